@@ -1,0 +1,40 @@
+# Non-Qt code keeps its sources in UTF-8 and its narrow strings in CP932,
+# exactly the bytes the system's files hold.
+function(tqr_cp932 target)
+  target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
+endfunction()
+
+# A library of every .cpp in the current folder (minus EXCLUDE), CP932 strings.
+function(tqr_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  tqr_cp932(${name})
+endfunction()
+
+# A batch engine: the shared engine shell's main calling the engine's run step.
+function(tqr_engine name run_step)
+  add_executable(${name} ${TQR_SHELL_MAIN})
+  target_compile_definitions(${name} PRIVATE TQR_RUN_STEP=${run_step})
+  target_link_libraries(${name} PRIVATE ${ARGN} engine_shell)
+  tqr_cp932(${name})
+endfunction()
+
+# A test program of every .cpp in the current folder, registered with CTest.
+function(tqr_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tqr_testsupport GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    TQR_PROGRAM_FOLDER="${TQR_PROGRAM_FOLDER}"
+    TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  tqr_cp932(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,2 @@
+// Run step of tqrcal.
+void cwall() {}

@@ -1,0 +1,2 @@
+// Run step of tqrchk.
+void chk_main() {}

@@ -1,0 +1,2 @@
+// Run step of tqrprn.
+void make_report() {}

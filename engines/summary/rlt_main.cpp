@@ -1,0 +1,2 @@
+// Run step of tqrrlt.
+void rlt_main() {}

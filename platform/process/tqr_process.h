@@ -1,0 +1,33 @@
+// The program folder and the programs in it. Every program of the system
+// works in the folder of its own executable, and starts the others there
+// by bare name, one at a time, waiting for each exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tqr::process {
+
+// The folder of the running executable (from /proc/self/exe), without a
+// trailing slash.
+std::string program_folder();
+
+// Makes the program folder the current folder; returns it.
+std::string enter_program_folder();
+
+// Finds a program of `folder` by bare name without regard to case; a name
+// ending in ".EXE" is also found without that ending. Empty when absent.
+std::string find_program(const std::string& folder, const std::string& name);
+
+struct RunResult {
+    bool started = false;   // false: not found or could not be started
+    int exit_code = -1;     // the program's exit code; -1 when killed by a signal
+    std::string error;      // why it did not start, naming the program
+};
+
+// Starts the program `name` of the program folder with `args`, in the
+// current folder, and waits for it to end. The name is never handed to a
+// shell: it is looked up as a file of the program folder only.
+RunResult run_program(const std::string& name, const std::vector<std::string>& args = {});
+
+}  // namespace tqr::process

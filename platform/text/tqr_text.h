@@ -1,0 +1,65 @@
+// CP932 text files with CR LF line ends, and the case-insensitive file names
+// of the program folder. Every text file the system reads or writes goes
+// through here, so that the rest of the code can use stdio as on the
+// original platform: a stream opened in text mode turns "\n" into CR LF when
+// writing and drops a CR standing before a LF when reading.
+#pragma once
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tqr::text {
+
+struct EncodingError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Converts between CP932 bytes and UTF-8. Bytes that are not valid in the
+// source encoding raise EncodingError naming the byte offset; nothing is
+// silently dropped.
+std::string cp932_to_utf8(std::string_view cp932);
+std::string utf8_to_cp932(std::string_view utf8);
+
+// The same conversion for messages: never throws, shows an invalid byte as
+// "\xNN" so a message always reaches the user.
+std::string cp932_to_utf8_lossy(std::string_view cp932);
+
+// The path of an existing file whose name matches the last part of `path`
+// without regard to case, in the folder that `path` names (the current
+// folder for a bare name). An exact match wins. Empty when there is none.
+std::string find_name(const std::string& path);
+
+// The path a write should use: an existing file matching without regard to
+// case, else `path` as spelt.
+std::string name_for_write(const std::string& path);
+
+// Opens a file as fopen would, with the name rules above.
+//  "r", "rt"       text read: CR before LF dropped
+//  "w", "wt"       text write: LF written as CR LF
+//  "a", "at"       text append: LF written as CR LF
+//  any mode with 'b' is passed to fopen unchanged (binary record files).
+// Returns nullptr with errno set when the file cannot be opened.
+FILE* open(const std::string& path, const char* mode);
+
+// Deletes every file of `folder` whose name matches the shell pattern
+// (for example "*.sik") without regard to case. Returns the number deleted.
+int delete_pattern(const std::string& folder, const std::string& pattern);
+
+// Writes `bytes` (already CP932 with CR LF) to `path` through a temporary
+// file in the same folder renamed over the target, so a failed write leaves
+// the previous file intact. Uses the case-insensitive write name.
+// On failure returns false and sets `error` to a message naming the file.
+bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error);
+
+// Reads a whole text file into lines without their line ends (a CR before
+// the LF is dropped; a last line without LF counts). False when the file
+// cannot be opened.
+bool read_lines(const std::string& path, std::vector<std::string>* lines);
+
+// Reads a whole file's bytes. False when it cannot be opened.
+bool read_bytes(const std::string& path, std::string* bytes);
+
+}  // namespace tqr::text

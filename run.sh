@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The main job: a calculation run on a project document (the bundled sample
+# unless one is given), from the calculation input to the results.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+source scripts/setup.sh
+tqr_setup
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null
+cmake --build build -j "$(nproc)"
+BIN="$ROOT/build/bin"
+DOC="${1:-}"
+if [ -n "$DOC" ]; then DOC=$(realpath "$DOC"); fi
+
+cd "$BIN"
+# The engines of the chain, in the order a calculation run starts them.
+for engine in tqrchk tqrcal tqrprn tqrrlt; do
+  if [ -x "./$engine" ]; then
+    echo "running $engine"
+    "./$engine" || { echo "$engine stopped the chain (exit $?)"; exit 1; }
+  fi
+done
+echo "results are in $BIN"

@@ -1,0 +1,93 @@
+#include "test_support.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "tqr_text.h"
+
+namespace fs = std::filesystem;
+
+namespace tqr::test {
+
+TempFolder::TempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "tqr_test_XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = tmpl;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string build_program_folder() { return TQR_PROGRAM_FOLDER; }
+
+void ProgramFolder::add_program(const std::string& name) {
+    fs::copy_file(build_program_folder() + "/" + name, file(name), fs::copy_options::overwrite_existing);
+    fs::permissions(file(name), fs::perms::owner_all, fs::perm_options::add);
+}
+
+void ProgramFolder::add_data(const std::string& name) {
+    fs::copy_file(build_program_folder() + "/" + name, file(name), fs::copy_options::overwrite_existing);
+}
+
+void ProgramFolder::add_all_data() {
+    for (const auto& e : fs::directory_iterator(build_program_folder())) {
+        if (!e.is_regular_file()) continue;
+        if (::access(e.path().c_str(), X_OK) == 0) continue;
+        fs::copy_file(e.path(), file(e.path().filename().string()), fs::copy_options::overwrite_existing);
+    }
+}
+
+ProgramFolder::Run ProgramFolder::run(const std::string& name, const std::vector<std::string>& args) const {
+    std::string outp = file(".stdout"), errp = file(".stderr");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(outp.c_str(), "w", stdout) || !std::freopen(errp.c_str(), "w", stderr)) _exit(127);
+        if (::chdir(path().c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        std::string prog = file(name);
+        argv.push_back(prog.data());
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(prog.c_str(), argv.data());
+        _exit(127);
+    }
+    Run r;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read_bytes(outp);
+    r.err = read_bytes(errp);
+    ::unlink(outp.c_str());
+    ::unlink(errp.c_str());
+    return r;
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+    std::ofstream f(path, std::ios::binary);
+    f << bytes;
+    if (!f) throw std::runtime_error("cannot write " + path);
+}
+
+std::string read_bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool exists(const std::string& path) { return fs::exists(path); }
+
+std::string u8s(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
+
+}  // namespace tqr::test

@@ -1,0 +1,59 @@
+// Shared test fixtures: a fresh temporary program folder with copies of the
+// built programs, running a program there, and small file helpers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tqr::test {
+
+// A temporary folder removed at destruction.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// A temporary program folder: programs copied in from the build's program
+// folder (they make the folder of their own executable current), data files
+// copied on request.
+class ProgramFolder : public TempFolder {
+public:
+    // Copies each named program of the build's program folder.
+    void add_program(const std::string& name);
+    // Copies a file of the build's program folder (an installed data file).
+    void add_data(const std::string& name);
+    // Copies every installed data file of the build's program folder
+    // (everything that is not an executable).
+    void add_all_data();
+
+    struct Run {
+        int exit_code = -1;
+        std::string out;  // stdout, as written
+        std::string err;  // stderr, as written (UTF-8)
+    };
+    // Runs a program copied into this folder and waits for it.
+    Run run(const std::string& name, const std::vector<std::string>& args = {}) const;
+};
+
+// The build's program folder.
+std::string build_program_folder();
+
+// File helpers: bytes in and out, exactly.
+void write_bytes(const std::string& path, const std::string& bytes);
+std::string read_bytes(const std::string& path);
+bool exists(const std::string& path);
+
+// Tests are compiled with the CP932 execution charset, so "帳票" is already
+// CP932 bytes. A u8"..." literal stays UTF-8: this turns it into a
+// std::string, for comparing with what a program wrote to stderr.
+std::string u8s(const char8_t* utf8);
+
+}  // namespace tqr::test
