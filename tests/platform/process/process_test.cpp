@@ -1,0 +1,49 @@
+// Programs of the program folder: found by bare name without regard to
+// case, ".EXE" names found without the ending, started and waited for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+#include "tqr_process.h"
+
+namespace {
+
+namespace process = tqr::process;
+
+TEST(FindProgram, ByBareNameWithoutRegardToCase) {
+    tqr::test::TempFolder dir;
+    tqr::test::write_bytes(dir.file("DXF_PLT"), "#!/bin/sh\n");
+    std::filesystem::permissions(dir.file("DXF_PLT"), std::filesystem::perms::owner_all);
+    tqr::test::write_bytes(dir.file("notes.txt"), "");
+    struct {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"DXF_PLT.EXE", true}, {"dxf_plt", true}, {"Dxf_Plt.exe", true},
+        {"notes.txt", false},  // not executable
+        {"../DXF_PLT", false}, // never a path
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!process::find_program(dir.path(), c.name).empty(), c.found) << c.name;
+    }
+}
+
+TEST(RunProgram, ReportsExitCodesAndMissingPrograms) {
+    tqr::test::TempFolder dir;
+    std::string here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    auto ok = process::run_program("SHELL_PROBE.EXE");
+    auto stop = process::run_program("shell_probe", {"stop"});
+    auto missing = process::run_program("NO_SUCH.EXE");
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(ok.started);
+    EXPECT_EQ(ok.exit_code, 0);
+    EXPECT_EQ(stop.exit_code, 1);
+    EXPECT_TRUE(tqr::test::exists(dir.file("partial.txt")));  // ran in the current folder
+    EXPECT_FALSE(missing.started);
+    EXPECT_NE(missing.error.find("NO_SUCH.EXE"), std::string::npos);
+}
+
+}  // namespace
