@@ -51,24 +51,57 @@ std::string find_program(const std::string& folder, const std::string& name) {
     return found;
 }
 
-RunResult run_program(const std::string& name, const std::vector<std::string>& args) {
+RunResult run_program(const std::string& name, const std::vector<std::string>& args, bool capture_stderr) {
+    return run_program_in(program_folder(), name, args, capture_stderr);
+}
+
+RunResult run_program_in(const std::string& folder, const std::string& name,
+                         const std::vector<std::string>& args, bool capture_stderr) {
     RunResult result;
-    std::string path = find_program(program_folder(), name);
+    std::string path = find_program(folder, name);
     if (path.empty()) {
-        result.error = name + ": program not found in the program folder";
+        result.error = name + ": program not found in " + folder;
         return result;
     }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(path.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    int pipefd[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (capture_stderr) {
+        if (::pipe(pipefd) != 0) {
+            result.error = name + ": cannot start: " + std::strerror(errno);
+            posix_spawn_file_actions_destroy(&actions);
+            return result;
+        }
+        posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
+        posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+        posix_spawn_file_actions_addclose(&actions, pipefd[1]);
+    }
     pid_t pid;
-    int rc = ::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+    int rc = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (capture_stderr) ::close(pipefd[1]);
     if (rc != 0) {
+        if (capture_stderr) ::close(pipefd[0]);
         result.error = name + ": cannot start: " + std::strerror(rc);
         return result;
     }
     result.started = true;
+    if (capture_stderr) {
+        char buf[4096];
+        for (;;) {
+            ssize_t n = ::read(pipefd[0], buf, sizeof buf);
+            if (n > 0) {
+                result.err_output.append(buf, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        ::close(pipefd[0]);
+    }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {

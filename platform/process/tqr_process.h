@@ -23,11 +23,19 @@ struct RunResult {
     bool started = false;   // false: not found or could not be started
     int exit_code = -1;     // the program's exit code; -1 when killed by a signal
     std::string error;      // why it did not start, naming the program
+    std::string err_output; // what it wrote to stderr, when captured
 };
 
 // Starts the program `name` of the program folder with `args`, in the
 // current folder, and waits for it to end. The name is never handed to a
 // shell: it is looked up as a file of the program folder only.
-RunResult run_program(const std::string& name, const std::vector<std::string>& args = {});
+// With `capture_stderr` the program's stderr is collected in err_output
+// instead of passing through.
+RunResult run_program(const std::string& name, const std::vector<std::string>& args = {},
+                      bool capture_stderr = false);
+
+// The same for a program of `folder` instead of the program folder.
+RunResult run_program_in(const std::string& folder, const std::string& name,
+                         const std::vector<std::string>& args = {}, bool capture_stderr = false);
 
 }  // namespace tqr::process

@@ -1,0 +1,138 @@
+// The calculation run against stand-in engines: which files it deletes and
+// writes, the order of the chain, and where it stops.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RunCal.h"
+#include "test_support.h"
+
+namespace {
+
+using tqr::test::read_bytes;
+using tqr::test::TempFolder;
+using tqr::test::write_bytes;
+
+struct RecordingHost : RunCal::RunHost {
+    int check_result = 0;
+    int save_result = 0;
+    std::string doc_name = "SAMPLE.pxn";
+    std::vector<std::string> calls;
+    void Screen_store_current() override { calls.push_back("store"); }
+    int CheckInputs() override { calls.push_back("check"); return check_result; }
+    int AskSaveChanges() override { calls.push_back("save?"); return save_result; }
+    bool WriteCalcInput(const std::string& path) override {
+        calls.push_back("write " + path);
+        write_bytes(path, "10110\r\n");
+        return true;
+    }
+    std::string Doc_name() override { return doc_name; }
+    void Clear_changed_calc() override { calls.push_back("clear calc"); }
+    void Show_progress(const std::string& l) override { calls.push_back("progress " + l); }
+    void Set_progress(const std::string& l) override { calls.push_back("label " + l); }
+    void Close_progress() override { calls.push_back("close progress"); }
+    void Show_error(const std::string& t) override { calls.push_back("error " + t); }
+    void Show_results() override { calls.push_back("results"); }
+};
+
+// A stand-in program: appends its name to run.log and exits with `code`.
+void AddProgram(const TempFolder& dir, const std::string& name, int code, const std::string& err = "") {
+    std::string script = "#!/bin/sh\necho " + name + " >> run.log\n";
+    if (!err.empty()) script += "printf 'error\\n" + err + "\\n' >&2\n";
+    script += "exit " + std::to_string(code) + "\n";
+    write_bytes(dir.file(name), script);
+    std::filesystem::permissions(dir.file(name), std::filesystem::perms::owner_all);
+}
+
+class RunCalTest : public ::testing::Test {
+protected:
+    TempFolder dir;
+    RecordingHost host;
+    std::string here = std::filesystem::current_path();
+    void TearDown() override { std::filesystem::current_path(here); }
+    void AddChain(int cal_code = 0, int conv_code = 0) {
+        AddProgram(dir, "tqrchk", 0);
+        AddProgram(dir, "tqrcal", cal_code, cal_code ? "DMV_WIN.CAL bad" : "");
+        AddProgram(dir, "tqrprn", 0);
+        AddProgram(dir, "tqrrlt", 0);
+        AddProgram(dir, "DXF_PLT", conv_code);
+    }
+};
+
+TEST_F(RunCalTest, CompleteRunWritesHeaderAndRunsChainInOrder) {
+    AddChain();
+    for (const char* old : {"ZA.pzk", "B.PZK", "cwall.sik", "CW_00CHK.PDT", "x.qqq", "BLANK00.PFM",
+                            "cw_kekka.dat", "GSNPLT.PLT", "KJ_MAX.DAT"})
+        write_bytes(dir.file(old), "old");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+
+    for (const char* gone : {"ZA.pzk", "B.PZK", "cwall.sik", "CW_00CHK.PDT", "x.qqq", "BLANK00.PFM", "cw_kekka.dat"})
+        EXPECT_FALSE(tqr::test::exists(dir.file(gone))) << gone;
+    EXPECT_EQ(read_bytes(dir.file("GSNPLT.PLT")), "old");  // overwritten later, never deleted
+    EXPECT_EQ(read_bytes(dir.file("KJ_MAX.DAT")), "old");
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "SAMPLE\r\n");
+    std::string td = read_bytes(dir.file("TIMEDATE"));
+    ASSERT_EQ(td.size(), 20u);
+    EXPECT_EQ(td[2], '/');
+    EXPECT_EQ(td[5], '/');
+    EXPECT_EQ(td.substr(8, 2), "\r\n");
+    EXPECT_EQ(td[12], ':');
+    EXPECT_EQ(read_bytes(dir.file("DXF_CONV.TMP")), "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n");
+    EXPECT_EQ(read_bytes(dir.file("run.log")), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
+    std::vector<std::string> expected = {"store", "check", "save?", "write DMV_WIN.CAL", "progress 計  算  中",
+                                         "clear calc", "label 帳票データ作成中", "close progress", "results"};
+    EXPECT_EQ(host.calls, expected);
+}
+
+TEST_F(RunCalTest, FailingEngineStopsChainAndShowsItsMessage) {
+    AddChain(1);
+    write_bytes(dir.file("CW_01HAT.PDT"), "old");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::EngineStopped);
+    EXPECT_EQ(read_bytes(dir.file("run.log")), "tqrchk\ntqrcal\n");
+    EXPECT_FALSE(tqr::test::exists(dir.file("DXF_CONV.TMP")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("CW_01HAT.PDT")));
+    EXPECT_TRUE(tqr::test::exists(dir.file("CAL_DATA")));
+    EXPECT_EQ(host.calls.back(), "error DMV_WIN.CAL bad");
+}
+
+TEST_F(RunCalTest, CrashedEngineIsNeverSuccess) {
+    AddChain();
+    write_bytes(dir.file("tqrprn"), "#!/bin/sh\nkill -SEGV $$\n");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::EngineStopped);
+    EXPECT_FALSE(tqr::test::exists(dir.file("DXF_CONV.TMP")));
+}
+
+TEST_F(RunCalTest, InputErrorOrCancelTouchesNothing) {
+    AddChain();
+    write_bytes(dir.file("cwall.sik"), "old");
+    host.check_result = 1;
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Checked);
+    host.check_result = 0;
+    host.save_result = 2;
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Cancelled);
+    EXPECT_TRUE(tqr::test::exists(dir.file("cwall.sik")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
+}
+
+TEST_F(RunCalTest, ConverterFailureOpensNoResults) {
+    AddChain(0, 1);
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::ConverterFailed);
+    EXPECT_NE(host.calls.back(), "results");
+}
+
+TEST(RunHeader, CalDataAndTimeDate) {
+    EXPECT_EQ(RunCal::CalDataName(""), "UNTITLED");
+    EXPECT_EQ(RunCal::CalDataName("防波堤.pxn"), "防波堤");
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 2;
+    t.tm_mday = 5;
+    t.tm_hour = 14;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    EXPECT_EQ(RunCal::TimeDateLines(t), (std::vector<std::string>{"24/03/05", "14:07:09"}));
+}
+
+}  // namespace
