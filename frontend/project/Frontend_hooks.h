@@ -17,6 +17,15 @@ public:
     virtual ~Frontend_hooks() = default;
     // A modal message box with an OK button. Texts are CP932.
     virtual void message_box(const std::string& text, const std::string& caption, Icon icon) = 0;
+    // The same box with a Help button beside OK that opens the help file
+    // `help_file` at `help_context` and leaves the box open until OK (the
+    // input checks). A front end without a help layer shows the plain box.
+    virtual void message_box_help(const std::string& text, const std::string& caption, Icon icon,
+                                  const std::string& help_file, int help_context) {
+        (void)help_file;
+        (void)help_context;
+        message_box(text, caption, icon);
+    }
     // The main window's title (CP932).
     virtual void set_title(const std::string& title) = 0;
     virtual std::string title() const = 0;
