@@ -122,7 +122,7 @@ Result Check_curtain_trough(Project& prj) {
 
 Result Check_direct_loads(Project& prj) {
     const auto& p = prj.inp;
-    const int cases = std::min<int>(Count(p.GPow_n, p.GPow_n), static_cast<int>(p.GPow_load.size()));
+    const int cases = std::min<int>(std::max<int>(p.GPow_n, 0), static_cast<int>(p.GPow_load.size()));
     for (int c = 0; c < cases; ++c) {
         const GPow_rec& g = p.GPow_load[c];
         const int rows = Count(g.GPow_rows, Max_load_rows);
@@ -205,10 +205,22 @@ using Check = Result (*)(Project&);
 // the curtain-wall type, wave range for the free-standing type) skip
 // themselves for the other type.
 constexpr Check Checks[] = {
-    Check_outline_origin,   Check_settings,        Check_other_forces,    Check_corrosion_start,
-    Check_remaining_thickness, Check_tide_studied, Check_chloride,        Check_curtain_trough,
-    Check_direct_loads,     Check_soil_above_mound, Check_curtain_bottom,  Check_wave_range,
-    Check_outline_capacity, Check_zone_capacity,   Check_fatigue_capacity, Check_one_quake_tide,
+    Check_outline_origin,       // 1
+    Check_settings,             // 2
+    Check_other_forces,         // 3
+    Check_corrosion_start,      // 4
+    Check_remaining_thickness,  // 5
+    Check_tide_studied,         // 6
+    Check_chloride,             // 7
+    Check_curtain_trough,       // 8
+    Check_direct_loads,         // 9
+    Check_soil_above_mound,     // 10
+    Check_curtain_bottom,       // 11, curtain-wall type
+    Check_wave_range,           // 12, free-standing type
+    Check_outline_capacity,
+    Check_zone_capacity,
+    Check_fatigue_capacity,
+    Check_one_quake_tide,
 };
 
 void Show(Frontend_hooks& ui, const Failure& f) {
