@@ -20,4 +20,11 @@ for engine in tqrchk tqrcal tqrprn tqrrlt; do
     "./$engine" || { echo "$engine stopped the chain (exit $?)"; exit 1; }
   fi
 done
+# Then, as the calculation run does, the DXF converter turns the plot file
+# into a drawing (skipped while no engine writes a plot file yet).
+if [ -x ./DXF_PLT ] && find . -maxdepth 1 -iname gsnplt.plt | grep -q .; then
+  printf 'GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n' > DXF_CONV.TMP
+  echo "running DXF_PLT"
+  ./DXF_PLT || { echo "DXF_PLT failed (exit $?)"; exit 1; }
+fi
 echo "results are in $BIN"

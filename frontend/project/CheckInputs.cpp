@@ -1,0 +1,243 @@
+#include "CheckInputs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace File_io {
+namespace {
+
+// Capacities of the calculation engine's tables, one below the front end's
+// for the outline points, the corrosion zones and the fatigue waves: a
+// larger count would overrun the engine while it reads the input.
+constexpr int Engine_jbk_points = 50;
+constexpr int Engine_corr_zones = 8;
+constexpr int Engine_fatigue_waves = 20;
+
+// The compiled help file, by its bare name in the current (program) folder.
+constexpr const char* Help_file = "PXN_WIN.chm";
+
+constexpr const char* Title_input = "入力エラー";
+constexpr const char* Title_setting = "設定エラー";
+
+struct Failure {
+    std::string text;
+    const char* title;
+    int16_t help_context;
+    bool corrosion = false;  // the remaining-thickness state is reset after the box
+};
+
+using Result = std::optional<Failure>;
+
+Failure Fail(std::string text, const char* title, int16_t context) { return Failure{std::move(text), title, context}; }
+
+// Counts bounded by the arrays they index, so that a count the checks
+// refuse further on cannot make an earlier check read past its table.
+int Count(int n, int capacity) { return std::clamp(n, 0, capacity); }
+
+double Front_soil_top(const Project_input& p) { return p.Doso_data[0].Doso_elev[0]; }
+
+bool Tide_studied(int16_t c) { return c == 1 || c == 2; }
+
+Result Check_outline_origin(Project& prj) {
+    const auto& p = prj.inp;
+    for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i) {
+        if (p.Jbk_y[i] == 0) return {};
+    }
+    return Fail("上部工構成点と原点位置が一致しません", Title_input, 22);
+}
+
+Result Check_settings(Project& prj) {
+    const auto& p = prj.inp;
+    const bool a = p.Struct_type == 0 && p.Calc_method >= 2;
+    const bool b = p.Struct_type == 0 ? (p.Wave_formula == 2 && p.Wave_range == 3)
+                                      : ((p.Wave_formula == 1 || p.Wave_formula == 3) && p.Wave_range == 2);
+    const bool c = (p.Calc_method == 3 && p.Cs_method == 2) || (p.Calc_method == 4 && p.Cs_method == 1);
+    if (!a && !b && !c) return {};
+    std::string text = "設定が正しくありませんので次の画面をチェックして下さい\r\r";
+    if (a) text += "\r基本条件－条件その２";
+    if (b) text += "\r波条件";
+    if (c) text += "\r土質条件";
+    return Fail(text, Title_setting, 28);
+}
+
+Result Check_other_forces(Project& prj) {
+    const auto& p = prj.inp;
+    for (int k = 0; k <= 1; ++k) {
+        const bool has_force = p.Gai_v[k] != 0 || p.Gai_h[k] != 0;
+        if (p.Gai_name[k].empty() == has_force) {
+            return Fail("その他外力の入力が正しくありません", Title_input, 29);
+        }
+    }
+    return {};
+}
+
+Result Check_corrosion_start(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Fsk_rec& f = p.Fsk_data[r];
+        if (std::fabs(f.Fsk_top[0] - p.Level[1]) >= 0.0001 || f.Fsk_n == 0) {
+            const char* text = p.Pile_rows != 2 ? "腐食速度の開始位置が上部工下面高と一致しません"
+                               : r == 0         ? "腐食速度の開始位置(前杭側)が上部工下面高と一致しません"
+                                                : "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
+            return Fail(text, Title_input, 27);
+        }
+    }
+    return {};
+}
+
+Result Check_remaining_thickness(Project& prj) {
+    CheckCorrosion(prj);
+    if (prj.Corr_ok != 0) return {};
+    Failure f = Fail("腐食後の杭の厚みが 0 以下になる部分があります\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2, Title_input, 26);
+    f.corrosion = true;
+    return f;
+}
+
+Result Check_tide_studied(Project& prj) {
+    const auto& p = prj.inp;
+    for (int t = 0; t < 4; ++t) {
+        if (Tide_studied(p.Tide_case[t])) return {};
+    }
+    return Fail("潮位が検討されていません", Title_setting, 25);
+}
+
+Result Check_chloride(Project& prj) {
+    const auto& s = prj.inp.CWsg_data;
+    if (s.Chloride_check == 2 && (s.Cl_clim == 0 || s.Cl_co == 0 || s.Cl_dk == 0 || s.Cl_do == 0)) {
+        return Fail("塩化物イオン濃度が設定されている場合は所定数を入力して下さい", Title_input, 19);
+    }
+    return {};
+}
+
+Result Check_curtain_trough(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.CW_sides == 0) return {};
+    for (int t = 0; t < 4; ++t) {
+        if (p.Tide_case[t] != 3 && p.Tide_case[t] != 4 && p.Wave_back[t] == 1) return {};
+    }
+    return Fail("カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい", Title_setting, 17);
+}
+
+Result Check_direct_loads(Project& prj) {
+    const auto& p = prj.inp;
+    const int cases = std::min<int>(std::max<int>(p.GPow_n, 0), static_cast<int>(p.GPow_load.size()));
+    for (int c = 0; c < cases; ++c) {
+        const GPow_rec& g = p.GPow_load[c];
+        const int rows = Count(g.GPow_rows, Max_load_rows);
+        if (rows <= 0) continue;
+        if (g.GPow_x1[0] > p.Level[0]) return Fail("上部工天端高より大きい作用位置が設定されています", Title_input, 23);
+        const double lowest = g.GPow_x2[rows - 1];
+        if (p.Struct_type == 0) {
+            if (lowest < p.Level[2]) return Fail("カーテン版下端高より小さい作用位置が設定されています", Title_input, 18);
+        } else if (lowest < Front_soil_top(p)) {
+            return Fail("杭の土層最上限の標高より小さい作用位置が設定されています", Title_input, 20);
+        }
+    }
+    return {};
+}
+
+Result Check_soil_above_mound(Project& prj) {
+    const auto& p = prj.inp;
+    if (!(Front_soil_top(p) > p.Level[3])) return {};
+    const char* text = p.Pile_rows == 2    ? "前杭の土層最上限の標高はマウンド高よりも高い位置に入力されています"
+                       : p.Struct_type == 0 ? "杭の土層最上限の標高はマウンド高よりも高い位置に入力されています"
+                                            : "鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+    return Fail(text, Title_input, 24);
+}
+
+Result Check_curtain_bottom(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
+    return Fail("カーテン版の下端位置がマウンド高よりも低い位置に設定されています", Title_input, 16);
+}
+
+Result Check_wave_range(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type == 0) return {};
+    const double top = Front_soil_top(p);
+    if (p.Level[3] != p.Level[4] && !(top > p.Level[3]) && top > p.Level[4] && p.Wave_range == 1) {
+        const char* text =
+            p.Pile_rows == 2
+                ? "前杭の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています"
+                : "鋼管矢板の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています";
+        return Fail(text, Title_input, 21);
+    }
+    return {};
+}
+
+// The engine's capacities. Each message names the screen to correct and
+// opens that screen's help.
+Result Check_outline_capacity(Project& prj) {
+    if (prj.inp.Jbk_n <= Engine_jbk_points) return {};
+    return Fail("上部工構成点は 50 点以下で入力して下さい\r\r上部工", Title_input, 7);
+}
+
+Result Check_zone_capacity(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (p.Fsk_data[r].Fsk_n <= Engine_corr_zones) continue;
+        const char* text = p.Pile_rows != 2 ? "腐食速度の区間は 8 区間以下で入力して下さい"
+                           : r == 0         ? "腐食速度の区間(前杭側)は 8 区間以下で入力して下さい"
+                                            : "腐食速度の区間(後杭側)は 8 区間以下で入力して下さい";
+        return Fail(std::string(text) + "\r\r基本条件－条件その２", Title_input, 3);
+    }
+    return {};
+}
+
+Result Check_fatigue_capacity(Project& prj) {
+    if (prj.inp.CWhg_data.Hg_n <= Engine_fatigue_waves) return {};
+    return Fail("疲労限界用の波は 20 波以下で入力して下さい\r\rカーテン版－波条件〔限界状態用〕", Title_input, 10);
+}
+
+Result Check_one_quake_tide(Project& prj) {
+    const auto& p = prj.inp;
+    const auto quake = std::count(p.Tide_case.begin(), p.Tide_case.begin() + 4, int16_t{2});
+    if (quake <= 1) return {};
+    return Fail("地震時を検討する潮位は 1 つだけ設定して下さい\r\r基本条件－条件その１", Title_setting, 2);
+}
+
+using Check = Result (*)(Project&);
+
+// The order is part of the behaviour: the first failing check is the one
+// the user is told about. The type-dependent checks (curtain bottom for
+// the curtain-wall type, wave range for the free-standing type) skip
+// themselves for the other type.
+constexpr Check Checks[] = {
+    Check_outline_origin,       // 1
+    Check_settings,             // 2
+    Check_other_forces,         // 3
+    Check_corrosion_start,      // 4
+    Check_remaining_thickness,  // 5
+    Check_tide_studied,         // 6
+    Check_chloride,             // 7
+    Check_curtain_trough,       // 8
+    Check_direct_loads,         // 9
+    Check_soil_above_mound,     // 10
+    Check_curtain_bottom,       // 11, curtain-wall type
+    Check_wave_range,           // 12, free-standing type
+    Check_outline_capacity,
+    Check_zone_capacity,
+    Check_fatigue_capacity,
+    Check_one_quake_tide,
+};
+
+void Show(Frontend_hooks& ui, const Failure& f) {
+    ui.message_box_help(f.text, f.title, Frontend_hooks::Icon::critical, Help_file, f.help_context);
+}
+
+}  // namespace
+
+int16_t CheckInputs(Project& prj, Frontend_hooks& ui) {
+    for (Check check : Checks) {
+        Result failed = check(prj);
+        if (!failed) continue;
+        Show(ui, *failed);
+        if (failed->corrosion) prj.Corr_ok = Flag_true;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace File_io

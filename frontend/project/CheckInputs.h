@@ -1,0 +1,24 @@
+// The input checks made before a document is saved and before every
+// calculation run: combinations of the project input that the calculation
+// cannot handle are refused, one message at a time, naming what to correct.
+#pragma once
+
+#include <cstdint>
+
+#include "Frontend_hooks.h"
+#include "Project_input.h"
+
+namespace File_io {
+
+// Runs the checks in their fixed order and stops at the first that fails:
+// its message is shown (critical icon, OK and Help at the check's help
+// context) and 1 is returned. 0 when every check passed; nothing is shown
+// then. Changes no input value.
+int16_t CheckInputs(Project& prj, Frontend_hooks& ui);
+
+// The remaining-thickness check: false in Corr_ok when some pile row would
+// lose its whole wall in some corrosion zone during the service life, with
+// the zone in Corr_msg1 and the thickness in Corr_msg2.
+void CheckCorrosion(Project& prj);
+
+}  // namespace File_io

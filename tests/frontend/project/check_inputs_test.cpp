@@ -1,0 +1,463 @@
+// The input checks before save and run, and the remaining-thickness check.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CheckInputs.h"
+#include "Default_input.h"
+
+namespace {
+
+// Records the boxes the checks show, with their help button's target.
+struct Help_box_recorder : Frontend_hooks {
+    struct Box {
+        std::string text, caption;
+        Icon icon;
+        std::string help_file;
+        int help_context;
+    };
+    std::vector<Box> boxes;
+    void message_box(const std::string& text, const std::string& caption, Icon icon) override {
+        boxes.push_back({text, caption, icon, "", -1});
+    }
+    void message_box_help(const std::string& text, const std::string& caption, Icon icon,
+                          const std::string& help_file, int help_context) override {
+        boxes.push_back({text, caption, icon, help_file, help_context});
+    }
+    void set_title(const std::string&) override {}
+    std::string title() const override { return {}; }
+    void set_wait_cursor(bool) override {}
+};
+
+// A curtain-wall breakwater on one row of steel pipes that passes every
+// check: levels top 3.0, bottom 1.5, curtain bottom -5.0, mound -8.0,
+// seabed -10.0; the front soil starts at -9.0.
+Project Passing() {
+    Project prj;
+    Project_input& p = prj.inp;
+    p.Struct_type = 0;
+    p.Pile_rows = 1;
+    p.Calc_method = 0;
+    p.Wave_formula = 1;
+    p.Wave_range = 1;
+    p.Cs_method = 0;
+    p.Jbk_n = 4;
+    p.Jbk_x = {0.0, 0.0, 4.0, 4.0};
+    p.Jbk_y = {0.0, 1.5, 1.5, 0.0};
+    p.Level = {3.0, 1.5, -5.0, -8.0, -10.0, 0.0};
+    p.Tide_case = {1, 2, 1, 3, 0};
+    p.Wave_back = {1, 1, 1, 2, 0};
+    p.Service_life = 50;
+    p.Pile_kind = 0;
+    for (int r = 0; r < 2; ++r) {
+        p.Kui_t1[r] = p.Kui_t2[r] = 12.0;
+        p.Hsec_tw[r] = p.Hsec_tf[r] = 12.0;
+        p.Kui_embed[r] = 0.5;
+        p.Fsk_data[r].Fsk_n = 1;
+        p.Fsk_data[r].Fsk_top[0] = 1.5;
+        p.Fsk_data[r].Fsk_rate[0] = 0.1;
+        p.Doso_data[r].Doso_n = 1;
+        p.Doso_data[r].Doso_elev[0] = -9.0;
+    }
+    p.CWsg_data.Chloride_check = 1;
+    p.CW_sides = 0;
+    p.GPow_n = 0;
+    p.GPow_load.resize(1);
+    return prj;
+}
+
+// The free-standing type of the same section; its soil starts at the
+// seabed, so the wave-range check has nothing to say.
+void Free_standing(Project& prj) {
+    prj.inp.Struct_type = 1;
+    prj.inp.Doso_data[0].Doso_elev[0] = -10.0;
+}
+
+void Load_case(Project& prj, double x1, double x2) {
+    auto& p = prj.inp;
+    p.GPow_load.resize(p.GPow_n + 2);
+    GPow_rec& g = p.GPow_load[p.GPow_n++];
+    g.GPow_rows = 2;
+    g.GPow_x1[0] = x1;
+    g.GPow_x2[0] = (x1 + x2) / 2;
+    g.GPow_x1[1] = (x1 + x2) / 2;
+    g.GPow_x2[1] = x2;
+}
+
+struct Expect {
+    const char* text;
+    const char* title;
+    int context;
+};
+
+void Expect_box(Project& prj, const Expect& e) {
+    Help_box_recorder ui;
+    EXPECT_EQ(File_io::CheckInputs(prj, ui), 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, e.text);
+    EXPECT_EQ(ui.boxes[0].caption, e.title);
+    EXPECT_EQ(ui.boxes[0].icon, Frontend_hooks::Icon::critical);
+    EXPECT_EQ(ui.boxes[0].help_file, "PXN_WIN.chm");
+    EXPECT_EQ(ui.boxes[0].help_context, e.context);
+}
+
+void Expect_pass(Project& prj) {
+    Help_box_recorder ui;
+    EXPECT_EQ(File_io::CheckInputs(prj, ui), 0);
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes[0].text;
+}
+
+TEST(CheckInputs, PassingInputShowsNothing) {
+    Project prj = Passing();
+    Expect_pass(prj);
+    Free_standing(prj);
+    Expect_pass(prj);
+    // The template document's record passes as well.
+    Project tmpl;
+    tmpl.inp = Default_input();
+    Expect_pass(tmpl);
+}
+
+struct Case {
+    const char* what;
+    std::function<void(Project&)> change;
+    Expect expect;
+};
+
+const char* const Setting_head = "設定が正しくありませんので次の画面をチェックして下さい\r\r";
+
+TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
+    const std::string ac = std::string(Setting_head) + "\r基本条件－条件その２\r土質条件";
+    const std::string b = std::string(Setting_head) + "\r波条件";
+    const std::string c = std::string(Setting_head) + "\r土質条件";
+    const Case cases[] = {
+        {"1 no outline point at the origin", [](Project& p) { p.inp.Jbk_y[0] = 0.2; p.inp.Jbk_y[3] = 0.2; },
+         {"上部工構成点と原点位置が一致しません", "入力エラー", 22}},
+        {"1 empty outline", [](Project& p) { p.inp.Jbk_n = 0; },
+         {"上部工構成点と原点位置が一致しません", "入力エラー", 22}},
+        {"2 A and C", [](Project& p) { p.inp.Calc_method = 3; p.inp.Cs_method = 2; },
+         {ac.c_str(), "設定エラー", 28}},
+        {"2 B curtain wall", [](Project& p) { p.inp.Wave_formula = 2; p.inp.Wave_range = 3; },
+         {b.c_str(), "設定エラー", 28}},
+        {"2 B free-standing", [](Project& p) { Free_standing(p); p.inp.Wave_formula = 3; p.inp.Wave_range = 2; },
+         {b.c_str(), "設定エラー", 28}},
+        {"2 C free-standing", [](Project& p) { Free_standing(p); p.inp.Calc_method = 4; p.inp.Cs_method = 1; },
+         {c.c_str(), "設定エラー", 28}},
+        {"3 name without force", [](Project& p) { p.inp.Gai_name[0] = "係船柱"; },
+         {"その他外力の入力が正しくありません", "入力エラー", 29}},
+        {"3 earthquake force without name",
+         [](Project& p) {
+             p.inp.Gai_name[0] = "係船柱";
+             p.inp.Gai_h[0] = 10;
+             p.inp.Gai_v[1] = 5;
+         },
+         {"その他外力の入力が正しくありません", "入力エラー", 29}},
+        {"4 rear zones 0.0002 below",
+         [](Project& p) {
+             p.inp.Pile_rows = 2;
+             p.inp.Fsk_data[0].Fsk_top[0] = 1.5 - 0.00005;
+             p.inp.Fsk_data[1].Fsk_top[0] = 1.5 - 0.0002;
+         },
+         {"腐食速度の開始位置(後杭側)が上部工下面高と一致しません", "入力エラー", 27}},
+        {"4 front zones of two rows", [](Project& p) { p.inp.Pile_rows = 2; p.inp.Fsk_data[0].Fsk_top[0] = 1.6; },
+         {"腐食速度の開始位置(前杭側)が上部工下面高と一致しません", "入力エラー", 27}},
+        {"4 one row, empty table", [](Project& p) { p.inp.Fsk_data[0].Fsk_n = 0; },
+         {"腐食速度の開始位置が上部工下面高と一致しません", "入力エラー", 27}},
+        {"5 wall corrodes away",
+         [](Project& p) {
+             p.inp.Kui_t1[0] = 9;
+             p.inp.Fsk_data[0].Fsk_rate[0] = 0.3;
+             p.inp.Service_life = 30;
+         },
+         {"腐食後の杭の厚みが 0 以下になる部分があります\r範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： "
+          "30年\r前杭　杭厚さ１ ： 9mm",
+          "入力エラー", 26}},
+        {"6 no tide studied", [](Project& p) { p.inp.Tide_case = {3, 4, 3, 4, 0}; },
+         {"潮位が検討されていません", "設定エラー", 25}},
+        {"7 chloride without Do",
+         [](Project& p) {
+             auto& s = p.inp.CWsg_data;
+             s.Chloride_check = 2;
+             s.Cl_clim = 1.2;
+             s.Cl_co = 4.5;
+             s.Cl_dk = 0.5;
+             s.Cl_do = 0;
+         },
+         {"塩化物イオン濃度が設定されている場合は所定数を入力して下さい", "入力エラー", 19}},
+        {"8 both sides, trough only at an unstudied tide",
+         [](Project& p) {
+             p.inp.CW_sides = 1;
+             p.inp.Wave_back = {2, 2, 2, 1, 0};
+         },
+         {"カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい", "設定エラー", 17}},
+        {"9a above the superstructure top", [](Project& p) { Load_case(p, 3.5, 0.0); },
+         {"上部工天端高より大きい作用位置が設定されています", "入力エラー", 23}},
+        {"9b the first case's fault is shown, not the second's",
+         [](Project& p) {
+             Load_case(p, 2.0, -5.5);
+             Load_case(p, 3.5, 0.0);
+         },
+         {"カーテン版下端高より小さい作用位置が設定されています", "入力エラー", 18}},
+        {"9c free-standing below the soil top",
+         [](Project& p) {
+             Free_standing(p);
+             Load_case(p, 2.0, -10.5);
+         },
+         {"杭の土層最上限の標高より小さい作用位置が設定されています", "入力エラー", 20}},
+        {"10 two rows", [](Project& p) { p.inp.Pile_rows = 2; p.inp.Doso_data[0].Doso_elev[0] = -7.0; },
+         {"前杭の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
+        {"10 curtain wall, one row", [](Project& p) { p.inp.Doso_data[0].Doso_elev[0] = -7.0; },
+         {"杭の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
+        {"10 free-standing", [](Project& p) { Free_standing(p); p.inp.Doso_data[0].Doso_elev[0] = -7.0; },
+         {"鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
+        {"11 curtain bottom below the mound", [](Project& p) { p.inp.Level[2] = -8.5; },
+         {"カーテン版の下端位置がマウンド高よりも低い位置に設定されています", "入力エラー", 16}},
+        {"12 free-standing, soil between seabed and mound",
+         [](Project& p) {
+             Free_standing(p);
+             p.inp.Doso_data[0].Doso_elev[0] = -9.0;
+         },
+         {"鋼管矢板の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています",
+          "入力エラー", 21}},
+        {"12 free-standing, two rows",
+         [](Project& p) {
+             Free_standing(p);
+             p.inp.Pile_rows = 2;
+             p.inp.Doso_data[0].Doso_elev[0] = -9.0;
+         },
+         {"前杭の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています",
+          "入力エラー", 21}},
+        // Beyond the engine's tables.
+        {"51 outline points", [](Project& p) { p.inp.Jbk_n = 51; },
+         {"上部工構成点は 50 点以下で入力して下さい\r\r上部工", "入力エラー", 7}},
+        {"9 corrosion zones at the rear pile",
+         [](Project& p) {
+             p.inp.Pile_rows = 2;
+             auto& f = p.inp.Fsk_data[1];
+             f.Fsk_n = 9;
+             for (int j = 0; j < 9; ++j) {
+                 f.Fsk_top[j] = 1.5 - j;
+                 f.Fsk_rate[j] = 0.1;
+             }
+         },
+         {"腐食速度の区間(後杭側)は 8 区間以下で入力して下さい\r\r基本条件－条件その２", "入力エラー", 3}},
+        {"21 fatigue waves", [](Project& p) { p.inp.CWhg_data.Hg_n = 21; },
+         {"疲労限界用の波は 20 波以下で入力して下さい\r\rカーテン版－波条件〔限界状態用〕", "入力エラー", 10}},
+        {"two earthquake tides", [](Project& p) { p.inp.Tide_case = {2, 1, 2, 3, 0}; },
+         {"地震時を検討する潮位は 1 つだけ設定して下さい\r\r基本条件－条件その１", "設定エラー", 2}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_box(prj, k.expect);
+    }
+}
+
+TEST(CheckInputs, NearMissesPass) {
+    const Case cases[] = {
+        {"4 a start 0.00005 off", [](Project& p) { p.inp.Fsk_data[0].Fsk_top[0] = 1.5 + 0.00005; }, {}},
+        {"8 one side only", [](Project& p) { p.inp.Wave_back = {2, 2, 2, 2, 0}; }, {}},
+        {"8 both sides, trough at a studied tide",
+         [](Project& p) {
+             p.inp.CW_sides = 1;
+             p.inp.Wave_back = {2, 2, 1, 2, 0};
+         },
+         {}},
+        {"9 rows at the limits", [](Project& p) { Load_case(p, 3.0, -5.0); }, {}},
+        {"12 with the range to the mound",
+         [](Project& p) {
+             Free_standing(p);
+             p.inp.Wave_formula = 2;
+             p.inp.Wave_range = 2;
+             p.inp.Doso_data[0].Doso_elev[0] = -9.0;
+         },
+         {}},
+        {"at the engine's capacities",
+         [](Project& p) {
+             p.inp.Jbk_n = 50;
+             p.inp.CWhg_data.Hg_n = 20;
+             p.inp.Tide_case = {1, 2, 1, 1, 0};
+             auto& f = p.inp.Fsk_data[0];
+             f.Fsk_n = 8;
+             for (int j = 0; j < 8; ++j) {
+                 f.Fsk_top[j] = 1.5 - j;
+                 f.Fsk_rate[j] = 0.1;
+             }
+         },
+         {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_pass(prj);
+    }
+}
+
+TEST(CheckInputs, TheFirstFailingCheckInTheOrderIsShown) {
+    // Faults are added from the last check to the first; each time the
+    // newly added one, the earliest, is the one reported.
+    struct Step {
+        std::function<void(Project&)> fault;
+        int context;
+    };
+    const Step steps[] = {
+        {[](Project& p) { p.inp.Tide_case = {2, 2, 1, 3, 0}; }, 2},
+        {[](Project& p) { p.inp.CWhg_data.Hg_n = 21; }, 10},
+        {[](Project& p) {
+             p.inp.Fsk_data[0].Fsk_n = 9;
+             for (int j = 1; j < 9; ++j) p.inp.Fsk_data[0].Fsk_top[j] = 1.5 - j;
+         },
+         3},
+        {[](Project& p) { p.inp.Jbk_n = 51; }, 7},
+        {[](Project& p) { p.inp.Level[2] = -8.5; }, 16},
+        {[](Project& p) { p.inp.Doso_data[0].Doso_elev[0] = -7.0; }, 24},
+        {[](Project& p) { Load_case(p, 2.0, -9.0); }, 18},
+        {[](Project& p) { Load_case(p, 3.5, 0.0); }, 18},  // a later case changes nothing
+        {[](Project& p) { p.inp.GPow_load[0].GPow_x1[0] = 3.5; }, 23},
+        {[](Project& p) {
+             p.inp.CW_sides = 1;
+             p.inp.Wave_back = {2, 2, 2, 2, 0};
+         },
+         17},
+        {[](Project& p) {
+             p.inp.CWsg_data.Chloride_check = 2;
+             p.inp.CWsg_data.Cl_clim = 1.2;
+         },
+         19},
+        {[](Project& p) { p.inp.Tide_case = {3, 3, 4, 3, 0}; }, 25},
+        {[](Project& p) { p.inp.Kui_t1[0] = 5; }, 26},
+        {[](Project& p) { p.inp.Fsk_data[0].Fsk_top[0] = 1.4; }, 27},
+        {[](Project& p) { p.inp.Gai_h[1] = 1; }, 29},
+        {[](Project& p) { p.inp.Calc_method = 2; }, 28},
+        {[](Project& p) { p.inp.Jbk_y.fill(0.1); }, 22},
+    };
+    Project prj = Passing();
+    for (const auto& s : steps) {
+        s.fault(prj);
+        Help_box_recorder ui;
+        EXPECT_EQ(File_io::CheckInputs(prj, ui), 1);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].help_context, s.context);
+    }
+}
+
+TEST(CheckInputs, RemainingThicknessStateIsResetAfterItsBox) {
+    Project prj = Passing();
+    prj.inp.Kui_t1[0] = 5;
+    Help_box_recorder ui;
+    EXPECT_EQ(File_io::CheckInputs(prj, ui), 1);
+    EXPECT_EQ(prj.Corr_ok, Flag_true);
+    EXPECT_EQ(prj.Corr_msg2, "前杭　杭厚さ１ ： 5mm");
+}
+
+// ---- the remaining-thickness check ------------------------------------
+
+struct Zone {
+    double top, rate;
+};
+
+// One or two rows of steel pipes below a superstructure bottom at 1.5 m.
+Project Piles(std::vector<Zone> zones, int life, double t1, double t2 = 0, double tchange = 0) {
+    Project prj;
+    auto& p = prj.inp;
+    p.Pile_rows = 1;
+    p.Pile_kind = 0;
+    p.Level[1] = 1.5;
+    p.Service_life = static_cast<int16_t>(life);
+    for (int r = 0; r < 2; ++r) {
+        p.Kui_t1[r] = t1;
+        p.Kui_t2[r] = t2;
+        p.Kui_tchange[r] = tchange;
+        p.Kui_embed[r] = 0.5;
+        auto& f = p.Fsk_data[r];
+        f.Fsk_n = static_cast<int16_t>(zones.size());
+        for (size_t j = 0; j < zones.size(); ++j) {
+            f.Fsk_top[j] = zones[j].top;
+            f.Fsk_rate[j] = zones[j].rate;
+        }
+    }
+    return prj;
+}
+
+struct Corr_case {
+    const char* what;
+    Project prj;
+    const char* msg1;  // nullptr: passes
+    const char* msg2;
+};
+
+TEST(CheckCorrosion, LossAgainstWallByZoneAndThicknessChange) {
+    auto h_section = [](int life) {
+        Project p = Piles({{1.5, 0.1}}, life, 0);
+        p.inp.Pile_kind = 1;
+        p.inp.Hsec_tw[0] = 12;
+        p.inp.Hsec_tf[0] = 16;
+        return p;
+    };
+    auto two_rows = [] {
+        Project p = Piles({{1.5, 0.1}}, 50, 12);
+        p.inp.Pile_rows = 2;
+        p.inp.Kui_t1[1] = 5;
+        return p;
+    };
+    auto inclined = [](double angle) {
+        // Change 10.5 m from the head, 0.5 m embedded: 10 m along the pile,
+        // 10 x cos 10 deg = 9.848 m deep, above the second zone at 9.9 m.
+        Project p = Piles({{1.5, 0.3}, {1.5 - 9.9, 0.0}}, 30, 20, 8, 10.5);
+        p.inp.Kui_angle[0] = angle;
+        return p;
+    };
+    // Zones from the superstructure bottom: tops 1.5, 0.0, -3.0, -6.0 are
+    // depths 0, 1.5, 4.5, 7.5 m. Losses in 30 years: 0.1 -> 3 mm, 0.3 -> 9 mm.
+    const std::vector<Zone> four = {{1.5, 0.1}, {0.0, 0.3}, {-3.0, 0.1}, {-6.0, 0.1}};
+    const std::vector<Zone> four_z2 = {{1.5, 0.1}, {0.0, 0.1}, {-3.0, 0.3}, {-6.0, 0.1}};
+    Corr_case cases[] = {
+        // 9 - 0.3 x 30 = 0: nothing left fails.
+        {"pipe 9 mm, 0.3 mm/year, 30 years", Piles({{1.5, 0.3}}, 30, 9),
+         "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ１ ： 9mm"},
+        {"pipe 9 mm, 29 years", Piles({{1.5, 0.3}}, 29, 9), nullptr, nullptr},
+        // H-section: the thinner of web and flange, both faces: 12 - 2 x 5 = 2.
+        {"H 12/16 at 50 years", h_section(50), nullptr, nullptr},
+        {"H 12/16 at 60 years", h_section(60), "範囲上限 ： 1.500\r腐食速度 ： 0.1mm/年　　耐用年数 ： 60年",
+         "前杭　杭厚さ１ ： 12mm"},
+        {"only the rear pile fails", two_rows(), "範囲上限 ： 1.500\r腐食速度 ： 0.1mm/年　　耐用年数 ： 50年",
+         "後杭　杭厚さ１ ： 5mm"},
+        // Change 3.5 - 0.5 = 3.0 m deep, inside zone 1: t2 = 8 against zone 1's 9 mm.
+        {"change inside zone 1", Piles(four, 30, 20, 8, 3.5),
+         "範囲上限 ： 0.000\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ２ ： 8mm"},
+        // Change 5.0 - 0.5 = 4.5 m, exactly at zone 2's top: the thinner wall there.
+        {"change at zone 2's top, t2 thinner", Piles(four_z2, 30, 20, 8, 5.0),
+         "範囲上限 ： -3.000\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ２ ： 8mm"},
+        {"change at zone 2's top, t1 thinner", Piles(four_z2, 30, 8, 20, 5.0),
+         "範囲上限 ： -3.000\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ１ ： 8mm"},
+        // Change 3.0 m deep, below the last zone's top at 1.5 m: t2 against it.
+        {"change inside the last zone", Piles({{1.5, 0.1}, {0.0, 0.3}}, 30, 20, 8, 3.5),
+         "範囲上限 ： 0.000\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ２ ： 8mm"},
+        // Vertical: 10.0 m deep, below zone 1's top, so t2 meets only zone 1 (no loss).
+        {"vertical pile, change in zone 1", inclined(0), nullptr, nullptr},
+        {"10 degrees, change in zone 0", inclined(10),
+         "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ２ ： 8mm"},
+        // A change inside the embedment (0.3 - 0.5 < 0): the lower wall from the first zone on.
+        {"change inside the embedment", Piles({{1.5, 0.3}, {0.0, 0.1}}, 30, 20, 8, 0.3),
+         "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 30年", "前杭　杭厚さ２ ： 8mm"},
+    };
+    for (auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        k.prj.Corr_msg1 = k.prj.Corr_msg2 = "unchanged";
+        File_io::CheckCorrosion(k.prj);
+        if (!k.msg1) {
+            EXPECT_EQ(k.prj.Corr_ok, Flag_true);
+            EXPECT_EQ(k.prj.Corr_msg1, "unchanged");
+            continue;
+        }
+        EXPECT_EQ(k.prj.Corr_ok, 0);
+        EXPECT_EQ(k.prj.Corr_msg1, k.msg1);
+        EXPECT_EQ(k.prj.Corr_msg2, k.msg2);
+    }
+}
+
+}  // namespace
