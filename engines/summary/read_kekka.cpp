@@ -18,8 +18,8 @@ void warn(const std::string& text) {
 }
 
 void stop_bad_count(const char* what, int value) {
-    std::string msg = std::string("結果ファイル(") + KEKKA + ")の" + what + "(" + std::to_string(value) +
-                      ")が範囲外です。";
+    std::string msg =
+        std::string("結果ファイル(") + KEKKA + ")の" + what + "(" + std::to_string(value) + ")が範囲外です。";
     err_stop(msg.c_str());
 }
 
@@ -92,8 +92,10 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     if (why.empty() && (k.jisin < 0 || k.jisin > 1)) why = "地震時の区分(" + std::to_string(k.jisin) + ")が範囲外です";
     if (why.empty() && (k.kind < 1 || k.kind > 2)) why = "作用方向の区分(" + std::to_string(k.kind) + ")が範囲外です";
     for (int r = 0; r < n_kui && why.empty(); ++r) {
-        if (k.st_kind[r] < 0 || k.st_kind[r] > 1) why = "応力度の区分(" + std::to_string(k.st_kind[r]) + ")が範囲外です";
-        if (k.sj_kind[r] < 0 || k.sj_kind[r] > 1) why = "支持力の区分(" + std::to_string(k.sj_kind[r]) + ")が範囲外です";
+        if (k.st_kind[r] < 0 || k.st_kind[r] > 1)
+            why = "応力度の区分(" + std::to_string(k.st_kind[r]) + ")が範囲外です";
+        else if (k.sj_kind[r] < 0 || k.sj_kind[r] > 1)
+            why = "支持力の区分(" + std::to_string(k.sj_kind[r]) + ")が範囲外です";
     }
     return why;
 }
@@ -125,13 +127,15 @@ void read_kekka(Rlt& rt) {
         for (int i = 0; i < rt.n_case; ++i) {
             if (!in.next()) {  // the separator line
                 // Cases that are not there at all are not written.
-                warn(std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) + "の前で終わっています。");
+                warn(std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) +
+                     "の前で終わっています。");
                 break;
             }
             Kek k;
             std::string why = read_case(in, rt.n_kui, k);
             if (!why.empty()) {
-                warn(std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(i + 1) + "を読み飛ばしました: " + why + "。");
+                warn(std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(i + 1) +
+                     "を読み飛ばしました: " + why + "。");
                 continue;
             }
             rt.kek.push_back(k);
