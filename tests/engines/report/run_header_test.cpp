@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "report.h"
-#include "report_test_util.h"
+#include "kernel/report_test_util.h"
 
 namespace {
 
