@@ -13,6 +13,13 @@ DOC="${1:-}"
 if [ -n "$DOC" ]; then DOC=$(realpath "$DOC"); fi
 
 cd "$BIN"
+# The run header, as the calculation run writes it: the document name without
+# its extension, then the date "yy/mm/dd" and the time "hh:nn:ss" (CP932, CR LF).
+name=UNTITLED
+if [ -n "$DOC" ]; then name=$(basename "$DOC"); name=${name%????}; fi
+printf '%s\r\n' "$name" | iconv -f UTF-8 -t CP932 > CAL_DATA
+now=$(date +'%y/%m/%d %H:%M:%S')
+printf '%s\r\n%s\r\n' "${now% *}" "${now#* }" > TIMEDATE
 # The engines of the chain, in the order a calculation run starts them.
 for engine in tqrchk tqrcal tqrprn tqrrlt; do
   if [ -x "./$engine" ]; then

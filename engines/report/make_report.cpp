@@ -1,2 +1,62 @@
-// Run step of tqrprn.
-void make_report() {}
+// Run step of tqrprn: the run header, the grade-name switch, the result
+// readers, the report constants, then every writer in the fixed order.
+#include <cstdio>
+#include <cstring>
+
+#include "eng_shell.h"
+#include "report.h"
+
+void make_report() {
+    Report rp;
+    make_report(rp);
+}
+
+void make_report(Report& rp) {
+    read_cal_data(rp.head);
+    read_timedate(rp.head);
+    read_hko_name(rp);
+    read_cwall_sik(rp);
+    read_p_gairyk(rp);
+    set_kou_nm(rp);
+    rp.w0 = 10.1;  // the same for both design standards
+    rp.es = 2.0;
+    for (const ReportStep& step : report_steps()) {
+        if (!step.when(rp)) continue;
+        if (step.run != nullptr) {
+            step.run(rp);
+        } else {
+            step_hook(step.hook);
+        }
+    }
+}
+
+void read_hko_name(Report& rp) {
+    // An installed file: without it the grade names of H-section piles are
+    // unknown, so its absence stops the run like any missing input.
+    FILE* fp = eng_fopen("Hko_name.dat", "rt");
+    if (fp == nullptr) err_stop("報告書作成用ファイル(Hko_name.dat)が見つかりません。");
+    char line[LINE_LEN] = {};
+    if (std::fgets(line, 64, fp) == nullptr) line[0] = '\0';
+    std::fclose(fp);
+    char tok[LINE_LEN];
+    get_token(line, tok);
+    rp.hko_sw = to_int(tok);
+}
+
+void set_kou_nm(Report& rp) {
+    if (rp.kozo_sw != 0) {
+        rp.kou_nm400 = "SKY400";
+        rp.kou_nm490 = "SKY490";
+    } else if (rp.hkui_sw == 0) {
+        rp.kou_nm400 = "SKK400";
+        rp.kou_nm490 = "SKK490";
+    } else if (rp.hko_sw == 0) {
+        rp.kou_nm400 = "SHK400M";
+        rp.kou_nm490 = "SHK490M";
+    } else {
+        rp.kou_nm400 = "SS400";
+        rp.kou_nm490 = "SS490";
+    }
+}
+
+void step_hook(int) {}

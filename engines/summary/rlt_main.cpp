@@ -1,2 +1,18 @@
 // Run step of tqrrlt.
-void rlt_main() {}
+#include "rlt.h"
+
+void rlt_main() {
+    Rlt rt;
+    rlt_main(rt);
+}
+
+void rlt_main(Rlt& rt) {
+    read_head(rt);
+    read_kekka(rt);
+    make_kekpdt(rt);
+}
+
+void read_head(Rlt& rt) {
+    read_cal_data(rt.head);
+    read_timedate(rt.head);
+}

@@ -11,7 +11,8 @@ namespace {
 using tqr::test::ProgramFolder;
 
 TEST(EngineProcess, EachEngineInAnEmptyFolderExitsZero) {
-    for (const char* name : {"tqrchk", "tqrcal", "tqrprn", "tqrrlt"}) {
+    // The report generator and the summary read the run header first: they have their own tests.
+    for (const char* name : {"tqrchk", "tqrcal"}) {
         ProgramFolder folder;
         folder.add_program(name);
         auto r = folder.run(name);

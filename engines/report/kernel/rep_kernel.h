@@ -1,0 +1,129 @@
+// The report file formats shared by the report generator and the two small
+// engines that add documents to the report (check list and result summary).
+// Everything here is free of any engine's state: the writers take the open
+// file and the values they print, nothing else.
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+// ---- run header ----------------------------------------------------------
+
+// The run header the calculation run writes before the engines start.
+struct RunHeader {
+    std::string pdt_title_txt;  // document name, at most 63 bytes
+    int pdt_ymd[6] = {};        // year, month, day, hour, minute, second
+};
+
+// Reads the first line of "CAL_DATA" into pdt_title_txt; fatal when missing.
+void read_cal_data(RunHeader& head);
+// Reads the date and time lines of "TIMEDATE" into pdt_ymd; fatal when missing.
+void read_timedate(RunHeader& head);
+
+// Decimal conversions of the line-file convention: a text that does not
+// begin with a number gives 0; an integer out of range is clamped.
+int to_int(const char* text);
+double to_real(const char* text);
+
+// Length of the longest prefix of text of at most max_bytes bytes that does
+// not split a double-byte CP932 character.
+size_t cp932_cut(const char* text, size_t max_bytes);
+
+// ---- output files --------------------------------------------------------
+
+// Creates a report file in text mode ("wt"); a file that cannot be created
+// stops the engine with a message naming it.
+FILE* rep_create(const char* name);
+// Closes a report file; a write that failed stops the engine with a message
+// naming the file, so a partly written file is never taken as complete.
+void rep_close(FILE* fp, const char* name);
+
+// ---- document lists (PDT) ------------------------------------------------
+
+// Column where the figure name of a placing line starts, as most writers put it.
+constexpr int PDT_FIG_COL = 21;
+
+void pdt_title(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+// The date line: six "%4d" numbers, eight blanks and the report title.
+void put_pdt_head(FILE* fp, const RunHeader& head);
+// "$Mk text": numbered heading of level k (0 to 4).
+void pdt_head(FILE* fp, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// "$Nk text": unnumbered heading or figure caption of level k (0 to 3).
+void pdt_caption(FILE* fp, int level, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// "$1  NAME.PFM" (new page) or "$0  NAME.PFM": the template name at column 5.
+void pdt_page(FILE* fp, bool new_page, const char* pfm);
+// The same with a figure whose name starts at column fig_col (at least one
+// blank after a long template name).
+void pdt_page_fig(FILE* fp, bool new_page, const char* pfm, const char* pzk, int fig_col = PDT_FIG_COL);
+// A figure alone: "$0" or "$1", blanks, the figure name at column 21.
+void pdt_fig(FILE* fp, bool new_page, const char* pzk);
+// "$H  NAME.PFM": the running table header starts with this template.
+void pdt_hdr(FILE* fp, const char* pfm);
+// "$H" with the given number of trailing blanks: the running header ends.
+void pdt_hdr_end(FILE* fp, int trailing_blanks = 0);
+// "$R  n": keep the next n rows on one page; n right-aligned in `width`.
+void pdt_keep(FILE* fp, int n, int width = 2);
+// "NN  text": the value of slot NN of the template placed last.
+void pdt_value(FILE* fp, int key, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void pdt_end(FILE* fp);
+
+// ---- page templates (PFM) ------------------------------------------------
+
+// Creates a template and writes its name line.
+FILE* pfm_create(const char* name);
+// Text layout: the count of text lines that follow.
+void pfm_text_count(FILE* fp, int n);
+// One line of fixed text, written as given.
+void pfm_line(FILE* fp, const char* text);
+// A whole text template: name, count (the number of lines unless given) and
+// the lines; closed when written.
+void pfm_text(const char* name, std::initializer_list<const char*> lines, int count = -1);
+// Table layout: "R,C,k" or, with f >= 0, "R,C,k,f".
+void pfm_table_head(FILE* fp, int rows, int cols, int group, int f = -1);
+// The column widths, comma-separated as given ("4,28,10,10,12").
+void pfm_widths(FILE* fp, const char* widths);
+// One table row: alignment line, cell line and border line, each as given.
+void pfm_row(FILE* fp, const char* align, const char* cells, const char* border);
+// The further border line a row template may end with.
+void pfm_border_line(FILE* fp, const char* border);
+
+// ---- figures (PZK) -------------------------------------------------------
+
+// Creates the figure file `name` and writes its name line (the file's name,
+// in either case, optionally with blanks and a title).
+FILE* pzk_create(const char* name, const char* name_line);
+// Layout code, `gap` blanks and the height in lines right-aligned in `width`
+// ("46  64", "46   8", "45 26" ...).
+void pzk_size(FILE* fp, int code, int lines, int gap = 2, int width = 2);
+// Line from (x1, y1) to (x2, y2), line type t, pen p.
+void pzk_l(FILE* fp, int x1, int y1, int x2, int y2, int t, int p);
+// Text with its base line starting at (x, y), character width w and height h,
+// angle a (degrees, counterclockwise), pen p; the text line follows.
+void pzk_k(FILE* fp, int x, int y, int w, int h, int a, int p, const char* fmt, ...)
+    __attribute__((format(printf, 8, 9)));
+// Arrow from (x1, y1) to its head at (x2, y2), head length a and width b.
+void pzk_y(FILE* fp, int x1, int y1, int x2, int y2, int a, int b, int p);
+// Circular arc about (xc, yc) from (x1, y1) to (x2, y2), counterclockwise on the sheet.
+void pzk_p(FILE* fp, int x1, int y1, int xc, int yc, int x2, int y2, int p);
+// Circle about (x, y) with radius r.
+void pzk_a(FILE* fp, int x, int y, int r, int p);
+// "#" and the text: names the group of commands that follows.
+void pzk_label(FILE* fp, const char* text);
+// Sheet frame, title band and title of a full-page figure drawn upright;
+// the title's base line starts at x = title_x.
+void pzk_frame_upright(FILE* fp, const char* title, int title_x = 300);
+// The same for a figure turned along the sheet's x axis, with an optional
+// subtitle (nullptr for none).
+void pzk_frame_turned(FILE* fp, const char* title, const char* subtitle = nullptr);
+// Sheet units from a real coordinate: truncated toward zero (clamped to the
+// int range; not-a-number gives 0).
+int pzk_trunc(double v);
+
+// ---- rounding ------------------------------------------------------------
+
+// x rounded to a multiple of unit by mode: 0 nearest with ties to even,
+// 1 toward zero, 2 away from zero (both with a tolerance of 0.001 units),
+// 3 by the first decimal, half-up when more decimals follow, 9 unchanged,
+// any other mode by the first decimal only.
+double rnd_tani(double x, double unit, int mode);

@@ -1,0 +1,4 @@
+#include "report.h"
+
+// Not written yet: the records this reader fills keep their initial values.
+void read_kuihan2_sik(Report&) {}

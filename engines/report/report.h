@@ -1,0 +1,120 @@
+// State and routines of the report generator tqrprn. The readers fill the
+// state once; every template, chapter and figure writer only reads it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rep_kernel.h"
+
+// Other external forces of the calculation.
+struct Tagai {
+    int n = 0;  // number of other external forces
+};
+
+struct Report {
+    // Run header and report constants set by the driver.
+    RunHeader head;         // pdt_title_txt, pdt_ymd
+    int hko_sw = 0;         // first integer of "Hko_name.dat"
+    std::string kou_nm400;  // steel grade names of the 400 and 490 classes
+    std::string kou_nm490;
+    double w0 = 0.0;  // unit weight of sea water (kN/m3)
+    double es = 0.0;  // Young's modulus of steel (10^5 N/mm2)
+
+    // Structure flags and counts of the main result file and the other-forces file.
+    int kozo_sw = 0;    // 0 curtain type, 1 free-standing sheet-pile type
+    int hkui_sw = 0;    // 0 steel pipe piles, 1 H-section piles
+    int kui_hon = 0;    // pile rows, 1 or 2
+    int kei_sw = 0;     // calculation method 0 to 4
+    int sekkei_sw = 0;  // 0 allowable-stress design, 1 limit-state design
+    int n_yat = 0;      // uplift cases
+    int n_jisin = 0;    // 1 when the earthquake pair is present
+    Tagai tagai;
+};
+
+// ---- driver --------------------------------------------------------------
+
+// Run step of tqrprn: the whole report in one pass.
+void make_report();
+void make_report(Report& rp);
+// First integer of "Hko_name.dat" into hko_sw.
+void read_hko_name(Report& rp);
+// kou_nm400 and kou_nm490 from the structure type, the pile kind and hko_sw.
+void set_kou_nm(Report& rp);
+// Progress point between chapters; reports nothing.
+void step_hook(int step);
+
+// One row of the driver's order: a writer, or a progress point (run empty),
+// taken when its condition holds.
+struct ReportStep {
+    const char* name;
+    bool (*when)(const Report& rp);
+    void (*run)(Report& rp);
+    int hook;  // progress number of a progress point
+};
+const std::vector<ReportStep>& report_steps();
+
+// ---- templates -----------------------------------------------------------
+
+void make_pfm_all(Report& rp);
+void make_pfm_hat(Report& rp);
+void make_pfm_yat(Report& rp);
+void make_pfm_dsa(Report& rp);
+void make_pfm_blk(Report& rp);
+void make_pfm_dmv(Report& rp);
+void make_pfm_gai(Report& rp);
+void make_pfm_kju(Report& rp);
+void make_pfm_ksho(Report& rp);
+void make_pfm_sgn(Report& rp);
+void make_pfm_kui(Report& rp);
+void make_pfm_gtc(Report& rp);
+void make_pfm_nei(Report& rp);
+void make_pfm_kek(Report& rp);
+void make_pfm_sij(Report& rp);
+void make_pfm_sym(Report& rp);
+void make_pfm_kfk(Report& rp);
+void make_pfm_kfk_ws(Report& rp);
+void make_pfm_cwdm(Report& rp);
+void make_pfm_gkt(Report& rp);
+void make_pfm_gkt_ws(Report& rp);
+void make_pfm_dkg(Report& rp);
+
+// ---- result readers ------------------------------------------------------
+
+void read_cwall_sik(Report& rp);
+void read_p_gairyk(Report& rp);
+void read_kuihan_hni(Report& rp);
+void read_kuihan_frm(Report& rp);
+void read_kuihan_chn(Report& rp);
+void read_kuihan_kkn(Report& rp);
+void read_kuihan2_sik(Report& rp);
+void read_frm_sgn(Report& rp);
+void read_frm_dat(Report& rp);
+void read_cwall2_sik(Report& rp);
+
+// ---- chapters, figures and files -----------------------------------------
+
+void make_pdt_skj(Report& rp);
+void make_dan_model(Report& rp);
+void make_pdt_hat(Report& rp);
+void make_pdt_yat(Report& rp);
+void make_pdt_dsa(Report& rp);
+void make_pdt_blk(Report& rp);
+void make_pdt_dmv(Report& rp);
+void make_pdt_gaip(Report& rp);
+void make_pdt_gai(Report& rp);
+void make_zm_knt(Report& rp);
+void make_pdt_kui(Report& rp);
+void make_pdt_cyn_chn(Report& rp);
+void make_pdt_cyn_kkn(Report& rp);
+void make_pdt_sij(Report& rp);
+void make_pdt_sym(Report& rp);
+void make_kekka_dat(Report& rp);
+void make_pdt_kfk(Report& rp);
+void make_pdt_kfk_ls(Report& rp);
+void make_pdt_kfk_ls_ws(Report& rp);
+void make_pdt_cwd(Report& rp);
+void make_pdt_cwd_ls(Report& rp);
+void make_gsnplt(Report& rp);
+void make_pdt_gtc(Report& rp);
+void make_pdt_nir(Report& rp);

@@ -1,0 +1,156 @@
+// The result-case file, case by case, and the table of cases by tide group
+// and situation.
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "eng_shell.h"
+#include "rlt.h"
+
+namespace {
+
+const char* const KEKKA = "CW_KEKKA.DAT";
+
+// A non-fatal note on stderr, in the same form as the fatal stop's.
+void warn(const std::string& text) {
+    std::fprintf(stderr, "warning\n%s\n", tqr::text::cp932_to_utf8_lossy(text).c_str());
+}
+
+void stop_bad_count(const char* what, int value) {
+    std::string msg =
+        std::string("結果ファイル(") + KEKKA + ")の" + what + "(" + std::to_string(value) + ")が範囲外です。";
+    err_stop(msg.c_str());
+}
+
+// The file's lines, comment lines passed over; a line past the end of the
+// file is empty, so its values read as 0.
+struct KekReader {
+    FILE* fp;
+    char line[LINE_LEN];
+    char tok[LINE_LEN];
+
+    // False when the file had no further line.
+    bool next() {
+        line[0] = '\0';
+        read_line(line, fp);
+        // Only at the end of the file can a "$" line be left in the buffer.
+        if (line[0] == '$') line[0] = '\0';
+        const bool got = line[0] != '\0';
+        cut_nl(line, LINE_LEN);
+        return got;
+    }
+    int int_value() {
+        get_token(line, tok);
+        return to_int(tok);
+    }
+    double real_value() {
+        get_token(line, tok);
+        return to_real(tok);
+    }
+};
+
+// Reads one case after its separator line; an empty text when it is good,
+// else why it is skipped.
+std::string read_case(KekReader& in, int n_kui, Kek& k) {
+    std::string why;
+    in.next();
+    if (std::strlen(in.line) >= static_cast<size_t>(KEK_NM_LEN)) {
+        why = "潮位名が" + std::to_string(KEK_NM_LEN - 1) + "バイトを超えています";
+    } else {
+        std::strcpy(k.nm, in.line);
+    }
+    in.next();
+    k.lv = in.real_value();
+    k.jisin = in.int_value();
+    k.kind = in.int_value();
+    for (int r = 0; r < n_kui; ++r) {
+        in.next();
+        k.st_kind[r] = in.int_value();
+        k.st_hi[r] = in.real_value();
+        k.st_hi_a[r] = in.real_value();
+        k.st_t[r] = in.real_value();
+        k.st_ta[r] = in.real_value();
+    }
+    in.next();
+    k.hen_a = in.real_value();
+    for (int r = 0; r < n_kui; ++r) {
+        in.next();
+        k.hen[r] = in.real_value();
+    }
+    for (int r = 0; r < n_kui; ++r) {
+        in.next();
+        k.sj_kind[r] = in.int_value();
+        k.sj_ra[r] = in.real_value();
+        k.sj_r[r] = in.real_value();
+        k.sj_fa[r] = in.real_value();
+        k.sj_ru[r] = in.real_value();
+        k.sj_fs[r] = in.real_value();
+        k.sj_w[r] = in.real_value();
+    }
+    // The text tables and the case table have entries for these codes only.
+    if (why.empty() && (k.jisin < 0 || k.jisin > 1)) why = "地震時の区分(" + std::to_string(k.jisin) + ")が範囲外です";
+    if (why.empty() && (k.kind < 1 || k.kind > 2)) why = "作用方向の区分(" + std::to_string(k.kind) + ")が範囲外です";
+    for (int r = 0; r < n_kui && why.empty(); ++r) {
+        if (k.st_kind[r] < 0 || k.st_kind[r] > 1)
+            why = "応力度の区分(" + std::to_string(k.st_kind[r]) + ")が範囲外です";
+        else if (k.sj_kind[r] < 0 || k.sj_kind[r] > 1)
+            why = "支持力の区分(" + std::to_string(k.sj_kind[r]) + ")が範囲外です";
+    }
+    return why;
+}
+
+int tide_group(const char* nm) {
+    if (std::strcmp(nm, "H.H.W.L") == 0) return 0;
+    if (std::strcmp(nm, "H.W.L") == 0) return 1;
+    if (std::strcmp(nm, "L.W.L") == 0) return 2;
+    return 3;  // the arbitrary tide
+}
+
+}  // namespace
+
+void read_kekka(Rlt& rt) {
+    FILE* fp = eng_fopen(KEKKA, "rt");
+    if (fp == nullptr) err_stop("報告書作成用ファイル(CW_KEKKA.DAT)が見つかりません。");
+    KekReader in{fp, {}, {}};
+    in.next();
+    rt.n_case = in.int_value();
+    rt.n_kui = in.int_value();
+    rt.hen_a0 = in.real_value();
+    rt.hen_a1 = in.real_value();
+    if (rt.n_case < 0) stop_bad_count("ケース数", rt.n_case);
+    // The lines of every case depend on the pile rows, and the record has
+    // room for two.
+    if (rt.n_case > 0 && (rt.n_kui < 1 || rt.n_kui > KEK_ROWS)) stop_bad_count("杭列数", rt.n_kui);
+
+    try {
+        for (int i = 0; i < rt.n_case; ++i) {
+            if (!in.next()) {  // the separator line
+                // Cases that are not there at all are not written.
+                warn(std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) +
+                     "の前で終わっています。");
+                break;
+            }
+            Kek k;
+            std::string why = read_case(in, rt.n_kui, k);
+            if (!why.empty()) {
+                warn(std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(i + 1) +
+                     "を読み飛ばしました: " + why + "。");
+                continue;
+            }
+            rt.kek.push_back(k);
+        }
+    } catch (const std::bad_alloc&) {
+        err_stop("メモリー(kek)を確保できません。");
+    }
+    std::fclose(fp);
+
+    for (auto& group : rt.kek_idx) {
+        for (int& cell : group) cell = -1;
+    }
+    // A later case of the same tide group and situation replaces an earlier one.
+    for (int i = 0; i < static_cast<int>(rt.kek.size()); ++i) {
+        const Kek& k = rt.kek[i];
+        rt.kek_idx[tide_group(k.nm)][2 * k.jisin + k.kind - 1] = i;
+    }
+}

@@ -1,0 +1,246 @@
+// The result-summary engine as a program: hand-made result-case files in,
+// the summary chapter compared byte for byte with hand-written documents.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using tqr::test::u8s;
+
+std::string crlf(std::initializer_list<std::string> lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// One pile row of a case as the report generator writes it.
+struct Row {
+    int st_kind;
+    double hi, hi_a, t, ta, hen;
+    int sj_kind;
+    double ra, r, fa, ru, fs, w;
+};
+struct Case {
+    std::string nm;
+    double lv;
+    int jisin, kind;
+    double hen_a;
+    std::vector<Row> rows;
+};
+
+// A compression row that passes every check, and a tension row that fails them.
+const Row pass{0, 0.8, 1.0, 0.0, 0.0, 1.234, 0, 1500.0, 1200.5, 2.5, 3750.0, 3.124, 50.0};
+const Row fail{1, 1.2, 1.0, 185.4, 140.0, -6.0, 1, 300.0, 350.25, 3.0, 900.0, 2.1, 20.0};
+
+// "CW_KEKKA.DAT" in the writer's line formats: single blanks, "%f" reals.
+std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1) {
+    char b[512];
+    std::snprintf(b, sizeof b, "%d %d %f %f\r\n", n_case < 0 ? static_cast<int>(cases.size()) : n_case, n_kui, 5.0,
+                  10.0);
+    std::string s = b;
+    for (const auto& c : cases) {
+        s += std::string(70, '=') + "\r\n" + c.nm + "\r\n";
+        std::snprintf(b, sizeof b, "%f %d %d\r\n", c.lv, c.jisin, c.kind);
+        s += b;
+        for (const auto& r : c.rows) {
+            std::snprintf(b, sizeof b, "%d %f %f %f %f\r\n", r.st_kind, r.hi, r.hi_a, r.t, r.ta);
+            s += b;
+        }
+        std::snprintf(b, sizeof b, "%f\r\n", c.hen_a);
+        s += b;
+        for (const auto& r : c.rows) {
+            std::snprintf(b, sizeof b, "%f\r\n", r.hen);
+            s += b;
+        }
+        for (const auto& r : c.rows) {
+            std::snprintf(b, sizeof b, "%d %f %f %f %f %f %f\r\n", r.sj_kind, r.ra, r.r, r.fa, r.ru, r.fs, r.w);
+            s += b;
+        }
+    }
+    return s;
+}
+
+const std::string doc_head = crlf({"計算結果一覧", "  24   5   7   9   3  58         SAMPLE", "$M0 計算結果一覧", "$0  BLANK00.PFM"});
+
+class Tqrrlt : public ::testing::Test {
+protected:
+    tqr::test::ProgramFolder folder;
+    void SetUp() override {
+        folder.add_program("tqrrlt");
+        put("CAL_DATA", "SAMPLE\r\n");
+        put("TIMEDATE", "24/05/07\r\n09:03:58\r\n");
+    }
+    void put(const std::string& name, const std::string& bytes) { tqr::test::write_bytes(folder.file(name), bytes); }
+    // Runs the engine on the file and returns the summary document.
+    std::string summary(const std::string& kekka_dat, const std::string& expected_err = "") {
+        put("CW_KEKKA.DAT", kekka_dat);
+        auto r = folder.run("tqrrlt");
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, expected_err);
+        return tqr::test::read_bytes(folder.file("CW_32KEK.PDT"));
+    }
+};
+
+TEST_F(Tqrrlt, NoCases) {
+    EXPECT_EQ(summary(kekka(1, {})), doc_head + crlf({"$E"}));
+    EXPECT_EQ(summary(""), doc_head + crlf({"$E"}));  // missing values read as 0
+}
+
+TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
+    std::string got = summary(kekka(2, {{"H.W.L", 1.5, 0, 1, 5.0, {pass, fail}}, {"H.W.L", 1.5, 0, 2, 5.0, {fail, pass}}}));
+    EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM",
+                                    "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ", "03   引張 ",
+                                    "04     185 ＞   140 ", "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000",
+                                    "08    ≧ R =1200.500", "09  安全率", "10   3.124 ≧ 2.500 ", "11  引抜き",
+                                    "12   Ra = 300.000", "13    ＜ R =350.250", "14  安全率", "15   2.100 ＜ 3.000 ",
+                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18     185 ＞   140 ", "19   圧縮 ",
+                                    "20   0.800 ≦ 1.000 ", "21    5.000 ＜   6.000", "22  引抜き", "23   Ra = 300.000",
+                                    "24    ＜ R =350.250", "25  安全率", "26   2.100 ＜ 3.000 ", "27  押込み",
+                                    "28   Ra =1500.000", "29    ≧ R =1200.500", "30  安全率", "31   3.124 ≧ 2.500 ",
+                                    "$E"}));
+}
+
+TEST_F(Tqrrlt, CrestOnlyWithOnePileRow) {
+    std::string got = summary(kekka(1, {{"L.W.L", 12.345, 0, 1, 5.0, {pass}}}));
+    EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 L.W.L  12.345m 〕", "$0  CW_KEK03.PFM",
+                                    "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+}
+
+TEST_F(Tqrrlt, FullGroupWithEarthquakePair) {
+    // File order differs from the written order: the table decides.
+    std::string got = summary(kekka(1, {{"H.H.W.L", 2.0, 1, 2, 10.0, {fail}},
+                                        {"H.H.W.L", 2.0, 0, 2, 5.0, {fail}},
+                                        {"H.H.W.L", 2.0, 1, 1, 10.0, {pass}},
+                                        {"H.H.W.L", 2.0, 0, 1, 5.0, {pass}}}));
+    EXPECT_EQ(got, doc_head + crlf({"$R  15", "$0  CW_KEK01.PFM", "00  〔 H.H.W.L  2.000 m 〕", "$0  CW_KEK02.PFM",
+                                    "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ",
+                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18     185 ＞   140 ",
+                                    "21    5.000 ＜   6.000", "22  引抜き", "23   Ra = 300.000", "24    ＜ R =350.250",
+                                    "25  安全率", "26   2.100 ＜ 3.000 ",
+                                    "$0  BLANK00.PFM", "$0  CW_KEK02.PFM",
+                                    "00  地震時（港外側から作用）", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05   10.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ",
+                                    "16  地震時（港内側から作用）", "17   引張 ", "18     185 ＞   140 ",
+                                    "21   10.000 ≧   6.000", "22  引抜き", "23   Ra = 300.000", "24    ＜ R =350.250",
+                                    "25  安全率", "26   2.100 ＜ 3.000 ",
+                                    "$E"}));
+}
+
+TEST_F(Tqrrlt, UnknownTideNameComesAfterLowWaterAndTroughOnlyHeading) {
+    // "H.W.L." is not "H.W.L": it joins the arbitrary tide, written last.
+    std::string got = summary(kekka(1, {{"H.W.L.", 1.5, 0, 1, 5.0, {pass}}, {"L.W.L", 0.25, 0, 2, 5.0, {pass}}}));
+    EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 L.W.L  0.250 m 〕", "$0  CW_KEK03.PFM",
+                                    "00   波圧時（波の谷が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ",
+                                    "$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L.  1.500 m 〕", "$0  CW_KEK03.PFM",
+                                    "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+}
+
+TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
+    // Stress ratio and tensile stress equal to the limit: over; displacement
+    // equal to the allowable: within; Ra equal to R: within; F equal to Fa: short.
+    const Row at_limit{0, 1.0, 1.0, 0.0, 0.0, -5.0, 0, 400.0, 400.0, 2.5, 1000.0, 2.5, 10.0};
+    const Row tension_at_limit{1, 0.5, 1.0, 140.0, 140.0, 5.0, 1, 400.0, 400.0, 3.0, 1200.0, 3.0, 10.0};
+    const Row just_below{0, 0.9999, 1.0, 0.0, 0.0, 0.0, 0, 400.0, 400.0, 2.5, 1000.0, 2.5, 10.0};
+    std::string got = summary(kekka(2, {{"H.W.L", 1.5, 0, 1, 5.0, {at_limit, tension_at_limit}},
+                                        {"H.W.L", 1.5, 0, 2, 5.0, {just_below, at_limit}}}));
+    const std::string expected_cases =
+        crlf({"00   波圧時（波の山が作用） ", "01   圧縮 ", "02   1.000 ＞ 1.000 ", "03   引張 ", "04     140 ＞   140 ",
+              "05    5.000 ≧   5.000", "06  押込み", "07   Ra = 400.000", "08    ≧ R =400.000", "09  安全率",
+              "10   2.500 ＜ 2.500 ", "11  引抜き", "12   Ra = 400.000", "13    ≧ R =400.000", "14  安全率",
+              "15   3.000 ＜ 3.000 ",
+              "16   波圧時（波の谷が作用） ", "17   圧縮 ", "18   1.000 ≦ 1.000 ", "19   圧縮 ", "20   1.000 ＞ 1.000 ",
+              "21    5.000 ≧   0.000", "22  押込み", "23   Ra = 400.000", "24    ≧ R =400.000", "25  安全率",
+              "26   2.500 ＜ 2.500 ", "27  押込み", "28   Ra = 400.000", "29    ≧ R =400.000", "30  安全率",
+              "31   2.500 ＜ 2.500 "});
+    EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM"}) +
+                       expected_cases + crlf({"$E"}));
+}
+
+TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
+    std::string file = kekka(1, {
+                                    {"H.W.L", 1.5, 0, 3, 5.0, {pass}},                      // kind out of range
+                                    {"ABCDEFGHIJKLMNOPQRSTUVWX", 1.0, 0, 1, 5.0, {pass}},  // 24-byte name
+                                    {"H.W.L", 1.5, 2, 1, 5.0, {pass}},                      // situation out of range
+                                    {"L.W.L", 0.5, 0, 1, 5.0, {{2, 0.8, 1.0, 0, 0, 1.234, 0, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
+                                    {"L.W.L", 0.5, 0, 1, 5.0, {{0, 0.8, 1.0, 0, 0, 1.234, 5, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
+                                    {"H.W.L", 1.5, 1, 1, 10.0, {pass}},  // earthquake without its partner
+                                    {"H.W.L", 1.5, 0, 1, 5.0, {fail}},
+                                    {"H.W.L", 1.5, 0, 1, 5.0, {pass}},  // replaces the case before
+                                });
+    std::string got = summary(
+        file, u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース1を読み飛ばしました: 作用方向の区分(3)が範囲外です。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました: 潮位名が23バイトを超えています。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース3を読み飛ばしました: 地震時の区分(2)が範囲外です。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース4を読み飛ばしました: 応力度の区分(2)が範囲外です。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース5を読み飛ばしました: 支持力の区分(5)が範囲外です。\n"));
+    EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",
+                                    "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+}
+
+TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
+    std::string file = kekka(1, {{"任意潮位", -0.5, 1, 1, 10.0, {pass}}, {"任意潮位", -0.5, 1, 2, 10.0, {pass}}});
+    file.insert(file.find("\r\n") + 2, "$ comment line\r\n");
+    std::string got = summary(file);
+    EXPECT_EQ(got, doc_head + crlf({"$0  BLANK00.PFM", "$0  CW_KEK02.PFM", "00  地震時（港外側から作用）", "01   圧縮 ",
+                                    "02   0.800 ≦ 1.000 ", "05   10.000 ≧   1.234", "06  押込み", "07   Ra =1500.000",
+                                    "08    ≧ R =1200.500", "09  安全率", "10   3.124 ≧ 2.500 ",
+                                    "16  地震時（港内側から作用）", "17   圧縮 ", "18   0.800 ≦ 1.000 ",
+                                    "21   10.000 ≧   1.234", "22  押込み", "23   Ra =1500.000", "24    ≧ R =1200.500",
+                                    "25  安全率", "26   3.124 ≧ 2.500 ", "$E"}));
+}
+
+TEST_F(Tqrrlt, FileShorterThanItsCountWritesTheCasesItHas) {
+    std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}}, 3),
+                              u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)はケース2の前で終わっています。\n"));
+    EXPECT_NE(got.find("$0  CW_KEK03.PFM\r\n"), std::string::npos);
+    EXPECT_EQ(got.substr(got.size() - 4), "$E\r\n");
+}
+
+TEST_F(Tqrrlt, FatalStops) {
+    struct {
+        const char* what;
+        const char* remove;
+        std::string kekka_dat;
+        const char8_t* message;
+    } cases[] = {
+        {"no CAL_DATA", "CAL_DATA", kekka(1, {}), u8"error\n報告書作成用ファイル(CAL_DATA)が見つかりません。\n"},
+        {"no TIMEDATE", "TIMEDATE", kekka(1, {}), u8"error\n報告書作成用ファイル(TIMEDATE)が見つかりません。\n"},
+        {"no result-case file", "CW_KEKKA.DAT", "", u8"error\n報告書作成用ファイル(CW_KEKKA.DAT)が見つかりません。\n"},
+        {"three pile rows", nullptr, kekka(3, {{"H.W.L", 1.5, 0, 1, 5.0, {pass, pass, pass}}}),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の杭列数(3)が範囲外です。\n"},
+        {"no pile row", nullptr, kekka(0, {{"H.W.L", 1.5, 0, 1, 5.0, {}}}),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の杭列数(0)が範囲外です。\n"},
+        {"negative count", nullptr, kekka(1, {}, 0).replace(0, 1, "-2"),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)のケース数(-2)が範囲外です。\n"},
+        {"unclosed quote", nullptr, "'1 1 5.0 10.0\r\n", u8"error\n対応する ' がない !!!\n"},
+    };
+    for (const auto& c : cases) {
+        put("CAL_DATA", "SAMPLE\r\n");
+        put("TIMEDATE", "24/05/07\r\n09:03:58\r\n");
+        put("CW_KEKKA.DAT", c.kekka_dat);
+        if (c.remove) std::remove(folder.file(c.remove).c_str());
+        std::remove(folder.file("CW_32KEK.PDT").c_str());
+        auto r = folder.run("tqrrlt");
+        EXPECT_EQ(r.exit_code, 1) << c.what;
+        EXPECT_EQ(r.err, u8s(c.message)) << c.what;
+        EXPECT_FALSE(tqr::test::exists(folder.file("CW_32KEK.PDT"))) << c.what;
+    }
+}
+
+}  // namespace
