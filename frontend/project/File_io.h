@@ -15,6 +15,10 @@ namespace File_io {
 // line formatted and checked. False, with a message (CP932) naming the
 // field, when a value does not fit its field, a count exceeds its table or
 // a text line would break the format; `bytes` is then unspecified.
+//
+// A test writes a calculation input from the template record with
+//   Project prj; prj.inp = Default_input(); prj.Ver_num = 10110;  // "1.1.0"
+//   Silent_hooks ui; File_io::WriteCalcInput(prj, "DMV_WIN.CAL", 1, ui);
 bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error);
 
 // Writes the record to `path`. Mode 0 writes a project document and then

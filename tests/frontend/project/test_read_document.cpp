@@ -337,3 +337,31 @@ TEST(ReadDocument, BinaryGarbageNeverCrashes) {
         }
     }
 }
+
+TEST(ReadDocument, PileRowsBeyondTheTableAreConsumedAndCut) {
+    // A one-row document turned into three rows by repeating each row block.
+    auto lines = split_lines(build(kuroda_record()));
+    auto repeat = [&lines](size_t first, size_t count) {
+        const std::vector<std::string> block(lines.begin() + static_cast<long>(first),
+                                             lines.begin() + static_cast<long>(first + count));
+        for (int copy = 0; copy < 2; ++copy)
+            lines.insert(lines.begin() + static_cast<long>(first + count), block.begin(), block.end());
+    };
+    // From the end of the file backwards, so that earlier indices hold.
+    repeat(find_line(lines, "$ 土質常数") + 2, 6);
+    repeat(find_line(lines, "$中堀り鋼管（道路橋）"), 4);
+    repeat(find_line(lines, "       0       1       1       7") + 1, 20);
+    repeat(find_line(lines, "$腐食速度") + 1, 3);
+    lines[find_line(lines, "       1    $鋼管本数")] = "       3    $鋼管本数      1:１本      2:２本";
+    Project prj;
+    Recording_hooks ui;
+    ASSERT_TRUE(read_into(prj, join(lines), ui));
+    EXPECT_EQ(prj.inp.Pile_rows, 2);
+    EXPECT_EQ(prj.inp.Kui_dia[1], 711.2);
+    EXPECT_EQ(prj.inp.Doso_data[1].Doso_n, 3);
+    EXPECT_EQ(prj.inp.Fsk_data[1].Fsk_n, 2);
+    EXPECT_EQ(prj.inp.Kui_dia[2], 0);  // the surplus row is not kept
+    EXPECT_EQ(prj.inp.GPow_load[0].GPow_q1[0], 10.0);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find("Pile_rows 3 → 2"), std::string::npos);
+}
