@@ -5,12 +5,9 @@
 #include <string>
 
 #include "cwdk.h"
-#include "test_support.h"
+#include "fatal_text.h"
 
 namespace {
-
-// What err_stop writes to stderr for a fatal text.
-std::string fatal(const char8_t* text) { return "error\n" + tqr::test::u8s(text) + "\n"; }
 
 struct RoundCase {
     double x;
