@@ -118,6 +118,10 @@ using soi_p = std::unique_ptr<soi>;
 using dsiat_p = std::unique_ptr<dsiat>;
 using yat_p = std::unique_ptr<yat>;
 
+// Attaches the five arrays of `capacity` zero pairs (room for the segments
+// and the totals) and clears the head.
+void mlkajyu(kajyu& k, int capacity);
+
 // Integration of a segment list into triangle forces, arms and moments.
 // flag 1 rounds every force, arm and moment to 3 decimals. Returns n.
 int sum_hats(int flag, int n, const kj_pair* lev, const kj_pair* prs, kj_pair* frc,
@@ -125,3 +129,51 @@ int sum_hats(int flag, int n, const kj_pair* lev, const kj_pair* prs, kj_pair* f
 // The same with every lever arm raised by `offset`.
 int sum_hats_o(int flag, int n, const kj_pair* lev, const kj_pair* prs, kj_pair* frc,
                kj_pair* arm, kj_pair* mom, double offset, double* tot_m, double* tot_f);
+
+// ---------------------------------------------------------------------------
+// Pressure routines of one load case c. Each allocates the case's formula
+// record and load list into the per-case arrays and sets hats_max[c] where its
+// formula says so. Members: base for calculation methods 0 and 1 (moments
+// about the superstructure bottom), _f for methods 2 to 4 (the wall down to
+// the curtain-plate bottom, arms from the top of the first soil layer), _fu
+// for methods 2 to 4 with the case's lower user list appended. `tohen` holds
+// the user lists per case: [c][0] upper, [c][1] lower (levels as elevations).
+struct gaibu;
+using kj_user = const kajyu (*)[2];
+
+// Goda crest and trough.
+void set_hats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]);
+void set_hats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]);
+void set_hats_fu(gaibu& g, int c, aid_p aids[], kajyu_p kaj[], kj_user tohen);
+void set_thats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]);
+void set_thats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]);
+void set_thats_fu(gaibu& g, int c, aid_p aids[], kajyu_p kaj[], kj_user tohen);
+
+// Standing-wave crest (Sainflou) and breaking-wave crest.
+void set_khats(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]);
+void set_khats_f(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]);
+void set_khats_fu(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[], kj_user tohen);
+void set_sihats(gaibu& g, int c, sih_p recs[], kajyu_p kaj[]);
+void set_sihats_f(gaibu& g, int c, sih_p recs[], kajyu_p kaj[]);
+void set_sihats_fu(gaibu& g, int c, sih_p recs[], kajyu_p kaj[], kj_user tohen);
+
+// Trough of the standing or breaking wave (also for the wave along the wall).
+void sg_thats(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]);
+void sg_thats_f(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]);
+void sg_thats_fu(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[], kj_user tohen);
+
+// Crest of the wave along the wall.
+void set_shats(gaibu& g, int c, soi_p recs[], kajyu_p kaj[]);
+void set_shats_f(gaibu& g, int c, soi_p recs[], kajyu_p kaj[]);
+void set_shats_fu(gaibu& g, int c, soi_p recs[], kajyu_p kaj[], kj_user tohen);
+
+// Hydrodynamic pressure of an earthquake case; `side` (0 sea, 1 harbour) is
+// not read: both cases get the same values.
+void set_dsiat(gaibu& g, int c, dsiat_p& rec, kajyu_p kaj[]);
+void set_dsiat_u(gaibu& g, int c, dsiat_p& rec, kajyu_p kaj[], kj_user tohen);
+void set_dsiat_f(gaibu& g, int c, dsiat_p& rec, kajyu_p kaj[], int side);
+void set_dsiat_fu(gaibu& g, int c, dsiat_p& rec, kajyu_p kaj[], kj_user tohen, int side);
+
+// Cases whose pressure the user gives wholly.
+void set_uhats(gaibu& g, int c, kajyu_p kaj[], kj_user tohen);
+void set_uhats_f(gaibu& g, int c, kajyu_p kaj[], kj_user tohen);

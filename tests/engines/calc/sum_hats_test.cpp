@@ -72,3 +72,26 @@ TEST(SumHats, EmptyListAndReversedLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mlkajyu, ClearsTheHeadAndSizesTheArrays) {
+    kajyu k;
+    k.n = 5;
+    k.sw = 3;
+    k.sum[2] = 7.0;
+    k.lev = {{1.0, 2.0}};
+    mlkajyu(k, 2);
+    EXPECT_EQ(k.n, 0);
+    EXPECT_EQ(k.sw, 0);
+    EXPECT_EQ(k.sum[2], 0.0);
+    for (const auto* v : {&k.lev, &k.prs, &k.frc, &k.arm, &k.mom}) {
+        ASSERT_EQ(v->size(), 2u);
+        for (const kj_pair& p : *v) {
+            EXPECT_EQ(p[0], 0.0);
+            EXPECT_EQ(p[1], 0.0);
+        }
+    }
+}
+
+}  // namespace
