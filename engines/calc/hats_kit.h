@@ -76,3 +76,54 @@ goda_t goda_taid(gaibu& g, int c, aid& a, const char* routine);
 hats_segs set_thats_face(gaibu& g, int c, const goda_t& v);
 // Still water above the superstructure top but not above its bottom.
 [[noreturn]] void goda_wl_stop(double s);
+
+// Standing-wave crest values (Sainflou) shared by the set_khats members.
+struct sainflou {
+    double s, H, d0, h, pu, p1, p2;
+    double cl_top, cl_half, cl_bot;  // crest line at the top, at H/2, at the bottom
+};
+sainflou khats_rec(gaibu& g, int c, gyo_nami& r, const char* routine);
+// The lower line (p1 at the still water, p2 at depth h) at depth x below the
+// still water level, rounded.
+double khats_lower(const sainflou& v, double x);
+hats_segs set_khats_face(gaibu& g, int c, const sainflou& v);
+
+// Breaking-wave crest: the uniform pressure and its top, shared by set_sihats.
+struct breaking_c {
+    double s, eta_c, p;
+};
+breaking_c sihats_rec(gaibu& g, int c, sih& r);
+hats_segs set_sihats_face(const gaibu& g, const breaking_c& v);
+
+// Trough of the standing or breaking wave, shared by sg_thats.
+struct trough_sg {
+    double s, gap, h, p1, p2, cw_d;  // gap: depth of the trough level below the still water
+};
+trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* routine);
+// The line below the trough level at depth x below the still water, rounded.
+double sg_lower(const trough_sg& v, double x);
+hats_segs sg_thats_face(gaibu& g, int c, const trough_sg& v);
+
+// Crest of the wave along the wall, shared by set_shats.
+struct along_c {
+    double t, H, p, zc, zk, zt;  // tide depth, height, pressure, crest, knee and top levels
+};
+along_c shats_rec(gaibu& g, int c, soi& r, const char* routine);
+// Pressure of the diagram at level z between the crest and the knee.
+double shats_p(const along_c& v, double z);
+hats_segs set_shats_face(gaibu& g, int c, const along_c& v);
+
+// Common start of the set_dsiat members: a fresh record with kh, the water
+// depth Hw of the formula, q and the pressure at the curtain-plate bottom
+// (all 0 when kh is 0). Returns the tide depth.
+double dsiat_rec(gaibu& g, int c, dsiat_p& rec, double lower, const char* routine);
+// The resultant (7/6) kh w0 sqrt(y^3 Hw) of the Westergaard pressure over a
+// water height y.
+double dsiat_P(const gaibu& g, double y, double Hw);
+// The resultant over the superstructure face (set_dsiat, set_dsiat_u).
+void dsiat_face(gaibu& g, dsiat& d, double t);
+// The case's empty load list head.
+kajyu& dsiat_list(kajyu_p kaj[], int c);
+
+// hats_max[c] := the largest magnitude among the pressures of a user list.
+void uhats_max(gaibu& g, int c, const kajyu& low);
