@@ -154,6 +154,13 @@ TEST(StandingCrest, WallMember) {
     set_khats_f(g, 0, c.gyo, c.kaj);
     expect_segs(c.k(), {{1.796, 0.5, 0.0, 11.767}, {0.5, -1.0, 30.3, 30.3}});
     EXPECT_DOUBLE_EQ(g.hats_max[0], 30.3);
+
+    // A top deeper than the band bottom: the lower line from the top down.
+    gaibu d = standing(-3.0, -1.0);
+    d.cw_kabu = 5.0;
+    Recs e;
+    set_khats_f(d, 0, e.gyo, e.kaj);
+    expect_segs(e.k(), {{1.0, -5.0, 18.804, 10.637}});
 }
 
 TEST(StandingCrest, UserSegmentsFollowTheFace) {
@@ -323,6 +330,12 @@ TEST(Trough, TopBelowTheTroughLevel) {
     sg_thats(g, 0, r.gyo, r.kaj);
     expect_segs(r.k(), {{1.0, 0.0, -16.975, -16.183}});
     EXPECT_DOUBLE_EQ(g.hats_max[0], -16.183);
+
+    g.cw_kabu = 5.0;
+    Recs f;
+    sg_thats_f(g, 0, f.gyo, f.kaj);
+    expect_segs(f.k(), {{1.0, -5.0, -16.975, -10.637}});
+    EXPECT_DOUBLE_EQ(g.hats_max[0], -10.637);
 }
 
 // A breaking trough whose trough level lies below the wall's lower end: the
