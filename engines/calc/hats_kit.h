@@ -73,7 +73,7 @@ struct goda_t {
     double s, eta, pn;
 };
 goda_t goda_taid(gaibu& g, int c, aid& a, const char* routine);
-hats_segs set_thats_face(gaibu& g, int c, const goda_t& v);
+hats_segs set_thats_face(const gaibu& g, const goda_t& v);
 // Still water above the superstructure top but not above its bottom.
 [[noreturn]] void goda_wl_stop(double s);
 

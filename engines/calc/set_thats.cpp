@@ -2,8 +2,7 @@
 
 #include "hats_kit.h"
 
-hats_segs set_thats_face(gaibu& g, int c, const goda_t& v) {
-    (void)c;
+hats_segs set_thats_face(const gaibu& g, const goda_t& v) {
     const double s = v.s, eta = v.eta, pn = v.pn;
     const double top = g.jbu_ten;
     // Half a millimetre counts as the trough lying at the superstructure bottom.
@@ -35,7 +34,7 @@ void set_thats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     aid& a = hats_new(aids[c], "波圧用のエリアを確保できません(set_thats)");
     const goda_t v = goda_taid(g, c, a, "set_thats");
     kajyu& k = hats_new(kaj[c], "波圧モーメントのエリアを確保できません");
-    const hats_segs segs = set_thats_face(g, c, v);
+    const hats_segs segs = set_thats_face(g, v);
     if (segs.empty()) return;  // no arrays: the list is the cleared head
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum(k);
