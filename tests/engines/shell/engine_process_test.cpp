@@ -18,7 +18,9 @@ TEST(EngineProcess, EachEngineInAnEmptyFolderEndsCleanly) {
         folder.add_program(name);
         auto r = folder.run(name);
         EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 1) << name << ": " << r.exit_code;
-        if (r.exit_code == 1) EXPECT_EQ(r.err.rfind("error\n", 0), 0u) << name << ": " << r.err;
+        if (r.exit_code == 1) {
+            EXPECT_EQ(r.err.rfind("error\n", 0), 0u) << name << ": " << r.err;
+        }
     }
 }
 
