@@ -4,7 +4,11 @@
 // two curtain-plate check records. They live until the process ends.
 #pragma once
 
+#include <cstdio>
+
 #include "gaibu.h"
+#include "kajyu.h"
+#include "zhy.h"
 
 // Other external forces; entries 0 (wave time) and 1 (earthquake) are read.
 struct gairyk {
@@ -171,3 +175,22 @@ struct cw_hirou_rec {
     double p2t[HIROU_MAX]{};
 };
 static_assert(sizeof(cw_hirou_rec) == 4744, "CW_HIROU.SIK is a fixed image");
+
+// Rows of one user load list that the reader accepts: far above the rows of
+// the input screen, it bounds a garbage count before anything is allocated.
+constexpr int TOHEN_ROW_MAX = 1000;
+
+// The records of one run that the reader fills, owned by the driver and
+// passed on by reference. Each member carries the name of its record.
+struct inp_rec {
+    ::gairyk gairyk{};                       // other external forces
+    zhy xy;                                  // superstructure outline
+    poi pxy;                                 // block ring of the one block
+    ::brk_name brk_name{};                   // block list
+    ::hich hich{};                           // pile arrangement
+    ::dosit dosit[KUI_ROW_MAX]{};            // soil constants per pile row
+    kajyu tohen[TOHEN_MAX][2];               // user loads: above, below the bottom
+    cw_siyou_rec cw_siyou{};                 // serviceability input
+    cw_hirou_rec cw_hirou{};                 // fatigue input
+    std::FILE* chwrite = nullptr;            // trace stream, left open
+};
