@@ -16,6 +16,7 @@
 #include "inp_gaibu.h"
 #include "inp_rec.h"
 #include "test_support.h"
+#include "tqr_text.h"
 
 namespace calc_test {
 
