@@ -265,3 +265,16 @@ TEST(Tqrcal, GarbageInputEndsWithAMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tqrcal, CataloguesAreReadBeforeTheInput) {
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(Default_input()));
+    auto run = pf.run("tqrcal");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("Kt_s_jpn.kui"), std::string::npos) << run.err;
+}
+
+}  // namespace
