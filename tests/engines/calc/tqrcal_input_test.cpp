@@ -32,6 +32,7 @@ TEST(Tqrcal, MissingInputStops) {
 TEST(Tqrcal, TraceFileThatCannotBeOpenedStops) {
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
+    pf.add_all_data();
     tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), cal_bytes(Default_input()));
     ASSERT_EQ(std::system(("mkdir '" + pf.file("chwrite") + "'").c_str()), 0);
     auto run = pf.run("tqrcal");
