@@ -314,9 +314,12 @@ TEST(InpGaib, NamesAreWholeLinesCutToTheirSlots) {
 
 TEST(InpGaib, NameLineBeginningWithDollarIsTakenNotSkipped) {
     std::string bytes = cal_bytes(base());
+    bytes = calc_test::replace_after(bytes, "$業務名称", "$ 防波堤");
     bytes = calc_test::replace_after(bytes, "$任意潮位名称", "$L.W.L.-1");
+    bytes = calc_test::replace_after(bytes, "$外力", "$係船柱");
     auto res = read_cal(bytes);
     EXPECT_STREQ(res->g.choi_nm[3], "$L.W.L.-1");
+    EXPECT_STREQ(res->r.gairyk.name[0], "$係船柱");
     EXPECT_EQ(res->g.kento_sw0[1], 2);  // the lines after it are not shifted
     EXPECT_EQ(res->g.case_cnt, 8);
 }
