@@ -20,15 +20,19 @@
 
 namespace calc_test {
 
-// The calculation input of the record, as the front end writes it.
+// The calculation input of the record, as the calculation run writes it
+// (the writer in mode 1).
 inline std::string cal_bytes(const Project_input& inp) {
     Project prj;
     prj.inp = inp;
-    prj.Ver_num = 10123;
-    std::string bytes, error;
-    bool ok = File_io::BuildCalcInput(prj, &bytes, &error);
-    EXPECT_TRUE(ok) << tqr::text::cp932_to_utf8_lossy(error);
-    return bytes;
+    prj.Ver_num = 10110;
+    std::string error;
+    std::string bytes;
+    EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << tqr::text::cp932_to_utf8_lossy(error);
+    tqr::test::TempFolder tmp;
+    Silent_hooks ui;
+    EXPECT_TRUE(File_io::WriteCalcInput(prj, tmp.file("DMV_WIN.CAL"), 1, ui));
+    return tqr::test::read_bytes(tmp.file("DMV_WIN.CAL"));
 }
 
 // Every elevation of the record moved by dz (the structure itself unchanged).
