@@ -279,3 +279,19 @@ TEST(Tqrcal, CataloguesAreReadBeforeTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tqrcal, ReadsTheCalculationInputOfEveryBundledSample) {
+    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn"}) {
+        SCOPED_TRACE(name);
+        Project prj;
+        Silent_hooks ui;
+        ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui));
+        auto run = run_tqrcal(calc_test::cal_bytes(prj.inp));
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+}  // namespace
