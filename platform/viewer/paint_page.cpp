@@ -112,11 +112,14 @@ public:
             const QString ch = to_qstring(t.text.substr(i, n));
             i += n;
             const double cell = n == 2 ? 100 : 50;
+            // Glyphs keep the full width of their cells, so that a text reads
+            // as one word when it is copied out of a PDF; only their height
+            // leaves room between the lines.
             const double fit = box_drawing(t.text, i - n, n) ? 1.0 : t.fill;
-            const double adv = fm.horizontalAdvance(ch) * glyph_x * fit;
+            const double adv = fm.horizontalAdvance(ch) * glyph_x;
             p_.save();
             p_.translate(x + (cell - adv) / 2, -(1 - fit) * 50);
-            p_.scale(glyph_x * fit, fit);
+            p_.scale(glyph_x, fit);
             // The em box of the Japanese faces reaches 12 % below the base line.
             p_.drawText(QPointF(0, -12), ch);
             p_.restore();

@@ -28,7 +28,9 @@ QFont report_font(TextStyle style) {
     f.setPixelSize(100);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    if (style == TextStyle::Heading) f.setWeight(QFont::Bold);
+    // The Gothic faces come in one weight: headings stand out by their
+    // numbers and places, not by an emboldened face.
+    (void)style;
     return f;
 }
 

@@ -6,7 +6,6 @@
 //   VIEWOLM2 --png DIR    every page as DIR/page001.png, page002.png, ...
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "paint_page.h"
@@ -34,7 +34,11 @@ struct Options {
     std::string error;
 };
 
-std::string absolute(const char* path) { return QFileInfo(QString::fromLocal8Bit(path)).absoluteFilePath().toStdString(); }
+std::string absolute(const char* path) {
+    std::error_code ec;
+    const auto p = std::filesystem::absolute(path, ec);
+    return ec ? std::string(path) : p.lexically_normal().string();
+}
 
 Options read_options(int argc, char** argv) {
     Options o;
@@ -123,15 +127,20 @@ int show(const Report& report) {
 
 int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
-    const bool batch = !opt.pdf.empty() || !opt.png.empty();
-    // Exports need no display.
-    if (batch && std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    tqr::viewer::install_report_fonts();
     if (opt.bad) {
         fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR]");
         return 1;
     }
+    const bool batch = !opt.pdf.empty() || !opt.png.empty();
+    const bool platform_set = std::getenv("QT_QPA_PLATFORM") != nullptr;
+    // Exports need no display.
+    if (batch && !platform_set) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!batch && !platform_set && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        fail("画面がありません。--pdf FILE または --png DIR で書き出してください。");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    tqr::viewer::install_report_fonts();
 
     const std::string folder = tqr::process::enter_program_folder();
     const Report report = tqr::viewer::layout_report(folder);
