@@ -3,8 +3,9 @@
 // the page number. Headings and captions wait for the next placed element
 // and go with it to a new page when it does not fit; "$1" starts a new
 // page, "$0" goes on. An element is kept whole on one page when it fits a
-// page at all and is cut between its lines otherwise; a figure taller than
-// the page body is a full-page figure drawn from the page's top, its frame
+// page at all and is cut between its lines otherwise, except that a page
+// template with its figure is drawn smaller; a figure alone taller than the
+// page body is a full-page figure drawn from the page's top, its frame
 // lying around the body. "$R n" keeps the next n lines on one page and a
 // running table head ("$H") is repeated at the top of every further page
 // until "$H" alone ends it. Whatever cannot be read becomes a note line at
@@ -299,11 +300,11 @@ private:
             place_notes(e.notes);
             return;
         }
-        place_element(e, b, !t);
+        place_element(e, b, !t, f != nullptr);
         place_notes(e.notes);
     }
 
-    void place_element(const Element& e, Block b, bool figure_alone) {
+    void place_element(const Element& e, Block b, bool figure_alone, bool with_figure) {
         ensure_page();
         const int waiting = static_cast<int>(pending_.size());
         // A new page only helps what fits on one; a longer text is cut
@@ -322,6 +323,12 @@ private:
         if (e.lines <= lines_left()) {
             put(e, cursor_, 0, e.lines, 1.0);
             cursor_ += e.lines * LINE;
+            return;
+        }
+        if (with_figure) {
+            // A page with its figure is not cut: it is drawn smaller to fit.
+            put(e, cursor_, 0, e.lines, static_cast<double>(lines_left()) / e.lines);
+            cursor_ = BODY_BOTTOM;
             return;
         }
         // Taller than a page: cut between lines, page after page.

@@ -228,6 +228,17 @@ TEST_F(Layout, FiguresBelowOverAloneAndOnAFullPage) {
     EXPECT_EQ(find_text(full, "《")->y, 460);
 }
 
+TEST_F(Layout, AFormulaPageWithItsFigureTallerThanThePageIsDrawnSmaller) {
+    put(f, "F60.PZK", {"F60.PZK", "46 60", "L    0 6000  100 6000 0 2"});
+    put(f, "CW_01A.PDT", doc("a", {"$M1 式", "$1  T2.PFM    F60.PZK"}));
+    Report r = run();
+    ASSERT_EQ(r.pages.size(), 1u);
+    // 58 lines are left under the heading: 60 lines at 58/60 of their size.
+    const double top = BODY_TOP + LINE;
+    EXPECT_TRUE(test::has_line(r.pages[0], PAGE_WIDTH / 2 - PAGE_WIDTH / 2 * 58 / 60, top + 6000 * 58.0 / 60,
+                               PAGE_WIDTH / 2 + (100 - PAGE_WIDTH / 2) * 58 / 60, top + 6000 * 58.0 / 60));
+}
+
 TEST_F(Layout, ATextPageTallerThanAPageIsCutBetweenLines) {
     std::vector<std::string> t = {"CHKLST0.PFM", "70"};
     for (int i = 1; i <= 70; ++i) t.push_back("L" + std::to_string(i));
