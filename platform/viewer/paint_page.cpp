@@ -91,10 +91,9 @@ public:
         p_.setBrush(Qt::NoBrush);
     }
     void operator()(const TextItem& t) {
-        const QFont& font = t.style == TextStyle::Heading ? bold_ : normal_;
-        const QFontMetricsF& fm = t.style == TextStyle::Heading ? bold_metrics_ : metrics_;
+        const QFontMetricsF& fm = metrics_;
         p_.save();
-        p_.setFont(font);
+        p_.setFont(font_);
         p_.setPen(t.style == TextStyle::Note ? QColor(200, 0, 0) : QColor(Qt::black));
         p_.translate(t.x, t.y);
         p_.rotate(-t.angle);
@@ -130,10 +129,8 @@ public:
 
 private:
     QPainter& p_;
-    QFont normal_ = report_font(TextStyle::Normal);
-    QFont bold_ = report_font(TextStyle::Heading);
-    QFontMetricsF metrics_{normal_};
-    QFontMetricsF bold_metrics_{bold_};
+    QFont font_ = report_font();
+    QFontMetricsF metrics_{font_};
 };
 
 }  // namespace

@@ -23,14 +23,11 @@ void install_report_fonts() {
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), stand_ins);
 }
 
-QFont report_font(TextStyle style) {
+QFont report_font() {
     QFont f(kReportFamily);
     f.setPixelSize(100);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setKerning(false);
-    // The Gothic faces come in one weight: headings stand out by their
-    // numbers and places, not by an emboldened face.
-    (void)style;
     return f;
 }
 

@@ -14,8 +14,9 @@ namespace tqr::viewer {
 // call once after the application object exists.
 void install_report_fonts();
 
-// The font of a page text of the given style, 100 pixels to the em.
-QFont report_font(TextStyle style);
+// The font of every report text, 100 pixels to the em. The Gothic faces
+// come in one weight: headings stand out by their numbers and places.
+QFont report_font();
 
 // CP932 bytes of the model as a Qt string (an invalid byte shows as \xNN).
 QString to_qstring(const std::string& cp932);

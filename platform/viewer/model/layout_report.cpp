@@ -61,6 +61,8 @@ private:
         pending_.clear();
         for (const Command& c : d.commands) command(c);
         flush_pending();
+        // A document without a body still shows its title on a page.
+        ensure_page();
         doc_ = nullptr;
         page_ = nullptr;
     }

@@ -288,7 +288,7 @@ TEST_F(Layout, GarbageAndTruncatedFilesNeverStopTheLayout) {
     tqr::test::write_bytes(f.file("CUT.PZK"), "CUT.PZK\r\n46 2\r\nK 1 2 3");
     Report r = run();
     EXPECT_EQ(r.documents.size(), 5u);
-    EXPECT_GE(r.pages.size(), 2u);
+    EXPECT_GE(r.pages.size(), 5u);  // every document shows at least its title
 }
 
 }  // namespace
