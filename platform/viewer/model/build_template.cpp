@@ -105,7 +105,7 @@ const std::string& at(const std::vector<std::string>& v, size_t i, const std::st
 }
 
 void rule(std::vector<Placed>* out, int line, double x1, double y1, double x2, double y2) {
-    out->push_back({line, LineItem{x1, y1, x2, y2, 0, 1}});
+    out->emplace_back(line, std::in_place_type<LineItem>, x1, y1, x2, y2, 0, 1);
 }
 
 void table_row(const Template& t, const TableRow& row, const std::map<int, std::string>& values, int index,

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -176,6 +177,10 @@ Figure read_pzk(const std::string& folder, const std::string& name);
 struct Placed {
     int line = 0;
     Item item;
+    Placed() = default;
+    Placed(int l, Item i) : line(l), item(std::move(i)) {}
+    template <class T, class... A>
+    Placed(int l, std::in_place_type_t<T> t, A&&... a) : line(l), item(t, std::forward<A>(a)...) {}
 };
 
 struct Element {

@@ -241,7 +241,11 @@ TEST_F(Layout, AFormulaPageWithItsFigureTallerThanThePageIsDrawnSmaller) {
 
 TEST_F(Layout, ATextPageTallerThanAPageIsCutBetweenLines) {
     std::vector<std::string> t = {"CHKLST0.PFM", "70"};
-    for (int i = 1; i <= 70; ++i) t.push_back("L" + std::to_string(i));
+    for (int i = 1; i <= 70; ++i) {
+        char line[16];
+        std::snprintf(line, sizeof line, "L%d", i);
+        t.push_back(line);
+    }
     put(f, "CHKLST0.PFM", t);
     put(f, "CW_00CHK.PDT", doc("入力データチェックリスト", {"$N0 入力データチェックリスト", "$0  BLANK00.PFM",
                                                            "$N1 基本条件1", "$0  CHKLST0.PFM"}));

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "test_support.h"
+#include "tqr_process.h"
 #include "vw_model.h"
 
 namespace {
@@ -50,6 +51,8 @@ TEST(Viewolm2, PdfHoldsTheHeadingsAndValuesInReportOrder) {
 TEST(Viewolm2, PngWritesEveryPage) {
     ProgramFolder folder;
     add_sample(folder);
+    // The front end starts the viewer by the name "VIEWOLM2.EXE".
+    EXPECT_EQ(tqr::process::find_program(folder.path(), "VIEWOLM2.EXE"), folder.file("VIEWOLM2"));
     const auto run = folder.run("VIEWOLM2", {"/NOTEDIT", "/PDTOPEN", "--png", "pages"});
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const size_t pages = tqr::viewer::layout_report(folder.path()).pages.size();
