@@ -1,0 +1,123 @@
+// Superstructure block model of the calculation engine: the table of outline
+// points, the index rings of the blocks, their division into rectangles and
+// right triangles, and the self-weight record built from the pieces.
+#pragma once
+
+#include <array>
+#include <vector>
+
+// Point table: the superstructure outline followed by the points that the
+// divisions create. x and y (elevation, upwards) hold at least n entries;
+// set_xy grows them when a division needs room.
+struct zhy {
+    int n = 0;
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// Closed ring of indices into a point table, clockwise with y upwards
+// (along the top to the right, down the right side, back along the bottom,
+// up the left side). poi holds at least n entries.
+struct poi {
+    int n = 0;
+    std::vector<int> poi;
+};
+
+// Piece list of one division.
+constexpr int SNKK_ADD = 1;       // kind: the piece adds area
+constexpr int SNKK_SUBTRACT = 2;  // kind: the piece subtracts area
+constexpr int SNKK_TRIANGLE = 1;  // shape
+constexpr int SNKK_RECTANGLE = 2; // shape
+
+struct snkk_skk {
+    int count = 0;
+    std::vector<int> kind;
+    std::vector<int> shape;
+    // Rectangle: a lower-left, b upper-left, c upper-right, d lower-right.
+    // Triangle: a, b, c and -1.
+    std::vector<std::array<int, 4>> vertex;
+};
+
+// Self-weight record of one stability group (weights in kN/m, lever arms
+// in m from the group's reference point).
+struct jijyu {
+    int count = 0;
+    std::vector<int> kind;
+    std::vector<int> shape;
+    double kh = 0.0;
+    std::vector<double> b;
+    std::vector<double> h;
+    std::vector<double> w0;
+    std::vector<double> wt;
+    std::vector<double> x;
+    std::vector<double> mw;
+    std::vector<double> kw;
+    std::vector<double> y;
+    std::vector<double> yc;
+    std::vector<double> mkw;
+    double W = 0.0;
+    double kW = 0.0;
+    double MW = 0.0;
+    double MkW = 0.0;
+};
+
+// Division lines drawn inside the section (j_bnkt, f_bnkt): per line the x
+// of its start and end, and the y of its start and end.
+struct bnkt {
+    int n = 0;
+    std::vector<std::array<double, 2>> x;
+    std::vector<std::array<double, 2>> y;
+};
+
+// ---- Ring operations ----
+
+// Writes to reduced the ring without its collinear vertices, starting at its
+// first corner; returns the position in reduced of the top vertex (highest,
+// leftmost among equal heights).
+int get_pi(const zhy& xy, const poi& ring, poi& reduced);
+
+// Index of the point (x, y): the first existing point within 1e-6 in both
+// coordinates, else a new point appended to the table.
+int set_xy(zhy& xy, double x, double y);
+
+// Enters (x, y) with set_xy and writes to out the new point followed by the
+// vertices of ring from the one after position v around to v itself.
+// Returns the new point's index. out must not be ring.
+int ins_zhy(zhy& xy, const poi& ring, poi& out, double x, double y, int v);
+
+// Writes to out the ring that starts at position ps, continues with position
+// pe and the vertices after it up to the one before ps. The same position
+// twice leaves the single vertex. out must not be ring.
+void del_poi(int ps, int pe, const poi& ring, poi& out);
+
+// Level-cut test of the division on the reduced ring; i1 and i2 are
+// positions in ring. Returns 0, 1 or 2.
+constexpr int SNKK_FORWARD = 0;
+constexpr int SNKK_BACKWARD = 1;
+int snkk_trr(const zhy& xy, const poi& ring, int i1, int i2, int direction, int second);
+
+// Appends a triangle (kind 2 when subtract is not 0, else 1).
+void mov_snkk(snkk_skk& pieces, int a, int b, int c, int subtract);
+// Appends a rectangle of kind 1.
+void mov_snkk4(snkk_skk& pieces, int a, int b, int c, int d);
+
+// One division step: appends one to three pieces and writes the rest of the
+// ring to rest; reduced, wi and wj are work rings. Returns the top vertex the
+// step cut at (-1 when the ring has no area left).
+int s_bun_snkk(zhy& xy, const poi& ring, poi& reduced, poi& wi, poi& wj, snkk_skk& pieces,
+                poi& rest);
+
+// Divides a block ring into pieces (count reset first); may append points
+// to xy. An outline that the division cannot cut soundly stops the run.
+void bun_snkk(zhy& xy, const poi& ring, snkk_skk& pieces);
+
+// Which rule gives width, height and centroid of the triangle (a, b, c):
+// 1 to 3 and 5 the right triangles by the level and plumb pairs of their
+// vertices, 4 any other triangle (always counted positive).
+int whm_case(const zhy& xy, int a, int b, int c);
+
+// Signed width b, height h and centroid of piece i as the weight
+// computation takes them; returns the signed area (b x h, halved for a
+// triangle).
+double snkk_whm(const zhy& xy, const snkk_skk& pieces, int i, double& b, double& h, double& cx,
+                double& cy);
