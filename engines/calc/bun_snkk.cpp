@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <new>
 
+#include "cwdk.h"
 #include "eng_shell.h"
 #include "jijyu.h"
 
@@ -10,12 +10,8 @@ namespace {
 
 // Room for a work ring; the rings grow later when a step needs more.
 void alloc_ring(poi& ring, int count, const char* failure) {
-    try {
-        ring.poi.assign(count, 0);
-        ring.n = 0;
-    } catch (const std::bad_alloc&) {
-        err_stop(failure);
-    }
+    mal_array(ring.p_int, count, failure);
+    ring.n = 0;
 }
 
 // An outline the division cannot cut soundly: the run stops rather than
@@ -36,8 +32,8 @@ struct Moments {
 Moments ring_moments(const zhy& xy, const poi& ring, double ox, double oy) {
     Moments m;
     for (int k = 0; k < ring.n; ++k) {
-        const int i = ring.poi[k];
-        const int j = ring.poi[(k + 1) % ring.n];
+        const int i = ring.p_int[k];
+        const int j = ring.p_int[(k + 1) % ring.n];
         const double xi = xy.x[i] - ox, yi = xy.y[i] - oy;
         const double xj = xy.x[j] - ox, yj = xy.y[j] - oy;
         const double cr = xi * yj - xj * yi;
@@ -51,7 +47,7 @@ Moments ring_moments(const zhy& xy, const poi& ring, double ox, double oy) {
 double ring_size(const zhy& xy, const poi& ring) {
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     for (int k = 0; k < ring.n; ++k) {
-        const int i = ring.poi[k];
+        const int i = ring.p_int[k];
         x0 = std::min(x0, xy.x[i]);
         x1 = std::max(x1, xy.x[i]);
         y0 = std::min(y0, xy.y[i]);
@@ -66,7 +62,7 @@ double ring_size(const zhy& xy, const poi& ring) {
 bool step_is_sound(const zhy& xy, const poi& reduced, const snkk_skk& pieces, int from,
                    const poi& rest) {
     if (reduced.n < 3) return true;
-    const double ox = xy.x[reduced.poi[0]], oy = xy.y[reduced.poi[0]];
+    const double ox = xy.x[reduced.p_int[0]], oy = xy.y[reduced.p_int[0]];
     const Moments whole = ring_moments(xy, reduced, ox, oy);
     const Moments left = rest.n >= 3 ? ring_moments(xy, rest, ox, oy) : Moments{};
     Moments cut;
@@ -98,11 +94,11 @@ void bun_snkk(zhy& xy, const poi& ring, snkk_skk& pieces) {
     alloc_ring(w1, room, "w1->poiのエリアを確保できません(Bunsnkk)");
     alloc_ring(wi, room, "wi->poiのエリアを確保できません(Bunsnkk)");
     alloc_ring(wj, room, "wj->poiのエリアを確保できません(Bunsnkk)");
-    std::copy(ring.poi.begin(), ring.poi.begin() + ring.n, w[0].poi.begin());
+    std::copy(ring.p_int.begin(), ring.p_int.begin() + ring.n, w[0].p_int.begin());
     w[0].n = ring.n;
 
     // The case rules assume the clockwise order of the outline.
-    const int first = ring.poi[0];
+    const int first = ring.p_int[0];
     const double d = 1.0 + ring_size(xy, ring);
     if (ring_moments(xy, ring, xy.x[first], xy.y[first]).a < -1e-6 * d * d) {
         cannot_divide(xy, first);

@@ -8,9 +8,9 @@ namespace {
 // no corner: it does not change the shape and is left out of the division.
 bool is_corner(const zhy& xy, const poi& ring, int i) {
     const int n = ring.n;
-    const int v = ring.poi[i];
-    const int s = ring.poi[(i + 1) % n];
-    const int p = ring.poi[(i + n - 1) % n];
+    const int v = ring.p_int[i];
+    const int s = ring.p_int[(i + 1) % n];
+    const int p = ring.p_int[(i + n - 1) % n];
     const double dx1 = xy.x[s] - xy.x[v];
     const double dy1 = xy.y[s] - xy.y[v];
     const double dx0 = xy.x[v] - xy.x[p];
@@ -26,7 +26,7 @@ bool is_corner(const zhy& xy, const poi& ring, int i) {
 
 int get_pi(const zhy& xy, const poi& ring, poi& reduced) {
     const int n = ring.n;
-    reduced.poi.resize(n > 0 ? n : 1);
+    reduced.p_int.resize(n > 0 ? n : 1);
     reduced.n = 0;
     int first = -1;
     for (int i = 0; i < n && first < 0; ++i) {
@@ -35,7 +35,7 @@ int get_pi(const zhy& xy, const poi& ring, poi& reduced) {
     if (first < 0) return 0;
     for (int k = 0; k < n; ++k) {
         const int i = (first + k) % n;
-        if (is_corner(xy, ring, i)) reduced.poi[reduced.n++] = ring.poi[i];
+        if (is_corner(xy, ring, i)) reduced.p_int[reduced.n++] = ring.p_int[i];
     }
 
     // Top vertex: the highest; among heights within 0.0001 the leftmost, and
@@ -45,8 +45,8 @@ int get_pi(const zhy& xy, const poi& ring, poi& reduced) {
     double left = 1e38;
     int top = 0;
     for (int k = 0; k < reduced.n; ++k) {
-        const double x = xy.x[reduced.poi[k]];
-        const double y = xy.y[reduced.poi[k]];
+        const double x = xy.x[reduced.p_int[k]];
+        const double y = xy.y[reduced.p_int[k]];
         if (!(y > high - tie)) continue;
         if (std::fabs(y - high) >= tie) {
             top = k;

@@ -1,27 +1,15 @@
-// Superstructure block model of the calculation engine: the table of outline
-// points, the index rings of the blocks, their division into rectangles and
-// right triangles, and the self-weight record built from the pieces.
+// Superstructure block model of the calculation engine: the division of the
+// block rings (zhy.h) into rectangles and right triangles, and the
+// self-weight record built from the pieces. Rings run clockwise with y
+// upwards: along the top to the right, down the right side, back along the
+// bottom, up the left side. The division appends the points it creates to
+// the point table, which grows as needed.
 #pragma once
 
 #include <array>
 #include <vector>
 
-// Point table: the superstructure outline followed by the points that the
-// divisions create. x and y (elevation, upwards) hold at least n entries;
-// set_xy grows them when a division needs room.
-struct zhy {
-    int n = 0;
-    std::vector<double> x;
-    std::vector<double> y;
-};
-
-// Closed ring of indices into a point table, clockwise with y upwards
-// (along the top to the right, down the right side, back along the bottom,
-// up the left side). poi holds at least n entries.
-struct poi {
-    int n = 0;
-    std::vector<int> poi;
-};
+#include "zhy.h"
 
 // Piece list of one division.
 constexpr int SNKK_ADD = 1;       // kind: the piece adds area

@@ -27,7 +27,7 @@ struct Step {
     int last_v = 0;  // R position the new point of wi follows
 
     int pos(int k) const { return ((c + k) % n + n) % n; }
-    int pt(int k) const { return R.poi[pos(k)]; }
+    int pt(int k) const { return R.p_int[pos(k)]; }
     double x(int id) const { return xy.x[id]; }
     double y(int id) const { return xy.y[id]; }
 
@@ -44,7 +44,7 @@ struct Step {
     void rest_R(int ps, int pe) { del_poi(ps, pe, R, rest); }
     void rest_wi(int ps, int pe) { del_poi(ps, pe, wi, rest); }
     void rest_is_wi() {
-        rest.poi = wi.poi;
+        rest.p_int = wi.p_int;
         rest.n = wi.n;
     }
 };

@@ -9,7 +9,7 @@ struct Walk {
     const poi& ring;
     int at(int pos) const {
         const int n = ring.n;
-        return ring.poi[((pos % n) + n) % n];
+        return ring.p_int[((pos % n) + n) % n];
     }
     double x(int pos) const { return xy.x[at(pos)]; }
     double y(int pos) const { return xy.y[at(pos)]; }

@@ -114,7 +114,7 @@ TEST(BunSnkk, StepLeavesTheRingBelowTheCut) {
     ASSERT_EQ(xy.n, 7);  // the new point (0, 1)
     EXPECT_EQ(xy.x[6], 0.0);
     EXPECT_EQ(xy.y[6], 1.0);
-    EXPECT_EQ(std::vector<int>(rest.poi.begin(), rest.poi.begin() + rest.n),
+    EXPECT_EQ(std::vector<int>(rest.p_int.begin(), rest.p_int.begin() + rest.n),
               (std::vector<int>{6, 3, 4, 5, 0}));
 }
 
@@ -133,9 +133,9 @@ TEST(RingOperations, InsertAndCut) {
     poi ring, out, cut;
     outline_test::make_block({{0, 0}, {0, 2}, {4, 2}, {4, 0}}, xy, ring);
     EXPECT_EQ(ins_zhy(xy, ring, out, 4, 1, 2), 4);  // between (4, 2) and (4, 0)
-    EXPECT_EQ(std::vector<int>(out.poi.begin(), out.poi.begin() + out.n), (std::vector<int>{4, 3, 0, 1, 2}));
+    EXPECT_EQ(std::vector<int>(out.p_int.begin(), out.p_int.begin() + out.n), (std::vector<int>{4, 3, 0, 1, 2}));
     del_poi(4, 1, out, cut);  // from (4, 2) straight to (4, 0): (4, 1) dropped
-    EXPECT_EQ(std::vector<int>(cut.poi.begin(), cut.poi.begin() + cut.n), (std::vector<int>{2, 3, 0, 1}));
+    EXPECT_EQ(std::vector<int>(cut.p_int.begin(), cut.p_int.begin() + cut.n), (std::vector<int>{2, 3, 0, 1}));
     del_poi(2, 2, out, cut);
     EXPECT_EQ(cut.n, 1);
 }
@@ -147,11 +147,11 @@ TEST(RingOperations, TopVertexIsHighestThenLeftmost) {
     // reduced ring starts at the first corner.
     outline_test::make_block({{0, 0}, {0, 3}, {2, 3}, {4, 3.00005}, {4, 0}, {2, 0}}, xy, ring);
     const int top = get_pi(xy, ring, reduced);
-    EXPECT_EQ(std::vector<int>(reduced.poi.begin(), reduced.poi.begin() + reduced.n),
+    EXPECT_EQ(std::vector<int>(reduced.p_int.begin(), reduced.p_int.begin() + reduced.n),
               (std::vector<int>{0, 1, 3, 4}));
-    EXPECT_EQ(reduced.poi[top], 1);
+    EXPECT_EQ(reduced.p_int[top], 1);
     outline_test::make_block({{0, 0}, {1, 2.99995}, {3, 3}, {4, 0}}, xy, ring);
-    EXPECT_EQ(reduced.poi[get_pi(xy, ring, reduced)], 1);
+    EXPECT_EQ(reduced.p_int[get_pi(xy, ring, reduced)], 1);
 }
 
 TEST(BunSnkkDeath, OutlineTheCutsDoNotFitStopsNamingThePoint) {

@@ -46,7 +46,7 @@ inline void make_block(const std::vector<Pt>& pts, zhy& xy, poi& ring) {
     for (const auto& p : pts) {
         xy.x.push_back(p.first);
         xy.y.push_back(p.second);
-        ring.poi.push_back(xy.n++);
+        ring.p_int.push_back(xy.n++);
     }
     ring.n = xy.n;
 }
