@@ -7,8 +7,11 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <vector>
 
+#include "gaibu.h"
+#include "inp_rec.h"
 #include "zhy.h"
 
 // Piece list of one division.
@@ -56,6 +59,20 @@ struct bnkt {
     std::vector<std::array<double, 2>> x;
     std::vector<std::array<double, 2>> y;
 };
+
+// Stability groups: per group a switch word, the reference point no (an
+// index into the outline; lever arms are measured from it) and the names of
+// its blocks.
+struct an_jy {
+    int n = 0;
+    int sw[CASE_MAX]{};
+    int no[CASE_MAX]{};
+    int b_n[CASE_MAX]{};
+    char name[CASE_MAX][BRK_MAX][BRK_NM_LEN]{};
+};
+
+// Edge table of the division lines: start and end point of each edge.
+using brk_edges = std::vector<std::array<int, 2>>;
 
 // ---- Ring operations ----
 
@@ -109,3 +126,47 @@ int whm_case(const zhy& xy, int a, int b, int c);
 // triangle).
 double snkk_whm(const zhy& xy, const snkk_skk& pieces, int i, double& b, double& h, double& cx,
                 double& cy);
+
+// ---- Weight, buoyancy and division lines ----
+
+constexpr int KEI_JIJYU_SELF = 0;       // mode: the superstructure in air
+constexpr int KEI_JIJYU_SUBMERGED = 1;  // mode: the submerged parts
+
+// Fills the self-weight record rec of group gi from the blocks and their
+// rings (rings[i] belongs to blocks entry i) and the division lines of the
+// last block divided. Mode 0 also applies the unit-weight file "JIJYU.DAT"
+// and says on trace (when given) why a present file is not used.
+void kei_jijyu(const gaibu& g, zhy& xy, const ::an_jy& an_jy, int gi, const ::brk_name& blocks,
+               const poi* rings, jijyu& rec, int mode, bnkt& lines, std::FILE* trace = nullptr);
+
+// Replaces the unit weights of rec from "JIJYU.DAT" when the file applies
+// (switch 1, count equal to rec.count, that many numbers). Returns 1 when
+// applied.
+int jijyu_dat(jijyu& rec, std::FILE* trace);
+
+// Appends the pieces of one block to rec with unit weight w0 and lever arms
+// from outline point no; shift 1 raises the lever arm y by dosit_ten.
+void set_whm(const gaibu& g, int no, const zhy& xy, double w0, const snkk_skk& pieces, jijyu& rec,
+             int shift);
+
+// Builds the parts of the blocks of group gi below the water level given as
+// a depth: one ring per part in fpxy and the list fbrk_name with the unit
+// weight of the displaced water.
+void set_fpxy(const gaibu& g, zhy& xy, const poi* pxy, const ::an_jy& an_jy, int gi,
+              const ::brk_name& brk_name, double level, std::vector<poi>& fpxy,
+              ::brk_name& fbrk_name);
+
+// Division lines of a divided block: the sides of the pieces that lie
+// neither on the outline nor on a line found before.
+void brk_outline(zhy& xy, const snkk_skk& pieces, const poi& ring, bnkt& lines);
+// Splits the side p1 -> p2 at the edge-table points on it; appends segments.
+void brk_outline2(zhy& xy, const brk_edges& edges, int p1, int p2, brk_edges& segs);
+// Appends the segment to lines and edges unless one edge carries both ends.
+void brk_outline3(const zhy& xy, brk_edges& edges, int s1, int s2, bnkt& lines);
+// Marks (1) every edge on which point p lies; returns how many.
+int pt_on_edge(const zhy& xy, const brk_edges& edges, int p, std::vector<char>& marks);
+// The edge-table start points on the side p1 -> p2, ordered by their
+// distance from p1.
+void edge_split(zhy& xy, const brk_edges& edges, int p1, int p2, std::vector<int>& found);
+// Orders the index list idx by key[idx[i]] (comb sort).
+void sort_comb(std::vector<int>& idx, const std::vector<double>& key);
