@@ -14,10 +14,7 @@ struct Part {
     zhy& xy;
     std::vector<int> pts;
 
-    // A point equal to the one before it adds no corner: it is not repeated.
-    void add(int p) {
-        if (pts.empty() || pts.back() != p) pts.push_back(p);
-    }
+    void add(int p) { pts.push_back(p); }
     // Where the edge a -> b crosses the level L; the vertex b itself when it
     // lies within 0.00001 of the level.
     int crossing(int a, int b, double L) {

@@ -228,3 +228,36 @@ TEST(BunSnkkCorpus, PiecesMakeUpEveryOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DivisionLines, StepGivesTheOneCutAcrossTheShoulder) {
+    zhy xy;
+    poi ring;
+    outline_test::make_block({{0, 0}, {0, 3}, {4, 3}, {4, 1}, {6, 1}, {6, 0}}, xy, ring);
+    snkk_skk s;
+    bun_snkk(xy, ring, s);
+    bnkt lines;
+    brk_outline(xy, s, ring, lines);
+    ASSERT_EQ(lines.n, 1);
+    EXPECT_EQ(lines.x[0], (std::array<double, 2>{4, 0}));
+    EXPECT_EQ(lines.y[0], (std::array<double, 2>{1, 1}));
+}
+
+TEST(DivisionLines, CombSortOrdersByKeyWithItsGapRule) {
+    // hand trace: gap 3 swaps entries 0 and 3, gaps 2 and 1 find nothing
+    // to swap; the equal keys 1 stay in the order the gap left them
+    std::vector<int> idx = {0, 1, 2, 3};
+    sort_comb(idx, {3.0, 1.0, 2.0, 1.0});
+    EXPECT_EQ(idx, (std::vector<int>{3, 1, 2, 0}));
+    std::vector<int> many(13);
+    std::vector<double> keys(13);
+    for (int i = 0; i < 13; ++i) {
+        many[i] = i;
+        keys[i] = (i * 7) % 13;
+    }
+    sort_comb(many, keys);
+    for (int i = 0; i + 1 < 13; ++i) EXPECT_LT(keys[many[i]], keys[many[i + 1]]);
+}
+
+}  // namespace

@@ -237,6 +237,13 @@ TEST(SetFpxy, TideAboveTheTopGivesTheWholeBlock) {
     EXPECT_EQ(t.ring(0), kRaised);
 }
 
+TEST(SetFpxyDeath, GroupNamingAnUnknownBlockStops) {
+    Tide t(kRaised);
+    std::strcpy(t.b.groups.name[0][0], "z");
+    EXPECT_EXIT(t.cut(3.0), testing::ExitedWithCode(1),
+                testing::HasSubstr(u8s(u8"このブロック名は入力されていません z")));
+}
+
 TEST(SetFpxy, TideBelowTheBottomGivesNoPart) {
     Tide t(kRaised);
     t.cut(1.0);
@@ -266,6 +273,23 @@ TEST(SetFpxy, RingStartingUnderWaterKeepsItsClosingEdge) {
     t.cut(1.0);
     ASSERT_EQ(t.fbrk.n, 1);
     EXPECT_EQ(t.ring(0), (std::vector<Pt>{{4, 0}, {2, 1}, {4, 1}}));
+}
+
+TEST(SetFpxy, VertexJustBelowTheTideStandsForTheCrossing) {
+    // The shoulder at y = 1 lies within 0.00001 below the tide: it is taken
+    // for the crossing of the edge down to it. hand calculation: 6 x 1 m2
+    // (the sliver above y = 1 is below the tolerance) x 10.1 = 60.6 kN/m.
+    Tide t({{0, 0}, {0, 3}, {4, 3}, {4, 1}, {6, 1}, {6, 0}});
+    t.cut(1.000005);
+    ASSERT_EQ(t.fbrk.n, 1);
+    const auto ring = t.ring(0);
+    ASSERT_EQ(ring.size(), 6u);
+    EXPECT_EQ(ring[1], (Pt{0, 1.000005}));
+    EXPECT_EQ(ring[2], (Pt{4, 1}));
+    jijyu frk;
+    bnkt lines;
+    kei_jijyu(t.b.g, t.b.xy, t.b.groups, 0, t.fbrk, t.fpxy.data(), frk, KEI_JIJYU_SUBMERGED, lines);
+    EXPECT_NEAR(frk.W, 60.6, 0.001);
 }
 
 // ---- Corpus ----
