@@ -16,11 +16,14 @@ void alloc_ring(poi& ring, int count, const char* failure) {
 
 // An outline the division cannot cut soundly: the run stops rather than
 // report a wrong weight.
-[[noreturn]] void cannot_divide(const zhy& xy, int point) {
+[[noreturn]] void stop_at(const char* fmt, const zhy& xy, int point) {
     char msg[160];
-    std::snprintf(msg, sizeof msg, "上部工の形状を分割できません 点(%.3f, %.3f)",
-                  xy.x[point], xy.y[point]);
+    std::snprintf(msg, sizeof msg, fmt, xy.x[point], xy.y[point]);
     err_stop(msg);
+}
+
+[[noreturn]] void cannot_divide(const zhy& xy, int point) {
+    stop_at("上部工の形状を分割できません 点(%.3f, %.3f)", xy, point);
 }
 
 // Area and first moments of a ring (clockwise counts positive), about the
@@ -101,7 +104,7 @@ void bun_snkk(zhy& xy, const poi& ring, snkk_skk& pieces) {
     const int first = ring.p_int[0];
     const double d = 1.0 + ring_size(xy, ring);
     if (ring_moments(xy, ring, xy.x[first], xy.y[first]).a < -1e-6 * d * d) {
-        cannot_divide(xy, first);
+        stop_at("上部工の外形が時計回りではありません 点(%.3f, %.3f)", xy, first);
     }
 
     // Every step cuts at least one corner off or turns an inclined side into

@@ -171,7 +171,7 @@ TEST(BunSnkkDeath, AnticlockwiseOutlineStops) {
     outline_test::make_block({{0, 0}, {8, 0}, {8, 2}, {0, 2}}, xy, ring);
     snkk_skk s;
     EXPECT_EXIT(bun_snkk(xy, ring, s), testing::ExitedWithCode(1),
-                testing::HasSubstr(u8s(u8"上部工の形状を分割できません 点(0.000, 0.000)")));
+                testing::HasSubstr(u8s(u8"上部工の外形が時計回りではありません 点(0.000, 0.000)")));
 }
 
 // Every outline of the corpus: the pieces' signed areas add up to the
