@@ -261,3 +261,35 @@ TEST(DivisionLines, CombSortOrdersByKeyWithItsGapRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level-cut test at the right side of a top edge (P, N backward, second
+// phase), worked by hand on three outlines with a plumb left side under the
+// top-left corner and an inclined right face.
+TEST(SnkkTrr, RightSideCutResults) {
+    struct Case {
+        const char* name;
+        std::vector<Pt> outline;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        // the bottom at the level of the face's foot runs left of it: 1
+        {"ledge", {{0, 0}, {0, 2}, {1, 2}, {1, 3}, {4, 3}, {5, 0}}, 1},
+        // below the foot the outline passes under the top-right corner: 2
+        {"footing", {{-1, 0}, {-1, 3}, {0, 3}, {0, 4}, {3, 4}, {4, 2}, {4, 0}}, 2},
+        // a toe at the foot's level reaches right of the corner: 0
+        {"toe", {{-1, 0}, {-1, 3}, {0, 3}, {0, 4}, {3, 4}, {5, 1}, {6, 1}, {6, 0}}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        zhy xy;
+        poi ring, reduced;
+        outline_test::make_block(c.outline, xy, ring);
+        const int top = get_pi(xy, ring, reduced);
+        const int n = reduced.n;
+        EXPECT_EQ(snkk_trr(xy, reduced, (top + n - 1) % n, (top + 1) % n, SNKK_BACKWARD, 1), c.result);
+    }
+}
+
+}  // namespace
