@@ -152,7 +152,7 @@ void case_b(Step& s) {
             const int q1 = s.new_point(pP, xC, yM);
             const int m1 = s.in_wi(pM);
             const int n1 = s.wi.n;
-            const int v2 = 1;
+            const int v2 = s.in_wi(pC);
             const int q2 = ins_zhy(s.xy, s.wi, s.wj, xM, yC, v2);
             auto in_wj = [&](int p) { return ((p - v2 - 1) % n1 + n1) % n1 + 1; };
             s.rect(q1, C, q2, M);
