@@ -13,6 +13,8 @@ DOC="${1:-}"
 if [ -n "$DOC" ]; then DOC=$(realpath "$DOC"); fi
 
 cd "$BIN"
+# The calculation input of the document, as the front end's calculation run writes it.
+./pxn_cal "${DOC:-$ROOT/samples/SAMPLE.pxn}" DMV_WIN.CAL
 # The engines of the chain, in the order a calculation run starts them.
 for engine in tqrchk tqrcal tqrprn tqrrlt; do
   if [ -x "./$engine" ]; then

@@ -1,7 +1,6 @@
 // The reader of the calculation input. The lines are read in the writer's
 // order; which lines follow depends on counts and switches read before, so
 // every decision below mirrors one of the writer's.
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>

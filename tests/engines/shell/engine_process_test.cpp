@@ -11,7 +11,8 @@ namespace {
 using tqr::test::ProgramFolder;
 
 TEST(EngineProcess, EachEngineInAnEmptyFolderExitsZero) {
-    for (const char* name : {"tqrchk", "tqrcal", "tqrprn", "tqrrlt"}) {
+    // tqrcal reads its calculation input and stops without it (calc tests).
+    for (const char* name : {"tqrchk", "tqrprn", "tqrrlt"}) {
         ProgramFolder folder;
         folder.add_program(name);
         auto r = folder.run(name);
