@@ -410,7 +410,7 @@ TEST(ReadOldDocument, SecondEditionVersionRules) {
         Imported im;
         import_fixture(im, "old_2137.hv2.txt", "plan.hv2");
         const Project_input& d = im.prj.inp;
-        expect_zones(d.Fsk_data[0], {3.0, 1.5, -1.0}, {0.3, 0.1, 0.2}, "2137 front");
+        expect_zones(d.Fsk_data[0], {3.0, 1.5, -1.0}, {0.2, 0.1, 0.2}, "2137 front");
         expect_zones(d.Fsk_data[1], {3.0, -10.0}, {0.25, 0.03}, "2137 rear");
         EXPECT_EQ(d.CW_dim[6], 0.3);
         EXPECT_EQ(d.CWsg_data.Crack_method, 1);  // still the defaults below 2139
