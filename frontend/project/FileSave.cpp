@@ -15,18 +15,11 @@ bool same_name(const std::string& a, const std::string& b) {
     });
 }
 
-// The document's name: the window title without its prefix.
-std::string title_name(const Frontend_hooks& ui) {
-    const std::string title = ui.title();
-    const std::string prefix = Title_prefix;
-    return title.compare(0, prefix.size(), prefix) == 0 ? title.substr(prefix.size()) : title;
-}
-
 // The path Save writes: the document's own file, or for a document read
 // from an older file the same name with ".pxn" beside it. When that one is
 // another, existing file the user is asked first; No goes on to the dialog.
 std::string named_target(const Project& prj, Frontend_hooks& ui) {
-    const std::string name = title_name(ui);
+    const std::string name = TitleName(ui);
     const std::string path = prj.Doc_folder + name + ".pxn";
     if (same_name(name + ".pxn", prj.Doc_name) || tqr::text::find_name(path).empty()) return path;
     switch (AskOverwrite(name, ui)) {
@@ -41,6 +34,12 @@ std::string named_target(const Project& prj, Frontend_hooks& ui) {
 }
 
 }  // namespace
+
+std::string TitleName(const Frontend_hooks& ui) {
+    const std::string title = ui.title();
+    const std::string prefix = Title_prefix;
+    return title.compare(0, prefix.size(), prefix) == 0 ? title.substr(prefix.size()) : title;
+}
 
 Save_outcome SaveDocument(Project& prj, Frontend_hooks& ui) {
     if (CheckInputs(prj, ui) == 1) return Save_outcome::refused;

@@ -7,12 +7,7 @@ namespace File_io {
 
 bool FileSaveAs(Project& prj, Frontend_hooks& ui) {
     if (CheckInputs(prj, ui) == 1) return false;
-    const std::string title = ui.title();
-    const std::string prefix = Title_prefix;
-    std::string proposed = Untitled_file;
-    if (title != Title_untitled) {
-        proposed = title.compare(0, prefix.size(), prefix) == 0 ? title.substr(prefix.size()) : title;
-    }
+    const std::string proposed = ui.title() == Title_untitled ? std::string(Untitled_file) : TitleName(ui);
     const std::string path = SaveDialogConfirmed(prj, proposed, ui);
     if (path.empty()) return false;
     // A failed write leaves the document's name and the recent list alone.

@@ -67,6 +67,10 @@ std::string SaveDialogConfirmed(const Project& prj, std::string proposed, Fronte
 // The overwrite question for a file whose name without extension is `stem`.
 Frontend_hooks::Answer AskOverwrite(const std::string& stem, Frontend_hooks& ui);
 
+// The document's name as the window title shows it: the title without its
+// prefix "ネビラ - ".
+std::string TitleName(const Frontend_hooks& ui);
+
 // Folder (up to and with the last "/") and name (the rest) of a path.
 void SplitPath(const std::string& path, std::string& folder, std::string& name);
 

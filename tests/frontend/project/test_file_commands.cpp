@@ -3,6 +3,7 @@
 // prompt, and the list kept in a settings file of a temporary folder.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -213,6 +214,23 @@ TEST(FileCommands, ExtensionDecidesTheReaderWithoutRegardToCase) {
     EXPECT_EQ(d.prj.inp.Project_title, "大文字");
     EXPECT_EQ(d.prj.Doc_version, 10110);  // the current format's reader
     EXPECT_EQ(d.ui.window_title, "ネビラ - PLAN");
+    // Its Save writes the same file without asking.
+    d.edit("改訂");
+    EXPECT_TRUE(File_io::FileSave(d.prj, d.ui));
+    EXPECT_TRUE(d.ui.questions.empty());
+    EXPECT_TRUE(d.ui.dialogs.empty());
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(d.docs.path())) {
+        std::string n = e.path().filename().string();
+        for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        copies += n == "plan.pxn";
+    }
+    EXPECT_EQ(copies, 1);  // the write reused PLAN.PXN
+    Project back;
+    back.Doc_name = "PLAN.PXN";
+    Recording_hooks quiet;
+    ASSERT_TRUE(File_io::ReadDocument(back, d.doc("PLAN.PXN"), quiet));
+    EXPECT_EQ(back.inp.Project_title, "改訂");
 
     write_bytes(d.doc("old.HV2"), expected_file("old_2145.hv2.txt"));
     ASSERT_EQ(File_io::FileOpen(d.prj, 1, d.doc("old.HV2"), d.ui), 0);
