@@ -418,7 +418,7 @@ TEST(ReadOldDocument, SecondEditionVersionRules) {
     }
     {
         // 2144: external forces of 11 characters, the older seismic line, and
-        // the specification and subgrade groups.
+        // the design-standard switches and the subgrade coefficients.
         Imported im;
         import_fixture(im, "old_2144.hv2.txt", "plan.hv2");
         const Project_input& d = im.prj.inp;
