@@ -265,6 +265,8 @@ struct Project {
     std::string Sys_ver;                    // version text of the program
     float Ver_num = 0;                      // version number, first line of every document
     int16_t Hko_flag = 0;                   // H-section grade names: non-zero SS400/SS490
+    std::string Settings_file;              // per-user settings of the recent-file list;
+                                            //    empty: no list is kept (tests, command line)
 
     // Working variables declared with the record, never written to a document.
     Arr<double, 6> Old_corr_rate{};         // mm/year, older documents only
