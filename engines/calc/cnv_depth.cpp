@@ -1,0 +1,3 @@
+#include "cwdk.h"
+
+double cnv_depth(double x, double ref_el) { return ref_el - x; }

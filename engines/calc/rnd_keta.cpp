@@ -1,0 +1,37 @@
+#include <cmath>
+
+#include "cwdk.h"
+
+namespace {
+
+// One unit in the fifteenth significant digit of e (e > 0).
+double guard(double e) {
+    int d = to_int(std::log10(e));
+    return pow_i(10.0, d - 15);
+}
+
+}  // namespace
+
+double rnd_keta(double x, int n) {
+    if (x == 0.0) return 0.0;
+    // An infinite or undefined value has no digits to round; it passes
+    // unchanged instead of reaching the integer truncation.
+    if (!std::isfinite(x)) return x;
+
+    const bool negative = x < 0.0;
+    const double s = pow_i(10.0, n);
+    const double e = std::fabs(x) * s;
+    if (e == 0.0) return 0.0;            // far below the last kept digit
+    if (!std::isfinite(e)) return x;     // far beyond the digits a double holds
+
+    const double f = std::floor(e + guard(e));
+    const double r = e - f;
+    double v;
+    if (r > 0.4999 && r < 0.5001) {
+        v = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;  // tie: to the even neighbour
+    } else {
+        v = std::floor(e + 0.5 + guard(e));
+    }
+    v /= s;
+    return negative ? -v : v;
+}

@@ -1,0 +1,3 @@
+#include "cwdk.h"
+
+int to_int(double x) { return static_cast<int>(x); }
