@@ -69,4 +69,78 @@ TEST(CheckListPages, AllowableCurtainSteelPipeTwoRowsGoda) {
     expect_pages(d, "allowable_pipe_2rows_goda.txt");
 }
 
+// The limit-state record shared by the two H-section tests below: one
+// H-section row, Kuroda/Hiroi waves with a given wave length at L.W.L. and
+// no trough at H.W.L., the seismic coefficient given directly, two fatigue
+// waves, inner excavation by the road-bridge formula.
+Project_input limit_state_hsection() {
+    Project_input d = Default_input();
+    d.Design_method = 1;
+    d.Pile_kind = 1;
+    d.Hsec_h = {200.0, 0.0, 0.0};
+    d.Hsec_b = {200.0, 0.0, 0.0};
+    d.Hsec_tw = {8.0, 0.0, 0.0};
+    d.Hsec_tf = {12.0, 0.0, 0.0};
+    d.Hsec_dir = {1, 0, 0};
+    d.Kui_grade = {1, 2, 2};
+    d.Kh_switch = 0;
+    d.Kh_value = 0.12;
+    d.Wave_formula = 2;
+    d.Wave_range = 2;
+    d.Wave_h13 = {3.0, 2.5, 2.0, 1.0, 0.0};
+    d.Wave_lsw[2] = 2;
+    d.Wave_l[2] = 60.0;
+    d.Wave_back[1] = 2;
+    d.Head_chk = {1, 0, 1, 1, 0};
+    CWhg_rec& hg = d.CWhg_data;
+    hg.Hg_n = 2;
+    hg.Hg_h[0] = 1.5, hg.Hg_h13[0] = 0.9, hg.Hg_break[0] = 1, hg.Hg_lsw[0] = 1, hg.Hg_t[0] = 5.0;
+    hg.Hg_hb_ground[0] = -10.5, hg.Hg_count[0] = 100000;
+    hg.Hg_h[1] = 2.5, hg.Hg_h13[1] = 1.4, hg.Hg_break[1] = 2, hg.Hg_lsw[1] = 2, hg.Hg_l[1] = 40.0;
+    hg.Hg_angle[1] = 15.0, hg.Hg_hb_ground[1] = -10.5, hg.Hg_count[1] = 2500;
+    d.CWsg_data.Sg_lsw[1] = 2;
+    d.CWsg_data.Sg_l[1] = 35.0;
+    d.Drive_method = 2;
+    return d;
+}
+
+// Grade-name switch 0 (SHK grades), catalogue sections with their series,
+// chloride ingress checked, curtain-wall type 1 with its ratio, both sides
+// studied, overhang given, frame calculation, tip treatment 1.
+TEST(CheckListPages, LimitStateHSectionOneRowKurodaHiroiSwitch0) {
+    Project_input d = limit_state_hsection();
+    d.Calc_method = 1;
+    d.Kui_catalog = {1, 0};
+    d.CW_type = 1;
+    d.CW_dim = {6.5, 1.0, 0.8, 0.0, 0.0, 4.5, 0.0};
+    d.CW_sides = 1;
+    d.CW_pitch = {200.0, 150.0};
+    d.CW_cover = {90.0, 100.0};
+    d.CW_overhang_sw = 1;
+    d.CW_overhang = 1.25;
+    d.CWsg_data.Chloride_check = 2;
+    d.CWsg_data.Crack_method = 1;
+    d.Tip_method = 1;
+    d.Friction_spec = 0;
+    d.Drv_a[0] = 2.0;
+    d.Drv_nmean[0] = 30.0;
+    expect_pages(d, "limit_hsec_kuroda_hko0.txt", "0\r\n");
+}
+
+// Grade-name switch 1 (SS grades), sections given (no series, no catalogue
+// line), chloride not checked, curtain-wall type 5, displacement method,
+// tip treatment 4 (no values).
+TEST(CheckListPages, LimitStateHSectionOneRowKurodaHiroiSwitch1) {
+    Project_input d = limit_state_hsection();
+    d.Calc_method = 0;
+    d.Kui_catalog = {0, 0};
+    d.CW_type = 5;
+    d.CW_dim = {6.5, 1.0, 0.5, 0.8, 0.6, 0.4, 0.2};
+    d.CWsg_data.Chloride_check = 1;
+    d.CWsg_data.Crack_method = 2;
+    d.Tip_method = 4;
+    d.Friction_spec = 1;
+    expect_pages(d, "limit_hsec_kuroda_hko1.txt", "1\r\n");
+}
+
 }  // namespace
