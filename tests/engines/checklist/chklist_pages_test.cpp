@@ -143,4 +143,84 @@ TEST(CheckListPages, LimitStateHSectionOneRowKurodaHiroiSwitch1) {
     expect_pages(d, "limit_hsec_kuroda_hko1.txt", "1\r\n");
 }
 
+// Free-standing wall by the C-type ground method: wave along the wall (no
+// incident angle, no ground level at Hb), the H.W.L. waves studied for the
+// drawing only, inner excavation by the fishing-port formula, joint type 2,
+// the coefficient from the mean N value; no direct-input loads.
+TEST(CheckListPages, FreeStandingCTypeGround) {
+    Project_input d = Default_input();
+    d.Struct_type = 1;
+    d.Calc_method = 3;
+    d.Wave_formula = 3;
+    d.Tide_case = {1, 4, 1, 3, 0};
+    d.Kh_switch = 0;
+    d.Kh_value = 0.15;
+    d.Kui_grade = {1, 2, 2};
+    d.Kui_joint_type = {2, 0, 0};
+    d.Drive_method = 3;
+    d.Drv_eta[0] = 1.2;
+    d.Drv_nres[0] = 35.0;
+    d.Cs_method = 1;
+    d.Cs_value2 = 15.0;
+    expect_pages(d, "free_ctype_wave_along_fishing_port.txt");
+}
+
+// Free-standing wall by the S-type ground method: Goda's formula with no
+// trough at H.W.L., so the direct-input cases after it move up by one;
+// tip treatment 5, the joint given by its spacing, the coefficient from
+// the rate of increase of N.
+TEST(CheckListPages, FreeStandingSTypeGround) {
+    Project_input d = Default_input();
+    d.Struct_type = 1;
+    d.Calc_method = 4;
+    d.Wave_back = {1, 2, 1, 1, 0};
+    d.Kui_joint_type = {5, 0, 0};
+    d.Kui_joint_pitch = {1.25, 0.0, 0.0};
+    d.Drive_method = 2;
+    d.Tip_method = 5;
+    d.Drv_qu[0] = 300.0;
+    d.Cs_method = 2;
+    d.Cs_value3 = 2.5;
+    // Cases: H.H.W.L. crest and trough, H.W.L. crest, L.W.L. crest and
+    // trough, the H.W.L. earthquake pair; the first has a row count of 0.
+    d.GPow_n = 7;
+    d.GPow_load.assign(8, GPow_rec{});
+    set_load(d.GPow_load[2], {{4.5, 12.0, 2.0, 6.0}});
+    set_load(d.GPow_load[5], {{4.0, 3.0, 2.0, 1.5}});
+    expect_pages(d, "free_stype_goda_road_bridge_tip5.txt");
+}
+
+// Curtain type by the frame calculation with the wave along the wall, the
+// earthquake studied at H.H.W.L., an arbitrary tide name longer than its
+// 8 columns, curtain-wall type 2, inner excavation by the fishing-port
+// formula, a pinned tip; the harbour-side earthquake case has loads.
+TEST(CheckListPages, CurtainFrameWaveAlongWallFishingPort) {
+    Project_input d = Default_input();
+    d.Calc_method = 1;
+    d.Wave_formula = 3;
+    d.Tide_case = {2, 1, 4, 3, 0};
+    d.Tide_name = "任意潮位面A";
+    d.Embed_check = 1;
+    d.Spring_method = 0;
+    d.CW_weight_in_pile = 0;
+    d.CW_type = 2;
+    d.CW_dim = {6.5, 1.0, 0.8, 0.5, 0.3, 0.0, 0.0};
+    d.Pile_tip = 2;
+    d.Buckling_method = 0;
+    d.Stress_check = 1;
+    d.Drive_method = 3;
+    d.Drv_eta[0] = 1.0;
+    d.Drv_nres[0] = 40.0;
+    d.Gai_v = {2.5, 0.0, 0.0};
+    d.Gai_x = {1.0, 0.0, 0.0};
+    d.Gai_h = {0.0, 1.75, 0.0};
+    d.Gai_y = {0.0, 4.0, 0.0};
+    // Cases: H.H.W.L. crest and trough, H.W.L. crest and trough, the
+    // H.H.W.L. earthquake pair (L.W.L. is drawn only).
+    d.GPow_n = 6;
+    d.GPow_load.assign(7, GPow_rec{});
+    set_load(d.GPow_load[5], {{5.0, 8.0, 3.5, 8.0}, {3.5, 8.0, 2.0, 4.0}});
+    expect_pages(d, "curtain_frame_wave_along_fishing_port.txt");
+}
+
 }  // namespace
