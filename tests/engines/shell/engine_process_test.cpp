@@ -11,8 +11,9 @@ namespace {
 using tqr::test::ProgramFolder;
 
 TEST(EngineProcess, EachEngineInAnEmptyFolderExitsZero) {
-    // The report generator and the summary read the run header first: they have their own tests.
-    for (const char* name : {"tqrchk", "tqrcal"}) {
+    // The check list, the report generator and the summary read the run
+    // header first: they have their own tests.
+    for (const char* name : {"tqrcal"}) {
         ProgramFolder folder;
         folder.add_program(name);
         auto r = folder.run(name);
