@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The main job: a calculation run on a project document (the bundled sample
-# unless one is given), from the calculation input to the results.
+# unless one is given), exactly as the front end's calculation command runs
+# it: input checks, calculation input, run header, the four engines and the
+# DXF converter in the program folder; then the report is exported to PDF.
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -9,29 +11,13 @@ tqr_setup
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null
 cmake --build build -j "$(nproc)"
 BIN="$ROOT/build/bin"
-DOC="${1:-}"
-if [ -n "$DOC" ]; then DOC=$(realpath "$DOC"); fi
+DOC=$(realpath "${1:-$ROOT/samples/SAMPLE.pxn}")
 
-cd "$BIN"
-# The run header, as the calculation run writes it: the document name without
-# its extension, then the date "yy/mm/dd" and the time "hh:nn:ss" (CP932, CR LF).
-name=UNTITLED
-if [ -n "$DOC" ]; then name=$(basename "$DOC"); name=${name%????}; fi
-printf '%s\r\n' "$name" | iconv -f UTF-8 -t CP932 > CAL_DATA
-now=$(date +'%y/%m/%d %H:%M:%S')
-printf '%s\r\n%s\r\n' "${now% *}" "${now#* }" > TIMEDATE
-# The engines of the chain, in the order a calculation run starts them.
-for engine in tqrchk tqrcal tqrprn tqrrlt; do
-  if [ -x "./$engine" ]; then
-    echo "running $engine"
-    "./$engine" || { echo "$engine stopped the chain (exit $?)"; exit 1; }
-  fi
-done
-# Then, as the calculation run does, the DXF converter turns the plot file
-# into a drawing (skipped while no engine writes a plot file yet).
-if [ -x ./DXF_PLT ] && find . -maxdepth 1 -iname gsnplt.plt | grep -q .; then
-  printf 'GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n' > DXF_CONV.TMP
-  echo "running DXF_PLT"
-  ./DXF_PLT || { echo "DXF_PLT failed (exit $?)"; exit 1; }
+echo "document: $DOC"
+"$BIN/tqr_run" "$DOC"
+
+if [ -x "$BIN/VIEWOLM2" ]; then
+  QT_QPA_PLATFORM=offscreen "$BIN/VIEWOLM2" --pdf "$BIN/report.pdf"
+  echo "report: $BIN/report.pdf"
 fi
 echo "results are in $BIN"

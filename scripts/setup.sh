@@ -3,7 +3,7 @@
 TQR_PACKAGES=(
   build-essential cmake ninja-build libgtest-dev
   qt6-base-dev libgl-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-ipafont-gothic
   poppler-utils python3-ezdxf
 )
 

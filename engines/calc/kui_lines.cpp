@@ -14,7 +14,10 @@ KuiLines::~KuiLines() {
     if (fp_ != nullptr) std::fclose(fp_);
 }
 
-void KuiLines::fail(const char* what) const {
+void KuiLines::fail(const char* what) {
+    // err_stop ends the process without unwinding: close the catalogue here.
+    if (fp_ != nullptr) std::fclose(fp_);
+    fp_ = nullptr;
     std::string msg = "ファイル[" + file_ + "]" + what + " (" + routine_ + ")";
     err_stop(msg.c_str());
 }

@@ -26,7 +26,7 @@ public:
     // A count of the file: negative is malformed and stops the run.
     int count();
     // Stops the run naming the file with what is wrong.
-    [[noreturn]] void fail(const char* what) const;
+    [[noreturn]] void fail(const char* what);
 
 private:
     std::string file_, routine_;

@@ -57,9 +57,12 @@ public:
         put(value);
     }
     static void check_text(const std::string& value, const std::string& field, bool whole_line) {
-        if (value.find_first_of("\r\n") != std::string::npos ||
+        if (value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos ||
             (whole_line && !value.empty() && value[0] == '$')) {
             throw Field_error("項目 " + field + " の文字列は「$」で始まるか改行を含むため書き込めません");
+        }
+        if (value.size() > Max_line_bytes - (whole_line ? 0 : 16)) {
+            throw Field_error("項目 " + field + " の文字列が長すぎます");
         }
     }
 

@@ -41,7 +41,7 @@ Project_input Default_input() {
     d.Struct_type = 0;
     d.Pile_kind = 0;
     d.Pile_rows = 1;
-    d.Project_title = "カーテン式防波堤";
+    d.Project_title = "";
     d.Design_code = 1;
     d.Design_method = 0;
     d.Wave_formula = 1;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Frontend_hooks.h"
 #include "Project_input.h"
@@ -14,6 +15,10 @@ namespace File_io {
 // line formatted and checked. False, with a message (CP932) naming the
 // field, when a value does not fit its field, a count exceeds its table or
 // a text line would break the format; `bytes` is then unspecified.
+//
+// A test writes a calculation input from the template record with
+//   Project prj; prj.inp = Default_input(); prj.Ver_num = 10110;  // "1.1.0"
+//   Silent_hooks ui; File_io::WriteCalcInput(prj, "DMV_WIN.CAL", 1, ui);
 bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error);
 
 // Writes the record to `path`. Mode 0 writes a project document and then
@@ -23,5 +28,25 @@ bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error);
 // built and written: a failure leaves the previous file as it was, shows
 // the reason in a message box and returns false.
 bool WriteCalcInput(Project& prj, const std::string& path, int16_t mode, Frontend_hooks& ui);
+
+// The engines read their input lines into a 256-byte buffer: a line of
+// more bytes (without its line end) would reach them in pieces.
+constexpr size_t Max_line_bytes = 254;
+
+// The decimal-prefix number of a text: blanks and tabs skipped wherever
+// they stand, an optional sign, digits with at most one point and an
+// optional E or D exponent; the first other character ends it; no number
+// gives 0. False when the number does not fit a double.
+bool Val(std::string_view text, double* value);
+
+// Loads a document of the current format into the record, as the mirror of
+// WriteCalcInput: fixed columns, counts read from the file, the rules for
+// documents of earlier versions and the defaults of fields the format does
+// not carry. On success the record holds the document, Doc_version its
+// version, Changed_save is clear and the window title names Doc_name (as
+// the caller set it); a count beyond its table is cut to the table and the
+// user told. A file that cannot be opened, or that ends early or holds a
+// line no writer produces, is reported and changes nothing: false.
+bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui);
 
 }  // namespace File_io

@@ -165,7 +165,8 @@ struct Project_input {
     int16_t CW_overhang_sw = 0;             // 0 pile spacing x 0.5, 1 given directly
     double CW_overhang = 0;                 // m
     Arr<int16_t, 3> Kui_grade{};            // steel grade 1 or 2 per pile row
-    Arr<double, 3> Kui_pos{};               // m, from the left end of the superstructure
+    Arr<double, 3> Kui_pos{};               // m: front pile from the left end of the superstructure,
+                                            //    rear pile from the front pile
     Arr<double, 3> Kui_len{};               // m, including the embedment
     Arr<double, 3> Kui_embed{};             // m, embedment into the superstructure
     Arr<double, 3> Kui_angle{};             // degree from the vertical, anticlockwise negative
@@ -188,7 +189,8 @@ struct Project_input {
     int16_t Stress_check = 0;               // 0 maximum moment, 1 each section
     Arr<int16_t, 3> Kui_joint_type{};       // joint type of the free-standing wall
     Arr<double, 3> Kui_joint_pitch{};       // m
-    Arr<int16_t, 2> Kui_catalog{};          // 0 sections given, 1 from the catalogue
+    Arr<int16_t, 2> Kui_catalog{};          // 0 sections given, 1 from the catalogue (line 60 carries
+                                            //    both elements whatever Pile_rows is)
     Arr<double, 3> Hsec_h{};                // mm
     Arr<double, 3> Hsec_b{};                // mm
     Arr<double, 3> Hsec_tw{};               // mm, web t1

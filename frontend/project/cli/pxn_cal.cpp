@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "Default_input.h"
 #include "File_io.h"
 #include "GetSysVer.h"
 #include "tqr_process.h"
@@ -41,8 +40,8 @@ int main(int argc, char** argv) {
     }
     GetVerNum::CalcVerNum(prj);
 
-    // No document reader yet: the calculation input of a new document.
-    (void)argv[1];
-    prj.inp = Default_input();
+    const std::string document = argv[1];
+    prj.Doc_name = document.substr(document.find_last_of('/') + 1);
+    if (!File_io::ReadDocument(prj, document, ui)) return 1;
     return File_io::WriteCalcInput(prj, argv[2], 1, ui) ? 0 : 1;
 }

@@ -10,14 +10,17 @@ namespace {
 
 using tqr::test::ProgramFolder;
 
-TEST(EngineProcess, EachEngineInAnEmptyFolderExitsZero) {
-    // The check list, the report generator and the summary read the run
-    // header first: they have their own tests.
-    for (const char* name : {"tqrcal"}) {
+TEST(EngineProcess, EachEngineInAnEmptyFolderEndsCleanly) {
+    // Without its inputs an engine either has nothing to do (exit 0) or
+    // stops with its own message (exit 1): never a crash or another code.
+    for (const char* name : {"tqrchk", "tqrcal", "tqrprn", "tqrrlt"}) {
         ProgramFolder folder;
         folder.add_program(name);
         auto r = folder.run(name);
-        EXPECT_EQ(r.exit_code, 0) << name << ": " << r.err;
+        EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 1) << name << ": " << r.exit_code;
+        if (r.exit_code == 1) {
+            EXPECT_EQ(r.err.rfind("error\n", 0), 0u) << name << ": " << r.err;
+        }
     }
 }
 

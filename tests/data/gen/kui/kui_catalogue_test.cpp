@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,45 @@ TEST(KuiCatalogue, RowsAgreeWithHandCalculations) {
     EXPECT_NEAR(e.hk.z_y[s][k], 173.49, 0.005);
     EXPECT_NEAR(e.hk.r_x[s][k], 16.743, 0.0005);
     EXPECT_NEAR(e.hk.r_y[s][k], 4.602, 0.0005);
+}
+
+TEST(KuiCatalogue, FrontEndReportsEveryTruncationAndSurvivesGarbage) {
+    tqr::test::TempFolder dir;
+    for (const char* name : {"Kt_s_jpn.kui", "Hk_s_jpn.kui"}) {
+        const bool kt = name[0] == 'K';
+        const std::vector<std::string> lines = lines_of(name);
+        // Every cut before the last line leaves a count unfulfilled.
+        for (std::size_t keep = 0; keep < lines.size(); ++keep) {
+            std::string bytes;
+            for (std::size_t i = 0; i < keep; ++i) bytes += lines[i] + "\r\n";
+            tqr::test::write_bytes(dir.file(name), bytes);
+            int16_t n = 0;
+            Kt_table kt_tab;
+            Hk_table hk_tab;
+            std::string error;
+            const bool ok = kt ? File_io::ReadPileTableKt(dir.file(name), n, kt_tab, error)
+                               : File_io::ReadPileTableHk(dir.file(name), n, hk_tab, error);
+            ASSERT_FALSE(ok) << name << " cut after " << keep << " lines";
+            EXPECT_EQ(error, dir.file(name) + " ﾌｧｲﾙのデータが途中で終わっています") << keep;
+        }
+        // Garbage: read or reported, never a crash (the sanitizers watch).
+        std::uint32_t seed = 7;
+        for (int round = 0; round < 50; ++round) {
+            std::string bytes;
+            for (int i = 0; i < 400; ++i) {
+                seed = seed * 1664525u + 1013904223u;
+                bytes += "0123456789 .-+eED$\",\r\n\x81\x82x"[(seed >> 24) % 21];
+            }
+            tqr::test::write_bytes(dir.file(name), bytes);
+            int16_t n = 0;
+            Kt_table kt_tab;
+            Hk_table hk_tab;
+            std::string error;
+            const bool ok = kt ? File_io::ReadPileTableKt(dir.file(name), n, kt_tab, error)
+                               : File_io::ReadPileTableHk(dir.file(name), n, hk_tab, error);
+            EXPECT_EQ(ok, error.empty()) << error;
+        }
+    }
 }
 
 TEST(KuiCatalogue, GradeNameSwitchIsZero) {

@@ -1,0 +1,86 @@
+// tqr_run DOCUMENT: the front end's calculation run without the window.
+// Reads the document as File Open does, then runs the same calculation
+// command as the menu: input checks, calculation input, run header, the
+// four engines and the DXF converter, in the program folder. Messages that
+// the window would show in message boxes go to stderr (UTF-8).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "CheckInputs.h"
+#include "File_io.h"
+#include "GetSysVer.h"
+#include "RunCal.h"
+#include "tqr_process.h"
+#include "tqr_text.h"
+
+namespace {
+
+std::string Shown(const std::string& cp932) { return tqr::text::cp932_to_utf8_lossy(cp932); }
+
+class Cli_hooks : public Silent_hooks {
+public:
+    void message_box(const std::string& text, const std::string& caption, Icon) override {
+        std::fprintf(stderr, "%s\n%s\n", Shown(caption).c_str(), Shown(text).c_str());
+    }
+};
+
+// The window side of the run: no screens to store, a document just read
+// is unmodified, progress and results go to stdout.
+class Cli_host : public RunCal::RunHost {
+public:
+    Cli_host(Project& prj, Frontend_hooks& ui) : prj_(prj), ui_(ui) {}
+    void Screen_store_current() override {}
+    int CheckInputs() override { return File_io::CheckInputs(prj_, ui_); }
+    int AskSaveChanges() override { return 0; }
+    bool WriteCalcInput(const std::string& path) override {
+        return File_io::WriteCalcInput(prj_, path, 1, ui_);
+    }
+    std::string Doc_name() override { return prj_.Doc_name; }
+    void Clear_changed_calc() override { prj_.Changed_calc = 0; }
+    void Show_progress(const std::string& label) override { std::printf("%s\n", Shown(label).c_str()); }
+    void Set_progress(const std::string& label) override { std::printf("%s\n", Shown(label).c_str()); }
+    void Close_progress() override {}
+    void Show_error(const std::string& text) override { std::fprintf(stderr, "error\n%s\n", text.c_str()); }
+    void Show_results() override { complete = true; }
+    bool complete = false;
+
+private:
+    Project& prj_;
+    Frontend_hooks& ui_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tqr_run DOCUMENT\n");
+        return 2;
+    }
+    char* absolute = ::realpath(argv[1], nullptr);
+    if (!absolute) {
+        std::fprintf(stderr, "error\n%s: no such document\n", argv[1]);
+        return 1;
+    }
+    const std::string document = absolute;
+    std::free(absolute);
+
+    Cli_hooks ui;
+    Project prj;
+    prj.Prog_path = tqr::process::enter_program_folder();
+    std::string error;
+    if (!GetSysVer::ReadSysVer(prj, &error)) {
+        ui.message_box(error, App_title, Frontend_hooks::Icon::critical);
+        return 1;
+    }
+    GetVerNum::CalcVerNum(prj);
+    prj.Doc_name = document.substr(document.find_last_of('/') + 1);
+    prj.Doc_folder = document.substr(0, document.find_last_of('/') + 1);
+    if (!File_io::ReadDocument(prj, document, ui)) return 1;
+
+    Cli_host host(prj, ui);
+    RunCal::RunEnd end = RunCal::mnuRunCal_Click(host, prj.Prog_path);
+    if (end != RunCal::RunEnd::Complete) return 1;
+    std::printf("calculation complete: results in %s\n", prj.Prog_path.c_str());
+    return 0;
+}

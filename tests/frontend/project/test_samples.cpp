@@ -1,0 +1,268 @@
+// The installed template "NEWFILE.PXN" and the bundled sample documents are
+// written by the document writer from the records below; this test keeps
+// the committed files equal to them. TQR_WRITE_SAMPLES=1 rewrites them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "Default_input.h"
+#include "File_io.h"
+#include "recording_hooks.h"
+#include "test_support.h"
+
+namespace {
+
+const float Sample_version = 10110;  // "1.1.0", the installed SYSVER.DAT
+
+// The direct-load cases as the screen lists them (crest, trough unless the
+// trough is not studied, the earthquake pair last), none with loads.
+void list_load_cases(Project_input& d) {
+    static const char* const tide_label[4] = {"H.H.W.L ", "H.W.L   ", "L.W.L   ", ""};
+    std::vector<std::string> names;
+    int quake = -1;
+    for (int t = 0; t < 4; ++t) {
+        if (d.Tide_case[t] != 1 && d.Tide_case[t] != 2) continue;
+        const std::string label = t < 3 ? tide_label[t] : d.Tide_name + " ";
+        if (d.Tide_case[t] == 2) quake = t;
+        names.push_back(label + " 波の山");
+        if (d.Wave_back[t] != 2) names.push_back(label + " 波の谷");
+    }
+    if (quake >= 0) {
+        const std::string label = quake < 3 ? tide_label[quake] : d.Tide_name + " ";
+        names.push_back(label + " 港外側");
+        names.push_back(label + " 港内側");
+    }
+    d.GPow_n = static_cast<int16_t>(names.size());
+    d.GPow_load.assign(names.size() + 1, GPow_rec{});
+    for (size_t c = 0; c < names.size(); ++c) d.GPow_load[c].GPow_name = names[c];
+}
+
+void layer(Doso_rec& s, int k, double elev, double c0, double kk, int fric, int method, double n) {
+    s.Doso_elev[k] = elev, s.Doso_c0[k] = c0, s.Doso_k[k] = kk;
+    s.Doso_fric[k] = static_cast<int16_t>(fric), s.Doso_kmethod[k] = static_cast<int16_t>(method);
+    s.Doso_nval[k] = n;
+}
+
+void corrosion(Fsk_rec& z, double bottom, double seabed) {
+    z.Fsk_n = 3;
+    z.Fsk_top = {bottom, -1.0, seabed};  // splash and tidal zone, sea water, soil
+    z.Fsk_rate = {0.2, 0.1, 0.03};
+    z.Fsk_prot = {0, 1, 0};
+}
+
+void pipe(Project_input& d, int r, double pos, double len, double dia, double t1, double t2, double change) {
+    d.Kui_pos[r] = pos, d.Kui_len[r] = len, d.Kui_dia[r] = dia;
+    d.Kui_t1[r] = t1, d.Kui_t2[r] = t2, d.Kui_tchange[r] = change;
+    d.Kui_embed[r] = 1.0, d.Kui_angle[r] = 0.0;
+    d.Kui_grade[r] = 2, d.Kui_grade2[r] = 2;
+    d.Kui_reduce1[r] = 100.0, d.Kui_reduce2[r] = 100.0;
+    d.Kui_push_h[r] = 1.8, d.Kui_pull_h[r] = 1.8;
+    d.Kui_push_rebar[r] = 0.005, d.Kui_pull_rebar[r] = 0.005;
+}
+
+// A two-row curtain-wall breakwater by the port standard, Goda's formula:
+// H1/3 4.0 m, Hmax 7.2 m, T 10 s at 12 m depth; steel pipe piles 800 x 14/12 mm.
+Project_input sample_goda() {
+    Project_input d = Default_input();
+    d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
+    d.Pile_rows = 2;
+    d.Level = {6.0, 3.0, -5.0, -12.0, -12.0, 0.0};
+    d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 2;
+        d.Wave_h13[t] = 4.0;
+        d.Wave_h[t] = 7.2;
+        d.Wave_t[t] = 10.0;
+        d.Wave_hb_ground[t] = -12.6;
+    }
+    for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4]);
+    // Deck 6 m wide and 2 m deep with a 1 m parapet on the sea side.
+    const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
+    d.Jbk_n = 6;
+    for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 1.2;
+    pipe(d, 0, 1.2, 34.0, 800.0, 14.0, 12.0, 16.0);
+    pipe(d, 1, 3.6, 34.0, 800.0, 14.0, 12.0, 16.0);  // 3.6 m behind the front pile
+    d.Drv_n1 = {50.0, 50.0, 0.0};
+    d.Drv_n2 = {45.0, 42.0, 0.0};
+    d.Drv_alpha = {1.0, 1.0, 0.0};
+    for (int r = 0; r < 2; ++r) {
+        Doso_rec& s = d.Doso_data[r];
+        const double shift = 0.5 * r;  // the layers dip slightly towards the harbour
+        s.Doso_n = 4;
+        s.Doso_cref = -16.0 - shift;
+        layer(s, 0, -12.0, 0.0, 0.0, 1, 4, 10);
+        layer(s, 1, -16.0 - shift, 40.0, 2.0, 2, 6, 4);
+        layer(s, 2, -22.0 - shift, 0.0, 0.0, 1, 4, 30);
+        layer(s, 3, -28.0 - shift, 0.0, 0.0, 3, 4, 50);
+    }
+    list_load_cases(d);
+    return d;
+}
+
+// A fishing-port breakwater by Kuroda/Hiroi: HD 3.5 m (H1/3 2.5 m), T 8 s
+// over a rubble mound; one row of 700 x 12 mm piles, inner excavation.
+Project_input sample_kuroda() {
+    Project_input d = Default_input();
+    d.Project_title = "南浦漁港　カーテン式防波堤（黒田・広井式）";
+    d.Design_code = 2;
+    d.Wave_formula = 2;
+    d.Wave_range = 2;
+    d.Level = {4.5, 2.0, -3.0, -6.0, -6.5, 0.0};
+    d.Tide_level = {2.0, 1.5, 0.0, 0.8, 0.0};
+    d.Tide_case = {1, 2, 1, 3, 0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 1;
+        d.Wave_h13[t] = 2.5;
+        d.Wave_h[t] = 3.5;
+        d.Wave_t[t] = 8.0;
+        d.Wave_angle[t] = 15.0;
+        d.Wave_hb_ground[t] = 0.0;
+    }
+    d.Wave_back = {1, 1, 2, 2, 0};
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    const double x[4] = {0.0, 0.0, 3.0, 3.0};
+    const double y[4] = {0.0, 2.5, 2.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    d.CW_dim = {5.0, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 1.0;
+    d.Pile_pitch = 2.5;
+    pipe(d, 0, 1.0, 26.0, 700.0, 12.0, 12.0, 0.0);
+    d.Service_life = 40;
+    d.Drive_method = 2;
+    d.Tip_method = 1;
+    d.Drv_a = {2.0, 0.0, 0.0};
+    d.Drv_nmean = {40.0, 0.0, 0.0};
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 3;
+    s.Doso_cref = -6.5;
+    layer(s, 0, -6.5, 0.0, 0.0, 1, 4, 12);
+    layer(s, 1, -11.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 2, -20.0, 0.0, 0.0, 3, 4, 50);
+    list_load_cases(d);
+    return d;
+}
+
+// A breakwater with the waves running along it, checked by the limit-state
+// method with fatigue waves; one row of 800 x 12 mm piles, driven.
+Project_input sample_along() {
+    Project_input d = Default_input();
+    d.Project_title = "東浜港　カーテン式防波堤（沿い波）";
+    d.Wave_formula = 3;
+    d.Design_method = 1;
+    d.Level = {5.0, 2.5, -4.0, -9.0, -9.0, 0.0};
+    d.Tide_level = {2.5, 1.6, 0.0, 0.8, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 1;
+        d.Wave_h13[t] = 2.0;
+        d.Wave_h[t] = 3.6;
+        d.Wave_t[t] = 7.0;
+        d.Wave_angle[t] = 0.0;
+        d.Wave_hb_ground[t] = 0.0;
+    }
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    const double x[4] = {0.0, 0.0, 3.0, 3.0};
+    const double y[4] = {0.0, 2.5, 2.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    d.CW_dim = {6.5, 0.0, 0.7, 0.0, 0.0, 0.0, 0.0};
+    pipe(d, 0, 1.5, 30.0, 800.0, 12.0, 12.0, 0.0);
+    d.Service_life = 50;
+    // 12 mm less 50 years at 0.2 mm/year leaves 2 mm in the splash zone.
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 4;
+    s.Doso_cref = -13.0;
+    layer(s, 0, -9.0, 0.0, 0.0, 1, 4, 6);
+    layer(s, 1, -13.0, 35.0, 1.8, 2, 6, 3);
+    layer(s, 2, -19.0, 0.0, 0.0, 1, 4, 25);
+    layer(s, 3, -25.0, 0.0, 0.0, 3, 4, 50);
+    // Fatigue waves at M.S.L.: heights of one year's wave-height ranks.
+    CWhg_rec& hg = d.CWhg_data;
+    hg.Hg_tide = 0.8;
+    hg.Hg_n = 5;
+    const double h13[5] = {0.5, 1.0, 1.5, 2.0, 2.5};
+    const int32_t count[5] = {2500000, 800000, 150000, 20000, 1500};
+    for (int w = 0; w < 5; ++w) {
+        hg.Hg_h13[w] = h13[w];
+        hg.Hg_h[w] = 1.8 * h13[w];
+        hg.Hg_break[w] = 1;
+        hg.Hg_lsw[w] = 1;
+        hg.Hg_t[w] = 4.0 + 1.5 * w;
+        hg.Hg_hb_ground[w] = -9.0;
+        hg.Hg_count[w] = count[w];
+    }
+    list_load_cases(d);
+    return d;
+}
+
+struct Sample {
+    const char* path;  // below the source folder
+    Project_input (*record)();
+};
+
+const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
+                          {"samples/SAMPLE.pxn", sample_goda},
+                          {"samples/KURODA.pxn", sample_kuroda},
+                          {"samples/SOIHA.pxn", sample_along}};
+
+std::string bytes_of(Project_input (*record)()) {
+    Project prj;
+    prj.inp = record();
+    prj.Ver_num = Sample_version;
+    std::string bytes, error;
+    EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << error;
+    return bytes;
+}
+
+}  // namespace
+
+TEST(Samples, CommittedFilesAreTheWritersOutput) {
+    const bool rewrite = std::getenv("TQR_WRITE_SAMPLES") != nullptr;
+    for (const Sample& s : samples) {
+        const std::string path = std::string(TQR_SOURCE_DIR) + "/" + s.path;
+        const std::string bytes = bytes_of(s.record);
+        if (rewrite) tqr::test::write_bytes(path, bytes);
+        EXPECT_EQ(tqr::test::read_bytes(path), bytes) << s.path;
+    }
+}
+
+TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
+    for (const Sample& s : samples) {
+        Project prj;
+        prj.Doc_name = "SAMPLE.pxn";
+        Recording_hooks ui;
+        ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/" + s.path, ui)) << s.path;
+        EXPECT_TRUE(ui.boxes.empty()) << s.path;
+        EXPECT_EQ(ui.window_title, "ネビラ - SAMPLE");
+        const Project_input& d = prj.inp;
+        // The conditions a calculation needs of a curtain-wall document.
+        bool origin = false;
+        for (int p = 0; p < d.Jbk_n; ++p) origin = origin || d.Jbk_y[p] == 0;
+        EXPECT_TRUE(origin) << s.path;
+        EXPECT_EQ(d.Struct_type, 0);
+        EXPECT_LT(d.Calc_method, 2);
+        for (int r = 0; r < d.Pile_rows; ++r) {
+            EXPECT_GT(d.Fsk_data[r].Fsk_n, 0);
+            EXPECT_LT(std::fabs(d.Fsk_data[r].Fsk_top[0] - d.Level[1]), 0.0001) << s.path;
+            // No wall corrodes away in the service life (one thickness per zone here).
+            for (int z = 0; z < d.Fsk_data[r].Fsk_n; ++z) {
+                EXPECT_GT(std::min(d.Kui_t1[r], d.Kui_t2[r]) - d.Service_life * d.Fsk_data[r].Fsk_rate[z], 0)
+                    << s.path;
+            }
+        }
+        EXPECT_LE(d.Doso_data[0].Doso_elev[0], d.Level[3]) << s.path;
+        EXPECT_GE(d.Level[2], d.Level[3]) << s.path;
+        EXPECT_TRUE(d.Tide_case[0] <= 2 || d.Tide_case[1] <= 2 || d.Tide_case[2] <= 2);
+        // Every pile reaches its bearing layer.
+        for (int r = 0; r < d.Pile_rows; ++r) {
+            const Doso_rec& soil = d.Doso_data[r];
+            const double tip = d.Level[1] + d.Kui_embed[r] - d.Kui_len[r];
+            EXPECT_EQ(soil.Doso_fric[soil.Doso_n - 1], 3) << s.path;
+            EXPECT_LT(tip, soil.Doso_elev[soil.Doso_n - 1]) << s.path;
+        }
+    }
+}

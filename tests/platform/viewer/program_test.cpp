@@ -1,0 +1,83 @@
+// The viewer program run from a temporary program folder holding a small
+// hand-written report (fixtures/sample): export to PDF and to pictures
+// without a display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_support.h"
+#include "tqr_process.h"
+#include "vw_model.h"
+
+namespace {
+
+using tqr::test::ProgramFolder;
+using tqr::test::u8s;
+
+void add_sample(ProgramFolder& folder) {
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_FIXTURES) + "/sample"))
+        std::filesystem::copy_file(e.path(), folder.file(e.path().filename().string()));
+    folder.add_program("VIEWOLM2");
+}
+
+TEST(Viewolm2, PdfHoldsTheHeadingsAndValuesInReportOrder) {
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext is not installed";
+    ProgramFolder folder;
+    add_sample(folder);
+    const auto run = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, folder.file("report.pdf") + "\n");
+    EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf.part")));
+    const std::string cmd = "pdftotext -layout '" + folder.file("report.pdf") + "' '" + folder.file("report.txt") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string text = tqr::test::read_bytes(folder.file("report.txt"));
+    // Row by row as printed (pdftotext -layout keeps each table row on one line).
+    const char8_t* expected[] = {
+        u8"入力条件",           u8"1. 設計条件",      u8"1.1 形状寸法",    u8"+3.500 m",     u8"-12.000 m",
+        u8"1.2 潮位",           u8"朔望平均満潮面",   u8"1.3 許容応力度",  u8"SKK400",       u8"検討条件図",
+        u8"《",                 u8"壁体重量の算定",   u8"1.4 堤体重量",    u8"768.000",      u8"6441.000",
+        u8"1.4.2 動水圧の合力", u8"5.200",            u8"1.5 外力の集計",  u8"荷重01",       u8"荷重58",
+        u8"荷重70",             u8"1234.500",         u8"2. 計算結果一覧", u8"0.612 ≦ 1.000", u8"6.000 ≧ 3.000",
+    };
+    size_t at = 0;
+    for (const char8_t* e : expected) {
+        const size_t found = text.find(u8s(e), at);
+        ASSERT_NE(found, std::string::npos) << u8s(e) << " not found after offset " << at;
+        at = found;
+    }
+}
+
+TEST(Viewolm2, PngWritesEveryPage) {
+    ProgramFolder folder;
+    add_sample(folder);
+    // The front end starts the viewer by the name "VIEWOLM2.EXE".
+    EXPECT_EQ(tqr::process::find_program(folder.path(), "VIEWOLM2.EXE"), folder.file("VIEWOLM2"));
+    const auto run = folder.run("VIEWOLM2", {"/NOTEDIT", "/PDTOPEN", "--png", "pages"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const size_t pages = tqr::viewer::layout_report(folder.path()).pages.size();
+    ASSERT_EQ(pages, 6u);
+    for (size_t i = 1; i <= pages + 1; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "pages/page%03zu.png", i);
+        if (i > pages) {
+            EXPECT_FALSE(tqr::test::exists(folder.file(name)));
+            continue;
+        }
+        ASSERT_TRUE(tqr::test::exists(folder.file(name))) << name;
+        EXPECT_EQ(tqr::test::read_bytes(folder.file(name)).substr(0, 4), "\x89PNG");
+    }
+}
+
+TEST(Viewolm2, NoReportOrABadArgumentIsAnErrorWithExitCodeOne) {
+    ProgramFolder folder;
+    folder.add_program("VIEWOLM2");
+    auto run = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"帳票ファイル(CW_*.PDT)が見つかりません。")), std::string::npos) << run.err;
+    EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf")));
+    run = folder.run("VIEWOLM2", {"report.pdf"});
+    EXPECT_EQ(run.exit_code, 1);
+}
+
+}  // namespace
