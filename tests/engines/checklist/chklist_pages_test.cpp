@@ -19,6 +19,14 @@ void expect_pages(const Project_input& d, const std::string& fixture, const char
     chk_test::expect_lines(chk_test::fixture(fixture), chk_test::split_crlf(f.get("CHKLIST.TMP")));
 }
 
+// The template document's record, which the fixtures start from, with the
+// project title the fixtures show.
+Project_input base_record() {
+    Project_input d = Default_input();
+    d.Project_title = "カーテン式防波堤";
+    return d;
+}
+
 void set_load(GPow_rec& g, std::initializer_list<std::array<double, 4>> rows) {
     g.GPow_rows = 0;
     for (const auto& r : rows) {
@@ -34,7 +42,7 @@ void set_load(GPow_rec& g, std::initializer_list<std::array<double, 4>> rows) {
 // driven piles, direct-input loads on the H.H.W.L. crest and the H.W.L.
 // sea-side earthquake cases.
 TEST(CheckListPages, AllowableCurtainSteelPipeTwoRowsGoda) {
-    Project_input d = Default_input();
+    Project_input d = base_record();
     d.Pile_rows = 2;
     d.Kui_pos[1] = 4.5;
     d.Kui_len[1] = 32.5;
@@ -74,7 +82,7 @@ TEST(CheckListPages, AllowableCurtainSteelPipeTwoRowsGoda) {
 // no trough at H.W.L., the seismic coefficient given directly, two fatigue
 // waves, inner excavation by the road-bridge formula.
 Project_input limit_state_hsection() {
-    Project_input d = Default_input();
+    Project_input d = base_record();
     d.Design_method = 1;
     d.Pile_kind = 1;
     d.Hsec_h = {200.0, 0.0, 0.0};
@@ -148,7 +156,7 @@ TEST(CheckListPages, LimitStateHSectionOneRowKurodaHiroiSwitch1) {
 // drawing only, inner excavation by the fishing-port formula, joint type 2,
 // the coefficient from the mean N value; no direct-input loads.
 TEST(CheckListPages, FreeStandingCTypeGround) {
-    Project_input d = Default_input();
+    Project_input d = base_record();
     d.Struct_type = 1;
     d.Calc_method = 3;
     d.Wave_formula = 3;
@@ -170,7 +178,7 @@ TEST(CheckListPages, FreeStandingCTypeGround) {
 // tip treatment 5, the joint given by its spacing, the coefficient from
 // the rate of increase of N.
 TEST(CheckListPages, FreeStandingSTypeGround) {
-    Project_input d = Default_input();
+    Project_input d = base_record();
     d.Struct_type = 1;
     d.Calc_method = 4;
     d.Wave_back = {1, 2, 1, 1, 0};
@@ -195,7 +203,7 @@ TEST(CheckListPages, FreeStandingSTypeGround) {
 // 8 columns, curtain-wall type 2, inner excavation by the fishing-port
 // formula, a pinned tip; the harbour-side earthquake case has loads.
 TEST(CheckListPages, CurtainFrameWaveAlongWallFishingPort) {
-    Project_input d = Default_input();
+    Project_input d = base_record();
     d.Calc_method = 1;
     d.Wave_formula = 3;
     d.Tide_case = {2, 1, 4, 3, 0};
