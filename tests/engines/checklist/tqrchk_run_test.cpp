@@ -1,5 +1,6 @@
 // tqrchk as a program: the inputs it needs and what it says when one is
 // missing, ends early, holds more than the pages can show, or is garbage.
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -52,6 +53,19 @@ TEST(Tqrchk, AllInputsPresentGiveTheCheckList) {
     EXPECT_EQ(r.err, "");
     EXPECT_TRUE(f.has("CHKLIST.TMP"));
     EXPECT_TRUE(f.has("CW_00CHK.PDT"));
+}
+
+TEST(Tqrchk, AnOutputThatCannotBeWrittenStopsTheRunNamingIt) {
+    // A folder in the place of an output file cannot be opened for writing.
+    for (const char* name : {"CHKLIST.TMP", "CHKLST2.PFM", "CW_00CHK.PDT"}) {
+        SCOPED_TRACE(name);
+        ChkFolder f;
+        f.put_input(Default_input());
+        std::filesystem::create_directory(f.folder.file(name));
+        const auto r = f.run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, "error\n" + u8s(u8"報告書作成用ファイル(") + name + u8s(u8")を作成できません。") + "\n");
+    }
 }
 
 TEST(Tqrchk, AnInputThatEndsEarlyStopsTheRun) {
