@@ -1,0 +1,115 @@
+// Page 基本条件2: corrosion, seismic coefficient, calculation method and the
+// switches of the pile checks, concrete strength and soil coefficients.
+#include "chk.h"
+
+namespace {
+
+const char* prot_text(int v) {
+    switch (v) {
+        case 0: return "防食なし";
+        case 1: return "電気防食";
+        default: return "";
+    }
+}
+
+const char* calc_text(int v) {
+    switch (v) {
+        case 0: return "変位法";
+        case 1: return "フレーム計算";
+        case 2: return "チャンの方法";
+        case 3: return "C型地盤";
+        case 4: return "S型地盤";
+        default: return "";
+    }
+}
+
+const char* spring_text(int v) {
+    switch (v) {
+        case 0: return "　　　平成 8年　道路橋示方書";
+        case 1: return "　　　平成14年　道路橋示方書";
+        default: return "　　　作用しない";
+    }
+}
+
+const char* zone_head(const Chk& ck, int r) {
+    if (ck.Struct_type != 0) return "  ◇ 鋼管矢板                   範囲上限   腐食速度   防食方法";
+    if (ck.Pile_rows != 2) return "  ◇ 鋼管杭                     範囲上限   腐食速度   防食方法";
+    return r == 0 ? "  ◇ 前  杭                     範囲上限   腐食速度   防食方法"
+                  : "  ◇ 後  杭                     範囲上限   腐食速度   防食方法";
+}
+
+void corrosion(FILE* fp, const Chk& ck) {
+    chk_put(fp, " ◎ 腐食速度(mm/年)");
+    for (int r = 0; r < chk_rows(ck); ++r) {
+        chk_put(fp, zone_head(ck, r));
+        for (int z = 0; z < ck.Fsk_n[r]; ++z) {
+            chk_putf(fp, "                                 %7.3f      %5.3f   %s", ck.Fsk_top[r][z], ck.Fsk_rate[r][z],
+                     prot_text(ck.Fsk_prot[r][z]));
+        }
+        chk_put(fp, "");
+    }
+}
+
+void seismic(FILE* fp, const Chk& ck) {
+    if (ck.Kh_switch == 1) {
+        chk_put(fp, " ◎ 設計震度");
+        chk_lbl(fp, "  ◇ 地域別震度", 43, "%8.2f", ck.Kh_factor[0]);
+        chk_lbl(fp, "  ◇ 地盤種別係数", 43, "%8.2f", ck.Kh_factor[1]);
+        chk_lbl(fp, "  ◇ 重要度係数", 43, "%8.2f", ck.Kh_factor[2]);
+    } else {
+        chk_lbl(fp, " ◎ 設計震度", 43, "%8.2f", ck.Kh_value);
+    }
+}
+
+void method_blocks(FILE* fp, const Chk& ck) {
+    chk_lbl(fp, " ◎ 計算方法", 43, "%s", calc_text(ck.Calc_method));
+    if (ck.Calc_method < 3) {
+        chk_put(fp, "");
+        chk_lbl(fp, " ◎ 根入れ長の検討", 47, "%s", ck.Embed_check == 0 ? "ΣβiLi≧Xで検討" : "L≧X/βで検討");
+    }
+    if (ck.Calc_method == 0) {
+        chk_put(fp, "");
+        chk_put(fp, " ◎ 曲げモーメント表");
+        chk_put(fp, ck.Section_change == 0 ? "  ◇ 杭頭固定のみ" : "  ◇ 杭頭固定 /杭頭ピン");
+    }
+    if (ck.Calc_method < 2) {
+        chk_put(fp, "");
+        chk_lbl(fp, " ◎ 杭の軸垂直方向バネ定数の算定方法", 36, "%s", spring_text(ck.Spring_method));
+    }
+    if (ck.Struct_type == 0) {
+        chk_put(fp, "");
+        chk_put(fp, " ◎ 杭の断面計算 /支持力計算");
+        chk_put(fp, ck.CW_weight_in_pile == 0 ? "  ◇ カーテン版重量を考慮しない" : "  ◇ カーテン版重量を考慮する");
+    }
+}
+
+}  // namespace
+
+void chk_kihon2(FILE* fp, const Chk& ck) {
+    chk_page(fp, "@-1", "【基本条件2】");
+    corrosion(fp, ck);
+    chk_lbl(fp, " ◎ 耐用年数(年)", 43, "%8d", ck.Service_life);
+    chk_lbl(fp, " ◎ 電気防食率", 43, "%8.2f", ck.Cp_rate);
+    chk_lbl(fp, " ◎ 電気防食有効年数(年)", 43, "%8d", ck.Cp_years);
+    chk_put(fp, "");
+    seismic(fp, ck);
+    chk_put(fp, "");
+    method_blocks(fp, ck);
+    chk_put(fp, " ◎ 鋼管杭頭部の許容変位量 (cm)");
+    chk_lbl(fp, "  ◇ 常時", 46, "%5.1f", ck.Head_disp[0]);
+    chk_lbl(fp, "  ◇ 地震時", 46, "%5.1f", ck.Head_disp[1]);
+    chk_put(fp, "");
+    chk_put(fp, " ◎ コンクリート基準強度");
+    chk_lbl(fp, "  ◇ 上 部 工   (N/mm$U2$Z)", 47, "%8.1f", ck.Concrete_fck[0]);
+    if (ck.Struct_type == 0) chk_lbl(fp, "  ◇ カーテン版 (N/mm$U2$Z)", 47, "%8.1f", ck.Concrete_fck[1]);
+    chk_put(fp, "");
+    chk_put(fp, " ◎ 根入れ長の検討での分子Xの値");
+    chk_lbl(fp, "  ◇ 根入れ長計算", 47, "%4.2f", ck.Embed_x[0]);
+    chk_lbl(fp, "  ◇ 継手位置計算", 47, "%4.2f", ck.Embed_x[1]);
+    chk_put(fp, "");
+    chk_put(fp, " ◎ 地盤反力係数の推定に用いる係数α(道路橋示方書)");
+    chk_lbl(fp, "　　　N 値→K値", 47, "%4.1f", ck.Kh_alpha[0]);
+    chk_lbl(fp, "　　　E$S0$Z値→K値", 51, "%4.1f", ck.Kh_alpha[1]);
+    chk_put(fp, "");
+    chk_lbl(fp, " ◎ 粘性土 qu=N/X の分母値(X)", 43, "%8.1f", ck.X_divisor);
+}

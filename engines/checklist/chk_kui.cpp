@@ -1,0 +1,121 @@
+// Page 杭寸法: grades and dimensions of each pile row, the catalogue series of
+// H-section rows and the switches of the pile checks.
+#include <string>
+
+#include "chk.h"
+
+namespace {
+
+// Grade text of a row, 11 bytes right-aligned.
+const char* grade_text(const Chk& ck, int grade) {
+    const bool g400 = grade == 1;
+    if (ck.Struct_type != 0) return g400 ? "     SKY400" : "     SKY490";
+    if (ck.Pile_kind == 0) return g400 ? "     SKK400" : "     SKK490";
+    if (ck.Hko_flag == 0) return g400 ? "    SHK400M" : "    SHK490M";
+    return g400 ? "      SS400" : "      SS490";
+}
+
+// Joint of the free-standing wall, 10 bytes; type 5 prints the spacing itself.
+const char* joint_text(int v) {
+    switch (v) {
+        case 0: return "  L65x65x8";
+        case 1: return "  L75x75x9";
+        case 2: return "L100x75x10";
+        case 3: return "     P-T型";
+        case 4: return "     P-P型";
+        default: return "          ";
+    }
+}
+
+const char* dir_text(int v) {
+    switch (v) {
+        case 0: return "    軸方向";
+        case 1: return "軸直角方向";
+        default: return "          ";
+    }
+}
+
+void grade_line(FILE* fp, const Chk& ck, const char* label, const Tab<int, CHK_ROWS>& grade) {
+    std::string cells;
+    for (int r = 0; r < chk_rows(ck); ++r) cells += grade_text(ck, grade[r]);
+    chk_lbl(fp, label, 41, "%s", cells.c_str());
+}
+
+void dimensions(FILE* fp, const Chk& ck) {
+    const bool pipe = ck.Pile_kind == 0;
+    chk_row(fp, ck, "  ◇ 杭間隔 (上部工左端からの距離)    (m)", 44, "%8.3f   ", ck.Kui_pos);
+    chk_row(fp, ck, "  ◇ 杭　長 (埋込長含む)              (m)", 44, "%8.3f   ", ck.Kui_len);
+    chk_row(fp, ck, "  ◇ 埋込長                           (m)", 44, "%8.3f   ", ck.Kui_embed);
+    if (ck.Pile_rows > 1) chk_row(fp, ck, "  ◇ 傾斜角 (鉛直下向より左回りを－) (度)", 44, "%8.3f   ", ck.Kui_angle);
+    chk_row(fp, ck, "  ◇ 押し込み有効厚                   (m)", 44, "%8.3f   ", ck.Kui_push_h);
+    chk_row(fp, ck, "  ◇ 引き抜き有効厚                   (m)", 44, "%8.3f   ", ck.Kui_pull_h);
+    if (chk_limit_state(ck)) {
+        chk_row(fp, ck, "  ◇ 押し込み時鉄筋比", 44, "%8.6f   ", ck.Kui_push_rebar);
+        chk_row(fp, ck, "  ◇ 引き抜き時鉄筋比", 44, "%8.6f   ", ck.Kui_pull_rebar);
+    }
+    if (pipe) {
+        chk_row(fp, ck, "  ◇ 杭　径 (外径)                   (mm)", 44, "%8.1f   ", ck.Kui_dia);
+        chk_row(fp, ck, "  ◇ 杭厚さ1  (杭頭から)             (mm)", 44, "%8.3f   ", ck.Kui_t1);
+        chk_row(fp, ck, "  ◇ 杭厚さ2  (継手位置以降)         (mm)", 44, "%8.3f   ", ck.Kui_t2);
+    } else {
+        chk_row(fp, ck, "  ◇ 高さ                            (mm)", 44, "%8.1f   ", ck.Hsec_h);
+        chk_row(fp, ck, "  ◇ 幅                              (mm)", 44, "%8.1f   ", ck.Hsec_b);
+        chk_row(fp, ck, "  ◇ ウェブ幅                        (mm)", 44, "%8.1f   ", ck.Hsec_tw);
+        chk_row(fp, ck, "  ◇ フランジ幅                      (mm)", 44, "%8.1f   ", ck.Hsec_tf);
+    }
+    chk_row(fp, ck, "  ◇ 杭厚継手位置 (杭頭から)          (m)", 44, "%8.3f   ", ck.Kui_tchange);
+}
+
+void joint_and_series(FILE* fp, const Chk& ck) {
+    const int rows = chk_rows(ck);
+    if (ck.Struct_type != 0) {
+        std::string cells;
+        for (int r = 0; r < rows; ++r) {
+            cells += ck.Kui_joint_type[r] == 5 ? chk_fmt("%8.3f  ", ck.Kui_joint_pitch[r])
+                                               : chk_fmt("%s ", joint_text(ck.Kui_joint_type[r]));
+        }
+        chk_lbl(fp, "  ◇ 継手有効間隔                     (m)", 44, "%s", cells.c_str());
+    }
+    if (ck.Pile_kind != 0) {
+        std::string cells;
+        for (int r = 0; r < rows; ++r) cells += chk_fmt("%s ", dir_text(ck.Hsec_dir[r]));
+        chk_lbl(fp, "  ◇ 設置方向", 42, "%s", cells.c_str());
+        // Only the front row's switch decides whether the series are shown.
+        if (ck.Kui_catalog[0] != 0) {
+            cells.clear();
+            for (int r = 0; r < rows; ++r) cells += chk_fmt(" %s   ", ck.Hsec_series_name[r].c_str());
+            chk_lbl(fp, "  ◇ 系列", 44, "%s", cells.c_str());
+        }
+    }
+}
+
+void reductions(FILE* fp, const Chk& ck) {
+    std::string cells1, cells2;
+    for (int r = 0; r < chk_rows(ck); ++r) {
+        cells1 += chk_fmt("%8.1f   ", ck.Kui_reduce1[r]);
+        cells2 += chk_fmt("%8.1f   ", ck.Kui_reduce2[r]);
+    }
+    chk_putf(fp, "  ◇ 杭断面諸元の低減率1              (%%)   %s", cells1.c_str());
+    chk_putf(fp, "  ◇ 杭断面諸元の低減率2              (%%)   %s", cells2.c_str());
+}
+
+}  // namespace
+
+void chk_kui(FILE* fp, const Chk& ck) {
+    chk_page(fp, "@-5", "【杭寸法】");
+    chk_put(fp, " ◎ 杭寸法");
+    if (ck.Pile_rows > 1) chk_put(fp, "                                             前  杭     後  杭");
+    grade_line(fp, ck, "  ◇ 杭タイプ", ck.Kui_grade);
+    dimensions(fp, ck);
+    grade_line(fp, ck, "  ◇ 杭タイプ2", ck.Kui_grade2);
+    joint_and_series(fp, ck);
+    reductions(fp, ck);
+    chk_put(fp, "");
+    if (ck.Kui_catalog[0] != 0) chk_put(fp, " ◎ カタログ値を用いる");
+    chk_putf(fp, " ◎ 許容応力度の低減率(%%)                                 %5.1f", ck.Joint_reduce);
+    if (ck.Struct_type == 0) chk_lbl(fp, " ◎ 杭縦断方向間隔", 55, "%8.3f", ck.Pile_pitch);
+    if (ck.Calc_method < 2) chk_lbl(fp, " ◎ 杭先端支持方法", 57, "%s", ck.Pile_tip == 1 ? "自由  " : "ヒンジ");
+    if (ck.Pile_rows > 1) chk_lbl(fp, " ◎ 杭頭部水平カット", 57, "%s", ck.Head_cut == 0 ? "カットしない" : "カットする");
+    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", ck.Buckling_method == 0 ? "突出長のみ" : "突出長+1/β");
+    chk_lbl(fp, " ◎ 杭の応力計算", 57, "%s", ck.Stress_check == 0 ? "最大モーメントで算定" : "各断面諸元で算定");
+}

@@ -1,0 +1,154 @@
+// tqrchk as a program: the inputs it needs and what it says when one is
+// missing, ends early, holds more than the pages can show, or is garbage.
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chk_test_util.h"
+
+namespace {
+
+using chk_test::ChkFolder;
+using tqr::test::u8s;
+
+std::string fatal(const char8_t* text) { return "error\n" + u8s(text) + "\n"; }
+
+// No output of a run that stopped may pass for a check list.
+void expect_no_output(const ChkFolder& f) {
+    for (const char* name : {"CHKLIST.TMP", "CHKCNT.TMP", "CHKLST0.PFM", "CW_00CHK.PDT"}) {
+        EXPECT_FALSE(f.has(name)) << name;
+    }
+}
+
+TEST(Tqrchk, AMissingInputStopsTheRunNamingIt) {
+    struct Case {
+        const char* file;
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"CAL_DATA", u8"報告書作成用ファイル(CAL_DATA)が見つかりません。"},
+        {"DMV_WIN.CAL", u8"報告書作成用ファイル(DMV_WIN.CAL)が見つかりません。"},
+        {"Hk_s_jpn.kui", u8"ファイル[Hk_s_jpn.kui]がオープンできません (read_hk_kui)"},
+        {"TIMEDATE", u8"報告書作成用ファイル(TIMEDATE)が見つかりません。"},
+        {"Hko_name.dat", u8"報告書作成用ファイル(Hko_name.dat)が見つかりません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ChkFolder f;
+        f.put_input(Default_input());
+        std::remove(f.folder.file(c.file).c_str());
+        const auto r = f.run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, fatal(c.message));
+        expect_no_output(f);
+    }
+}
+
+TEST(Tqrchk, AllInputsPresentGiveTheCheckList) {
+    ChkFolder f;
+    f.put_input(Default_input());
+    const auto r = f.run();
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(f.has("CHKLIST.TMP"));
+    EXPECT_TRUE(f.has("CW_00CHK.PDT"));
+}
+
+TEST(Tqrchk, AnOutputThatCannotBeWrittenStopsTheRunNamingIt) {
+    // A folder in the place of an output file cannot be opened for writing.
+    for (const char* name : {"CHKLIST.TMP", "CHKLST2.PFM", "CW_00CHK.PDT"}) {
+        SCOPED_TRACE(name);
+        ChkFolder f;
+        f.put_input(Default_input());
+        std::filesystem::create_directory(f.folder.file(name));
+        const auto r = f.run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, "error\n" + u8s(u8"報告書作成用ファイル(") + name + u8s(u8")を作成できません。") + "\n");
+    }
+}
+
+TEST(Tqrchk, AnInputThatEndsEarlyStopsTheRun) {
+    // Cut after the version line, after the title, inside the pile rows,
+    // and before the last line (the count of the direct-input cases): the
+    // last line read must never stand in for the lines that are missing.
+    Project_input d = Default_input();
+    d.GPow_n = 0;
+    const std::vector<std::string> lines = chk_test::split_crlf(chk_test::cal_bytes(d));
+    const size_t keep[] = {1, 3, 80, lines.size() - 1};
+    for (size_t n : keep) {
+        SCOPED_TRACE("lines kept: " + std::to_string(n));
+        ChkFolder f;
+        f.put("DMV_WIN.CAL", chk_test::join_crlf({lines.begin(), lines.begin() + n}));
+        const auto r = f.run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, fatal(u8"報告書作成用ファイル(DMV_WIN.CAL)のデータが途中で終わっています。"));
+        expect_no_output(f);
+    }
+}
+
+TEST(Tqrchk, ACountBeyondItsTableStopsTheRun) {
+    // Each count at the largest the document format holds, one more than the
+    // pages have room for.
+    struct Case {
+        void (*set)(Project_input&);
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {[](Project_input& d) { d.Fsk_data[0].Fsk_n = 9; },
+         u8"入力データ(DMV_WIN.CAL)の腐食範囲の数 9 が範囲(0～8)を外れています。"},
+        {[](Project_input& d) { d.Jbk_n = 51; },
+         u8"入力データ(DMV_WIN.CAL)の上部工の構成点の数 51 が範囲(0～50)を外れています。"},
+        {[](Project_input& d) { d.Doso_data[0].Doso_n = 16; },
+         u8"入力データ(DMV_WIN.CAL)の土層の数 16 が範囲(0～15)を外れています。"},
+        {[](Project_input& d) { d.CWhg_data.Hg_n = 21; },
+         u8"入力データ(DMV_WIN.CAL)の疲労限界状態検討用波浪の数 21 が範囲(0～20)を外れています。"},
+        {[](Project_input& d) {
+             d.GPow_n = 11;
+             d.GPow_load.resize(12);
+         },
+         u8"入力データ(DMV_WIN.CAL)の直接入力の荷重ケースの数 11 が範囲(0～10)を外れています。"},
+        {[](Project_input& d) { d.GPow_load[2].GPow_rows = 11; },
+         u8"入力データ(DMV_WIN.CAL)の直接入力の荷重の行の数 11 が範囲(0～10)を外れています。"},
+    };
+    for (const Case& c : cases) {
+        Project_input d = Default_input();
+        c.set(d);
+        ChkFolder f;
+        f.put_input(d);
+        const auto r = f.run();
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, fatal(c.message));
+        expect_no_output(f);
+    }
+}
+
+TEST(Tqrchk, GarbageInputEndsWithACodeNeverACrash) {
+    // Random bytes, and a valid input with random bytes written over part of
+    // it: the engine either reads something or stops with its message; the
+    // sanitizers would report any overrun.
+    std::mt19937 rng(20240507);
+    const std::string valid = chk_test::cal_bytes(Default_input());
+    for (int round = 0; round < 12; ++round) {
+        std::string bytes = valid;
+        if (round % 3 == 0) {
+            bytes.assign(300 + rng() % 3000, '\0');
+            for (char& b : bytes) b = static_cast<char>(rng() % 256);
+        } else {
+            const size_t from = rng() % bytes.size();
+            for (size_t i = from; i < bytes.size() && i < from + 200; ++i) bytes[i] = static_cast<char>(rng() % 256);
+        }
+        ChkFolder f;
+        f.put("DMV_WIN.CAL", bytes);
+        const auto r = f.run();
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_TRUE(r.exit_code == 0 || r.exit_code == 1) << r.exit_code;
+        EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+        if (r.exit_code == 1) {
+            EXPECT_EQ(r.err.rfind("error\n", 0), 0u) << r.err;
+        }
+    }
+}
+
+}  // namespace
