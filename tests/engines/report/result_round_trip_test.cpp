@@ -345,6 +345,44 @@ TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
     EXPECT_EQ(d.flat[1], 0);
 }
 
+TEST(ResultRoundTrip, EarthquakePairWithZeroCoefficientStaysInStep) {
+    auto run = calculate(sample("SAMPLE.pxn"));
+    gaibu& g = run->in->g;
+    ASSERT_GT(g.case_cnt, g.nami_cnt);
+    g.kh = 0.0;
+    RoundTrip t(*run);
+    EXPECT_EQ(t.rp.n_jisin, 1);
+    EXPECT_EQ(t.rp.dp.size(), 2u);
+    EXPECT_DOUBLE_EQ(t.rp.gaibu.kh, 0.0);
+    EXPECT_EQ(t.rp.gaibu.enka_sw, g.enka_sw);  // the closing lines read in their place
+    EXPECT_NEAR(t.rp.gaibu.gcl, g.gcl, 1e-6);
+}
+
+TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
+    auto run = calculate(sample("KURODA.pxn"));
+    gaibu& g = run->in->g;
+    ASSERT_EQ(g.kui_hon, 1);
+    g.fsk[0].n = 0;
+    g.hkui_sw = 1;
+    run->in->r.hich.hh[0] = 0.4;
+    run->in->r.hich.hb[0] = 0.3;
+    run->in->r.hich.jiku[0] = 1;
+    const int t = g.case_choi[0];
+    std::snprintf(g.choi_nm[t], CHOI_NM_LEN, "%s", "A B");
+    RoundTrip t2(*run);
+    const Report& rp = t2.rp;
+    EXPECT_EQ(rp.fsk[0].n[0], 0);
+    EXPECT_EQ(rp.gaibu.enka_sw, g.enka_sw);  // read on in step after the empty list
+    EXPECT_EQ(rp.kozo.kui_nm[0], " 杭 ");
+    EXPECT_EQ(rp.kozo.kui_nm2[0], "H形鋼杭");
+    EXPECT_DOUBLE_EQ(rp.kozo.kui_h1[0], 400.0);
+    EXPECT_DOUBLE_EQ(rp.kozo.kui_h2[0], 300.0);
+    EXPECT_EQ(rp.kozo.kui_hmuki[0], 1);
+    // The name stays one token (its blank full width) and the level follows it.
+    EXPECT_EQ(rp.ha[0].nm, "A　B");
+    EXPECT_NEAR(rp.ha[0].lv, g.ref_el - g.choi[t], 1e-6);
+}
+
 TEST(ResultRoundTrip, OtherForcesAndNames) {
     auto run = calculate(sample("SAMPLE.pxn"));
     gairyk& gr = run->in->r.gairyk;
