@@ -473,4 +473,28 @@ TEST_F(DamagedResult, GarbageCountsStopNamingFileAndCount) {
     EXPECT_EQ(r.exit_code, 1) << r.err;
 }
 
+TEST_F(DamagedResult, OtherForceAndSecondFilesStopWithTheirNames) {
+    put("cwall.sik", cwall);
+    struct {
+        const char* file;
+        std::string bytes;
+        const char8_t* err;
+    } const cases[] = {
+        {"p_gairyk.sik", report_test::crlf({"0.0 0.0 0.0", "4"}),
+         u8"error\n報告書作成用ファイル(p_gairyk.sik)のその他外力の数 4 が範囲外です（0 以上 3 以下）\n"},
+        {"p_gairyk.sik", report_test::crlf({"0.0 0.0 0.0", "1", "name", "1 2 3 4"}),
+         u8"error\n報告書作成用ファイル(p_gairyk.sik)が途中で終わっています。\n"},
+        {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 900),
+         u8"error\n報告書作成用ファイル(CWALL2.SIK)が途中で終わっています。\n"},
+    };
+    for (const auto& c : cases) {
+        put("p_gairyk.sik", sik_test::p_gairyk_sik());
+        put("CWALL2.SIK", sik_test::cwall2_sik());
+        put(c.file, c.bytes);
+        auto r = folder.run("tqrprn");
+        EXPECT_EQ(r.exit_code, 1) << c.file;
+        EXPECT_EQ(r.err, tqr::test::u8s(c.err)) << c.file;
+    }
+}
+
 }  // namespace
