@@ -6,11 +6,7 @@
 #include <vector>
 
 #include "rep_kernel.h"
-
-// Other external forces of the calculation.
-struct Tagai {
-    int n = 0;  // number of other external forces
-};
+#include "sik_rec.h"
 
 struct Report {
     // Run header and report constants set by the driver.
@@ -30,6 +26,30 @@ struct Report {
     int n_yat = 0;      // uplift cases
     int n_jisin = 0;    // 1 when the earthquake pair is present
     Tagai tagai;
+
+    // Settings and records of the result files (read_cwall_sik,
+    // read_cwall2_sik, read_p_gairyk).
+    SikGaibu gaibu;  // engine settings under the engine's names
+    SikKozo kozo;    // outline, pile dimensions, row labels, counts
+    std::vector<Dst> dst;
+    std::vector<Ha> ha;
+    std::vector<Hp> hp;
+    std::vector<Hg> hg;
+    std::vector<Hgm> hgm;
+    std::vector<Yat> yat;
+    std::vector<Dsa> dsa;
+    std::vector<Dp> dp;  // only with the earthquake pair
+    std::vector<Blk> blk;
+    std::vector<Frk> frk;
+    std::vector<Dmv> dmv;
+    std::vector<Zgai> zgai;
+    std::vector<Fsk> fsk;
+    KfkJk kfk_jk;
+    int n_kfk = 0;
+    std::vector<Kfk> kfk;
+    std::vector<Gkt> gkt;
+    std::vector<Cwd> cwd;
+    std::vector<CwKg> cw_kg;
 };
 
 // ---- driver --------------------------------------------------------------
