@@ -2,79 +2,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "Doc_fields.h"
 #include "File_io.h"
 #include "tqr_text.h"
 
 namespace File_io {
 namespace {
 
-// The file ends, or holds a line that no writer produces, at this line.
-struct Damaged {
-    size_t line;
-    bool too_long;
-};
-
-// A count of the file beyond its table: its lines are consumed, the
-// surplus entries dropped and the count cut to the table.
-struct Cut {
-    std::string field;
-    int read, kept;
-};
-
-class Doc_lines {
-public:
-    explicit Doc_lines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    const std::string& next() {
-        if (pos_ >= lines_.size()) throw Damaged{pos_ + 1, false};
-        const std::string& l = lines_[pos_++];
-        if (l.size() > Max_line_bytes || l.find('\0') != std::string::npos) throw Damaged{pos_, true};
-        return l;
-    }
-    void skip() { next(); }
-
-private:
-    std::vector<std::string> lines_;
-    size_t pos_ = 0;
-};
-
-// The text of the columns first..last (1-based) of a line.
-std::string_view cols(const std::string& line, int first, int last) {
-    if (static_cast<size_t>(first) > line.size()) return {};
-    return std::string_view(line).substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
-}
-
-// A real field; a number beyond a double leaves the field as it was.
-void real(double& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) field = v;
-}
-
-// The nearest integer, halves to the even neighbour; outside the field's
-// range the field keeps its earlier value.
-template <typename Int>
-void whole(Int& field, double v) {
-    const double r = std::nearbyint(v);
-    if (r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-        r <= static_cast<double>(std::numeric_limits<Int>::max())) {
-        field = static_cast<Int>(r);
-    }
-}
-
-template <typename Int>
-void integer(Int& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) whole(field, v);
-}
-
-// Four fields of width 8, one per tide.
-template <typename A>
-void tides_real(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) real(a[t], line, 8 * t + 1, 8 * t + 8);
-}
-template <typename A>
-void tides_int(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) integer(a[t], line, 8 * t + 1, 8 * t + 8);
-}
+using namespace doc_fields;
 
 struct Reading {
     Doc_lines& in;
@@ -82,14 +17,8 @@ struct Reading {
     int16_t version;
     std::vector<Cut>& cuts;
 
-    // The entries a group stores: the count as read, at most the table.
     int kept(int16_t& count, int capacity, const std::string& field) {
-        const int n = count;
-        if (n > capacity || n < 0) {
-            count = static_cast<int16_t>(n < 0 ? 0 : capacity);
-            cuts.push_back({field, n, count});
-        }
-        return count;
+        return kept_count(count, capacity, field, cuts);
     }
 };
 
@@ -474,13 +403,6 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     }
 }
 
-// Restores the default cursor however the read ends.
-struct Wait_cursor {
-    explicit Wait_cursor(Frontend_hooks& ui) : ui(ui) { ui.set_wait_cursor(true); }
-    ~Wait_cursor() { ui.set_wait_cursor(false); }
-    Frontend_hooks& ui;
-};
-
 }  // namespace
 
 bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
@@ -508,22 +430,14 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
         if (rows > Max_pile_rows) d.Pile_rows = Max_pile_rows;
         if (rows < 0) d.Pile_rows = 0;
     } catch (const Damaged& e) {
-        const std::string why = e.too_long ? " 行目が長すぎるか不正な文字を含みます" : " 行目でファイルが終わっています";
-        ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(e.line) + why + ")", App_title,
-                       Frontend_hooks::Icon::exclamation);
+        report_damaged(ui, path, e);
         return false;
     }
     prj.inp = std::move(d);
     prj.Doc_version = version;
     if (prj.Doc_name.size() >= 4) ui.set_title(Title_prefix + prj.Doc_name.substr(0, prj.Doc_name.size() - 4));
     prj.Changed_save = 0;
-    if (!cuts.empty()) {
-        std::string text = "次の件数が上限を超えていたため、上限までを読み込みました:";
-        for (const Cut& c : cuts) {
-            text += "\r" + c.field + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
-        }
-        ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
-    }
+    report_cuts(ui, cuts);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "Doc_fields.h"
 #include "File_io.h"
 #include "Old_document.h"
 #include "tqr_text.h"
@@ -9,76 +10,7 @@
 namespace File_io {
 namespace {
 
-// The file ends, or holds a line that no writer produces, at this line.
-struct Damaged {
-    size_t line;
-    bool too_long;
-};
-
-// A count of the file beyond its table: its lines are consumed, the
-// surplus entries dropped and the count cut to the table.
-struct Cut {
-    std::string field;
-    int read, kept;
-};
-
-class Old_lines {
-public:
-    explicit Old_lines(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-    const std::string& next() {
-        if (pos_ >= lines_.size()) throw Damaged{pos_ + 1, false};
-        const std::string& l = lines_[pos_++];
-        if (l.size() > Max_line_bytes || l.find('\0') != std::string::npos) throw Damaged{pos_, true};
-        return l;
-    }
-    void skip(int n = 1) {
-        for (int i = 0; i < n; ++i) next();
-    }
-    bool at_end() const { return pos_ >= lines_.size(); }
-
-private:
-    std::vector<std::string> lines_;
-    size_t pos_ = 0;
-};
-
-// The text of the columns first..last (1-based) of a line.
-std::string_view cols(const std::string& line, int first, int last) {
-    if (static_cast<size_t>(first) > line.size()) return {};
-    return std::string_view(line).substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
-}
-
-// A real field; a number beyond a double leaves the field as it was.
-void real(double& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) field = v;
-}
-
-// The nearest integer, halves to the even neighbour; outside the field's
-// range the field keeps its earlier value.
-template <typename Int>
-void whole(Int& field, double v) {
-    const double r = std::nearbyint(v);
-    if (r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-        r <= static_cast<double>(std::numeric_limits<Int>::max())) {
-        field = static_cast<Int>(r);
-    }
-}
-
-template <typename Int>
-void integer(Int& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) whole(field, v);
-}
-
-// Per-tide lines: four fields of width 8.
-template <typename A>
-void tides_real(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) real(a[t], line, 8 * t + 1, 8 * t + 8);
-}
-template <typename A>
-void tides_int(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) integer(a[t], line, 8 * t + 1, 8 * t + 8);
-}
+using namespace doc_fields;
 
 // Per-pile lines: the front pile in 1-8, the rear pile in 9-16.
 template <typename A>
@@ -93,7 +25,7 @@ void pair_int(A& a, const std::string& line) {
 }
 
 struct Import {
-    Old_lines& in;
+    Doc_lines& in;
     Project& prj;
     std::vector<Cut>& cuts;
 
@@ -101,14 +33,8 @@ struct Import {
     int16_t version() const { return prj.Doc_version; }
     bool from(int v) const { return prj.Doc_version >= v; }
 
-    // The entries a group stores: the count as read, within the table.
     int kept(int16_t& count, int capacity, const std::string& field) {
-        const int n = count;
-        if (n > capacity || n < 0) {
-            count = static_cast<int16_t>(n < 0 ? 0 : capacity);
-            cuts.push_back({field, n, count});
-        }
-        return count;
+        return kept_count(count, capacity, field, cuts);
     }
 };
 
@@ -133,7 +59,7 @@ void set_fixed_values(Project_input& d) {
 }
 
 void read_conditions_and_waves(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
     d.Project_title = in.next();
@@ -169,7 +95,7 @@ void read_conditions_and_waves(Import& im) {
 }
 
 void read_forces_and_corrosion(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
     d.Gai_name[0] = in.next();
@@ -205,7 +131,7 @@ void read_forces_and_corrosion(Import& im) {
 }
 
 void read_superstructure_and_piles(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
     integer(d.Jbk_n, in.next(), 1, 8);
@@ -253,7 +179,7 @@ void drive_value(Import& im, Arr<double, 3>& a) {
 }
 
 void read_installation(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
     integer(d.Drive_method, in.next(), 1, 8);
@@ -321,7 +247,7 @@ void read_layers(Import& im, Doso_rec& s, int r) {
 }
 
 void read_front_soil(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Doso_rec& s = im.d().Doso_data[0];
     in.skip();
     integer(s.Doso_n, in.next(), 1, 8);
@@ -344,7 +270,7 @@ void read_cells(Ls_cells& a, const std::string& l) {
 }
 
 void read_limit_state(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     integer(d.Section_change, in.next(), 1, 8);
     integer(d.CW_weight_in_pile, in.next(), 1, 8);
@@ -446,7 +372,7 @@ void read_rear_soil(Import& im) {
 }
 
 void read_pile_details(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     if (im.from(2132)) {
         pair_int(d.Kui_grade2, in.next());
@@ -502,7 +428,7 @@ void read_corrosion_zones(Import& im) {
 }
 
 void read_specifications(Import& im) {
-    Old_lines& in = im.in;
+    Doc_lines& in = im.in;
     Project_input& d = im.d();
     CWsg_rec& sg = d.CWsg_data;
     if (im.from(2139)) {
@@ -539,13 +465,6 @@ void read_specifications(Import& im) {
     }
 }
 
-// Restores the default cursor however the import ends.
-struct Wait_cursor {
-    explicit Wait_cursor(Frontend_hooks& ui) : ui(ui) { ui.set_wait_cursor(true); }
-    ~Wait_cursor() { ui.set_wait_cursor(false); }
-    Frontend_hooks& ui;
-};
-
 }  // namespace
 
 bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
@@ -560,7 +479,7 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
     std::vector<Cut> cuts;
     try {
         Wait_cursor wait(ui);
-        Old_lines in(std::move(lines));
+        Doc_lines in(std::move(lines));
         Import im{in, work, cuts};
         // Only the second edition carries its version.
         work.Doc_version = !path.empty() && path.back() == '2' ? 2000 : 1000;
@@ -582,9 +501,7 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         read_corrosion_zones(im);
         read_specifications(im);
     } catch (const Damaged& e) {
-        const std::string why = e.too_long ? " 行目が長すぎるか不正な文字を含みます" : " 行目でファイルが終わっています";
-        ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(e.line) + why + ")", App_title,
-                       Frontend_hooks::Icon::exclamation);
+        report_damaged(ui, path, e);
         return false;
     }
     prj = std::move(work);
@@ -595,13 +512,7 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         // The converted document differs from its file: closing offers to save it.
         prj.Changed_save = Flag_true;
     }
-    if (!cuts.empty()) {
-        std::string text = "次の件数が上限を超えていたため、上限までを読み込みました:";
-        for (const Cut& c : cuts) {
-            text += "\r" + c.field + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
-        }
-        ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
-    }
+    report_cuts(ui, cuts);
     return true;
 }
 
