@@ -43,11 +43,11 @@ struct fsk_tbl {
 
 // One pile load case of limit-state design.
 struct kui_case_rec {
-    int kind{};     // 0 .. 6
-    int choi{};     // tide index
-    int side{};     // 0 seaward or wave crest, 1 harbour side or wave trough
-    int jisin{};    // earthquake flag
-    int link{};     // linked superstructure case
+    int kind{};   // 0 .. 6
+    int choi{};   // tide index
+    int side{};   // 0 seaward or wave crest, 1 harbour side or wave trough
+    int jisin{};  // earthquake flag
+    int link{};   // linked superstructure case
 };
 
 struct gaibu {
@@ -82,30 +82,30 @@ struct gaibu {
     double el0_dep{};      // cohesion reference elevation of the last row - ref_el
 
     // Tides and waves.
-    double choi[TIDE_CNT]{};               // tide level
+    double choi[TIDE_CNT]{};                // tide level
     char choi_nm[TIDE_CNT][CHOI_NM_LEN]{};  // tide names
-    int kento_sw0[TIDE_CNT]{};             // check switch as read
-    int kento_sw[TIDE_CNT]{};              // 0 not examined, 1 wave, 2 wave + quake
-    int saiha_sw[TIDE_CNT]{};              // Goda: 1 affected by breaking
-    double h13[TIDE_CNT]{};                // significant wave height
-    double nami_h[TIDE_CNT]{};             // wave height
-    int hacho_sw[TIDE_CNT]{};              // 1 length from the period, 2 given
-    double shuki[TIDE_CNT]{};              // period T (s)
-    double hacho[TIDE_CNT]{};              // wave length L (m)
-    double nyusha[TIDE_CNT]{};             // incident angle (degrees)
-    int hikinami_sw[TIDE_CNT]{};           // trough case: 1 examined, 0 not
-    int yoatu_sw[TIDE_CNT]{};              // uplift: 1 considered, 2 not
-    double hb_jiban[TIDE_CNT]{};           // Goda: ground level at hb
+    int kento_sw0[TIDE_CNT]{};              // check switch as read
+    int kento_sw[TIDE_CNT]{};               // 0 not examined, 1 wave, 2 wave + quake
+    int saiha_sw[TIDE_CNT]{};               // Goda: 1 affected by breaking
+    double h13[TIDE_CNT]{};                 // significant wave height
+    double nami_h[TIDE_CNT]{};              // wave height
+    int hacho_sw[TIDE_CNT]{};               // 1 length from the period, 2 given
+    double shuki[TIDE_CNT]{};               // period T (s)
+    double hacho[TIDE_CNT]{};               // wave length L (m)
+    double nyusha[TIDE_CNT]{};              // incident angle (degrees)
+    int hikinami_sw[TIDE_CNT]{};            // trough case: 1 examined, 0 not
+    int yoatu_sw[TIDE_CNT]{};               // uplift: 1 considered, 2 not
+    double hb_jiban[TIDE_CNT]{};            // Goda: ground level at hb
 
     // Load cases.
-    int nami_cnt{};                 // wave cases
-    int case_cnt{};                 // all cases
-    int case_kind[CASE_MAX]{};      // wave 1..4; earthquake 1 seaward, 2 harbour
-    int case_choi[CASE_MAX]{};      // tide index of each superstructure case
-    int jbu_case_cnt{};             // superstructure cases (driver)
-    int kui_case_cnt{};             // pile cases (driver)
+    int nami_cnt{};             // wave cases
+    int case_cnt{};             // all cases
+    int case_kind[CASE_MAX]{};  // wave 1..4; earthquake 1 seaward, 2 harbour
+    int case_choi[CASE_MAX]{};  // tide index of each superstructure case
+    int jbu_case_cnt{};         // superstructure cases (driver)
+    int kui_case_cnt{};         // pile cases (driver)
     kui_case_rec kui_case[KUI_CASE_MAX]{};
-    double hats_max[CASE_MAX]{};    // greatest pressure per case
+    double hats_max[CASE_MAX]{};  // greatest pressure per case
 
     // Seismic.
     int kh_sw{};         // 0 coefficient given, else product of the factors
@@ -140,7 +140,7 @@ struct gaibu {
     double fck_jbu{};     // concrete strength of the superstructure (N/mm2)
     double fck_cw{};      // concrete strength of the curtain plate (N/mm2)
     int cw_jyu_sw{};      // curtain-plate weight in the pile checks
-    double fyk{}, fuk{};    // characteristic strengths of the plate rebar
+    double fyk{}, fuk{};  // characteristic strengths of the plate rebar
     double cw_area{};     // curtain-plate section (m2)
     double cw_wt_air{};   // curtain-plate weight in air (kN/m)
     double cw_wt_wat{};   // curtain-plate weight in water (kN/m)
@@ -154,7 +154,7 @@ struct gaibu {
     int cut_sw{};                       // horizontal cut of the pile head
     int zakutu_sw{};                    // buckling length rule
     int ouryoku_sw{};                   // stress check by section or by Mmax
-    double hen_a0{}, hen_a1{};            // allowable head displacement (cm)
+    double hen_a0{}, hen_a1{};          // allowable head displacement (cm)
     int cat_sw[KUI_ROW_MAX]{};          // catalogue values used
     int neire_sw{};                     // embedment rule
     int neire_sw2{};                    // stored and printed only
@@ -169,46 +169,46 @@ struct gaibu {
     int dan_sw{};                       // section-change position rule
 
     // Installation, bearing and soil header.
-    int dasetu_sw{};                   // 1 driven, 2 inner exc. road, 3 fishing
-    int syumen_sw{};                   // skin friction: spec 1996 / 2002
-    int uckm_sw{};                     // construction method of driven piles
-    double shiji_kobai{};              // slope of the bearing layer (degrees)
+    int dasetu_sw{};                     // 1 driven, 2 inner exc. road, 3 fishing
+    int syumen_sw{};                     // skin friction: spec 1996 / 2002
+    int uckm_sw{};                       // construction method of driven piles
+    double shiji_kobai{};                // slope of the bearing layer (degrees)
     int jiju_oshi_sw{}, jiju_hiki_sw{};  // self weight before or after corrosion
-    double sen_n[KUI_ROW_MAX]{};       // driven: N at the tip
-    double hei_n[KUI_ROW_MAX]{};       // driven: mean N over 4 D above the tip
-    double uckm_alpha[KUI_ROW_MAX]{};  // driven: its alpha
-    int nkbr_sri{};                    // inner excavation: tip treatment
-    double nkbr_v1[KUI_ROW_MAX]{};     // inner excavation: first value
-    double nkbr_v2[KUI_ROW_MAX]{};     // inner excavation: second value
-    double shiji_dep[KUI_ROW_MAX]{};   // depth of the bearing-layer top
-    int neg_f_umu[KUI_ROW_MAX]{};      // 1 when negative skin friction acts
+    double sen_n[KUI_ROW_MAX]{};         // driven: N at the tip
+    double hei_n[KUI_ROW_MAX]{};         // driven: mean N over 4 D above the tip
+    double uckm_alpha[KUI_ROW_MAX]{};    // driven: its alpha
+    int nkbr_sri{};                      // inner excavation: tip treatment
+    double nkbr_v1[KUI_ROW_MAX]{};       // inner excavation: first value
+    double nkbr_v2[KUI_ROW_MAX]{};       // inner excavation: second value
+    double shiji_dep[KUI_ROW_MAX]{};     // depth of the bearing-layer top
+    int neg_f_umu[KUI_ROW_MAX]{};        // 1 when negative skin friction acts
     double alpha_n{}, alpha_e{};         // alpha of K from N and from E0
-    int cs_sw{};                       // C-/S-type coefficient rule
-    double cs_k{}, cs_a{}, cs_b{};         // its three values
-    double qu_x{};                     // X of qu = N / X
+    int cs_sw{};                         // C-/S-type coefficient rule
+    double cs_k{}, cs_a{}, cs_b{};       // its three values
+    double qu_x{};                       // X of qu = N / X
 
     // Other switches.
     double lambda1{}, lambda2{};  // Goda correction factors
-    int hibi_sw{};              // crack-width formula: 1 1996, 2 2002
-    int enka_sw{};              // chloride check: 1 no, 2 yes
-    double gcl{};               // safety factor of the chloride concentration
-    double enka_lim{};          // limit chloride concentration
-    double enka_c0{};           // chloride concentration at the surface
-    double enka_dk{};           // characteristic diffusion coefficient
-    double enka_w{};            // crack-width influence constant
+    int hibi_sw{};                // crack-width formula: 1 1996, 2 2002
+    int enka_sw{};                // chloride check: 1 no, 2 yes
+    double gcl{};                 // safety factor of the chloride concentration
+    double enka_lim{};            // limit chloride concentration
+    double enka_c0{};             // chloride concentration at the surface
+    double enka_dk{};             // characteristic diffusion coefficient
+    double enka_w{};              // crack-width influence constant
 
     // Limit-state factors.
     double gm_c[3]{}, gm_s[3]{};  // material factors: ultimate, service, fatigue
-    double gf_jiju[LS_COL]{};   // dead weight
-    double gf_hats[LS_COL]{};   // wave pressure
-    double gf_jisin[LS_COL]{};  // earthquake force
-    double gf_gai_n[LS_COL]{};  // other forces at wave time
-    double gf_gai_e[LS_COL]{};  // other forces in earthquake
-    double gb_mn[LS_COL]{};     // member factor, flexure and axial
-    double gb_s[LS_COL]{};      // member factor, shear
-    double gi[LS_COL]{};        // structure factor
-    int gkui_sw[4]{};           // pile-head joint checks on or off
-    double gkui_gb[4]{};        // their member factors
+    double gf_jiju[LS_COL]{};     // dead weight
+    double gf_hats[LS_COL]{};     // wave pressure
+    double gf_jisin[LS_COL]{};    // earthquake force
+    double gf_gai_n[LS_COL]{};    // other forces at wave time
+    double gf_gai_e[LS_COL]{};    // other forces in earthquake
+    double gb_mn[LS_COL]{};       // member factor, flexure and axial
+    double gb_s[LS_COL]{};        // member factor, shear
+    double gi[LS_COL]{};          // structure factor
+    int gkui_sw[4]{};             // pile-head joint checks on or off
+    double gkui_gb[4]{};          // their member factors
     int gf_jiju_cnt{}, gf_hats_cnt{}, gf_jisin_cnt{}, gf_gai_n_cnt{}, gf_gai_e_cnt{};
 };
 

@@ -32,3 +32,12 @@ double get_yaita_b(int joint_type, double D);
 
 // Fatal stop with a printf-formatted message (err_stop).
 [[noreturn]] void inp_err(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Reads the calculation input "DMV_WIN.CAL" of the current folder into the
+// settings and the records, with every value derived from the input. Input
+// the engine cannot calculate with stops the run with a message.
+void inp_gaib(gaibu& g, inp_rec& r);
+
+// Copies the text src into a slot of size bytes, cut at a CP932 character
+// boundary so that no half character is left at the end.
+void copy_name(char* dst, int size, const char* src);

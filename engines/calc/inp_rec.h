@@ -4,7 +4,11 @@
 // two curtain-plate check records. They live until the process ends.
 #pragma once
 
+#include <cstdio>
+
 #include "gaibu.h"
+#include "kajyu.h"
+#include "zhy.h"
 
 // Other external forces; entries 0 (wave time) and 1 (earthquake) are read.
 struct gairyk {
@@ -27,32 +31,32 @@ struct brk_name {
 // Pile arrangement; per-row fields are indexed by the pile row. Lengths in m,
 // angles in degrees (anticlockwise negative).
 struct hich {
-    int n{};          // pile rows (= kui_hon)
-    double x_sum{};   // sum of the rows' x
-    double x_cen{};   // centre of the pile group
-    double x[KUI_ROW_MAX]{};        // pile head from the superstructure's left end
-    double dx[KUI_ROW_MAX]{};       // x_cen - x
-    double len[KUI_ROW_MAX]{};      // length including the embedment
-    double umekomi[KUI_ROW_MAX]{};  // embedment into the superstructure
-    double oshi_h[KUI_ROW_MAX]{};   // effective height in pushing
-    double hiki_h[KUI_ROW_MAX]{};   // effective height in pulling
-    double len_net[KUI_ROW_MAX]{};  // len - umekomi
-    double d[KUI_ROW_MAX]{};        // outer diameter; H-section: B or H by jiku
-    double t1[KUI_ROW_MAX]{};       // wall thickness from the head
-    double tugite[KUI_ROW_MAX]{};   // joint position - umekomi; 1e38 without
-    double t2[KUI_ROW_MAX]{};       // thickness below the joint; 0 without
-    double kakudo[KUI_ROW_MAX]{};   // inclination from the vertical
-    double oshi_p[KUI_ROW_MAX]{};   // rebar ratio against punching
-    double hiki_p[KUI_ROW_MAX]{};   // rebar ratio against pulling out
-    double heri[KUI_ROW_MAX]{};     // edge distance (= kui_heri)
+    int n{};                           // pile rows (= kui_hon)
+    double x_sum{};                    // sum of the rows' x
+    double x_cen{};                    // centre of the pile group
+    double x[KUI_ROW_MAX]{};           // pile head from the superstructure's left end
+    double dx[KUI_ROW_MAX]{};          // x_cen - x
+    double len[KUI_ROW_MAX]{};         // length including the embedment
+    double umekomi[KUI_ROW_MAX]{};     // embedment into the superstructure
+    double oshi_h[KUI_ROW_MAX]{};      // effective height in pushing
+    double hiki_h[KUI_ROW_MAX]{};      // effective height in pulling
+    double len_net[KUI_ROW_MAX]{};     // len - umekomi
+    double d[KUI_ROW_MAX]{};           // outer diameter; H-section: B or H by jiku
+    double t1[KUI_ROW_MAX]{};          // wall thickness from the head
+    double tugite[KUI_ROW_MAX]{};      // joint position - umekomi; 1e38 without
+    double t2[KUI_ROW_MAX]{};          // thickness below the joint; 0 without
+    double kakudo[KUI_ROW_MAX]{};      // inclination from the vertical
+    double oshi_p[KUI_ROW_MAX]{};      // rebar ratio against punching
+    double hiki_p[KUI_ROW_MAX]{};      // rebar ratio against pulling out
+    double heri[KUI_ROW_MAX]{};        // edge distance (= kui_heri)
     double umekomi_v[KUI_ROW_MAX]{};   // vertical embedment of the pile head
     int tugite_kei[KUI_ROW_MAX]{};     // joint type of the sheet pile, 0 .. 5
     double tugite_kan[KUI_ROW_MAX]{};  // curtain type: kui_kan; else joint gap
-    double hh[KUI_ROW_MAX]{};       // H-section height
-    double hb[KUI_ROW_MAX]{};       // flange width
-    double tw[KUI_ROW_MAX]{};       // web thickness
-    double tf[KUI_ROW_MAX]{};       // flange thickness
-    int jiku[KUI_ROW_MAX]{};        // H-section axis: 0 B, else H as d
+    double hh[KUI_ROW_MAX]{};          // H-section height
+    double hb[KUI_ROW_MAX]{};          // flange width
+    double tw[KUI_ROW_MAX]{};          // web thickness
+    double tf[KUI_ROW_MAX]{};          // flange thickness
+    int jiku[KUI_ROW_MAX]{};           // H-section axis: 0 B, else H as d
 };
 
 // Soil constants of one pile row. dep[n] closes the last layer at the depth
@@ -171,3 +175,22 @@ struct cw_hirou_rec {
     double p2t[HIROU_MAX]{};
 };
 static_assert(sizeof(cw_hirou_rec) == 4744, "CW_HIROU.SIK is a fixed image");
+
+// Rows of one user load list that the reader accepts: far above the rows of
+// the input screen, it bounds a garbage count before anything is allocated.
+constexpr int TOHEN_ROW_MAX = 1000;
+
+// The records of one run that the reader fills, owned by the driver and
+// passed on by reference. Each member carries the name of its record.
+struct inp_rec {
+    ::gairyk gairyk{};             // other external forces
+    zhy xy;                        // superstructure outline
+    poi pxy;                       // block ring of the one block
+    ::brk_name brk_name{};         // block list
+    ::hich hich{};                 // pile arrangement
+    ::dosit dosit[KUI_ROW_MAX]{};  // soil constants per pile row
+    kajyu tohen[TOHEN_MAX][2];     // user loads: above, below the bottom
+    cw_siyou_rec cw_siyou{};       // serviceability input
+    cw_hirou_rec cw_hirou{};       // fatigue input
+    std::FILE* chwrite = nullptr;  // trace stream, left open
+};

@@ -1,0 +1,851 @@
+// The reader of the calculation input. The lines are read in the writer's
+// order; which lines follow depends on counts and switches read before, so
+// every decision below mirrors one of the writer's.
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cwdk.h"
+#include "eng_shell.h"
+#include "inp_gaibu.h"
+
+namespace {
+
+// Reading position: the current line (its values are taken from the front
+// one by one) and the number of the line in the format, for messages.
+struct rd {
+    std::FILE* fp = nullptr;
+    char line[LINE_LEN] = {};
+    char tok[LINE_LEN] = {};
+    int seq = 0;
+};
+
+// Values the reader carries from one group of lines to a later one.
+struct work {
+    int eq_tide = -1;     // the tide studied in earthquake
+    double pos = 0.0;     // running pile position
+    double x_sum = 0.0;   // sum of the pile positions
+    double xmin = 1e38;   // bottom points: smallest x, its index, largest x
+    int imin = 0;
+    double xmax = -1e38;
+    int uplift = 1;       // every examined tide has uplift switch 1
+    int bearing = 0;      // a bearing layer has been found
+};
+
+const char* const LBL_CREST = "波の山";
+const char* const LBL_TROUGH = "波の谷";
+const char* const LBL_SEA = "港外側";
+const char* const LBL_HARBOUR = "港内側";
+
+[[noreturn]] void ends_early(int seq) {
+    inp_err("計算データ(DMV_WIN.CAL)が途中で終わっています（データ番号 %d）", seq);
+}
+
+// The rest of a line longer than the buffer belongs to the same line; left
+// on the stream it would be taken for the next line and shift every value.
+void drop_rest(std::FILE* fp) {
+    int ch;
+    while ((ch = std::fgetc(fp)) != EOF && ch != '\n') {
+    }
+}
+
+void next_line(rd& c, int seq) {
+    c.seq = seq;
+    c.line[0] = '\0';
+    read_line(c.line, c.fp);
+    // read_line leaves a "$" line or nothing in the buffer at the end of the
+    // file; a short file must not be read as repeated last lines.
+    if (c.line[0] == '$' || (c.line[0] == '\0' && (std::feof(c.fp) || std::ferror(c.fp)))) {
+        ends_early(seq);
+    }
+    if (std::strchr(c.line, '\n') == nullptr) drop_rest(c.fp);
+}
+
+// atoi without its undefined overflow: out-of-range values are clamped and
+// then fail the range checks of the counts.
+int to_i(const char* s) {
+    long v = std::strtol(s, nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+int get_i(rd& c) {
+    top_cmd(c.line, c.tok);
+    return to_i(c.tok);
+}
+
+double get_r(rd& c) {
+    top_cmd(c.line, c.tok);
+    double v = std::strtod(c.tok, nullptr);
+    if (!std::isfinite(v)) {
+        c.tok[std::strcspn(c.tok, "\n")] = '\0';
+        inp_err("計算データ(DMV_WIN.CAL)の数値が正しくありません（データ番号 %d）  %s", c.seq, c.tok);
+    }
+    return v;
+}
+
+int line_i(rd& c, int seq) {
+    next_line(c, seq);
+    return get_i(c);
+}
+
+double line_r(rd& c, int seq) {
+    next_line(c, seq);
+    return get_r(c);
+}
+
+void line_4i(rd& c, int seq, int* v) {
+    next_line(c, seq);
+    for (int t = 0; t < TIDE_CNT; ++t) v[t] = get_i(c);
+}
+
+void line_4r(rd& c, int seq, double* v) {
+    next_line(c, seq);
+    for (int t = 0; t < TIDE_CNT; ++t) v[t] = get_r(c);
+}
+
+// A count that indexes a fixed table must lie within it.
+void check_cnt(const char* what, int n, int lo, int hi) {
+    if (n < lo || n > hi) {
+        inp_err("（計算データ）%sの数 %d が範囲外です（%d 以上 %d 以下）", what, n, lo, hi);
+    }
+}
+
+// A text line (title, tide name, force names) is the whole line without its
+// line end, blanks included. The heading before it is skipped like every
+// heading, but once it has been passed the text is taken as it stands, even
+// when it begins with "$": skipping it would shift every later value.
+void read_text(rd& c, int seq, const char* heading, char* dst, int size) {
+    c.seq = seq;
+    for (;;) {
+        if (std::fgets(c.line, LINE_LEN, c.fp) == nullptr) ends_early(seq);
+        if (std::strchr(c.line, '\n') == nullptr) drop_rest(c.fp);
+        c.line[std::strcspn(c.line, "\n")] = '\0';
+        if (heading != nullptr && c.line[0] == '$') {
+            if (std::strcmp(c.line, heading) == 0) heading = nullptr;
+            continue;
+        }
+        break;
+    }
+    if (dst != nullptr) copy_name(dst, size, c.line);
+}
+
+// seq 1 to 8: version, title, structure and method.
+void read_design(rd& c, gaibu& g) {
+    line_r(c, 1);  // the version number is not kept
+    read_text(c, 2, "$業務名称", nullptr, 0);
+    next_line(c, 3);
+    g.kozo_sw = get_i(c);
+    g.hkui_sw = get_i(c);
+    if (g.kozo_sw != 0) g.hkui_sw = 0;
+    g.kui_hon = line_i(c, 4);
+    check_cnt("杭", g.kui_hon, 1, KUI_ROW_MAX);
+    g.kijun_sw = line_i(c, 5);
+    g.hats_sw = line_i(c, 6);
+    g.hats_hni = line_i(c, 7);
+    g.kei_sw = line_i(c, 8);
+    // Chang's method and the ground methods serve the free-standing wall only.
+    if (g.kozo_sw == 0 && g.kei_sw >= 2) g.kei_sw = 0;
+    if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
+}
+
+// seq 9 to 13: levels, still elevations here.
+void read_levels(rd& c, gaibu& g) {
+    g.jbu_ten = line_r(c, 9);
+    g.jbu_kmen = line_r(c, 10);
+    g.jbu_kmen_el = g.jbu_kmen;
+    g.cw_kabu = line_r(c, 11);
+    g.mound = line_r(c, 12);
+    g.jiban = line_r(c, 13);
+    g.young = 2.0e8;
+    // A mound crest of exactly 0 means "no mound": the ground level. It is
+    // applied before the free-standing wall takes its lower end from the
+    // mound, so that the wall does not end at elevation 0.
+    if (g.mound == 0.0) g.mound = g.jiban;
+    if (g.kozo_sw != 0) g.cw_kabu = g.hats_hni == 1 ? g.jiban : g.mound;
+}
+
+// seq 14 to 28: tides and waves, then the list of wave cases.
+void read_tides(rd& c, gaibu& g, work& w) {
+    for (int t = 0; t < TIDE_CNT; ++t) g.choi[t] = line_r(c, 14 + t);
+    copy_name(g.choi_nm[0], CHOI_NM_LEN, "H.H.W.L");
+    copy_name(g.choi_nm[1], CHOI_NM_LEN, "H.W.L");
+    copy_name(g.choi_nm[2], CHOI_NM_LEN, "L.W.L");
+    read_text(c, 18, "$任意潮位名称", g.choi_nm[3], CHOI_NM_LEN);
+
+    int v[TIDE_CNT];
+    line_4i(c, 19, v);
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        g.kento_sw0[t] = v[t];
+        if (v[t] == 2) w.eq_tide = t;
+        if (v[t] == 3 || v[t] == 4) v[t] = 0;
+        g.kento_sw[t] = v[t];
+    }
+    if (g.hats_sw == 1) {
+        line_4i(c, 20, v);
+        for (int t = 0; t < TIDE_CNT; ++t) g.saiha_sw[t] = v[t] == 2 ? 1 : 0;
+    } else {
+        line_4r(c, 20, g.h13);
+    }
+    line_4r(c, 21, g.nami_h);
+    line_4i(c, 22, g.hacho_sw);
+    line_4r(c, 23, g.shuki);
+    line_4r(c, 24, g.hacho);
+    if (g.hats_sw != 3) line_4r(c, 25, g.nyusha);
+    line_4i(c, 26, g.hikinami_sw);
+    for (int& s : g.hikinami_sw) {
+        if (s == 2) s = 0;
+    }
+    line_4i(c, 27, g.yoatu_sw);
+    if (g.hats_sw == 1) {
+        line_4r(c, 28, g.hb_jiban);
+        for (double& hb : g.hb_jiban) {
+            if (hb == 0.0) hb = g.jiban;
+        }
+    }
+
+    int n = 0;
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        if (g.kento_sw[t] == 0) continue;
+        g.case_choi[n] = t;
+        g.case_kind[n++] = 1;
+        if (g.hikinami_sw[t] != 0) {
+            g.case_choi[n] = t;
+            g.case_kind[n++] = 2;
+        }
+        if (g.yoatu_sw[t] != 1) w.uplift = 0;
+    }
+    g.nami_cnt = g.case_cnt = n;
+}
+
+// seq 29 to 32: the other external forces.
+void read_gairyk(rd& c, inp_rec& r) {
+    gairyk& gr = r.gairyk;
+    gr = {};
+    read_text(c, 29, "$外力", gr.name[0], GAI_NM_LEN);
+    read_text(c, 30, nullptr, gr.name[1], GAI_NM_LEN);
+    gr.n = 0;
+    for (int k = 0; k < 2; ++k) {
+        next_line(c, 31 + k);
+        gr.v[k] = get_r(c);
+        gr.x[k] = get_r(c);
+        gr.h[k] = get_r(c);
+        gr.y[k] = get_r(c);
+        if (gr.v[k] != 0.0 || gr.h[k] != 0.0) gr.n = 1;
+    }
+}
+
+// seq 33: the seismic coefficient, then the earthquake pair of cases.
+void read_seismic(rd& c, gaibu& g, work& w) {
+    next_line(c, 33);
+    g.kh_sw = get_i(c);
+    g.kh_chiiki = get_r(c);
+    g.kh_jiban = get_r(c);
+    g.kh_juyo = get_r(c);
+    if (g.kh_sw == 0) {
+        g.kh_chiiki = get_r(c);
+        g.kh = g.kh_chiiki;
+    } else {
+        g.kh = rnd_keta(g.kh_chiiki * g.kh_jiban * g.kh_juyo, 2);
+    }
+
+    bool pair = w.eq_tide >= 0 &&
+                ((g.kijun_sw == 1 && g.kh_chiiki != 0.0) || (g.kijun_sw == 2 && g.kh != 0.0));
+    if (pair) {
+        g.case_choi[g.case_cnt] = w.eq_tide;
+        g.case_kind[g.case_cnt++] = 1;
+        g.case_choi[g.case_cnt] = w.eq_tide;
+        g.case_kind[g.case_cnt++] = 2;
+    } else {
+        g.kh = g.kh_chiiki = g.kh_jiban = g.kh_juyo = 0.0;
+        w.eq_tide = -1;
+    }
+}
+
+// seq 34 to 39: axial spring rule and corrosion.
+void read_corrosion(rd& c, gaibu& g) {
+    g.kv_sw = line_i(c, 34);
+    for (int r = 0; r < g.kui_hon; ++r) {
+        fsk_tbl& f = g.fsk[r];
+        f.n = line_i(c, 35);
+        check_cnt("腐食区間", f.n, 0, FSK_MAX);
+        for (int i = 0; i < f.n; ++i) {
+            next_line(c, 35);
+            f.top[i] = get_r(c);
+            f.rate[i] = get_r(c);
+            f.prot[i] = get_r(c);
+        }
+        for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
+        if (f.n > 0) f.btm[f.n - 1] = -999.0;
+    }
+    g.boshoku_rt = line_r(c, 36);
+    g.boshoku_y = line_r(c, 37);
+    g.taiyo_y = line_r(c, 38);
+    g.cw_fsk_sw = line_i(c, 39) == 1 ? 1 : 0;
+}
+
+// Every level becomes a depth below the superstructure bottom; the wave
+// lengths to compute follow from the depths.
+void to_depths(gaibu& g) {
+    g.ref_el = g.jbu_kmen;
+    g.jbu_kmen = cnv_depth(g.jbu_kmen, g.ref_el);
+    g.jbu_ten = cnv_depth(g.jbu_ten, g.ref_el);
+    g.jiban = cnv_depth(g.jiban, g.ref_el);
+    g.mound = cnv_depth(g.mound, g.ref_el);
+    g.cw_kabu = cnv_depth(g.cw_kabu, g.ref_el);
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        g.choi[t] = cnv_depth(g.choi[t], g.ref_el);
+        g.hb_jiban[t] = cnv_depth(g.hb_jiban[t], g.ref_el);
+    }
+    g.hats_kabu = g.hats_hni == 2 ? g.mound : g.jiban;
+
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        if (g.hacho_sw[t] == 1 && g.kento_sw[t] != 0) {
+            g.hacho[t] = rnd_keta(kei_hacho(g.shuki[t], g.hats_kabu - g.choi[t]), 3);
+        }
+    }
+}
+
+// seq 40 and 41: the superstructure outline, turned so that its leftmost
+// bottom point is point 0.
+void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
+    int n = line_i(c, 40);
+    check_cnt("上部工の座標点", n, 0, JBU_PT_MAX);
+    g.jbu_n = n;
+    mal_zhy(r.xy, 3 * n);
+    mal_poi(r.pxy, n + 2);
+    r.xy.n = r.pxy.n = n;
+    for (int i = 0; i < n; ++i) {
+        next_line(c, 41);
+        double x = get_r(c);
+        double y = get_r(c);
+        r.xy.x[i] = x;
+        r.xy.y[i] = y;
+        r.pxy.p_int[i] = i;
+        if (std::fabs(y - g.jbu_kmen_el) < 0.00001) {
+            if (x < w.xmin) {
+                w.xmin = x;
+                w.imin = i;
+            }
+            if (x > w.xmax) w.xmax = x;
+        }
+    }
+    g.jbu_taka = w.xmax - w.xmin;
+    if (g.jbu_taka < 0.0 || g.jbu_taka > 100.0) err_stop("上部工の標高に躯体の底面と同じ高さが無い");
+    if (w.imin != 0) {
+        std::printf("pgm=inp_gaib  　原点が 0 ではない %d\n", w.imin);
+        rot_zhy(n, w.imin, r.xy);
+    }
+}
+
+// seq 42 to 53: block unit weights and the curtain plate.
+void read_curtain(rd& c, gaibu& g, inp_rec& r) {
+    brk_name& b = r.brk_name;
+    b = {};
+    b.n = 1;
+    copy_name(b.name[0], BRK_NM_LEN, "a");
+    next_line(c, 42);
+    b.w_air[0] = get_r(c);
+    b.w_wat[0] = get_r(c);
+
+    next_line(c, 43);
+    g.cw_type = get_i(c);
+    g.cw_hari_sw = get_i(c);
+    g.cw_hari = get_r(c);
+    double a = line_r(c, 44);
+    double hb = line_r(c, 45);
+    double cc = line_r(c, 46);
+    double d = line_r(c, 47);
+    double e = line_r(c, 48);
+    double n = line_r(c, 49);
+    double haunch = line_r(c, 50);
+    if (g.cw_type == 3) hb = d = e = n = 0.0;
+
+    next_line(c, 51);
+    g.cw_w_air = get_r(c);
+    g.cw_w_wat = get_r(c);
+    next_line(c, 52);
+    g.cw_pitch = get_r(c);
+    g.cw_cover = get_r(c);
+    g.cw_pitch2 = get_r(c);
+    g.cw_cover2 = get_r(c);
+    g.cw_ryomen_sw = get_i(c);
+    g.cw_sa = get_r(c);
+    g.cw_kyori = get_r(c);
+
+    g.cw_sun[0] = cc;
+    g.cw_sun[1] = a;
+    g.cw_sun[2] = hb;
+    g.cw_sun[3] = d;
+    g.cw_sun[4] = e;
+    g.cw_sun[6] = n;
+    g.cw_sun[7] = haunch;
+    if (g.cw_type == 1) {
+        g.cw_sun[3] = n;
+        kei_cw_sun(g.cw_sun);
+    }
+
+    next_line(c, 53);
+    g.fck_jbu = get_r(c);
+    g.fck_cw = get_r(c);
+    g.hen_kjn_sw = 1;
+}
+
+// seq 61 to 80 for one pile row.
+void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
+    next_line(c, 61);
+    g.kui_type[r] = get_i(c);
+    h.tugite_kei[r] = get_i(c);
+    g.kui_teigen1[r] = get_r(c) * 0.01;
+    g.kui_teigen2[r] = get_r(c) * 0.01;
+
+    next_line(c, 62);
+    h.x[r] = get_r(c) + w.pos;
+    w.pos = h.x[r];
+    h.dx[r] = h.x[r];
+    h.tugite_kan[r] = get_r(c);
+    if (g.kozo_sw == 0) h.tugite_kan[r] = g.kui_kan;
+    w.x_sum += h.x[r];
+
+    h.len[r] = line_r(c, 63);
+    h.umekomi[r] = line_r(c, 64);
+    h.len_net[r] = h.len[r] - h.umekomi[r];
+
+    h.d[r] = line_r(c, 65) * 0.001;
+    h.kakudo[r] = line_r(c, 66);
+    double cs = std::cos(h.kakudo[r] * g.deg_rad);
+    // The edge distance divides by the cosine; a pile at 90 degrees or more
+    // from the vertical has no head in the superstructure bottom.
+    if (!(cs > 0.0)) {
+        inp_err("（杭寸法）杭の傾斜角が正しくありません  杭番号:%d  傾斜角:%1.3f", r + 1, h.kakudo[r]);
+    }
+    double half = h.d[r] / 2.0 / cs;
+    g.kui_heri[r] = r == 0 ? h.x[0] - half : (g.jbu_taka - h.x[r]) - half;
+    h.heri[r] = g.kui_heri[r];
+
+    h.oshi_h[r] = line_r(c, 67);
+    h.hiki_h[r] = line_r(c, 68);
+    h.t1[r] = line_r(c, 69) * 0.001;
+    h.t2[r] = line_r(c, 70) * 0.001;
+    double v = line_r(c, 71);
+    if (v > 0.0) {
+        h.tugite[r] = v - h.umekomi[r];
+        g.tugite_umu[r] = 1;
+    } else {
+        h.tugite[r] = 1e38;
+        h.t2[r] = 0.0;
+        g.tugite_umu[r] = 0;
+    }
+    h.oshi_p[r] = line_r(c, 72);
+    h.hiki_p[r] = line_r(c, 73);
+    g.kui_type2[r] = line_i(c, 74);
+    h.hh[r] = line_r(c, 75) * 0.001;
+    h.hb[r] = line_r(c, 76) * 0.001;
+    h.tw[r] = line_r(c, 77) * 0.001;
+    h.tf[r] = line_r(c, 78) * 0.001;
+    h.jiku[r] = line_i(c, 79);
+    next_line(c, 80);  // series of the catalogue: not used here
+    if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
+}
+
+// seq 54 to 80: pile settings and the pile arrangement.
+void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
+    g.kui_kan = line_r(c, 54);
+    if (g.cw_hari_sw == 0) g.cw_hari = 0.5 * g.kui_kan;
+    g.sentan_sw = line_i(c, 55);
+    g.tugite_teigen = line_r(c, 56);
+    g.cut_sw = line_i(c, 57);
+    g.zakutu_sw = line_i(c, 58);
+    next_line(c, 59);
+    g.ouryoku_sw = get_i(c);
+    g.hen_a0 = get_r(c);
+    g.hen_a1 = get_r(c);
+    if (g.kei_sw == 3 || g.kei_sw == 4) g.ouryoku_sw = 0;
+    next_line(c, 60);
+    g.cat_sw[0] = get_i(c);
+    g.cat_sw[1] = get_i(c);
+    g.neire_sw = get_i(c);
+    g.neire_sw2 = get_i(c);
+    g.neire_x = get_r(c);
+    g.tugite_x = get_r(c);
+
+    hich& h = r.hich;
+    h = {};
+    h.n = g.kui_hon;
+    for (int k = 0; k < KUI_ROW_MAX; ++k) {
+        g.kui_type[k] = g.kui_type2[k] = g.tugite_umu[k] = 0;
+        g.sen_n[k] = g.hei_n[k] = g.uckm_alpha[k] = 0.0;
+    }
+    for (int k = 0; k < g.kui_hon; ++k) read_pile_row(c, g, h, w, k);
+
+    // The free-standing wall is analysed per sheet pile: its width with the
+    // joint takes the place of the pile spacing.
+    if (g.kozo_sw != 0) {
+        g.kui_kan = h.tugite_kei[0] == 5 ? h.tugite_kan[0] + h.d[0] : get_yaita_b(h.tugite_kei[0], h.d[0]);
+        g.kui_kan = rnd_keta(g.kui_kan, 3);
+    }
+}
+
+// seq 81 to 88: installation and the tip data of each pile row. The lines
+// present are exactly those the writer puts for the method.
+void read_install(rd& c, gaibu& g) {
+    g.dasetu_sw = line_i(c, 81);
+    g.syumen_sw = line_i(c, 82);
+    g.uckm_sw = line_i(c, 83);
+    g.shiji_kobai = line_r(c, 84);
+    next_line(c, 85);
+    g.jiju_oshi_sw = get_i(c);
+    g.jiju_hiki_sw = get_i(c);
+
+    for (int r = 0; r < g.kui_hon; ++r) {
+        if (g.dasetu_sw == 1) {
+            g.sen_n[r] = line_r(c, 86);
+            next_line(c, 86);
+            g.hei_n[r] = get_r(c);
+            g.uckm_alpha[r] = get_r(c);
+            continue;
+        }
+        g.nkbr_v1[r] = g.nkbr_v2[r] = 0.0;
+        if (g.dasetu_sw == 2) {
+            g.nkbr_sri = line_i(c, 87);
+            int sri = g.nkbr_sri;
+            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = line_r(c, 87);
+            if (sri == 1) g.nkbr_v2[r] = line_r(c, 87);
+        } else if (g.dasetu_sw == 3) {
+            g.nkbr_v1[r] = line_r(c, 88);
+            g.nkbr_v2[r] = line_r(c, 88);
+        }
+    }
+}
+
+// seq 90 and 91 for one pile row.
+void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
+    s = {};
+    s.n = line_i(c, 90);
+    check_cnt("土層", s.n, 1, DOSO_MAX);
+    s.c_el = line_r(c, 90);
+    for (int i = 0; i < s.n; ++i) {
+        next_line(c, 91);
+        s.dep[i] = cnv_depth(get_r(c), g.ref_el);
+        if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
+        s.c0[i] = get_r(c);
+        s.k[i] = get_r(c);
+        s.layer_sw[i] = get_i(c) - 1;
+        if (s.layer_sw[i] == 1 || s.layer_sw[i] == 4) g.neg_f_umu[r] = 1;
+        if (s.layer_sw[i] == 2) {
+            w.bearing = 1;
+            g.shiji_dep[r] = s.dep[i];
+        }
+        s.K_sw[i] = get_i(c) - 1;
+        s.n_in[i] = get_i(c);
+        s.n_val[i] = s.n_in[i];
+        s.kh[i] = get_r(c);
+
+        if (s.K_sw[i] == 0 || s.K_sw[i] == 4) {
+            if (s.kh[i] == 0.0 && i != 0) {
+                err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません");
+            }
+        } else if (s.n_in[i] == 0.0 && s.c0[i] == 0.0) {
+            err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
+        }
+    }
+    int last = s.n - 1;
+    if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
+    s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
+    s.atu[last] = s.dep[s.n] - s.dep[last];
+}
+
+// Every pile must reach the bearing layer: the pile axis from its head,
+// inclined by kakudo, meets the bearing-layer surface inclined by
+// shiji_kobai. Lines in the (depth, x) plane, angles from the depth axis.
+void check_bearing(gaibu& g, const hich& h, const work& w) {
+    if (w.bearing == 0) err_stop("（土質常数）支持層を示すデータがセットされていません");
+    for (int r = 0; r < g.kui_hon; ++r) {
+        double zc = 0.0, xc = 0.0;
+        crs_line(0.0, h.x[r], -h.kakudo[r] * g.deg_rad, g.shiji_dep[r], 0.0,
+                 (90.0 + g.shiji_kobai) * g.deg_rad, zc, xc);
+        double need = std::sqrt(pow_i(zc, 2) + pow_i(h.x[r] - xc, 2));
+        if (need > h.len_net[r]) {
+            inp_err("（杭寸法）杭が支持層に届いていません 杭番号:%d  必要長さ:%1.3f  杭長:%1.3f", r + 1, need,
+                    h.len_net[r]);
+        }
+    }
+}
+
+// seq 89 to 91 and the bearing checks.
+void read_soil(rd& c, gaibu& g, inp_rec& r, work& w) {
+    next_line(c, 89);
+    g.alpha_n = get_r(c);
+    g.alpha_e = get_r(c);
+    g.cs_sw = get_i(c);
+    g.cs_k = get_r(c);
+    g.cs_a = get_r(c);
+    g.cs_b = get_r(c);
+    for (int k = 0; k < g.kui_hon; ++k) read_soil_row(c, g, r.dosit[k], w, k);
+    check_bearing(g, r.hich, w);
+    g.dosit_ten = r.dosit[0].dep[0];
+}
+
+// Four factors of one line into the columns 0, 1, 2 and 4.
+void line_ls(rd& c, int seq, double* f) {
+    next_line(c, seq);
+    f[0] = get_r(c);
+    f[1] = get_r(c);
+    f[2] = get_r(c);
+    f[4] = get_r(c);
+}
+
+int ls_cnt(const double* f) { return std::fabs(f[0] - f[1]) < 0.0001 ? 1 : 2; }
+
+// seq 92 to 110: switches and the limit-state factors.
+void read_factors(rd& c, gaibu& g) {
+    g.dan_sw = line_i(c, 92);
+    if (g.kei_sw == 1) g.dan_sw = 0;
+    g.cw_jyu_sw = line_i(c, 93);
+    next_line(c, 94);
+    g.lambda1 = get_r(c);
+    g.lambda2 = get_r(c);
+    if (std::fabs(g.lambda1) < 0.0001) g.lambda1 = 1.0;
+    if (std::fabs(g.lambda2) < 0.0001) g.lambda2 = 1.0;
+    g.sekkei_sw = line_i(c, 95);
+    next_line(c, 96);
+    for (double& v : g.gm_c) v = get_r(c);
+    next_line(c, 97);
+    for (double& v : g.gm_s) v = get_r(c);
+    line_ls(c, 98, g.gf_jiju);
+    line_ls(c, 99, g.gf_hats);
+    line_ls(c, 100, g.gf_jisin);
+    line_ls(c, 101, g.gf_gai_n);
+    line_ls(c, 102, g.gf_gai_e);
+    line_ls(c, 103, g.gb_mn);
+    line_ls(c, 104, g.gb_s);
+    line_ls(c, 105, g.gi);
+    for (int k = 0; k < 4; ++k) {
+        next_line(c, 106 + k);
+        g.gkui_sw[k] = get_i(c);
+        g.gkui_gb[k] = get_r(c);
+    }
+    next_line(c, 110);
+    g.fyk = get_r(c);
+    g.fuk = get_r(c);
+}
+
+// seq 111 to 115: fatigue waves and the serviceability waves per tide.
+void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
+    cw_hirou_rec& f = r.cw_hirou;
+    f.tide = line_r(c, 111);
+    next_line(c, 112);
+    f.lambda1 = get_r(c);
+    f.lambda2 = get_r(c);
+    f.n = line_i(c, 113);
+    check_cnt("疲労検討の波", f.n, 0, HIROU_MAX);
+    for (int i = 0; i < f.n; ++i) {
+        next_line(c, 114);
+        f.h_in[i] = get_r(c);
+        f.h13[i] = get_r(c);
+        f.h_sw[i] = get_i(c);
+        f.l_sw[i] = get_i(c);
+        f.t[i] = get_r(c);
+        f.l[i] = get_r(c);
+        f.beta[i] = get_r(c);
+        f.el_hb[i] = get_r(c);
+        f.n_occ[i] = get_r(c);
+    }
+
+    cw_siyou_rec& s = r.cw_siyou;
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        next_line(c, 115);
+        s.h_in[t] = get_r(c);
+        s.h13[t] = get_r(c);
+        s.h_sw[t] = get_i(c);
+        s.l_sw[t] = get_i(c);
+        s.t[t] = get_r(c);
+        s.l[t] = get_r(c);
+        s.beta[t] = get_r(c);
+        s.el_hb[t] = get_r(c);
+        s.chk[t] = (g.kento_sw0[t] == 1 || g.kento_sw0[t] == 2) ? 1 : 0;
+        s.tide[t] = g.ref_el - g.choi[t];
+        copy_name(s.tide_nm[t], SIYOU_NM_LEN, g.choi_nm[t]);
+    }
+}
+
+// Factor counts, the vertical embedment of the pile heads, seq 116 with the
+// pile-group centre, and the negative skin friction that uplift rules out.
+void read_group(rd& c, gaibu& g, inp_rec& r, const work& w) {
+    g.gf_jiju_cnt = ls_cnt(g.gf_jiju);
+    g.gf_hats_cnt = ls_cnt(g.gf_hats);
+    g.gf_jisin_cnt = ls_cnt(g.gf_jisin);
+    g.gf_gai_n_cnt = ls_cnt(g.gf_gai_n);
+    g.gf_gai_e_cnt = ls_cnt(g.gf_gai_e);
+
+    hich& h = r.hich;
+    for (int k = 0; k < KUI_ROW_MAX; ++k) {
+        double a = h.kakudo[k] * g.deg_rad;
+        h.umekomi_v[k] = std::cos(a) * h.umekomi[k];
+        if (g.cut_sw == 1) h.umekomi_v[k] -= std::fabs(std::sin(a) * h.d[k] * 0.5);
+    }
+
+    g.qu_x = line_r(c, 116);
+    h.x_sum = w.x_sum;
+    h.x_cen = h.x_sum / h.n;
+    for (int k = 0; k < h.n; ++k) h.dx[k] = h.x_cen - h.x[k];
+
+    if (w.uplift != 0) g.neg_f_umu[0] = g.neg_f_umu[1] = 0;
+}
+
+// seq 117 to 123: crack width and chloride data.
+void read_chloride(rd& c, gaibu& g) {
+    g.hibi_sw = line_i(c, 117);
+    g.enka_sw = line_i(c, 118);
+    g.gcl = line_r(c, 119);
+    g.enka_lim = line_r(c, 120);
+    g.enka_c0 = line_r(c, 121);
+    g.enka_dk = line_r(c, 122);
+    g.enka_w = line_r(c, 123);
+}
+
+void put_seg(kajyu& k, int i, double y1, double q1, double y2, double q2) {
+    k.lev[i] = {y1, y2};
+    k.prs[i] = {q1, q2};
+}
+
+// The user load list of case j, read into list 1, is split at the
+// superstructure bottom b: list 0 takes the part above it, list 1 keeps the
+// part below. A load that acts above the bottom only would never reach the
+// curtain plate.
+void split_tohen(const gaibu& g, inp_rec& r, int j) {
+    kajyu& up = r.tohen[j][0];
+    kajyu& lo = r.tohen[j][1];
+    const double b = g.jbu_kmen_el;
+    const int k = lo.n;
+    if (k == 0 || !(lo.lev[0][0] > b)) return;
+
+    // The split point s: the first segment that reaches b.
+    int s = 0;
+    while (s < k && !(lo.lev[s][0] >= b && b >= lo.lev[s][1])) ++s;
+    int upper;            // segments of list 0
+    int rest;             // first segment kept whole in list 1
+    bool cut = false;     // segment s straddles b
+    double qb = 0.0;
+    if (s == k) {
+        // No segment reaches b: the list jumps over it or ends above it. The
+        // segments above b go to list 0; those below stay, uncut.
+        s = 0;
+        while (s < k && lo.lev[s][0] >= b) ++s;
+        upper = rest = s;
+    } else if (lo.lev[s][0] == b) {
+        upper = rest = s;
+    } else if (lo.lev[s][1] == b) {
+        upper = rest = s + 1;
+    } else {
+        cut = true;
+        upper = s + 1;
+        rest = s + 1;
+        double q = 0.0;
+        hokan1(lo.lev[s][0], lo.prs[s][0], lo.lev[s][1], lo.prs[s][1], b, q);
+        qb = rnd_keta(q, 3);
+    }
+
+    mlkajyu(up, upper + 2);
+    for (int i = 0; i < upper; ++i) put_seg(up, i, lo.lev[i][0], lo.prs[i][0], lo.lev[i][1], lo.prs[i][1]);
+    if (cut) {
+        up.lev[upper - 1][1] = b;
+        up.prs[upper - 1][1] = qb;
+    }
+    up.n = upper;
+
+    int m = 0;
+    if (cut) put_seg(lo, m++, b, qb, lo.lev[s][1], lo.prs[s][1]);
+    for (int i = rest; i < k; ++i, ++m) put_seg(lo, m, lo.lev[i][0], lo.prs[i][0], lo.lev[i][1], lo.prs[i][1]);
+    for (int i = m; i < static_cast<int>(lo.lev.size()); ++i) put_seg(lo, i, 0.0, 0.0, 0.0, 0.0);
+    lo.n = m;
+
+    if (up.n > 0 && lo.n == 0) {
+        const char* label;
+        if (j < g.nami_cnt) {
+            label = g.case_kind[j] == 1 ? LBL_CREST : LBL_TROUGH;
+        } else {
+            label = g.case_kind[j] == 1 ? LBL_SEA : LBL_HARBOUR;
+        }
+        inp_err("%s %sで作用する荷重がカーテン版まで達していません", g.choi_nm[g.case_choi[j]], label);
+    }
+}
+
+// seq 124: the user load lists, one per case entry in case order.
+void read_tohen(rd& c, const gaibu& g, inp_rec& r) {
+    for (auto& pair : r.tohen) {
+        for (kajyu& k : pair) k = kajyu{};
+    }
+    int m = line_i(c, 124);
+    check_cnt("等変分布荷重のケース", m, 0, TOHEN_MAX);
+    for (int j = 0; j < m; ++j) {
+        int k = line_i(c, 124);  // the case name after the count is not read
+        check_cnt("等変分布荷重の荷重行", k, 0, TOHEN_ROW_MAX);
+        kajyu& lo = r.tohen[j][1];
+        mlkajyu(lo, k + 2);
+        lo.n = k;
+        for (int i = 0; i < k; ++i) {
+            next_line(c, 124);
+            double y1 = get_r(c);
+            double q1 = get_r(c);
+            double y2 = get_r(c);
+            double q2 = get_r(c);
+            put_seg(lo, i, y1, q1, y2, q2);
+        }
+        split_tohen(g, r, j);
+    }
+}
+
+// A clay layer given without N takes the N of its cohesion at the middle of
+// the part of the layer the pile reaches; its K then follows from N.
+void n_from_cohesion(gaibu& g, inp_rec& r) {
+    for (int k = 0; k < g.kui_hon; ++k) {
+        dosit& s = r.dosit[k];
+        double lv = std::cos(r.hich.kakudo[k] * g.deg_rad) * r.hich.len_net[k];
+        g.el0_dep = s.c_el - g.ref_el;
+        for (int i = 0; i < s.n; ++i) {
+            if (s.K_sw[i] != 5 || s.n_val[i] != 0.0) continue;
+            double zb = s.dep[i] + s.atu[i];
+            if (zb > lv) zb = lv;
+            double zm = (s.dep[i] + zb) / 2.0;
+            s.n_val[i] = c_to_n(get_nz(s.c0[i], s.k[i], zm, g.el0_dep), g.qu_x);
+            s.K_sw[i] = 1;
+        }
+    }
+}
+
+}  // namespace
+
+void inp_gaib(gaibu& g, inp_rec& r) {
+    for (int& c : g.case_choi) c = 0;
+    rd c;
+    c.fp = eng_fopen("DMV_WIN.CAL", "r");
+    if (c.fp == nullptr) err_stop("指定されたデータファイルが見つかりません");
+    r.chwrite = eng_fopen("chwrite", "w");
+    if (r.chwrite == nullptr) err_stop("ファイル[chwrite]がオープンできません");
+    g.deg_rad = 0.01745329252;
+
+    work w;
+    read_design(c, g);
+    read_levels(c, g);
+    read_tides(c, g, w);
+    read_gairyk(c, r);
+    read_seismic(c, g, w);
+    read_corrosion(c, g);
+    to_depths(g);
+    read_outline(c, g, r, w);
+    read_curtain(c, g, r);
+    read_piles(c, g, r, w);
+    read_install(c, g);
+    read_soil(c, g, r, w);
+    read_factors(c, g);
+    read_cw_waves(c, g, r);
+    read_group(c, g, r, w);
+    read_chloride(c, g);
+    read_tohen(c, g, r);
+    std::fclose(c.fp);
+    n_from_cohesion(g, r);
+}
