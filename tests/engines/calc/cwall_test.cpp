@@ -228,3 +228,19 @@ TEST(Tqrcal, UnknownCalculationMethodStillEndsCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Tqrcal, FreeStandingWallByChangsMethodRunsThroughTheSheetPileTables) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Struct_type = 1;
+    d.Pile_rows = 1;
+    d.Calc_method = 2;
+    d.Design_method = 1;
+    CalcRun run(d);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    EXPECT_FALSE(run.bytes("KJ_CHECK.CSV").empty());
+    EXPECT_EQ(split_lines(run.bytes("m_var_1.qqq")).size(), 13u);
+}
+
+}  // namespace
