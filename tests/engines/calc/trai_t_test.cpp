@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fatal_text.h"
 #include "kajyu_set.h"
 
 namespace {
@@ -160,6 +161,36 @@ TEST(SetTraiT, RowsOfTheSuperstructureCases) {
     // The list's totals are written into its record.
     EXPECT_DOUBLE_EQ(s.kaj[0]->sum[0], 30.0);
     EXPECT_DOUBLE_EQ(s.kaj[0]->sum[2], M0);
+}
+
+TEST(SetTraiT, UpliftOnlyInTroughCases) {
+    struct Case {
+        int kind;
+        bool uplift;
+    };
+    for (const Case k : {Case{1, false}, Case{2, true}, Case{3, false}, Case{4, true}}) {
+        Summary s;
+        s.g.case_kind[1] = k.kind;
+        s.run();
+        EXPECT_EQ(s.trai[1]->n, k.uplift ? 5 : 4) << k.kind;
+        EXPECT_EQ(std::string(s.trai[1]->name[2]) == "揚圧力", k.uplift) << k.kind;
+    }
+}
+
+TEST(SetTraiT2, TablesThatWouldOverflowStop) {
+    // 21 segments do not fit the 20 of a sheet-pile load table.
+    Summary s;
+    std::vector<std::pair<kj_pair, kj_pair>> segs;
+    for (int i = 0; i < 21; ++i) segs.push_back({{21.0 - i, 20.0 - i}, {1.0, 2.0}});
+    s.list(0, segs);
+    EXPECT_EXIT(s.run2(), testing::ExitedWithCode(1),
+                fatal(u8"荷重の分布区間の数が 20 を超えます  ケース:1"));
+    // 20 triangle pairs and the other force's row: 41 concentrated loads.
+    Summary u;
+    segs.pop_back();
+    u.list(0, segs);
+    EXPECT_EXIT(u.run2(), testing::ExitedWithCode(1),
+                fatal(u8"集中荷重の数が 40 を超えます (dsiat_kui)"));
 }
 
 TEST(SetTraiT, EarthquakeListTakesThePlaceOfTheHydrodynamicRow) {
