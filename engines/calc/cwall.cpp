@@ -1,3 +1,4 @@
+#include <algorithm>
 // Run step of tqrcal: one complete calculation in its fixed order. The pile
 // analysis, the checks and the result writers are called by calculation
 // method; every failure stops the run through err_stop.
@@ -124,10 +125,33 @@ void checks(cwall_state& st) {
     }
 }
 
+// The records "cwall.sik" prints, as the load setting left them. The
+// superstructure cases come first in the case table; only they carry loads.
+cw_loads loads_of(const cwall_state& st) {
+    cw_loads ld;
+    const int cases = std::min(st.g.case_cnt, CASE_MAX);
+    for (int c = 0; c < cases; ++c) {
+        ld.kaj[c] = st.ld.kajyu[c].get();
+        ld.aid_r[c] = st.ld.aid[c].get();
+        ld.gyo[c] = st.ld.gyo_nami[c].get();
+        ld.sih_r[c] = st.ld.sih[c].get();
+        ld.soi_r[c] = st.ld.soi[c].get();
+    }
+    for (int s = 0; s < 2; ++s) ld.dsiat_r[s] = st.ld.dsiat[s].get();
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        ld.yat_r[t] = st.ld.yat[t].get();
+        ld.f_jijyu[t] = st.ld.frk[t].get();
+        ld.f_bnkt[t] = st.ld.f_bnkt[t].get();
+    }
+    ld.c_jijyu = &st.ld.c_jijyu;
+    ld.j_bnkt = &st.ld.j_bnkt;
+    return ld;
+}
+
 void write_cwall_sik(cwall_state& st) {
     std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません (cwall)");
     p_gaibu(fp, st.g);
-    p_cwall(fp, st);
+    p_cwall(fp, st.g, st.r, loads_of(st));
     std::fclose(fp);
 }
 
@@ -196,7 +220,7 @@ void run(cwall_state& st) {
     write_cwall_sik(st);
 
     close(st.err_p2);
-    p_gairyk(st.r.xy, st.r.gairyk);
+    p_gairyk(st.g, st.r.xy, st.r.gairyk);
 
     write_kuihan(st);
 

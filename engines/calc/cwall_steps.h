@@ -3,6 +3,8 @@
 // its name.
 #pragma once
 
+#include "p_cwall.h"
+
 #include <cstdio>
 
 #include "cwall_state.h"
@@ -28,10 +30,7 @@ void nkrkei_chn(cwall_state& st);  // method 2
 void nkrkei_kkn(cwall_state& st);  // methods 3 and 4
 
 // Result files.
-void p_gaibu(std::FILE* fp, const gaibu& g);
-void p_cwall(std::FILE* fp, cwall_state& st);
-void p_jijyu(std::FILE* fp, const jijyu* rec);
-void p_gairyk(const zhy& xy, const gairyk& gairyk);
+// (p_gaibu, p_cwall, p_jijyu and p_gairyk: p_cwall.h)
 void p_kuihan_hni(std::FILE* fp, cwall_state& st);
 void p_kuihan_frm(std::FILE* fp, cwall_state& st);
 void p_kuihan_chn(std::FILE* fp, cwall_state& st);
