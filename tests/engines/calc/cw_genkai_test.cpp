@@ -259,13 +259,29 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
     EXPECT_DOUBLE_EQ(r.pd[1], 1.225);
     EXPECT_DOUBLE_EQ(r.md[1], 0.0);
     EXPECT_DOUBLE_EQ(r.mud[1], 0.0);
-    // The placeholders of 1 mm are never chosen.
-    EXPECT_GE(r.bar, 13);
+    // The placeholders of 1 mm pass these light loads but are never chosen:
+    // the first real bar, D13, is. Hand calculation (the Part's formulas):
+    // As = 8 x pi x 12.7^2 / 4 / 100 = 10.13 cm2, d = 50 - 8 = 42 cm,
+    // p = 0.002412; Mud = (1 - p x 345 / 1.7 / 18.5) x 10.13 x 345 x 42 / 1.1
+    // / 1000 = 129.909; Vcd = 1.242 x 0.622 x 0.529 x 100 x 42 / 1.3 / 10
+    // = 132.030 with beta_d = (100/42)^(1/4), beta_p = (0.2412)^(1/3).
     EXPECT_EQ(r.ng, 0);
-    EXPECT_DOUBLE_EQ(r.d1, 7.0 + 1.0 + std::floor(r.dia / 20.0));
-    // The chosen bar passes; every smaller real bar fails some check.
-    EXPECT_LE(r.m_ratio[0], 1.0);
-    EXPECT_LT(r.w, r.wa);
+    EXPECT_EQ(r.bar, 13);
+    EXPECT_DOUBLE_EQ(r.d1, 8.0);
+    EXPECT_DOUBLE_EQ(r.as, 10.13);
+    EXPECT_DOUBLE_EQ(r.mud[0], 129.909);
+    EXPECT_DOUBLE_EQ(r.vcd[0], 132.03);
+    EXPECT_NEAR(r.m_ratio[0], 60.0 / 129.909, 1e-12);
+
+    // With an earthquake load the column is designed: (10 + 1.225) x 1.0,
+    // M = 11.225 x 2^2 / 2 = 22.45, S = 22.45.
+    cw_kg e{};
+    cw_genkai(g, k.b, e, 30.0, 10.0, 0, 0);
+    EXPECT_EQ(e.eq_sw, 1);
+    EXPECT_DOUBLE_EQ(e.pd[1], 11.225);
+    EXPECT_DOUBLE_EQ(e.md[1], 22.45);
+    EXPECT_DOUBLE_EQ(e.sd[1], 22.45);
+    EXPECT_GT(e.mud[1], 0.0);
     EXPECT_EQ(bytes("CW_SIYOU.SIK").size(), 1184u);
     EXPECT_EQ(bytes("CW_HIROU.SIK").size(), 10504u);
     EXPECT_EQ(bytes("CW_HIROU.CSV"), "");  // no fatigue wave
