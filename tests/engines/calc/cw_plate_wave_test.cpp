@@ -92,6 +92,23 @@ TEST(CwNamiHirou, FishingPortBreakingWaveAtFortyFiveDegrees) {
     }
 }
 
+TEST(CwNamiHirou, StandingWaveOfThePortStandard) {
+    Site s;
+    s.g.hats_sw = 2;  // 2 H1/3 = 2 < d = 8: a standing wave
+    cw_nami_hirou(s.g, s.f);
+    EXPECT_EQ(s.f.kind[0][0], 1);
+    EXPECT_EQ(s.f.kind[0][1], 2);  // the port standard takes the simple trough
+    // Sainflou with the Part's roundings, k = 2 pi 10 / 60: delta0 = pi 2^2 /
+    // 60 / tanh k = 0.268; p2 = 10.1 x 2 / cosh k = 12.623; p1 = (2 + 0.268)
+    // (10.1 x 10 + 12.623) / (10 + 2 + 0.268) = 21.006; uniform 1.5 x 10.1 x 2.
+    EXPECT_DOUBLE_EQ(s.f.eta_c[0], 0.268);
+    EXPECT_DOUBLE_EQ(s.f.p2[0], 12.623);
+    EXPECT_DOUBLE_EQ(s.f.p1[0], 21.006);
+    EXPECT_DOUBLE_EQ(s.f.p_h[0], 30.3);
+    EXPECT_DOUBLE_EQ(s.f.p_cw[0][0], 30.3);   // the uniform band covers the plate
+    EXPECT_DOUBLE_EQ(s.f.p_cw[0][1], -10.104);  // 5.05215 x 2
+}
+
 TEST(CwNamiSiyou, UncheckedTideIsLeftAlone) {
     Site s;
     s.g.hats_sw = 1;
