@@ -50,7 +50,7 @@ TEST(CwHibi, CrackWidthOfBothEditions) {
     EXPECT_DOUBLE_EQ(r.k, 0.255038);
     EXPECT_DOUBLE_EQ(r.j, 0.914987);
     EXPECT_DOUBLE_EQ(r.sig_se, 56.766);
-    // JSCE Standard Specifications for Concrete Structures (2002), the Part's
+    // JSCE Standard Specifications for Concrete Structures (2002), this system's
     // formula: w = 1.1 k1 k2 k3 {4c + 0.7 (cs - phi)} (sigma_se / Es + eps'csd)
     // with k2 = 15 / (24 + 20) + 0.7 = 1.040909, k3 = 1:
     // 1.1 x 1.040909 x (28 + 0.7 x (12.5 - 1.91)) x 56.766 / 200000 = 0.011509 cm.
@@ -148,7 +148,7 @@ TEST(CwHirouChk, ShearFatigueDamageSumOfThreeRanks) {
     t.f2.v_ratio[1] = 0.5;
     t.f2.frd[1] = 9.0;
     cw_hirou_chk(t.g, t.f, t.f2, t.r);
-    // JSCE fatigue of concrete in shear (the Part's formula): f'cd = 24 / 1.3 =
+    // JSCE fatigue of concrete in shear (this system's formula): f'cd = 24 / 1.3 =
     // 18.5, f_vcd = 0.2 x 18.5^(1/3) = 0.529, Vcd = 1.2 x 0.8 x 0.529 x 100 x 42
     // / 1.1 / 10 = 193.903 kN/m.
     EXPECT_DOUBLE_EQ(t.f2.vcd_f, 193.903);
@@ -260,7 +260,7 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
     EXPECT_DOUBLE_EQ(r.md[1], 0.0);
     EXPECT_DOUBLE_EQ(r.mud[1], 0.0);
     // The placeholders of 1 mm pass these light loads but are never chosen:
-    // the first real bar, D13, is. Hand calculation (the Part's formulas):
+    // the first real bar, D13, is. Hand calculation (this system's formulas):
     // As = 8 x pi x 12.7^2 / 4 / 100 = 10.13 cm2, d = 50 - 8 = 42 cm,
     // p = 0.002412; Mud = (1 - p x 345 / 1.7 / 18.5) x 10.13 x 345 x 42 / 1.1
     // / 1000 = 129.909; Vcd = 1.242 x 0.622 x 0.529 x 100 x 42 / 1.3 / 10

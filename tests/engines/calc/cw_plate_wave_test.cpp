@@ -44,7 +44,7 @@ TEST(CwNamiHirou, GodaOnThePlate) {
     EXPECT_DOUBLE_EQ(s.f.d, 8.0);
     EXPECT_DOUBLE_EQ(s.f.hb[0], 10.0);
     EXPECT_DOUBLE_EQ(s.f.hd[0], 2.0);
-    // Goda (1974) with the Part's roundings: 2 pi h / L from a = pi x 10 / 60
+    // Goda (1974) with this system's roundings: 2 pi h / L from a = pi x 10 / 60
     // = 0.524; alpha1 = 0.6 + 0.5 (2.096 / sinh 2.096)^2 = 0.737;
     // alpha2 = min(2/30 x (2/8)^2, 2 x 8 / 2) = 0.004; alpha3 = 1 - 0.8 (1 -
     // 1/cosh 1.048) = 0.700; p1 = 2 (0.737 + 0.004) 1.03 x 9.81 x 2 / 2.
@@ -98,7 +98,7 @@ TEST(CwNamiHirou, StandingWaveOfThePortStandard) {
     cw_nami_hirou(s.g, s.f);
     EXPECT_EQ(s.f.kind[0][0], 1);
     EXPECT_EQ(s.f.kind[0][1], 2);  // the port standard takes the simple trough
-    // Sainflou with the Part's roundings, k = 2 pi 10 / 60: delta0 = pi 2^2 /
+    // Sainflou with this system's roundings, k = 2 pi 10 / 60: delta0 = pi 2^2 /
     // 60 / tanh k = 0.268; p2 = 10.1 x 2 / cosh k = 12.623; p1 = (2 + 0.268)
     // (10.1 x 10 + 12.623) / (10 + 2 + 0.268) = 21.006; uniform 1.5 x 10.1 x 2.
     EXPECT_DOUBLE_EQ(s.f.eta_c[0], 0.268);

@@ -46,7 +46,7 @@ struct Joint {
 TEST(KeiGkuiT, HandCalculationOfAFrontPipe) {
     Joint j;
     const gkui_t r = j.run(0, 0, 1000.0, -200.0, 100.0, -300.0);
-    // JSCE punching shear (the Part's formula): fcd = 24 / 1.3 = 18.5;
+    // JSCE punching shear (this system's formula): fcd = 24 / 1.3 = 18.5;
     // fpcd = 0.2 sqrt(18.5) = 0.8602 N/mm2 -> 860.2 kN/m2.
     EXPECT_DOUBLE_EQ(r.fcd, 18.5);
     EXPECT_DOUBLE_EQ(r.fpcd, 860.2);
