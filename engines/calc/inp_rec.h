@@ -4,6 +4,7 @@
 // two curtain-plate check records. They live until the process ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 #include "gaibu.h"
@@ -125,6 +126,50 @@ struct cw_siyou_rec {
     double p2t[TIDE_CNT]{};
 };
 static_assert(sizeof(cw_siyou_rec) == 1184, "CW_SIYOU.SIK is a fixed image");
+// The image's field offsets; the writer puts each field at its offset.
+static_assert(offsetof(cw_siyou_rec, chk) == 0);
+static_assert(offsetof(cw_siyou_rec, hats_sw) == 16);
+static_assert(offsetof(cw_siyou_rec, hats_hni) == 20);
+static_assert(offsetof(cw_siyou_rec, kind) == 24);
+static_assert(offsetof(cw_siyou_rec, tide_nm) == 56);
+static_assert(offsetof(cw_siyou_rec, tide) == 136);
+static_assert(offsetof(cw_siyou_rec, el_seabed) == 168);
+static_assert(offsetof(cw_siyou_rec, el_mound) == 176);
+static_assert(offsetof(cw_siyou_rec, el_jbu) == 184);
+static_assert(offsetof(cw_siyou_rec, el_cw) == 192);
+static_assert(offsetof(cw_siyou_rec, h_in) == 200);
+static_assert(offsetof(cw_siyou_rec, h13) == 232);
+static_assert(offsetof(cw_siyou_rec, h_sw) == 264);
+static_assert(offsetof(cw_siyou_rec, l_sw) == 280);
+static_assert(offsetof(cw_siyou_rec, t) == 296);
+static_assert(offsetof(cw_siyou_rec, l) == 328);
+static_assert(offsetof(cw_siyou_rec, beta) == 360);
+static_assert(offsetof(cw_siyou_rec, el_hb) == 392);
+static_assert(offsetof(cw_siyou_rec, lambda1) == 424);
+static_assert(offsetof(cw_siyou_rec, lambda2) == 432);
+static_assert(offsetof(cw_siyou_rec, d) == 440);
+static_assert(offsetof(cw_siyou_rec, h) == 472);
+static_assert(offsetof(cw_siyou_rec, h_dash) == 504);
+static_assert(offsetof(cw_siyou_rec, hb) == 536);
+static_assert(offsetof(cw_siyou_rec, hd) == 568);
+static_assert(offsetof(cw_siyou_rec, alpha1) == 600);
+static_assert(offsetof(cw_siyou_rec, alpha2) == 632);
+static_assert(offsetof(cw_siyou_rec, alpha3) == 664);
+static_assert(offsetof(cw_siyou_rec, alpha2a) == 696);
+static_assert(offsetof(cw_siyou_rec, alpha2b) == 728);
+static_assert(offsetof(cw_siyou_rec, eta) == 760);
+static_assert(offsetof(cw_siyou_rec, p1) == 792);
+static_assert(offsetof(cw_siyou_rec, p2) == 824);
+static_assert(offsetof(cw_siyou_rec, p3) == 856);
+static_assert(offsetof(cw_siyou_rec, pt) == 888);
+static_assert(offsetof(cw_siyou_rec, eta_t) == 920);
+static_assert(offsetof(cw_siyou_rec, p_cw) == 952);
+static_assert(offsetof(cw_siyou_rec, el_base) == 1016);
+static_assert(offsetof(cw_siyou_rec, eta_c) == 1024);
+static_assert(offsetof(cw_siyou_rec, p_h) == 1056);
+static_assert(offsetof(cw_siyou_rec, eta_t2) == 1088);
+static_assert(offsetof(cw_siyou_rec, p1t) == 1120);
+static_assert(offsetof(cw_siyou_rec, p2t) == 1152);
 
 // Fatigue wave block of the same checks, first image of "CW_HIROU.SIK"
 // (4744 bytes). The reader fills n, tide, h_in, h13, h_sw, l_sw, t, l, beta,
@@ -134,6 +179,7 @@ struct cw_hirou_rec {
     int hats_sw{};
     int hats_hni{};
     int kind[HIROU_MAX][2]{};
+    char pad[4]{};  // keeps the doubles on 8-byte bounds; written as zeros
     double tide{};  // elevation
     double el_seabed{};
     double el_mound{};
@@ -175,6 +221,51 @@ struct cw_hirou_rec {
     double p2t[HIROU_MAX]{};
 };
 static_assert(sizeof(cw_hirou_rec) == 4744, "CW_HIROU.SIK is a fixed image");
+// The image's field offsets; the writer puts each field at its offset.
+static_assert(offsetof(cw_hirou_rec, n) == 0);
+static_assert(offsetof(cw_hirou_rec, hats_sw) == 4);
+static_assert(offsetof(cw_hirou_rec, hats_hni) == 8);
+static_assert(offsetof(cw_hirou_rec, kind) == 12);
+static_assert(offsetof(cw_hirou_rec, pad) == 172);
+static_assert(offsetof(cw_hirou_rec, tide) == 176);
+static_assert(offsetof(cw_hirou_rec, el_seabed) == 184);
+static_assert(offsetof(cw_hirou_rec, el_mound) == 192);
+static_assert(offsetof(cw_hirou_rec, el_jbu) == 200);
+static_assert(offsetof(cw_hirou_rec, el_cw) == 208);
+static_assert(offsetof(cw_hirou_rec, h_in) == 216);
+static_assert(offsetof(cw_hirou_rec, h13) == 376);
+static_assert(offsetof(cw_hirou_rec, h_sw) == 536);
+static_assert(offsetof(cw_hirou_rec, l_sw) == 616);
+static_assert(offsetof(cw_hirou_rec, t) == 696);
+static_assert(offsetof(cw_hirou_rec, l) == 856);
+static_assert(offsetof(cw_hirou_rec, beta) == 1016);
+static_assert(offsetof(cw_hirou_rec, el_hb) == 1176);
+static_assert(offsetof(cw_hirou_rec, n_occ) == 1336);
+static_assert(offsetof(cw_hirou_rec, lambda1) == 1496);
+static_assert(offsetof(cw_hirou_rec, lambda2) == 1504);
+static_assert(offsetof(cw_hirou_rec, d) == 1512);
+static_assert(offsetof(cw_hirou_rec, h) == 1520);
+static_assert(offsetof(cw_hirou_rec, h_dash) == 1528);
+static_assert(offsetof(cw_hirou_rec, hb) == 1536);
+static_assert(offsetof(cw_hirou_rec, hd) == 1696);
+static_assert(offsetof(cw_hirou_rec, alpha1) == 1856);
+static_assert(offsetof(cw_hirou_rec, alpha2) == 2016);
+static_assert(offsetof(cw_hirou_rec, alpha3) == 2176);
+static_assert(offsetof(cw_hirou_rec, alpha2a) == 2336);
+static_assert(offsetof(cw_hirou_rec, alpha2b) == 2496);
+static_assert(offsetof(cw_hirou_rec, eta) == 2656);
+static_assert(offsetof(cw_hirou_rec, p1) == 2816);
+static_assert(offsetof(cw_hirou_rec, p2) == 2976);
+static_assert(offsetof(cw_hirou_rec, p3) == 3136);
+static_assert(offsetof(cw_hirou_rec, pt) == 3296);
+static_assert(offsetof(cw_hirou_rec, eta_t) == 3456);
+static_assert(offsetof(cw_hirou_rec, p_cw) == 3616);
+static_assert(offsetof(cw_hirou_rec, el_base) == 3936);
+static_assert(offsetof(cw_hirou_rec, eta_c) == 3944);
+static_assert(offsetof(cw_hirou_rec, p_h) == 4104);
+static_assert(offsetof(cw_hirou_rec, eta_t2) == 4264);
+static_assert(offsetof(cw_hirou_rec, p1t) == 4424);
+static_assert(offsetof(cw_hirou_rec, p2t) == 4584);
 
 // Rows of one user load list that the reader accepts: far above the rows of
 // the input screen, it bounds a garbage count before anything is allocated.

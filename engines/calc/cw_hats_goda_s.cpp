@@ -1,0 +1,7 @@
+#include "cw_nami.h"
+
+void cw_hats_goda_s(const gaibu& g, cw_siyou_rec& s, int t) {
+    s.h[t] = s.tide[t] - s.el_seabed;
+    s.h_dash[t] = s.d[t] = s.tide[t] - s.el_mound;
+    cw_nami::goda(g, s, t, {s.tide[t], s.d[t], s.h[t], s.h_dash[t]});
+}

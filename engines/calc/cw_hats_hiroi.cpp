@@ -1,0 +1,5 @@
+#include "cw_nami.h"
+
+void cw_hats_hiroi(const gaibu& g, cw_hirou_rec& f, int i) {
+    cw_nami::hiroi(g, f, i, {f.tide, f.d, f.h, f.h_dash});
+}

@@ -1,0 +1,3 @@
+#include "cw_genkai.h"
+
+void ini_cw_kg(cw_kg& rec) { rec = cw_kg{}; }

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "cw_genkai.h"
+#include "cwdk.h"
+
+namespace {
+
+// Concrete strengths of the footing; powers by the C library like the rest.
+void material(const gaibu& g, gkui_t& r) {
+    r.fck = g.fck_jbu;
+    r.ggc = g.gm_c[0];
+    r.fcd = rnd_keta(r.fck / r.ggc, 1);
+    const double fp = std::fmin(0.2 * std::sqrt(r.fcd), 1.2);
+    r.fpcd = rnd_keta(fp * 1000.0, 1);
+    r.fbo1 = rnd_keta(0.11 * std::pow(r.fck, 2.0 / 3.0) / r.ggc * 1000.0, 1);
+    r.fbo2 = rnd_keta(0.2 * std::pow(r.fck, 1.0 / 3.0) * 1000.0, 1);
+    r.fcd2 = r.fcd;
+}
+
+void factors(const gaibu& g, int situation, gkui_t& r) {
+    for (int k = 0; k < 4; ++k) {
+        r.gsw[k] = g.gkui_sw[k];
+        r.ggb[k] = g.gkui_gb[k];
+        r.ggi[k] = g.gi[situation];
+    }
+    r.gsw_hiki = r.gsw[0];
+    r.ggb_hiki = r.ggb[0];
+    r.ggi_hiki = g.gi[situation];
+}
+
+void section(const gaibu& g, int row, const hich& h, gkui_t& r) {
+    r.dk = h.d[row];
+    if (g.hkui_sw == 0) {
+        r.u = rnd_keta(g.pai * r.dk, 4);
+    } else {
+        r.bk = h.hb[row];
+        r.hk = h.hh[row];
+        r.u = rnd_keta(2.0 * (r.bk + r.hk), 4);
+        r.u2 = rnd_keta(2.0 * (2.0 * r.bk + r.hk), 4);
+    }
+    r.ah = rnd_keta(g.kui_heri[row] / 100.0, 2);
+    r.leh = rnd_keta(h.umekomi_v[row], 2);
+    r.dd[0] = h.oshi_h[row];
+    r.dd[1] = h.hiki_h[row];
+    r.pw[0] = h.oshi_p[row];
+    r.pw[1] = h.hiki_p[row];
+    for (int i = 0; i < 2; ++i) {
+        const double d = r.dd[i];
+        r.bd[i] = std::fmin(rnd_keta(std::pow(1.0 / d, 0.25), 2), 1.5);
+        r.bp[i] = std::fmin(rnd_keta(std::pow(100.0 * r.pw[i], 1.0 / 3.0), 2), 1.5);
+        r.br[i] = rnd_keta(1.0 + 1.0 / (1.0 + 0.25 * r.u / d), 2);
+        r.up[i] = g.hkui_sw == 0 ? rnd_keta(g.pai * (r.dk + d), 4) : rnd_keta(g.pai * d + r.u, 4);
+    }
+}
+
+void design_forces(int row, double N1, double N2, double S, double M, gkui_t& r) {
+    r.yoko = ((row == 0 && S > 0.0) || (row == 1 && S < 0.0)) ? 1 : 0;
+    if (N1 > 0.0 && N2 > 0.0) {
+        r.vd[0] = std::fabs(N1);
+        r.vd[1] = 0.0;
+    } else if (N1 < 0.0 && N2 < 0.0) {
+        r.vd[0] = 0.0;
+        r.vd[1] = std::fabs(N2);
+    } else {
+        r.vd[0] = std::fabs(N1);
+        r.vd[1] = std::fabs(N2);
+    }
+    r.vd[0] = rnd_keta(r.vd[0], 3);
+    r.vd[1] = rnd_keta(r.vd[1], 3);
+    const double n = std::fabs(N1) > std::fabs(N2) ? N1 : N2;
+    r.nd = std::fabs(rnd_keta(n, 3));
+    r.sd = std::fabs(rnd_keta(S, 3));
+    r.md = std::fabs(rnd_keta(M, 3));
+}
+
+void punching(gkui_t& r) {
+    int* sw[2] = {&r.gsw[0], &r.gsw_hiki};
+    const double gb[2] = {r.ggb[0], r.ggb_hiki};
+    const double gi[2] = {r.ggi[0], r.ggi_hiki};
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(r.vd[i]) < 0.0001) {
+            *sw[i] = 0;
+            continue;
+        }
+        r.vpcd[i] = rnd_keta(r.bd[i] * r.bp[i] * r.br[i] * r.fpcd * r.up[i] * r.dd[i] / gb[i], 1);
+        r.hip[i] = gi[i] * r.vd[i] / r.vpcd[i];
+    }
+}
+
+void axial(const gaibu& g, gkui_t& r) {
+    if (g.hkui_sw == 0) {
+        r.ln = rnd_keta(r.nd / (r.u * r.fbo1) * r.ggb[1], 3);
+        return;
+    }
+    r.ln = rnd_keta(r.nd / (r.u2 * r.fbo1) * r.ggb[1], 3);
+    r.lsw = 0;
+    const double second =
+        rnd_keta(r.nd / (2.0 * (r.hk * r.fbo2 + r.bk * r.fbo1)) * r.ggb[1], 3);
+    if (second > r.ln) {
+        r.ln = second;
+        r.lsw = 1;
+    }
+}
+
+}  // namespace
+
+void kei_gkui_t(const gaibu& g, int situation, int row, double N1, double N2, double S, double M,
+                const hich& h, gkui_t& r) {
+    material(g, r);
+    factors(g, situation, r);
+    section(g, row, h, r);
+    design_forces(row, N1, N2, S, M, r);
+    if (r.gsw[0] == 1) punching(r);
+    if (r.gsw[1] == 1) axial(g, r);
+    if (r.gsw[2] == 1)
+        r.lm = rnd_keta(std::sqrt(6.0 * r.md / (r.dk * r.fcd2 * 1000.0)) * r.ggb[2] * r.ggi[2], 3);
+    if (r.gsw[3] == 1) {
+        r.tauh = r.yoko == 1 ? r.sd / r.ah / (2.0 * r.leh + r.dk + 2.0 * r.ah) : 0.0;
+        r.tauh = rnd_keta(r.tauh, 2);
+        r.taua = rnd_keta(r.fpcd / r.ggb[3], 1);
+    }
+}
