@@ -75,3 +75,19 @@ void kkn_state(k_nre& r, int s, int type, double e, double p_tot);
 // cantilever part above the ground from c_tawami (kN) over the height h_tot
 // (m), y2 the ground-level slope times h_tot, y the sum (cm). ei in kN m2.
 int kkn_henkei(k_nre& r, int s, double ei, double y0, double i0, double h_tot, double c_tawami);
+
+// The sections of the two states from the element arrays (outer diameter d,
+// wall thickness t, area a, second moment ii, length hh) of the pile before
+// corrosion (B) and after it (A): state 0 the head section of B; state 1 the
+// element of A with the smallest outer diameter within the length of B's
+// leading elements of the head's wall thickness (a later one of equal
+// diameter wins). Sets r.d, r.a, r.i.
+struct kkn_elms {
+    const double* d;
+    const double* t;
+    const double* a;
+    const double* ii;
+    const double* hh;
+    int n;
+};
+void kkn_sections(k_nre& r, const kkn_elms& A, const kkn_elms& B);

@@ -330,3 +330,28 @@ TEST_F(KknInstalled, ScaledTableAgreesWithADirectSolveOfARealPile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KknSections, HeadSectionAndTheWeakestOfTheUpperZone) {
+    // Before corrosion: 3 m and 2 m of wall 12 mm, then 14 mm. After
+    // corrosion: five elements; the upper zone is 5 m long, so the element
+    // from 5 to 8 m is outside it. Two elements of the equal smallest
+    // diameter 0.795: the deeper one (area 0.03) wins.
+    const double bd[] = {0.8, 0.8, 0.8}, bt[] = {0.012, 0.012, 0.014};
+    const double ba[] = {0.0297, 0.0297, 0.0346}, bi[] = {2.3e-3, 2.3e-3, 2.7e-3};
+    const double bh[] = {3.0, 2.0, 10.0};
+    const double ad[] = {0.798, 0.795, 0.797, 0.795, 0.790}, at[] = {0.011, 0.01, 0.011, 0.01, 0.009};
+    const double aa[] = {0.027, 0.025, 0.026, 0.030, 0.020}, ai[] = {2.1e-3, 1.9e-3, 2.0e-3, 2.2e-3, 1.5e-3};
+    const double ah[] = {1.0, 1.5, 1.5, 1.0, 3.0};
+    k_nre r;
+    kkn_sections(r, {ad, at, aa, ai, ah, 5}, {bd, bt, ba, bi, bh, 3});
+    EXPECT_EQ(r.d[0], 0.8);
+    EXPECT_EQ(r.a[0], 0.0297);
+    EXPECT_EQ(r.i[0], 2.3e-3);
+    EXPECT_EQ(r.d[1], 0.795);
+    EXPECT_EQ(r.a[1], 0.030);
+    EXPECT_EQ(r.i[1], 2.2e-3);
+}
+
+}  // namespace
