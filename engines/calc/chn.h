@@ -75,3 +75,21 @@ int chn_henkei(c_cne& r, int s, int n_kaj, double young, double p_tot, double h_
 // Section forces at the depth x below the ground of a pile of characteristic
 // value beta under p_tot at h_p above the ground, axial force n0.
 chn_sec chn_f(double beta, double p_tot, double h_p, double n0, double x);
+
+// The loads on the protruding part of the wall, as the wall's per-case load
+// record holds them once its row depths are converted: distributed rows of
+// kind sw (1 and 4 axial, 2 and 5 horizontal, 3 moment; 1 to 3 linear, 4 and
+// 5 by the square-root law p = c sqrt(z - top)), their top and bottom y and
+// two values p, and two sets of point loads (force per pile, height above the
+// ground).
+struct chn_loads {
+    std::vector<int> sw;
+    std::vector<double> y_top, y_bot, p_top, p_bot;
+    std::vector<double> shu1_p, shu1_h, shu2_p, shu2_h;
+};
+
+// Section forces at the depth x below the top in the protruding part, under
+// the head forces n0, h0, m0, with the ground lg below the top and the top
+// jbu_ten below the reference level.
+chn_sec chn_gauss(const chn_loads& q, double n0, double h0, double m0, double x, double lg,
+                  double jbu_ten);

@@ -138,3 +138,57 @@ TEST(ChnBeta, SectionChangeWithinOneOverBetaIsFatal) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChnGauss, ProtrudingPartUnderRowsAndPointLoads) {
+    // Ground 6 m below the top, top 1 m above the reference level.
+    const double lg = 6.0, jbu_ten = -1.0;
+    chn_loads q;
+    // Kind 2: 10 kN/m from 1 to 3 m below the top.
+    q.sw = {2};
+    q.y_top = {1.0};
+    q.y_bot = {3.0};
+    q.p_top = {10.0};
+    q.p_bot = {10.0};
+    // Hand calculation at x = 5: F = 20 kN at 2 m, M = -20 x 3 = -60, S = -20.
+    chn_sec f = chn_gauss(q, 50.0, 0.0, 0.0, 5.0, lg, jbu_ten);
+    EXPECT_NEAR(f.mom, -60.0, 1e-9);
+    EXPECT_NEAR(f.sen, -20.0, 1e-9);
+    EXPECT_NEAR(f.jik, 50.0, 1e-9);
+    // Cut at x = 2: F = 10 kN at 1.5 m, M = -5.
+    f = chn_gauss(q, 0.0, 0.0, 0.0, 2.0, lg, jbu_ten);
+    EXPECT_NEAR(f.mom, -5.0, 1e-9);
+    EXPECT_NEAR(f.sen, -10.0, 1e-9);
+    // A point load of 30 kN 4 m above the ground (2 m below the top) and head
+    // forces H0 5, M0 7: at x = 5, M = -(5 x 5 + 60 + 7 + 30 x 3) = -182,
+    // S = -(20 + 30 + 5) = -55.
+    q.shu1_p = {30.0};
+    q.shu1_h = {4.0};
+    f = chn_gauss(q, 0.0, 5.0, 7.0, 5.0, lg, jbu_ten);
+    EXPECT_NEAR(f.mom, -182.0, 1e-9);
+    EXPECT_NEAR(f.sen, -55.0, 1e-9);
+    // At the head only the head forces count.
+    f = chn_gauss(q, 0.0, 5.0, 7.0, 0.0, lg, jbu_ten);
+    EXPECT_NEAR(f.mom, -7.0, 1e-9);
+    EXPECT_NEAR(f.sen, -5.0, 1e-9);
+}
+
+TEST(ChnGauss, SquareRootRowByGaussLegendre) {
+    // Kind 5, p = 2 sqrt(z) from the reference level (z = 0) to 3 m below it; at
+    // x = 5 below the top, 4 m below the reference level. Hand calculation:
+    // F = 2 (2/3) 3^1.5 = 6.9282 kN, M = 2 (4 (2/3) 3^1.5 - (2/5) 3^2.5) = 15.2420 kN m.
+    // Kind 4 (axial) of the same row adds F to N.
+    chn_loads q;
+    q.sw = {5, 4};
+    q.y_top = {0.0, 0.0};
+    q.y_bot = {3.0, 3.0};
+    q.p_top = {2.0, 2.0};
+    q.p_bot = {0.0, 0.0};
+    const chn_sec f = chn_gauss(q, 1.0, 0.0, 0.0, 5.0, 6.0, -1.0);
+    EXPECT_NEAR(f.sen, -6.9282, 0.01);
+    EXPECT_NEAR(f.mom, -15.2420, 0.02);
+    EXPECT_NEAR(f.jik, 1.0 + 6.9282, 0.01);
+}
+
+}  // namespace
