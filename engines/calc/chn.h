@@ -93,3 +93,11 @@ struct chn_loads {
 // jbu_ten below the reference level.
 chn_sec chn_gauss(const chn_loads& q, double n0, double h0, double m0, double x, double lg,
                   double jbu_ten);
+
+// Depth below the top where the moment of a finished profile (n points of
+// depth x, moment mom and shear sen; the ground lg below the top) first falls
+// through |t| from the ground on, refined by bisection on Chang's moment in the
+// ground; 0 when the profile never crosses |t|.
+double chn_step(const std::vector<double>& x, const std::vector<double>& mom,
+                const std::vector<double>& sen, int n, double lg, double t, double beta,
+                double p_tot, double h_p);

@@ -192,3 +192,36 @@ TEST(ChnGauss, SquareRootRowByGaussLegendre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChnStep, DepthWhereTheMomentFallsToHalfTheMaximum) {
+    // Profile: head and 1 m above the ground (2 m below the top), then every
+    // metre in the ground by Chang's moment for H 100 kN, h 5 m, beta 0.3.
+    const double beta = 0.3, H = 100.0, h = 5.0, lg = 2.0;
+    std::vector<double> x{0.0, 1.0, 2.0}, mom{-300.0, -400.0, -500.0}, sen{-100.0, -100.0, -100.0};
+    for (int k = 1; k <= 12; ++k) {
+        x.push_back(lg + k);
+        mom.push_back(chn_f(beta, H, h, 0.0, k).mom);
+        sen.push_back(chn_f(beta, H, h, 0.0, k).sen);
+    }
+    const int n = static_cast<int>(x.size());
+    // Hand calculation: |M(z)| = (H / beta) e^(-beta z) (beta h cos beta z +
+    // (1 + beta h) sin beta z) falls to 537.874 / 2 beyond its peak at 0.817 m;
+    // the root by bisection on that closed form.
+    const double half = 537.874 / 2.0;
+    const auto m_abs = [&](double z) {
+        return H / beta * std::exp(-beta * z) *
+               (beta * h * std::cos(beta * z) + (1 + beta * h) * std::sin(beta * z));
+    };
+    double lo = 1.0, hi = 6.0;
+    for (int k = 0; k < 60; ++k) {
+        const double z = 0.5 * (lo + hi);
+        (m_abs(z) > half ? lo : hi) = z;
+    }
+    EXPECT_NEAR(chn_step(x, mom, sen, n, lg, -half, beta, H, h), lg + lo, 0.001);
+    // Never crossed: 0.
+    EXPECT_EQ(chn_step(x, mom, sen, n, lg, 1000.0, beta, H, h), 0.0);
+}
+
+}  // namespace
