@@ -8,6 +8,8 @@
 // decimal; round3 is rnd_keta(x, 3).
 #pragma once
 
+#include <cstdio>
+
 // Ground types of the tables and of kkn_kcs.
 constexpr int KKN_C = 0;  // C-type ground, "CGATA.MST"
 constexpr int KKN_S = 1;  // S-type ground, "SGATA.MST"
@@ -91,3 +93,10 @@ struct kkn_elms {
     int n;
 };
 void kkn_sections(k_nre& r, const kkn_elms& A, const kkn_elms& B);
+
+// Writes the record of one case and pile row as the pile result file of the
+// method holds it after the reactions: the ground coefficient, the ratios and
+// ten lines per state (sections, ratios and scale factors, the standard load,
+// the two table rows, the interpolated and the scaled logarithms, the
+// results, the displacements, the moment and the required embedment).
+void p_kuihan_knre(FILE* fp, const k_nre& r);

@@ -355,3 +355,55 @@ TEST(KknSections, HeadSectionAndTheWeakestOfTheUpperZone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KknResultFile, RecordLinesOfBothStates) {
+    // Distinct values per field, so that a swapped field shows.
+    k_nre r;
+    r.cs_a = 1, r.cs_b = 2, r.k = 3;
+    r.hr = 4, r.log_hr = 5, r.kr = 6, r.log_kr = 7;
+    for (int s = 0; s < 2; ++s) {
+        const double b = 100 * (s + 1);
+        r.d[s] = b + 1, r.a[s] = b + 2, r.i[s] = b + 3;
+        r.eir[s] = b + 4, r.log_eir[s] = b + 5, r.log_sp[s] = b + 6, r.log_sm[s] = b + 7;
+        r.log_si[s] = b + 8, r.log_sy[s] = b + 9;
+        r.log_p0[s] = b + 10;
+        for (int row = 0; row < 2; ++row) {
+            const double c = b + 20 + 10 * row;
+            r.tbl_p[s][row] = c + 1, r.tbl_m[s][row] = c + 2, r.tbl_l[s][row] = c + 3;
+            r.tbl_y[s][row] = c + 4, r.tbl_i[s][row] = c + 5;
+        }
+        r.log_m0[s] = b + 41, r.log_l0[s] = b + 42, r.log_y0[s] = b + 43, r.log_i0[s] = b + 44;
+        r.log_m[s] = b + 51, r.log_l[s] = b + 52, r.log_y[s] = b + 53, r.log_i[s] = b + 54;
+        r.mmax[s] = b + 61, r.lm[s] = b + 62, r.y0[s] = b + 63, r.i0[s] = b + 64;
+        r.y1[s] = b + 71, r.y3[s] = b + 72, r.y2[s] = b + 73, r.y[s] = b + 74;
+        r.mmax_c[s] = b + 81, r.neire[s] = b + 82;
+    }
+    tqr::test::TempFolder dir;
+    FILE* fp = tqr::text::open(dir.file("kuihan.sik"), "wt");
+    ASSERT_NE(fp, nullptr);
+    p_kuihan_knre(fp, r);
+    std::fclose(fp);
+    std::string want =
+        "1.000000 2.000000 3.000000\r\n"
+        "4.000000 5.000000 6.000000 7.000000\r\n";
+    for (int s = 0; s < 2; ++s) {
+        const std::string h = s == 0 ? "1" : "2";
+        want += h + "01.000000 " + h + "02.000000 " + h + "03.000000\r\n";
+        want += h + "04.000000 " + h + "05.000000 " + h + "06.000000 " + h + "07.000000 " + h +
+                "08.000000 " + h + "09.000000\r\n";
+        want += h + "10.000000\r\n";
+        want += h + "21.000000 " + h + "22.000000 " + h + "23.000000 " + h + "24.000000 " + h +
+                "25.000000\r\n";
+        want += h + "31.000000 " + h + "32.000000 " + h + "33.000000 " + h + "34.000000 " + h +
+                "35.000000\r\n";
+        for (int k : {4, 5, 6, 7})
+            want += h + std::to_string(k) + "1.000000 " + h + std::to_string(k) + "2.000000 " + h +
+                    std::to_string(k) + "3.000000 " + h + std::to_string(k) + "4.000000\r\n";
+        want += h + "81.000000 " + h + "82.000000\r\n";
+    }
+    EXPECT_EQ(tqr::test::read_bytes(dir.file("kuihan.sik")), want);
+}
+
+}  // namespace
