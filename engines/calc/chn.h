@@ -101,3 +101,9 @@ chn_sec chn_gauss(const chn_loads& q, double n0, double h0, double m0, double x,
 double chn_step(const std::vector<double>& x, const std::vector<double>& mom,
                 const std::vector<double>& sen, int n, double lg, double t, double beta,
                 double p_tot, double h_p);
+
+// The closed-form results of state s (r.beta[s] set) for a case of horizontal
+// force H and moment M: the lever arm h = round3(|M| / |H|), the maximum
+// moment with the sign of M and its depth. H = 0 is no lateral load: h, mmax
+// and lm are 0.
+void chn_moment(c_cne& r, int s, double H, double M);

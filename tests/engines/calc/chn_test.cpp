@@ -225,3 +225,23 @@ TEST(ChnStep, DepthWhereTheMomentFallsToHalfTheMaximum) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChnMoment, LeverArmMomentAndDepthOfACase) {
+    // H -100 kN, M -500 kN m: h = 5 m; with beta 0.3 the maximum moment of
+    // Chang (1937) is 537.874 kN m, with the sign of M, at 0.817 m.
+    c_cne r;
+    r.beta[0] = 0.3;
+    chn_moment(r, 0, -100.0, -500.0);
+    EXPECT_DOUBLE_EQ(r.h[0], 5.0);
+    EXPECT_DOUBLE_EQ(r.mmax[0], -537.874);
+    EXPECT_DOUBLE_EQ(r.lm[0], 0.817);
+    // No lateral load.
+    chn_moment(r, 0, 0.0, 0.0);
+    EXPECT_EQ(r.h[0], 0.0);
+    EXPECT_EQ(r.mmax[0], 0.0);
+    EXPECT_EQ(r.lm[0], 0.0);
+}
+
+}  // namespace
