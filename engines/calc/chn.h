@@ -1,0 +1,109 @@
+// Chang's method for the free-standing sheet-pile wall (kei_sw 2): a long
+// pile with a free head in ground of a uniform lateral subgrade reaction
+// coefficient, the coefficient being the mean over the depth 1/beta below the
+// ground. Closed forms of Chang (1937).
+//
+// Units: m, kN, kN m, K in kN/m3, Young's modulus in kN/m2; the wall-top
+// displacements in cm. round3 is rnd_keta(x, 3).
+#pragma once
+
+#include <vector>
+
+// Per case and pile row; every field is a pair by corrosion state (0 before
+// corrosion, 1 after it).
+struct c_cne {
+    double kh[2] = {};         // mean K over the depth 1/beta, kN/m3
+    double beta[2] = {};       // 1/m
+    double beta_inv[2] = {};   // m
+    double mmax[2] = {};       // largest moment in the ground, kN m
+    double lm[2] = {};         // its depth below the ground, m
+    double h[2] = {};          // lever arm |M| / |H| of the case resultant, m
+    double d[2] = {}, a[2] = {}, i[2] = {};  // section at the depth of mmax
+    double mmax_half[2] = {};
+    double dan_x[2] = {};      // depth below the top where the moment falls to mmax_half
+    double y1[2] = {}, y3[2] = {}, y2[2] = {}, y[2] = {};  // cm
+    double p_jiban[2] = {};    // subgrade reaction at the ground, kN/m2
+};
+
+// Section forces: deflection, slope, bending moment, shear, axial force. In
+// Chang's method the deflection and the slope stay 0.
+struct chn_sec {
+    double dlt = 0, pit = 0, mom = 0, sen = 0, jik = 0;
+};
+
+// The embedded elements of one pile, from the head down, as the pile element
+// model holds them: length, K (0 above the ground), Young's modulus, second
+// moment and beta (0 above the ground) per element, and the wall width.
+struct chn_elm_view {
+    const std::vector<double>& hh;
+    const std::vector<double>& kk;
+    const std::vector<double>& e;
+    const std::vector<double>& ii;
+    const std::vector<double>& bt;
+    double haba;
+};
+
+// The mean K over the depth 1/beta and beta itself: kh rounded to 1 decimal,
+// beta and 1/beta to 3. Returns 0 when found, 1 when the embedded part is
+// shorter than 1/beta (nothing stored). A change of E I inside the depth
+// 1/beta stops the run ("設定された断面変化位置が1/β内にあります").
+int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv);
+
+// Largest moment in the ground of a free-head pile loaded by the horizontal
+// force hs at the lever arm h above the ground: (hs / 2 beta) sqrt(u^2 + 1)
+// exp(-atan(1/u)), u = 1 + 2 beta h, rounded to 3 decimals. This is the form
+// -Mc sqrt(u^2 + 1) exp(-atan(1/u)) / (2 beta h) with Mc = -hs h, kept finite
+// at h = 0.
+double chn_mmax(double beta, double h, double hs);
+
+// Its depth below the ground: atan(1 / (1 + 2 beta h)) / beta, rounded to 3.
+double chn_lm(double beta, double h);
+
+// The signed force of chn_mmax for a case of horizontal force H and moment M:
+// round3(H) in size, signed so that the maximum moment takes the sign of M
+// (of H when M is 0).
+double chn_force(double H, double M);
+
+// Wall-top displacement of state s: y1 at the ground, y3 of the part above
+// the ground as a cantilever (c_tawami, kN, over h_tot, m), y2 the ground
+// slope times h_tot, y their sum, p_jiban = kh y1 / 100. p_tot (kN) acts at
+// h_p (m) above the ground; young in kN/m2, r.i[s] in m4. Returns 1 and
+// computes nothing when the case has no load rows (n_kaj 0), else 0.
+int chn_henkei(c_cne& r, int s, int n_kaj, double young, double p_tot, double h_p, double h_tot,
+               double c_tawami);
+
+// Section forces at the depth x below the ground of a pile of characteristic
+// value beta under p_tot at h_p above the ground, axial force n0.
+chn_sec chn_f(double beta, double p_tot, double h_p, double n0, double x);
+
+// The loads on the protruding part of the wall, as the wall's per-case load
+// record holds them once its row depths are converted: distributed rows of
+// kind sw (1 and 4 axial, 2 and 5 horizontal, 3 moment; 1 to 3 linear, 4 and
+// 5 by the square-root law p = c sqrt(z - top)), their top and bottom y and
+// two values p, and two sets of point loads (force per pile, height above the
+// ground).
+struct chn_loads {
+    std::vector<int> sw;
+    std::vector<double> y_top, y_bot, p_top, p_bot;
+    std::vector<double> shu1_p, shu1_h, shu2_p, shu2_h;
+};
+
+// Section forces at the depth x below the top in the protruding part, under
+// the head forces n0, h0, m0, with the ground lg below the top and the top
+// jbu_ten below the reference level.
+chn_sec chn_gauss(const chn_loads& q, double n0, double h0, double m0, double x, double lg,
+                  double jbu_ten);
+
+// Depth below the top where the moment of a finished profile (n points of
+// depth x, moment mom and shear sen; the ground lg below the top) first falls
+// through |t| from the ground on, refined by bisection on Chang's moment in the
+// ground; 0 when the profile never crosses |t|.
+double chn_step(const std::vector<double>& x, const std::vector<double>& mom,
+                const std::vector<double>& sen, int n, double lg, double t, double beta,
+                double p_tot, double h_p);
+
+// The closed-form results of state s (r.beta[s] set) for a case of horizontal
+// force H and moment M: the lever arm h = round3(|M| / |H|), the maximum
+// moment with the sign of M and its depth. H = 0 is no lateral load: h, mmax
+// and lm are 0.
+void chn_moment(c_cne& r, int s, double H, double M);

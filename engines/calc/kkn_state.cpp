@@ -1,0 +1,58 @@
+#include <cmath>
+
+#include "cwdk.h"
+#include "kkn.h"
+
+namespace {
+
+double r3(double x) { return rnd_keta(x, 3); }
+
+}  // namespace
+
+void kkn_ratio(k_nre& r, double h_p, double k) {
+    if (!(h_p > 0.0)) err_stop("荷重の作用高さが 0 以下です (cwall_kkn)");
+    r.k = k;
+    r.hr = h_p / 1.0;
+    r.log_hr = r3(std::log10(r.hr));
+    r.kr = r3(k / 1000.0);
+    // N near 0 gives k = 0, and a coefficient below 0.0005 rounds to 0.
+    if (!(r.kr > 0.0)) err_stop("地盤係数が 0 です (cwall_kkn)");
+    r.log_kr = r3(std::log10(r.kr));
+}
+
+void kkn_state(k_nre& r, int s, int type, double e, double p_tot) {
+    const kkn_expo x = kkn_exponents(type);
+    r.eir[s] = r3(r.i[s] * e / 10000.0);
+    if (!(r.eir[s] > 0.0)) err_stop("杭の曲げ剛性が 0 です (cwall_kkn)");
+    r.log_eir[s] = r3(std::log10(r.eir[s]));
+    r.log_sp[s] = kkn_scale(x.n_p * r.log_hr, r.log_eir[s], r.log_kr);
+    r.log_sm[s] = kkn_scale(x.n_m * r.log_hr, r.log_eir[s], r.log_kr);
+    r.log_si[s] = kkn_scale(x.n_i * r.log_hr, 2.0 * r.log_eir[s], r.log_kr);
+    r.log_sy[s] = kkn_scale(x.n_y * r.log_hr, 2.0 * r.log_eir[s], r.log_kr);
+
+    if (!(std::fabs(p_tot) > 0.0)) err_stop("水平力の合計が 0 です (cwall_kkn)");
+    r.log_p0[s] = r3(std::log10(std::fabs(p_tot)) - r.log_sp[s]);
+
+    // [s][0] row A, [s][1] row B.
+    kkn_mst(type, r.log_p0[s], r.tbl_p[s], r.tbl_m[s], r.tbl_l[s], r.tbl_y[s], r.tbl_i[s]);
+    const double px = r.log_p0[s];
+    const double dx = r.tbl_p[s][0] - r.tbl_p[s][1];
+    const double xb = r.tbl_p[s][1];
+    r.log_m0[s] = kkn_hokan(r.tbl_m[s][1], px, xb, r.tbl_m[s][0] - r.tbl_m[s][1], dx);
+    r.log_l0[s] = kkn_hokan(r.tbl_l[s][1], px, xb, r.tbl_l[s][0] - r.tbl_l[s][1], dx);
+    r.log_y0[s] = kkn_hokan(r.tbl_y[s][1], px, xb, r.tbl_y[s][0] - r.tbl_y[s][1], dx);
+    r.log_i0[s] = kkn_hokan(r.tbl_i[s][1], px, xb, r.tbl_i[s][0] - r.tbl_i[s][1], dx);
+
+    r.log_m[s] = r.log_m0[s] + r.log_sm[s];
+    r.log_l[s] = r.log_l0[s] + r.log_hr;
+    r.log_y[s] = r.log_y0[s] + r.log_sy[s];
+    r.log_i[s] = r.log_i0[s] + r.log_si[s];
+
+    r.mmax[s] = r3(std::pow(10.0, r.log_m[s]));
+    r.lm[s] = r3(std::pow(10.0, r.log_l[s]));
+    r.y0[s] = r3(std::pow(10.0, r.log_y[s]) * 100.0);  // m to cm
+    r.i0[s] = r3(std::pow(10.0, r.log_i[s]) * 1000.0) / 1000.0;
+
+    r.mmax_c[s] = r.mmax[s];
+    r.neire[s] = r3(1.5 * r.lm[s]);
+}

@@ -1,0 +1,409 @@
+// The C-type and S-type ground method: the ground coefficient from N, the
+// table lookup and its errors, and the similarity law with the installed
+// standard curves against a direct nonlinear solve of a real pile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cwdk.h"
+#include "fatal_text.h"
+#include "kkn.h"
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+class KknFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(old_), 0); }
+    void write(const std::string& name, const std::string& bytes) {
+        tqr::test::write_bytes(dir_.file(name), bytes);
+    }
+    void install(const char* name) {
+        write(name, tqr::test::read_bytes(tqr::test::build_program_folder() + "/" + name));
+    }
+    tqr::test::TempFolder dir_;
+    char old_[4096] = {};
+};
+
+// ---------------------------------------------------------------------------
+// Ground coefficient from N
+
+TEST(KknKcs, EndPointsOfTheLinesAndZero) {
+    // The two points of each line, and N = 0.
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_C, 1.0), 520.0);
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_C, 100.0), 8400.0);
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_S, 0.5), 550.0);
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_S, 100.0), 13000.0);
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_C, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_S, 0.00009), 0.0);
+    // Hand calculation: C-type N = 10, log k = log 520 + (log 8400 - log 520) / 2
+    // = 2.716003 + 0.604123 = 3.320126, k = 2089.98, rounded 2090.0.
+    EXPECT_DOUBLE_EQ(kkn_kcs(KKN_C, 10.0), 2090.0);
+}
+
+// ---------------------------------------------------------------------------
+// Table lookup on a small table
+
+// Five rows; fields 1 and 5 are not read.
+const char* const kTable =
+    "# test table\r\n"
+    "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n"
+    "1.0,x,0.5,0.0,-2.0,x,-3.0\r\n"
+    "# a comment between rows\r\n"
+    "0.0,x,0.0,-0.1,-3.0,x,-4.0\r\n"
+    "-1.0,x,-0.5,-0.2,-4.0,x,-5.0\r\n";
+
+TEST_F(KknFolder, LookupBracketsTheLoadAndAnEqualLoadIsRowA) {
+    write("CGATA.MST", kTable);
+    double p[2], m[2], l[2], y[2], i[2];
+    ASSERT_EQ(kkn_mst(KKN_C, 0.4, p, m, l, y, i), 0);
+    EXPECT_EQ(p[0], 1.0);
+    EXPECT_EQ(p[1], 0.0);
+    EXPECT_EQ(m[0], 0.5);
+    EXPECT_EQ(l[1], -0.1);
+    EXPECT_EQ(y[0], -2.0);
+    EXPECT_EQ(i[1], -4.0);
+    // Equal to a row: that row is row A, the next one row B.
+    ASSERT_EQ(kkn_mst(KKN_C, 1.0, p, m, l, y, i), 0);
+    EXPECT_EQ(p[0], 1.0);
+    EXPECT_EQ(p[1], 0.0);
+    // Hand calculation: interpolation at 0.4 between (1.0, 0.5) and (0.0, 0.0) gives 0.2.
+    EXPECT_DOUBLE_EQ(kkn_hokan(0.0, 0.4, 0.0, 0.5 - 0.0, 1.0 - 0.0), 0.2);
+}
+
+TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
+    const auto lookup_type = [](int type, double x) {
+        double p[2], m[2], l[2], y[2], i[2];
+        kkn_mst(type, x, p, m, l, y, i);
+    };
+    EXPECT_EXIT(lookup_type(KKN_S, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"SGATA.MST がありません (kkn_mst)"));
+    write("CGATA.MST", kTable);
+    const auto lookup = [&](double x) { lookup_type(KKN_C, x); };
+    EXPECT_EXIT(lookup(2.1), testing::ExitedWithCode(1),
+                fatal(u8"荷重が CGATA.MST の範囲を超えています (kkn_mst)"));
+    EXPECT_EXIT(lookup(-1.0), testing::ExitedWithCode(1),
+                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
+    EXPECT_EXIT(lookup(-3.0), testing::ExitedWithCode(1),
+                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
+    write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n1.0,x,abc,0.0,-2.0,x,-3.0\r\n");
+    EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
+                fatal(u8"CGATA.MST の数値が読めません (kkn_mst)"));
+    write("CGATA.MST", "1.0,x,1.0,0.1,-1.0,x,-2.0\r\n2.0,x,0.5,0.0,-2.0,x,-3.0\r\n");
+    EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
+                fatal(u8"CGATA.MST の荷重が降順ではありません (kkn_mst)"));
+    write("CGATA.MST", "# nothing\r\n");
+    EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
+                fatal(u8"CGATA.MST にデータがありません (kkn_mst)"));
+}
+
+TEST(KknState, ZeroCoefficientLoadOrHeightStops) {
+    k_nre r;
+    EXPECT_EXIT(kkn_ratio(r, 5.0, kkn_kcs(KKN_C, 0.0)), testing::ExitedWithCode(1),
+                fatal(u8"地盤係数が 0 です (cwall_kkn)"));
+    EXPECT_EXIT(kkn_ratio(r, 0.0, 1000.0), testing::ExitedWithCode(1),
+                fatal(u8"荷重の作用高さが 0 以下です (cwall_kkn)"));
+    kkn_ratio(r, 5.0, 1000.0);
+    r.i[0] = 0.001;
+    EXPECT_EXIT(kkn_state(r, 0, KKN_C, 2.0e8, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"水平力の合計が 0 です (cwall_kkn)"));
+}
+
+TEST(KknState, ScaleFactorsFollowTheSimilarityLaw) {
+    // Hand calculation, S-type: log hr = 0.5, log eir = 1.2, log kr = 0.3:
+    // load 7 (0.5) - 1.2 + 0.6 = 2.9; moment 8 (0.5) - 1.2 + 0.6 = 3.4;
+    // slope 9 (0.5) - 2.4 + 0.6 = 2.7; deflection 10 (0.5) - 2.4 + 0.6 = 3.2.
+    const kkn_expo s = kkn_exponents(KKN_S);
+    EXPECT_DOUBLE_EQ(kkn_scale(s.n_p * 0.5, 1.2, 0.3), 2.9);
+    EXPECT_DOUBLE_EQ(kkn_scale(s.n_m * 0.5, 1.2, 0.3), 3.4);
+    EXPECT_DOUBLE_EQ(kkn_scale(s.n_i * 0.5, 2.4, 0.3), 2.7);
+    EXPECT_DOUBLE_EQ(kkn_scale(s.n_y * 0.5, 2.4, 0.3), 3.2);
+    // C-type: 5, 6, 7, 8.
+    const kkn_expo c = kkn_exponents(KKN_C);
+    EXPECT_DOUBLE_EQ(kkn_scale(c.n_p * 0.5, 1.2, 0.3), 1.9);
+    EXPECT_DOUBLE_EQ(kkn_scale(c.n_y * 0.5, 2.4, 0.3), 2.2);
+}
+
+TEST(KknHenkei, WallTopDisplacementAddsItsThreeParts) {
+    // Hand calculation: h_tot 10 m = 1000 cm, c_tawami 20 kN = 20000 N,
+    // EI 3e5 kN m2 = 3e12 N cm2: y3 = 1000^3 x 20000 / 3e12 = 6.667 cm;
+    // y2 = 0.004 x 1000 = 4.0 cm; y = 1.234 + 6.667 + 4.0 = 11.901 cm.
+    k_nre r;
+    kkn_henkei(r, 1, 3.0e5, 1.234, 0.004, 10.0, 20.0);
+    EXPECT_DOUBLE_EQ(r.y1[1], 1.234);
+    EXPECT_DOUBLE_EQ(r.y3[1], 6.667);
+    EXPECT_DOUBLE_EQ(r.y2[1], 4.0);
+    EXPECT_NEAR(r.y[1], 11.901, 1e-9);
+}
+
+// ---------------------------------------------------------------------------
+// The installed tables with the similarity law
+
+// A long pile with a free head, loaded by h at the height above the ground
+// in ground with the reaction p = k x^a y^0.5 per metre of pile, solved
+// directly: central differences on a uniform grid (ghost nodes carry the
+// head shear and moment and the free tip) with the springs linearised at
+// their secant stiffness until the deflections settle.
+struct Direct {
+    double mmax, lm, y0_cm, slope;
+};
+
+// Band solve with partial pivoting (lower bandwidth 2, upper 4 after pivoting).
+std::vector<double> band_solve(int n, std::vector<std::vector<double>> a, std::vector<double> b) {
+    // a[i] holds columns i-2 .. i+4 at offsets 0 .. 6.
+    const auto at = [&a](int i, int j) -> double& { return a[i][j - i + 2]; };
+    for (int k = 0; k < n; ++k) {
+        int piv = k;
+        for (int i = k + 1; i <= std::min(n - 1, k + 2); ++i)
+            if (std::fabs(at(i, k)) > std::fabs(at(piv, k))) piv = i;
+        if (piv != k) {
+            for (int j = k; j <= std::min(n - 1, k + 4); ++j) std::swap(at(k, j), at(piv, j));
+            std::swap(b[k], b[piv]);
+        }
+        for (int i = k + 1; i <= std::min(n - 1, k + 2); ++i) {
+            const double f = at(i, k) / at(k, k);
+            if (f == 0.0) continue;
+            for (int j = k; j <= std::min(n - 1, k + 4); ++j) at(i, j) -= f * at(k, j);
+            b[i] -= f * b[k];
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double s = b[i];
+        for (int j = i + 1; j <= std::min(n - 1, i + 4); ++j) s -= at(i, j) * b[j];
+        b[i] = s / at(i, i);
+    }
+    return b;
+}
+
+Direct direct_solve(int a, double H, double h, double EI, double k) {
+    const double l = std::pow(H * EI / (k * k), 1.0 / (5 + 2 * a));
+    const double L = 24.0 * l * std::max(1.0, std::pow(h / l, 1.0 / (6 + 2 * a)));
+    const int N = 3000;
+    const double d = L / N, d4 = std::pow(d, 4);
+    const double M0 = H * h;
+    std::vector<double> y(N + 1, 1e-3);
+    const auto x = [d](int i) { return i * d; };
+    for (int it = 0; it < 300; ++it) {
+        // Rows: EI/d^4 (y[i-2] - 4 y[i-1] + 6 y[i] - 4 y[i+1] + y[i+2]) + s_i y_i = 0,
+        // with the ghosts y[-1] = 2 y0 - y1 + M0 d^2 / EI,
+        // y[-2] = y2 - 2 y1 + 2 y[-1] - 2 H d^3 / EI, y[N+1] = 2 yN - y[N-1],
+        // y[N+2] = y[N-2] - 2 y[N-1] + 2 y[N+1].
+        std::vector<std::vector<double>> A(N + 1, std::vector<double>(7, 0.0));
+        std::vector<double> b(N + 1, 0.0);
+        const auto add = [&](int i, int j, double v) { A[i][j - i + 2] += v; };
+        const double c = EI / d4;
+        for (int i = 0; i <= N; ++i) {
+            double coef[5] = {1, -4, 6, -4, 1};  // for y[i-2] .. y[i+2]
+            double rhs = 0;
+            for (int o = -2; o <= 2; ++o) {
+                const int j = i + o;
+                const double w = c * coef[o + 2];
+                if (j >= 0 && j <= N) {
+                    add(i, j, w);
+                } else if (j == -1) {
+                    add(i, 0, 2 * w);
+                    add(i, 1, -w);
+                    rhs -= w * M0 * d * d / EI;
+                } else if (j == -2) {
+                    // y[-2] = y2 - 2 y1 + 2 (2 y0 - y1 + M0 d^2/EI) - 2 H d^3/EI
+                    add(i, 2, w);
+                    add(i, 1, -4 * w);
+                    add(i, 0, 4 * w);
+                    rhs -= w * (2 * M0 * d * d / EI - 2 * H * d * d * d / EI);
+                } else if (j == N + 1) {
+                    add(i, N, 2 * w);
+                    add(i, N - 1, -w);
+                } else if (j == N + 2) {
+                    // y[N+2] = y[N-2] - 2 y[N-1] + 2 (2 yN - y[N-1])
+                    add(i, N - 2, w);
+                    add(i, N - 1, -4 * w);
+                    add(i, N, 4 * w);
+                }
+            }
+            const double ya = std::max(std::fabs(y[i]), 1e-30);
+            add(i, i, k * std::pow(x(i), a) / std::sqrt(ya));
+            b[i] = rhs;
+        }
+        std::vector<double> next = band_solve(N + 1, A, b);
+        double change = 0, big = 0;
+        for (int i = 0; i <= N; ++i) {
+            change = std::max(change, std::fabs(next[i] - y[i]));
+            big = std::max(big, std::fabs(next[i]));
+        }
+        y = next;
+        if (change < 1e-10 * big) break;
+    }
+    const double ym1 = 2 * y[0] - y[1] + M0 * d * d / EI;
+    // Moments at the nodes; the largest, refined by a parabola through its
+    // neighbours.
+    int im = 0;
+    std::vector<double> M(N, 0.0);
+    for (int i = 1; i < N; ++i) {
+        M[i] = EI * (y[i - 1] - 2 * y[i] + y[i + 1]) / (d * d);
+        if (M[i] > M[im]) im = i;
+    }
+    M[0] = M0;
+    double lm = x(im), mmax = M[im];
+    if (im > 0 && im + 1 < N) {
+        const double m1 = M[im - 1], m2 = M[im], m3 = M[im + 1];
+        const double t = 0.5 * (m1 - m3) / (m1 - 2 * m2 + m3);
+        lm = x(im) + t * d;
+        mmax = m2 - 0.25 * (m1 - m3) * t;
+    }
+    return {mmax, lm, y[0] * 100.0, std::fabs(y[1] - ym1) / (2 * d)};
+}
+
+class KknInstalled : public KknFolder {
+protected:
+    void SetUp() override {
+        KknFolder::SetUp();
+        install("CGATA.MST");
+        install("SGATA.MST");
+    }
+};
+
+TEST_F(KknInstalled, UnitRatiosReproduceTheTableRows) {
+    // hr = eir = kr = 1 with the load of the row log P = 2 (P = 100 kN): the
+    // results are the row's own values.
+    for (int type : {KKN_C, KKN_S}) {
+        FILE* fp = tqr::text::open(type == KKN_C ? "CGATA.MST" : "SGATA.MST", "rt");
+        ASSERT_NE(fp, nullptr);
+        char f[7][MST_FIELD_LEN] = {};
+        char t[1][MST_TEXT_LEN] = {};
+        double row[7] = {};
+        for (int st; (st = get_mst_line(fp, f, 7, t, 1)) >= 0;) {
+            if (st == 1 || std::atof(f[0]) != 2.0) continue;
+            for (int c = 0; c < 7; ++c) row[c] = std::atof(f[c]);
+            break;
+        }
+        std::fclose(fp);
+        ASSERT_EQ(row[0], 2.0) << type;
+        k_nre r;
+        kkn_ratio(r, 1.0, 1000.0);
+        r.i[0] = 5e-5;  // with E = 2e8: EI = 10000
+        kkn_state(r, 0, type, 2.0e8, 100.0);
+        EXPECT_DOUBLE_EQ(r.log_p0[0], 2.0);
+        EXPECT_DOUBLE_EQ(r.mmax[0], rnd_keta(std::pow(10.0, rnd_keta(row[2], 3)), 3)) << type;
+        EXPECT_DOUBLE_EQ(r.lm[0], rnd_keta(std::pow(10.0, rnd_keta(row[3], 3)), 3)) << type;
+        EXPECT_DOUBLE_EQ(r.y0[0], rnd_keta(100 * std::pow(10.0, rnd_keta(row[4], 3)), 3)) << type;
+        EXPECT_NEAR(r.i0[0], std::pow(10.0, rnd_keta(row[6], 3)), 1e-6) << type;
+        EXPECT_DOUBLE_EQ(r.neire[0], rnd_keta(1.5 * r.lm[0], 3));
+    }
+}
+
+struct RealPile {
+    int type;
+    double H, h, I, k;
+};
+
+TEST_F(KknInstalled, ScaledTableAgreesWithADirectSolveOfARealPile) {
+    // E = 2e8 kN/m2; loads and heights of a free-standing wall's pile.
+    const RealPile piles[] = {
+        {KKN_C, 150.0, 4.0, 1.5e-3, 2500.0},
+        {KKN_S, 150.0, 4.0, 1.5e-3, 4000.0},
+        {KKN_C, 800.0, 12.0, 2.0e-2, 900.0},
+        {KKN_S, 40.0, 2.5, 4.0e-4, 12000.0},
+    };
+    for (const RealPile& p : piles) {
+        const double EI = p.I * 2.0e8;
+        const Direct d = direct_solve(p.type, p.H, p.h, EI, p.k);
+        k_nre r;
+        kkn_ratio(r, p.h, p.k);
+        r.i[0] = p.I;
+        kkn_state(r, 0, p.type, 2.0e8, p.H);
+        EXPECT_NEAR(r.mmax[0] / d.mmax, 1.0, 0.01) << p.type << " H " << p.H;
+        EXPECT_NEAR(r.lm[0] / d.lm, 1.0, 0.01) << p.type << " H " << p.H;
+        EXPECT_NEAR(r.y0[0] / d.y0_cm, 1.0, 0.01) << p.type << " H " << p.H;
+        EXPECT_NEAR(r.i0[0] / d.slope, 1.0, 0.01) << p.type << " H " << p.H;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KknSections, HeadSectionAndTheWeakestOfTheUpperZone) {
+    // Before corrosion: 3 m and 2 m of wall 12 mm, then 14 mm. After
+    // corrosion: five elements; the upper zone is 5 m long, so the element
+    // from 5 to 8 m is outside it. Two elements of the equal smallest
+    // diameter 0.795: the deeper one (area 0.03) wins.
+    const double bd[] = {0.8, 0.8, 0.8}, bt[] = {0.012, 0.012, 0.014};
+    const double ba[] = {0.0297, 0.0297, 0.0346}, bi[] = {2.3e-3, 2.3e-3, 2.7e-3};
+    const double bh[] = {3.0, 2.0, 10.0};
+    const double ad[] = {0.798, 0.795, 0.797, 0.795, 0.790}, at[] = {0.011, 0.01, 0.011, 0.01, 0.009};
+    const double aa[] = {0.027, 0.025, 0.026, 0.030, 0.020}, ai[] = {2.1e-3, 1.9e-3, 2.0e-3, 2.2e-3, 1.5e-3};
+    const double ah[] = {1.0, 1.5, 1.5, 1.0, 3.0};
+    k_nre r;
+    kkn_sections(r, {ad, at, aa, ai, ah, 5}, {bd, bt, ba, bi, bh, 3});
+    EXPECT_EQ(r.d[0], 0.8);
+    EXPECT_EQ(r.a[0], 0.0297);
+    EXPECT_EQ(r.i[0], 2.3e-3);
+    EXPECT_EQ(r.d[1], 0.795);
+    EXPECT_EQ(r.a[1], 0.030);
+    EXPECT_EQ(r.i[1], 2.2e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KknResultFile, RecordLinesOfBothStates) {
+    // Distinct values per field, so that a swapped field shows.
+    k_nre r;
+    r.cs_a = 1, r.cs_b = 2, r.k = 3;
+    r.hr = 4, r.log_hr = 5, r.kr = 6, r.log_kr = 7;
+    for (int s = 0; s < 2; ++s) {
+        const double b = 100 * (s + 1);
+        r.d[s] = b + 1, r.a[s] = b + 2, r.i[s] = b + 3;
+        r.eir[s] = b + 4, r.log_eir[s] = b + 5, r.log_sp[s] = b + 6, r.log_sm[s] = b + 7;
+        r.log_si[s] = b + 8, r.log_sy[s] = b + 9;
+        r.log_p0[s] = b + 10;
+        for (int row = 0; row < 2; ++row) {
+            const double c = b + 20 + 10 * row;
+            r.tbl_p[s][row] = c + 1, r.tbl_m[s][row] = c + 2, r.tbl_l[s][row] = c + 3;
+            r.tbl_y[s][row] = c + 4, r.tbl_i[s][row] = c + 5;
+        }
+        r.log_m0[s] = b + 41, r.log_l0[s] = b + 42, r.log_y0[s] = b + 43, r.log_i0[s] = b + 44;
+        r.log_m[s] = b + 51, r.log_l[s] = b + 52, r.log_y[s] = b + 53, r.log_i[s] = b + 54;
+        r.mmax[s] = b + 61, r.lm[s] = b + 62, r.y0[s] = b + 63, r.i0[s] = b + 64;
+        r.y1[s] = b + 71, r.y3[s] = b + 72, r.y2[s] = b + 73, r.y[s] = b + 74;
+        r.mmax_c[s] = b + 81, r.neire[s] = b + 82;
+    }
+    tqr::test::TempFolder dir;
+    FILE* fp = tqr::text::open(dir.file("kuihan.sik"), "wt");
+    ASSERT_NE(fp, nullptr);
+    p_kuihan_knre(fp, r);
+    std::fclose(fp);
+    std::string want =
+        "1.000000 2.000000 3.000000\r\n"
+        "4.000000 5.000000 6.000000 7.000000\r\n";
+    for (int s = 0; s < 2; ++s) {
+        const std::string h = s == 0 ? "1" : "2";
+        want += h + "01.000000 " + h + "02.000000 " + h + "03.000000\r\n";
+        want += h + "04.000000 " + h + "05.000000 " + h + "06.000000 " + h + "07.000000 " + h +
+                "08.000000 " + h + "09.000000\r\n";
+        want += h + "10.000000\r\n";
+        want += h + "21.000000 " + h + "22.000000 " + h + "23.000000 " + h + "24.000000 " + h +
+                "25.000000\r\n";
+        want += h + "31.000000 " + h + "32.000000 " + h + "33.000000 " + h + "34.000000 " + h +
+                "35.000000\r\n";
+        for (int k : {4, 5, 6, 7})
+            want += h + std::to_string(k) + "1.000000 " + h + std::to_string(k) + "2.000000 " + h +
+                    std::to_string(k) + "3.000000 " + h + std::to_string(k) + "4.000000\r\n";
+        want += h + "81.000000 " + h + "82.000000\r\n";
+    }
+    EXPECT_EQ(tqr::test::read_bytes(dir.file("kuihan.sik")), want);
+}
+
+}  // namespace
