@@ -257,4 +257,200 @@ TEST(HniFixedHead, ProtrudingPileHeadReactionsBySuperposition) {
     }
 }
 
+// Uniform transverse load q on the protrusion of the front pile.
+hni_loads front_load(double q, double h) {
+    return [q, h](int, tskj& pile, tskj& plate) {
+        mal_tskj(pile, 1);
+        mal_tskj(plate, 1);
+        pile.sw[0] = 2;
+        pile.x[0] = {0.0, h};
+        pile.q[0] = {q, q};
+        pile.n = 1;
+        plate.n = 0;
+    };
+}
+
+TEST_F(Hni, EquilibriumOfEveryCaseFromTheCheckList) {
+    // A vertical front row with a loaded protrusion of 6 m and a batter rear
+    // row; two cases of different loads.
+    row(0, 1.0, 30.0, 6.0);
+    row(1, 5.0, 30.0, 6.0, 50000.0, 10.0);
+    g.case_cnt = g.jbu_case_cnt = g.nami_cnt = 2;
+    g.case_kind[1] = 2;
+    st.loads = front_load(-20.0, 6.0);
+    st.ki_kind = {0, 0};
+    st.ki_side = {1, 0};
+    st.case_no = {0, 1};
+    st.V = {3000.0, 2500.0};
+    st.H = {-400.0, 150.0};
+    st.M = {800.0, -300.0};
+    run();
+
+    const auto csv = lines_of("VHM_CHK.CSV");
+    ASSERT_EQ(csv.size(), 2u + 2 * 4);
+    for (int f = 0; f < 2; ++f) {
+        const auto a = csv_numbers(csv[2 + 4 * f]);
+        const auto b = csv_numbers(csv[3 + 4 * f]);
+        ASSERT_EQ(a.size(), 16u);
+        ASSERT_EQ(b.size(), 16u);
+        // Resolved head forces (V, H, M) at 5..7, the equivalent nodal forces
+        // at 13..15; the head forces carry them, so the head sums alone
+        // balance the loads, moments about the group centre.
+        const double u0 = h.dx[0], u1 = h.dx[1];
+        const double tol = 1e-6 * 5;  // five printed values, each to 1e-6
+        EXPECT_NEAR(a[5] + b[5], a[1], tol) << f;
+        EXPECT_NEAR(a[6] + b[6], a[2], tol) << f;
+        EXPECT_NEAR(u0 * a[5] + a[7] + u1 * b[5] + b[7], a[3], 1e-6 * (1 + std::fabs(a[3]))) << f;
+        // Only the front pile carries member loads.
+        EXPECT_NE(a[14], 0.0);
+        EXPECT_EQ(b[13], 0.0);
+        EXPECT_EQ(b[14], 0.0);
+        EXPECT_EQ(b[15], 0.0);
+        // The fixed-head profile starts with the head's own motion.
+        const kui_ms& ms = st.vhm[f].ms[0];
+        EXPECT_NEAR(ms.dlt[0], st.dx[f], 1e-4 * std::fabs(st.dx[f]));
+        EXPECT_NEAR(ms.pit[0], st.alpha[f], 1e-4 * std::fabs(st.alpha[f]) + 1e-9);
+        EXPECT_EQ(ms.n_top, 6);
+    }
+}
+
+TEST_F(Hni, SymmetricTwoRowsUnderPureVSplitEqually) {
+    row(0, 1.0, 25.0, 0.0);
+    row(1, 5.0, 25.0, 0.0);
+    loads(2000.0, 0.0, 0.0);
+    run();
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(st.vhm[0].n_tou[i], 1000.0, 1e-6);
+        EXPECT_NEAR(st.vhm[0].s_tou[i], 0.0, 1e-6);
+        EXPECT_NEAR(st.vhm[0].m_tou[i], 0.0, 1e-6);
+    }
+    EXPECT_NEAR(st.dx[0], 0.0, 1e-12);
+    EXPECT_NEAR(st.alpha[0], 0.0, 1e-12);
+    // kuinkr.dat: four lines; X = |u of the last row| x 2 = 4 m.
+    const auto k = lines_of("kuinkr.dat");
+    ASSERT_EQ(k.size(), 4u);
+    double v[8];
+    ASSERT_EQ(std::sscanf(k[0].c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2],
+                          &v[3], &v[4], &v[5], &v[6], &v[7]), 8);
+    EXPECT_DOUBLE_EQ(v[0], 2.5);
+    EXPECT_NEAR(v[3], 2.5e7, 1e-6);  // fck 24
+    EXPECT_NEAR(v[5], 4.0, 1e-6);
+    EXPECT_NEAR(v[7], 2 / 1.5, 1e-6);
+}
+
+TEST_F(Hni, OneRowWritesZerosForTheSecondRowAndNoRigidityRatio) {
+    row(0, 2.0, 20.0, 3.0);
+    loads(800.0, 50.0, 0.0);
+    run();
+    const auto csv = lines_of("VHM_CHK.CSV");
+    ASSERT_EQ(csv.size(), 6u);
+    EXPECT_EQ(csv[3], ",,,,,0.000000,0.000000,0.000000,,0.000000,0.000000,0.000000,,0.000000,0.000000,0.000000");
+    EXPECT_EQ(csv[4], ",,,,,,,,,,,,,,");
+    const auto k = lines_of("kuinkr.dat");
+    ASSERT_EQ(k.size(), 4u);
+    double v[8];
+    ASSERT_EQ(std::sscanf(k[0].c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2],
+                          &v[3], &v[4], &v[5], &v[6], &v[7]), 8);
+    EXPECT_EQ(v[5], 0.0);
+    EXPECT_EQ(v[6], 0.0);
+    // A protrusion of exactly 3 m: the whole metre 3 is the ground point
+    // itself, taken below the ground; no separate ground entry.
+    const kui_ms& ms = st.vhm[0].ms[0];
+    EXPECT_EQ(ms.n_top, 3);
+    for (int i = 0; i < ms.n; ++i) EXPECT_DOUBLE_EQ(ms.x[i], i) << i;
+    EXPECT_EQ(ms.n, 21);
+    // The pinned head takes the same shear and no moment.
+    EXPECT_NEAR(st.vhm[0].ms_pin[0].mom[0], 0.0, 1e-9);
+    EXPECT_NEAR(st.vhm[0].ms_pin[0].sen[0], -st.vhm[0].s_tou[0], 1e-9);
+}
+
+TEST(HniEc, ConcreteModulusTable) {
+    EXPECT_NEAR(get_ec(22.5), 2.425e7, 1e-3);
+    EXPECT_EQ(get_ec(10.0), 2.2e7);
+    EXPECT_EQ(get_ec(18.0), 2.2e7);
+    EXPECT_EQ(get_ec(80.0), 3.8e7);
+    EXPECT_EQ(get_ec(95.0), 3.8e7);
+    EXPECT_NEAR(get_ec(45.0), 3.2e7, 1e-3);
+}
+
+TEST(HniKatamo, RecordsRoundTrip) {
+    tqr::test::TempFolder dir;
+    const std::string name = dir.path() + "/katamo.dat";
+    kt_twm t;
+    mlkttwm(t, 20);
+    t.n = 2;
+    t.n_poi = 3;
+    for (int k = 0; k < 3; ++k) {
+        t.poi[k] = k;
+        t.x[k] = 2.5 - k;
+    }
+    for (int k = 0; k < 18; ++k) t.hen[k] = (k + 1) * 1.234567e-5;
+    const double R[6] = {1.5e-3, -2.25e-2, 3.0e-4, -12.5, 40.125, -88.0};
+    std::FILE* fp = std::fopen(name.c_str(), "w");
+    p_katamo(fp, R, 10.5, -20.25, 30.125, t);
+    p_katamo(fp, R, 1.0, 2.0, 3.0, t);
+    std::fclose(fp);
+    fp = std::fopen(name.c_str(), "r");
+    for (int rec = 0; rec < 2; ++rec) {
+        double r[6], N, S, M;
+        kt_twm u;
+        r_katamo(fp, r, N, S, M, u);
+        EXPECT_EQ(u.n, 2);
+        EXPECT_EQ(u.n_poi, 3);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[k], R[k], 5e-7);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(u.poi[k], k);
+        for (int k = 0; k < 18; ++k) EXPECT_NEAR(u.hen[k] / t.hen[k], 1.0, 1e-6);
+        if (rec == 0) {
+            EXPECT_DOUBLE_EQ(N, 10.5);
+            EXPECT_DOUBLE_EQ(S, -20.25);
+            EXPECT_DOUBLE_EQ(M, 30.125);
+        }
+    }
+    std::fclose(fp);
+}
+
+TEST_F(Hni, ShortFixedPileHasNoDeflectionZeroAndDanSw1) {
+    // Two short rows: the superstructure holds the heads, the piles move
+    // almost as a whole and the deflection keeps its sign.
+    row(0, 1.0, 3.0, 0.0);
+    row(1, 5.0, 3.0, 0.0);
+    g.dan_sw = 1;
+    loads(2000.0, 100.0, 0.0);
+    run();
+    const kui_ms& ms = st.vhm[0].ms[0];
+    EXPECT_EQ(ms.x[ms.n + 1], 1000.0);
+    EXPECT_EQ(st.vhm[0].mmax[0], 0.0);
+    EXPECT_EQ(st.vhm[0].mmax_x[0], 0.0);
+    EXPECT_EQ(st.vhm[0].m_tugi[0], 0.0);
+}
+
+TEST_F(Hni, LongPileWithManyEmbeddedElements) {
+    // 110 m below the superstructure: more than 100 profile entries; 20
+    // layers and 5 corrosion zones below the ground give 25 embedded elements.
+    row(0, 2.0, 110.0, 5.0);
+    dosit& s = soil[0];
+    s.n = 20;
+    for (int i = 0; i < 20; ++i) {
+        s.dep[i] = 5.0 + 4.5 * i;
+        s.atu[i] = 4.5;
+        s.kh[i] = 20000.0 + 1000.0 * i;
+    }
+    s.atu[19] = 999.0 - s.dep[19];
+    s.dep[20] = 999.0;
+    g.fsk[0].n = 6;
+    const double tops[6] = {0.0, -7.25, -17.25, -33.25, -52.25, -71.25};
+    for (int k = 0; k < 6; ++k) {
+        g.fsk[0].top[k] = tops[k];
+        g.fsk[0].btm[k] = k < 5 ? tops[k + 1] : -999.0;
+        g.fsk[0].rate[k] = 0.01;
+    }
+    st.loads = front_load(-15.0, 5.0);
+    loads(1500.0, -200.0, 0.0);
+    run();
+    EXPECT_EQ(st.kui_kiso[0].elm_g[0].n, 25);
+    const kui_ms& ms = st.vhm[0].ms[0];
+    EXPECT_GT(ms.n, 100);
+    EXPECT_DOUBLE_EQ(ms.x[ms.n - 1], 110.0);
+}
+
 }  // namespace
