@@ -453,4 +453,79 @@ TEST_F(Hni, LongPileWithManyEmbeddedElements) {
     EXPECT_DOUBLE_EQ(ms.x[ms.n - 1], 110.0);
 }
 
+// Embedment record by the beta-sum rule, by hand: layer 1 of 4 m at K 30000
+// adds beta1 x 4 to the sum; layer 2 (K 60000) reaches X = 2.5 and is cut to
+// l' = (X + 0.001 - S) / beta2; the required length is 4 + l'.
+TEST_F(Hni, EmbedmentRecordsByTheBetaSumRule) {
+    row(0, 2.0, 30.0, 5.0);
+    dosit& s = soil[0];
+    s.n = 2;
+    s.dep[0] = 5.0;
+    s.atu[0] = 4.0;
+    s.kh[0] = 30000.0;
+    s.dep[1] = 9.0;
+    s.atu[1] = 990.0;
+    s.kh[1] = 60000.0;
+    s.dep[2] = 999.0;
+    g.tugite_x = 0.0001;
+    loads(1000.0, 0.0, 0.0);
+    run();
+    EXPECT_FALSE(std::ifstream("K_TUGIT.SIK").good());
+
+    const double b1 = std::pow(30000.0 * D / (4 * E * I), 0.25);
+    const double b2 = std::pow(60000.0 * D / (4 * E * I), 0.25);
+    const double S1 = std::round(b1 * 4.0 * 1e6) / 1e6;
+    const double lp = std::round((2.5 + 0.001 - S1) / b2 * 1e3) / 1e3;
+    const double S2 = S1 + std::round(lp * b2 * 1e6) / 1e6;
+    char l3[200], r1[200], r2[200];
+    std::snprintf(l3, sizeof l3, "2 5.000000 %f 1.000000 2.500000 200000000.000000 0.000000 0.000000",
+                  4.0 + lp);
+    std::snprintf(r1, sizeof r1, "4.000000 30000.000000 %1.10f %1.8f %1.8f", I, b1, S1);
+    std::snprintf(r2, sizeof r2, "%f 60000.000000 %1.10f %1.8f %1.8f", lp, I, b2, S2);
+    const auto k = lines_of("K_NEIRE.SIK");
+    ASSERT_EQ(k.size(), 6u);
+    EXPECT_EQ(k[0], "1");
+    EXPECT_EQ(k[1], "H.W.L.");
+    EXPECT_EQ(k[2], "0 0 0 0.000000 0.000000");
+    EXPECT_EQ(k[3], l3);
+    EXPECT_EQ(k[4], r1);
+    EXPECT_EQ(k[5], r2);
+}
+
+TEST_F(Hni, ThicknessChangeSplitsItsLayerAndFeedsTheJointFile) {
+    row(0, 2.0, 30.0, 5.0);
+    dosit& s = soil[0];
+    s.n = 2;
+    s.dep[0] = 5.0;
+    s.atu[0] = 4.0;
+    s.kh[0] = 30000.0;
+    s.dep[1] = 9.0;
+    s.atu[1] = 990.0;
+    s.kh[1] = 60000.0;
+    s.dep[2] = 999.0;
+    h.tugite[0] = 7.0;
+    h.t2[0] = 0.009;
+    g.tugite_umu[0] = 1;
+    g.tugite_x = 2.0;
+    g.neire_x = 1000.0;  // beyond what the layers reach
+    loads(1000.0, 0.0, 0.0);
+    run();
+    const double I2 = M_PI / 64.0 * (1.0 - std::pow(D - 2 * 0.009, 4));
+    const auto j = lines_of("K_TUGIT.SIK");
+    ASSERT_GE(j.size(), 5u);
+    EXPECT_EQ(j[0], "1");
+    EXPECT_EQ(j[2], "0 0 0 0.000000 7.000000");
+    double l = 0, K = 0, Ii = 0;
+    ASSERT_EQ(std::sscanf(j[4].c_str(), "%lf %lf %lf", &l, &K, &Ii), 3);
+    EXPECT_DOUBLE_EQ(l, 2.0);  // 5 .. 7 keeps t1
+    EXPECT_NEAR(Ii, I, 1e-10);
+    ASSERT_EQ(std::sscanf(j[5].c_str(), "%lf %lf %lf", &l, &K, &Ii), 3);
+    EXPECT_DOUBLE_EQ(l, 2.0);  // 7 .. 9 takes t2
+    EXPECT_NEAR(Ii, I2, 1e-10);
+    // X = 1000 is never reached: the embedded length (25 m) and the flag.
+    const auto k = lines_of("K_NEIRE.SIK");
+    ASSERT_EQ(k.size(), 4u + 3u);
+    EXPECT_EQ(k[3], "3 5.000000 25.000000 1.000000 1000.000000 200000000.000000 0.000000 0.000000 1");
+}
+
 }  // namespace
