@@ -1,30 +1,213 @@
-// Run step of tqrcal. For now it reads the steel catalogues and the
-// calculation input; the load cases, the pile analysis and the result files
-// follow in later steps.
+// Run step of tqrcal: one complete calculation in its fixed order. The pile
+// analysis, the checks and the result writers are called by calculation
+// method; every failure stops the run through err_stop.
+#include <cstdio>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
+#include "cwall_state.h"
+#include "cwall_steps.h"
 #include "cwdk.h"
-#include "gaibu.h"
+#include "eng_shell.h"
 #include "inp_gaibu.h"
-#include "inp_rec.h"
+#include "tqr_text.h"
 
 namespace {
 
-// Everything one run reads; it lives until the process ends.
-struct cwall_state {
-    gaibu g{};
-    kt_kui kt;
-    hk_kui hk;
-    inp_rec r;
-};
+std::FILE* open_or_stop(const char* name, const char* mode, const char* fail_text) {
+    std::FILE* fp = eng_fopen(name, mode);
+    if (fp == nullptr) err_stop(fail_text);
+    return fp;
+}
+
+void trace(std::FILE* fp, const char* step) { std::fprintf(fp, "%s\n", step); }
+
+void close(std::FILE*& fp) {
+    if (fp != nullptr) std::fclose(fp);
+    fp = nullptr;
+}
+
+// The per-case settings that the reader fills; the run starts from zero.
+void clear_settings(gaibu& g) {
+    clr_mem(g.case_kind, sizeof g.case_kind);
+    clr_mem(g.hats_max, sizeof g.hats_max);
+    clr_mem(g.choi_nm, sizeof g.choi_nm);
+    clr_mem(g.case_choi, sizeof g.case_choi);
+    clr_mem(g.choi, sizeof g.choi);
+    clr_mem(g.kento_sw, sizeof g.kento_sw);
+    clr_mem(g.saiha_sw, sizeof g.saiha_sw);
+    clr_mem(g.h13, sizeof g.h13);
+    clr_mem(g.nami_h, sizeof g.nami_h);
+    clr_mem(g.hacho_sw, sizeof g.hacho_sw);
+    clr_mem(g.shuki, sizeof g.shuki);
+    clr_mem(g.hacho, sizeof g.hacho);
+    clr_mem(g.nyusha, sizeof g.nyusha);
+    clr_mem(g.hikinami_sw, sizeof g.hikinami_sw);
+    clr_mem(g.yoatu_sw, sizeof g.yoatu_sw);
+}
+
+template <class T>
+void alloc_case(std::unique_ptr<T>& p, const char* fmt, int c) {
+    p.reset(new (std::nothrow) T{});
+    if (!p) {
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, fmt, c);
+        err_stop(msg);
+    }
+}
+
+void load_summary(cwall_state& st) {
+    gaibu& g = st.g;
+    for (int c = 0; c < g.case_cnt; ++c) {
+        alloc_case(st.trai_t[c], "釣合い表（trai_t[%d]）のエリアを確保できません", c);
+        alloc_case(st.kui_f[c], "杭基礎に作用する荷重（kui_f[%d]）のエリアを確保できません", c);
+    }
+    kajyu_rec& ld = st.ld;
+    if (g.kozo_sw != 0 && g.kei_sw != 0 && g.kei_sw != 1) {
+        set_trai_t2(g, st.r.xy, ld.c_jijyu, ld.frk, ld.yat, st.r.gairyk, ld.kajyu, ld.dsiat,
+                    st.trai_t, st.kui_f, st.trai_t2);
+    } else {
+        set_trai_t(g, st.r.xy, ld.c_jijyu, ld.frk, ld.yat, st.r.gairyk, ld.kajyu,
+                   ld.dsiat[0].get(), st.trai_t, st.kui_f);
+    }
+}
+
+// The pile cases' loads, per metre and per pile spacing, for checking by
+// hand; empty in allowable-stress design.
+void write_kj_check(const gaibu& g, const kui_f_p kui_f[]) {
+    std::FILE* fp =
+        open_or_stop("KJ_CHECK.CSV", "wt", "ファイル[KJ_CHECK.CSV]をオープンできません (cwall)");
+    for (int c = g.jbu_case_cnt; c < g.case_cnt; ++c) {
+        const ::kui_f& f = *kui_f[c];
+        for (int k = 0; k < 2; ++k) std::fprintf(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
+        std::fprintf(fp, ",,,\n");
+    }
+    std::fclose(fp);
+}
+
+void alloc_pile_records(cwall_state& st) {
+    const int n = st.g.case_cnt;
+    mal_array(st.ckuikj, n, "ckuikj のエリアを確保できません (cwall)");
+    mal_array(st.ckuikjz, n, "ckuikjz のエリアを確保できません (cwall)");
+    mal_array(st.ckuitwm, n, "ckuitwm のエリアを確保できません (cwall)");
+    try {
+        st.kui_kiso.resize(static_cast<std::size_t>(n));
+    } catch (const std::exception&) {
+        err_stop("kui_kiso のエリアを確保できません (cwall)");
+    }
+    for (int c = 0; c < n; ++c) {
+        alloc_case(st.kui_kiso[c], "kui_kiso[%d] のエリアを確保できません (cwall)", c);
+        st.kui_kiso[c]->hich = &st.r.hich;
+    }
+}
+
+void pile_analysis(cwall_state& st) {
+    switch (st.g.kei_sw) {
+    case 0: cwall_hni(st); break;
+    case 1: cwall_frm(st); break;
+    case 2: cwall_chn(st); break;
+    case 3:
+    case 4: cwall_kkn(st); break;
+    default: break;  // no analysis for an unknown method
+    }
+}
+
+void checks(cwall_state& st) {
+    switch (st.g.kei_sw) {
+    case 0:
+    case 1: nkrkei(st); break;
+    case 2: nkrkei_chn(st); break;
+    case 3:
+    case 4: nkrkei_kkn(st); break;
+    default: break;
+    }
+}
+
+void write_cwall_sik(cwall_state& st) {
+    std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません (cwall)");
+    p_gaibu(fp, st.g);
+    p_cwall(fp, st);
+    std::fclose(fp);
+}
+
+void write_kuihan(cwall_state& st) {
+    std::FILE* fp = open_or_stop("kuihan.sik", "w", "ファイル[kuihan.sik]をオープンできません (cwall)");
+    switch (st.g.kei_sw) {
+    case 0: p_kuihan_hni(fp, st); break;
+    case 1: p_kuihan_frm(fp, st); break;
+    case 2: p_kuihan_chn(fp, st); break;
+    case 3:
+    case 4: p_kuihan_kkn(fp, st); break;
+    default: break;
+    }
+    std::fclose(fp);
+    if (st.g.kei_sw >= 0 && st.g.kei_sw <= 2) p_kuihan2(st);
+}
+
+void run(cwall_state& st) {
+    gaibu& g = st.g;
+    tqr::text::delete_pattern(".", "kui_elm2.csv");
+    st.err_p = open_or_stop("err_p.sik", "wt", "ファイル[err_p.sik]がオープンできません");
+
+    g.pai = 3.141592653589793;
+    g.w0 = 10.1;
+    clear_settings(g);
+
+    trace(st.err_p, "データ読み込み前");
+    read_kt_kui(st.kt);
+    read_hk_kui(st.hk);
+    inp_gaib(g, st.r);
+    trace(st.err_p, "データ読み込み後");
+
+    kajyu_set(g, st.r, st.hk, st.ld);
+    trace(st.err_p, "荷重設定");
+
+    g.kui_hon = st.r.hich.n;
+    g.jbu_case_cnt = g.case_cnt;
+    g.kui_case_cnt = 0;
+    if (g.sekkei_sw == 1) add_kui_case(g, st.r.gairyk);
+    link_kui_case(g);
+
+    load_summary(st);
+    trace(st.err_p, "荷重分類");
+
+    p_mvar2(g, st.r, st.ld, st.trai_t);
+    p_mvar1(g);
+    p_mvar1z(g, st.r.hich, st.kui_f);
+
+    mlkacase(st.ka_case, g.case_cnt);
+    set_ka_case(g, st.r.hich, st.kui_f, st.ka_case);
+
+    write_kj_check(g, st.kui_f);
+
+    st.p_ki_case.reset(new (std::nothrow) p_ki_case{});
+    if (!st.p_ki_case) err_stop("p_ki_case のエリアを確保できません (cwall)");
+    set_p_ki_case(g, *st.p_ki_case);
+
+    alloc_pile_records(st);
+    pile_analysis(st);
+
+    close(st.err_p);
+    st.err_p2 = open_or_stop("err_p2.sik", "wt", "ファイル[err_p2.sik]がオープンできません");
+
+    p_kj_max(st);
+    checks(st);
+    write_cwall_sik(st);
+
+    close(st.err_p2);
+    p_gairyk(st.r.xy, st.r.gairyk);
+
+    write_kuihan(st);
+
+    close(st.r.chwrite);
+}
 
 }  // namespace
 
 void cwall() {
+    // The records stay until the process ends, as the result writers and
+    // the exit rely on.
     static auto st = std::make_unique<cwall_state>();
-    st->g.pai = 3.141592653589793;
-    st->g.w0 = 10.1;
-    read_kt_kui(st->kt);
-    read_hk_kui(st->hk);
-    inp_gaib(st->g, st->r);
+    run(*st);
 }

@@ -1,0 +1,5 @@
+#include "cwall_steps.h"
+
+// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
+// to do.
+void cwall_frm(cwall_state& /*st*/) {}
