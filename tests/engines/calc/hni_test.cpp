@@ -528,4 +528,36 @@ TEST_F(Hni, ThicknessChangeSplitsItsLayerAndFeedsTheJointFile) {
     EXPECT_EQ(k[3], "3 5.000000 25.000000 1.000000 1000.000000 200000000.000000 0.000000 0.000000 1");
 }
 
+// Mean-K rule: the required length L solves L = 1 / beta_m with beta_m =
+// (K_m d / 4EI)^(1/4) and K_m the thickness-weighted mean K over L; checked
+// against that definition (two layers: 3 m at K 10000, then K 40000).
+TEST_F(Hni, EmbedmentByTheMeanKRuleSolvesItsDefinition) {
+    row(0, 2.0, 30.0, 5.0);
+    dosit& s = soil[0];
+    s.n = 2;
+    s.dep[0] = 5.0;
+    s.atu[0] = 3.0;
+    s.kh[0] = 10000.0;
+    s.dep[1] = 8.0;
+    s.atu[1] = 991.0;
+    s.kh[1] = 40000.0;
+    s.dep[2] = 999.0;
+    g.neire_sw = 1;
+    loads(1000.0, 0.0, 0.0);
+    run();
+    const auto k = lines_of("K_NEIRE.SIK");
+    ASSERT_EQ(k.size(), 6u);
+    int rows = 0;
+    double P, L, B, X, Ee, Km, bm;
+    ASSERT_EQ(std::sscanf(k[3].c_str(), "%d %lf %lf %lf %lf %lf %lf %lf", &rows, &P, &L, &B, &X, &Ee,
+                          &Km, &bm), 8);
+    EXPECT_EQ(rows, 2);
+    const double K_mean = (10000.0 * 3.0 + 40000.0 * (L - 3.0)) / L;
+    EXPECT_NEAR(Km, K_mean, 0.5);
+    EXPECT_NEAR(bm, std::pow(K_mean * D / (4 * E * I), 0.25), 2e-6);
+    EXPECT_NEAR(L, 1.0 / bm, 0.001);
+    // All layers are written, with a running sum of 0.
+    EXPECT_EQ(k[5].substr(k[5].size() - 10), "0.00000000");
+}
+
 }  // namespace
