@@ -560,4 +560,20 @@ TEST_F(Hni, EmbedmentByTheMeanKRuleSolvesItsDefinition) {
     EXPECT_EQ(k[5].substr(k[5].size() - 10), "0.00000000");
 }
 
+TEST_F(Hni, DeflectionBeyondFourMetresLeavesTheLastPointInTheTrace) {
+    row(0, 2.0, 30.0, 10.0, 1000.0);
+    loads(500.0, 20000.0, 0.0);
+    run();
+    const kui_ms& ms = st.vhm[0].ms[0];
+    int last = -1;
+    for (int k = 0; k < ms.n_top; ++k)
+        if (std::fabs(ms.dlt[k]) > 4.0) last = k;
+    ASSERT_GE(last, 1);  // more than one point beyond 4 m
+    const auto e = lines_of("ERROR.DMV");
+    ASSERT_EQ(e.size(), 5u);
+    char head[64];
+    std::snprintf(head, sizeof head, "fabs(kbf->y[%d]) = ", last);
+    EXPECT_EQ(e[0].rfind(head, 0), 0u) << e[0];
+}
+
 }  // namespace
