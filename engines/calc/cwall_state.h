@@ -17,6 +17,7 @@
 struct ckuikj;
 struct ckuikjz;
 struct ckuitwm;
+struct hni_state;  // results of the displacement method (hni.h)
 
 struct cwall_state {
     gaibu g{};
@@ -34,6 +35,7 @@ struct cwall_state {
     std::vector<::ckuikjz*> ckuikjz;
     std::vector<::ckuitwm*> ckuitwm;
     std::vector<std::unique_ptr<::kui_kiso>> kui_kiso;
+    std::shared_ptr<::hni_state> hni;  // displacement method: profiles, head forces, pile constants
     std::FILE* err_p = nullptr;   // trace of the first half of the run
     std::FILE* err_p2 = nullptr;  // trace of the second half
 };

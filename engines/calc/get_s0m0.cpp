@@ -193,7 +193,12 @@ void get_s0m0(const gaibu& g, double Kv, double Kv_e, const tskj& o_kajyu, kt_tw
     const double y_g = tm.vmat[0][0], t_g = tm.vmat[0][1];
     const double Y = t_g * elm.tosyutu + ut + y_g;
     const double T = -phi0 + t_g;
-    set_vmat(1, 0.0, 0.0, tm, c);
+    // The head is held by the whole pile, protrusion and embedded part
+    // together: the forces that undo the free head's motion come from the
+    // stiffness at the head, not from that of the embedded part alone.
+    tmat tw;
+    make_trnsf(elm, tw);
+    set_vmat(1, 0.0, 0.0, tw, c);
     M0 = -(c[0] * Y + c[1] * T);
     S0 = -(c[2] * Y + c[3] * T);
     N0 = -(R[3] / Kv_e + ua) * Kv;
