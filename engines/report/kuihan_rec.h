@@ -12,7 +12,7 @@
 // lists sized by a count of the file get a ceiling so that a damaged count
 // stops the reader with a message instead of exhausting the memory.
 constexpr int KUI_ROWS = 2;          // pile rows
-constexpr int KUI_CASE_MAX = 100;    // load cases of a file
+constexpr int KUIHAN_CASE_MAX = 100;    // load cases of a file
 constexpr int KUI_LIST_MAX = 10000;  // layers, elements, points, sections, nodes, members
 constexpr int KUI_NM_LEN = 23;       // bytes of a case name
 constexpr int KSJ_SOU_MAX = 16;      // layer lines of a bearing check

@@ -141,7 +141,7 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
     if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon);
     in.skip(2 * rp.kui_hon + 11);  // the settings block: the main result file has them
     in.next();
-    rp.n_case = in.count("ケース数", KUI_CASE_MAX);
+    rp.n_case = in.count("ケース数", KUIHAN_CASE_MAX);
     rp.n_kui = in.i();
     if (rp.n_kui != rp.kui_hon) in.bad("杭本数", rp.n_kui);
     if (m == KuiMethod::chn) in.alloc(rp.chn_kui, rp.n_case, "chn_kui");

@@ -5,7 +5,7 @@
 void read_frm_sgn(Report& rp) {
     KuiIn in("frm_sgn.sik", "報告書作成用ファイル(FRM_SGN.SIK)が見つかりません。");
     in.next();
-    const int nc = in.count("ケース数", KUI_CASE_MAX);
+    const int nc = in.count("ケース数", KUIHAN_CASE_MAX);
     for (int c = 0; c < nc; ++c) {
         const bool first = c == 0;
         in.next();

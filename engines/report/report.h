@@ -7,21 +7,7 @@
 
 #include "kuihan_rec.h"
 #include "rep_kernel.h"
-
-// Other external forces of the calculation.
-struct Tagai {
-    int n = 0;  // number of other external forces
-};
-
-// Settings of the main result file that the pile readers and the result-case
-// file use, under the engine's names.
-struct SikGaibu {
-    int kijun_sw = 0;   // 1 port standard, 2 fishing-port standard
-    int dasetu_sw = 0;  // installation: 1 driven, 2 and 3 inner excavation
-    int sentan_sw = 0;  // pile tip support
-    int cw_jyu_sw = 0;  // 1: the curtain-plate weight is part of the pile's axial force
-    double hen_a0 = 0, hen_a1 = 0;  // allowable pile-head displacement, wave and earthquake (cm)
-};
+#include "sik_rec.h"
 
 struct Report {
     // Run header and report constants set by the driver.
@@ -41,7 +27,30 @@ struct Report {
     int n_yat = 0;      // uplift cases
     int n_jisin = 0;    // 1 when the earthquake pair is present
     Tagai tagai;
-    SikGaibu gaibu;
+
+    // Settings and records of the result files (read_cwall_sik,
+    // read_cwall2_sik, read_p_gairyk).
+    SikGaibu gaibu;  // engine settings under the engine's names
+    SikKozo kozo;    // outline, pile dimensions, row labels, counts
+    std::vector<Dst> dst;
+    std::vector<Ha> ha;
+    std::vector<Hp> hp;
+    std::vector<Hg> hg;
+    std::vector<Hgm> hgm;
+    std::vector<Yat> yat;
+    std::vector<Dsa> dsa;
+    std::vector<Dp> dp;  // only with the earthquake pair
+    std::vector<Blk> blk;
+    std::vector<Frk> frk;
+    std::vector<Dmv> dmv;
+    std::vector<Zgai> zgai;
+    std::vector<Fsk> fsk;
+    KfkJk kfk_jk;
+    int n_kfk = 0;
+    std::vector<Kfk> kfk;
+    std::vector<Gkt> gkt;
+    std::vector<Cwd> cwd;
+    std::vector<CwKg> cw_kg;
 
     // Pile results (read_kuihan_*, read_kuihan2_sik, read_frm_sgn, read_frm_dat).
     int n_case = 0;  // load cases of the pile result file

@@ -6,7 +6,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kuihan_fixture {
@@ -272,5 +274,41 @@ private:
 };
 
 inline std::string kuihan(const Options& o) { return Writer(o).text(); }
+
+}  // namespace kuihan_fixture
+
+namespace kuihan_fixture {
+
+// The pile result files of a run with no load case, for tests that run the
+// report generator on result files of their own: "KUIHAN.SIK" in the
+// method's layout, the section checks for the methods that have them and
+// the frame files of the frame method.
+inline std::vector<std::pair<std::string, std::string>> run_files(int kui_hon, int kei_sw) {
+    Options o;
+    o.rows = kui_hon;
+    o.cases = 0;
+    o.method = kei_sw <= 0 ? HNI : kei_sw == 1 ? FRM : kei_sw == 2 ? CHN : KKN;
+    o.neg_flag = 0;
+    std::vector<std::pair<std::string, std::string>> files = {{"KUIHAN.SIK", kuihan(o)}};
+    if (kei_sw >= 0 && kei_sw <= 2) {
+        std::string k2 = "$各断面での応力照査\r\n0 0 " + std::to_string(kui_hon) + "\r\n";
+        for (int r = 0; r < kui_hon; ++r) k2 += "0\r\n";
+        files.push_back({"KUIHAN2.SIK", k2});
+    }
+    if (kei_sw == 1) {
+        files.push_back({"frm_sgn.sik", "0\r\n"});
+        files.push_back({"frm_dat.sik", "0\r\n"});
+    }
+    return files;
+}
+
+// The pile rows and the calculation method in the settings line of a result file.
+inline std::pair<int, int> rows_and_method(const std::string& sik) {
+    const size_t at = sik.find("\r\n") + 2;  // after the label line
+    std::istringstream in(sik.substr(at, sik.find("\r\n", at) - at));
+    std::vector<std::string> v;
+    for (std::string t; in >> t;) v.push_back(t);
+    return {std::stoi(v.at(6)), std::stoi(v.at(8))};
+}
 
 }  // namespace kuihan_fixture

@@ -6,6 +6,8 @@
 
 #include "report.h"
 #include "kernel/report_test_util.h"
+#include "kuihan_fixture.h"
+#include "sik_fixture.h"
 
 namespace {
 
@@ -71,6 +73,10 @@ protected:
         put("CAL_DATA", "SAMPLE\r\n");
         put("TIMEDATE", "24/05/07\r\n09:03:58\r\n");
         put("Hko_name.dat", "0\r\n");
+        put("CWALL.SIK", sik_test::cwall_sik());
+        put("p_gairyk.sik", sik_test::p_gairyk_sik());
+        put("CWALL2.SIK", sik_test::cwall2_sik());
+        for (const auto& [name, bytes] : kuihan_fixture::run_files(1, 0)) put(name, bytes);
     }
 };
 

@@ -1,0 +1,270 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "inp_gaibu.h"
+#include "kui_elm.h"
+
+namespace {
+
+// A point belongs to [top, btm) when it is within 0.0001 of top or strictly
+// inside.
+bool in_range(double x, double top, double btm) {
+    return std::fabs(x - top) < 0.0001 || (x > top && x < btm);
+}
+
+// Inserts x into the ascending list when it lies strictly between two
+// neighbours; a depth equal to an entry or outside the list adds nothing.
+void insert_depth(std::vector<double>& list, double x) {
+    for (std::size_t k = 0; k + 1 < list.size(); ++k) {
+        if (x > list[k] && x < list[k + 1]) {
+            list.insert(list.begin() + static_cast<long>(k) + 1, x);
+            return;
+        }
+    }
+}
+
+// Vertical depths of the element boundaries: the pile head and the tip, the
+// corrosion-zone limits, the soil-layer tops and the joint between them.
+// The list always starts at the head, so a zone that begins above the pile
+// head (or a row without zones) still yields elements from the head down.
+std::vector<double> boundaries(const gaibu& g, int row, const hich& h, const dosit& soil,
+                               double cs) {
+    std::vector<double> list{0.0, h.len_net[row] * cs};
+    const fsk_tbl& z = g.fsk[row];
+    for (int k = 0; k < z.n; ++k) insert_depth(list, cnv_depth2(z.top[k], g.ref_el));
+    for (int j = 0; j < soil.n; ++j) insert_depth(list, soil.dep[j]);
+    if (h.tugite[row] != 0.0) insert_depth(list, h.tugite[row] * cs);
+    return list;
+}
+
+// Corrosion rate and protection flag at depth x. Above the first zone the
+// first zone's values hold: the zones are meant to start at the pile head,
+// and the corroded section is the safe assumption.
+void zone_at(const gaibu& g, int row, double x, double& rate, double& prot) {
+    const fsk_tbl& z = g.fsk[row];
+    rate = z.n > 0 ? z.rate[0] : 0.0;
+    prot = z.n > 0 ? z.prot[0] : 0.0;
+    for (int k = 0; k < z.n; ++k) {
+        if (in_range(x, cnv_depth2(z.top[k], g.ref_el), cnv_depth2(z.btm[k], g.ref_el))) {
+            rate = z.rate[k];
+            prot = z.prot[k];
+        }
+    }
+}
+
+// Soil layer at depth x, or -1 above the ground.
+int layer_at(const dosit& soil, double x) {
+    int layer = -1;
+    for (int j = 0; j < soil.n; ++j) {
+        if (in_range(x, soil.dep[j], soil.dep[j] + soil.atu[j])) layer = j;
+    }
+    return layer;
+}
+
+// Corrosion thickness (m) over the service life; cathodic protection slows
+// it by its rate for the years it is effective.
+double corrosion(const gaibu& g, double rate, double prot) {
+    double c = prot == 0.0 ? rate * g.taiyo_y
+                           : (g.taiyo_y - g.boshoku_y) * rate +
+                                 (1.0 - g.boshoku_rt) * g.boshoku_y * rate;
+    return c * 0.001;
+}
+
+// Catalogue values of the row's section in the catalogue's units.
+struct cat_val {
+    double a = 0, i = 0, z = 0, r = 0;
+};
+
+cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
+    cat_val v;
+    if (env.g.hkui_sw == 0) {
+        kt_kui& t = env.kt;
+        if (srch_kt(t, h.d[row], thick) != 0) kt_not_found(h.d[row], thick);
+        v = {t.col2[t.i_dia][t.i_t], t.col3[t.i_dia][t.i_t], t.col4[t.i_dia][t.i_t],
+             t.col5[t.i_dia][t.i_t]};
+    } else {
+        hk_kui& t = env.hk;
+        if (srch_hk(t, h.hh[row], h.hb[row], h.tw[row], h.tf[row]) != 0) {
+            hk_not_found(h.hh[row], h.hb[row], h.tw[row], h.tf[row]);
+        }
+        const int s = t.i_ser, k = t.i_size;
+        const bool strong = h.jiku[row] == 0;
+        v = {t.a[s][k], strong ? t.i_x[s][k] : t.i_y[s][k], strong ? t.z_x[s][k] : t.z_y[s][k],
+             strong ? t.r_x[s][k] : t.r_y[s][k]};
+    }
+    return v;
+}
+
+// One element of a record with corrosion c, the catalogue section replacing
+// area and second moment when cat is given.
+void fill(kui_env& env, int row, int i, kui_elm& r, const hich& h, double thick, double c,
+          double top, double btm, double factor, const cat_val* cat) {
+    if (env.g.hkui_sw == 0) {
+        otsk_rout(env.g, row, i, r, h, 1e38, thick, c, top, btm, factor);
+    } else {
+        htsk_rout(env.g, row, i, r, h, 1e38, thick, c, top, btm, factor);
+    }
+    if (cat) {
+        r.a[i] = cat->a / 10000.0 * factor;
+        r.ii[i] = cat->i / 1e8 * factor;
+    }
+}
+
+void set_head(const gaibu& g, int row, const hich& h, const dosit& soil, double cs, int ne,
+              kui_elm& r) {
+    if (g.hkui_sw != 0) mlkuielm2(r, ne);
+    else mlkuielm(r, ne);
+    r.sentan = g.sentan_sw;
+    r.tosyutu = rnd_keta(soil.dep[0] / cs, 3);
+    r.tugite_kei = h.tugite_kei[row];
+    if (g.kozo_sw == 0) {
+        r.haba = 1.0;
+    } else {
+        const double w = h.tugite_kei[row] == 5 ? h.tugite_kan[row] + h.d[row]
+                                                : get_yaita_b(h.tugite_kei[row], h.d[row]);
+        r.haba = rnd_keta(w, 3);
+    }
+}
+
+// What the pile constants need of each element besides the records.
+struct elm_extra {
+    std::vector<double> dz;       // vertical length
+    std::vector<double> factor;   // section factor
+    std::vector<char> cat;        // record A holds the catalogue section
+    std::vector<cat_val> cv;      // its catalogue values
+};
+
+void set_jyosu(int row, const hich& h, const kui_elm& A, const kui_elm& B,
+               const elm_extra& x, kui_jyosu& jy) {
+    const int n = A.n;
+    jy.n = n;
+    jy.d = h.d[row];
+    jy.t1 = h.t1[row];
+    jy.t2 = h.t2[row];
+    jy.tugite = h.tugite[row];
+    jy.elm = A;
+    for (auto* v : {&jy.dz, &jy.a, &jy.z, &jy.r, &jy.z0, &jy.r0, &jy.chk[0], &jy.chk[1],
+                    &jy.chk[2], &jy.chk[3], &jy.chk5}) {
+        mal_array(*v, n, mal_text::mlkuielm);
+    }
+    for (int i = 0; i < n; ++i) {
+        jy.a[i] = A.a[i];
+        if (x.cat[i]) {
+            jy.z[i] = x.cv[i].z / 1e6 * x.factor[i];
+            jy.r[i] = x.cv[i].r / 100.0;
+        } else {
+            jy.z[i] = A.ii[i] / (A.d[i] / 2.0);
+            jy.r[i] = std::sqrt(A.ii[i] / A.a[i]);
+        }
+        jy.z0[i] = B.ii[i] / (B.d[i] / 2.0);
+        jy.r0[i] = std::sqrt(B.ii[i] / B.a[i]);
+        jy.dz[i] = x.dz[i];
+    }
+    jy.kui_pt.assign(KUI_PT_CASE_MAX, {});
+    for (kui_pt_blk& b : jy.kui_pt) {
+        b.k = n + 1;
+        b.pt.assign(static_cast<std::size_t>(n) + 1, {});
+    }
+    for (auto* v : {&jy.mmax_t, &jy.mmax_t_x, &jy.mmax, &jy.mmax_x}) {
+        mal_array(*v, KUI_PT_CASE_MAX, mal_text::mlkuielm);
+    }
+}
+
+// Trace of record A; no program reads it, so a file that cannot be opened
+// costs the run nothing.
+void trace(int row, const kui_elm& A) {
+    FILE* fp = eng_fopen("kui_elm2.csv", "at");
+    if (!fp) return;
+    std::fputs(row == 0 ? "《前　杭》\n" : "《後　杭》\n", fp);
+    std::fprintf(fp, "層数      ,%d\n", A.n);
+    std::fprintf(fp, "先端支持  ,%d\n", A.sentan);
+    std::fprintf(fp, "地表面番号,%d\n", A.jiban_no);
+    std::fprintf(fp, "突出長    ,%1.5f\n", A.tosyutu);
+    std::fprintf(fp, "全長      ,%1.5f\n", A.zentyo);
+    std::fprintf(fp, "最小断面積,%1.5f\n", A.kui_a);
+    std::fprintf(fp, "最小径    ,%1.5f\n", A.min_d);
+    std::fputs("ヤング係数,杭径,断面積,二次モーメント,層長さ,Ｋ値,β\n", fp);
+    for (int i = 0; i < A.n; ++i) {
+        std::fprintf(fp, "%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f\n", A.e[i], A.d[i], A.a[i],
+                     A.ii[i], A.hh[i], A.kk[i], A.bt[i]);
+    }
+    std::fputs("\n\n", fp);
+    std::fclose(fp);
+}
+
+}  // namespace
+
+void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm& A, kui_elm& B,
+                 const dosit& soil, kui_jyosu& jy) {
+    const gaibu& g = env.g;
+    const double cs = std::cos(h.kakudo[row] * g.deg_rad);
+    const double theta = side == 1 ? -h.kakudo[row] : h.kakudo[row];
+    const double zentyo = h.len_net[row];
+    const double tip = zentyo * cs;
+    const double jd = h.tugite[row] * cs;
+    const bool two_parts = zentyo > h.tugite[row];
+    const bool use_cat = g.cat_sw[g.hkui_sw != 0 ? 1 : 0] != 0;
+
+    const std::vector<double> bnd = boundaries(g, row, h, soil, cs);
+    const int ne = static_cast<int>(bnd.size()) - 1;
+    set_head(g, row, h, soil, cs, ne, A);
+    set_head(g, row, h, soil, cs, ne, B);
+
+    elm_extra x;
+    x.dz.assign(ne, 0.0);
+    x.factor.assign(ne, 0.0);
+    x.cat.assign(ne, 0);
+    x.cv.assign(ne, {});
+
+    double s = A.tosyutu;
+    bool ground = false;
+    for (int i = 0; i < ne; ++i) {
+        double rate = 0.0, prot = 0.0;
+        zone_at(g, row, bnd[i], rate, prot);
+        const double c = corrosion(g, rate, prot);
+        const int layer = layer_at(soil, bnd[i]);
+        // The element that starts at the joint belongs to the part below it.
+        const bool lower = two_parts && in_range(bnd[i], jd, tip);
+        const double thick = lower ? h.t2[row] : h.t1[row];
+        const double factor = lower ? g.kui_teigen2[row] : g.kui_teigen1[row];
+
+        // The last element ends exactly at the pile length: its top is the
+        // running axis position, not its own rounded boundary.
+        const bool last = i == ne - 1;
+        const double top = last ? s : bnd[i] / cs;
+        const double btm = last ? zentyo : bnd[i + 1] / cs;
+        x.dz[i] = rnd_keta(cs * (btm - top), 3);
+        x.factor[i] = factor;
+
+        cat_val cv;
+        if (use_cat) cv = catalogue(env, row, h, thick);
+        const bool cat_a = use_cat && c == 0.0;
+        fill(env, row, i, A, h, thick, cat_a ? 0.0 : c, top, btm, factor, cat_a ? &cv : nullptr);
+        fill(env, row, i, B, h, thick, 0.0, top, btm, factor, use_cat ? &cv : nullptr);
+        x.cat[i] = cat_a ? 1 : 0;
+        x.cv[i] = cv;
+
+        if (layer < 0) {
+            kui_elm_dmy(i, A);
+            kui_elm_dmy(i, B);
+            continue;
+        }
+        if (!ground) {
+            A.jiban_no = i;
+            ground = true;
+        }
+        set_k_bet(env, i, layer, theta, s, B, soil);
+        s = set_k_bet(env, i, layer, theta, s, A, soil);
+    }
+
+    double amin = 1e38;
+    for (int i = 0; i < ne; ++i) amin = std::min({amin, A.a[i], B.a[i]});
+    for (kui_elm* r : {&A, &B}) {
+        r->zentyo = zentyo;
+        r->kui_a = amin;
+        r->n = ne;
+    }
+    if (f == 0) set_jyosu(row, h, A, B, x, jy);
+    trace(row, A);
+}

@@ -1,0 +1,38 @@
+// Line-by-line reading of a result file of the calculation engine: "$" lines
+// are passed over wherever they stand and every value is taken by its place
+// in its line. A file that ends early or a count beyond its table stops the
+// run with a message naming the file, so no report is made from a damaged
+// result file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "eng_shell.h"
+
+struct SikIn {
+    std::FILE* fp = nullptr;
+    const char* file = "";  // name as the messages show it
+    char line[LINE_LEN] = {};
+    char tok[LINE_LEN] = {};
+};
+
+// Opens the file for reading; a missing file stops the run with the
+// generator's message for a missing input.
+void sik_open(SikIn& in, const char* file);
+void sik_close(SikIn& in);
+
+// Next line that does not begin with "$"; the end of the file stops the run.
+void sik_next(SikIn& in);
+// The next line as it stands (a name line), cut to max_bytes at a character
+// boundary; a blank put before a leading "$" by the writer is dropped.
+std::string sik_text_line(SikIn& in, size_t max_bytes);
+
+// Next value of the current line (0 when the line has no more).
+int sik_i(SikIn& in);
+double sik_d(SikIn& in);
+// Next token, cut to max_bytes at a character boundary.
+std::string sik_s(SikIn& in, size_t max_bytes);
+
+// A count read from the file must fit its table.
+int sik_count(SikIn& in, const char* what, int n, int max, int min = 0);

@@ -1,0 +1,404 @@
+// Pile element model: element boundaries, sections with corrosion and from the
+// catalogue, K by the layer's K method with the batter factor, the pile
+// constants and the trace file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "fatal_text.h"
+#include "kui_elm.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr double E = 2.0e8;
+
+// Pipe section by the textbook formulas A = pi/4 (D^2 - d^2), I = pi/64 (D^4 - d^4).
+double pipe_a(double D, double t) { return M_PI / 4.0 * (D * D - (D - 2 * t) * (D - 2 * t)); }
+double pipe_i(double D, double t) { return M_PI / 64.0 * (std::pow(D, 4) - std::pow(D - 2 * t, 4)); }
+double beta_of(double K, double B, double I) { return std::pow(K * B / (4.0 * E * I), 0.25); }
+
+// One pile row in a fresh folder (the trace file is written there): a
+// vertical 1000 x 12 mm pipe of 30 m below the superstructure bottom at
+// elevation 0, one corrosion zone from the head at 0.02 mm/year for 50 years
+// (c = 1 mm), ground at depth 10 m, two layers with K given.
+class PileRow : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+        g.young = E;
+        g.deg_rad = 0.01745329252;
+        g.sentan_sw = 1;
+        g.kui_kan = 2.5;
+        g.kui_teigen1[0] = g.kui_teigen2[0] = 1.0;
+        g.taiyo_y = 50.0;
+        g.fsk[0].n = 1;
+        g.fsk[0].top[0] = 0.0;
+        g.fsk[0].btm[0] = -999.0;
+        g.fsk[0].rate[0] = 0.02;
+        h.n = 1;
+        h.len_net[0] = 30.0;
+        h.d[0] = 1.0;
+        h.t1[0] = 0.012;
+        h.tugite[0] = 1e38;
+        soil.n = 2;
+        soil.dep[0] = 10.0;
+        soil.atu[0] = 5.0;
+        soil.dep[1] = 15.0;
+        soil.atu[1] = 984.0;
+        soil.dep[2] = 999.0;
+        soil.kh[0] = 30000.0;
+        soil.kh[1] = 60000.0;
+    }
+    void TearDown() override { ASSERT_EQ(chdir(old_), 0); }
+    void build(int f = 0, int side = 0) { set_kui_elm(env, f, 0, side, h, A, B, soil, jy); }
+
+    tqr::test::TempFolder dir_;
+    char old_[4096] = {};
+    gaibu g;
+    kt_kui kt;
+    hk_kui hk;
+    kui_env env{g, kt, hk};
+    hich h;
+    dosit soil;
+    kui_elm A, B;
+    kui_jyosu jy;
+};
+
+TEST_F(PileRow, VerticalPileElementsSectionsAndK) {
+    build();
+    ASSERT_EQ(A.n, 3);
+    ASSERT_EQ(B.n, 3);
+    EXPECT_EQ(A.sentan, 1);
+    EXPECT_EQ(A.jiban_no, 1);
+    EXPECT_DOUBLE_EQ(A.tosyutu, 10.0);  // vertical: the ground depth
+    EXPECT_DOUBLE_EQ(A.zentyo, 30.0);
+    EXPECT_DOUBLE_EQ(A.haba, 1.0);
+    const double hh[3] = {10.0, 5.0, 15.0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(A.hh[i], hh[i]) << i;
+        EXPECT_DOUBLE_EQ(A.e[i], E);
+        // c = 0.02 mm x 50 years = 1 mm off the wall, 2 mm off the diameter.
+        EXPECT_NEAR(A.d[i], 0.998, 1e-12);
+        EXPECT_NEAR(A.t[i], 0.011, 1e-12);
+        EXPECT_NEAR(A.a[i], pipe_a(0.998, 0.011), 1e-12);
+        EXPECT_NEAR(A.ii[i], pipe_i(0.998, 0.011), 1e-12);
+        EXPECT_NEAR(B.a[i], pipe_a(1.0, 0.012), 1e-12);
+        EXPECT_NEAR(jy.dz[i], hh[i], 1e-12);
+    }
+    // Above the ground K and beta are 0; below, K as given (vertical: factor 1)
+    // and beta = (K D / 4 E I)^(1/4) with D the corroded diameter.
+    EXPECT_EQ(A.kk[0], 0.0);
+    EXPECT_EQ(A.bt[0], 0.0);
+    EXPECT_DOUBLE_EQ(A.kk[1], 30000.0);
+    EXPECT_DOUBLE_EQ(A.kk[2], 60000.0);
+    EXPECT_NEAR(A.bt[1], beta_of(30000.0, 0.998, pipe_i(0.998, 0.011)), 1e-12);
+    EXPECT_NEAR(B.bt[2], beta_of(60000.0, 1.0, pipe_i(1.0, 0.012)), 1e-12);
+    // The smallest area of both records, in both.
+    EXPECT_NEAR(A.kui_a, pipe_a(0.998, 0.011), 1e-12);
+    EXPECT_EQ(B.kui_a, A.kui_a);
+    EXPECT_EQ(A.min_d, 0.0);
+
+    // Pile constants on case 0.
+    EXPECT_EQ(jy.n, 3);
+    EXPECT_EQ(jy.elm.n, 3);
+    EXPECT_EQ(jy.elm.kk[2], A.kk[2]);
+    EXPECT_EQ(jy.tugite, 1e38);
+    EXPECT_NEAR(jy.z[1], pipe_i(0.998, 0.011) / 0.499, 1e-12);
+    EXPECT_NEAR(jy.r[1], std::sqrt(pipe_i(0.998, 0.011) / pipe_a(0.998, 0.011)), 1e-12);
+    EXPECT_NEAR(jy.z0[1], pipe_i(1.0, 0.012) / 0.5, 1e-12);
+    ASSERT_EQ(jy.kui_pt.size(), 50u);
+    EXPECT_EQ(jy.kui_pt[49].k, 4);
+    EXPECT_EQ(jy.kui_pt[49].pt.size(), 4u);
+    EXPECT_EQ(jy.mmax_x.size(), 50u);
+}
+
+TEST_F(PileRow, PileConstantsOnlyOnCaseZero) {
+    build(1);
+    EXPECT_EQ(jy.n, 0);
+    EXPECT_TRUE(jy.kui_pt.empty());
+}
+
+TEST_F(PileRow, CoincidingLimitAddsNoElementAndTakesTheLowerZone) {
+    // A second zone from elevation -10 (the ground) at 0.04 mm/year.
+    g.fsk[0].n = 2;
+    g.fsk[0].btm[0] = -10.0;
+    g.fsk[0].top[1] = -10.0;
+    g.fsk[0].btm[1] = -999.0;
+    g.fsk[0].rate[1] = 0.04;
+    build();
+    ASSERT_EQ(A.n, 3);
+    EXPECT_NEAR(A.t[0], 0.011, 1e-12);
+    EXPECT_NEAR(A.t[1], 0.010, 1e-12);  // 0.04 x 50 = 2 mm
+    EXPECT_NEAR(A.d[2], 0.996, 1e-12);
+}
+
+TEST_F(PileRow, CathodicProtectionSlowsCorrosion) {
+    // 30 of the 50 years protected at 90 %: c = 20 x 0.02 + 0.1 x 30 x 0.02 = 0.46 mm.
+    g.fsk[0].prot[0] = 1.0;
+    g.boshoku_y = 30.0;
+    g.boshoku_rt = 0.9;
+    build();
+    EXPECT_NEAR(A.t[0], 0.012 - 0.00046, 1e-12);
+}
+
+TEST_F(PileRow, ElementAtTheJointUsesTheLowerThicknessAndFactor) {
+    h.tugite[0] = 20.0;
+    h.t2[0] = 0.009;
+    g.kui_teigen2[0] = 0.9;
+    g.fsk[0].rate[0] = 0.0;
+    build();
+    ASSERT_EQ(A.n, 4);  // 0, 10, 15, 20, 30
+    EXPECT_DOUBLE_EQ(A.hh[2], 5.0);
+    EXPECT_DOUBLE_EQ(A.t[2], 0.012);
+    EXPECT_DOUBLE_EQ(A.t[3], 0.009);
+    EXPECT_NEAR(A.a[3], 0.9 * pipe_a(1.0, 0.009), 1e-12);
+    EXPECT_NEAR(A.ii[3], 0.9 * pipe_i(1.0, 0.009), 1e-12);
+}
+
+TEST_F(PileRow, JointBelowThePileTipKeepsOnePart) {
+    h.tugite[0] = 35.0;
+    h.t2[0] = 0.009;
+    build();
+    ASSERT_EQ(A.n, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(A.t[i], 0.011, 1e-12);
+}
+
+TEST_F(PileRow, ZoneStartingBelowTheHeadStillGivesElementsFromTheHead) {
+    // The zone starts 2 m below the head: the head element takes its rate.
+    g.fsk[0].top[0] = -2.0;
+    build();
+    ASSERT_EQ(A.n, 4);  // 0, 2, 10, 15, 30
+    EXPECT_DOUBLE_EQ(A.hh[0], 2.0);
+    EXPECT_NEAR(A.t[0], 0.011, 1e-12);
+    double sum = 0;
+    for (int i = 0; i < A.n; ++i) sum += A.hh[i];
+    EXPECT_NEAR(sum, 30.0, 1e-9);
+}
+
+TEST_F(PileRow, BatterPileLengthsAlongTheAxisAndSideReversesTheFactor) {
+    h.kakudo[0] = 10.0;
+    const double cs = std::cos(10.0 * 0.01745329252);
+    build(0, 0);
+    EXPECT_DOUBLE_EQ(A.tosyutu, rnd_keta(10.0 / cs, 3));
+    EXPECT_DOUBLE_EQ(A.hh[1], rnd_keta(15.0 / cs - 10.0 / cs, 3));
+    EXPECT_NEAR(A.kk[1], 30000.0 * 0.74, 1e-9);  // leaning away from the load
+    // The tip element ends exactly at the pile length.
+    EXPECT_NEAR(A.hh[0] + A.hh[1] + A.hh[2], 30.0, 1e-9);
+    build(1, 1);
+    EXPECT_NEAR(A.kk[1], 30000.0 * 1.34, 1e-9);  // leaning into it
+}
+
+TEST_F(PileRow, CatalogueSectionOnlyWithoutCorrosion) {
+    kt.n = 1;
+    kt.dia = {1000.0};
+    kt.cnt = {1};
+    kt.col1 = {{12.0}};
+    kt.col2 = {{372.0}};
+    kt.col3 = {{454000.0}};
+    kt.col4 = {{9080.0}};
+    kt.col5 = {{34.9}};
+    g.cat_sw[0] = 1;
+    g.fsk[0].n = 2;  // uncorroded from the ground down
+    g.fsk[0].btm[0] = -10.0;
+    g.fsk[0].top[1] = -10.0;
+    g.fsk[0].btm[1] = -999.0;
+    g.kui_teigen1[0] = 0.8;
+    build();
+    // Corroded head element: the computed section.
+    EXPECT_NEAR(A.a[0], 0.8 * pipe_a(0.998, 0.011), 1e-12);
+    // Uncorroded: catalogue cm2 / 1e4 and cm4 / 1e8, times the factor.
+    EXPECT_NEAR(A.a[1], 0.8 * 0.0372, 1e-12);
+    EXPECT_NEAR(A.ii[1], 0.8 * 0.00454, 1e-12);
+    EXPECT_NEAR(B.a[0], 0.8 * 0.0372, 1e-12);
+    EXPECT_NEAR(jy.z[1], 0.8 * 0.00908, 1e-12);  // cm3 / 1e6
+    EXPECT_NEAR(jy.r[1], 0.349, 1e-12);          // cm / 100
+    EXPECT_NEAR(jy.z[0], 0.8 * pipe_i(0.998, 0.011) / 0.499, 1e-12);
+}
+
+TEST_F(PileRow, SectionMissingFromTheCatalogueStops) {
+    g.cat_sw[0] = 1;
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1), testing::ContainsRegex("Kt_s_jpn\\.kui"));
+}
+
+TEST_F(PileRow, HPileDimensionsLessTwiceTheCorrosion) {
+    g.hkui_sw = 1;
+    h.hh[0] = 0.4;
+    h.hb[0] = 0.2;
+    h.tw[0] = 0.008;
+    h.tf[0] = 0.013;
+    build();
+    ASSERT_EQ(A.h_h.size(), 3u);
+    EXPECT_NEAR(A.h_h[0], 0.398, 1e-12);
+    EXPECT_NEAR(A.h_tw[0], 0.006, 1e-12);
+    EXPECT_NEAR(A.d[0], 0.398, 1e-12);  // strong axis: the depth bends
+    EXPECT_NEAR(A.t[0], 0.198, 1e-12);
+    double a = 0, i = 0;
+    set_I_h(0.398, 0.198, 0.006, 0.011, 0, a, i);
+    EXPECT_NEAR(A.a[0], a, 1e-15);
+    EXPECT_NEAR(A.ii[0], i, 1e-15);
+}
+
+TEST_F(PileRow, SheetPileWidth) {
+    g.kozo_sw = 1;
+    h.tugite_kei[0] = 3;
+    build();
+    EXPECT_DOUBLE_EQ(A.haba, 1.180);  // 1.0 m + 180 mm joint
+    h.tugite_kei[0] = 5;
+    h.tugite_kan[0] = 0.25;
+    build();
+    EXPECT_DOUBLE_EQ(A.haba, 1.25);  // given joint width + D
+    // The free-standing type takes the pile spacing as the width in beta.
+    EXPECT_NEAR(A.bt[1], beta_of(30000.0, 2.5, pipe_i(0.998, 0.011)), 1e-12);
+}
+
+TEST_F(PileRow, TraceBlockIsAppendedPerCall) {
+    build();
+    build(1);
+    std::string block = "《前　杭》\r\n層数      ,3\r\n先端支持  ,1\r\n地表面番号,1\r\n";
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "突出長    ,10.00000\r\n全長      ,30.00000\r\n最小断面積,%1.5f\r\n", A.kui_a);
+    block += buf;
+    block += "最小径    ,0.00000\r\nヤング係数,杭径,断面積,二次モーメント,層長さ,Ｋ値,β\r\n";
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(buf, sizeof buf, "%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f,%1.8f\r\n", A.e[i],
+                      A.d[i], A.a[i], A.ii[i], A.hh[i], A.kk[i], A.bt[i]);
+        block += buf;
+    }
+    block += "\r\n\r\n";
+    EXPECT_EQ(tqr::test::read_bytes(dir_.file("kui_elm2.csv")), block + block);
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(SetKh, BatterFactorTable) {
+    const struct {
+        double theta, factor;
+    } rows[] = {{0, 1.0},     {5, 0.87},   {10, 0.74},  {15, 0.62},  {20, 0.50},  {25, 0.415},
+                {30, 0.33},   {-5, 1.17},  {-10, 1.34}, {-15, 1.535}, {-20, 1.73}, {-30, 2.24}};
+    for (const auto& r : rows) EXPECT_NEAR(set_kh(r.theta, 1000.0), 1000.0 * r.factor, 1e-9) << r.theta;
+    // Continuous across the bands.
+    for (double t : {10.0, 20.0, -10.0, -20.0}) {
+        EXPECT_NEAR(set_kh(t + 1e-9, 1.0), set_kh(t - 1e-9, 1.0), 1e-7) << t;
+    }
+}
+
+TEST(SetKhDeathTest, BeyondThirtyDegreesStops) {
+    EXPECT_EXIT(set_kh(30.000001, 1.0), testing::ExitedWithCode(1),
+                fatal(u8"(set_kh) 杭の傾斜角が０から３０度の範囲にありません [30.000001]"));
+    EXPECT_EXIT(set_kh(-31.0, 1.0), testing::ExitedWithCode(1),
+                fatal(u8"(set_kh) 杭の傾斜角が０から３０度の範囲にありません [31.000000]"));
+}
+
+// Road-bridge K: K = (alpha / 0.3) E0 (B_H / 0.3)^(-3/4) with B_H = sqrt(D / beta)
+// and beta = (K D / 4 E I)^(1/4) (Japan Road Association, Specifications for
+// Highway Bridges IV, horizontal subgrade reaction). The fixed point found
+// here by bisection, independently of the engine's iteration.
+double road_bridge_k(double alpha_e0, double D, double B, double I) {
+    auto k_of = [&](double beta) { return alpha_e0 / 0.3 * std::pow(std::sqrt(D / beta) / 0.3, -0.75); };
+    double lo = 1e-4, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (beta_of(k_of(mid), B, I) > mid ? lo : hi) = mid;
+    }
+    return k_of(lo);
+}
+
+class KMethods : public testing::Test {
+protected:
+    void SetUp() override {
+        g.young = E;
+        soil.n = 1;
+        soil.dep[0] = 0.0;
+        soil.atu[0] = 999.0;
+        mlkuielm(r, 1);
+        r.e[0] = E;
+        r.d[0] = 1.0;
+        r.ii[0] = pipe_i(1.0, 0.012);
+        r.haba = 1.0;
+    }
+    double k2(int k_sw, double N, double given) {
+        soil.K_sw[0] = k_sw;
+        soil.n_val[0] = N;
+        soil.kh[0] = given;
+        return cnvnek2(env, 0, 0, r, soil);
+    }
+    gaibu g;
+    kt_kui kt;
+    hk_kui hk;
+    kui_env env{g, kt, hk};
+    dosit soil;
+    kui_elm r;
+};
+
+TEST_F(KMethods, TableMethods) {
+    EXPECT_DOUBLE_EQ(k2(0, 10, 12345.0), 12345.0);
+    EXPECT_DOUBLE_EQ(k2(1, 10, 0), 15000.0);  // 1500 N
+    EXPECT_DOUBLE_EQ(k2(5, 4, 0), 6000.0);
+    EXPECT_NEAR(k2(2, 1, 0), 2000.0, 1e-9);   // Yokoyama's chart ends
+    EXPECT_NEAR(k2(2, 50, 0), 100000.0, 1e-7);
+    EXPECT_DOUBLE_EQ(cnvnek(env, 1, 1.0, 10, 0, 1, E), 15000.0);
+    EXPECT_NEAR(cnvnek(env, 2, 1.0, 50, 0, 1, E), 100000.0, 1e-7);
+    env.jisin_sw = 1;  // only the road-bridge methods are doubled
+    EXPECT_DOUBLE_EQ(k2(0, 10, 12345.0), 12345.0);
+    EXPECT_DOUBLE_EQ(k2(1, 10, 0), 15000.0);
+}
+
+TEST_F(KMethods, RoadBridgeIterationAndEarthquakeDoubling) {
+    const double I = r.ii[0];
+    const double k3 = k2(3, 10, 0);
+    EXPECT_NEAR(k3 / road_bridge_k(28000.0, 1.0, 1.0, I), 1.0, 1e-4);
+    const double k4 = k2(4, 0, 50000.0);
+    EXPECT_NEAR(k4 / road_bridge_k(200000.0, 1.0, 1.0, I), 1.0, 1e-4);
+    env.jisin_sw = 1;
+    EXPECT_NEAR(k2(3, 10, 0), 2.0 * k3, 1e-9 * k3);
+    EXPECT_NEAR(k2(4, 0, 50000.0), 2.0 * k4, 1e-9 * k4);
+
+    env.jisin_sw = 0;
+    EXPECT_NEAR(cnvnek(env, 3, 1.0, 10, 0, I, E) / road_bridge_k(28000.0, 1.0, 1.0, I), 1.0, 1e-5);
+    env.jisin_sw = 1;  // the normal-time K, doubled
+    EXPECT_NEAR(cnvnek(env, 3, 1.0, 10, 0, I, E) / road_bridge_k(28000.0, 1.0, 1.0, I), 2.0, 2e-5);
+    // A given alpha is not doubled.
+    g.alpha_e = 2.0;
+    EXPECT_NEAR(cnvnek(env, 4, 1.0, 0, 50000.0, I, E) / road_bridge_k(100000.0, 1.0, 1.0, I), 1.0,
+                1e-5);
+}
+
+TEST_F(KMethods, RoadBridgeMeanOverOneOverBeta) {
+    // Two layers: 1 m of N 2, then N 20. 1/beta is a few metres, so the mean
+    // lies between the two, and K uses the element's own layer.
+    soil.n = 2;
+    soil.atu[0] = 1.0;
+    soil.dep[1] = 1.0;
+    soil.atu[1] = 998.0;
+    soil.K_sw[0] = soil.K_sw[1] = 3;
+    soil.n_val[0] = 2;
+    soil.n_val[1] = 20;
+    const double k_top = cnvnek2(env, 0, 0, r, soil);
+    const double k_low = cnvnek2(env, 0, 1, r, soil);
+    EXPECT_NEAR(k_low / k_top, 10.0, 1e-9);  // same beta, E0 ratio 10
+    EXPECT_LT(k_low, road_bridge_k(56000.0, 1.0, 1.0, r.ii[0]));
+}
+
+TEST_F(KMethods, UnknownMethodStops) {
+    EXPECT_EXIT(k2(6, 1, 0), testing::ExitedWithCode(1), fatal(u8"(cnvnek) K_swの値がおかしい   K_sw=6"));
+    EXPECT_EXIT(cnvnek(env, -1, 1, 1, 0, 1, E), testing::ExitedWithCode(1),
+                fatal(u8"(cnvnek) K_swの値がおかしい   K_sw=-1"));
+}
+
+TEST(ElementFill, NegativeLengthStops) {
+    gaibu g;
+    hich h;
+    kui_elm r;
+    mlkuielm2(r, 1);
+    EXPECT_EXIT(otsk_rout(g, 0, 0, r, h, 1e38, 0.01, 0, 2.0, 1.0, 1.0), testing::ExitedWithCode(1),
+                fatal(u8"(otsk_rout)  杭の区間長が 0.0 より小さい"));
+    EXPECT_EXIT(htsk_rout(g, 0, 0, r, h, 1e38, 0.01, 0, 2.0, 1.0, 1.0), testing::ExitedWithCode(1),
+                fatal(u8"(htsk_rout)  杭の区間長が 0.0 より小さい"));
+}
+
+}  // namespace
