@@ -16,8 +16,9 @@ void KuiIn::stop(const std::string& msg) {
     err_stop(msg.c_str());
 }
 
-void KuiIn::bad(const char* what, long value) {
-    stop("報告書作成用ファイル(" + name_ + ")の" + what + "(" + std::to_string(value) + ")が範囲外です。");
+void KuiIn::bad(const char* what, long value, long lo, long hi) {
+    stop("報告書作成用ファイル(" + name_ + ")の" + what + " " + std::to_string(value) + " が範囲外です（" +
+         std::to_string(lo) + " 以上 " + std::to_string(hi) + " 以下）");
 }
 
 void KuiIn::next() {
@@ -51,7 +52,7 @@ std::string KuiIn::name() {
 
 int KuiIn::count(const char* what, int hi) {
     const int v = i();
-    if (v < 0 || v > hi) bad(what, v);
+    if (v < 0 || v > hi) bad(what, v, 0, hi);
     return v;
 }
 

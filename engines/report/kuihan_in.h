@@ -34,8 +34,8 @@ public:
     int count(const char* what, int hi);
     // Closes the file and stops the run with the message.
     [[noreturn]] void stop(const std::string& msg);
-    // The file's message that a value is outside its range.
-    [[noreturn]] void bad(const char* what, long value);
+    // The file's message that a value is outside its range lo to hi.
+    [[noreturn]] void bad(const char* what, long value, long lo, long hi);
 
     // Sizes a record list; a failed allocation stops the run naming the record.
     template <class T>

@@ -138,12 +138,12 @@ void kkn_results(KuiIn& in, KknKui& b) {
 
 void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
     // Every per-row loop runs kui_hon times over tables of two rows.
-    if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon);
+    if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon, 1, KUI_ROWS);
     in.skip(2 * rp.kui_hon + 11);  // the settings block: the main result file has them
     in.next();
     rp.n_case = in.count("ケース数", KUIHAN_CASE_MAX);
     rp.n_kui = in.i();
-    if (rp.n_kui != rp.kui_hon) in.bad("杭本数", rp.n_kui);
+    if (rp.n_kui != rp.kui_hon) in.bad("杭本数", rp.n_kui, rp.kui_hon, rp.kui_hon);
     if (m == KuiMethod::chn) in.alloc(rp.chn_kui, rp.n_case, "chn_kui");
     if (m == KuiMethod::kkn) in.alloc(rp.kkn_kui, rp.n_case, "kkn_kui");
 
@@ -449,7 +449,7 @@ void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m) {
         f.tip = in.i();
         f.nsou = in.count("層数", FSM_SOU_MAX);
         f.nsou1 = in.i();
-        if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1);
+        if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1, 0, f.nsou);
         in.i();
         f.nm = in.name();
         f.lv = in.r();

@@ -5,12 +5,12 @@
 void read_frm_dat(Report& rp) {
     {
         KuiIn in("frm_dat.sik", "報告書作成用ファイル(FRM_DAT.SIK)が見つかりません。");
-        if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon);
+        if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon, 1, KUI_ROWS);
         in.next();
         const int nc = in.count("ケース数", KUIHAN_CASE_MAX);
         // The frame lists and figures take a case for every case of the pile
         // result file.
-        if (nc < rp.n_case) in.bad("ケース数", nc);
+        if (nc < rp.n_case) in.bad("ケース数", nc, rp.n_case, KUIHAN_CASE_MAX);
         in.alloc(rp.frm_res, nc, "frm_res");
         for (FrmCase& fc : rp.frm_res) {
             for (int r = 0; r < rp.kui_hon; ++r) {

@@ -38,8 +38,8 @@ void read_frm_sgn(Report& rp) {
             m.ni = in.i();
             m.nj = in.i();
             // The figures look the nodes up by these indexes.
-            if (m.ni < 0 || m.ni >= rp.frm_nn) in.bad("部材の節点番号", m.ni);
-            if (m.nj < 0 || m.nj >= rp.frm_nn) in.bad("部材の節点番号", m.nj);
+            if (m.ni < 0 || m.ni >= rp.frm_nn) in.bad("部材の節点番号", m.ni, 0, rp.frm_nn - 1);
+            if (m.nj < 0 || m.nj >= rp.frm_nn) in.bad("部材の節点番号", m.nj, 0, rp.frm_nn - 1);
             in.r();
             m.a = in.r() / 1e4;
             m.e = in.r();

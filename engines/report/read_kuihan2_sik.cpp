@@ -70,12 +70,12 @@ void merge_sections(Kh2Kui& k) {
 
 void read_kuihan2_sik(Report& rp) {
     KuiIn in("KUIHAN2.SIK", "報告書作成用ファイル(KUIHAN2.SIK)が見つかりません");
-    if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon);
+    if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon, 1, KUI_ROWS);
     in.next();
     rp.kh2_sw = in.i();
     in.i();  // the loops run over the cases of the pile result file
     const int rows = in.i();
-    if (rows < rp.kui_hon || rows > KUI_ROWS) in.bad("杭本数", rows);
+    if (rows < rp.kui_hon || rows > KUI_ROWS) in.bad("杭本数", rows, rp.kui_hon, KUI_ROWS);
     in.alloc(rp.kh2_kui, rows, "kh2_kui");
     const int cases = std::max(KH2_CASES, rp.n_case);
     for (Kh2Kui& k : rp.kh2_kui) {

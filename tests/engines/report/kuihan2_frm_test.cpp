@@ -110,9 +110,9 @@ TEST(Kuihan2Death, MissingCutShortAndDamaged) {
     } cases[] = {
         {good.substr(0, good.size() - 40), 1, 1, u8"途中で終わっています。"},
         {good, 1, 2, u8"途中で終わっています。"},  // fewer cases than the pile result file
-        {good, 2, 1, u8"杭本数\\(1\\)が範囲外です。"},
-        {"1 1 1\r\n-4\r\n", 1, 1, u8"断面数\\(-4\\)が範囲外です。"},
-        {"1 1 3\r\n", 1, 1, u8"杭本数\\(3\\)が範囲外です。"},
+        {good, 2, 1, u8"杭本数 1 が範囲外です（"},
+        {"1 1 1\r\n-4\r\n", 1, 1, u8"断面数 -4 が範囲外です（"},
+        {"1 1 3\r\n", 1, 1, u8"杭本数 3 が範囲外です（"},
     };
     for (const auto& c : cases) {
         InFolder dir;
@@ -192,12 +192,12 @@ TEST(FrameFilesDeath, MissingAndDamaged) {
     } cases[] = {
         {"", "", true, u8"報告書作成用ファイル\\(FRM_SGN.SIK\\)が見つかりません。"},
         {"", "", false, u8"報告書作成用ファイル\\(FRM_DAT.SIK\\)が見つかりません。"},
-        {"frm_sgn.sik", "1\r\n2\r\n0 0 0 0\r\n1 0 0 0\r\n1\r\n0 0 2 0 1 1 1 0 0\r\n", true, u8"節点番号\\(2\\)が範囲外です。"},
-        {"frm_sgn.sik", "1\r\n-2\r\n", true, u8"節点数\\(-2\\)が範囲外です。"},
+        {"frm_sgn.sik", "1\r\n2\r\n0 0 0 0\r\n1 0 0 0\r\n1\r\n0 0 2 0 1 1 1 0 0\r\n", true, u8"節点番号 2 が範囲外です（"},
+        {"frm_sgn.sik", "1\r\n-2\r\n", true, u8"節点数 -2 が範囲外です（"},
         {"frm_sgn.sik", frm_sgn.substr(0, 60), true, u8"途中で終わっています。"},
-        {"frm_dat.sik", frm_dat(2, 2), false, u8"ケース数\\(2\\)が範囲外です。"},  // three cases in the pile results
+        {"frm_dat.sik", frm_dat(2, 2), false, u8"ケース数 2 が範囲外です（"},  // three cases in the pile results
         {"frm_dat.sik", frm_dat(3, 1), false, u8"途中で終わっています。"},
-        {"frm_dat.sik", "3\r\n0 0 0 0\r\n100000\r\n", false, u8"点数\\(100000\\)が範囲外です。"},
+        {"frm_dat.sik", "3\r\n0 0 0 0\r\n100000\r\n", false, u8"点数 100000 が範囲外です（"},
     };
     for (const auto& c : cases) {
         InFolder dir;

@@ -256,19 +256,19 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
         int method;
         const char8_t* message;
     } cases[] = {
-        {"case count", replace_line(f, "\r\n1 2\r\n", "\r\n100000 2\r\n"), HNI, u8"ケース数\\(100000\\)が範囲外です。"},
-        {"negative case count", replace_line(f, "\r\n1 2\r\n", "\r\n-1 2\r\n"), HNI, u8"ケース数\\(-1\\)が範囲外です。"},
-        {"pile rows of the file", replace_line(f, "\r\n1 2\r\n", "\r\n1 1\r\n"), HNI, u8"杭本数\\(1\\)が範囲外です。"},
-        {"layer count", replace_line(f, "$ 前杭\r\n2\r\n", "$ 前杭\r\n-7\r\n"), HNI, u8"層数\\(-7\\)が範囲外です。"},
+        {"case count", replace_line(f, "\r\n1 2\r\n", "\r\n100000 2\r\n"), HNI, u8"ケース数 100000 が範囲外です（"},
+        {"negative case count", replace_line(f, "\r\n1 2\r\n", "\r\n-1 2\r\n"), HNI, u8"ケース数 -1 が範囲外です（"},
+        {"pile rows of the file", replace_line(f, "\r\n1 2\r\n", "\r\n1 1\r\n"), HNI, u8"杭本数 1 が範囲外です（"},
+        {"layer count", replace_line(f, "$ 前杭\r\n2\r\n", "$ 前杭\r\n-7\r\n"), HNI, u8"層数 -7 が範囲外です（"},
         {"element count", replace_line(f, "$第 0 列の杭\r\n3\r\n", "$第 0 列の杭\r\n2147483647\r\n"), HNI,
-         u8"要素数\\(2147483647\\)が範囲外です。"},
-        {"points", replace_line(f, "\r\n1 3\r\n", "\r\n1 99999999\r\n"), HNI, u8"点数\\(99999999\\)が範囲外です。"},
+         u8"要素数 2147483647 が範囲外です（"},
+        {"points", replace_line(f, "\r\n1 3\r\n", "\r\n1 99999999\r\n"), HNI, u8"点数 99999999 が範囲外です（"},
         {"bearing layers", replace_line(f, "\r\n0 0 2 0 1 0\r\n", "\r\n0 0 17 0 1 0\r\n"), HNI,
-         u8"層数\\(17\\)が範囲外です。"},
+         u8"層数 17 が範囲外です（"},
         {"negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 18 1 0 H.W.L"), HNI,
-         u8"層数\\(18\\)が範囲外です。"},
+         u8"層数 18 が範囲外です（"},
         {"leading negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 3 4 0 H.W.L"), HNI,
-         u8"負の周辺摩擦の層数\\(4\\)が範囲外です。"},
+         u8"負の周辺摩擦の層数 4 が範囲外です（"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -280,11 +280,11 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
     s.cases = 1;
     const std::string chn = kuihan(s);
     expect_stop(replace_line(chn, "$第 0 列の杭\r\n2\r\n", "$第 0 列の杭\r\n21\r\n"), CHN,
-                u8s(u8"要素数\\(21\\)が範囲外です。"));
-    expect_stop(replace_line(chn, "2 0.750000 8.000000", "41 0.750000 8.000000"), CHN, u8s(u8"荷重の数\\(41\\)が範囲外です。"));
-    expect_stop(replace_line(chn, "2 1 2 \r\n", "-3 1 2 \r\n"), CHN, u8s(u8"区間数\\(-3\\)が範囲外です。"));
+                u8s(u8"要素数 21 が範囲外です（"));
+    expect_stop(replace_line(chn, "2 0.750000 8.000000", "41 0.750000 8.000000"), CHN, u8s(u8"荷重の数 41 が範囲外です（"));
+    expect_stop(replace_line(chn, "2 1 2 \r\n", "-3 1 2 \r\n"), CHN, u8s(u8"区間数 -3 が範囲外です（"));
     // The pile rows of the main result file.
-    expect_stop(f, HNI, u8s(u8"杭列数\\(3\\)が範囲外です。"), 3);
+    expect_stop(f, HNI, u8s(u8"杭列数 3 が範囲外です（"), 3);
 }
 
 TEST(KuihanRead, SegmentListLongerThanTheProfile) {
