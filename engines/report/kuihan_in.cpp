@@ -1,5 +1,6 @@
 #include "kuihan_in.h"
 
+#include <cmath>
 #include <cstring>
 
 KuiIn::KuiIn(const char* name, const char* missing) : fp_(eng_fopen(name, "rt")), name_(name) {
@@ -42,7 +43,10 @@ int KuiIn::i() {
 
 double KuiIn::r() {
     get_token(line_, tok_);
-    return to_real(tok_);
+    const double v = to_real(tok_);
+    // "nan" and "inf" convert, but no result of the engine is one.
+    if (!std::isfinite(v)) stop("報告書作成用ファイル(" + name_ + ")の数値が正しくありません。");
+    return v;
 }
 
 std::string KuiIn::name() {

@@ -267,6 +267,10 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
          u8"層数 17 が範囲外です（"},
         {"negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 18 1 0 H.W.L"), HNI,
          u8"層数 18 が範囲外です（"},
+        {"a number that is none", replace_line(f, "\r\n6.000000 3.000000\r\n", "\r\nnan 3.000000\r\n"), HNI,
+         u8"の数値が正しくありません。"},
+        {"an infinite number", replace_line(f, "0.004000 1.100000", "0.004000 1e999"), HNI,
+         u8"の数値が正しくありません。"},
         {"leading negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 3 4 0 H.W.L"), HNI,
          u8"負の周辺摩擦の層数 4 が範囲外です（"},
     };
