@@ -1,4 +1,93 @@
+// The result-case file "CW_KEKKA.DAT": per load case and pile row the
+// governing stress ratio, the pile-head displacement and the axial bearing
+// check, for the result summary and the results window.
+#include <cmath>
+#include <cstdio>
+
 #include "report.h"
 
-// Not written yet: the report has no output of this writer.
-void make_kekka_dat(Report&) {}
+namespace {
+
+const char* const KEKKA = "CW_KEKKA.DAT";
+
+// Safety factor written when the pile carries no net load in the checked
+// direction (a pull-out force no larger than the weights that hold the pile
+// down): nothing to fail, shown as satisfied instead of a negative or
+// infinite quotient.
+constexpr double SJ_FS_NONE = 999.999;
+
+double safety(double ru, double load) { return load > 0.0 ? ru / load : SJ_FS_NONE; }
+
+struct Stress {
+    double hi = 0, t = 0, ta = 0;
+};
+
+// The governing section of the row in case j: the largest combined ratio,
+// the first of equal maxima.
+bool section_stress(const Report& rp, int j, int k, Stress& out) {
+    if (k >= static_cast<int>(rp.kh2_kui.size())) return false;
+    const Kh2Kui& row = rp.kh2_kui[k];
+    if (j >= static_cast<int>(row.sec.size())) return false;
+    double best = -999.0;
+    const Kh2Sec* pick = nullptr;
+    for (int s = 0; s < row.n; ++s) {
+        const Kh2Sec& sec = row.sec[j][s];
+        if (sec.hi > best) {
+            best = sec.hi;
+            pick = &sec;
+        }
+    }
+    if (pick == nullptr) return false;
+    out = {pick->hi, pick->st, pick->sba};
+    return true;
+}
+
+void put_strs(FILE* fp, const Report& rp, int j, int k) {
+    std::fputs(rp.kou[j].n[k] < 0.0 ? "1 " : "0 ", fp);
+    Stress s;
+    // A row without sections is reported from the pile stress check.
+    if (rp.kh2_sw == 0 || !section_stress(rp, j, k, s)) {
+        const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : rp.kou[j];
+        s = {src.hi[k], src.st[k], src.sba[k]};
+    }
+    std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
+}
+
+void put_shiji(FILE* fp, const Report& rp, int j, int k) {
+    const Ksj& sj = rp.ksj[j];
+    const double n = sj.n[k], w = sj.w[k][2], ru = sj.ru[k];
+    const bool push = sj.sj_kind[k] == 0;
+    // The curtain-plate weight is part of the axial force when the engine
+    // carried it; installation method 3 adds it in the same place.
+    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? sj.l7[k][5] : 0.0;
+    double r, fs;
+    if (rp.gaibu.dasetu_sw == 1 || rp.gaibu.dasetu_sw == 2) {
+        r = push ? n + w + wcw : std::fabs(n);
+    } else {
+        r = std::fabs(n);
+    }
+    fs = push ? safety(ru, n + w + wcw) : safety(ru, std::fabs(n) - w - wcw);
+    std::fprintf(fp, "%d ", sj.sj_kind[k]);
+    std::fprintf(fp, "%f %f ", sj.ra[k], r);
+    std::fprintf(fp, "%f %f ", sj.fa[k], ru);
+    std::fprintf(fp, "%f %f\n", fs, w);
+}
+
+}  // namespace
+
+void make_kekka_dat(Report& rp) {
+    FILE* fp = rep_create(KEKKA);
+    std::fprintf(fp, "%d %d %f %f\n", rp.n_case, rp.n_kui, rp.gaibu.hen_a0, rp.gaibu.hen_a1);
+    const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
+    for (int j = 0; j < rp.n_case; ++j) {
+        const Kou& kou = rp.kou[j];
+        std::fputs("======================================================================\n", fp);
+        std::fprintf(fp, "%s\n", kou.nm.c_str());
+        std::fprintf(fp, "%f %d %d\n", kou.lv, kou.jisin, kou.kind);
+        for (int k = 0; k < rows; ++k) put_strs(fp, rp, j, k);
+        std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
+        for (int k = 0; k < rows; ++k) std::fprintf(fp, "%f\n", rp.khs[j].hen[k]);
+        for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
+    }
+    rep_close(fp, KEKKA);
+}

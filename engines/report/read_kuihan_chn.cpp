@@ -1,4 +1,3 @@
-#include "report.h"
+#include "kuihan_in.h"
 
-// Not written yet: the records this reader fills keep their initial values.
-void read_kuihan_chn(Report&) {}
+void read_kuihan_chn(Report& rp) { read_kuihan(rp, KuiMethod::chn); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kuihan_rec.h"
 #include "rep_kernel.h"
 #include "sik_rec.h"
 
@@ -50,6 +51,28 @@ struct Report {
     std::vector<Gkt> gkt;
     std::vector<Cwd> cwd;
     std::vector<CwKg> cw_kg;
+
+    // Pile results (read_kuihan_*, read_kuihan2_sik, read_frm_sgn, read_frm_dat).
+    int n_case = 0;  // load cases of the pile result file
+    int n_kui = 0;   // pile rows stated by the pile result file
+    std::vector<Kua> kua;
+    std::vector<Kub> kub;
+    std::vector<Kuh> kuh;
+    std::vector<Kba> kba;
+    std::vector<Khs> khs;
+    std::vector<Kms> kms;
+    std::vector<Kou> kou, kour;
+    std::vector<Ksj> ksj;
+    std::vector<Fsm> fsm;                        // two entries when read, else empty
+    std::vector<std::vector<ChnKui>> chn_kui;    // [case][pile row], method 2
+    std::vector<std::vector<KknKui>> kkn_kui;    // [case][pile row], methods 3 and 4
+    int kh2_sw = 0;                              // non-zero: stresses from the section tables
+    std::vector<Kh2Kui> kh2_kui;
+    int frm_nn = 0, frm_nm = 0;
+    std::vector<FrmNode> frm_node;
+    std::vector<FrmMem> frm_mem;
+    std::vector<FrmCase> frm_res;                // [case][pile row]
+    double frm_peak[4] = {};                     // largest |value| of result values 2 to 5
 };
 
 // ---- driver --------------------------------------------------------------
@@ -111,6 +134,8 @@ void read_kuihan2_sik(Report& rp);
 void read_frm_sgn(Report& rp);
 void read_frm_dat(Report& rp);
 void read_cwall2_sik(Report& rp);
+// Largest absolute frame results over all cases, rows and points into frm_peak.
+void get_frm_max(Report& rp);
 
 // ---- chapters, figures and files -----------------------------------------
 

@@ -17,6 +17,7 @@
 #include "kernel/report_test_util.h"
 #include "p_cwall.h"
 #include "report.h"
+#include "kuihan_fixture.h"
 #include "sik_fixture.h"
 
 namespace {
@@ -420,6 +421,8 @@ protected:
         put("Hko_name.dat", "0\r\n");
         put("p_gairyk.sik", sik_test::p_gairyk_sik());
         put("CWALL2.SIK", sik_test::cwall2_sik());
+        const auto [rows, kei] = kuihan_fixture::rows_and_method(cwall);
+        for (const auto& [name, bytes] : kuihan_fixture::run_files(rows, kei)) put(name, bytes);
     }
     void put(const std::string& name, const std::string& bytes) { tqr::test::write_bytes(folder.file(name), bytes); }
 };

@@ -6,6 +6,7 @@
 
 #include "report.h"
 #include "kernel/report_test_util.h"
+#include "kuihan_fixture.h"
 #include "sik_fixture.h"
 
 namespace {
@@ -75,6 +76,7 @@ protected:
         put("CWALL.SIK", sik_test::cwall_sik());
         put("p_gairyk.sik", sik_test::p_gairyk_sik());
         put("CWALL2.SIK", sik_test::cwall2_sik());
+        for (const auto& [name, bytes] : kuihan_fixture::run_files(1, 0)) put(name, bytes);
     }
 };
 

@@ -1,0 +1,75 @@
+// Line reading of the pile result files: the engine shell's line convention
+// ("$" lines passed over, values by position), with the checks that keep a
+// damaged file from taking the report generator past its tables: a file
+// that ends early or a count outside its table stops the run with a message.
+#pragma once
+
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "eng_shell.h"
+#include "report.h"
+
+class KuiIn {
+public:
+    // Opens the file for reading; a file that is not there stops the run
+    // with the given message.
+    KuiIn(const char* name, const char* missing);
+    ~KuiIn();
+    KuiIn(const KuiIn&) = delete;
+    KuiIn& operator=(const KuiIn&) = delete;
+
+    // Next data line; a file that has none left stops the run.
+    void next();
+    // Passes over n data lines.
+    void skip(int n = 1);
+    // Next value of the current line; an empty or non-numeric token is 0.
+    int i();
+    double r();
+    // Next value as a case name, cut to its room.
+    std::string name();
+    // Next value as a count of at most hi entries; another value stops the run.
+    int count(const char* what, int hi);
+    // Closes the file and stops the run with the message.
+    [[noreturn]] void stop(const std::string& msg);
+    // The file's message that a value is outside its range lo to hi.
+    [[noreturn]] void bad(const char* what, long value, long lo, long hi);
+
+    // Sizes a record list; a failed allocation stops the run naming the record.
+    template <class T>
+    void alloc(std::vector<T>& v, size_t n, const std::string& record) {
+        try {
+            v.assign(n, T{});
+        } catch (const std::bad_alloc&) {
+            stop("メモリー(" + record + ")を確保できません。");
+        }
+    }
+
+private:
+    FILE* fp_;
+    std::string name_;
+    char line_[LINE_LEN] = {};
+    char tok_[LINE_LEN] = {};
+};
+
+// "kba[%02d].hh[%02d]": the name of a per-case, per-row array in the memory
+// message.
+std::string kui_arr_name(const char* rec, int c, const char* field, int r);
+
+// The calculation methods as the readers tell them apart.
+enum class KuiMethod { hni, frm, chn, kkn };
+
+// The shared steps of the four pile result readers.
+void kuihan_head(KuiIn& in, Report& rp, KuiMethod m);
+void kuihan_case_head(KuiIn& in, Report& rp, int c);
+void kuihan_kba(KuiIn& in, Report& rp, int c);
+void kuihan_sheet_tables(KuiIn& in, Report& rp, KuiMethod m, int c);
+void kuihan_khs(KuiIn& in, Report& rp, KuiMethod m, int c);
+void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c);
+void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m);
+void kuihan_ksj(KuiIn& in, Report& rp);
+void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m);
+// The whole file in the method's layout.
+void read_kuihan(Report& rp, KuiMethod m);

@@ -1,0 +1,198 @@
+// Records of the pile results: the pile result file "KUIHAN.SIK" of every
+// calculation method, the section checks of "KUIHAN2.SIK" and the frame
+// files of the frame calculation. The readers fill them once; the pile
+// chapters, the pile figures and the result-case file only read them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+// Capacities. The fixed tables are those of the result-file layouts; the
+// lists sized by a count of the file get a ceiling so that a damaged count
+// stops the reader with a message instead of exhausting the memory.
+constexpr int KUI_ROWS = 2;          // pile rows
+constexpr int KUIHAN_CASE_MAX = 100;    // load cases of a file
+constexpr int KUI_LIST_MAX = 10000;  // layers, elements, points, sections, nodes, members
+constexpr int KUI_NM_LEN = 23;       // bytes of a case name
+constexpr int KSJ_SOU_MAX = 16;      // layer lines of a bearing check
+constexpr int FSM_SOU_MAX = 17;      // layer lines of a negative-skin-friction check
+constexpr int CHN_TAB_MAX = 20;      // rows of an element table of a sheet-pile block
+constexpr int CHN_LOAD_MAX = 40;     // load entries of a sheet-pile block
+constexpr int KUI_STATES = 2;        // corrosion states: 0 before, 1 after corrosion
+
+// Design conditions of a pile row.
+struct Kua {
+    double d = 0, t1 = 0, len = 0, tosyutu = 0, i1 = 0, a1 = 0, x = 0, kakudo = 0, tugite = 0;
+    double t2 = 0, i2 = 0, a2 = 0;
+    double h = 0, b = 0, tw = 0, tf = 0;   // H-section piles only
+    double teigen1 = 0, teigen2 = 0;       // percent
+};
+
+// Section constants of a pile row, layer by layer.
+struct Kub {
+    int n = 0;
+    std::vector<double> top, btm, len, d, t, a, i;
+};
+
+// Load case and the resultant on the pile group.
+struct Kuh {
+    std::string nm;
+    double lv = 0;
+    int jisin = 0, kind = 0;
+    std::vector<double> ll;  // position of each pile row
+    double sum_l = 0, g = 0, vx = 0, hy = 0, v = 0, x = 0, e = 0, m = 0;
+};
+
+// Element model and head springs of every pile row of a case (methods 0, 1).
+struct Kba {
+    int n[KUI_ROWS] = {};
+    std::vector<double> hh[KUI_ROWS], kk[KUI_ROWS], bt[KUI_ROWS];
+    double k1[KUI_ROWS] = {}, k2[KUI_ROWS] = {}, k3[KUI_ROWS] = {}, k4[KUI_ROWS] = {}, kv[KUI_ROWS] = {};
+};
+
+// Pile reactions and pile-head forces of a case.
+struct Khs {
+    double h = 0, v = 0, m = 0;
+    double hs[KUI_ROWS] = {}, vs[KUI_ROWS] = {}, ms[KUI_ROWS] = {};
+    double dx = 0, dy = 0, alpha = 0, hen_a = 0;
+    double hen[KUI_ROWS] = {}, hen_v[KUI_ROWS] = {};
+    double hx[KUI_ROWS] = {}, vy[KUI_ROWS] = {}, mo[KUI_ROWS] = {};
+    double pt[KUI_ROWS] = {}, pn[KUI_ROWS] = {}, pm[KUI_ROWS] = {};
+};
+
+// Moments along the piles of a case, every 1 m (methods 0 to 2).
+struct Kms {
+    int n[KUI_ROWS] = {};
+    // Method 2 keeps the segment list of the moment curve in dlt: entry 0 the
+    // number m of segments, entries 1 to m the end point of each.
+    std::vector<double> pit[KUI_ROWS], dlt[KUI_ROWS], mom[KUI_ROWS], sen[KUI_ROWS], momp[KUI_ROWS];
+    double mmax[KUI_ROWS] = {}, mmax_x[KUI_ROWS] = {};
+    double kaku[KUI_ROWS] = {}, hen[KUI_ROWS] = {};
+    double mhalf[KUI_ROWS] = {}, mhalf_x[KUI_ROWS] = {};
+    double mmaxp[KUI_ROWS] = {}, mmaxp_x[KUI_ROWS] = {};
+};
+
+// Pile stress check of a case: kou above the joint, kour below it.
+struct Kou {
+    std::string nm;
+    double lv = 0;
+    int jisin = 0, kind = 0, kbn = 0;
+    double n[KUI_ROWS] = {}, m[KUI_ROWS] = {};
+    double l[KUI_ROWS] = {}, r[KUI_ROWS] = {}, lr[KUI_ROWS] = {};
+    double sba[KUI_ROWS] = {}, sca[KUI_ROWS] = {};
+    double a[KUI_ROWS] = {}, z[KUI_ROWS] = {}, sc[KUI_ROWS] = {}, sbc[KUI_ROWS] = {};
+    double hi[KUI_ROWS] = {}, st[KUI_ROWS] = {};
+    int ca_c[KUI_ROWS][9] = {};
+    double ca_k[KUI_ROWS] = {}, ca_a[KUI_ROWS] = {};
+};
+
+// One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.
+struct KsjSou {
+    double v[5] = {};
+    int sw = 0;
+};
+
+// Bearing capacity of a case.
+struct Ksj {
+    std::string nm;
+    double lv = 0;
+    int jisin = 0, kind = 0, kbn = 0;
+    int sj_kind[KUI_ROWS] = {}, sj_soil[KUI_ROWS] = {}, nsou[KUI_ROWS] = {};
+    int sj_fsk[KUI_ROWS] = {}, sj_tau[KUI_ROWS] = {};
+    KsjSou sou[KUI_ROWS][KSJ_SOU_MAX];
+    double l1[KUI_ROWS][2] = {}, l2[KUI_ROWS][7] = {};
+    int l3_sw[KUI_ROWS] = {};  // the integer of value line 3
+    double l3[KUI_ROWS][6] = {}, l4[KUI_ROWS][5] = {}, w[KUI_ROWS][3] = {}, l6[KUI_ROWS][2] = {};
+    double fa[KUI_ROWS] = {}, ru[KUI_ROWS] = {}, ra[KUI_ROWS] = {}, n[KUI_ROWS] = {};
+    double l7[KUI_ROWS][6] = {};
+};
+
+// One layer line of a negative-skin-friction check; sw only for the leading
+// (negative-friction) layers.
+struct FsmSou {
+    double v[5] = {};
+    int sw = 0;
+};
+
+// Negative skin friction of a pile row.
+struct Fsm {
+    int k0 = 0, tip = 0, nsou = 0, nsou1 = 0;
+    std::string nm;
+    double lv = 0;
+    int jisin = 0, kind = 0, row = 0;
+    FsmSou sou[FSM_SOU_MAX];
+    double sum1[2] = {}, sum2[2] = {};
+    int kbn = 0;
+    double d = 0, di = 0, u = 0, ap = 0, h = 0;
+    double nt1 = 0, nt2 = 0, nav = 0, cp = 0, alpha = 0;
+    double rnf = 0, rp = 0, ra = 0;
+    double sig = 0, sigf = 0, sigf_kn = 0, ae = 0;
+    double lim1 = 0, lim2 = 0;
+};
+
+// An element table of a sheet-pile block.
+struct ChnTab {
+    int n = 0;
+    double v[CHN_TAB_MAX][5] = {};
+};
+
+// Chang's method: one block per case and pile row.
+struct ChnKui {
+    int jisin = 0;
+    ChnTab tab[2];
+    double q0 = 0, rh = 0;
+    int nload = 0;
+    int load_k[CHN_LOAD_MAX] = {};
+    double load_v[CHN_LOAD_MAX][5] = {};
+    double i[KUI_STATES] = {}, kh[KUI_STATES] = {}, beta[KUI_STATES] = {}, beta_inv[KUI_STATES] = {};
+    double mmax[KUI_STATES] = {};
+    double dl1[KUI_STATES] = {}, dl2[KUI_STATES] = {}, dl3[KUI_STATES] = {}, yhen[KUI_STATES] = {};
+    double h0 = 0, hsum = 0;
+};
+
+// C-type / S-type ground method: the sheet-pile block and the comparison
+// with the reference pile.
+struct KknKui : ChnKui {
+    double t = 0, h = 0, n_c = 0, n_rate = 0, kcs = 0;
+    double r_h = 0, lr_h = 0, r_bk = 0, lr_bk = 0;
+    double r_ei[KUI_STATES] = {}, lr_ei[KUI_STATES] = {};
+    double lr_t[KUI_STATES] = {}, lr_m[KUI_STATES] = {}, lr_i[KUI_STATES] = {}, lr_y[KUI_STATES] = {};
+    double lts[KUI_STATES] = {};
+    double crv[KUI_STATES][2][5] = {};
+    double ls[KUI_STATES][4] = {}, lp[KUI_STATES][4] = {}, res[KUI_STATES][4] = {};
+    double l_emb[KUI_STATES] = {};
+};
+
+// Stress check of one section of a pile row in one case.
+struct Kh2Sec {
+    double n = 0, m = 0, sba = 0, sca = 0, sc = 0, sbc = 0, hi = 0, st = 0;
+    int ca_c[9] = {};
+    double ca_k = 0, ca_a = 0, wcw = 0;
+};
+
+// Check sections of a pile row.
+struct Kh2Kui {
+    int n = 0;
+    std::vector<double> a, z, l, r, lr, len;
+    std::vector<std::vector<Kh2Sec>> sec;  // [load case][section]
+};
+
+struct FrmNode {
+    double x = 0, y = 0;
+    int code = 0;
+};
+
+struct FrmMem {
+    int ni = 0, nj = 0;
+    double e = 0, a = 0, i = 0;
+};
+
+// Frame results of one pile row in one case.
+struct FrmRes {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int n = 0;
+    std::vector<double> s, res2, res3, mom, sen;
+    double m1 = 0, s1 = 0, m2 = 0, s2 = 0;
+};
+using FrmCase = std::array<FrmRes, KUI_ROWS>;

@@ -1,0 +1,500 @@
+// The steps of the pile result file that the four readers share; where a
+// step differs by calculation method, the method picks the layout.
+#include <algorithm>
+
+#include "kuihan_in.h"
+
+namespace {
+
+bool pile_method(KuiMethod m) { return m == KuiMethod::hni || m == KuiMethod::frm; }
+
+ChnKui& sheet_block(Report& rp, KuiMethod m, int c, int r) {
+    if (m == KuiMethod::chn) return rp.chn_kui[c][r];
+    return rp.kkn_kui[c][r];
+}
+
+void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c, const char* field, int r) {
+    in.alloc(v, static_cast<size_t>(n), kui_arr_name(rec, c, field, r));
+}
+
+// The larger top displacement of the two corrosion states; on a tie the
+// state after corrosion.
+double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
+
+// The five lines of the stress check of one pile row.
+void stress_lines(KuiIn& in, Kou& k, int r) {
+    in.next();
+    in.i();
+    k.n[r] = in.r();
+    k.m[r] = in.r();
+    k.l[r] = in.r();
+    k.r[r] = in.r();
+    k.lr[r] = in.r();
+    k.sba[r] = in.r();
+    k.sca[r] = in.r();
+    in.next();
+    k.a[r] = in.r();
+    k.z[r] = in.r();
+    k.sc[r] = in.r();
+    k.sbc[r] = in.r();
+    in.next();
+    k.hi[r] = in.r();
+    k.st[r] = in.r();
+    in.next();
+    for (int& v : k.ca_c[r]) v = in.i();
+    k.ca_k[r] = in.r();
+    in.next();
+    k.ca_a[r] = in.r();
+}
+
+// The load line's entries of a sheet-pile block.
+void load_entries(KuiIn& in, ChnKui& b) {
+    for (int e = 0; e < b.nload; ++e) {
+        in.next();
+        b.load_k[e] = in.i();
+        for (double& v : b.load_v[e]) v = in.r();
+    }
+}
+
+void chn_results(KuiIn& in, ChnKui& b) {
+    in.next();
+    b.nload = in.count("荷重の数", CHN_LOAD_MAX);
+    b.q0 = in.r();
+    b.rh = in.r();
+    load_entries(in, b);
+    for (int s = 0; s < KUI_STATES; ++s) {
+        in.next();
+        in.r();
+        in.r();
+        b.i[s] = in.r();
+        in.next();
+        b.kh[s] = in.r();
+        b.beta[s] = in.r();
+        b.beta_inv[s] = in.r();
+        in.next();
+        b.dl1[s] = in.r();
+        b.dl2[s] = in.r();
+        b.dl3[s] = in.r();
+        b.yhen[s] = in.r();
+        in.next();
+        b.h0 = in.r();
+        b.hsum = in.r();
+        b.mmax[s] = in.r();
+        in.skip();
+    }
+}
+
+void kkn_results(KuiIn& in, KknKui& b) {
+    in.next();
+    b.nload = in.count("荷重の数", CHN_LOAD_MAX);
+    b.q0 = in.r();
+    b.rh = in.r();
+    b.h = in.r();
+    b.t = in.r();
+    load_entries(in, b);
+    in.next();
+    b.n_c = in.r();
+    b.n_rate = in.r();
+    b.kcs = in.r();
+    in.next();
+    b.r_h = in.r();
+    b.lr_h = in.r();
+    b.r_bk = in.r();
+    b.lr_bk = in.r();
+    for (int s = 0; s < KUI_STATES; ++s) {
+        in.next();
+        in.r();
+        in.r();
+        b.i[s] = in.r();
+        in.next();
+        b.r_ei[s] = in.r();
+        b.lr_ei[s] = in.r();
+        b.lr_t[s] = in.r();
+        b.lr_m[s] = in.r();
+        b.lr_i[s] = in.r();
+        b.lr_y[s] = in.r();
+        in.next();
+        b.lts[s] = in.r();
+        for (auto& row : b.crv[s]) {
+            in.next();
+            for (double& v : row) v = in.r();
+        }
+        for (double* four : {b.ls[s], b.lp[s], b.res[s]}) {
+            in.next();
+            for (int k = 0; k < 4; ++k) four[k] = in.r();
+        }
+        in.next();
+        b.dl1[s] = in.r();
+        b.dl2[s] = in.r();
+        b.dl3[s] = in.r();
+        b.yhen[s] = in.r();
+        in.next();
+        in.r();
+        b.l_emb[s] = in.r();
+    }
+}
+
+}  // namespace
+
+void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
+    // Every per-row loop runs kui_hon times over tables of two rows.
+    if (rp.kui_hon < 1 || rp.kui_hon > KUI_ROWS) in.bad("杭列数", rp.kui_hon, 1, KUI_ROWS);
+    in.skip(2 * rp.kui_hon + 11);  // the settings block: the main result file has them
+    in.next();
+    rp.n_case = in.count("ケース数", KUIHAN_CASE_MAX);
+    rp.n_kui = in.i();
+    if (rp.n_kui != rp.kui_hon) in.bad("杭本数", rp.n_kui, rp.kui_hon, rp.kui_hon);
+    if (m == KuiMethod::chn) in.alloc(rp.chn_kui, rp.n_case, "chn_kui");
+    if (m == KuiMethod::kkn) in.alloc(rp.kkn_kui, rp.n_case, "kkn_kui");
+
+    in.next();
+    rp.gaibu.sentan_sw = in.i();
+    rp.gaibu.dasetu_sw = in.i();
+
+    // The sheet-pile writers have no H-section lines.
+    const bool h_section = rp.hkui_sw != 0 && pile_method(m);
+    in.alloc(rp.kua, rp.n_kui, "kua");
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        Kua& k = rp.kua[r];
+        in.next();
+        if (h_section) {
+            k.h = in.r();
+            k.b = in.r();
+            k.tw = in.r();
+            k.tf = in.r();
+        } else {
+            k.d = in.r();
+            k.t1 = in.r();
+        }
+        k.len = in.r();
+        k.tosyutu = in.r();
+        k.i1 = in.r();
+        k.a1 = in.r();
+        k.x = in.r();
+        k.kakudo = in.r();
+        if (!h_section) k.t2 = in.r();
+        k.i2 = in.r();
+        k.a2 = in.r();
+        in.i();
+        in.r();
+        k.teigen1 = in.r() * 100.0;  // the file gives fractions
+        k.teigen2 = in.r() * 100.0;
+        k.tugite = in.r();
+    }
+
+    in.alloc(rp.kub, rp.n_kui, "kub");
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        Kub& k = rp.kub[r];
+        in.next();
+        k.n = in.count("層数", KUI_LIST_MAX);
+        for (auto* v : {&k.top, &k.btm, &k.len, &k.d, &k.t, &k.a, &k.i}) in.alloc(*v, k.n, "kub");
+        for (int j = 0; j < k.n; ++j) {
+            in.next();
+            k.top[j] = in.r();
+            k.btm[j] = in.r();
+            k.len[j] = in.r();
+            k.d[j] = in.r();
+            k.t[j] = in.r();
+            if (h_section) {
+                in.r();
+                in.r();
+            }
+            k.a[j] = in.r();
+            k.i[j] = in.r();
+        }
+    }
+}
+
+void kuihan_case_head(KuiIn& in, Report& rp, int c) {
+    Kuh& k = rp.kuh[c];
+    char rec[32];
+    std::snprintf(rec, sizeof rec, "kuh[%02d].ll", c);
+    in.alloc(k.ll, rp.n_kui, rec);
+    in.next();
+    k.nm = in.name();
+    k.lv = in.r();
+    k.jisin = in.i();
+    k.kind = in.i();
+    in.next();
+    for (int r = 0; r < rp.kui_hon; ++r) k.ll[r] = in.r();
+    in.next();
+    k.sum_l = in.r();
+    k.g = in.r();
+    in.next();
+    k.vx = in.r();
+    k.hy = in.r();
+    k.v = in.r();
+    in.r();
+    k.x = in.r();
+    k.e = in.r();
+    k.m = in.r();
+}
+
+void kuihan_kba(KuiIn& in, Report& rp, int c) {
+    Kba& k = rp.kba[c];
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        in.next();
+        k.n[r] = in.count("要素数", KUI_LIST_MAX);
+        alloc_row(in, k.hh[r], k.n[r], "kba", c, "hh", r);
+        alloc_row(in, k.kk[r], k.n[r], "kba", c, "kk", r);
+        alloc_row(in, k.bt[r], k.n[r], "kba", c, "bt", r);
+        for (int j = 0; j < k.n[r]; ++j) {
+            in.next();
+            k.hh[r][j] = in.r();
+            k.kk[r][j] = in.r();
+            k.bt[r][j] = in.r();
+        }
+    }
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        in.next();
+        k.k1[r] = in.r();
+        k.k2[r] = in.r();
+        k.k3[r] = in.r();
+        k.k4[r] = in.r();
+        k.kv[r] = in.r();
+    }
+}
+
+void kuihan_sheet_tables(KuiIn& in, Report& rp, KuiMethod m, int c) {
+    if (m == KuiMethod::chn) in.alloc(rp.chn_kui[c], rp.kui_hon, "chn_kui");
+    if (m == KuiMethod::kkn) in.alloc(rp.kkn_kui[c], rp.kui_hon, "kkn_kui");
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        for (ChnTab& t : sheet_block(rp, m, c, r).tab) {
+            in.next();
+            t.n = in.count("要素数", CHN_TAB_MAX);
+            for (int j = 0; j < t.n; ++j) {
+                in.next();
+                for (double& v : t.v[j]) v = in.r();
+            }
+        }
+    }
+}
+
+void kuihan_khs(KuiIn& in, Report& rp, KuiMethod m, int c) {
+    Khs& k = rp.khs[c];
+    in.next();
+    k.h = in.r();
+    k.v = in.r();
+    k.m = in.r();
+    k.dx = in.r();
+    k.dy = in.r();
+    k.alpha = in.r();
+    k.hen_a = in.r();
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        in.next();
+        if (pile_method(m)) {
+            k.hen[r] = in.r();
+            k.hen_v[r] = in.r();
+            k.hx[r] = in.r();
+            k.vy[r] = in.r();
+            k.mo[r] = in.r();
+        }
+        k.pt[r] = in.r();
+        k.pn[r] = in.r();
+        k.pm[r] = in.r();
+        if (m == KuiMethod::chn) {
+            chn_results(in, rp.chn_kui[c][r]);
+            k.hen[r] = larger_state(rp.chn_kui[c][r].yhen);
+        } else if (m == KuiMethod::kkn) {
+            kkn_results(in, rp.kkn_kui[c][r]);
+            k.hen[r] = larger_state(rp.kkn_kui[c][r].yhen);
+        }
+    }
+    if (m != KuiMethod::hni) return;
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        in.next();
+        k.hs[r] = in.r();
+        k.vs[r] = in.r();
+        k.ms[r] = in.r();
+    }
+}
+
+void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c) {
+    if (m == KuiMethod::kkn) return;  // the ground method writes no profile
+    Kms& k = rp.kms[c];
+    in.skip();  // the row count of the section
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        in.next();
+        in.i();
+        const int n = k.n[r] = in.count("点数", KUI_LIST_MAX);
+        alloc_row(in, k.pit[r], n, "kms", c, "pit", r);
+        alloc_row(in, k.dlt[r], n, "kms", c, "dlt", r);
+        alloc_row(in, k.mom[r], n, "kms", c, "mom", r);
+        alloc_row(in, k.sen[r], n, "kms", c, "sen", r);
+        alloc_row(in, k.momp[r], n, "kms", c, "momp", r);
+        if (m == KuiMethod::chn) {
+            in.next();
+            const int seg = in.count("区間数", KUI_LIST_MAX);
+            // The segment list takes one entry more than it has segments,
+            // which a profile of few points may not hold.
+            if (static_cast<int>(k.dlt[r].size()) < seg + 1) in.alloc(k.dlt[r], seg + 1, kui_arr_name("kms", c, "dlt", r));
+            k.dlt[r][0] = seg;
+            for (int s = 1; s <= seg; ++s) k.dlt[r][s] = in.r();
+        }
+        for (int j = 0; j < n; ++j) {
+            in.next();
+            k.pit[r][j] = in.r();
+            if (m != KuiMethod::chn) k.dlt[r][j] = in.r();
+            k.mom[r][j] = in.r();
+            k.sen[r][j] = in.r();
+            if (m == KuiMethod::hni) {
+                in.r();
+                k.momp[r][j] = in.r();
+            }
+        }
+        in.next();
+        k.mmax_x[r] = in.r();
+        k.mmax[r] = in.r();
+        if (m == KuiMethod::hni) {
+            k.mmaxp_x[r] = in.r();
+            k.mmaxp[r] = in.r();
+        }
+        if (m == KuiMethod::chn) continue;
+        in.next();
+        k.kaku[r] = in.r();
+        k.hen[r] = in.r();
+        if (m == KuiMethod::hni) {
+            in.r();
+            in.r();
+        }
+        k.mhalf_x[r] = in.r();
+        k.mhalf[r] = in.r();
+    }
+}
+
+void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
+    in.alloc(rp.kou, rp.n_case, "kou");
+    in.alloc(rp.kour, rp.n_case, "kour");
+    for (int c = 0; c < rp.n_case; ++c) {
+        Kou& k = rp.kou[c];
+        in.next();
+        k.nm = in.name();
+        k.lv = in.r();
+        k.jisin = in.i();
+        k.kind = in.i();
+        k.kbn = in.i();
+        Kou& kr = rp.kour[c];
+        kr.nm = k.nm;
+        kr.lv = k.lv;
+        kr.jisin = k.jisin;
+        kr.kind = k.kind;
+        kr.kbn = k.kbn;
+        in.skip();
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r);
+        if (!pile_method(m)) {
+            for (int r = 0; r < rp.kui_hon; ++r) sheet_block(rp, m, c, r).jisin = k.jisin;
+        }
+        in.skip();
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r);
+    }
+}
+
+void kuihan_ksj(KuiIn& in, Report& rp) {
+    in.alloc(rp.ksj, rp.n_case, "ksj");
+    for (int c = 0; c < rp.n_case; ++c) {
+        Ksj& k = rp.ksj[c];
+        in.next();
+        k.nm = in.name();
+        k.lv = in.r();
+        k.jisin = in.i();
+        k.kind = in.i();
+        k.kbn = in.i();
+        in.skip();
+        for (int r = 0; r < rp.kui_hon; ++r) {
+            in.next();
+            k.sj_kind[r] = in.i();
+            k.sj_soil[r] = in.i();
+            k.nsou[r] = in.count("層数", KSJ_SOU_MAX);
+            in.i();
+            k.sj_fsk[r] = in.i();
+            k.sj_tau[r] = in.i();
+            for (int j = 0; j < k.nsou[r]; ++j) {
+                in.next();
+                for (double& v : k.sou[r][j].v) v = in.r();
+                k.sou[r][j].sw = in.i();
+            }
+            in.next();
+            for (double& v : k.l1[r]) v = in.r();
+            in.next();
+            for (double& v : k.l2[r]) v = in.r();
+            in.next();
+            k.l3_sw[r] = in.i();
+            for (double& v : k.l3[r]) v = in.r();
+            in.next();
+            for (double& v : k.l4[r]) v = in.r();
+            in.next();
+            for (double& v : k.w[r]) v = in.r();
+            in.next();
+            for (double& v : k.l6[r]) v = in.r();
+            k.fa[r] = in.r();
+            k.ru[r] = in.r();
+            k.ra[r] = in.r();
+            k.n[r] = in.r();
+            in.next();
+            for (double& v : k.l7[r]) v = in.r();
+        }
+    }
+}
+
+void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m) {
+    // The section holds a block per pile row when any row has negative skin
+    // friction; its flag line says so.
+    in.next();
+    if (in.i() == 0) return;
+    in.alloc(rp.fsm, KUI_ROWS, "fsm");
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        Fsm& f = rp.fsm[r];
+        in.next();
+        f.k0 = in.i();
+        f.tip = in.i();
+        f.nsou = in.count("層数", FSM_SOU_MAX);
+        f.nsou1 = in.i();
+        if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1, 0, f.nsou);
+        in.i();
+        f.nm = in.name();
+        f.lv = in.r();
+        f.jisin = in.i();
+        f.kind = in.i();
+        in.i();
+        f.row = in.i();
+        for (int j = 0; j < f.nsou; ++j) {
+            in.next();
+            for (double& v : f.sou[j].v) v = in.r();
+            if (j < f.nsou1) f.sou[j].sw = in.i();
+        }
+        in.next();
+        f.sum2[0] = in.r();
+        f.sum2[1] = in.r();
+        in.next();
+        f.sum1[0] = in.r();
+        f.sum1[1] = in.r();
+        in.next();
+        f.d = in.r();
+        f.u = in.r();
+        f.ap = in.r();
+        if (m == KuiMethod::hni) f.h = in.r();
+        in.next();
+        f.nt1 = in.r();
+        f.nt2 = in.r();
+        f.nav = in.r();
+        f.cp = in.r();
+        f.alpha = in.r();
+        in.next();
+        f.rnf = in.r();
+        f.rp = in.r();
+        f.ra = in.r();
+        in.next();
+        f.sig = in.r();
+        f.sigf = in.r();
+        f.sigf_kn = in.r();
+        f.ae = in.r();
+        f.di = in.r();
+        in.next();
+        f.lim1 = in.r();
+        f.lim2 = in.r();
+        const int das = rp.gaibu.dasetu_sw;
+        if (das == 1) f.kbn = rp.gaibu.kijun_sw == 2 ? 1 : 0;
+        else if (das == 2) f.kbn = 2;
+        else if (das == 3) f.kbn = 3;
+    }
+}

@@ -1,0 +1,210 @@
+// The result-case file: its line formats, the governing stress and bearing
+// values per pile row, and the whole path from a pile result file through
+// the report generator's writer to the summary engine that reads it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "kuihan_fixture.h"
+#include "report.h"
+
+namespace {
+
+using report_test::crlf;
+using report_test::InFolder;
+
+const std::string sep(70, '=');
+
+// One case and one pile row with a pushed-in driven pile.
+Report one_case(int rows = 1) {
+    Report rp;
+    rp.kui_hon = rows;
+    rp.n_case = 1;
+    rp.n_kui = rows;
+    rp.gaibu.hen_a0 = 5.0;
+    rp.gaibu.hen_a1 = 10.0;
+    rp.gaibu.dasetu_sw = 1;
+    rp.kou.resize(1);
+    rp.kour.resize(1);
+    rp.khs.resize(1);
+    rp.ksj.resize(1);
+    Kou& k = rp.kou[0];
+    k.nm = "H.W.L";
+    k.lv = 1.6;
+    k.kind = 1;
+    for (int r = 0; r < rows; ++r) {
+        k.n[r] = 800.0;
+        k.hi[r] = 0.3;
+        k.st[r] = 12.0;
+        k.sba[r] = 185.0;
+        rp.kour[0].hi[r] = 0.45;
+        rp.kour[0].st[r] = 20.0;
+        rp.kour[0].sba[r] = 140.0;
+        rp.khs[0].hen[r] = 1.1 + r;
+        Ksj& j = rp.ksj[0];
+        j.n[r] = 800.0;
+        j.w[r][2] = 50.0;
+        j.ru[r] = 3000.0;
+        j.ra[r] = 1200.0;
+        j.fa[r] = 2.5;
+        j.l7[r][5] = 12.0;
+    }
+    rp.khs[0].hen_a = 3.0;
+    return rp;
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::istringstream in(bytes);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::string kekka(Report& rp) {
+    InFolder dir;
+    make_kekka_dat(rp);
+    return dir.get("CW_KEKKA.DAT");
+}
+
+TEST(KekkaDat, LineFormatsOfOneCase) {
+    Report rp = one_case();
+    // Hand calculation: Fs = Ru / (N + W) = 3000 / (800 + 50) = 3.529412.
+    EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
+                               "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000",
+                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000"}));
+}
+
+TEST(KekkaDat, BearingLinesByInstallationAndDirection) {
+    struct {
+        const char* what;
+        int dasetu, cw_jyu, kind;
+        double n;
+        const char* line;
+    } cases[] = {
+        // Hand calculations with W = 50, Wc = 12, Ru = 3000.
+        {"driven, push-in, curtain plate: R = 800 + 50 + 12, Fs = 3000 / 862", 1, 1, 0, 800.0,
+         "0 1200.000000 862.000000 2.500000 3000.000000 3.480278 50.000000"},
+        {"inner excavation, pull-out, curtain plate: Fs = 3000 / (150 - 50 - 12)", 2, 1, 1, -150.0,
+         "1 1200.000000 150.000000 2.500000 3000.000000 34.090909 50.000000"},
+        {"driven, pull-out: Fs = 3000 / (150 - 50)", 1, 0, 1, -150.0,
+         "1 1200.000000 150.000000 2.500000 3000.000000 30.000000 50.000000"},
+        {"fishing-port excavation, push-in: R = |N|, Fs = 3000 / 862", 3, 1, 0, 800.0,
+         "0 1200.000000 800.000000 2.500000 3000.000000 3.480278 50.000000"},
+        {"fishing-port excavation, pull-out: Fs = 3000 / (150 - 50)", 3, 0, 1, -150.0,
+         "1 1200.000000 150.000000 2.500000 3000.000000 30.000000 50.000000"},
+        {"no net pull-out: |N| 40 below W + Wc", 1, 1, 1, -40.0,
+         "1 1200.000000 40.000000 2.500000 3000.000000 999.999000 50.000000"},
+        {"no net pull-out: |N| equal to W", 2, 0, 1, -50.0,
+         "1 1200.000000 50.000000 2.500000 3000.000000 999.999000 50.000000"},
+    };
+    for (const auto& c : cases) {
+        Report rp = one_case();
+        rp.gaibu.dasetu_sw = c.dasetu;
+        rp.gaibu.cw_jyu_sw = c.cw_jyu;
+        rp.ksj[0].sj_kind[0] = c.kind;
+        rp.ksj[0].n[0] = c.n;
+        EXPECT_EQ(lines_of(kekka(rp)).at(7), c.line) << c.what;
+    }
+}
+
+TEST(KekkaDat, StressLineSources) {
+    // Tension flag from kou; methods 3 and 4 take their values from kour.
+    for (int kei : {0, 2, 3, 4}) {
+        Report rp = one_case(2);
+        rp.kei_sw = kei;
+        rp.kou[0].n[0] = -0.5;
+        rp.kou[0].n[1] = 0.0;
+        rp.kour[0].n[0] = 10.0;
+        const auto l = lines_of(kekka(rp));
+        const bool below = kei >= 3;
+        EXPECT_EQ(l.at(4), below ? "1 0.450000 1.000000 20.000000 140.000000" : "1 0.300000 1.000000 12.000000 185.000000")
+            << kei;
+        EXPECT_EQ(l.at(5).substr(0, 2), "0 ") << kei;
+        EXPECT_EQ(l.at(8), "2.100000") << kei;
+    }
+}
+
+TEST(KekkaDat, StressFromTheSectionTables) {
+    Report rp = one_case(2);
+    rp.kh2_sw = 1;
+    rp.kh2_kui.resize(2);
+    Kh2Kui& k = rp.kh2_kui[0];
+    k.n = 3;
+    k.sec.assign(10, std::vector<Kh2Sec>(3));
+    const double hi[3] = {0.4, 0.7, 0.7}, st[3] = {1.0, 2.0, 3.0}, sba[3] = {100.0, 110.0, 120.0};
+    for (int s = 0; s < 3; ++s) k.sec[0][s] = Kh2Sec{0, 0, sba[s], 0, 0, 0, hi[s], st[s], {}, 0, 0, 0};
+    const auto l = lines_of(kekka(rp));
+    // Equal largest ratios: the first of them.
+    EXPECT_EQ(l.at(4), "0 0.700000 1.000000 2.000000 110.000000");
+    // The rear row has no sections: its pile stress check stands.
+    EXPECT_EQ(l.at(5), "0 0.300000 1.000000 12.000000 185.000000");
+}
+
+// The acceptance sample: two pile rows, eight cases, read from a pile
+// result file, written, and read again by the summary engine.
+TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
+    using namespace kuihan_fixture;
+    tqr::test::ProgramFolder folder;
+    folder.add_program("tqrrlt");
+    Options o;
+    o.cases = 8;
+    Report rp;
+    rp.kui_hon = 2;
+    rp.gaibu.hen_a0 = 5.0;
+    rp.gaibu.hen_a1 = 10.0;
+    rp.gaibu.cw_jyu_sw = 1;
+    {
+        InFolder dir;
+        dir.put("KUIHAN.SIK", kuihan(o));
+        read_kuihan_hni(rp);
+        make_kekka_dat(rp);
+        tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
+    }
+    const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
+    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2));
+    EXPECT_EQ(l[0], "8 2 5.000000 10.000000");
+    char b[256];
+    for (int c = 0; c < 8; ++c) {
+        const size_t at = 1 + c * 10;
+        EXPECT_EQ(l[at], sep);
+        EXPECT_EQ(l[at + 1], rp.kou[c].nm);
+        std::snprintf(b, sizeof b, "%f %d %d", rp.kou[c].lv, rp.kou[c].jisin, rp.kou[c].kind);
+        EXPECT_EQ(l[at + 2], b);
+        std::snprintf(b, sizeof b, "%f", rp.khs[c].hen_a);
+        EXPECT_EQ(l[at + 5], b);
+        for (int r = 0; r < 2; ++r) {
+            const Kou& k = rp.kou[c];
+            std::snprintf(b, sizeof b, "%d %f %f %f %f", k.n[r] < 0 ? 1 : 0, k.hi[r], 1.0, k.st[r], k.sba[r]);
+            EXPECT_EQ(l[at + 3 + r], b) << c << " " << r;
+            std::snprintf(b, sizeof b, "%f", rp.khs[c].hen[r]);
+            EXPECT_EQ(l[at + 6 + r], b);
+            // Push-in: R = N + W + Wc; pull-out: R = |N|, Fs = Ru / (|N| - W - Wc).
+            const double n = axial(c, r), w = weight(c, r), wc = curtain_w(c, r);
+            const bool push = n >= 0;
+            const double load = push ? n + w + wc : std::fabs(n) - w - wc;
+            std::snprintf(b, sizeof b, "%d %f %f %f %f %f %f", push ? 0 : 1, 1200.0 + c + r, push ? n + w + wc : -n,
+                          2.5 + 0.5 * (c >= 4), ru(c, r), ru(c, r) / load, w);
+            EXPECT_EQ(l[at + 8 + r], b) << c << " " << r;
+        }
+    }
+    tqr::test::write_bytes(folder.file("CAL_DATA"), "SAMPLE\r\n");
+    tqr::test::write_bytes(folder.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    const auto run = folder.run("tqrrlt");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");  // no case skipped
+    const std::string doc = tqr::test::read_bytes(folder.file("CW_32KEK.PDT"));
+    EXPECT_NE(doc.find("〔 H.W.L  1.600 m 〕"), std::string::npos);
+    EXPECT_NE(doc.find("〔 L.W.L  0.100 m 〕"), std::string::npos);
+    EXPECT_NE(doc.find("地震時（港内側から作用）"), std::string::npos);
+}
+
+}  // namespace
