@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dan_model.h"
 #include "kuihan_rec.h"
 #include "rep_kernel.h"
 #include "sik_rec.h"
@@ -73,6 +74,11 @@ struct Report {
     std::vector<FrmMem> frm_mem;
     std::vector<FrmCase> frm_res;                // [case][pile row]
     double frm_peak[4] = {};                     // largest |value| of result values 2 to 5
+
+    // Cross-section drawing model, built once by make_dan_model, with the
+    // extent and scale each drawing sets before it draws.
+    DanModel dan_model;
+    double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
 };
 
 // ---- driver --------------------------------------------------------------
@@ -163,3 +169,23 @@ void make_pdt_cwd_ls(Report& rp);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
+
+// ---- plot file "GSNPLT.PLT" ----------------------------------------------
+// Coordinates in mm of paper, y upward; angles in radians.
+
+// "PS2,2,5", the first line.
+void plt_ps(FILE* fp);
+// A line with two line-style values and a pen.
+void plt_dl(FILE* fp, double x1, double y1, double x2, double y2, double style1, double style2, int pen);
+// A text of character size cs whose base point is (x, y).
+void plt_vj(FILE* fp, double x, double y, double cs, const char* text);
+// "PL0,0,999", the last line.
+void plt_pl(FILE* fp);
+// Plot x and y of a model point (m) with the origin (xo, yo).
+double plt_x(const DanModel& dm, double x, double xo);
+double plt_y(const DanModel& dm, double y, double yo);
+void put_plt_outline(const Report& rp, FILE* fp, double xo, double yo);
+void put_plt_level(const Report& rp, FILE* fp, double x);
+void put_plt_level_mark(const Report& rp, FILE* fp, double x, double y, double angle);
+void put_plt_soil(const Report& rp, FILE* fp, double x0, double xc);
+void put_plt_ground_mark(FILE* fp, double x, double y, double angle);

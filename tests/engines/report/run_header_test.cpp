@@ -73,6 +73,7 @@ protected:
         put("CAL_DATA", "SAMPLE\r\n");
         put("TIMEDATE", "24/05/07\r\n09:03:58\r\n");
         put("Hko_name.dat", "0\r\n");
+        put("GSNPLT.DAT", "100\r\n3.5\r\n");
         put("CWALL.SIK", sik_test::cwall_sik());
         put("p_gairyk.sik", sik_test::p_gairyk_sik());
         put("CWALL2.SIK", sik_test::cwall2_sik());

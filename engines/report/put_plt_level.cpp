@@ -1,0 +1,78 @@
+// Water levels and structure levels at the left of the drawing: a line from
+// the level to its label, bent down where it would come closer than g to the
+// label above, the water-level symbol on the tides, and the ground mark.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+namespace {
+
+constexpr int LEVEL_NM_LEN = 8;  // bytes of a level's name
+
+struct Level {
+    double el = 0;
+    int type = 0;  // 1 a tide, 2 a structure level
+    std::string nm;
+};
+
+std::vector<Level> level_list(const Report& rp) {
+    const SikGaibu& g = rp.gaibu;
+    std::vector<Level> list;
+    const char* tide_nm[SIK_TIDES] = {"H.H.W.L.", "H.W.L.", "L.W.L.", nullptr};
+    for (int t = 0; t < SIK_TIDES; ++t) {
+        if (g.kento_sw0[t] == 3) continue;
+        std::string nm = tide_nm[t] != nullptr ? tide_nm[t] : g.nini_nm;
+        nm.resize(cp932_cut(nm.c_str(), LEVEL_NM_LEN));
+        nm.resize(LEVEL_NM_LEN, ' ');
+        list.push_back({g.choi_el[t], 1, nm});
+    }
+    const std::string blank(LEVEL_NM_LEN, ' ');
+    list.push_back({g.jbu_ten, 2, blank});
+    list.push_back({g.jbu_kmen, 2, blank});
+    if (rp.kozo_sw == 0) list.push_back({g.cw_kabu, 2, blank});
+    list.push_back({g.jiban, 2, blank});
+    if (std::fabs(g.jiban - g.mound) >= 0.0001) list.push_back({g.mound, 2, blank});
+    // Exchange sort by decreasing elevation; equal elevations are exchanged
+    // too, which fixes the order of coinciding levels.
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            if (!(list[i].el > list[j].el)) std::swap(list[i], list[j]);
+        }
+    }
+    return list;
+}
+
+}  // namespace
+
+void put_plt_level(const Report& rp, FILE* fp, double x) {
+    const DanModel& dm = rp.dan_model;
+    const double cs = rp.plt_csize;
+    const double g = std::trunc(1.6 * cs);
+    double prev = 9999.0;
+    for (const Level& lv : level_list(rp)) {
+        const double x0 = x;
+        const double y0 = plt_y(dm, lv.el, 0.0);
+        const double x1 = x0 - cs / 2.0;
+        const double x2 = x1 - cs / 2.0;
+        const double y2 = prev - y0 >= g ? y0 : prev - g;
+        const double x3 = x2 - (lv.type == 1 ? 12.0 : 5.0) * cs;
+        const double y3 = y2;
+        prev = y3;
+        if (y2 == y0) {
+            plt_dl(fp, x0, y0, x3, y3, 0, 0, 1);
+        } else {
+            plt_dl(fp, x0, y0, x1, y0, 0, 0, 1);
+            plt_dl(fp, x1, y0, x2, y2, 0, 0, 1);
+            plt_dl(fp, x2, y2, x3, y3, 0, 0, 1);
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %+8.3f", lv.nm.c_str(), lv.el);
+        plt_vj(fp, x2 - 9.0 * cs, y3 + std::trunc(0.2 * cs), cs, text);
+        if (lv.type == 1) put_plt_level_mark(rp, fp, x3 + cs / 2.0 + cs, y3, 0.0);
+    }
+    const double width = (dm.dan_xmax - dm.dan_xmin) * 1000.0 / dm.dan_scale;
+    put_plt_ground_mark(fp, x + 10.0 + width + 5.0 - 20.0, plt_y(dm, rp.gaibu.jiban, 0.0), -M_PI / 2.0);
+}

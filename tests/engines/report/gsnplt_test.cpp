@@ -1,0 +1,293 @@
+// The plot file for the DXF converter: its frame lines, the mapping to mm of
+// paper, the level labels, the soil columns, the settings file, and the
+// converter accepting what is written.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "report.h"
+#include "sik_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+using report_test::crlf;
+using report_test::InFolder;
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) end = bytes.size();
+        out.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& want) {
+    for (const auto& l : lines)
+        if (l == want) return true;
+    return false;
+}
+
+// Superstructure (0, 1) (0, 3) (6, 3) (6, 1), free-standing, one vertical
+// pile 0.8 m wide at x = 2.5 with its tip at -19.5.
+Report plot_section() {
+    Report rp;
+    rp.kozo_sw = 1;
+    rp.kui_hon = 1;
+    rp.kozo.jbu_n = 4;
+    const double xs[] = {0, 0, 6, 6}, ys[] = {1, 3, 3, 1};
+    for (int i = 0; i < 4; ++i) {
+        rp.kozo.jbu_x[i] = xs[i];
+        rp.kozo.jbu_y[i] = ys[i];
+    }
+    rp.kozo.kui_x[0] = 2.5;
+    rp.kozo.kui_umekomi[0] = 0.5;
+    rp.kozo.kui_len[0] = 21.0;
+    rp.kozo.kui_d[0] = 0.8;
+    rp.gaibu.jbu_ten = 3.0;
+    rp.gaibu.jbu_kmen = 1.0;
+    rp.gaibu.jiban = -10.0;
+    rp.gaibu.mound = -10.0;
+    rp.gaibu.dosit_ten = -10.0;
+    for (int t = 0; t < 4; ++t) rp.gaibu.kento_sw0[t] = 3;
+    rp.dst.assign(2, Dst{});
+    return rp;
+}
+
+std::string plot_of(Report& rp, const std::string& settings = "100\r\n3.5\r\n") {
+    InFolder dir;
+    dir.put("GSNPLT.DAT", settings);
+    make_dan_model(rp);
+    make_gsnplt(rp);
+    return dir.get("GSNPLT.PLT");
+}
+
+TEST(Gsnplt, FrameLinesAndTheMappingToPaper) {
+    Report rp = plot_section();
+    const std::string plot = plot_of(rp);
+    auto lines = lines_of(plot);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(plot.substr(0, 9), "PS2,2,5\r\n");
+    EXPECT_EQ(lines.back(), "PL0,0,999");
+    EXPECT_EQ(plot.substr(plot.size() - 2), "\r\n");
+    // Hand calculation, scale 100 and cs 3.5: xo = 13 x 3.5 + 20 = 65.5 mm;
+    // the pile axis 2.5 m right of xmin is at 25 + 65.5 = 90.5 mm; the head
+    // at 1.5 is (1.5 + 19.5) x 10 = 210 mm above the tip.
+    EXPECT_EQ(lines[1], "DL6550,20500,6550,22500,0,0,1,1");  // outline (0, 1) -> (0, 3)
+    EXPECT_EQ(lines[5], "DL9050,21000,9050,0,300,100,3,1");  // axis, head to tip
+    EXPECT_EQ(lines[6], "DL8650,20500,8650,21000,200,100,2,1");  // pile in the superstructure
+    // No cut edges in the plot: the next one is the outline below the
+    // superstructure, (2.1, 1) -> (2.1, -19.5).
+    EXPECT_EQ(lines[9], "DL8650,20500,8650,0,0,0,1,1");
+    EXPECT_EQ(rp.dan_model.dan_scale, 100.0);
+}
+
+TEST(Gsnplt, JointStrokeAcrossThePile) {
+    Report rp = plot_section();
+    rp.kozo.kui_t2[0] = 9.0;
+    rp.kozo.kui_tugite[0] = 10.5;
+    auto lines = lines_of(plot_of(rp));
+    // Hand calculation: the joint 10 m below P0 at -9, i.e. 105 mm up;
+    // across 2.1 .. 2.9 m, i.e. 86.5 .. 94.5 mm.
+    EXPECT_TRUE(has_line(lines, "DL8650,10500,9450,10500,0,0,1,1"));
+}
+
+TEST(Gsnplt, LevelLabelsBendBelowTheOneAbove) {
+    Report rp;
+    rp.kozo_sw = 1;  // no curtain-plate level
+    rp.plt_csize = 3.5;
+    DanModel& dm = rp.dan_model;
+    dm.dan_xmin = 0;
+    dm.dan_xmax = 10;
+    dm.dan_ymin = 0;
+    dm.dan_scale = 100;
+    rp.gaibu.kento_sw0[0] = 0;
+    rp.gaibu.kento_sw0[1] = rp.gaibu.kento_sw0[2] = rp.gaibu.kento_sw0[3] = 3;
+    rp.gaibu.choi_el[0] = 2.0;
+    rp.gaibu.jbu_ten = 5.0;
+    rp.gaibu.jbu_kmen = 2.05;
+    rp.gaibu.jiban = -3.0;
+    rp.gaibu.mound = -3.00005;  // within 0.0001 of the ground: no line of its own
+    const std::string out = report_test::written([&](FILE* f) { put_plt_level(rp, f, 13 * 3.5 + 10); });
+    auto lines = lines_of(out);
+    // Hand calculation: x = 55.5 mm, g = trunc(1.6 x 3.5) = 5 mm; levels in
+    // the order 5.0, 2.05, 2.0 (H.H.W.L.), -3.0 at 50, 20.5, 20 and -30 mm.
+    // The tide is 0.5 mm under the level above, so its label goes to
+    // 20.5 - 5 = 15.5 mm; its line ends 12 cs left of x - cs = 52 mm.
+    const std::vector<std::string> want = {
+        "DL5550,5000,3450,5000,0,0,1,1",
+        "VJ2050,5000,350,350,0,1,           +5.000",
+        "DL5550,2050,3450,2050,0,0,1,1",
+        "VJ2050,2050,350,350,0,1,           +2.050",
+        "DL5550,2000,5375,2000,0,0,1,1",
+        "DL5375,2000,5200,1550,0,0,1,1",
+        "DL5200,1550,1000,1550,0,0,1,1",
+        "VJ2050,1550,350,350,0,1,H.H.W.L.   +2.000",
+        // Water-level symbol with its tip at (10 + 1.75 + 3.5, 15.5).
+        "DL1525,1550,1385,1760,0,0,1,1",
+        "DL1385,1760,1665,1760,0,0,1,1",
+        "DL1665,1760,1525,1550,0,0,1,1",
+        "DL1315,1500,1735,1500,0,0,1,1",
+        "DL1385,1450,1665,1450,0,0,1,1",
+        "DL1455,1400,1595,1400,0,0,1,1",
+        "DL5550,-3000,3450,-3000,0,0,1,1",
+        "VJ2050,-3000,350,350,0,1,           -3.000",
+    };
+    ASSERT_GE(lines.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << i;
+    // Then the ground mark: 9 strokes and 6 sloped lines, nothing else.
+    ASSERT_EQ(lines.size(), want.size() + 15);
+    // Its first stroke from the mark's point x + 10 + 100 + 5 - 20 = 150.5
+    // mm on the ground, 50 units x 0.042 = 2.1 mm deep, 0.84 mm to the left.
+    EXPECT_EQ(lines[want.size()], "DL15050,-3000,14966,-3210,0,0,1,1");
+}
+
+TEST(Gsnplt, SoilColumns) {
+    Report rp;
+    rp.plt_csize = 3.5;
+    DanModel& dm = rp.dan_model;
+    dm.dan_xmin = 0;
+    dm.dan_xmax = 10;
+    dm.dan_ymin = -20;
+    dm.dan_scale = 100;
+    rp.kui_hon = 1;
+    rp.dst.assign(2, Dst{});
+    Dst& d = rp.dst[0];
+    d.n = 2;
+    d.el[0] = -10;
+    d.el[1] = -15;
+    d.nval[0] = 10;
+    d.c0[1] = 20;
+    d.k[1] = 1.5;
+    // Hand calculation: width 100 mm, so one row's column runs from 5 to
+    // 5 + 5 + 45.5 + 10 + 100 + 5 = 170.5 mm; -10 and -15 lie at 100 and
+    // 50 mm; the sandy layer's text at (100 + 50) / 2 = 75, the last
+    // layer's 2 cs = 7 mm under its top.
+    auto lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 60); }));
+    const std::vector<std::string> want = {
+        "DL500,10000,17050,10000,0,0,1,1",
+        "DL500,5000,17050,5000,1,1,2,1",
+        "VJ850,5070,350,350,0,1, -15.000",
+        "VJ1550,7500,350,350,0,1,砂質土",
+        "VJ1900,7080,350,350,0,1,N=10",
+        "VJ1550,4300,350,350,0,1,粘性土",
+        "VJ1900,3880,350,350,0,1,C=20.000+1.500Z",
+    };
+    EXPECT_EQ(lines, want);
+
+    // Two rows: the front column ends cs / 2 left of the midpoint, the rear
+    // one starts cs / 2 right of it with its texts 3 cs right of it.
+    rp.kui_hon = 2;
+    rp.dst[1] = d;
+    lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 60); }));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "DL500,10000,5825,10000,0,0,1,1");
+    EXPECT_EQ(lines[7], "DL6175,10000,17050,10000,0,0,1,1");
+    EXPECT_EQ(lines[9], "VJ7400,5070,350,350,0,1, -15.000");  // 60 + 10.5 + 3.5
+}
+
+TEST(Gsnplt, SettingsFileMissingOrUnusable) {
+    Report rp = plot_section();
+    make_dan_model(rp);
+    struct Case {
+        const char* settings;  // nullptr: no file
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {nullptr, u8"報告書作成用ファイル(GSNPLT.DAT)が見つかりません。"},
+        {"0\r\n3.5\r\n", u8"報告書作成用ファイル(GSNPLT.DAT)の縮尺が正しくありません。"},
+        {"scale\r\n3.5\r\n", u8"報告書作成用ファイル(GSNPLT.DAT)の縮尺が正しくありません。"},
+        {"100\r\n", u8"報告書作成用ファイル(GSNPLT.DAT)の文字の大きさが正しくありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "none");
+        InFolder dir;
+        if (c.settings) dir.put("GSNPLT.DAT", c.settings);
+        EXPECT_EXIT(make_gsnplt(rp), testing::ExitedWithCode(1), testing::HasSubstr(tqr::test::u8s(c.message)));
+        EXPECT_FALSE(tqr::test::exists(dir.file("GSNPLT.PLT")));
+    }
+    // A model with nothing to draw.
+    Report empty;
+    InFolder dir;
+    dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
+    EXPECT_EXIT(make_gsnplt(empty), testing::ExitedWithCode(1),
+                testing::HasSubstr(tqr::test::u8s(u8"断面図の範囲がありません。(GSNPLT.PLT)")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("GSNPLT.PLT")));
+}
+
+// A full section: curtain plate, two rows, a joint, every level, soil of
+// both kinds; the converter turns it into a drawing.
+TEST(Gsnplt, TheConverterAcceptsThePlot) {
+    Report rp = plot_section();
+    rp.kozo_sw = 0;
+    rp.kui_hon = 2;
+    for (int r = 0; r < 2; ++r) {
+        rp.kozo.kui_x[r] = 1.5 + 3 * r;
+        rp.kozo.kui_umekomi[r] = 0.5;
+        rp.kozo.kui_len[r] = 21.0;
+        rp.kozo.kui_d[r] = 0.8;
+        rp.kozo.kui_kaku[r] = r == 0 ? 10.0 : 0.0;
+        rp.kozo.kui_t2[r] = 9.0;
+        rp.kozo.kui_tugite[r] = 10.5;
+        Dst& d = rp.dst[r];
+        d.n = 3;
+        d.el[0] = -10;
+        d.el[1] = -14;
+        d.el[2] = -18;
+        d.c0[1] = 15;
+        d.nval[0] = 8;
+        d.nval[2] = 40;
+    }
+    rp.gaibu.cut_sw = 1;
+    rp.gaibu.cw_kabu = -1.0;
+    rp.gaibu.cw_sun[1] = 0.3;
+    rp.gaibu.cw_sun[2] = 0.8;
+    rp.gaibu.cw_kyori = 0.6;
+    rp.gaibu.mound = -8.0;
+    const double tides[] = {2.4, 1.8, 0.0, 0.9};
+    for (int t = 0; t < 4; ++t) {
+        rp.gaibu.kento_sw0[t] = 0;
+        rp.gaibu.choi_el[t] = tides[t];
+    }
+    rp.gaibu.nini_nm = "任意潮位の名前";  // longer than 8 bytes: cut on a character
+    const std::string plot = plot_of(rp);
+    EXPECT_NE(plot.find(",任意潮位   +0.900\r\n"), std::string::npos);
+
+    tqr::test::ProgramFolder f;
+    f.add_program("DXF_PLT");
+    tqr::test::write_bytes(f.file("DXF_CONV.TMP"), "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n");
+    tqr::test::write_bytes(f.file("GSNPLT.PLT"), plot);
+    auto r = f.run("DXF_PLT");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string dxf = tqr::test::read_bytes(f.file("GSNPLT.DXF"));
+    EXPECT_NE(dxf.find("粘性土"), std::string::npos);
+}
+
+// The report generator writes the plot with the installed settings file.
+TEST(Gsnplt, Tqrprn) {
+    tqr::test::ProgramFolder f;
+    f.add_program("tqrprn");
+    f.add_data("GSNPLT.DAT");
+    EXPECT_EQ(tqr::test::read_bytes(f.file("GSNPLT.DAT")), "100\r\n3.5\r\n");
+    tqr::test::write_bytes(f.file("CAL_DATA"), "SAMPLE\r\n");
+    tqr::test::write_bytes(f.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    tqr::test::write_bytes(f.file("Hko_name.dat"), "0\r\n");
+    tqr::test::write_bytes(f.file("CWALL.SIK"), sik_test::cwall_sik());
+    tqr::test::write_bytes(f.file("p_gairyk.sik"), sik_test::p_gairyk_sik());
+    tqr::test::write_bytes(f.file("CWALL2.SIK"), sik_test::cwall2_sik());
+    auto r = f.run("tqrprn");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::string plot = tqr::test::read_bytes(f.file("GSNPLT.PLT"));
+    EXPECT_EQ(plot.substr(0, 9), "PS2,2,5\r\n");
+    EXPECT_EQ(plot.substr(plot.size() - 11), "PL0,0,999\r\n");
+}
+
+}  // namespace
