@@ -10,6 +10,7 @@
 
 #include "kernel/report_test_util.h"
 #include "report.h"
+#include "kuihan_fixture.h"
 #include "sik_fixture.h"
 #include "test_support.h"
 
@@ -283,6 +284,7 @@ TEST(Gsnplt, Tqrprn) {
     tqr::test::write_bytes(f.file("CWALL.SIK"), sik_test::cwall_sik());
     tqr::test::write_bytes(f.file("p_gairyk.sik"), sik_test::p_gairyk_sik());
     tqr::test::write_bytes(f.file("CWALL2.SIK"), sik_test::cwall2_sik());
+    for (const auto& [name, bytes] : kuihan_fixture::run_files(1, 0)) tqr::test::write_bytes(f.file(name), bytes);
     auto r = f.run("tqrprn");
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const std::string plot = tqr::test::read_bytes(f.file("GSNPLT.PLT"));
