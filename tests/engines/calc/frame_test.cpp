@@ -2,10 +2,15 @@
 // springs and whole solutions against the closed forms of beam theory.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <string>
 
 #include "frm.h"
 #include "set_tskj.h"
+#include "test_support.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -39,6 +44,24 @@ kui_elm make_pile(double h, int ne, double le, double K) {
     }
     return r;
 }
+
+// The solver leaves its system in "ggg.csv" and "hhh.csv" in the current
+// folder: every solution runs in a fresh one.
+class FrameSolution : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(getcwd(old_, sizeof old_), nullptr);
+        ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(chdir(old_), 0); }
+    std::string read(const char* name) {
+        std::string s;
+        EXPECT_TRUE(tqr::text::read_bytes(dir_.file(name), &s)) << name;
+        return s;
+    }
+    tqr::test::TempFolder dir_;
+    char old_[4096] = {};
+};
 
 const frm_buzai& head(const frm_frame& f, int r) { return f.mem[f.row[r].m0]; }
 const frm_setten& top(const frm_frame& f, int r) { return f.nod[f.row[r].n0]; }
@@ -161,7 +184,7 @@ TEST(FrameGroundSpring, LongPileMatchesSemiInfiniteBeam) {
 // Cantilever fixed at its foot (springs made rigid): head deflection
 // H L^3 / 3EI, rotation H L^2 / 2EI, shortening V L / EA, moment H L at the
 // foot; a uniform load q adds q L^4 / 8EI.
-TEST(FrameSolution, SinglePileFixedAtFootIsACantilever) {
+TEST_F(FrameSolution, SinglePileFixedAtFootIsACantilever) {
     const double L = 5.5, H = 40.0, V = 300.0, q = 8.0;
     kui_elm A = make_pile(L, 2, 1.0, 3.0e4);
     const double EI = E * A.ii[0], EA = E * A.a[0];
@@ -200,7 +223,7 @@ TEST(FrameSolution, SinglePileFixedAtFootIsACantilever) {
 
 // Chang's free-head pile with protrusion h in uniform soil:
 // y = H ((1 + b h)^3 + 1/2) / (3 EI b^3).
-TEST(FrameSolution, FreeHeadPileWithProtrusionMatchesChang) {
+TEST_F(FrameSolution, FreeHeadPileWithProtrusionMatchesChang) {
     const double h = 4.3, H = 50.0;
     kui_elm A = make_pile(h, 40, 1.0, 2.0e4);
     const double EI = E * A.ii[1], b = A.bt[1];
@@ -213,6 +236,16 @@ TEST(FrameSolution, FreeHeadPileWithProtrusionMatchesChang) {
     frm_case(f, in);
     const double y = H * (std::pow(1 + b * h, 3) + 0.5) / (3 * EI * b * b * b);
     EXPECT_NEAR(-top(f, 0).comp[0] / y, 1.0, 1e-6);
+    // The system of the case: load sums (vertical, horizontal, rotation),
+    // then one right-hand side per dof; one matrix row per dof.
+    const std::string g = read("ggg.csv");
+    const std::string head_lines = "0.000000,-50.000000,0.000000\r\n-50.000000\r\n";
+    EXPECT_EQ(g.substr(0, head_lines.size()), head_lines);
+    const std::string k = read("hhh.csv");
+    const std::size_t rows = 3 * f.nod.size();
+    std::size_t lines = 0, pos = 0;
+    while ((pos = k.find(",\r\n", pos)) != std::string::npos) ++lines, pos += 3;
+    EXPECT_EQ(lines, rows);
 }
 
 // Two equal vertical rows tied by a rigid superstructure, the piles made
@@ -220,7 +253,7 @@ TEST(FrameSolution, FreeHeadPileWithProtrusionMatchesChang) {
 // of H, the sway and the head moment are those of a fixed-head pile (Chang:
 // y = P ((1 + b h)^3 + 2) / (12 EI b^3), M = P (1 + b h) / (2 b), P = H/2),
 // and the axial forces carry V and balance the two head moments.
-TEST(FrameSolution, TwoRowsWithStiffBeamsShareTheLoads) {
+TEST_F(FrameSolution, TwoRowsWithStiffBeamsShareTheLoads) {
     const double h = 3.0, H = 100.0, V = 800.0, s = 1.5;
     kui_elm A = make_pile(h, 40, 1.0, 2.0e4);
     A.a[0] *= 1e4;
