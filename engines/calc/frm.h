@@ -122,7 +122,20 @@ struct frm_frame {
     int beam0 = 0;                // first beam in mem (= mem.size() with one row)
     int load_node = 0;
     frm_mat6 I6{};                // identity of the beams
+    // Whole-pile lists of the frame-model file: one member per element of
+    // every row, then the beams; the nodes of every row, then the
+    // superstructure node.
+    std::vector<frm_setten> wnod;
+    std::vector<frm_buzai> wmem;
+    int whead[KUI_ROW_MAX]{}, wtip[KUI_ROW_MAX]{};  // head and tip node of each row
 };
+
+// The whole-pile lists (tip code 3, 1 or 0 for sentan_sw 1, 2 or 3); the
+// beams are copied from the analysis list, so frm_beams comes first.
+void frm_whole(frm_frame& f, int sentan_sw, double deg_rad);
+
+// Node and member blocks of one case in "FRM_SGN.SIK"; numbers the nodes.
+void frm_sgn(std::FILE* fp, frm_frame& f);
 
 // Protruding members and nodes of row r appended to the frame (the nodes'
 // coordinates from the head along the inclined axis), and its embedded
@@ -156,6 +169,7 @@ struct frm_case_in {
     double deg_rad = 0.01745329252;
     double Ec = 0, h = 0, kui_kan = 1.0;
     double V = 0, H = 0, M = 0;
+    int sentan_sw = 1;
 };
 void frm_case(frm_frame& f, const frm_case_in& in);
 // The two halves of frm_case: the model with its springs and dof numbers,

@@ -51,6 +51,7 @@ void frm_build(frm_frame& f, const frm_case_in& in) {
     f.beam0 = static_cast<int>(f.mem.size());
     f.load_node = f.row[0].n0;
     if (f.nrow == 2) frm_beams(f, in.Ec, in.h, in.kui_kan);
+    frm_whole(f, in.sentan_sw, in.deg_rad);
     number_dofs(f);
 }
 

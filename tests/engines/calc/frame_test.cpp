@@ -287,4 +287,59 @@ TEST_F(FrameSolution, TwoRowsWithStiffBeamsShareTheLoads) {
                 std::fabs(head(f, 0).sf[2]) + std::fabs(head(f, 1).sf[2]), 1e-3 * M);
 }
 
+// Frame-model blocks of one case: nodes (number, x, y, support code), then
+// members (number, end nodes, length, cm2, kN/m2, cm4, K, beta).
+TEST_F(FrameSolution, FrameModelBlocksOfOneRow) {
+    kui_elm A;
+    mlkuielm(A, 2);
+    A.n = 2;
+    A.jiban_no = 1;
+    A.tosyutu = 1.5;
+    A.zentyo = 3.5;
+    for (int i = 0; i < 2; ++i) {
+        A.e[i] = 2.0e8;
+        A.a[i] = 0.01;
+        A.ii[i] = 0.001;
+        A.d[i] = 1.0;
+    }
+    A.hh[0] = 1.5, A.hh[1] = 2.0, A.kk[1] = 3.0e4, A.bt[1] = 0.5;
+    frm_frame f;
+    f.nrow = 1;
+    f.row[0].A = &A;
+    f.row[0].x_top = -1.25;
+    f.row[0].y_top = 2.0;
+    frm_case_in in;
+    in.sentan_sw = 2;
+    frm_build(f, in);
+    std::FILE* fp = eng_fopen("FRM_SGN.SIK", "wt");
+    ASSERT_NE(fp, nullptr);
+    frm_sgn(fp, f);
+    std::fclose(fp);
+    EXPECT_EQ(read("FRM_SGN.SIK"),
+              "3\r\n"
+              "0 -1.250000 2.000000 3\r\n"
+              "1 -1.250000 0.500000 3\r\n"
+              "2 -1.250000 -1.500000 1\r\n"
+              "2\r\n"
+              "0 0 1 1.500000 100.000000 200000000.000000 100000.000000 0.000000 0.000000\r\n"
+              "1 1 2 2.000000 100.000000 200000000.000000 100000.000000 30000.000000 0.500000\r\n");
+
+    // Two rows: every node of both rows and the superstructure node; one
+    // member per element and the two beams, which share the head nodes.
+    f.nrow = 2;
+    f.row[1] = f.row[0];
+    f.row[1].x_top = 1.25;
+    in.Ec = 2.5e7;
+    in.h = 1.0;
+    frm_build(f, in);
+    ASSERT_EQ(f.wnod.size(), 7u);
+    ASSERT_EQ(f.wmem.size(), 6u);
+    EXPECT_EQ(f.wmem[4].ni, f.whead[0]);
+    EXPECT_EQ(f.wmem[4].nj, 6);
+    EXPECT_EQ(f.wmem[5].nj, f.whead[1]);
+    EXPECT_EQ(f.wnod[6].x, 0.0);
+    EXPECT_EQ(f.wmem[5].kk, 0.0);
+    EXPECT_EQ(f.wmem[5].hh, 1.25);
+}
+
 }  // namespace
