@@ -1,0 +1,178 @@
+// Frame method of the pile foundation: the protruding parts of the pile rows
+// and the superstructure beams as one plane frame, the embedded part of each
+// row reduced by transfer matrices to a spring at its ground node.
+//
+// Global components of a node, in this order: horizontal (positive in the
+// direction of increasing position along the superstructure), vertical
+// (positive downward) and rotation (positive from the first toward the
+// second). Local member components: axial (from the upper end toward the
+// lower end for a pile member), transverse, rotation; end i then end j.
+//
+// Units: m, kN, kN/m2, kN m; inclinations in degrees, rotations in radians.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "cwdk.h"
+#include "kui_elm.h"
+#include "tskj.h"
+
+using frm_mat6 = std::array<double, 36>;  // row-major 6 x 6
+using frm_vec6 = std::array<double, 6>;
+
+// One node of the frame.
+struct frm_setten {
+    int no = 0;                  // node number of the frame-model file
+    double comp[3]{};            // dof numbers, then loads, then displacements
+    int code = 3;                // support code of the frame-model file
+    double x = 0, y = 0;         // from the pile-group centre; elevation
+};
+
+// One frame member (pile piece or superstructure beam).
+struct frm_buzai {
+    int seg = 0;                 // element of the pile record it comes from
+    int ni = 0, nj = 0;          // end nodes in the node list (i upper)
+    frm_mat6 kl{};               // local stiffness
+    frm_mat6 kg{};               // global stiffness
+    frm_vec6 ul{};               // local end displacements
+    frm_vec6 sf{};               // N, S, M at end i, then at end j
+    double e = 0, hh = 0, a = 0, ii = 0, kk = 0, bt = 0;
+    frm_vec6 fl{};               // local equivalent nodal loads of the member loads
+    frm_vec6 fg{};               // the same in global axes
+    std::array<int, 6> dof{};    // global dof of the six end components
+};
+
+// One piece of the embedded part of a pile row.
+struct frm_seg {
+    int seg = 0;                 // element index less jiban_no; -1 for further pieces
+    double e = 0, hh = 0, ii = 0, kk = 0, bt = 0;
+    kui_mat4 fmat{};             // field transfer matrix
+    kui_state z0{};              // state at the top of the piece
+};
+
+// Transformation of a pile row inclined by kakudo degrees from the vertical,
+// and its transpose.
+void frm_rot(double kakudo, double deg_rad, frm_mat6& T, frm_mat6& Tt);
+
+// kg = Tt kl T.
+void frm_trns(frm_buzai& m, const frm_mat6& T, const frm_mat6& Tt);
+
+// In-place inverse of the 2 x 2 matrix {a, b, c, d} (no test of the
+// determinant: the ground springs keep it regular for valid input).
+void inv2(double m[4]);
+
+// Field matrix of an embedded piece.
+void frm_tmat(frm_seg& s);
+
+// Ground spring of a pile row from its embedded pieces (tip free): g[0..2].
+void frm_kbane(int count, std::vector<frm_seg>& pieces, double g[3]);
+
+// Young's modulus of the superstructure concrete (kN/m2) from fck (N/mm2).
+double frm_ec(double fck);
+
+// Embedded-part record C from the whole-pile record A (h_pile: H-section).
+void frm_elm(const kui_elm& A, kui_elm& C, bool h_pile);
+
+// Cuts the elements i0 .. i1 - 1 (lengths hh) into pieces that end at every
+// 1 m mark and every element boundary; the marks start at cut0 measured
+// from the start of element i0. Calls out(element, from, to) per piece.
+template <class F>
+void frm_cut(const std::vector<double>& hh, int i0, int i1, double cut0, F out) {
+    double cum = 0.0, prev = 0.0, cut = cut0;
+    for (int e = i0; e < i1; ++e) {
+        const double cend = cum + hh[e];
+        while (cut < cend) {
+            if (std::abs(cut - prev) > 0.0001) {
+                out(e, prev, cut);
+                prev = cut;
+            }
+            cut += 1.0;
+        }
+        if (cend - prev > 1e-5) {
+            out(e, prev, cend);
+            prev = cend;
+        }
+        cum = cend;
+    }
+}
+
+// One pile row of the frame of a load case.
+struct frm_row {
+    const kui_elm* A = nullptr;  // whole-pile record of the case
+    double x_top = 0;            // head position from the pile-group centre
+    double y_top = 0;            // head elevation
+    double kakudo = 0;           // inclination from the vertical, degrees
+    double kv_e = 0;             // axial spring of the embedded part
+    const tskj* kj = nullptr;    // member loads along the axis (or none)
+    frm_mat6 T{}, Tt{};
+    int m0 = 0, mcnt = 0;        // first protruding member, frm_mcnt
+    int n0 = 0;                  // top node in the node list
+    std::vector<frm_seg> seg;    // embedded pieces (frm_scnt = size)
+    double g[3]{};               // ground spring g1, g2, g3
+};
+
+// The frame of one load case.
+struct frm_frame {
+    int nrow = 0;
+    frm_row row[KUI_ROW_MAX];
+    std::vector<frm_setten> nod;  // analysis nodes
+    std::vector<frm_buzai> mem;   // analysis members (piles, then the beams)
+    int beam0 = 0;                // first beam in mem (= mem.size() with one row)
+    int load_node = 0;
+    frm_mat6 I6{};                // identity of the beams
+    // Whole-pile lists of the frame-model file: one member per element of
+    // every row, then the beams; the nodes of every row, then the
+    // superstructure node.
+    std::vector<frm_setten> wnod;
+    std::vector<frm_buzai> wmem;
+    int whead[KUI_ROW_MAX]{}, wtip[KUI_ROW_MAX]{};  // head and tip node of each row
+};
+
+// The whole-pile lists (tip code 3, 1 or 0 for sentan_sw 1, 2 or 3); the
+// beams are copied from the analysis list, so frm_beams comes first.
+void frm_whole(frm_frame& f, int sentan_sw, double deg_rad);
+
+// Node and member blocks of one case in "FRM_SGN.SIK"; numbers the nodes.
+void frm_sgn(std::FILE* fp, frm_frame& f);
+
+// Protruding members and nodes of row r appended to the frame (the nodes'
+// coordinates from the head along the inclined axis), and its embedded
+// pieces.
+void frm_members(frm_frame& f, int r, double deg_rad);
+void frm_pieces(frm_row& row);
+
+// The two superstructure beams between the heads of rows 0 and 1 (two rows
+// only): modulus Ec, depth h, pile spacing kui_kan.
+void frm_beams(frm_frame& f, double Ec, double h, double kui_kan);
+
+// Equivalent nodal loads of a row's member loads: fl and fg of each member
+// and the sums at its end nodes.
+void frm_kajyu(int count, frm_buzai* m, std::vector<frm_setten>& nod, const tskj& kj,
+               const frm_mat6& Tt);
+
+// Assembly and solution: the displacements replace the node components.
+// The right-hand side and the matrix go to "ggg.csv" and "hhh.csv".
+void frm_gsolve(std::vector<frm_buzai>& mem, std::vector<frm_setten>& nod);
+
+// R(x) kl T.
+void frm_rmat(double x, const frm_mat6& T, const frm_buzai& m, frm_mat6& out);
+// Local end displacements and section forces of a solved member.
+void frm_mforce(frm_buzai& m, const std::vector<frm_setten>& nod, const frm_mat6& T);
+
+// Whole analysis of one case on a frame whose rows are set (A, x_top,
+// y_top, kakudo, kv_e, kj): members, pieces, springs, beams (Ec, depth h,
+// kui_kan), the loads (-H, V, -M) at the load node, solution and member
+// forces.
+struct frm_case_in {
+    double deg_rad = 0.01745329252;
+    double Ec = 0, h = 0, kui_kan = 1.0;
+    double V = 0, H = 0, M = 0;
+    int sentan_sw = 1;
+};
+void frm_case(frm_frame& f, const frm_case_in& in);
+// The two halves of frm_case: the model with its springs and dof numbers,
+// then loads, solution and member forces.
+void frm_build(frm_frame& f, const frm_case_in& in);
+void frm_solve(frm_frame& f, const frm_case_in& in);
