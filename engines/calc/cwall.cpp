@@ -145,6 +145,12 @@ cw_loads loads_of(const cwall_state& st) {
     }
     ld.c_jijyu = &st.ld.c_jijyu;
     ld.j_bnkt = &st.ld.j_bnkt;
+    ld.n_sum = std::min(st.ka_case.n, CASE_MAX);
+    for (int c = 0; c < ld.n_sum; ++c) {
+        ld.trai[c] = st.trai_t[c].get();
+        ld.kf[c] = st.kui_f[c].get();
+    }
+    ld.pki = st.p_ki_case.get();
     return ld;
 }
 

@@ -167,7 +167,7 @@ void p_cwall(std::FILE* fp, const gaibu& g, const inp_rec& r, const cw_loads& ld
     jbu_lines(fp, ld);
     frk(fp, g, ld);
     cw_jijyu(fp, g);
-    p_syrkn_gki(fp, g);
+    p_syrkn_gki(fp, g, ld);
     fsk_rows(fp, g, r.hich);
     tail(fp, g);
 

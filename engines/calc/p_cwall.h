@@ -15,6 +15,7 @@
 #include "gaibu.h"
 #include "inp_rec.h"
 #include "jijyu.h"
+#include "ka_case.h"
 #include "kajyu.h"
 #include "tskj.h"
 
@@ -53,6 +54,12 @@ struct cw_loads {
     const bnkt* j_bnkt = nullptr;        // its division lines
     const jijyu* f_jijyu[TIDE_CNT]{};    // buoyancy of a tide, or none
     const bnkt* f_bnkt[TIDE_CNT]{};      // division lines of the buoyant part
+    // Force summary: the superstructure cases left after the pile-head load
+    // combination, each with its equilibrium table and pile-foundation loads.
+    int n_sum = 0;                       // cases of ka_case
+    const trai_t* trai[CASE_MAX]{};
+    const kui_f* kf[CASE_MAX]{};
+    const p_ki_case* pki = nullptr;      // kind and side of each case
 };
 
 // Settings block (`gaibu`) at the current position of an open text file.
@@ -70,10 +77,9 @@ void p_jijyu(std::FILE* fp, const jijyu* rec, const char* title);
 // One load record under the title; sw must be 0 or 1.
 void pkajyu(std::FILE* fp, const kajyu* rec, int sw, const char* title);
 
-// Force summary of every case. The equilibrium tables it prints are not
-// built yet: until they are, it writes the section with no case, which the
-// report reads as an empty summary.
-void p_syrkn_gki(std::FILE* fp, const gaibu& g);
+// Force summary of every superstructure case: its equilibrium rows and the
+// totals on the pile foundation, per metre and per pile spacing.
+void p_syrkn_gki(std::FILE* fp, const gaibu& g, const cw_loads& ld);
 
 // "p_gairyk.sik": the other external forces and their reference point.
 void p_gairyk(const gaibu& g, const zhy& xy, const gairyk& gr);

@@ -112,6 +112,46 @@ TEST(SelfWeightRecord, NoRecordAndNoElement) {
     EXPECT_EQ(written([&](std::FILE* fp) { p_jijyu(fp, &j, "自重"); }), "$jijyu.h   自重\r\n0  0.200000\r\n");
 }
 
+TEST(ForceSummary, RowsAndTotalsPerCase) {
+    // One wave case at the H.W.L: the wall's weight and the wave force, the
+    // totals per metre and per pile spacing of 3 m (totals by hand: 3 x 10 = 30).
+    gaibu g{};
+    std::snprintf(g.choi_nm[1], CHOI_NM_LEN, "%s", "H.W.L");
+    g.choi[1] = 1.5;
+    g.case_choi[0] = 1;
+    trai_t t;
+    t.n = 2;
+    std::snprintf(t.name[0], TRAI_NM_LEN, "%s", "壁　体");
+    t.V[0] = 10;
+    t.MV[0] = 20;
+    std::snprintf(t.name[1], TRAI_NM_LEN, "%s", "波　圧");
+    t.H[1] = 5;
+    t.MH[1] = 7.5;
+    kui_f f;
+    f.kui_kan = 3;
+    f.V[0] = 10, f.H[0] = 5, f.MV[0] = 20, f.MH[0] = 7.5;
+    f.V[1] = 30, f.H[1] = 15, f.MV[1] = 60, f.MH[1] = 22.5;
+    p_ki_case pk;
+    pk.side[0] = 1;
+    cw_loads ld;
+    ld.n_sum = 1;
+    ld.trai[0] = &t;
+    ld.kf[0] = &f;
+    ld.pki = &pk;
+    EXPECT_EQ(written([&](std::FILE* fp) { p_syrkn_gki(fp, g, ld); }),
+              "$syrkn_gki.h  kui_mov_vh.h  外力の集計\r\n"
+              "1 3.000000\r\n"
+              "2 H.W.L 1 0 1.500000\r\n"
+              "壁　体 10.000000 0.000000 20.000000 0.000000\r\n"
+              "波　圧 0.000000 5.000000 0.000000 7.500000\r\n"
+              "10.000000 5.000000 20.000000 7.500000\r\n"
+              "30.000000 15.000000 60.000000 22.500000\r\n");
+    // A case without its tables is never announced.
+    ld.kf[0] = nullptr;
+    EXPECT_EQ(written([&](std::FILE* fp) { p_syrkn_gki(fp, g, ld); }),
+              "$syrkn_gki.h  kui_mov_vh.h  外力の集計\r\n0 0.000000\r\n");
+}
+
 TEST(OtherForceFile, NoForceAndOneForce) {
     auto rd = calc_test::read_cal(calc_test::cal_bytes(Default_input()));
     tqr::test::TempFolder tmp;
