@@ -97,6 +97,33 @@ inline int kept_count(int16_t& count, int capacity, const std::string& field, st
     return count;
 }
 
+// The fatigue waves of the curtain wall: reference tide, the two factors,
+// the count and one line per wave. The editions differ only in the last
+// column of the occurrence count.
+inline int read_fatigue_waves(Doc_lines& in, CWhg_rec& hg, std::vector<Cut>& cuts, int count_last_col) {
+    real(hg.Hg_tide, in.next(), 1, 8);
+    const std::string& factors = in.next();
+    real(hg.Hg_lambda1, factors, 1, 8);
+    real(hg.Hg_lambda2, factors, 9, 16);
+    integer(hg.Hg_n, in.next(), 1, 8);
+    const int waves = hg.Hg_n;
+    const int keep = kept_count(hg.Hg_n, Max_fatigue_waves, "Hg_n", cuts);
+    for (int w = 0; w < waves; ++w) {
+        const std::string& l = in.next();
+        if (w >= keep) continue;
+        real(hg.Hg_h[w], l, 1, 8);
+        real(hg.Hg_h13[w], l, 9, 16);
+        integer(hg.Hg_break[w], l, 17, 20);
+        integer(hg.Hg_lsw[w], l, 21, 24);
+        real(hg.Hg_t[w], l, 25, 32);
+        real(hg.Hg_l[w], l, 33, 40);
+        real(hg.Hg_angle[w], l, 41, 48);
+        real(hg.Hg_hb_ground[w], l, 49, 58);
+        integer(hg.Hg_count[w], l, 59, count_last_col);
+    }
+    return keep;  // the waves stored
+}
+
 // Restores the default cursor however the reading ends.
 struct Wait_cursor {
     explicit Wait_cursor(Frontend_hooks& ui) : ui(ui) { ui.set_wait_cursor(true); }

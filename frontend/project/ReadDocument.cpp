@@ -332,26 +332,7 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     real(d.CW_rebar_fuk, l110, 9, 16);
 
     CWhg_rec& hg = d.CWhg_data;
-    real(hg.Hg_tide, in.next(), 1, 8);
-    const std::string& l112 = in.next();
-    real(hg.Hg_lambda1, l112, 1, 8);
-    real(hg.Hg_lambda2, l112, 9, 16);
-    integer(hg.Hg_n, in.next(), 1, 8);
-    const int waves = hg.Hg_n;
-    const int keep = rd.kept(hg.Hg_n, Max_fatigue_waves, "Hg_n");
-    for (int w = 0; w < waves; ++w) {
-        const std::string& l = in.next();
-        if (w >= keep) continue;
-        real(hg.Hg_h[w], l, 1, 8);
-        real(hg.Hg_h13[w], l, 9, 16);
-        integer(hg.Hg_break[w], l, 17, 20);
-        integer(hg.Hg_lsw[w], l, 21, 24);
-        real(hg.Hg_t[w], l, 25, 32);
-        real(hg.Hg_l[w], l, 33, 40);
-        real(hg.Hg_angle[w], l, 41, 48);
-        real(hg.Hg_hb_ground[w], l, 49, 58);
-        integer(hg.Hg_count[w], l, 59, 74);
-    }
+    const int keep = read_fatigue_waves(in, hg, rd.cuts, 74);
     // Documents before the first numbered version counted in thousands.
     if (rd.version < 10000) {
         for (int w = 0; w < keep; ++w) {

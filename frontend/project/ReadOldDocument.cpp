@@ -300,26 +300,7 @@ void read_limit_state(Import& im) {
     real(d.CW_rebar_fyk, rebar, 1, 8);
     real(d.CW_rebar_fuk, rebar, 9, 16);
     CWhg_rec& hg = d.CWhg_data;
-    real(hg.Hg_tide, in.next(), 1, 8);
-    const std::string& hl = in.next();
-    real(hg.Hg_lambda1, hl, 1, 8);
-    real(hg.Hg_lambda2, hl, 9, 16);
-    integer(hg.Hg_n, in.next(), 1, 8);
-    const int waves = hg.Hg_n;
-    const int keep = im.kept(hg.Hg_n, Max_fatigue_waves, "Hg_n");
-    for (int w = 0; w < waves; ++w) {
-        const std::string& l = in.next();
-        if (w >= keep) continue;
-        real(hg.Hg_h[w], l, 1, 8);
-        real(hg.Hg_h13[w], l, 9, 16);
-        integer(hg.Hg_break[w], l, 17, 20);
-        integer(hg.Hg_lsw[w], l, 21, 24);
-        real(hg.Hg_t[w], l, 25, 32);
-        real(hg.Hg_l[w], l, 33, 40);
-        real(hg.Hg_angle[w], l, 41, 48);
-        real(hg.Hg_hb_ground[w], l, 49, 58);
-        integer(hg.Hg_count[w], l, 59, 68);
-    }
+    const int keep = read_fatigue_waves(in, hg, im.cuts, 68);
     // The file counts the occurrences in thousands.
     for (int w = 0; w < keep; ++w) {
         const double product = 1000.0 * hg.Hg_count[w];
