@@ -25,6 +25,16 @@ void by_method(const gaibu& g, int n_low, Base base, F f, FU fu) {
     }
 }
 
+// One formula family, its member chosen by the calculation method: the base
+// member, `_f`, or `_fu` when the lower user list holds segments.
+template <typename Rec>
+void by_family(gaibu& g, int c, int n_low, void (*base)(gaibu&, int, Rec[], kajyu_p[]),
+               void (*f)(gaibu&, int, Rec[], kajyu_p[]), void (*fu)(gaibu&, int, Rec[], kajyu_p[], kj_user),
+               Rec recs[], kajyu_p kaj[], kj_user tohen) {
+    by_method(g, n_low, [&] { base(g, c, recs, kaj); }, [&] { f(g, c, recs, kaj); },
+              [&] { fu(g, c, recs, kaj, tohen); });
+}
+
 void wave_case(gaibu& g, int c, inp_rec& r, kajyu_rec& k) {
     kj_user tohen = r.tohen;
     const int n_up = seg_count(r.tohen[c][0]);
@@ -43,15 +53,9 @@ void wave_case(gaibu& g, int c, inp_rec& r, kajyu_rec& k) {
     switch (g.hats_sw) {
     case 1:
         if (crest) {
-            by_method(
-                g, n_low, [&] { set_hats(g, c, k.aid, k.kajyu); },
-                [&] { set_hats_f(g, c, k.aid, k.kajyu); },
-                [&] { set_hats_fu(g, c, k.aid, k.kajyu, tohen); });
+            by_family(g, c, n_low, set_hats, set_hats_f, set_hats_fu, k.aid, k.kajyu, tohen);
         } else {
-            by_method(
-                g, n_low, [&] { set_thats(g, c, k.aid, k.kajyu); },
-                [&] { set_thats_f(g, c, k.aid, k.kajyu); },
-                [&] { set_thats_fu(g, c, k.aid, k.kajyu, tohen); });
+            by_family(g, c, n_low, set_thats, set_thats_f, set_thats_fu, k.aid, k.kajyu, tohen);
         }
         break;
     case 2:
@@ -60,35 +64,20 @@ void wave_case(gaibu& g, int c, inp_rec& r, kajyu_rec& k) {
             // Standing wave only where the water over the mound is deeper
             // than twice the significant wave height; at equality it breaks.
             if ((g.mound - g.choi[t]) / 2.0 > g.h13[t]) {
-                by_method(
-                    g, n_low, [&] { set_khats(g, c, k.gyo_nami, k.kajyu); },
-                    [&] { set_khats_f(g, c, k.gyo_nami, k.kajyu); },
-                    [&] { set_khats_fu(g, c, k.gyo_nami, k.kajyu, tohen); });
+                by_family(g, c, n_low, set_khats, set_khats_f, set_khats_fu, k.gyo_nami, k.kajyu, tohen);
             } else {
                 g.case_kind[c] = 3;
-                by_method(
-                    g, n_low, [&] { set_sihats(g, c, k.sih, k.kajyu); },
-                    [&] { set_sihats_f(g, c, k.sih, k.kajyu); },
-                    [&] { set_sihats_fu(g, c, k.sih, k.kajyu, tohen); });
+                by_family(g, c, n_low, set_sihats, set_sihats_f, set_sihats_fu, k.sih, k.kajyu, tohen);
             }
         } else {
-            by_method(
-                g, n_low, [&] { sg_thats(g, c, k.gyo_nami, k.kajyu); },
-                [&] { sg_thats_f(g, c, k.gyo_nami, k.kajyu); },
-                [&] { sg_thats_fu(g, c, k.gyo_nami, k.kajyu, tohen); });
+            by_family(g, c, n_low, sg_thats, sg_thats_f, sg_thats_fu, k.gyo_nami, k.kajyu, tohen);
         }
         break;
     case 3:
         if (crest) {
-            by_method(
-                g, n_low, [&] { set_shats(g, c, k.soi, k.kajyu); },
-                [&] { set_shats_f(g, c, k.soi, k.kajyu); },
-                [&] { set_shats_fu(g, c, k.soi, k.kajyu, tohen); });
+            by_family(g, c, n_low, set_shats, set_shats_f, set_shats_fu, k.soi, k.kajyu, tohen);
         } else {
-            by_method(
-                g, n_low, [&] { sg_thats(g, c, k.gyo_nami, k.kajyu); },
-                [&] { sg_thats_f(g, c, k.gyo_nami, k.kajyu); },
-                [&] { sg_thats_fu(g, c, k.gyo_nami, k.kajyu, tohen); });
+            by_family(g, c, n_low, sg_thats, sg_thats_f, sg_thats_fu, k.gyo_nami, k.kajyu, tohen);
         }
         break;
     default:
