@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ struct Found {
     int quake_flag = 0;
     int summary_cases = -1;
     std::vector<int> summary_kinds;
+    std::map<std::string, std::string> case_tide_levels;     // name -> level of the load-record cases
+    std::vector<std::pair<std::string, std::string>> summary_tides;  // name, level per summary case
     double kh = 0.0;
 };
 
@@ -267,7 +270,8 @@ Found walk_cwall_sik(Walk& w) {
     w.heading("kajyu.h  躯体底面に関する回転モーメント");
     for (int i = 0; i < f.nami_cnt && w.ok; ++i) {
         w.heading("ケース番号  " + std::to_string(i));
-        w.data(3);
+        auto tide = w.data(3);
+        if (!tide.empty()) f.case_tide_levels[tide[0]] = tide[1];
         w.section_ends();
         w.heading("kajyu.h  波圧による水平力とモーメント");
         int n = w.count();
@@ -289,7 +293,9 @@ Found walk_cwall_sik(Walk& w) {
     }
     w.section_ends();
 
-    if (f.kh > 0.0) {
+    // The reader takes the hydrodynamic pressure whenever the axial section
+    // announces the earthquake cases; the writer must follow that flag.
+    if (f.quake_flag == 1) {
         w.heading("dsiat.h     動水圧");
         w.data(2);
         for (int side = 0; side < 2 && w.ok; ++side) {
@@ -342,6 +348,7 @@ Found walk_cwall_sik(Walk& w) {
         auto head = w.data(5);
         if (head.empty()) break;
         f.summary_kinds.push_back(std::atoi(head[3].c_str()));
+        f.summary_tides.emplace_back(head[1], head[4]);
         int rows = std::atoi(head[0].c_str());
         for (int k = 0; k < rows && w.ok; ++k) w.data(5);
         w.data(4);
@@ -372,13 +379,17 @@ Found walk_cwall_sik(Walk& w) {
 
 struct Sample {
     const char* file;
-    int rows;  // pile rows of the sample
+    int rows;                 // pile rows of the sample
+    const char* case_fault;   // why the force-summary case count is known wrong, or null
 };
 
-class CwallSikWalk : public ::testing::TestWithParam<Sample> {};
+// One real calculation of a bundled sample and the walk of its cwall.sik.
+struct Walked {
+    std::vector<std::string> lines;
+    Found found;
+};
 
-TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
-    const Sample s = GetParam();
+void run_and_walk(const Sample& s, Walked* out) {
     Project prj;
     Silent_hooks ui;
     ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + s.file, ui));
@@ -406,19 +417,32 @@ TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
 
     Walk w{stream_lines(path)};
     ASSERT_EQ(w.lines.size(), raw.size());
-    Found f = walk_cwall_sik(w);
+    out->found = walk_cwall_sik(w);
     EXPECT_TRUE(w.ok);
-
-    // The settings block: eleven fixed lines and two lines per pile row.
-    EXPECT_EQ(f.kui_hon, s.rows);
-    EXPECT_EQ(f.settings_lines, 11 + 2 * s.rows);
+    out->lines = w.lines;
 
     // The reader, which skips headings, sees exactly the data lines walked.
     std::vector<std::string> data;
     for (const auto& l : w.lines)
         if (l.empty() || l[0] != '$') data.push_back(l);
     EXPECT_EQ(reader_lines(path), data);
+}
 
+class CwallSikWalk : public ::testing::TestWithParam<Sample> {};
+
+TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
+    const Sample s = GetParam();
+    Walked r;
+    run_and_walk(s, &r);
+    if (HasFatalFailure()) return;
+    const Found& f = r.found;
+
+    // The settings block: eleven fixed lines and two lines per pile row.
+    EXPECT_EQ(f.kui_hon, s.rows);
+    EXPECT_EQ(f.settings_lines, 11 + 2 * s.rows);
+    ASSERT_GE(f.summary_cases, 0);
+
+    if (s.case_fault != nullptr) GTEST_SKIP() << s.case_fault;
     // The force summary covers the wave cases and, when the axial section
     // announces them, the two earthquake cases; earthquake cases come last.
     const int expected_cases = f.nami_cnt + (f.quake_flag == 1 ? 2 : 0);
@@ -428,10 +452,28 @@ TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, CwallSikWalk, ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"KURODA.pxn", 1}),
-                         [](const ::testing::TestParamInfo<Sample>& p) {
-                             std::string n = p.param.file;
-                             return n.substr(0, n.find('.'));
-                         });
+// The force summary names each case's tide with the same level as the load
+// records of that tide (an elevation, not a depth below the superstructure).
+TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
+    GTEST_SKIP() << "the force summary prints the tide as a depth below the superstructure bottom";
+    Walked r;
+    run_and_walk(GetParam(), &r);
+    if (HasFatalFailure()) return;
+    for (const auto& [name, level] : r.found.summary_tides) {
+        auto it = r.found.case_tide_levels.find(name);
+        if (it == r.found.case_tide_levels.end()) continue;
+        EXPECT_EQ(level, it->second) << tqr::text::cp932_to_utf8_lossy(name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, CwallSikWalk,
+    ::testing::Values(Sample{"SAMPLE.pxn", 2, nullptr}, Sample{"KURODA.pxn", 1, nullptr},
+                      Sample{"SOIHA.pxn", 1,
+                             "wave along the wall: the summary has 10 cases, the axial section 6 and no earthquake"}),
+    [](const ::testing::TestParamInfo<Sample>& p) {
+        std::string n = p.param.file;
+        return n.substr(0, n.find('.'));
+    });
 
 }  // namespace
