@@ -145,7 +145,9 @@ cw_loads loads_of(const cwall_state& st) {
     }
     ld.c_jijyu = &st.ld.c_jijyu;
     ld.j_bnkt = &st.ld.j_bnkt;
-    ld.n_sum = std::min(st.ka_case.n, CASE_MAX);
+    // Only the superstructure cases: the pile cases of limit-state design
+    // that follow them in the table have no tide of their own.
+    ld.n_sum = std::min({st.ka_case.n, st.g.jbu_case_cnt, CASE_MAX});
     for (int c = 0; c < ld.n_sum; ++c) {
         ld.trai[c] = st.trai_t[c].get();
         ld.kf[c] = st.kui_f[c].get();

@@ -19,7 +19,9 @@ void p_syrkn_gki(std::FILE* fp, const gaibu& g, const cw_loads& ld) {
         const int kind = ld.pki ? ld.pki->kind[i] : 0;
         const int side = ld.pki ? ld.pki->side[i] : 0;
         const int rows = std::clamp(t.n, 0, TRAI_ROW_MAX);
-        sik_put(fp, "%d %s %d %d %f\n", rows, sik_tok(g.choi_nm[tide]).c_str(), side, kind, g.choi[tide]);
+        // The tide as an elevation, as the load records of the case give it.
+        const double level = g.ref_el - g.choi[tide];
+        sik_put(fp, "%d %s %d %d %f\n", rows, sik_tok(g.choi_nm[tide]).c_str(), side, kind, level);
         for (int r = 0; r < rows; ++r) {
             sik_put(fp, "%s %f %f %f %f\n", sik_tok(t.name[r]).c_str(), t.V[r], t.H[r], t.MV[r], t.MH[r]);
         }

@@ -455,7 +455,6 @@ TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
 // The force summary names each case's tide with the same level as the load
 // records of that tide (an elevation, not a depth below the superstructure).
 TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
-    GTEST_SKIP() << "the force summary prints the tide as a depth below the superstructure bottom";
     Walked r;
     run_and_walk(GetParam(), &r);
     if (HasFatalFailure()) return;
@@ -470,7 +469,8 @@ INSTANTIATE_TEST_SUITE_P(
     Samples, CwallSikWalk,
     ::testing::Values(Sample{"SAMPLE.pxn", 2, nullptr}, Sample{"KURODA.pxn", 1, nullptr},
                       Sample{"SOIHA.pxn", 1,
-                             "wave along the wall: the summary has 10 cases, the axial section 6 and no earthquake"}),
+                             "limit state with kh > 0 and no earthquake tide: the case table holds the "
+                             "earthquake pair, the axial-force section announces none"}),
     [](const ::testing::TestParamInfo<Sample>& p) {
         std::string n = p.param.file;
         return n.substr(0, n.find('.'));

@@ -117,7 +117,8 @@ TEST(ForceSummary, RowsAndTotalsPerCase) {
     // totals per metre and per pile spacing of 3 m (totals by hand: 3 x 10 = 30).
     gaibu g{};
     std::snprintf(g.choi_nm[1], CHOI_NM_LEN, "%s", "H.W.L");
-    g.choi[1] = 1.5;
+    g.ref_el = 3.0;
+    g.choi[1] = 1.5;  // depth below the superstructure bottom: elevation 3.0 - 1.5
     g.case_choi[0] = 1;
     trai_t t;
     t.n = 2;
