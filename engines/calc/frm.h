@@ -139,9 +139,9 @@ void frm_sgn(std::FILE* fp, frm_frame& f);
 
 // Protruding members and nodes of row r appended to the frame (the nodes'
 // coordinates from the head along the inclined axis), and its embedded
-// pieces.
+// pieces (the segment list of the row).
 void frm_members(frm_frame& f, int r, double deg_rad);
-void frm_pieces(frm_row& row);
+void frm_set_seg(frm_row& row);
 
 // The two superstructure beams between the heads of rows 0 and 1 (two rows
 // only): modulus Ec, depth h, pile spacing kui_kan.

@@ -45,7 +45,7 @@ void frm_build(frm_frame& f, const frm_case_in& in) {
         frm_row& row = f.row[r];
         frm_rot(row.kakudo, in.deg_rad, row.T, row.Tt);
         frm_members(f, r, in.deg_rad);
-        frm_pieces(row);
+        frm_set_seg(row);
         frm_kbane(static_cast<int>(row.seg.size()), row.seg, row.g);
     }
     f.beam0 = static_cast<int>(f.mem.size());

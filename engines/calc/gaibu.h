@@ -147,7 +147,7 @@ struct gaibu {
     double cw_khw{};      // curtain-plate seismic inertia force (kN/m)
 
     // Piles.
-    int kv_sw{};                        // axial spring: 0 spec 1996, 1 of 2002
+    int kv_sw{};                        // axial spring: 0 road-bridge standard of 1996, 1 of 2002
     double kui_kan{};                   // pile spacing (m)
     int sentan_sw{};                    // pile tip: 1 pinned, 2 free
     double tugite_teigen{};             // reduction at the joint (%)
@@ -170,7 +170,7 @@ struct gaibu {
 
     // Installation, bearing and soil header.
     int dasetu_sw{};                     // 1 driven, 2 inner exc. road, 3 fishing
-    int syumen_sw{};                     // skin friction: spec 1996 / 2002
+    int syumen_sw{};                     // skin friction: 0 road-bridge standard of 1996, 1 of 2002
     int uckm_sw{};                       // construction method of driven piles
     double shiji_kobai{};                // slope of the bearing layer (degrees)
     int jiju_oshi_sw{}, jiju_hiki_sw{};  // self weight before or after corrosion

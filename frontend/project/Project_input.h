@@ -95,7 +95,7 @@ struct CWsg_rec {
     Arr<int16_t, 5> Sg_lsw{};               // 1 length from T, 2 given
     Arr<int16_t, 5> Sg_aux{};               // compared by the screen only; not in the document
     Arr<int16_t, 5> Sg_break{};             // 1 not affected, 2 affected
-    int16_t Crack_method = 0;               // 1 concrete specification 1996, 2 of 2002
+    int16_t Crack_method = 0;               // crack-width formula: 1 concrete standard of 1996, 2 of 2002
     int16_t Chloride_check = 0;             // 1 not made, 2 made
     double Cl_clim = 0;                     // kg/m3, limit concentration Clim
     double Cl_co = 0;                       // kg/m3, surface concentration Co

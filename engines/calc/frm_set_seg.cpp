@@ -1,6 +1,6 @@
 #include "frm.h"
 
-void frm_pieces(frm_row& row) {
+void frm_set_seg(frm_row& row) {
     const kui_elm& A = *row.A;
     row.seg.clear();
     // The 1 m marks go on from those of the protruding part.
