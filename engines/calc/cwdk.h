@@ -266,3 +266,7 @@ constexpr int MST_TEXT_LEN = 65;   // 64 bytes and the NUL
 // were), else 0; a field the line does not have keeps its old contents.
 int get_mst_line(FILE* fp, char (*fields)[MST_FIELD_LEN], int n_fields,
                  char (*texts)[MST_TEXT_LEN], int n_texts);
+
+// Young's modulus of concrete (kN/m2) from its design strength (N/mm2): the
+// one table of the engine, linear between its rows and held beyond the ends.
+double get_ec(double fck);

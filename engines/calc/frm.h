@@ -69,9 +69,6 @@ void frm_tmat(frm_seg& s);
 // Ground spring of a pile row from its embedded pieces (tip free): g[0..2].
 void frm_kbane(int count, std::vector<frm_seg>& pieces, double g[3]);
 
-// Young's modulus of the superstructure concrete (kN/m2) from fck (N/mm2).
-double frm_ec(double fck);
-
 // Embedded-part record C from the whole-pile record A (h_pile: H-section).
 void frm_elm(const kui_elm& A, kui_elm& C, bool h_pile);
 

@@ -1,4 +1,4 @@
-#include "hni.h"
+#include "cwdk.h"
 
 double get_ec(double fck) {
     // Design strength (N/mm2) against Young's modulus (kN/m2), linear between

@@ -93,9 +93,6 @@ struct hni_state {
 // "katamo.dat" and "VHM_CHK.CSV". Every failure is fatal.
 void cwall_hni_run(hni_state& st);
 
-// Young's modulus of the superstructure concrete (kN/m2) from its design
-// strength (N/mm2).
-double get_ec(double fck);
 
 // Earthquake flag of load case f for K.
 int hni_jisin_sw(const gaibu& g, int ki_kind, int f);

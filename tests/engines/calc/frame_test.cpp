@@ -86,12 +86,12 @@ TEST(FrameTransform, VerticalPileHasExactZeroAndInclinedPileTurns) {
 }
 
 TEST(FrameTransform, ConcreteModulusByStrength) {
-    EXPECT_EQ(frm_ec(15.0), 2.20e7);
-    EXPECT_EQ(frm_ec(18.0), 2.20e7);
-    EXPECT_NEAR(frm_ec(75.0), 3.75e7, 1e-6);
-    EXPECT_NEAR(frm_ec(22.5), 2.425e7, 1e-6);
-    EXPECT_EQ(frm_ec(80.0), 3.80e7);
-    EXPECT_EQ(frm_ec(120.0), 3.80e7);
+    EXPECT_EQ(get_ec(15.0), 2.20e7);
+    EXPECT_EQ(get_ec(18.0), 2.20e7);
+    EXPECT_NEAR(get_ec(75.0), 3.75e7, 1e-6);
+    EXPECT_NEAR(get_ec(22.5), 2.425e7, 1e-6);
+    EXPECT_EQ(get_ec(80.0), 3.80e7);
+    EXPECT_EQ(get_ec(120.0), 3.80e7);
 }
 
 // Beam theory: a uniform load q on a fixed-fixed member of length 1 has end
