@@ -291,6 +291,18 @@ TEST_F(Bearing, NoBearingLayerLeavesTheTipTermAlone) {
     EXPECT_DOUBLE_EQ(uc.ru2, 2444.6);
 }
 
+TEST_F(Bearing, NegativeFrictionTakesTheCohesionUncapped) {
+    // 4 m clay c = 150 with negative friction (kind 1): positive friction with the cap,
+    // 100 x 4 = 400; negative friction with the cohesion as given, 150 x 4 = 600;
+    // PNF = r1(600 x 2.513) = 1507.8.
+    set_layers(uc.sou, {{4.0, 0.0, 150.0, 1}, {5.0, 30.0, 0.0, 2}});
+    driven(1000.0);
+    EXPECT_DOUBLE_EQ(uc.sou.f_cl[0], 400.0);
+    EXPECT_DOUBLE_EQ(uc.sou.fn_cl[0], 600.0);
+    EXPECT_DOUBLE_EQ(uc.neg_cl, 600.0);
+    EXPECT_DOUBLE_EQ(uc.pnf, 1507.8);
+}
+
 TEST_F(Bearing, SelfWeightWithJointAndTides) {
     // Joint 1.5 m below the head, t2 = 9 mm: A2 = r3(pi/4 (0.64 - 0.782^2)) = r3(0.022365) = 0.022.
     // Water line 2.0 below the joint: L1 = 1.5 dry, L2 = 28.5 with 28 submerged;
@@ -563,6 +575,18 @@ TEST_F(BearingDeathTest, ZeroPluggingEfficiencyStopsAPushedPile) {
     set_layers(nk.sou, kInner);
     EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
                 fatal(u8"極限支持力 qd が不正です qd=0.000000 (stnkbrra)"));
+}
+
+TEST_F(BearingDeathTest, ImpossibleUltimateResistanceStops) {
+    // 1 m of N = 1e10 (earlier edition, N L): friction 1e10 kN/m; tip treatment 4, qd = 3000;
+    // Ru = r1(3000 x 0.503 + 1e10 x 2.513) = 25130001509.0.
+    g.dasetu_sw = 2;
+    g.nkbr_sri = 4;
+    set_layers(nk.sou, {{1.0, 1e10, 0.0, 2}});
+    EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
+                fatal(u8"杭の極限支持力Ruの計算値が不正となりました Ru=25130001509.000000\n"
+                      u8"ru[0]=3000.000000  ru[1]=0.503000  ru[2]=10000000000.000000  "
+                      u8"ru[3]=0.000000  ru[4]=2.513000"));
 }
 
 TEST_F(BearingDeathTest, NoTipSectionStopsNamingThePileRow) {
