@@ -149,7 +149,7 @@ struct gaibu {
     // Piles.
     int kv_sw{};                        // axial spring: 0 road-bridge standard of 1996, 1 of 2002
     double kui_kan{};                   // pile spacing (m)
-    int sentan_sw{};                    // pile tip: 1 pinned, 2 free
+    int sentan_sw{};                    // pile tip: 1 free, 2 hinged, 3 fixed
     double tugite_teigen{};             // reduction at the joint (%)
     int cut_sw{};                       // horizontal cut of the pile head
     int zakutu_sw{};                    // buckling length rule

@@ -42,8 +42,13 @@ int tskj_lines(const tskj* t) {
     return std::clamp(t->n + 1, 0, cap);
 }
 
-// The earthquake pair follows the wave cases; it is printed only whole.
-bool has_quake(const gaibu& g) { return g.nami_cnt + 2 <= g.case_cnt && g.case_cnt <= CASE_MAX; }
+// The earthquake pair follows the wave cases; it is printed only whole. It
+// is counted among the superstructure cases: in limit-state design the pile
+// cases follow it in the case table, and whether the full count still holds
+// them when this file is written must not decide what the file announces.
+bool has_quake(const gaibu& g) {
+    return g.nami_cnt + 2 <= g.jbu_case_cnt && g.jbu_case_cnt <= CASE_MAX;
+}
 
 void jiku_gairyk(const ctx& x) {
     sik_put(x.fp, "$軸方向の外力の算定\n");

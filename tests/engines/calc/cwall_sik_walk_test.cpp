@@ -141,6 +141,7 @@ struct Found {
     std::map<std::string, std::string> case_tide_levels;     // name -> level of the load-record cases
     std::vector<std::pair<std::string, std::string>> summary_tides;  // name, level per summary case
     double kh = 0.0;
+    bool quake_tide = false;  // a tide is checked for waves and earthquake
 };
 
 // One self-weight record.
@@ -181,7 +182,8 @@ Found walk_cwall_sik(Walk& w) {
     f.kh = std::atof(l1[4].c_str());
     f.kui_hon = std::atoi(l1[6].c_str());
     int hkui_sw = std::atoi(l1[11].c_str());
-    w.data();  // tide levels, switches and the optional tide name
+    auto l2 = w.data();  // tide levels, switches and the optional tide name
+    for (std::size_t k = 4; k < 8 && k < l2.size(); ++k) f.quake_tide = f.quake_tide || l2[k] == "2";
     w.data(5);
     w.data(6);
     w.data(9);
@@ -379,8 +381,7 @@ Found walk_cwall_sik(Walk& w) {
 
 struct Sample {
     const char* file;
-    int rows;                 // pile rows of the sample
-    const char* case_fault;   // why the force-summary case count is known wrong, or null
+    int rows;  // pile rows of the sample
 };
 
 // One real calculation of a bundled sample and the walk of its cwall.sik.
@@ -442,7 +443,11 @@ TEST_P(CwallSikWalk, EveryCountAnnouncesTheLinesThatFollow) {
     EXPECT_EQ(f.settings_lines, 11 + 2 * s.rows);
     ASSERT_GE(f.summary_cases, 0);
 
-    if (s.case_fault != nullptr) GTEST_SKIP() << s.case_fault;
+    // The earthquake pair exists exactly when a tide is checked in
+    // earthquake with a seismic coefficient (without such a tide the input
+    // reader clears kh); also in limit-state design, where the pile cases
+    // follow the pair in the case table.
+    EXPECT_EQ(f.quake_flag, f.quake_tide && f.kh > 0.0 ? 1 : 0);
     // The force summary covers the wave cases and, when the axial section
     // announces them, the two earthquake cases; earthquake cases come last.
     const int expected_cases = f.nami_cnt + (f.quake_flag == 1 ? 2 : 0);
@@ -467,10 +472,7 @@ TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, CwallSikWalk,
-    ::testing::Values(Sample{"SAMPLE.pxn", 2, nullptr}, Sample{"KURODA.pxn", 1, nullptr},
-                      Sample{"SOIHA.pxn", 1,
-                             "limit state with kh > 0 and no earthquake tide: the case table holds the "
-                             "earthquake pair, the axial-force section announces none"}),
+    ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"KURODA.pxn", 1}, Sample{"SOIHA.pxn", 1}),
     [](const ::testing::TestParamInfo<Sample>& p) {
         std::string n = p.param.file;
         return n.substr(0, n.find('.'));

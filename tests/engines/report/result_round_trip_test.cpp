@@ -72,6 +72,8 @@ std::unique_ptr<Run> calculate(const Project_input& doc) {
     auto run = std::make_unique<Run>();
     run->in = calc_test::read_cal(calc_test::cal_bytes(doc));
     gaibu& g = run->in->g;
+    // As the run step leaves it: every case read is a superstructure case.
+    g.jbu_case_cnt = g.case_cnt;
     k_cw_oms(g, run->in->r.hich.d[0]);
     for (int c = 0; c < g.nami_cnt; ++c) {
         const int k = g.case_kind[c];
