@@ -4,12 +4,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calc_input_util.h"
+#include "loads_util.h"
 #include "cwall_steps.h"
 #include "hni.h"
 #include "test_support.h"
@@ -204,6 +208,70 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
     EXPECT_EQ(ptn[8], "N,後杭,HHWL,港外,0,0,,,,0.000000,1.000000,0.000000,0.500000,,,,,,0.000000");
     const auto a = lines("KJ_MAXA.DAT");
     EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.500 10.000 1.200 0.000 1.200 212.000");
+}
+
+// tqrcal on a sample document in a fresh program folder.
+struct SampleRun {
+    tqr::test::ProgramFolder pf;
+    tqr::test::ProgramFolder::Run out;
+    explicit SampleRun(int design_method) {
+        Project_input d = loads_test::sample("SAMPLE.pxn");
+        d.Design_method = design_method;
+        pf.add_program("tqrcal");
+        pf.add_all_data();
+        tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+        out = pf.run("tqrcal");
+    }
+    std::vector<std::string> lines(const char* name) const {
+        return split_lines(tqr::test::read_bytes(pf.file(name)));
+    }
+};
+
+std::vector<double> reals(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+TEST(PKjMaxRun, AllowableStressSampleHasZeroDesignValues) {
+    SampleRun run(0);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const auto dat = run.lines("KJ_MAX.DAT");
+    ASSERT_EQ(dat.size(), 4u);
+    for (const auto& l : dat) EXPECT_EQ(l, "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000");
+}
+
+// On the limit-state sample, the design axial forces of the wave situation
+// are the signed extremes of every axial-force pattern of the pile row (0
+// when no pattern has that sign), whatever the pattern of largest magnitude.
+TEST(PKjMaxRun, LimitStateDesignAxialForcesAreTheSignedExtremesOfThePatterns) {
+    SampleRun run(1);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const auto dat = run.lines("KJ_MAX.DAT");
+    ASSERT_EQ(dat.size(), 4u);
+    const auto wave = reals(dat[0]);
+    ASSERT_EQ(wave.size(), 8u);
+    const std::string pile[2] = {"N,前杭,", "N,後杭,"};
+    const auto ptn = run.lines("KJ_PTN.CSV");
+    ASSERT_FALSE(ptn.empty());
+    // The wave patterns come first; the earthquake patterns start again at
+    // the first component of the front pile.
+    for (int r = 0; r < 2; ++r) {
+        double hi = 0.0, lo = 0.0;
+        bool quake = false;
+        for (std::size_t i = 0; i < ptn.size(); ++i) {
+            if (i > 0 && ptn[i].rfind(pile[0], 0) == 0 && ptn[i - 1].rfind("M,後杭,", 0) == 0)
+                quake = true;
+            if (quake || ptn[i].rfind(pile[r], 0) != 0) continue;
+            const double v = std::atof(ptn[i].substr(ptn[i].rfind(',') + 1).c_str());
+            hi = std::max(hi, v);
+            lo = std::min(lo, v);
+        }
+        EXPECT_NEAR(wave[4 * r], hi, 0.0005) << r;
+        EXPECT_NEAR(wave[4 * r + 3], lo, 0.0005) << r;
+    }
+    EXPECT_EQ(dat[1], dat[0]);
 }
 
 }  // namespace
