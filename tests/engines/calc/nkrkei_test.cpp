@@ -11,6 +11,7 @@
 
 #include "calc_input_util.h"
 #include "cw_dkei.h"
+#include "fatal_text.h"
 #include "hni.h"
 #include "loads_util.h"
 #include "nkrkei.h"
@@ -336,6 +337,17 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     EXPECT_EQ(t.pt(0).kt[KUI_KT_SA], 140);
     EXPECT_EQ(t.pt(1).kt[KUI_KT_SA], 185);
     EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 2);
+}
+
+TEST(NkrkeiStressDeathTest, SectionWithoutAreaOrRadiusNamesTheRow) {
+    Pile t;
+    t.st.kui_kiso[0]->elm[0].a[1] = 0.0;  // the element of the maximum moment
+    EXPECT_EXIT(nkr_stress_pass(t.st, 1, nullptr), testing::ExitedWithCode(1),
+                fatal(u8"杭列0 の断面積または径が 0 のため断面性能を計算できません (nkrkei)"));
+    Pile u;
+    u.st.hni->kui_jyosu[0].r[2] = 0.0;  // a profile element without radius
+    EXPECT_EXIT(nkr_stress_pass(u.st, 1, nullptr), testing::ExitedWithCode(1),
+                fatal(u8"杭列0 の断面二次半径が 0 のため細長比を計算できません (nkrkei)"));
 }
 
 // ---------------------------------------------------------------------------
