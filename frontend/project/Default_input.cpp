@@ -106,7 +106,7 @@ Project_input Default_input() {
     // Steel pipe pile 800 x 14/12 mm, SKK490, 31 m, 3 m apart.
     d.Pile_pitch = 3.0;
     d.Pile_tip = 1;
-    d.Joint_reduce = 0.0;
+    d.Joint_reduce = 100.0;  // the full allowable stress at the joint
     d.Head_cut = 0;
     d.Buckling_method = 1;
     d.Stress_check = 0;
