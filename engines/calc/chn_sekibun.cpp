@@ -18,9 +18,10 @@ struct prof {
     int n = 0;
 
     void point(double x, const chn_sec& f) {
+        // + 0.0 turns the negative zero of an unloaded point into 0.
         ms.x[n] = x;
-        ms.mom[n] = f.mom;
-        ms.sen[n] = f.sen;
+        ms.mom[n] = f.mom + 0.0;
+        ms.sen[n] = f.sen + 0.0;
         ms.dlt[n] = 0.0;
         ++n;
     }

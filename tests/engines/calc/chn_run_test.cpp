@@ -263,3 +263,87 @@ TEST(TqrcalChn, EmbeddedPartShorterThanOneOverBetaStops) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double> reals(const std::string& line) {
+    std::vector<double> v;
+    std::size_t p = 0;
+    while (p < line.size()) {
+        std::size_t q = line.find(' ', p);
+        if (q == std::string::npos) q = line.size();
+        if (q > p) v.push_back(std::stod(line.substr(p, q - p)));
+        p = q + 1;
+    }
+    return v;
+}
+
+std::size_t find_line(const std::vector<std::string>& l, const std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < l.size(); ++i)
+        if (l[i] == text) return i;
+    ADD_FAILURE() << "no line " << text;
+    return l.size();
+}
+
+TEST(TqrcalChn, PileResultFileCarriesBothCorrosionStatesAndTheProfiles) {
+    Project_input d = chang_wall();
+    d.Joint_reduce = 100.0;  // the joint keeps the whole allowable stress
+    ChnRun run(d);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const auto l = run.lines("kuihan.sik");
+    const auto cp = [](const char8_t* s) { return tqr::text::utf8_to_cp932(tqr::test::u8s(s)); };
+    for (const auto& line : l) {
+        EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+        EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+    }
+    ASSERT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "8 1");
+    EXPECT_LT(find_line(l, cp(u8"$チャンの方法による反力　　　設計条件"), 0), l.size());
+    EXPECT_LT(find_line(l, cp(u8"$各層での諸常数"), 0), l.size());
+
+    std::size_t at = 0;
+    for (int c = 0; c < 8; ++c) {
+        // Block d: head forces, the loads, then five lines per state.
+        at = find_line(l, cp(u8"$  杭反力と杭頭作用力 "), at) + 2;
+        ASSERT_LT(at + 2, l.size());
+        const int entries = std::stoi(l[at + 1]);
+        at += 2 + static_cast<std::size_t>(entries);
+        double mmax_after = 0;
+        for (int s = 0; s < 2; ++s, at += 5) {
+            const auto k = reals(l[at + 1]);  // kh, beta, 1/beta, p_jiban
+            const auto y = reals(l[at + 2]);  // y1, y3, y2, y
+            const auto m = reals(l[at + 3]);  // h_p, p_tot, mmax, lm
+            const auto h = reals(l[at + 4]);  // mmax / 2, its depth
+            ASSERT_EQ(y.size(), 4u);
+            // The wall-top displacement is the sum of its three parts, the
+            // subgrade reaction at the ground K y1 / 100.
+            EXPECT_NEAR(y[3], std::fabs(y[0] + y[1] + y[2]), 1e-6) << c;
+            EXPECT_NEAR(k[3], k[0] * y[0] / 100.0, 1e-3 * std::fabs(k[3]) + 1e-6) << c;
+            EXPECT_NEAR(k[2], std::round(1000.0 / k[1]) / 1000.0, 1e-9) << c;
+            EXPECT_NEAR(h[0], m[2] / 2.0, 1e-6) << c;
+            mmax_after = m[2];
+        }
+        // Block e: the profile with its marks, then the maximum-moment point.
+        at = find_line(l, cp(u8"$最大モーメントと１ｍおきのＭ，Ｓ "), at);
+        const auto rn = reals(l[at + 2]);
+        ASSERT_EQ(rn.size(), 2u);
+        const int n = static_cast<int>(rn[1]);
+        const auto marks = reals(l[at + 3]);
+        ASSERT_EQ(l[at + 3].back(), ' ');
+        ASSERT_EQ(marks.size(), static_cast<std::size_t>(marks[0]) + 1);
+        EXPECT_EQ(marks.back(), n);
+        double x_prev = -1.0;
+        for (int i = 0; i < n; ++i) {
+            const auto p = reals(l[at + 4 + static_cast<std::size_t>(i)]);
+            EXPECT_GT(p[0], x_prev) << c << " " << i;
+            x_prev = p[0];
+        }
+        EXPECT_DOUBLE_EQ(reals(l[at + 4 + static_cast<std::size_t>(n)])[1], mmax_after) << c;
+    }
+    // The stress checks below the joint close the file, four cases of the
+    // header, count and five lines per pile with the shorter last line.
+    at = find_line(l, cp(u8"$ 応力を求める(継手以降) "), at);
+    EXPECT_EQ(l.size() - at - 1, 8u * (2 + 5));
+    EXPECT_EQ(reals(l.back()).size(), 1u);
+}
+
+}  // namespace
