@@ -73,12 +73,17 @@ bool dir_on(const gaibu& g, int e, int c, int d) {
 
 void collect(const cwall_state& st, kj_tables& t) {
     const gaibu& g = st.g;
+    // A method whose analysis leaves no pile-head forces in the shared
+    // result table (none of the sheet-pile methods yet) gives zero tables,
+    // as in allowable-stress design; a table that lacks a pile case is a
+    // fault of the run and stops it.
+    if (!st.hni) return;
     for (int i = g.jbu_case_cnt; i < g.case_cnt; ++i) {
         const kui_case_rec& kc = g.kui_case[i - g.jbu_case_cnt];
         const int k = kc.kind;
         if (k < 0 || k >= KIND_CNT) continue;
         if (kc.choi < 0 || kc.choi >= TIDE_CNT || kc.side < 0 || kc.side >= DIR) continue;
-        if (!st.hni || i >= static_cast<int>(st.hni->vhm.size()) ||
+        if (i >= static_cast<int>(st.hni->vhm.size()) ||
             i >= static_cast<int>(st.kui_kiso.size()) || !st.kui_kiso[i] ||
             !st.kui_kiso[i]->hich) {
             err_stop("杭頭荷重の組合せに必要な杭の計算結果がありません (p_kj_max)");
