@@ -6,48 +6,24 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <new>
-#include <span>
+#include <string>
 
 #include "chn.h"
 #include "cw_dkei.h"
 #include "cw_genkai.h"
 #include "cwall_steps.h"
-#include "kui_ru.h"
 #include "kui_strs.h"
-#include "kui_tou.h"
+#include "nkrkei.h"
 
 namespace {
 
-// Allowable axial stress of the bearing check below a joint, by grade.
-constexpr double SA_JOINT_SKK400 = 140000.0;
-constexpr double SA_JOINT_SKK490 = 185000.0;
-
-template <class T>
-std::shared_ptr<T> make_rec(const char* fmt, int a, int b = 0) {
-    try {
-        return std::make_shared<T>();
-    } catch (const std::bad_alloc&) {
-        char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, fmt, a, b);
-        err_stop(msg);
-    }
+std::string msg_of(const char* fmt, int a, int b = 0) {
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, fmt, a, b);
+    return msg;
 }
 
 const vhm& vhm_of(const cwall_state& st, int c) { return st.hni->vhm[static_cast<std::size_t>(c)]; }
-
-// Length from the pile head at which the sum of beta l reaches 1; the pile
-// length when it never does.
-double one_over_beta(const kui_elm& e) {
-    double sum = 0.0, len = 0.0;
-    for (int i = 0; i < e.n; ++i) {
-        const double b = rnd_keta(e.bt[i] * e.hh[i], 6);
-        if (sum + b > 1.0) return len + rnd_keta((1.0 + 0.001 - sum) / e.bt[i], 3);
-        sum += b;
-        len += e.hh[i];
-    }
-    return e.zentyo;
-}
 
 struct section {
     double I = 0, A = 0, D = 0;
@@ -71,12 +47,11 @@ void check_sections(cwall_state& st, int c, int p) {
     s0.kui[p] = s1.kui[p] = p;
     jy.row = p;
 
-    const double depth = one_over_beta(e) - e.tosyutu;
     // Section 0 at Chang's maximum moment, with the larger of the two extremes.
     const section a = section_at(g.jbu_ten + v.mmax_x[p], e0);
     s0.N[p] = v.n_tou[p];
     s0.M[p] = std::fmax(std::fabs(v.mmax_t[p]), std::fabs(v.mmax[p]));
-    s0.lk[p] = rnd_keta(g.zakutu_sw == 0 ? e.tosyutu : e.tosyutu + depth, 3);
+    s0.lk[p] = nkr_buckling_length(g, e, c, p, nullptr);
     s0.r[p] = rnd_keta(std::sqrt(a.I / a.A), 3);
     s0.lr[p] = rnd_keta(s0.lk[p] / s0.r[p], 3);
     s0.A[p] = a.A;
@@ -139,13 +114,13 @@ void profile_pass(cwall_state& st, int c, int p) {
 void stress_pass(cwall_state& st, int c) {
     gaibu& g = st.g;
     const int rows = st.r.hich.n;
-    st.p_kui_strs[c] = make_rec<p_kui_strs>("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c);
-    st.p_kui_strsr[c] = make_rec<p_kui_strs>("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c);
+    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
     for (int p = 0; p < rows; ++p) check_sections(st, c, p);
     st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = rows;
     for (int p = 0; p < rows; ++p) profile_pass(st, c, p);
 
-    const int V = hni_jisin_sw(g, st.p_ki_case->kind[c], c);
+    const int V = nkr_jisin(g, *st.p_ki_case, c);
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
     set_strs(g, V, *st.p_kui_strs[c], g.kui_type, 0);
     set_strs(g, V, *st.p_kui_strsr[c], g.kui_type2, 1);
@@ -175,96 +150,34 @@ void cut_at_joint(cwall_state& st) {
     }
 }
 
-template <class R>
-void soil_table(const cwall_state& st, int c, int p, R& ru) {
-    const kui_elm& e = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
-    set_kuiso(st.g, p, st.r.hich, e.tosyutu, st.r.dosit[p], std::span<double>(ru.sou.l),
-              std::span<double>(ru.sou.n), std::span<double>(ru.sou.c), std::span<int>(ru.sou.sw), ru.sou.cnt);
-}
-
-void bearing_pass(cwall_state& st, int c) {
-    gaibu& g = st.g;
-    const hich& h = st.r.hich;
-    const int V = hni_jisin_sw(g, st.p_ki_case->kind[c], c);
-    for (int p = 0; p < h.n; ++p) {
-        st.p_neg_f[c][p] = make_rec<p_neg_f>("p_neg_f[%d][%d] のエリアを確保できません (nkrkei)", c, p);
-        p_neg_f& nf = *st.p_neg_f[c][p];
-        const kui_elm& e = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
-        const double N = vhm_of(st, c).n_tou[p];
-        const double sa = g.tugite_umu[p] == 0 ? st.p_kui_strs[c]->sta[p]
-                          : g.kui_type2[p] == 1 ? SA_JOINT_SKK400
-                                                : SA_JOINT_SKK490;
-        const double choi = g.choi[g.case_choi[c]];
-        if (g.dasetu_sw == 1) {
-            st.p_ru_uckm[c][p] = make_rec<p_ru_uckm>("p_ru_uckm[%d][%d] のエリアを確保できません (nkrkei)", c, p);
-            p_ru_uckm& ru = *st.p_ru_uckm[c][p];
-            soil_table(st, c, p, ru);
-            stuckmra(g, V, h.d[p], h.t1[p], sa, N, h.len_net[p], choi, ru, nf, p, h.t2[p], h.tugite[p],
-                     g.tugite_umu[p], e, h.kakudo[p]);
-        } else {
-            st.p_ru_nkbr[c][p] = make_rec<p_ru_nkbr>("p_ru_nkbr[%d][%d] のエリアを確保できません (nkrkei)", c, p);
-            p_ru_nkbr& ru = *st.p_ru_nkbr[c][p];
-            soil_table(st, c, p, ru);
-            stnkbrra(g, V, h.d[p], h.t1[p], sa, N, h.len_net[p], choi, ru, nf, p, h.t2[p], h.tugite[p],
-                     g.tugite_umu[p], e, h.kakudo[p]);
-        }
-    }
-}
-
-void pile_head(cwall_state& st) {
-    const gaibu& g = st.g;
-    const hich& h = st.r.hich;
-    if (g.sekkei_sw != 1) {
-        st.kui_tou.assign(2 * static_cast<std::size_t>(st.ka_case.n), nullptr);
-        for (int c = 0; c < st.ka_case.n; ++c) {
-            const vhm& v = vhm_of(st, c);
-            for (int p = 0; p < h.n; ++p) {
-                auto rec = make_rec<kui_tou>("kui_tou[%d][%d] のエリアを確保できません (nkrkei)", c, p);
-                const double th = h.kakudo[p] * g.deg_rad;
-                const double N = v.n_tou[p], S = v.s_tou[p];
-                kei_kui_tou(g, c, p, N * std::cos(th) - S * std::sin(th), N * std::sin(th) + S * std::cos(th),
-                            v.m_tou[p], h, *rec);
-                st.kui_tou[2 * c + p] = rec;
-            }
-        }
-        return;
-    }
-    for (int s = 0; s < 2; ++s) {
-        for (int p = 0; p < h.n; ++p) {
-            auto rec = make_rec<gkui_t>("gkui_t[%d][%d] のエリアを確保できません (nkrkei)", s, p);
-            const double* k = g.kj_sekkei[s][p];
-            kei_gkui_t(g, s, p, k[0], k[3], k[1], k[2], h, *rec);
-            st.gkui_t[2 * s + p] = rec;
-        }
-    }
-}
-
 }  // namespace
 
 void nkrkei_chn(cwall_state& st) {
     gaibu& g = st.g;
-    if (!st.hni || !st.chn) err_stop("チャンの方法の計算結果がありません (nkrkei_chn)");
-    const int nc = g.case_cnt;
-    st.p_kui_strs.assign(static_cast<std::size_t>(nc), nullptr);
-    st.p_kui_strsr.assign(static_cast<std::size_t>(nc), nullptr);
-    for (int c = 0; c < nc; ++c) stress_pass(st, c);
+    if (!st.hni || !st.chn || !st.p_ki_case) err_stop("チャンの方法の計算結果がありません (nkrkei_chn)");
+    const int n = nkr_cases(st);
+    st.p_kui_strs.assign(static_cast<std::size_t>(n), nullptr);
+    st.p_kui_strsr.assign(static_cast<std::size_t>(n), nullptr);
+    for (int c = 0; c < n; ++c) stress_pass(st, c);
     cut_at_joint(st);
 
     // One bearing entry per case: the wall has one pile row.
-    const int n = st.ka_case.n;
-    st.p_ru_uckm.assign(static_cast<std::size_t>(n), {});
-    st.p_ru_nkbr.assign(static_cast<std::size_t>(n), {});
     st.p_neg_f.assign(static_cast<std::size_t>(n), {});
-    for (int c = 0; c < n; ++c) bearing_pass(st, c);
+    if (g.dasetu_sw == 1) {
+        st.p_ru_uckm.assign(static_cast<std::size_t>(n), {});
+    } else {
+        st.p_ru_nkbr.assign(static_cast<std::size_t>(n), {});
+    }
+    nkr_bearing_pass(st, n);
+    if (g.sekkei_sw != 1) st.kui_tou.assign(2 * static_cast<std::size_t>(n), nullptr);
+    nkr_pile_head(st, n);
 
-    for (int r = 0; r < 2 && r < KUI_ROW_MAX; ++r) g.kui_heri[r] *= 100.0;
-    pile_head(st);
-
+    // No curtain wall: one record, cleared.
     if (g.sekkei_sw != 1) {
-        st.cw_kisnk[0] = make_rec<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)", 0);
+        st.cw_kisnk[0] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
         ini_cw_kisnk(*st.cw_kisnk[0]);
     } else {
-        st.cw_kg[0] = make_rec<cw_kg>("cw_kg のエリアを確保できません (nkrkei)", 0);
+        st.cw_kg[0] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
         ini_cw_kg(*st.cw_kg[0]);
     }
 }

@@ -3,6 +3,7 @@
 // tqrcal end to end on a free-standing wall with its embedment files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -344,6 +345,25 @@ TEST(TqrcalChn, PileResultFileCarriesBothCorrosionStatesAndTheProfiles) {
     at = find_line(l, cp(u8"$ 応力を求める(継手以降) "), at);
     EXPECT_EQ(l.size() - at - 1, 8u * (2 + 5));
     EXPECT_EQ(reals(l.back()).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TqrcalChn, LimitStateDesignRunsThroughThePileCases) {
+    // The pile cases of limit-state design are analysed too (their rows of
+    // the load table), then cut away before the checks.
+    Project_input d = chang_wall();
+    d.Design_method = 1;
+    d.Joint_reduce = 100.0;
+    ChnRun run(d);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const auto l = run.lines("kuihan.sik");
+    ASSERT_FALSE(l.empty());
+    const auto cp = [](const char8_t* s) { return tqr::text::utf8_to_cp932(tqr::test::u8s(s)); };
+    EXPECT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "8 1");
+    EXPECT_EQ(std::count(l.begin(), l.end(), cp(u8"$  杭反力と杭頭作用力 ")), 8);
 }
 
 }  // namespace
