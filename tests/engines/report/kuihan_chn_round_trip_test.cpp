@@ -1,6 +1,7 @@
 // Round trip of the pile result file of Chang's method: tqrcal calculates
 // the free-standing wall of the sample by Chang's method and the report's
-// reader of that method takes its "kuihan.sik" back record by record.
+// reader of that method takes its "kuihan.sik" back record by record; the
+// report generator runs on the whole run.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +57,30 @@ TEST(KuihanChnRoundTrip, TheReaderTakesTheEnginesFileBack) {
         const int marks = static_cast<int>(k.dlt[0][0]);
         EXPECT_EQ(k.dlt[0][static_cast<std::size_t>(marks)], k.n[0]) << c;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KuihanChnRoundTrip, ReportGeneratorRunsOnTheWholeRun) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Struct_type = 1;
+    d.Pile_rows = 1;
+    d.Calc_method = 2;
+    d.Design_method = 0;
+    d.Joint_reduce = 100.0;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_program("tqrprn");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    tqr::test::write_bytes(pf.file("CAL_DATA"), "SAMPLE\r\n");
+    tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    const auto cal = pf.run("tqrcal");
+    ASSERT_EQ(cal.exit_code, 0) << cal.err;
+    const auto prn = pf.run("tqrprn");
+    EXPECT_EQ(prn.exit_code, 0) << prn.err;
 }
 
 }  // namespace
