@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,16 @@ TEST(TqrcalChn, FreeStandingWallRunsWithItsEmbeddingFiles) {
         EXPECT_EQ(yh[2 * r], kh[r] + before);
         EXPECT_EQ(yh[2 * r + 1], kh[r] + after);
     }
+    // The first layer of the first pair: the corroded wall has the smaller
+    // second moment, hence the larger beta.
+    const std::size_t j = 4 + static_cast<std::size_t>(std::stoi(y[3]));
+    ASSERT_LT(j + 3, y.size());
+    std::istringstream b(y[4]), a(y[j + 3]);
+    double lb, kb, ib, bb, la, ka, ia, ba;
+    b >> lb >> kb >> ib >> bb;
+    a >> la >> ka >> ia >> ba;
+    EXPECT_LT(ia, ib);
+    EXPECT_GT(ba, bb);
 }
 
 TEST(TqrcalChn, TwoPileRowsAreRefused) {
