@@ -7,7 +7,13 @@
 // displacements in cm. round3 is rnd_keta(x, 3).
 #pragma once
 
+#include <array>
+#include <cstdio>
 #include <vector>
+
+#include "gaibu.h"
+#include "hni.h"
+#include "kajyu_set.h"
 
 // Per case and pile row; every field is a pair by corrosion state (0 before
 // corrosion, 1 after it).
@@ -107,3 +113,48 @@ double chn_step(const std::vector<double>& x, const std::vector<double>& mom,
 // moment with the sign of M and its depth. H = 0 is no lateral load: h, mmax
 // and lm are 0.
 void chn_moment(c_cne& r, int s, double H, double M);
+
+// ---------------------------------------------------------------------------
+// Driver, profile and the records the checks and the result file read
+
+// The loads of a case on one pile from its sheet-pile load table: the
+// pressure segments as linear rows of kind 2 (depths below the top), the
+// hydrodynamic pressure as a square-root row of kind 5 from the still water
+// down over its water height (depths below the reference level), the other
+// external forces as the first set of point loads and the superstructure's
+// inertia as the second.
+chn_loads chn_loads_of(const gaibu& g, const trai_t2& t);
+
+// What Chang's method leaves besides the shared pile records: the record of
+// every case and pile row and the loads of every case.
+struct chn_results {
+    std::vector<std::array<::c_cne, KUI_ROW_MAX>> cne;  // [case][row]
+    std::vector<chn_loads> loads;                       // per case
+};
+
+// Mean K, beta and 1/beta of an element model (kui_elm), as chn_beta.
+int chk_dan_chn(const kui_elm& m, double& kh, double& beta, double& beta_inv);
+
+// What the profile of one case and pile row reads.
+struct chn_prof_in {
+    const chn_loads& q;
+    const kui_elm& A;       // element model after corrosion
+    double n0;              // axial force at the head
+    double jbu_ten;         // superstructure top below the reference level
+    double beta;            // after corrosion
+    double p_tot, h_p;      // total horizontal force and its height above the ground
+    double mmax, lm;        // Chang's maximum moment after corrosion and its depth
+    double tugite;          // joint along the pile from the head; 0 without a joint
+};
+struct chn_prof_out {
+    double mmax_t = 0, mmax_t_x = 0;  // the larger of the head and ground moments, its depth
+    double mmax = 0, lm = 0;
+    double m_tugi = 0;                // moment at the joint
+};
+
+// The section-force profile every metre from the superstructure top to the
+// ground (chn_gauss) and on into the ground (chn_f), with a point and a mark
+// at the first point load of each set; after the n points the maximum-moment
+// entry and the joint entry. Also the case cells c of jy and the element
+// moments of its point block c.
+int chn_sekibun(const chn_prof_in& in, kui_ms& ms, kui_jyosu& jy, int c, chn_prof_out& o);

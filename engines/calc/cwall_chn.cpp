@@ -1,5 +1,209 @@
-#include "cwall_steps.h"
+// Driver of Chang's method (kei_sw 2) for the free-standing sheet-pile wall:
+// per load case and pile row the element models, the embedment records, beta
+// before and after corrosion, Chang's closed forms, the wall-top
+// displacements and the section-force profile. The results go where the
+// checks and writers of every method find them (head forces, maxima and
+// profiles in vhm, element models in kui_kiso, the pile constants) and the
+// method's own records into c_cne.
+#include <cmath>
+#include <cstdio>
+#include <memory>
 
-// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
-// to do.
-void cwall_chn(cwall_state& /*st*/) {}
+#include "chn.h"
+#include "cwall_steps.h"
+#include "kjn_neire.h"
+
+namespace {
+
+std::FILE* open_count(const char* name, const char* fail, int count) {
+    std::FILE* fp = eng_fopen(name, "wt");
+    if (fp == nullptr) err_stop(fail);
+    std::fprintf(fp, "%d\n", count);
+    return fp;
+}
+
+// The four embedment files; the joint files only with a joint rule.
+struct neire_files {
+    std::FILE* k_neire = nullptr;
+    std::FILE* k_tugit = nullptr;
+    std::FILE* y_neire = nullptr;
+    std::FILE* y_tugit = nullptr;
+
+    explicit neire_files(const gaibu& g) {
+        const int n = g.jbu_case_cnt;
+        k_neire = open_count("K_NEIRE.SIK", "ファイル[K_NEIRE.SIK]をオープンできません (cwall)", n);
+        if (g.tugite_x > 0.0001)
+            k_tugit = open_count("K_TUGIT.SIK", "ファイル[K_TUGIT.SIK]をオープンできません (cwall)", n);
+        y_neire = open_count("Y_NEIRE.SIK", "ファイル[Y_NEIRE.SIK]をオープンできません (cwall)", n);
+        if (g.tugite_x > 0.0001)
+            y_tugit = open_count("Y_TUGIT.SIK", "ファイル[Y_TUGIT.SIK]をオープンできません (cwall)", n);
+    }
+    ~neire_files() {
+        for (std::FILE* fp : {k_neire, k_tugit, y_neire, y_tugit})
+            if (fp != nullptr) std::fclose(fp);
+    }
+    neire_files(const neire_files&) = delete;
+    neire_files& operator=(const neire_files&) = delete;
+};
+
+struct chn_run {
+    cwall_state& st;
+    hni_state& h;
+    chn_results& res;
+    neire_files& files;
+};
+
+const trai_t2& load_table(const cwall_state& st, int c) {
+    const trai_t2* t = st.trai_t2[c].get();
+    if (t == nullptr) err_stop("矢板の荷重表がありません (cwall_chn)");
+    return *t;
+}
+
+void alloc_cases(chn_run& run) {
+    const gaibu& g = run.st.g;
+    hni_state& h = run.h;
+    const int nc = g.case_cnt;
+    mal_array(run.res.cne, nc, "c_cne のエリアを確保できません (cwall)");
+    mal_array(run.res.loads, nc, "c_cne のエリアを確保できません (cwall)");
+    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
+    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
+    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
+    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
+    mal_array(h.vhm, nc, "vhm のエリアを確保できません (cwall)");
+    // No superstructure displacement and no equivalent nodal forces: the
+    // writers find zeros.
+    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    for (auto* v : {&h.touka_v, &h.touka_h, &h.touka_m})
+        mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    for (int c = 0; c < nc; ++c) {
+        h.ki_kind.push_back(run.st.p_ki_case->kind[c]);
+        h.ki_side.push_back(run.st.p_ki_case->side[c]);
+        h.case_no.push_back(run.st.ka_case.no[c]);
+        h.V.push_back(run.st.ka_case.V[c]);
+        h.H.push_back(run.st.ka_case.H[c]);
+        h.M.push_back(run.st.ka_case.M[c]);
+    }
+    for (int r = 0; r < h.hich.n; ++r) h.kui_jyosu[r].case_n = g.jbu_case_cnt;
+}
+
+void neire_records(chn_run& run, kui_env& env, int c, int r) {
+    hni_state& h = run.h;
+    const kui_elm& A = h.kui_kiso[c].elm[r];
+    const int kind = h.ki_kind[c], side = h.ki_side[c];
+    neire_files& f = run.files;
+    kjn_neire(f.k_neire, env, c, kind, r, side, A, h.dosit[r], h.hich, 0);
+    if (f.k_tugit != nullptr) kjn_neire(f.k_tugit, env, c, kind, r, side, A, h.dosit[r], h.hich, 1);
+    for (int s = 0; s < 2; ++s) {
+        kjn_neire_y(f.y_neire, env, c, kind, r, side, A, h.dosit[r], h.hich, 0, s);
+        if (f.y_tugit != nullptr) kjn_neire_y(f.y_tugit, env, c, kind, r, side, A, h.dosit[r], h.hich, 1, s);
+    }
+}
+
+// Beta of one corrosion state; an embedded part shorter than 1/beta has no
+// beta and stops the run.
+void beta_of(const kui_elm& m, int c, int r, c_cne& rec, int s) {
+    if (chk_dan_chn(m, rec.kh[s], rec.beta[s], rec.beta_inv[s]) == 0) return;
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, "根入れ部の長さが1/βより短く、βを求められません  ケース:%d 列:%d (cwall_chn)",
+                  c + 1, r + 1);
+    err_stop(msg);
+}
+
+// Closed forms and displacements of both corrosion states.
+void states(chn_run& run, const trai_t2& t, int c, int r, c_cne& rec) {
+    const gaibu& g = run.st.g;
+    const kui_kiso& kiso = run.h.kui_kiso[c];
+    const kui_kiso& first = run.h.kui_kiso[0];
+    beta_of(kiso.elm[r], c, r, rec, 1);
+    beta_of(kiso.elm0[r], c, r, rec, 0);
+    for (int s = 0; s < 2; ++s) {
+        chn_moment(rec, s, run.st.ka_case.H[c], run.st.ka_case.M[c]);
+        // The section at the depth of the maximum, on the model of case 0 of
+        // the same state.
+        const kui_elm& m0 = s == 0 ? first.elm0[r] : first.elm[r];
+        get_iad(kiso.elm[r].tosyutu + rec.lm[s] + 0.01, m0, rec.i[s], rec.a[s], rec.d[s]);
+        chn_henkei(rec, s, t.ld_n, g.young, t.res_P, t.res_y, t.wall_h, t.res_m);
+    }
+}
+
+void chn_case(chn_run& run, int c) {
+    cwall_state& st = run.st;
+    const gaibu& g = st.g;
+    hni_state& h = run.h;
+    const trai_t2& t = load_table(st, c);
+    run.res.loads[c] = chn_loads_of(g, t);
+    const chn_loads& q = run.res.loads[c];
+    kui_kiso& kiso = h.kui_kiso[c];
+    kiso.hich = &h.hich;
+    h.ckuikjz[c].kj.n = 0;
+    kui_env env{g, st.kt, st.hk};
+    env.jisin_sw = hni_jisin_sw(g, h.ki_kind[c], c);
+    vhm& v = h.vhm[c];
+    for (int r = 0; r < h.hich.n; ++r) {
+        kui_jyosu& jy = h.kui_jyosu[r];
+        set_kui_elm(env, c, r, h.ki_side[c], h.hich, kiso.elm[r], kiso.elm0[r], h.dosit[r], jy);
+        if (c < g.jbu_case_cnt) neire_records(run, env, c, r);
+        h.ckuikj[c].kj[r].n = 0;
+
+        c_cne& rec = run.res.cne[c][r];
+        states(run, t, c, r, rec);
+
+        const kui_elm& A = kiso.elm[r];
+        const double tugite = g.tugite_umu[r] != 0 ? h.hich.tugite[r] : 0.0;
+        const c_cne& rec0 = run.res.cne[c][0];
+        const chn_prof_in in{q,         A,          t.sum_V[1],   g.jbu_ten, rec0.beta[1],
+                             t.res_P,   t.res_y,    rec0.mmax[1], rec0.lm[1], tugite};
+        chn_prof_out o;
+        kui_ms& ms = v.ms[r];
+        chn_sekibun(in, ms, jy, c, o);
+
+        v.s_tou[r] = ms.sen[0];
+        v.n_tou[r] = t.sum_V[1];
+        v.m_tou[r] = ms.mom[0];
+        if (c < static_cast<int>(jy.kui_pt.size())) {
+            auto& pts = jy.kui_pt[static_cast<std::size_t>(c)].pt;
+            for (int j = 0; j < jy.n && j < static_cast<int>(pts.size()); ++j) pts[j].N = v.n_tou[r];
+        }
+        v.mmax_t[r] = o.mmax_t;
+        v.mmax_t_x[r] = o.mmax_t_x;
+        v.m_tugi[r] = o.m_tugi;
+        v.mmax[r] = o.mmax;
+        v.mmax_x[r] = o.lm + A.tosyutu - g.jbu_ten;
+        v.mmax_half[r] = v.mmax[r] / 2.0;
+
+        // Where the moment falls to half the maximum, each state with its
+        // own beta; the after-corrosion depth serves the section change.
+        const double lg = A.tosyutu - g.jbu_ten;
+        for (int s = 0; s < 2; ++s) {
+            rec.mmax_half[s] = rec.mmax[s] / 2.0;
+            rec.dan_x[s] = chn_step(ms.x, ms.mom, ms.sen, ms.n, lg, rec.mmax_half[s], rec.beta[s], t.res_P,
+                                    t.res_y);
+        }
+        v.dan_x[r] = chn_step(ms.x, ms.mom, ms.sen, ms.n, lg, v.mmax_half[r], rec0.beta[1], t.res_P, t.res_y);
+    }
+}
+
+}  // namespace
+
+void cwall_chn(cwall_state& st) {
+    gaibu& g = st.g;
+    // The check records of the sheet-pile methods hold one pile row per case.
+    if (st.r.hich.n != 1) err_stop("チャンの方法で計算できる杭列は1列だけです (cwall_chn)");
+    auto hp = std::make_shared<hni_state>(g, st.kt, st.hk, st.r.hich, st.r.dosit);
+    auto rp = std::make_shared<chn_results>();
+    {
+        neire_files files(g);
+        chn_run run{st, *hp, *rp, files};
+        alloc_cases(run);
+        for (int c = 0; c < g.case_cnt; ++c) chn_case(run, c);
+    }
+    for (int c = 0; c < g.case_cnt; ++c) {
+        *st.kui_kiso[c] = hp->kui_kiso[c];
+        st.kui_kiso[c]->hich = &st.r.hich;
+        if (c < static_cast<int>(st.ckuikj.size())) st.ckuikj[c] = &hp->ckuikj[c];
+        if (c < static_cast<int>(st.ckuikjz.size())) st.ckuikjz[c] = &hp->ckuikjz[c];
+        if (c < static_cast<int>(st.ckuitwm.size())) st.ckuitwm[c] = &hp->ckuitwm[c];
+    }
+    st.hni = hp;
+    st.chn = rp;
+}

@@ -17,6 +17,7 @@
 #include "kui_strs.h"
 
 // Per-case results of the pile analysis; the analysis defines and fills them.
+struct chn_results;  // Chang's method: its record of every case and row (chn.h)
 struct ckuikj;
 struct ckuikjz;
 struct ckuitwm;
@@ -50,6 +51,7 @@ struct cwall_state {
     std::vector<::ckuikj*> ckuikj;
     std::vector<::ckuikjz*> ckuikjz;
     std::vector<::ckuitwm*> ckuitwm;
+    std::shared_ptr<::chn_results> chn;  // Chang's method
     std::vector<std::unique_ptr<::kui_kiso>> kui_kiso;
     std::shared_ptr<::hni_state> hni;  // displacement method: profiles, head forces, pile constants
 

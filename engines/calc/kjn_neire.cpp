@@ -2,42 +2,29 @@
 #include <cstdio>
 
 #include "hni.h"
-
-namespace {
+#include "kjn_neire.h"
 
 // Bisection steps of the mean-K rule; the interval halves every step, so
 // this is far beyond what the tolerance needs.
 constexpr int NEIRE_IT_MAX = 200;
 
-// One row of the layer table.
-struct neire_row {
-    double l = 0, K = 0, I = 0, beta = 0, sum = 0;
-};
-
-struct layer_in {
-    double l;      // thickness along the axis
-    double t;      // wall thickness
-    double fct;    // section factor
-    int k_sw;
-    double N, given;
-};
-
-// The layers along the axis, split at the thickness change.
-int split_layers(const gaibu& g, int row, const dosit& soil, const hich& h, double c,
-                 layer_in* out) {
+int kjn_layers(const gaibu& g, int row, const dosit& soil, const hich& h, double c, bool split,
+               kjn_layer* out) {
     const double J = h.tugite[row];
-    const bool has = g.tugite_umu[row] == 1;
+    const bool has = split && g.tugite_umu[row] == 1;
     bool below = false;
     int m = 0;
     for (int i = 0; i < soil.n; ++i) {
         const double top = soil.dep[i] / c, btm = (soil.dep[i] + soil.atu[i]) / c;
-        layer_in L{soil.atu[i] / c, h.t1[row], g.kui_teigen1[row], soil.K_sw[i], soil.n_val[i], soil.kh[i]};
+        kjn_layer L{soil.atu[i] / c, top,           h.t1[row], g.kui_teigen1[row],
+                    soil.K_sw[i],   soil.n_val[i], soil.kh[i]};
         // A change on a layer boundary gives the lower thickness from there on.
         if (has && !below && top >= J) below = true;
         if (has && !below && top < J && J < btm) {
             L.l = J - top;
             out[m++] = L;
             L.l = btm - J;
+            L.top = J;
             below = true;
         }
         if (below) {
@@ -49,7 +36,7 @@ int split_layers(const gaibu& g, int row, const dosit& soil, const hich& h, doub
     return m;
 }
 
-double section_i(const gaibu& g, int row, const hich& h, double t) {
+double kjn_section_i(const gaibu& g, int row, const hich& h, double t) {
     double A, I;
     if (g.hkui_sw != 0) {
         set_I_h(h.hh[row], h.hb[row], h.tw[row], h.tf[row], h.jiku[row], A, I);
@@ -59,7 +46,37 @@ double section_i(const gaibu& g, int row, const hich& h, double t) {
     return I;
 }
 
-}  // namespace
+kjn_row kjn_k_beta(kui_env& env, int i, const kjn_layer& L, double I, double d, double ang) {
+    const double E = env.g.young;
+    double K = cnvnek(env, L.k_sw, d, L.N, L.given, I, E);
+    K = set_kh(ang, K);
+    if (d * K / E / I < 0.0) {
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, "(kjn_neire) [%d]  K=%f  d=%f  e=%f  I=%f", i, K, d, E, I);
+        err_stop(msg);
+    }
+    return {L.l, K, I, std::pow(d * K / (4.0 * E * I), 0.25), 0.0};
+}
+
+bool kjn_beta_sum(kjn_row* tbl, int m, double X, int& rows, double& req) {
+    double S = 0.0, Lsum = 0.0;
+    rows = m;
+    for (int i = 0; i < m; ++i) {
+        const double b = rnd_keta(tbl[i].beta * tbl[i].l, 6);
+        if (S + b > X) {
+            const double lp = rnd_keta(((X + 0.001) - S) / tbl[i].beta, 3);
+            tbl[i].l = lp;
+            tbl[i].sum = S + rnd_keta(lp * tbl[i].beta, 6);
+            req = Lsum + lp;
+            rows = i + 1;
+            return true;
+        }
+        S += b;
+        Lsum += tbl[i].l;
+        tbl[i].sum = S;
+    }
+    return false;
+}
 
 void kjn_neire(std::FILE* fp, kui_env& env, int f, int kind, int row, int side, const kui_elm& A,
                const dosit& soil, const hich& h, int rule) {
@@ -72,41 +89,19 @@ void kjn_neire(std::FILE* fp, kui_env& env, int f, int kind, int row, int side, 
     const double X = rule == 0 ? g.neire_x : g.tugite_x;
     const double P = rnd_keta(soil.dep[0] / c, 3);
 
-    layer_in L[2 * DOSO_MAX + 2];
-    const int m = split_layers(g, row, soil, h, c, L);
-    neire_row tbl[2 * DOSO_MAX + 2];
+    kjn_layer L[KJN_ROW_MAX];
+    const int m = kjn_layers(g, row, soil, h, c, true, L);
+    kjn_row tbl[KJN_ROW_MAX];
     for (int i = 0; i < m; ++i) {
-        const double I = section_i(g, row, h, L[i].t) * L[i].fct;
-        double K = cnvnek(env, L[i].k_sw, d, L[i].N, L[i].given, I, E);
-        K = set_kh(ang, K);
-        if (d * K / E / I < 0.0) {
-            char msg[LINE_LEN];
-            std::snprintf(msg, sizeof msg, "(kjn_neire) [%d]  K=%f  d=%f  e=%f  I=%f", i, K, d, E, I);
-            err_stop(msg);
-        }
-        tbl[i] = {L[i].l, K, I, std::pow(d * K / (4.0 * E * I), 0.25), 0.0};
+        const double I = kjn_section_i(g, row, h, L[i].t) * L[i].fct;
+        tbl[i] = kjn_k_beta(env, i, L[i], I, d, ang);
     }
 
     int rows = m;
     double req = 0.0, k_m = 0.0, b_m = 0.0;
     bool reached = false;
     if (g.neire_sw == 0) {
-        double S = 0.0, Lsum = 0.0;
-        for (int i = 0; i < m; ++i) {
-            const double b = rnd_keta(tbl[i].beta * tbl[i].l, 6);
-            if (S + b > X) {
-                const double lp = rnd_keta(((X + 0.001) - S) / tbl[i].beta, 3);
-                tbl[i].l = lp;
-                tbl[i].sum = S + rnd_keta(lp * tbl[i].beta, 6);
-                req = Lsum + lp;
-                rows = i + 1;
-                reached = true;
-                break;
-            }
-            S += b;
-            Lsum += tbl[i].l;
-            tbl[i].sum = S;
-        }
+        reached = kjn_beta_sum(tbl, m, X, rows, req);
     } else {
         double Lp = 0.0, KLp = 0.0;
         for (int i = 0; i < m && !reached; ++i) {

@@ -1,5 +1,183 @@
-#include "cwall_steps.h"
+// Check driver of Chang's method (kei_sw 2): the pile stresses at the
+// maximum moment and at the joint, the stresses along the wall, the bearing
+// capacity of the steel pipe with negative skin friction, the pile head and
+// the (absent) curtain wall, on the results the analysis left in vhm and
+// the pile constants. No curtain-plate weight is carried by the wall.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
 
-// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
-// to do.
-void nkrkei_chn(cwall_state& /*st*/) {}
+#include "chn.h"
+#include "cw_dkei.h"
+#include "cw_genkai.h"
+#include "cwall_steps.h"
+#include "kui_strs.h"
+#include "nkrkei.h"
+
+namespace {
+
+std::string msg_of(const char* fmt, int a, int b = 0) {
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, fmt, a, b);
+    return msg;
+}
+
+const vhm& vhm_of(const cwall_state& st, int c) { return st.hni->vhm[static_cast<std::size_t>(c)]; }
+
+struct section {
+    double I = 0, A = 0, D = 0;
+};
+
+section section_at(double x, const kui_elm& e) {
+    section s;
+    get_iad(x + 0.01, e, s.I, s.A, s.D);
+    return s;
+}
+
+// The two check sections of pile row p in case c.
+void check_sections(cwall_state& st, int c, int p) {
+    const gaibu& g = st.g;
+    const vhm& v = vhm_of(st, c);
+    const kui_elm& e = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
+    const kui_elm& e0 = st.kui_kiso[0]->elm[p];
+    kui_jyosu& jy = st.hni->kui_jyosu[p];
+    p_kui_strs& s0 = *st.p_kui_strs[c];
+    p_kui_strs& s1 = *st.p_kui_strsr[c];
+    s0.kui[p] = s1.kui[p] = p;
+    jy.row = p;
+
+    // Section 0 at Chang's maximum moment, with the larger of the two extremes.
+    const section a = section_at(g.jbu_ten + v.mmax_x[p], e0);
+    s0.N[p] = v.n_tou[p];
+    s0.M[p] = std::fmax(std::fabs(v.mmax_t[p]), std::fabs(v.mmax[p]));
+    s0.lk[p] = nkr_buckling_length(g, e, c, p, nullptr);
+    s0.r[p] = rnd_keta(std::sqrt(a.I / a.A), 3);
+    s0.lr[p] = rnd_keta(s0.lk[p] / s0.r[p], 3);
+    s0.A[p] = a.A;
+    s0.Z[p] = 2.0 * a.I / a.D;
+    s0.cw_w[p] = 0.0;
+    for (int u = 0; u < jy.n; ++u) {
+        jy.r[u] = rnd_keta(jy.r[u], 3);
+        jy.chk[KUI_CHK_LK][u] = s0.lk[p];
+        jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
+    }
+    if (g.tugite_umu[p] == 0) return;
+    const section j = section_at(st.r.hich.tugite[p], e0);
+    s1.N[p] = v.n_tou[p];
+    s1.M[p] = std::fabs(v.m_tugi[p]);
+    s1.lk[p] = 0.0;
+    s1.r[p] = rnd_keta(std::sqrt(j.I / j.A), 3);
+    s1.lr[p] = 0.0;
+    s1.A[p] = j.A;
+    s1.Z[p] = 2.0 * j.I / j.D;
+}
+
+// One moment extreme of the profile, met in the element whose ends hold its
+// position (both ends included).
+struct extreme {
+    double x, m;
+    bool in(double s_prev, double s) const { return s_prev <= x && x <= s; }
+};
+
+// The moments at the element tops as the stress checks take them: the
+// larger of each element's two ends, and the extremes in the elements that
+// hold them. No curtain-plate weight.
+void profile_pass(cwall_state& st, int c, int p) {
+    const gaibu& g = st.g;
+    kui_jyosu& jy = st.hni->kui_jyosu[p];
+    if (c >= static_cast<int>(jy.kui_pt.size())) return;
+    auto& pts = jy.kui_pt[static_cast<std::size_t>(c)].pt;
+    const kui_elm& e0 = st.kui_kiso[0]->elm[p];
+    const extreme first{g.jbu_ten + jy.mmax_t_x[c], jy.mmax_t[c]};
+    const extreme second{jy.mmax_x[c], jy.mmax[c]};
+    int met = 0;
+    double s = 0.0;
+    for (int u = 0; u < jy.n && u + 1 < static_cast<int>(pts.size()); ++u) {
+        const double s_prev = s;
+        s += e0.hh[u];
+        kui_pt_rec& pt = pts[u];
+        pt.m_next = 0;
+        if (std::fabs(pts[u + 1].M) > std::fabs(pt.M)) {
+            pt.M = pts[u + 1].M;
+            pt.m_next = 1;
+        }
+        const extreme* x = met == 0 ? &first : met == 1 ? &second : nullptr;
+        if (x != nullptr && x->in(s_prev, s)) {
+            if (std::fabs(x->m) > pt.M) pt.M = std::fabs(x->m);
+            ++met;
+        }
+        pt.cw_w = 0.0;
+    }
+}
+
+void stress_pass(cwall_state& st, int c) {
+    gaibu& g = st.g;
+    const int rows = st.r.hich.n;
+    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    for (int p = 0; p < rows; ++p) check_sections(st, c, p);
+    st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = rows;
+    for (int p = 0; p < rows; ++p) profile_pass(st, c, p);
+
+    const int V = nkr_jisin(g, *st.p_ki_case, c);
+    st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
+    set_strs(g, V, *st.p_kui_strs[c], g.kui_type, 0);
+    set_strs(g, V, *st.p_kui_strsr[c], g.kui_type2, 1);
+    for (int p = 0; p < rows; ++p) {
+        kui_jyosu& jy = st.hni->kui_jyosu[p];
+        const kui_elm& e0 = st.kui_kiso[0]->elm[p];
+        double s = 0.0;
+        for (int u = 0; u < jy.n; ++u) {
+            s += e0.hh[u];
+            set_strs2(V, jy, s <= st.r.hich.tugite[p] ? g.kui_type[p] : g.kui_type2[p], c, u);
+        }
+    }
+}
+
+// The writers print the profile only down to the joint.
+void cut_at_joint(cwall_state& st) {
+    for (int p = 0; p < st.r.hich.n; ++p) {
+        kui_jyosu& jy = st.hni->kui_jyosu[p];
+        double s = 0.0;
+        for (int u = 0; u < jy.n; ++u) {
+            s += jy.elm.hh[u];
+            if (s >= jy.tugite) {
+                jy.n = u + 1;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void nkrkei_chn(cwall_state& st) {
+    gaibu& g = st.g;
+    if (!st.hni || !st.chn || !st.p_ki_case) err_stop("チャンの方法の計算結果がありません (nkrkei_chn)");
+    const int n = nkr_cases(st);
+    st.p_kui_strs.assign(static_cast<std::size_t>(n), nullptr);
+    st.p_kui_strsr.assign(static_cast<std::size_t>(n), nullptr);
+    for (int c = 0; c < n; ++c) stress_pass(st, c);
+    cut_at_joint(st);
+
+    // One bearing entry per case: the wall has one pile row.
+    st.p_neg_f.assign(static_cast<std::size_t>(n), {});
+    if (g.dasetu_sw == 1) {
+        st.p_ru_uckm.assign(static_cast<std::size_t>(n), {});
+    } else {
+        st.p_ru_nkbr.assign(static_cast<std::size_t>(n), {});
+    }
+    nkr_bearing_pass(st, n);
+    if (g.sekkei_sw != 1) st.kui_tou.assign(2 * static_cast<std::size_t>(n), nullptr);
+    nkr_pile_head(st, n);
+
+    // No curtain wall: one record, cleared.
+    if (g.sekkei_sw != 1) {
+        st.cw_kisnk[0] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
+        ini_cw_kisnk(*st.cw_kisnk[0]);
+    } else {
+        st.cw_kg[0] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
+        ini_cw_kg(*st.cw_kg[0]);
+    }
+}
