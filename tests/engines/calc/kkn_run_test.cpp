@@ -177,3 +177,24 @@ TEST_F(KknRun, ZeroCoefficientStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// tqrcal on the free-standing wall, both ground types and both design
+// methods. In limit-state design the pile cases of the permanent loads
+// carry no horizontal force: they bend the wall not at all and the run
+// goes on.
+TEST(KknTqrcal, FreeStandingWallRunsEndToEnd) {
+    for (int method : {3, 4}) {
+        for (int design : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << method << " " << design);
+            Project_input d = free_wall(method, 3000.0);
+            d.Design_method = static_cast<int16_t>(design);
+            const auto run = calc_test::run_tqrcal(calc_test::cal_bytes(d));
+            EXPECT_EQ(run.exit_code, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+        }
+    }
+}
+
+}  // namespace
