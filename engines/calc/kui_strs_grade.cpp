@@ -56,3 +56,8 @@ double kui_stress(double force, double section, int row, const char* what, const
     std::snprintf(msg, sizeof msg, "杭列%d の%sが 0 のため応力度を計算できません (%s)", row, what, who);
     err_stop(msg);
 }
+
+double kui_ratio(double sc, double sca, double sb, double sta) {
+    if ((sca == 0.0 && sc != 0.0) || (sta == 0.0 && sb != 0.0)) return KUI_HI_NO_ALLOW;
+    return (sca == 0.0 ? 0.0 : sc / sca) + (sta == 0.0 ? 0.0 : sb / sta);
+}

@@ -14,3 +14,6 @@ void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, do
 // naming the pile row (what names the section, who names the routine) under
 // a force.
 double kui_stress(double force, double section, int row, const char* what, const char* who);
+
+// sc / sca + sb / sta; KUI_HI_NO_ALLOW when a stress has no allowable.
+double kui_ratio(double sc, double sca, double sb, double sta);

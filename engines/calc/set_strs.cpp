@@ -23,6 +23,6 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
         rec.ss[i] = rec.sc[i] + rec.sb[i];
         // A section in tension throughout has no compression check; the
         // ratio keeps its cleared value.
-        if (rec.ss[i] > 0.0) rec.hi[i] = rec.sc[i] / rec.sca[i] + rec.sb[i] / rec.sta[i];
+        if (rec.ss[i] > 0.0) rec.hi[i] = kui_ratio(rec.sc[i], rec.sca[i], rec.sb[i], rec.sta[i]);
     }
 }

@@ -16,5 +16,5 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     p.st = std::fabs(p.sc - p.sb);
     p.ss = p.sc + p.sb;
     // -1 marks a point in tension throughout: no compression check there.
-    p.hi = p.ss > 0.0 ? p.sc / p.sca + p.sb / p.sta : -1.0;
+    p.hi = p.ss > 0.0 ? kui_ratio(p.sc, p.sca, p.sb, p.sta) : -1.0;
 }

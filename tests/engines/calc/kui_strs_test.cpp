@@ -99,6 +99,18 @@ TEST(KuiStrsTest, EarthquakeAndJointFactors) {
     EXPECT_DOUBLE_EQ(n.sca[0], 112000.0);
 }
 
+TEST(KuiStrsTest, JointKeepingNoAllowableStressFails) {
+    // tugite_teigen 0 keeps 0 % of the allowables: a stressed joint section
+    // gets the failing ratio instead of a division by zero.
+    gaibu g{};
+    const int grades[KUI_ROW_MAX] = {1, 1};
+    p_kui_strs r = one_entry(100.0, 50.0, 0.0, 0.01, 0.01);
+    set_strs(g, 0, r, grades, 1);
+    EXPECT_EQ(r.sta[0], 0.0);
+    EXPECT_EQ(r.sca[0], 0.0);
+    EXPECT_EQ(r.hi[0], KUI_HI_NO_ALLOW);
+}
+
 TEST(KuiStrsTest, StressesAndRatio) {
     gaibu g{};
     const int grades[KUI_ROW_MAX] = {1, 1};
