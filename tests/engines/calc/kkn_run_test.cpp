@@ -18,6 +18,9 @@
 #include "inp_gaibu.h"
 #include "kkn.h"
 #include "kkn_direct.h"
+#include "kui_ru.h"
+#include "kui_tou.h"
+#include "cw_dkei.h"
 #include "loads_util.h"
 
 namespace {
@@ -194,6 +197,59 @@ TEST(KknTqrcal, FreeStandingWallRunsEndToEnd) {
             EXPECT_EQ(run.exit_code, 0) << run.err;
             EXPECT_EQ(run.err, "");
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KknRun, ChecksTakeBothSectionsOfEveryCase) {
+    for (int buckling : {0, 1}) {
+        SCOPED_TRACE(buckling);
+        Project_input d = free_wall(3, 3000.0);
+        d.Buckling_method = static_cast<int16_t>(buckling);
+        cwall_state& st = analyse(d);
+        gaibu& g = st.g;
+        const double heri = g.kui_heri[0];
+        nkrkei_kkn(st);
+        EXPECT_DOUBLE_EQ(g.kui_heri[0], heri * 100.0);  // m to cm for the pile head
+        for (int c = 0; c < g.case_cnt; ++c) {
+            const k_nre& r = st.kkn->k_nre[c][0];
+            const kui_elm& e = st.kui_kiso[c]->elm[0];
+            const p_kui_strs& s0 = *st.p_kui_strs[c];
+            const p_kui_strs& s1 = *st.p_kui_strsr[c];
+            ASSERT_EQ(s0.n, 1);
+            ASSERT_EQ(s1.n, 1);
+            const p_kui_strs* s[2] = {&s0, &s1};
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(s[k]->N[0], st.hni->vhm[c].n_tou[0]);
+                EXPECT_EQ(s[k]->M[0], r.mmax_c[k]);
+                EXPECT_EQ(s[k]->A[0], r.a[k]);
+                EXPECT_DOUBLE_EQ(s[k]->Z[0], 2.0 * r.i[k] / r.d[k]);
+                EXPECT_GT(s[k]->sta[0], 0.0);
+            }
+            // Both sections buckle over the same length: the protrusion, or
+            // down to 1/beta below the ground.
+            EXPECT_EQ(s1.lk[0], s0.lk[0]);
+            if (buckling == 0) {
+                EXPECT_EQ(s0.lk[0], rnd_keta(e.tosyutu, 3));
+            } else {
+                EXPECT_GT(s0.lk[0], e.tosyutu);
+            }
+            const bool quake = st.p_ki_case->kind[c] != 0 ||
+                               ((g.case_kind[c] == 2 || g.case_kind[c] == 4) && g.yoatu_sw[g.case_choi[c]] == 1);
+            EXPECT_EQ(st.ka_case.ana[3][c], quake ? g.hen_a1 : g.hen_a0);
+            // The bearing check of the sample's row, which has a joint, takes
+            // the allowable stress of the grade below it (140 N/mm2 for
+            // SKK400, 185 N/mm2 for SKK490); without a joint, that of the
+            // head section.
+            ASSERT_TRUE(st.p_neg_f[c][0]);
+            const double sa = g.tugite_umu[0] == 0 ? s0.sta[0] : g.kui_type2[0] == 1 ? 140000.0 : 185000.0;
+            EXPECT_DOUBLE_EQ(st.p_neg_f[c][0]->sa15, 1.5 * sa);
+            EXPECT_TRUE(st.kui_tou[2 * c]);
+        }
+        EXPECT_TRUE(st.cw_kisnk[0]);
     }
 }
 
