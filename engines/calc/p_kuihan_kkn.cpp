@@ -56,6 +56,8 @@ void p_kkn_hr(std::FILE* fp, const cwall_state& st, int c) {
 void p_kkn_strs_t(std::FILE* fp, const cwall_state& st) {
     sik_put(fp, "$ 応力を求める(継手以降) \n");
     for (int c = 0; c < st.ka_case.n; ++c) {
+        if (c >= static_cast<int>(st.p_kui_strs.size()) || !st.p_kui_strs[c] || !st.p_kui_strsr[c])
+            err_stop("杭の応力照査の結果がありません (p_kuihan_kkn)");
         p_chk_head(fp, st.g, c, kh_uplift(st.g, c));
         sik_put(fp, "%d\n", st.p_kui_strs[c]->n);
         const p_kui_strs& r = *st.p_kui_strsr[c];
