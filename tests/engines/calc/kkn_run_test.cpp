@@ -184,18 +184,32 @@ TEST_F(KknRun, ZeroCoefficientStops) {
 namespace {
 
 // tqrcal on the free-standing wall, both ground types and both design
-// methods. In limit-state design the pile cases of the permanent loads
-// carry no horizontal force: they bend the wall not at all and the run
-// goes on.
+// methods, and the report generator reading what it wrote. In limit-state
+// design the pile cases of the permanent loads carry no horizontal force:
+// they bend the wall not at all and the run goes on.
 TEST(KknTqrcal, FreeStandingWallRunsEndToEnd) {
     for (int method : {3, 4}) {
         for (int design : {0, 1}) {
             SCOPED_TRACE(testing::Message() << method << " " << design);
             Project_input d = free_wall(method, 3000.0);
             d.Design_method = static_cast<int16_t>(design);
-            const auto run = calc_test::run_tqrcal(calc_test::cal_bytes(d));
-            EXPECT_EQ(run.exit_code, 0) << run.err;
-            EXPECT_EQ(run.err, "");
+            // The report generator only where this build made it (calc_tests
+            // itself depends on tqrcal alone).
+            const bool prn = tqr::test::exists(tqr::test::build_program_folder() + "/tqrprn");
+            tqr::test::ProgramFolder pf;
+            pf.add_program("tqrcal");
+            if (prn) pf.add_program("tqrprn");
+            pf.add_all_data();
+            tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+            tqr::test::write_bytes(pf.file("CAL_DATA"), "KKN\r\n");
+            tqr::test::write_bytes(pf.file("TIMEDATE"), "26/12/16\r\n18:00:00\r\n");
+            const auto cal = pf.run("tqrcal");
+            ASSERT_EQ(cal.exit_code, 0) << cal.err;
+            EXPECT_EQ(cal.err, "");
+            EXPECT_TRUE(tqr::test::exists(pf.file("cwall2.sik")));
+            if (!prn) continue;
+            const auto rep = pf.run("tqrprn");
+            EXPECT_EQ(rep.exit_code, 0) << rep.err;
         }
     }
 }
