@@ -100,9 +100,13 @@ protected:
 TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
     for (int method : {3, 4}) {
         SCOPED_TRACE(method);
-        cwall_state& st = analyse(free_wall(method, 3000.0));
+        Project_input d = free_wall(method, 3000.0);
+        d.Cs_value2 = 10.0;  // N values that the given coefficient overrides
+        d.Cs_value3 = 2.0;
+        cwall_state& st = analyse(d);
         const gaibu& g = st.g;
         ASSERT_EQ(g.kei_sw, method);
+        ASSERT_EQ(g.cs_a, 10.0);
         ASSERT_EQ(st.r.hich.n, 1);
         ASSERT_TRUE(st.kkn && st.hni);
         ASSERT_GT(g.case_cnt, 2);
@@ -114,7 +118,8 @@ TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
             // The given coefficient, whatever the N values hold.
             EXPECT_EQ(r.k, 3000.0);
             EXPECT_EQ(r.kr, 3.0);
-            EXPECT_EQ(r.cs_a, g.cs_a);
+            EXPECT_EQ(r.cs_a, 10.0);
+            EXPECT_EQ(r.cs_b, 2.0);
             EXPECT_EQ(r.hr, t.res_y);
             // Head forces: the vertical load per pile, no shear, no moment;
             // the maximum moment of the weakest section after corrosion.
