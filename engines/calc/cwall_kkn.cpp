@@ -1,5 +1,137 @@
-#include "cwall_steps.h"
+// Driver of the C-type and S-type ground methods (kei_sw 3 and 4): per load
+// case and pile row the element models, the ground coefficient, the two
+// sections and, for each of them, the standard curve scaled to the real
+// pile. The results go where the checks and writers of every method find
+// them (the head forces in vhm, the element models in kui_kiso) and the
+// method's own records into k_nre.
+#include <cstdio>
+#include <memory>
 
-// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
-// to do.
-void cwall_kkn(cwall_state& /*st*/) {}
+#include "cwall_steps.h"
+#include "hni.h"
+#include "kkn.h"
+
+namespace {
+
+// The loads of the case on one pile, from the sheet-pile load table.
+struct kkn_loads {
+    double v_tou = 0;     // vertical force at the pile head, kN
+    double p_tot = 0;     // total horizontal force, kN
+    double h_p = 0;       // height of its resultant above the ground, m
+    double h_tot = 0;     // wall top to the ground, m
+    double c_tawami = 0;  // sum of P a^2 (3 - a) / 6, kN
+};
+
+kkn_loads loads_of(const cwall_state& st, int c) {
+    const trai_t2* t = st.trai_t2[c].get();
+    if (t == nullptr) err_stop("矢板の荷重表がありません (cwall_kkn)");
+    return {t->sum_V[1], t->res_P, t->res_y, t->wall_h, t->res_m};
+}
+
+double ground_k(const gaibu& g, int type) {
+    if (g.cs_sw == 0) return g.cs_k;
+    return kkn_kcs(type, type == KKN_C ? g.cs_a : g.cs_b);
+}
+
+kkn_elms view(const kui_elm& e) {
+    return {e.d.data(), e.t.data(), e.a.data(), e.ii.data(), e.hh.data(), e.n};
+}
+
+void alloc_cases(hni_state& h, kkn_results& res, const cwall_state& st) {
+    const gaibu& g = st.g;
+    const int nc = g.case_cnt;
+    mal_array(res.k_nre, nc, "k_nre のエリアを確保できません (cwall)");
+    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
+    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
+    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
+    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
+    mal_array(h.vhm, nc, "vhm のエリアを確保できません (cwall)");
+    // No superstructure displacement and no equivalent nodal forces: the
+    // writers find zeros.
+    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    for (auto* v : {&h.touka_v, &h.touka_h, &h.touka_m})
+        mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    for (int c = 0; c < nc; ++c) {
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, "k_nre[%d] のエリアを確保できません (cwall)", c);
+        mal_array(res.k_nre[c], h.hich.n, msg);
+        h.ki_kind.push_back(st.p_ki_case->kind[c]);
+        h.ki_side.push_back(st.p_ki_case->side[c]);
+        h.case_no.push_back(st.ka_case.no[c]);
+        h.V.push_back(st.ka_case.V[c]);
+        h.H.push_back(st.ka_case.H[c]);
+        h.M.push_back(st.ka_case.M[c]);
+    }
+    for (int r = 0; r < h.hich.n; ++r) h.kui_jyosu[r].case_n = g.jbu_case_cnt;
+}
+
+// The two states of one case and pile row. A pile case of limit-state
+// design that carries no horizontal force (the permanent loads, or only a
+// vertical other force) bends the pile not at all: its moments stay 0 and
+// the standard curve, which has no zero load, is not read.
+void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B,
+             const kkn_loads& ld, k_nre& rec) {
+    rec.cs_a = g.cs_a;
+    rec.cs_b = g.cs_b;
+    kkn_sections(rec, view(A), view(B));
+    const double k = ground_k(g, type);
+    if (c >= g.jbu_case_cnt && ld.p_tot == 0.0) {
+        rec.k = k;
+        return;
+    }
+    kkn_ratio(rec, ld.h_p, k);
+    const double E = A.e[0];
+    for (int s = 0; s < 2; ++s) {
+        kkn_state(rec, s, type, E, ld.p_tot);
+        kkn_henkei(rec, s, rec.i[s] * E, rec.y0[s], rec.i0[s], ld.h_tot, ld.c_tawami);
+    }
+}
+
+void kkn_case(cwall_state& st, hni_state& h, kkn_results& res, int type, int c) {
+    const gaibu& g = st.g;
+    const kkn_loads ld = loads_of(st, c);
+    kui_kiso& kiso = h.kui_kiso[c];
+    kiso.hich = &h.hich;
+    h.ckuikjz[c].kj.n = 0;
+    kui_env env{g, st.kt, st.hk};
+    env.jisin_sw = hni_jisin_sw(g, h.ki_kind[c], c);
+    for (int r = 0; r < h.hich.n; ++r) {
+        set_kui_elm(env, c, r, h.ki_side[c], h.hich, kiso.elm[r], kiso.elm0[r], h.dosit[r],
+                    h.kui_jyosu[r]);
+        h.ckuikj[c].kj[r].n = 0;
+        k_nre& rec = res.k_nre[c][r];
+        kkn_row(g, type, c, kiso.elm[r], kiso.elm0[r], ld, rec);
+        // No profile: only its first moment and shear, both 0.
+        vhm& v = h.vhm[c];
+        mlkuims(v.ms[r], kiso.elm[r].zentyo);
+        v.ms[r].mom[0] = 0.0;
+        v.ms[r].sen[0] = 0.0;
+        v.s_tou[r] = 0.0;
+        v.n_tou[r] = ld.v_tou;
+        v.m_tou[r] = 0.0;
+        v.mmax_t[r] = rec.mmax_c[1];
+    }
+}
+
+}  // namespace
+
+void cwall_kkn(cwall_state& st) {
+    gaibu& g = st.g;
+    const int type = g.kei_sw == 3 ? KKN_C : KKN_S;
+    auto hp = std::make_shared<hni_state>(g, st.kt, st.hk, st.r.hich, st.r.dosit);
+    auto rp = std::make_shared<kkn_results>();
+    hni_state& h = *hp;
+    alloc_cases(h, *rp, st);
+    for (int c = 0; c < g.case_cnt; ++c) kkn_case(st, h, *rp, type, c);
+    // The element models and the per-case tables where the checks and
+    // writers of every method find them.
+    for (int c = 0; c < g.case_cnt; ++c) {
+        *st.kui_kiso[c] = h.kui_kiso[c];
+        st.kui_kiso[c]->hich = &st.r.hich;
+        if (c < static_cast<int>(st.ckuikj.size())) st.ckuikj[c] = &h.ckuikj[c];
+        if (c < static_cast<int>(st.ckuikjz.size())) st.ckuikjz[c] = &h.ckuikjz[c];
+        if (c < static_cast<int>(st.ckuitwm.size())) st.ckuitwm[c] = &h.ckuitwm[c];
+    }
+    st.hni = hp;
+    st.kkn = rp;
+}

@@ -19,6 +19,7 @@
 // Per-case results of the pile analysis; the analysis defines and fills them.
 struct chn_results;  // Chang's method: its record of every case and row (chn.h)
 struct ckuikj;
+struct kkn_results;  // C-type and S-type ground methods: their records (kkn.h)
 struct ckuikjz;
 struct ckuitwm;
 struct hni_state;  // results of the displacement method (hni.h)
@@ -45,6 +46,7 @@ struct cwall_state {
     trai_t_p trai_t[CASE_TBL];    // equilibrium table per case
     ::kui_f_p kui_f[CASE_TBL];    // loads on the pile foundation per case
     trai_t2_p trai_t2[CASE_TBL];  // free-standing wall, methods 2 to 4
+    std::shared_ptr<::kkn_results> kkn;  // methods 3 and 4: the record of every case and row
     ::ka_case ka_case;
     std::unique_ptr<::p_ki_case> p_ki_case;
     // Entries allocated by the pile analysis, case_cnt of each.

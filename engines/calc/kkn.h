@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 // Ground types of the tables and of kkn_kcs.
 constexpr int KKN_C = 0;  // C-type ground, "CGATA.MST"
@@ -42,6 +43,12 @@ struct k_nre {
     double mmax_c[2] = {};
     double d[2] = {}, a[2] = {}, i[2] = {};
     double y1[2] = {}, y3[2] = {}, y2[2] = {}, y[2] = {};
+};
+
+// What the method leaves for the checks and the result file: the record of
+// every case and pile row, k_nre[case][row].
+struct kkn_results {
+    std::vector<std::vector<::k_nre>> k_nre;
 };
 
 // Ground coefficient from an N value: a straight line in log-log through

@@ -1,0 +1,275 @@
+// The driver of the C-type and S-type ground methods on the free-standing
+// form of the bundled sample: what it leaves for the checks and writers, and
+// the scaled standard curve of the real pile against a direct nonlinear
+// solve of that pile.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "calc_input_util.h"
+#include "cwall_state.h"
+#include "cwall_steps.h"
+#include "fatal_text.h"
+#include "hni.h"
+#include "inp_gaibu.h"
+#include "kkn.h"
+#include "kkn_direct.h"
+#include "kui_ru.h"
+#include "kui_tou.h"
+#include "cw_dkei.h"
+#include "loads_util.h"
+
+namespace {
+
+// The free-standing wall of the sample on one pile row, with the ground
+// coefficient given.
+Project_input free_wall(int method, double k) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Struct_type = 1;
+    d.Pile_rows = 1;
+    d.Calc_method = static_cast<int16_t>(method);
+    d.Design_method = 0;
+    d.Cs_method = 0;
+    d.Cs_value1 = k;
+    return d;
+}
+
+// The run of tqrcal up to the pile analysis, in a program folder of its
+// own: input, loads, load summary of the sheet-pile methods, case tables.
+class KknRun : public testing::Test {
+protected:
+    void TearDown() override {
+        if (moved_) {
+            ASSERT_EQ(chdir(old_), 0);
+        }
+    }
+
+    cwall_state& analyse(const Project_input& d) {
+        if (moved_) {
+            EXPECT_EQ(chdir(old_), 0);
+        }
+        moved_ = false;
+        pf_.add_all_data();
+        tqr::test::write_bytes(pf_.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+        EXPECT_NE(getcwd(old_, sizeof old_), nullptr);
+        EXPECT_EQ(chdir(pf_.path().c_str()), 0);
+        moved_ = true;
+        st_ = std::make_unique<cwall_state>();
+        cwall_state& st = *st_;
+        gaibu& g = st.g;
+        g.pai = 3.141592653589793;
+        g.w0 = 10.1;
+        read_kt_kui(st.kt);
+        read_hk_kui(st.hk);
+        inp_gaib(g, st.r);
+        if (st.r.chwrite != nullptr) std::fclose(st.r.chwrite);
+        st.r.chwrite = nullptr;
+        kajyu_set(g, st.r, st.hk, st.ld);
+        g.kui_hon = st.r.hich.n;
+        g.jbu_case_cnt = g.case_cnt;
+        link_kui_case(g);
+        for (int c = 0; c < g.case_cnt; ++c) {
+            st.trai_t[c] = std::make_unique<trai_t>();
+            st.kui_f[c] = std::make_unique<kui_f>();
+        }
+        set_trai_t2(g, st.r.xy, st.ld.c_jijyu, st.ld.frk, st.ld.yat, st.r.gairyk, st.ld.kajyu,
+                    st.ld.dsiat, st.trai_t, st.kui_f, st.trai_t2);
+        mlkacase(st.ka_case, g.case_cnt);
+        set_ka_case(g, st.r.hich, st.kui_f, st.ka_case);
+        st.p_ki_case = std::make_unique<p_ki_case>();
+        set_p_ki_case(g, *st.p_ki_case);
+        st.ckuikj.assign(g.case_cnt, nullptr);
+        st.ckuikjz.assign(g.case_cnt, nullptr);
+        st.ckuitwm.assign(g.case_cnt, nullptr);
+        st.kui_kiso.resize(g.case_cnt);
+        for (auto& k : st.kui_kiso) k = std::make_unique<kui_kiso>();
+        cwall_kkn(st);
+        return st;
+    }
+
+    tqr::test::ProgramFolder pf_;
+    std::unique_ptr<cwall_state> st_;
+    char old_[4096] = {};
+    bool moved_ = false;
+};
+
+TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
+    for (int method : {3, 4}) {
+        SCOPED_TRACE(method);
+        Project_input d = free_wall(method, 3000.0);
+        d.Cs_value2 = 10.0;  // N values that the given coefficient overrides
+        d.Cs_value3 = 2.0;
+        cwall_state& st = analyse(d);
+        const gaibu& g = st.g;
+        ASSERT_EQ(g.kei_sw, method);
+        ASSERT_EQ(g.cs_a, 10.0);
+        ASSERT_EQ(st.r.hich.n, 1);
+        ASSERT_TRUE(st.kkn && st.hni);
+        ASSERT_GT(g.case_cnt, 2);
+        for (int c = 0; c < g.case_cnt; ++c) {
+            const k_nre& r = st.kkn->k_nre[c][0];
+            const trai_t2& t = *st.trai_t2[c];
+            const vhm& v = st.hni->vhm[c];
+            const kui_kiso& kiso = *st.kui_kiso[c];
+            // The given coefficient, whatever the N values hold.
+            EXPECT_EQ(r.k, 3000.0);
+            EXPECT_EQ(r.kr, 3.0);
+            EXPECT_EQ(r.cs_a, 10.0);
+            EXPECT_EQ(r.cs_b, 2.0);
+            EXPECT_EQ(r.hr, t.res_y);
+            // Head forces: the vertical load per pile, no shear, no moment;
+            // the maximum moment of the weakest section after corrosion.
+            EXPECT_EQ(v.n_tou[0], t.sum_V[1]);
+            EXPECT_EQ(v.s_tou[0], 0.0);
+            EXPECT_EQ(v.m_tou[0], 0.0);
+            EXPECT_EQ(v.mmax_t[0], r.mmax_c[1]);
+            EXPECT_GT(r.mmax[1], 0.0);
+            EXPECT_EQ(v.ms[0].mom[0], 0.0);
+            // State 0 the head section before corrosion; state 1 is smaller.
+            EXPECT_EQ(r.d[0], kiso.elm0[0].d[0]);
+            EXPECT_EQ(r.i[0], kiso.elm0[0].ii[0]);
+            EXPECT_LT(r.i[1], r.i[0]);
+            // The weaker section bends more under the same load.
+            EXPECT_GE(r.y0[1], r.y0[0]);
+            EXPECT_EQ(st.ckuikj[c]->kj[0].n, 0);
+        }
+    }
+}
+
+TEST_F(KknRun, RealPileAgreesWithADirectSolve) {
+    // The scaled standard curves against the nonlinear beam solved directly
+    // for this pile (both sections), its load and the height of the load:
+    // within 1 %, the tolerance of the rounded logarithms of the law.
+    for (int method : {3, 4}) {
+        SCOPED_TRACE(method);
+        cwall_state& st = analyse(free_wall(method, 3000.0));
+        const int c = 0;
+        const k_nre& r = st.kkn->k_nre[c][0];
+        const trai_t2& t = *st.trai_t2[c];
+        const double E = st.kui_kiso[c]->elm[0].e[0];
+        ASSERT_GT(r.hr, 1.0);  // not the standard pile
+        for (int s = 0; s < 2; ++s) {
+            const kkn_test::Direct d =
+                kkn_test::direct_solve(method == 3 ? 0 : 1, std::fabs(t.res_P), t.res_y, r.i[s] * E, 3000.0);
+            EXPECT_NEAR(r.mmax[s] / d.mmax, 1.0, 0.01) << s;
+            EXPECT_NEAR(r.lm[s] / d.lm, 1.0, 0.01) << s;
+            EXPECT_NEAR(r.y0[s] / d.y0_cm, 1.0, 0.01) << s;
+            EXPECT_NEAR(r.i0[s] / d.slope, 1.0, 0.01) << s;
+        }
+    }
+}
+
+TEST_F(KknRun, CoefficientFromN) {
+    // Hand calculation: C-type ground with a mean N of 10 gives k = 2090.0
+    // (log k = log 520 + (log 8400 - log 520) / 2); S-type ground with an N
+    // increase of 2 per metre: log k = log 550 + (log 2 - log 0.5)
+    // (log 13000 - log 550) / (log 100 - log 0.5) = 2.740363 + 0.602060 x
+    // 1.373580 / 2.301030 = 3.099757, k = 1258.22, rounded 1258.2.
+    Project_input d = free_wall(3, 0.0);
+    d.Cs_method = 1;
+    d.Cs_value2 = 10.0;
+    d.Cs_value3 = 2.0;
+    EXPECT_EQ(analyse(d).kkn->k_nre[0][0].k, 2090.0);
+    d.Calc_method = 4;
+    d.Cs_method = 2;
+    EXPECT_NEAR(analyse(d).kkn->k_nre[0][0].k, 1258.2, 1e-9);
+}
+
+TEST_F(KknRun, ZeroCoefficientStops) {
+    Project_input d = free_wall(3, 0.0);
+    EXPECT_EXIT(analyse(d), testing::ExitedWithCode(1), fatal(u8"地盤係数が 0 です (cwall_kkn)"));
+}
+
+}  // namespace
+
+namespace {
+
+// tqrcal on the free-standing wall, both ground types and both design
+// methods, and the report generator reading what it wrote. In limit-state
+// design the pile cases of the permanent loads carry no horizontal force:
+// they bend the wall not at all and the run goes on.
+TEST(KknTqrcal, FreeStandingWallRunsEndToEnd) {
+    for (int method : {3, 4}) {
+        for (int design : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << method << " " << design);
+            Project_input d = free_wall(method, 3000.0);
+            d.Design_method = static_cast<int16_t>(design);
+            // The report generator only where this build made it (calc_tests
+            // itself depends on tqrcal alone).
+            const bool prn = tqr::test::exists(tqr::test::build_program_folder() + "/tqrprn");
+            tqr::test::ProgramFolder pf;
+            pf.add_program("tqrcal");
+            if (prn) pf.add_program("tqrprn");
+            pf.add_all_data();
+            tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+            tqr::test::write_bytes(pf.file("CAL_DATA"), "KKN\r\n");
+            tqr::test::write_bytes(pf.file("TIMEDATE"), "26/12/16\r\n18:00:00\r\n");
+            const auto cal = pf.run("tqrcal");
+            ASSERT_EQ(cal.exit_code, 0) << cal.err;
+            EXPECT_EQ(cal.err, "");
+            EXPECT_TRUE(tqr::test::exists(pf.file("cwall2.sik")));
+            if (!prn) continue;
+            const auto rep = pf.run("tqrprn");
+            EXPECT_EQ(rep.exit_code, 0) << rep.err;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KknRun, ChecksTakeBothSectionsOfEveryCase) {
+    for (int buckling : {0, 1}) {
+        SCOPED_TRACE(buckling);
+        Project_input d = free_wall(3, 3000.0);
+        d.Buckling_method = static_cast<int16_t>(buckling);
+        cwall_state& st = analyse(d);
+        gaibu& g = st.g;
+        const double heri = g.kui_heri[0];
+        nkrkei_kkn(st);
+        EXPECT_DOUBLE_EQ(g.kui_heri[0], heri * 100.0);  // m to cm for the pile head
+        for (int c = 0; c < g.case_cnt; ++c) {
+            const k_nre& r = st.kkn->k_nre[c][0];
+            const kui_elm& e = st.kui_kiso[c]->elm[0];
+            const p_kui_strs& s0 = *st.p_kui_strs[c];
+            const p_kui_strs& s1 = *st.p_kui_strsr[c];
+            ASSERT_EQ(s0.n, 1);
+            ASSERT_EQ(s1.n, 1);
+            const p_kui_strs* s[2] = {&s0, &s1};
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_EQ(s[k]->N[0], st.hni->vhm[c].n_tou[0]);
+                EXPECT_EQ(s[k]->M[0], r.mmax_c[k]);
+                EXPECT_EQ(s[k]->A[0], r.a[k]);
+                EXPECT_DOUBLE_EQ(s[k]->Z[0], 2.0 * r.i[k] / r.d[k]);
+                EXPECT_GT(s[k]->sta[0], 0.0);
+            }
+            // Both sections buckle over the same length: the protrusion, or
+            // down to 1/beta below the ground.
+            EXPECT_EQ(s1.lk[0], s0.lk[0]);
+            if (buckling == 0) {
+                EXPECT_EQ(s0.lk[0], rnd_keta(e.tosyutu, 3));
+            } else {
+                EXPECT_GT(s0.lk[0], e.tosyutu);
+            }
+            const bool quake = st.p_ki_case->kind[c] != 0 ||
+                               ((g.case_kind[c] == 2 || g.case_kind[c] == 4) && g.yoatu_sw[g.case_choi[c]] == 1);
+            EXPECT_EQ(st.ka_case.ana[3][c], quake ? g.hen_a1 : g.hen_a0);
+            // The bearing check of the sample's row, which has a joint, takes
+            // the allowable stress of the grade below it (140 N/mm2 for
+            // SKK400, 185 N/mm2 for SKK490); without a joint, that of the
+            // head section.
+            ASSERT_TRUE(st.p_neg_f[c][0]);
+            const double sa = g.tugite_umu[0] == 0 ? s0.sta[0] : g.kui_type2[0] == 1 ? 140000.0 : 185000.0;
+            EXPECT_DOUBLE_EQ(st.p_neg_f[c][0]->sa15, 1.5 * sa);
+            EXPECT_TRUE(st.kui_tou[2 * c]);
+        }
+        EXPECT_TRUE(st.cw_kisnk[0]);
+    }
+}
+
+}  // namespace
