@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "calc_input_util.h"
 #include "frm.h"
+#include "loads_util.h"
 #include "set_tskj.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -630,6 +632,82 @@ TEST_F(FrameRow, CheckListLayoutOfOneBatterRow) {
                   "1,50.000000,0.000000,0.000000,,0.000000,0.000000,0.000000,,0.000000,0.000000,"
                   "0.000000,,0.000000,0.000000,0.000000\r\n" +
                   blank + blank + blank);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// tqrcal with the frame method
+
+namespace {
+
+struct FrameCalc {
+    tqr::test::ProgramFolder pf;
+    tqr::test::ProgramFolder::Run out;
+    explicit FrameCalc(const Project_input& d) {
+        pf.add_program("tqrcal");
+        pf.add_all_data();
+        tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+        out = pf.run("tqrcal");
+    }
+    std::vector<std::string> lines(const char* name) const {
+        return calc_test::split_lines(tqr::test::read_bytes(pf.file(name)));
+    }
+};
+
+// The check list of a run: per case the lines of its rows, then two blank
+// lines (three for a pile case). Returns the number of cases, each with its
+// row lines.
+std::vector<std::vector<std::vector<double>>> check_list(const std::vector<std::string>& csv) {
+    std::vector<std::vector<std::vector<double>>> cases;
+    std::vector<std::vector<double>> rows;
+    for (std::size_t i = 2; i < csv.size(); ++i) {
+        if (csv[i] == ",,,,,,,,,,,,,,") {
+            if (!rows.empty()) cases.push_back(rows);
+            rows.clear();
+            continue;
+        }
+        rows.push_back(numbers(csv[i], ','));
+    }
+    return cases;
+}
+
+TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
+    for (int design : {0, 1}) {
+        SCOPED_TRACE(design);
+        Project_input d = loads_test::sample("SAMPLE.pxn");
+        d.Calc_method = 1;
+        d.Design_method = design;
+        FrameCalc run(d);
+        ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+        EXPECT_EQ(run.out.err, "");
+        const auto sgn = run.lines("FRM_SGN.SIK"), dat = run.lines("FRM_DAT.SIK");
+        ASSERT_FALSE(sgn.empty());
+        ASSERT_FALSE(dat.empty());
+        const int jbu = std::stoi(sgn[0]);
+        EXPECT_EQ(dat[0], sgn[0]);
+        EXPECT_EQ(run.lines("K_NEIRE.SIK")[0], sgn[0]);
+        const auto cases = check_list(run.lines("VHM_CHK.CSV"));
+        ASSERT_GE(static_cast<int>(cases.size()), jbu);
+        // Limit-state design adds its pile cases to the check list only.
+        if (design == 0) {
+            EXPECT_EQ(static_cast<int>(cases.size()), jbu);
+        } else {
+            EXPECT_GT(static_cast<int>(cases.size()), jbu);
+        }
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            // The heads of both rows carry the superstructure's loads.
+            double v = 0, h = 0;
+            for (const auto& r : cases[c]) {
+                ASSERT_EQ(r.size(), 16u);
+                EXPECT_EQ(r[0], static_cast<double>(c));
+                v += r[5];
+                h += r[6];
+            }
+            EXPECT_NEAR(v, cases[c][0][1], 1e-5 * cases[c].size()) << c;
+            EXPECT_NEAR(h, cases[c][0][2], 1e-5 * cases[c].size()) << c;
+        }
+    }
 }
 
 }  // namespace
