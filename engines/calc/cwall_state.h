@@ -2,22 +2,38 @@
 // and handed to the steps by reference. Records live until the process ends.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "cw_genkai.h"
 #include "cwdk.h"
 #include "gaibu.h"
 #include "inp_rec.h"
 #include "ka_case.h"
 #include "kajyu_set.h"
 #include "kui_elm.h"
+#include "kui_strs.h"
 
 // Per-case results of the pile analysis; the analysis defines and fills them.
 struct ckuikj;
 struct ckuikjz;
 struct ckuitwm;
 struct hni_state;  // results of the displacement method (hni.h)
+
+// Check records whose routines live in their own headers (kui_ru.h,
+// kui_tou.h, cw_dkei.h). Held through shared_ptr, which needs the complete
+// type only where a record is made.
+struct p_ru_uckm;  // bearing of a driven pile
+struct p_ru_nkbr;  // bearing of an inner-excavated pile
+struct p_neg_f;    // negative skin friction
+struct kui_tou;    // pile head by allowable stress
+struct cw_kisnk;   // curtain wall by allowable stress
+
+// Records of one pile row per entry.
+template <class T>
+using kui_row_recs = std::array<std::shared_ptr<T>, KUI_ROW_MAX>;
 
 struct cwall_state {
     gaibu g{};
@@ -36,6 +52,33 @@ struct cwall_state {
     std::vector<::ckuitwm*> ckuitwm;
     std::vector<std::unique_ptr<::kui_kiso>> kui_kiso;
     std::shared_ptr<::hni_state> hni;  // displacement method: profiles, head forces, pile constants
+
+    // Design pile-head values of limit-state design, per situation (0 wave
+    // action, 1 earthquake) and pile row: N, S, M and the second N, as the
+    // pile-head load combinations leave them.
+    double kj_sekkei[2][KUI_ROW_MAX][4]{};
+
+    // Check records, made and filled by the check driver, read by the
+    // result writers. Per case (ka_case.n entries):
+    std::vector<std::shared_ptr<::p_kui_strs>> p_kui_strs;   // section above the joint
+    std::vector<std::shared_ptr<::p_kui_strs>> p_kui_strsr;  // joint section
+    // Per case and pile row; p_ru_uckm when dasetu_sw is 1, else p_ru_nkbr.
+    std::vector<kui_row_recs<::p_ru_uckm>> p_ru_uckm;
+    std::vector<kui_row_recs<::p_ru_nkbr>> p_ru_nkbr;
+    std::vector<kui_row_recs<::p_neg_f>> p_neg_f;
+    // Allowable-stress design: pile head, entry 2 x case + row; curtain wall
+    // by side (0 sea, 1 land; only 0 unless cw_ryomen_sw is 1).
+    std::vector<std::shared_ptr<::kui_tou>> kui_tou;
+    std::shared_ptr<::cw_kisnk> cw_kisnk[2];
+    // Limit-state design: pile-footing joint, entry 2 x situation + row;
+    // curtain plate by side.
+    std::shared_ptr<::gkui_t> gkui_t[4];
+    std::shared_ptr<::cw_kg> cw_kg[2];
+    // Fatigue result block of the curtain-plate checks; with the two input
+    // blocks of the reader (r.cw_siyou, r.cw_hirou) it makes cw_blocks.
+    cw_hirou2_rec cw_hirou2{};
+    ::cw_blocks cw_blk() { return {r.cw_siyou, r.cw_hirou, cw_hirou2}; }
+
     std::FILE* err_p = nullptr;   // trace of the first half of the run
     std::FILE* err_p2 = nullptr;  // trace of the second half
 };

@@ -210,6 +210,9 @@ struct gaibu {
     int gkui_sw[4]{};             // pile-head joint checks on or off
     double gkui_gb[4]{};          // their member factors
     int gf_jiju_cnt{}, gf_hats_cnt{}, gf_jisin_cnt{}, gf_gai_n_cnt{}, gf_gai_e_cnt{};
+    // Design pile-head values of limit-state design per situation (0 wave
+    // action, 1 earthquake) and pile row: Nmax, S, M, Nmin (p_kj_max).
+    double kj_sekkei[2][KUI_ROW_MAX][4]{};
 };
 
 // Records of the calculation input (other external forces, blocks, pile

@@ -1,0 +1,78 @@
+// Allowable-stress check of the steel pile sections and the soil-layer
+// table along the pile that the bearing checks start from.
+//
+// Stresses in kN/m2, forces kN and kN.m, lengths m. The check driver fills
+// the section forces and properties; set_strs and set_strs2 add the
+// allowable stresses, the stresses and the ratio.
+#pragma once
+
+#include <span>
+
+#include "gaibu.h"
+#include "inp_rec.h"
+#include "kui_elm.h"
+
+// Check sections of one load case, one entry per pile row: the section above
+// the joint (normally at the maximum moment) in `p_kui_strs`, the joint
+// section in `p_kui_strsr` (same layout).
+struct p_kui_strs {
+    int n = 0;                   // entries (pile rows)
+    int kui[KUI_ROW_MAX]{};      // pile row of the entry: 0 front, 1 rear
+    double N[KUI_ROW_MAX]{};     // axial force, curtain-plate weight included
+    double M[KUI_ROW_MAX]{};     // bending moment (absolute value)
+    double lk[KUI_ROW_MAX]{};    // buckling length
+    double r[KUI_ROW_MAX]{};     // radius of gyration, 3 decimals
+    double lr[KUI_ROW_MAX]{};    // slenderness l/r, 3 decimals
+    double sta[KUI_ROW_MAX]{};   // allowable bending (tensile) stress
+    double sca[KUI_ROW_MAX]{};   // allowable axial compressive stress
+    double A[KUI_ROW_MAX]{};     // section area (m2)
+    double Z[KUI_ROW_MAX]{};     // section modulus 2 I / D (m3)
+    double sc[KUI_ROW_MAX]{};    // axial stress N / A
+    double sb[KUI_ROW_MAX]{};    // bending stress M / Z
+    double hi[KUI_ROW_MAX]{};    // combined ratio sc / sca + sb / sta
+    double st[KUI_ROW_MAX]{};    // |sc - sb|, tension side
+    double ss[KUI_ROW_MAX]{};    // sc + sb, compression side
+    int kt[KUI_ROW_MAX][9]{};    // grade constants, see KUI_KT_*
+    double ka[KUI_ROW_MAX]{};    // slope of the linear formula
+    double kb[KUI_ROW_MAX]{};    // numerator of the long-column formula
+    double cw_w[KUI_ROW_MAX]{};  // curtain-plate weight included in N
+};
+
+// Order of the grade constants in `kt`.
+enum kui_kt_idx {
+    KUI_KT_LR_LOW = 0,   // lower slenderness limit
+    KUI_KT_SA = 1,       // base allowable stress (N/mm2)
+    KUI_KT_LR_OFS = 2,   // slenderness offset of the linear formula
+    KUI_KT_LR_UP = 3,    // upper slenderness limit
+    KUI_KT_SA_OFS = 4,   // allowable stress at the offset (N/mm2)
+    KUI_KT_LR_LOW2 = 5,  // lower limit again
+    KUI_KT_LR_UP2 = 6,   // upper limit again
+    KUI_KT_ZERO = 7,     // always 0
+    KUI_KT_DEN = 8,      // constant of the long-column denominator
+};
+
+// Per-element arrays of kui_jyosu::chk that the check driver fills: the
+// buckling length l and the slenderness l/r (r itself is kui_jyosu::r).
+constexpr int KUI_CHK_LK = 0;
+constexpr int KUI_CHK_LR = 1;
+
+// Fills the allowable stresses, stresses and ratio of every entry of rec.
+// eq 1 raises the allowables by half (earthquake); joint 1 keeps only
+// tugite_teigen percent of them. grades is the per-row grade array. A
+// section without area or section modulus under a force stops the run with
+// the pile row named.
+void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int joint);
+
+// The same for point u of the point block of case c of a pile row; A, Z and
+// l/r come from the row's element u.
+void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u);
+
+// Layer table of a bearing record: the soil layers of pile row `row` as
+// lengths along the inclined pile from `start` (head to ground surface along
+// the axis) down to the pile tip. Per layer: length, N of a sandy layer,
+// strength of a cohesive layer and the layer kind; count the layers used.
+// Nothing is written past the shortest of the four arrays; a pile whose tip
+// lies below what they can hold stops the run with the row named.
+void set_kuiso(const gaibu& g, int row, const hich& h, double start, const dosit& soil,
+               std::span<double> len, std::span<double> sn, std::span<double> cn,
+               std::span<int> kind, int& count);

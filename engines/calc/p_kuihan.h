@@ -1,0 +1,92 @@
+// Writers of the pile result file "kuihan.sik", of the section stress file
+// "kuihan2.sik" and of the pile-head joint and curtain-wall file
+// "cwall2.sik", and the sections of "kuihan.sik" that the writers of every
+// calculation method share.
+//
+// The report generator reads these files by line order and field position
+// and skips every line that begins with "$", so each data line goes through
+// sik_put (p_cwall.h) and each name through sik_tok. The writers read the
+// run state as the analysis and the checks left it; they change nothing.
+//
+// Where the records live: the settings, the pile arrangement, `ka_case`
+// (resultants; ana[0..3] the superstructure displacement dx, dy, alpha and
+// the allowable pile-head displacement of the case), `kui_kiso` per case,
+// the pile results (`vhm`, `kui_jyosu`, `touka_*` in st.hni) and the check
+// records of the check driver (cwall_state.h).
+#pragma once
+
+#include <cstdio>
+
+#include "cwall_state.h"
+
+struct p_kui_strs;
+struct p_ru_uckm;
+struct p_ru_nkbr;
+struct p_neg_f;
+
+// ---------------------------------------------------------------------------
+// Head of "kuihan.sik" (after the settings block)
+
+// "$ケース数と杭本数" and the case and pile-row counts.
+void p_case_kui(std::FILE* fp, const cwall_state& st);
+
+// Design conditions of every pile row under the label line (with its line
+// end), e.g. "$変形法による杭反力　　　設計条件\n". pipe_only: always the
+// steel-pipe line with the catalogue switch of steel pipes.
+void p_sekkei_jk(std::FILE* fp, const cwall_state& st, const char* label, bool pipe_only);
+
+// Section constants of every element of every pile row (element model of
+// the first case, corrosion deducted) under the label line. row_labels: a
+// "$ 前杭" / "$ 後杭" line before each row; pipe_only as above.
+void p_kakuso(std::FILE* fp, const cwall_state& st, const char* label, bool row_labels,
+              bool pipe_only);
+
+// Per-case blocks of the pile methods: the resultant and its eccentricity,
+// the element model (L, Kh, beta) and the springs K1 K2 K3 K4 Kv.
+void p_kui_ecc(std::FILE* fp, const cwall_state& st, int c);
+void p_kui_elm_l(std::FILE* fp, const cwall_state& st, int c);
+void p_k1234(std::FILE* fp, const cwall_state& st, int c);
+
+// ---------------------------------------------------------------------------
+// Check sections of "kuihan.sik"
+
+// The five lines of pile entry p of a stress-check record; kb_only ends with
+// the line of `kb` alone (the section below the joint of the sheet-pile
+// methods).
+void p_strs_lines(std::FILE* fp, const p_kui_strs& rec, int p, bool kb_only);
+
+// Stress checks of every case (both check sections) under the label line,
+// e.g. "$ 杭の応力を求める \n".
+void p_kui_strs_sec(std::FILE* fp, const cwall_state& st, const char* label);
+
+// "$  支持力に対する検討" and the bearing blocks of every case and pile row.
+void p_shiji(std::FILE* fp, const cwall_state& st);
+
+// "$ 負の周辺摩擦の検討": the flag line, and per pile row the block of the
+// governing case when any row is marked for negative skin friction.
+void p_neg_f_sec(std::FILE* fp, const cwall_state& st);
+
+// The governing case of the negative-friction check of pile row r: the
+// wave case with the largest ratio of Ra to a reserve; a case whose reserve
+// is zero or negative governs outright (the first such case).
+int neg_f_case(const cwall_state& st, int r);
+
+// Bearing blocks of one pile row and case; label 1 writes the block's label
+// line first.
+void p_uckm_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_uckm& rec, int row, int c);
+void p_nkbr_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_nkbr& rec, int row, int c);
+
+// Negative-friction blocks (layer and tip data) of one pile row and case,
+// always with their label line.
+void p_uckm_negf(std::FILE* fp, const gaibu& g, const p_ru_uckm& rec, int row, int c);
+void p_nkbr_negf(std::FILE* fp, const gaibu& g, const p_ru_nkbr& rec, int row, int c);
+
+// ---------------------------------------------------------------------------
+// "cwall2.sik"
+
+// The whole file after its open: settings block, pile-head design
+// conditions, the pile-head joint block of the design method and, for the
+// methods 0 and 1, the curtain-wall block. The run step opens the file right
+// after "kuihan.sik" is closed (for every method, so the method writers do
+// not) and closes it after "kuihan2.sik".
+void p_cwall2(std::FILE* fp, const cwall_state& st);
