@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "cwall_state.h"
 #include "cwdk.h"
 #include "hni.h"
 #include "kui_elm.h"
@@ -228,3 +229,9 @@ void frm_dat(std::FILE* fp, const frm_frame& f, const vhm& v);
 // "VHM_CHK.CSV" of the frame method: loads and head forces of every case
 // and pile row.
 void frm_vhm_chk(const hni_state& st);
+
+// Blocks of "kuihan.sik" that the frame method writes its own way, case c:
+// the reactions and head forces with each row's head displacement, and the
+// maximum moment with the 1 m profile (four values a point, no pinned head).
+void p_kui_hr_frm(std::FILE* fp, const cwall_state& st, int c);
+void p_mmax_ms_frm(std::FILE* fp, const cwall_state& st, int c);

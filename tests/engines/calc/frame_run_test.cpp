@@ -711,3 +711,62 @@ TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two blocks of "kuihan.sik" that the frame method writes its own way,
+// on hand-made records of one case and a batter row of 30 degrees.
+TEST_F(FrameRow, KuihanBlocksOfTheFrameMethod) {
+    auto st = std::make_unique<cwall_state>();
+    st->g.deg_rad = DEG;
+    st->r.hich.n = 1;
+    st->r.hich.kakudo[0] = 30.0;
+    mlkacase(st->ka_case, 1);
+    st->ka_case.n = 1;
+    st->ka_case.H[0] = -20.0;
+    st->ka_case.V[0] = 100.0;
+    st->ka_case.e[0] = 0.5;
+    st->ka_case.ana[3][0] = 3.0;
+    st->hni = std::make_shared<hni_state>(st->g, st->kt, st->hk, st->r.hich, st->r.dosit);
+    st->hni->vhm.resize(1);
+    vhm& v = st->hni->vhm[0];
+    v.n_tou[0] = 100.0;
+    v.s_tou[0] = 10.0;
+    v.m_tou[0] = -2.5;
+    v.hdx[0] = -0.0125;
+    v.hdy[0] = 0.002;
+    v.dan_x[0] = 7.5;
+    v.mmax_half[0] = -20.0;
+    kui_ms& ms = v.ms[0];
+    mlkuims(ms, 2.0);
+    ms.n = 2;
+    ms.x[1] = 1.0;
+    ms.dlt[0] = -0.0125;
+    ms.pit[0] = 0.001;
+    ms.mom[0] = 2.5;
+    ms.sen[0] = -10.0;
+    ms.mom[1] = -7.5;
+    ms.sen[1] = -10.0;
+    ms.x[2] = 4.25;
+    ms.mom[2] = -40.0;
+    std::FILE* fp = eng_fopen("kuihan.sik", "wt");
+    ASSERT_NE(fp, nullptr);
+    p_kui_hr_frm(fp, *st, 0);
+    p_mmax_ms_frm(fp, *st, 0);
+    std::fclose(fp);
+    // Hand calculation at 30 degrees: horizontal 100 sin + 10 cos =
+    // 58.660254, vertical 100 cos - 10 sin = 81.602540. Displacements in cm.
+    EXPECT_EQ(bytes("kuihan.sik"),
+              tqr::text::utf8_to_cp932(tqr::test::u8s(u8"$  杭反力と杭頭作用力 \r\n")) +
+                  "-20.000000 100.000000 50.000000 0.000000 0.000000 0.000000 3.000000\r\n"
+                  "-1.250000 0.200000 58.660254 81.602540 -2.500000 10.000000 100.000000 -2.500000\r\n" +
+                  tqr::text::utf8_to_cp932(tqr::test::u8s(u8"$最大モーメントと１ｍおきのＭ，Ｓ \r\n")) +
+                  "1\r\n"
+                  "1 2\r\n"
+                  "0.000000 -1.250000 2.500000 -10.000000\r\n"
+                  "1.000000 0.000000 -7.500000 -10.000000\r\n"
+                  "4.250000 -40.000000\r\n"
+                  "0.001000 -1.250000 7.500000 -20.000000\r\n");
+}
+
+}  // namespace
