@@ -23,6 +23,25 @@ struct p_kui_strs;
 struct p_ru_uckm;
 struct p_ru_nkbr;
 struct p_neg_f;
+struct ru_sou;
+struct ru_jiju;
+struct ru_cw;
+
+// ---------------------------------------------------------------------------
+// Values the sections print the same way
+
+// A depth below the reference elevation as an elevation.
+double kh_el(const gaibu& g, double depth);
+// 1 for a wave-crest or seaward case (case_kind 1 or 3), else 2.
+int kh_side(const gaibu& g, int c);
+// 1 when case c lies at a tide with uplift and is a trough or harbour-side
+// case (case_kind 2 or 4), else 2.
+int kh_uplift(const gaibu& g, int c);
+// 1 for an earthquake case (c at or after nami_cnt), else 0.
+int kh_jisin(const gaibu& g, int c);
+// The case line of the check sections: tide name, tide elevation, the
+// earthquake flag, the side and the given last integer.
+void p_chk_head(std::FILE* fp, const gaibu& g, int c, int last);
 
 // ---------------------------------------------------------------------------
 // Head of "kuihan.sik" (after the settings block)
@@ -33,7 +52,8 @@ void p_case_kui(std::FILE* fp, const cwall_state& st);
 // Design conditions of every pile row under the label line (with its line
 // end), e.g. "$変形法による杭反力　　　設計条件\n". pipe_only: always the
 // steel-pipe line with the catalogue switch of steel pipes.
-void p_sekkei_jk(std::FILE* fp, const cwall_state& st, const char* label, bool pipe_only);
+// (The catalogue lookups keep their last match in the catalogue records.)
+void p_sekkei_jk(std::FILE* fp, cwall_state& st, const char* label, bool pipe_only);
 
 // Section constants of every element of every pile row (element model of
 // the first case, corrosion deducted) under the label line. row_labels: a
@@ -75,6 +95,12 @@ int neg_f_case(const cwall_state& st, int r);
 // line first.
 void p_uckm_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_uckm& rec, int row, int c);
 void p_nkbr_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_nkbr& rec, int row, int c);
+
+// Parts the two bearing blocks share: the layer lines, the three self-weight
+// lines and the curtain-plate line.
+void p_ru_layers(std::FILE* fp, const ru_sou& s);
+void p_ru_weight(std::FILE* fp, const ru_jiju& j);
+void p_ru_cw(std::FILE* fp, const ru_cw& w);
 
 // Negative-friction blocks (layer and tip data) of one pile row and case,
 // always with their label line.
