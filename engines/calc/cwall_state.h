@@ -53,11 +53,6 @@ struct cwall_state {
     std::vector<std::unique_ptr<::kui_kiso>> kui_kiso;
     std::shared_ptr<::hni_state> hni;  // displacement method: profiles, head forces, pile constants
 
-    // Design pile-head values of limit-state design, per situation (0 wave
-    // action, 1 earthquake) and pile row: N, S, M and the second N, as the
-    // pile-head load combinations leave them.
-    double kj_sekkei[2][KUI_ROW_MAX][4]{};
-
     // Check records, made and filled by the check driver, read by the
     // result writers. Per case (ka_case.n entries):
     std::vector<std::shared_ptr<::p_kui_strs>> p_kui_strs;   // section above the joint

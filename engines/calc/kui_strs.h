@@ -56,6 +56,10 @@ enum kui_kt_idx {
 constexpr int KUI_CHK_LK = 0;
 constexpr int KUI_CHK_LR = 1;
 
+// Ratio of a stressed section whose allowable stress is 0 (a joint that
+// keeps 0 % of it): fails every check, and stays a printable number.
+constexpr double KUI_HI_NO_ALLOW = 9999.0;
+
 // Fills the allowable stresses, stresses and ratio of every entry of rec.
 // eq 1 raises the allowables by half (earthquake); joint 1 keeps only
 // tugite_teigen percent of them. grades is the per-row grade array. A

@@ -1,5 +1,420 @@
-#include "cwall_steps.h"
+// Member and foundation checks of the displacement and frame methods: pile
+// stresses at the governing sections and down every pile, bearing capacity
+// with negative skin friction, the pile head and the curtain wall. Makes
+// every check record of the run and leaves it in the run state for the
+// result writers.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <type_traits>
+#include <vector>
 
-// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
-// to do.
-void nkrkei(cwall_state& /*st*/) {}
+#include "cw_dkei.h"
+#include "cw_genkai.h"
+#include "cwall_steps.h"
+#include "cwdk.h"
+#include "hni.h"
+#include "kui_ru.h"
+#include "kui_strs.h"
+#include "kui_tou.h"
+#include "nkrkei.h"
+
+namespace {
+
+struct nkr {
+    cwall_state& st;
+    gaibu& g;
+    const hich& h;
+    hni_state& hn;
+    const p_ki_case& pk;
+    int rows = 0;
+    int cases = 0;
+    std::FILE* trace = nullptr;
+    // Curtain-plate weight table of the front row of the current case.
+    std::vector<double> cw_tbl{};
+};
+
+std::string fmt(const char* f, int a, int b = 0) {
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, f, a, b);
+    return msg;
+}
+
+// The marker goes once for every case of a kind the trace watches (neither
+// wave nor earthquake).
+void marker(const nkr& k, const char* text) {
+    if (k.trace == nullptr) return;
+    for (int c = 0; c < k.g.case_cnt && c < CASE_TBL; ++c) {
+        if (k.pk.kind[c] != 0 && k.pk.kind[c] != 1) std::fputs(text, k.trace);
+    }
+}
+
+const kui_elm& elm_of(const nkr& k, int c, int p) { return k.st.kui_kiso[c]->elm[p]; }
+
+bool carries_plate(const nkr& k, int p) { return p == 0 && k.g.kozo_sw == 0; }
+
+// Weight of the curtain plate above the section at x on the front pile of
+// the curtain type when the checks add it; else 0.
+double section_w(const nkr& k, int c, int p, double x) {
+    if (!carries_plate(k, p) || k.g.cw_jyu_sw != 1) return 0.0;
+    return nkr_cw_w(k.g, k.h.kakudo[p], c, x);
+}
+
+// Entry u < n: the section at the bottom of element u; entry n: the first
+// moment extreme of the case.
+void plate_table(nkr& k, int c, int p) {
+    const kui_elm& e0 = elm_of(k, 0, p);
+    const int n = e0.n;
+    k.cw_tbl.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    if (!carries_plate(k, p)) return;
+    double s = 0.0;
+    for (int u = 0; u < n; ++u) {
+        s += e0.hh[u];
+        k.cw_tbl[u] = section_w(k, c, p, s);
+    }
+    k.cw_tbl[n] = section_w(k, c, p, k.hn.kui_jyosu[p].mmax_t_x[c]);
+}
+
+// r = sqrt(I / A) and l / r to 3 decimals; a section without area or
+// radius under a buckling length stops the run.
+void slenderness(int p, double l, double r, double& lr) {
+    if (r == 0.0) {
+        if (l != 0.0) err_stop(fmt("杭列%d の断面二次半径が 0 のため細長比を計算できません (nkrkei)", p).c_str());
+        lr = 0.0;
+        return;
+    }
+    lr = rnd_keta(l / r, 3);
+}
+
+// Section of entry p at x: N with the plate weight, A, Z, r and l/r.
+void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
+    double I = 0.0, A = 0.0, D = 0.0;
+    get_iad(x + 0.01, elm_of(k, 0, p), I, A, D);
+    if (A <= 0.0 || D <= 0.0) {
+        err_stop(fmt("杭列%d の断面積または径が 0 のため断面性能を計算できません (nkrkei)", p).c_str());
+    }
+    const double w = section_w(k, c, p, x);
+    rec.N[p] = k.hn.vhm[c].n_tou[p] + w;
+    rec.cw_w[p] = w;
+    rec.M[p] = std::fabs(M);
+    rec.lk[p] = l;
+    rec.r[p] = rnd_keta(std::sqrt(I / A), 3);
+    slenderness(p, l, rec.r[p], rec.lr[p]);
+    rec.A[p] = A;
+    rec.Z[p] = 2.0 * I / D;
+}
+
+void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1) {
+    s0.kui[p] = s1.kui[p] = p;
+    kui_jyosu& jy = k.hn.kui_jyosu[p];
+    jy.row = p;
+    const vhm& v = k.hn.vhm[c];
+    const double l = nkr_buckling_length(k.g, elm_of(k, c, p), c, p, k.trace);
+    section(k, c, p, v.mmax_t_x[p], v.mmax_t[p], l, s0);
+    // Every element of the profile takes the buckling length of the case.
+    for (int u = 0; u < jy.n; ++u) {
+        jy.r[u] = rnd_keta(jy.r[u], 3);
+        jy.chk[KUI_CHK_LK][u] = l;
+        slenderness(p, l, jy.r[u], jy.chk[KUI_CHK_LR][u]);
+    }
+    if (k.g.tugite_umu[p] != 0) section(k, c, p, k.h.tugite[p], v.m_tugi[p], 0.0, s1);
+}
+
+// Moments and curtain-plate weights of the profile points of case c.
+void profile(nkr& k, int c, int p) {
+    kui_jyosu& jy = k.hn.kui_jyosu[p];
+    std::vector<kui_pt_rec>& pt = jy.kui_pt[c].pt;
+    const kui_elm& e0 = elm_of(k, 0, p);
+    const bool plate = carries_plate(k, p);
+    const int n = static_cast<int>(k.cw_tbl.size()) - 1;
+    // The two moment extremes of the profile, sought in turn.
+    const double X[2] = {jy.mmax_t_x[c], jy.mmax_x[c]};
+    const double Mx[2] = {jy.mmax_t[c], jy.mmax[c]};
+    int seek = 0;
+    bool taken0 = false;
+    double s = 0.0;
+    for (int u = 0; u < jy.n; ++u) {
+        const double s_prev = s;
+        s += e0.hh[u];
+        kui_pt_rec& q = pt[u];
+        q.m_next = 0;
+        if (std::fabs(pt[u + 1].M) > std::fabs(q.M)) {
+            q.M = pt[u + 1].M;
+            q.m_next = 1;
+        }
+        const int met = seek < 2 && s_prev <= X[seek] && X[seek] < s ? seek : -1;
+        if (met >= 0) {
+            const bool take = std::fabs(Mx[met]) > q.M;
+            if (take) q.M = std::fabs(Mx[met]);
+            if (met == 0) taken0 = take;
+            ++seek;
+        }
+        if (!plate) {
+            q.cw_w = 0.0;
+        } else if (met == 0) {
+            q.cw_w = taken0 ? k.cw_tbl[n] : 0.0;
+            q.N += k.cw_tbl[n];
+        } else if (q.m_next == 1) {
+            q.cw_w = k.cw_tbl[u];
+            q.N += q.cw_w;
+        } else {
+            q.cw_w = u == 0 ? 0.0 : k.cw_tbl[u - 1];
+            q.N += q.cw_w;
+        }
+    }
+}
+
+void stress_case(nkr& k, int c) {
+    cwall_state& st = k.st;
+    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(fmt("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(fmt("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    p_kui_strs& s0 = *st.p_kui_strs[c];
+    p_kui_strs& s1 = *st.p_kui_strsr[c];
+    std::vector<std::vector<double>> tbl(static_cast<std::size_t>(k.rows));
+    for (int p = 0; p < k.rows; ++p) {
+        plate_table(k, c, p);
+        check_sections(k, c, p, s0, s1);
+        tbl[p] = k.cw_tbl;
+    }
+    s0.n = s1.n = k.rows;
+    for (int p = 0; p < k.rows; ++p) {
+        k.cw_tbl = tbl[p];
+        profile(k, c, p);
+    }
+    const int V = nkr_jisin(k.g, k.pk, c);
+    st.ka_case.ana[3][c] = V == 1 ? k.g.hen_a1 : k.g.hen_a0;
+    set_strs(k.g, V, s0, k.g.kui_type, 0);
+    set_strs(k.g, V, s1, k.g.kui_type2, 1);
+    for (int p = 0; p < k.rows; ++p) {
+        kui_jyosu& jy = k.hn.kui_jyosu[p];
+        const kui_elm& e0 = elm_of(k, 0, p);
+        double s = 0.0;
+        for (int u = 0; u < jy.n; ++u) {
+            s += e0.hh[u];
+            const int grade = s <= jy.tugite ? k.g.kui_type[p] : k.g.kui_type2[p];
+            set_strs2(V, jy, grade, c, u);
+        }
+    }
+}
+
+// The later writers print the profile of a row with a joint down to the
+// joint only.
+void cut_to_joint(nkr& k) {
+    for (int p = 0; p < k.rows; ++p) {
+        kui_jyosu& jy = k.hn.kui_jyosu[p];
+        const kui_elm& e0 = elm_of(k, 0, p);
+        double s = 0.0;
+        for (int u = 0; u < jy.n; ++u) {
+            s += e0.hh[u];
+            if (s >= jy.tugite) {
+                jy.n = u + 1;
+                break;
+            }
+        }
+    }
+}
+
+// Allowable steel stress handed to the bearing check: the row's allowable
+// bending stress, or below a joint the plain allowable of the lower grade.
+double bearing_sa(const nkr& k, int c, int p) {
+    if (k.g.tugite_umu[p] == 0) return k.st.p_kui_strs[c]->sta[p];
+    return k.g.kui_type2[p] == 1 ? 140000.0 : 185000.0;
+}
+
+template <class R>
+void bearing_row(nkr& k, int c, int p, R& ru, p_neg_f& nf) {
+    const hich& h = k.h;
+    gaibu& g = k.g;
+    const kui_elm& e = elm_of(k, c, p);
+    set_kuiso(g, p, h, e.tosyutu, k.st.r.dosit[p], ru.sou.l, ru.sou.n, ru.sou.c, ru.sou.sw, ru.sou.cnt);
+    const double N = k.hn.vhm[c].n_tou[p];
+    const int V = nkr_jisin(g, k.pk, c);
+    const double sa = bearing_sa(k, c, p);
+    const double L = h.len_net[p];
+    const double tide = g.choi[g.case_choi[c]];
+    const double ang = h.kakudo[p];
+    const int tu = g.tugite_umu[p];
+    if constexpr (std::is_same_v<R, p_ru_uckm>) {
+        if (g.hkui_sw == 0) {
+            stuckmra(g, V, h.d[p], h.t1[p], sa, N, L, tide, ru, nf, p, h.t2[p], h.tugite[p], tu, e, ang);
+        } else {
+            stuckmra2(g, V, h.hh[p], h.hb[p], h.tw[p], h.tf[p], sa, N, L, tide, ru, nf, p, h.tugite[p],
+                      tu, e, ang);
+        }
+    } else {
+        if (g.hkui_sw == 0) {
+            stnkbrra(g, V, h.d[p], h.t1[p], sa, N, L, tide, ru, nf, p, h.t2[p], h.tugite[p], tu, e, ang);
+        } else {
+            stnkbrra2(g, V, h.hh[p], h.hb[p], h.tw[p], h.tf[p], sa, N, L, tide, ru, nf, p, h.tugite[p],
+                      tu, e, ang);
+        }
+    }
+}
+
+void bearing_case(nkr& k, int c) {
+    cwall_state& st = k.st;
+    const bool driven = k.g.dasetu_sw == 1;
+    for (int p = 0; p < k.rows; ++p) {
+        st.p_neg_f[c][p] = nkr_alloc<p_neg_f>(fmt("p_neg_f[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+        if (driven) {
+            st.p_ru_uckm[c][p] =
+                nkr_alloc<p_ru_uckm>(fmt("p_ru_uckm[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+            bearing_row(k, c, p, *st.p_ru_uckm[c][p], *st.p_neg_f[c][p]);
+        } else {
+            st.p_ru_nkbr[c][p] =
+                nkr_alloc<p_ru_nkbr>(fmt("p_ru_nkbr[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+            bearing_row(k, c, p, *st.p_ru_nkbr[c][p], *st.p_neg_f[c][p]);
+        }
+    }
+}
+
+// Axial force and shear of the inclined pile turned into the vertical and
+// horizontal forces at its head.
+void pile_head(nkr& k) {
+    cwall_state& st = k.st;
+    const gaibu& g = k.g;
+    if (g.sekkei_sw != 1) {
+        for (int c = 0; c < k.cases; ++c) {
+            for (int p = 0; p < k.rows; ++p) {
+                auto rec = nkr_alloc<kui_tou>(fmt("kui_tou[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+                st.kui_tou[2 * c + p] = rec;
+                const vhm& v = k.hn.vhm[c];
+                const double a = k.h.kakudo[p] * g.deg_rad;
+                const double N = v.n_tou[p], S = v.s_tou[p];
+                const double V0 = N * std::cos(a) - S * std::sin(a);
+                const double H0 = N * std::sin(a) + S * std::cos(a);
+                kei_kui_tou(g, c, p, V0, H0, v.m_tou[p], k.h, *rec);
+            }
+        }
+        return;
+    }
+    for (int s = 0; s < 2; ++s) {
+        for (int p = 0; p < k.rows; ++p) {
+            auto rec = nkr_alloc<gkui_t>(fmt("gkui_t[%d][%d] のエリアを確保できません (nkrkei)", s, p).c_str());
+            st.gkui_t[2 * s + p] = rec;
+            const double* d = g.kj_sekkei[s][p];
+            kei_gkui_t(g, s, p, d[0], d[3], d[1], d[2], k.h, *rec);
+        }
+    }
+}
+
+void curtain_wall(nkr& k) {
+    cwall_state& st = k.st;
+    const gaibu& g = k.g;
+    const bool plate = g.kozo_sw == 0;
+    const int sides = g.cw_ryomen_sw == 1 ? 2 : 1;
+    if (g.sekkei_sw != 1) {
+        for (int s = 0; s < sides; ++s) {
+            st.cw_kisnk[s] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
+            if (sides == 1) {
+                const nkr_cw_pick m = nkr_cw_asd(g, k.cases, 0, 0);
+                if (plate) {
+                    cw_dkei(g, k.pk, *st.cw_kisnk[0], m.c, m.w, 0);
+                } else {
+                    ini_cw_kisnk(*st.cw_kisnk[0]);
+                }
+            } else {
+                // A side that no case loads is checked as "no load".
+                const nkr_cw_pick m = nkr_cw_asd(g, k.cases, s == 0 ? 1 : -1, CW_NO_LOAD);
+                cw_dkei(g, k.pk, *st.cw_kisnk[s], m.c, m.w, s);
+            }
+        }
+        return;
+    }
+    ::cw_blocks blk = st.cw_blk();
+    for (int s = 0; s < sides; ++s) {
+        st.cw_kg[s] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
+        nkr_cw_pick wave;
+        double other = 0.0;
+        nkr_cw_lsd(g, k.cases, sides == 1 ? 0 : (s == 0 ? 1 : -1), wave, other);
+        if (plate) {
+            cw_genkai(g, blk, *st.cw_kg[s], wave.w, other, wave.c, s);
+        } else {
+            ini_cw_kg(*st.cw_kg[s]);
+        }
+    }
+}
+
+template <class V>
+void size_per_case(V& v, int n, const char* msg) {
+    try {
+        v.assign(static_cast<std::size_t>(n), {});
+    } catch (const std::bad_alloc&) {
+        err_stop(msg);
+    }
+}
+
+void alloc_arrays(nkr& k) {
+    cwall_state& st = k.st;
+    const int n = k.cases;
+    size_per_case(st.p_kui_strs, n, "p_kui_strs[0] のエリアを確保できません (nkrkei)");
+    size_per_case(st.p_kui_strsr, n, "p_kui_strsr[0] のエリアを確保できません (nkrkei)");
+    size_per_case(st.p_neg_f, n, "p_neg_f[0] のエリアを確保できません (nkrkei)");
+    if (k.g.dasetu_sw == 1) {
+        size_per_case(st.p_ru_uckm, n, "p_ru_uckm[0] のエリアを確保できません (nkrkei)");
+    } else {
+        size_per_case(st.p_ru_nkbr, n, "p_ru_nkbr[0] のエリアを確保できません (nkrkei)");
+    }
+    if (k.g.sekkei_sw != 1) size_per_case(st.kui_tou, 2 * n, "kui_tou[0][0] のエリアを確保できません (nkrkei)");
+}
+
+}  // namespace
+
+// Cases the checks run over: the superstructure cases that the analysis
+// left results for.
+int nkr_cases(const cwall_state& st) {
+    int n = std::min(st.g.case_cnt, st.ka_case.n);
+    n = std::min(n, static_cast<int>(st.kui_kiso.size()));
+    n = std::min(n, static_cast<int>(st.hni->vhm.size()));
+    n = std::min({n, CASE_MAX, KUI_PT_CASE_MAX});
+    return std::max(n, 0);
+}
+
+namespace {
+
+nkr context(cwall_state& st, int cases, std::FILE* trace) {
+    return nkr{st, st.g, st.r.hich, *st.hni, *st.p_ki_case, std::min(st.r.hich.n, KUI_ROW_MAX), cases,
+               trace, {}};
+}
+
+}  // namespace
+
+void nkr_stress_pass(cwall_state& st, int cases, std::FILE* trace) {
+    nkr k = context(st, cases, trace);
+    alloc_arrays(k);
+    marker(k, "計算前\n");
+    for (int c = 0; c < k.cases; ++c) stress_case(k, c);
+    marker(k, "支持力計算前\n");
+    cut_to_joint(k);
+}
+
+void nkr_bearing_pass(cwall_state& st, int cases) {
+    nkr k = context(st, cases, nullptr);
+    for (int c = 0; c < k.cases; ++c) bearing_case(k, c);
+}
+
+void nkr_pile_head(cwall_state& st, int cases) {
+    nkr k = context(st, cases, nullptr);
+    for (int p = 0; p < KUI_ROW_MAX; ++p) st.g.kui_heri[p] *= 100.0;  // m to cm
+    pile_head(k);
+}
+
+void nkr_curtain_wall(cwall_state& st, int cases) {
+    nkr k = context(st, cases, nullptr);
+    curtain_wall(k);
+}
+
+void nkrkei(cwall_state& st) {
+    // Without pile results (no analysis ran) there is nothing to check.
+    if (!st.hni || !st.p_ki_case) return;
+    const int cases = nkr_cases(st);
+    // A trace only: the checks run without it.
+    std::FILE* trace = eng_fopen("err_nkr.sik", "wt");
+    nkr_stress_pass(st, cases, trace);
+    nkr_bearing_pass(st, cases);
+    marker(context(st, cases, trace), "杭頭部計算前\n");
+    nkr_pile_head(st, cases);
+    nkr_curtain_wall(st, cases);
+    if (trace != nullptr) std::fclose(trace);
+}

@@ -1,0 +1,72 @@
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "cw_dkei.h"
+#include "cwdk.h"
+
+namespace {
+
+// Deformed bars in the order they are tried.
+constexpr int kBars[] = {6, 10, 13, 16, 19, 22, 25, 29, 32, 35, 38, 41};
+
+void governing_case(const gaibu& g, const p_ki_case& pk, int c, cw_kisnk& r) {
+    r.case_no = c;
+    if (c < 0) {
+        // No case loads this face: no tide and no case to name.
+        r.case_no = CW_NO_LOAD;
+        return;
+    }
+    std::strncpy(r.choi_nm, g.choi_nm[g.case_choi[c]], CW_KISNK_NM_LEN - 1);
+    r.ki_kind = pk.kind[c];
+    r.case_kind = g.case_kind[c];
+}
+
+// Working-stress section of the bar: cracked section, modular ratio CW_N.
+void try_bar(int size, cw_kisnk& r) {
+    double area = 0.0;
+    get_tekkin(size, area);
+    r.bar = size;
+    r.bar_area = 100.0 * area;
+    r.as = r.bar_area * 1000.0 / r.pitch;
+    r.p = r.as / 1000.0 / r.d;
+    const double np = CW_N * r.p;
+    r.k = std::sqrt(np * np + 2.0 * np) - np;
+    r.j = 1.0 - r.k / 3.0;
+    r.sig_c = 2.0 * r.M * 1.0e6 / r.k / r.j / 1000.0 / r.d / r.d;
+    r.sig_s = r.M * 1.0e6 / r.as / r.j / r.d;
+}
+
+}  // namespace
+
+void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, int face) {
+    r = cw_kisnk{};
+    governing_case(g, pk, c, r);
+    r.w = w;
+    r.l = g.cw_hari;
+    r.M = r.l * r.l * w / 2.0;
+    r.S = w * r.l;
+    r.h = 1000.0 * g.cw_sun[1];
+    r.d = r.h - (face == 0 ? g.cw_cover : g.cw_cover2);
+    r.pitch = face == 0 ? g.cw_pitch : g.cw_pitch2;
+    cw_allow(g.fck_cw, r.sig_ca, r.tau_a);
+    r.sig_sa = g.cw_sa;
+
+    bool found = false;
+    for (int size : kBars) {
+        try_bar(size, r);
+        if (r.sig_c < r.sig_ca && r.sig_s < r.sig_sa) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) err_stop("最大鉄筋(D41)でも応力が入りません (cw_dkei)");
+
+    r.tau = r.S * 1000.0 / 1000.0 / r.j / r.d;
+    if (r.tau > r.tau_a) {
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, "せん断応力が入りません  τ=%f  τa=%f  (cw_dkei)", r.tau,
+                      r.tau_a);
+        err_stop(msg);
+    }
+}

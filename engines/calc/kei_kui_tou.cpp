@@ -1,0 +1,83 @@
+#include <cmath>
+#include <cstdio>
+
+#include "cwdk.h"
+#include "kui_tou.h"
+
+namespace {
+
+[[noreturn]] void stop_f(const char* fmt, double v) {
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, fmt, v);
+    err_stop(msg);
+}
+
+// Earthquake increase of the allowable bearing stress: every case after the
+// wave cases, and a wave-trough case whose tide takes the uplift.
+int quake_flag(const gaibu& g, int c, kui_tou& r) {
+    if (c >= g.nami_cnt) {
+        r.case_sw = 1;
+        return 1;
+    }
+    r.case_sw = 0;
+    const int kind = g.case_kind[c];
+    return g.yoatu_sw[g.case_choi[c]] == 1 && (kind == 2 || kind == 4) ? 1 : 0;
+}
+
+// The horizontal force pushes the pile towards the footing edge in front of
+// the front row (H > 0) or behind the rear row (H <= 0); the other way the
+// footing extends far enough and nothing is checked.
+void edge(const gaibu& g, int row, double H, kui_tou& r) {
+    const bool towards_edge = (row == 0 && H > 0.0) || (row == 1 && H <= 0.0);
+    r.yoko_sw = towards_edge ? 1 : 0;
+    r.a = towards_edge ? g.kui_heri[row] * 10.0 : 0.0;
+}
+
+void stresses(const gaibu& g, kui_tou& r) {
+    const double D = r.D;
+    const double h = r.h;
+    if (g.hkui_sw == 0) {
+        r.scv = rnd_keta(4.0 * r.pv * 1000.0 / (g.pai * D * D), 2);
+        r.tv = rnd_keta(r.pv * 1000.0 / (g.pai * (D + h) * h), 2);
+    } else {
+        r.scv = rnd_keta(r.pv * 1000.0 / (r.b * r.hd), 2);
+        r.tv = rnd_keta(r.pv * 1000.0 / ((2.0 * g.pai * h + 2.0 * (r.b + r.hd)) * h), 2);
+    }
+    const double le = r.le;
+    r.sch = rnd_keta(r.ph * 1000.0 / (D * le) + 6.0 * r.pm * 1000000.0 / (D * le * le), 2);
+    if (r.yoko_sw == 1) r.th = rnd_keta(r.ph * 1000.0 / (r.a * (2.0 * le + D + 2.0 * r.a)), 2);
+}
+
+}  // namespace
+
+void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, const hich& h,
+                 kui_tou& r) {
+    r.D = h.d[row] * 1000.0;
+    r.le = h.umekomi_v[row] * 1000.0;
+    if (g.hkui_sw != 0) {
+        r.b = h.hb[row] * 1000.0;
+        r.hd = h.hh[row] * 1000.0;
+    }
+    if (V >= 0.0) {
+        r.oshi_sw = 1;
+        r.h = h.oshi_h[row] * 1000.0;
+    } else {
+        r.oshi_sw = 2;
+        r.h = h.hiki_h[row] * 1000.0;
+    }
+    const int e = quake_flag(g, c, r);
+    if (r.le <= 0.0) stop_f("杭の埋め込み長が %f なので計算できません", r.le);
+    if (r.h <= 0.0) stop_f("押し抜きせん断のためのｈが不正　h=%f", r.h);
+    edge(g, row, H, r);
+
+    r.V = rnd_keta(V, 3);
+    r.H = rnd_keta(H, 3);
+    r.M = rnd_keta(M, 3);
+    r.pv = std::fabs(r.V);
+    r.ph = std::fabs(r.H);
+    r.pm = std::fabs(r.M);
+
+    r.sba = 0.3 * g.fck_jbu * (e == 1 ? 1.5 : 1.0);
+    r.ta = kui_tou_ta(g.fck_jbu);
+    stresses(g, r);
+}

@@ -1,0 +1,63 @@
+#include <cstdio>
+
+#include "cwdk.h"
+#include "kui_strs.h"
+#include "kui_strs_grade.h"
+
+namespace {
+
+// Allowable stresses of the 400 and the 490 grade: the constant stress up to
+// the lower slenderness limit, then the straight line down to the upper
+// limit, then the long-column formula.
+struct grade_tbl {
+    int lr_low, sa, lr_ofs, lr_up, sa_ofs, den;
+    double ka, kb;
+};
+constexpr grade_tbl GRADE_400{18, 140, 18, 92, 140, 6700, 0.82, 1200000.0};
+constexpr grade_tbl GRADE_490{16, 185, 16, 79, 185, 5000, 1.2, 1200000.0};
+
+}  // namespace
+
+void kui_grade_consts(int grade, int kt[9], double& ka, double& kb) {
+    const grade_tbl& t = grade == 1 ? GRADE_400 : GRADE_490;
+    kt[KUI_KT_LR_LOW] = t.lr_low;
+    kt[KUI_KT_SA] = t.sa;
+    kt[KUI_KT_LR_OFS] = t.lr_ofs;
+    kt[KUI_KT_LR_UP] = t.lr_up;
+    kt[KUI_KT_SA_OFS] = t.sa_ofs;
+    kt[KUI_KT_LR_LOW2] = t.lr_low;
+    kt[KUI_KT_LR_UP2] = t.lr_up;
+    kt[KUI_KT_ZERO] = 0;
+    kt[KUI_KT_DEN] = t.den;
+    ka = t.ka;
+    kb = t.kb;
+}
+
+void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, double& sta,
+                    double& sca) {
+    sta = kt[KUI_KT_SA] * 1000.0;
+    if (kt[KUI_KT_LR_LOW] >= lr) {
+        sca = kt[KUI_KT_SA] * 1000.0;
+    } else if (lr <= kt[KUI_KT_LR_UP]) {
+        sca = (kt[KUI_KT_SA_OFS] - (lr - kt[KUI_KT_LR_OFS]) * ka) * 1000.0;
+    } else {
+        sca = kb / (kt[KUI_KT_DEN] + pow_i(lr, 2)) * 1000.0;
+    }
+    if (eq == 1) {
+        sta *= 1.5;
+        sca *= 1.5;
+    }
+}
+
+double kui_stress(double force, double section, int row, const char* what, const char* who) {
+    if (section != 0.0) return force / section;
+    if (force == 0.0) return 0.0;
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg, "杭列%d の%sが 0 のため応力度を計算できません (%s)", row, what, who);
+    err_stop(msg);
+}
+
+double kui_ratio(double sc, double sca, double sb, double sta) {
+    if ((sca == 0.0 && sc != 0.0) || (sta == 0.0 && sb != 0.0)) return KUI_HI_NO_ALLOW;
+    return (sca == 0.0 ? 0.0 : sc / sca) + (sta == 0.0 ? 0.0 : sb / sta);
+}

@@ -1,0 +1,79 @@
+// Pieces of the member and foundation check driver that the check drivers
+// of the sheet-pile methods share: the depth 1/beta, the buckling length,
+// the earthquake flag of a case, the curtain-plate weight carried by the
+// front pile and the choice of the governing curtain-wall cases.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "cwall_state.h"
+#include "eng_shell.h"
+#include "gaibu.h"
+#include "ka_case.h"
+#include "kui_elm.h"
+
+// Depth below the ground of the point where the sum of beta x L, from the
+// pile head, first exceeds 1. found is false when the sum over the whole
+// pile stays at or below 1; the depth is then the embedded length.
+double nkr_beta_depth(const kui_elm& e, bool& found);
+
+// Buckling length of the section above the joint: the protrusion, or with
+// zakutu_sw the protrusion plus 1/beta. When 1/beta is not defined the
+// embedded length stands in for it and a line saying so goes to trace (may
+// be null).
+double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace);
+
+// 1 when case c is checked with the earthquake allowables: an earthquake
+// case, or a wave trough (case_kind 2 or 4) at a tide that considers uplift.
+int nkr_jisin(const gaibu& g, const p_ki_case& pk, int c);
+
+// Dry length a and submerged length b of the curtain plate above the
+// section at length x from the head of the front pile in case c.
+void nkr_cw_ab(const gaibu& g, double kakudo, int c, double x, double& a, double& b);
+
+// Weight of that curtain plate (cw_wt_air a + cw_wt_wat b).
+double nkr_cw_w(const gaibu& g, double kakudo, int c, double x);
+
+// Governing curtain-wall case of one side: the case and the value (|w / f|
+// in allowable-stress design, |w| in limit-state design). A side no case
+// loads keeps `none` as its case and 0 as its value.
+struct nkr_cw_pick {
+    int c = 0;
+    double w = 0.0;
+};
+
+// Divisor of the plate load of case c in allowable-stress design: 1.5 for
+// the cases with the earthquake allowables, else 1.
+double nkr_cw_f(const gaibu& g, int c);
+
+// Allowable-stress design. sign 0: over all cases; 1: cases with w > 0;
+// -1: cases with w <= 0.
+nkr_cw_pick nkr_cw_asd(const gaibu& g, int cases, int sign, int none);
+
+// Limit-state design: the largest |w| among the wave cases (with its case)
+// and among the other cases; sign as above.
+void nkr_cw_lsd(const gaibu& g, int cases, int sign, nkr_cw_pick& wave, double& other);
+
+// A cleared record of type T, or the run stops with msg.
+template <class T>
+std::shared_ptr<T> nkr_alloc(const char* msg) {
+    try {
+        T* p = new (std::nothrow) T{};
+        if (p != nullptr) return std::shared_ptr<T>(p);
+    } catch (const std::bad_alloc&) {
+    }
+    err_stop(msg);
+}
+
+// The steps of the driver, in their order. cases: nkr_cases. The stress
+// pass makes the per-case arrays of every check record, fills the stress
+// records and the profile points, sets the allowable head displacement of
+// each case and cuts each row's profile at its joint; trace may be null.
+int nkr_cases(const cwall_state& st);
+void nkr_stress_pass(cwall_state& st, int cases, std::FILE* trace);
+void nkr_bearing_pass(cwall_state& st, int cases);
+// Also turns the edge distances kui_heri from m into cm, once.
+void nkr_pile_head(cwall_state& st, int cases);
+void nkr_curtain_wall(cwall_state& st, int cases);

@@ -1,0 +1,110 @@
+#include <algorithm>
+#include <cmath>
+
+#include "cwdk.h"
+#include "nkrkei.h"
+
+double nkr_beta_depth(const kui_elm& e, bool& found) {
+    double sum = 0.0, len = 0.0;
+    for (int i = 0; i < e.n; ++i) {
+        const double term = rnd_keta(e.bt[i] * e.hh[i], 6);
+        if (sum + term > 1.0) {
+            found = true;
+            const double x = len + rnd_keta((1.0 + 0.001 - sum) / e.bt[i], 3);
+            return x - e.tosyutu;
+        }
+        sum += term;
+        len += e.hh[i];
+    }
+    found = false;
+    return e.zentyo - e.tosyutu;
+}
+
+double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace) {
+    if (g.zakutu_sw == 0) return rnd_keta(e.tosyutu, 3);
+    bool found = false;
+    const double depth = nkr_beta_depth(e, found);
+    if (!found && trace != nullptr) {
+        std::fprintf(trace,
+                     "ケース%d 杭列%d: βlの和が杭全長で1以下のため1/βが求まりません。座屈長には根入れ長 %.3f を用います\n",
+                     c, row, depth);
+    }
+    return rnd_keta(e.tosyutu + depth, 3);
+}
+
+int nkr_jisin(const gaibu& g, const p_ki_case& pk, int c) {
+    if (pk.kind[c] != 0) return 1;
+    const bool trough = g.case_kind[c] == 2 || g.case_kind[c] == 4;
+    return trough && g.yoatu_sw[g.case_choi[c]] == 1 ? 1 : 0;
+}
+
+void nkr_cw_ab(const gaibu& g, double kakudo, int c, double x, double& a, double& b) {
+    const double cs = std::cos(kakudo * g.deg_rad);
+    const double cb = g.cw_kabu / cs;             // plate bottom
+    const double h = g.choi[g.case_choi[c]] / cs;  // tide level
+    if (h < 0.0) {
+        a = 0.0;
+        b = std::min(cb, x);
+    } else if (h < cb) {
+        if (x <= h) {
+            a = x;
+            b = 0.0;
+        } else if (x < cb) {
+            a = h;
+            b = x - h;
+        } else {
+            a = h;
+            b = cb - h;
+        }
+    } else {
+        a = std::min(cb, x);
+        b = 0.0;
+    }
+}
+
+double nkr_cw_w(const gaibu& g, double kakudo, int c, double x) {
+    double a = 0.0, b = 0.0;
+    nkr_cw_ab(g, kakudo, c, x, a, b);
+    return g.cw_wt_air * a + g.cw_wt_wat * b;
+}
+
+double nkr_cw_f(const gaibu& g, int c) {
+    if (c >= g.nami_cnt) return 1.5;
+    const bool trough = g.case_kind[c] == 2 || g.case_kind[c] == 4;
+    return trough && g.yoatu_sw[g.case_choi[c]] == 1 ? 1.5 : 1.0;
+}
+
+namespace {
+
+bool on_side(double w, int sign) { return sign == 0 || (sign > 0 ? w > 0.0 : w <= 0.0); }
+
+// A case replaces the maximum only when strictly larger: the first case
+// wins ties.
+void take(nkr_cw_pick& p, int c, double v) {
+    if (v > p.w) {
+        p.w = v;
+        p.c = c;
+    }
+}
+
+}  // namespace
+
+nkr_cw_pick nkr_cw_asd(const gaibu& g, int cases, int sign, int none) {
+    nkr_cw_pick p{none, 0.0};
+    for (int c = 0; c < cases; ++c) {
+        const double w = g.hats_max[c];
+        if (on_side(w, sign)) take(p, c, std::fabs(w / nkr_cw_f(g, c)));
+    }
+    return p;
+}
+
+void nkr_cw_lsd(const gaibu& g, int cases, int sign, nkr_cw_pick& wave, double& other) {
+    wave = nkr_cw_pick{0, 0.0};
+    nkr_cw_pick o{0, 0.0};
+    for (int c = 0; c < cases; ++c) {
+        const double w = g.hats_max[c];
+        if (!on_side(w, sign)) continue;
+        take(c < g.nami_cnt ? wave : o, c, std::fabs(w));
+    }
+    other = o.w;
+}

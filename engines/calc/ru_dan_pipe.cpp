@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "kui_ru_kit.h"
+
+using ru_kit::r3;
+
+namespace {
+
+double ring(const gaibu& g, double D, double d_in) { return r3(g.pai / 4.0 * (D * D - d_in * d_in)); }
+
+}  // namespace
+
+ru_dan ru_dan_pipe(const gaibu& g, double D, double t1, double t2, int tugite_umu,
+                   const kui_elm& elm, int row, const char* who) {
+    ru_dan s;
+    s.a1 = ring(g, D, D - 2.0 * t1);
+    s.a2 = ring(g, D, D - 2.0 * t2);
+    const double d_tip = static_cast<int>(elm.d.size()) >= elm.n ? elm.d[elm.n - 1] : 0.0;
+    s.d_sen = s.w_sen = d_tip;
+    s.a = r3(g.pai * d_tip * d_tip / 4.0);
+    s.u = r3(g.pai * d_tip);
+    if (!(s.a > 0.0 && s.u > 0.0)) {
+        char msg[160];
+        std::snprintf(msg, sizeof msg, "（支持力）杭先端の断面積または周長が0.0です  杭番号:%d  (%s)", row + 1, who);
+        err_stop(msg);
+    }
+    // Corrosion takes the outside of the tip; the inside keeps the wall of
+    // the lower part.
+    const double d_in = D - 2.0 * (tugite_umu != 0 ? t2 : t1);
+    s.dim1 = d_tip;
+    s.dim2 = d_in;
+    s.as = ring(g, d_tip, d_in);
+    return s;
+}

@@ -1,0 +1,28 @@
+#include <cmath>
+#include <cstdio>
+
+#include "kui_strs.h"
+#include "kui_strs_grade.h"
+
+void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int joint) {
+    for (int i = 0; i < rec.n && i < KUI_ROW_MAX; ++i) {
+        kui_grade_consts(grades[rec.kui[i]], rec.kt[i], rec.ka[i], rec.kb[i]);
+        double sta = 0.0, sca = 0.0;
+        kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
+        if (joint == 1) {
+            // Only this share of the allowable stress holds at a site joint.
+            sta *= g.tugite_teigen / 100.0;
+            sca *= g.tugite_teigen / 100.0;
+        }
+        rec.sta[i] = sta;
+        rec.sca[i] = rnd_keta(sca, -3);
+        const int row = rec.kui[i];
+        rec.sc[i] = rnd_keta(kui_stress(rec.N[i], rec.A[i], row, "断面積", "set_strs"), -2);
+        rec.sb[i] = rnd_keta(kui_stress(rec.M[i], rec.Z[i], row, "断面係数", "set_strs"), -2);
+        rec.st[i] = std::fabs(rec.sc[i] - rec.sb[i]);
+        rec.ss[i] = rec.sc[i] + rec.sb[i];
+        // A section in tension throughout has no compression check; the
+        // ratio keeps its cleared value.
+        if (rec.ss[i] > 0.0) rec.hi[i] = kui_ratio(rec.sc[i], rec.sca[i], rec.sb[i], rec.sta[i]);
+    }
+}

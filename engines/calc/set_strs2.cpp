@@ -1,0 +1,20 @@
+#include <cmath>
+
+#include "cwdk.h"
+#include "kui_strs.h"
+#include "kui_strs_grade.h"
+
+void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
+    kui_pt_rec& p = jy.kui_pt[c].pt[u];
+    kui_grade_consts(grade, p.kt, p.ka, p.kb);
+    double sta = 0.0, sca = 0.0;
+    kui_allowables(p.kt, p.ka, p.kb, jy.chk[KUI_CHK_LR][u], eq, sta, sca);
+    p.sta = sta;
+    p.sca = rnd_keta(sca, -3);
+    p.sc = rnd_keta(kui_stress(p.N, jy.a[u], jy.row, "断面積", "set_strs2"), -2);
+    p.sb = rnd_keta(kui_stress(p.M, jy.z[u], jy.row, "断面係数", "set_strs2"), -2);
+    p.st = std::fabs(p.sc - p.sb);
+    p.ss = p.sc + p.sb;
+    // -1 marks a point in tension throughout: no compression check there.
+    p.hi = p.ss > 0.0 ? kui_ratio(p.sc, p.sca, p.sb, p.sta) : -1.0;
+}

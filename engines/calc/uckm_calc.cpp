@@ -1,0 +1,118 @@
+#include "kui_ru_kit.h"
+
+using ru_kit::r1;
+using ru_kit::r3;
+
+namespace {
+
+// Skin friction of every layer: positive friction, the bearing layers (the
+// last one decides the tip kind) and the negative-friction layers.
+void uckm_sou(const gaibu& g, p_ru_uckm& ru) {
+    ru_sou& t = ru.sou;
+    bool shiji = false;
+    for (int i = 0; i < t.cnt; ++i) {
+        t.l[i] = r3(t.l[i]);
+        const double li = t.l[i];
+        t.c_lim[i] = t.c[i];
+        const int sw = t.sw[i];
+        if (sw == SOU_SHIJI) {
+            if (!shiji) ru.shiji_no = i;
+            shiji = true;
+            ru.shiji_l = li;
+            if (t.n[i] == 0.0) {
+                ru.nen_sen = 1;
+                ru.c_sen = r3(t.c[i]);
+                lim_n(i, t.c_lim, g.kijun_sw, g.dasetu_sw);
+                ru.shiji_v = r3(t.c_lim[i]);
+                t.fn_cl[i] = r1(r3(t.c_lim[i]) * li);
+                t.fn_sn[i] = 0.0;
+            } else {
+                ru.nen_sen = 0;
+                ru.c_sen = 0.0;
+                ru.shiji_v = r3(t.n[i]);
+                t.fn_sn[i] = r1(2.0 * r3(t.n[i]) * li);
+                t.fn_cl[i] = 0.0;
+            }
+            ru.shiji_sn += t.fn_sn[i];
+            ru.shiji_cl += t.fn_cl[i];
+        } else if (sw == SOU_SHI_O_FU_O || sw == SOU_SHI_X_FU_O) {
+            // Negative friction takes the cohesion as given, without the cap.
+            t.fn_sn[i] = r1(2.0 * r3(t.n[i]) * li);
+            t.fn_cl[i] = r1(r3(t.c[i]) * li);
+            ru.neg_sn += r3(t.fn_sn[i]);
+            ru.neg_cl += r3(t.fn_cl[i]);
+        }
+        if (sw == SOU_SHI_O_FU_X || sw == SOU_SHI_O_FU_O || sw == SOU_SHIJI) {
+            if (t.c[i] == 0.0) {
+                t.f_sn[i] = r1(2.0 * li * t.n[i]);
+                t.f_cl[i] = 0.0;
+            } else {
+                lim_n(i, t.c, g.kijun_sw, g.dasetu_sw);
+                t.n[i] = 0.0;
+                t.f_cl[i] = r1(li * t.c[i]);
+                t.f_sn[i] = 0.0;
+            }
+        } else {
+            t.f_sn[i] = t.f_cl[i] = 0.0;
+        }
+        ru.sum_sn += t.f_sn[i];
+        ru.sum_cl += t.f_cl[i];
+    }
+}
+
+}  // namespace
+
+void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
+               double choi, p_ru_uckm& ru, p_neg_f& nf, int row, double tugite, int tugite_umu,
+               const kui_elm& elm, double cs, const char* who) {
+    ru_sou_chk(ru.sou, row, who);
+    ru.len = L;
+    ru.p = P;
+    ru.hiki = ru_base(g, s, P, L, choi, row, tugite, tugite_umu, elm, cs, ru.jiju, ru.cw, who);
+    ru.d_sen = s.d_sen;
+    ru.w_sen = s.w_sen;
+    ru.a_sen = ru.a_qd = ru.a_ru2 = s.a;
+    ru.u = ru.u_neg = ru.u_ru2 = s.u;
+
+    uckm_sou(g, ru);
+
+    ru.fs = ru.fs_ra = ru_fs(sw, ru.hiki);
+    const double sum = ru.sum_sn + ru.sum_cl;
+    if (ru.hiki == 0) {
+        ru.alpha = g.uckm_alpha[row];
+        ru.a_eff = s.a * ru.alpha;
+        if (ru.nen_sen == 0) {
+            ru.n1 = g.sen_n[row];
+            ru.n2 = g.hei_n[row];
+            ru.sen_k = 30;
+            ru.qd = r3(RU_SEN_SUNA * (ru.n1 + ru.n2) / 2.0);
+            ru.sen_f = RU_SEN_SUNA;
+        } else {
+            ru.n1 = ru.n2 = 0.0;
+            ru.sen_k = 8;
+            ru.qd = r3(RU_SEN_NEN * ru.c_sen);
+            ru.sen_f = RU_SEN_NEN;
+        }
+        ru.ru = ru.ru_oshi = r1(sum * s.u + ru.qd * s.a * ru.alpha);
+        ru.ra = ru.ru / ru.fs;
+    } else {
+        ru.n1 = ru.n2 = 0.0;
+        ru.sen_k = 0;
+        ru.ru = sum * s.u;
+        ru.ra = r1(ru.ru / ru.fs + ru.jiju.w_use + ru.cw.wc);
+    }
+
+    // Bearing-layer resistance against the negative skin friction; alpha is
+    // 0 for a pulled pile, so its tip term vanishes.
+    const double shiji = ru.shiji_sn + ru.shiji_cl;
+    if (ru.nen_sen == 0) {
+        ru.sen_v = r3((g.sen_n[row] + g.hei_n[row]) / 2.0);
+        ru.ru2 = r1(shiji * s.u + RU_SEN_SUNA * ru.sen_v * s.a * ru.alpha);
+    } else {
+        ru.sen_v = ru.c_sen;
+        ru.ru2 = r1(shiji * s.u + RU_SEN_NEN * ru.c_sen * s.a * ru.alpha);
+    }
+    ru.pnf = r1((ru.neg_sn + ru.neg_cl) * s.u);
+
+    ru_neg_f(nf, ru.ra, ru.ru2, ru.pnf, sa, s);
+}

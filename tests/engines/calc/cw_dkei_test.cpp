@@ -1,0 +1,149 @@
+// Curtain wall by allowable stress: the allowable stresses by f'ck and the
+// bar selection of the 1 m strip (cw_dkei) with the modular ratio 15.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "cw_dkei.h"
+#include "fatal_text.h"
+
+namespace {
+
+// Plate 0.4 m thick with 70 mm cover (d = 330 mm) on face 0 and 50 mm on
+// face 1, bars at 200 mm, overhang 2 m, f'ck 24, steel 180 N/mm2. Case 1 is
+// the trough of the H.W.L. wave.
+struct Plate {
+    gaibu g{};
+    p_ki_case pk{};
+    Plate() {
+        g.fck_cw = 24.0;
+        g.cw_sa = 180.0;
+        g.cw_hari = 2.0;
+        g.cw_sun[1] = 0.4;
+        g.cw_cover = 70.0;
+        g.cw_pitch = 200.0;
+        g.cw_cover2 = 50.0;
+        g.cw_pitch2 = 250.0;
+        std::strcpy(g.choi_nm[1], "H.W.L.");
+        g.case_choi[1] = 1;
+        g.case_kind[1] = 2;
+        pk.kind[1] = 0;
+    }
+    cw_kisnk run(double w, int face = 0, int c = 1) {
+        cw_kisnk r{};
+        cw_dkei(g, pk, r, c, w, face);
+        return r;
+    }
+};
+
+TEST(CwAllow, BandsStartAtTheirLowerStrength) {
+    const struct {
+        double fck, sca, ta;
+    } cases[] = {{18.0, 7.0, 0.8},  {21.0, 8.0, 0.85}, {24.0, 9.0, 0.9},
+                 {30.0, 11.0, 1.0}, {35.0, 12.5, 1.05}, {40.0, 14.0, 1.1}, {50.0, 14.0, 1.1}};
+    for (const auto& c : cases) {
+        double sca = 0.0, ta = 0.0;
+        cw_allow(c.fck, sca, ta);
+        EXPECT_NEAR(sca, c.sca, 1e-12) << c.fck;
+        EXPECT_NEAR(ta, c.ta, 1e-12) << c.fck;
+    }
+    double sca = 0.0, ta = 0.0;
+    EXPECT_EXIT(cw_allow(17.9, sca, ta), testing::ExitedWithCode(1),
+                fatal(u8"コンクリート基準強度が 18(N/mm2) よりも小さい"));
+}
+
+TEST(CwDkei, BarSelectionAgainstAHandCalculation) {
+    Plate t;
+    const cw_kisnk r = t.run(30.0);
+    EXPECT_STREQ(r.choi_nm, "H.W.L.");
+    EXPECT_EQ(r.case_no, 1);
+    EXPECT_EQ(r.ki_kind, 0);
+    EXPECT_EQ(r.case_kind, 2);
+    // M = 30 x 2^2 / 2 = 60 kN.m/m, S = 30 x 2 = 60 kN/m, d = 400 - 70.
+    EXPECT_DOUBLE_EQ(r.M, 60.0);
+    EXPECT_DOUBLE_EQ(r.S, 60.0);
+    EXPECT_DOUBLE_EQ(r.h, 400.0);
+    EXPECT_DOUBLE_EQ(r.d, 330.0);
+    // Hand calculation, n = 15, b = 1000 mm:
+    //   D16 (198.6 mm2): As = 993, p = 0.003009, k = sqrt((15p)^2 + 30p) - 15p
+    //   = 0.2587, j = 0.9138, sigma_s = 60e6 / (993 x 0.9138 x 330) = 200.4 > 180;
+    //   D19 (286.5 mm2): As = 1432.5, p = 0.004341, 15p = 0.065114,
+    //   k = sqrt(0.0042398 + 0.130227) - 0.065114 = 0.36670 - 0.06511 = 0.30158,
+    //   j = 1 - k / 3 = 0.89947,
+    //   sigma_c = 2 x 60e6 / (0.30158 x 0.89947 x 1000 x 330^2) = 4.062 < 9,
+    //   sigma_s = 60e6 / (1432.5 x 0.89947 x 330) = 141.11 < 180,
+    //   tau = 60e3 / (1000 x 0.89947 x 330) = 0.2021 <= 0.9.
+    EXPECT_EQ(r.bar, 19);
+    EXPECT_NEAR(r.bar_area, 286.5, 1e-9);
+    EXPECT_NEAR(r.as, 1432.5, 1e-9);
+    EXPECT_NEAR(r.p, 0.0043409, 1e-7);
+    EXPECT_NEAR(r.k, 0.30158, 1e-5);
+    EXPECT_NEAR(r.j, 0.89947, 1e-5);
+    EXPECT_NEAR(r.sig_c, 4.062, 1e-3);
+    EXPECT_NEAR(r.sig_s, 141.11, 1e-2);
+    EXPECT_NEAR(r.tau, 0.2021, 1e-4);
+    EXPECT_NEAR(r.sig_ca, 9.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.sig_sa, 180.0);
+    EXPECT_NEAR(r.tau_a, 0.9, 1e-12);
+}
+
+TEST(CwDkei, TheSecondFaceTakesItsOwnCoverAndPitch) {
+    Plate t;
+    const cw_kisnk r = t.run(30.0, 1);
+    EXPECT_DOUBLE_EQ(r.d, 350.0);
+    EXPECT_DOUBLE_EQ(r.pitch, 250.0);
+}
+
+TEST(CwDkei, ASmallLoadKeepsTheSmallestBar) {
+    Plate t;
+    EXPECT_EQ(t.run(0.5).bar, 6);
+    // A face without load: stresses 0, D6.
+    const cw_kisnk none = t.run(0.0, 0, CW_NO_LOAD);
+    EXPECT_EQ(none.case_no, CW_NO_LOAD);
+    EXPECT_STREQ(none.choi_nm, "");
+    EXPECT_EQ(none.bar, 6);
+    EXPECT_DOUBLE_EQ(none.sig_s, 0.0);
+}
+
+TEST(CwDkei, AStressEqualToItsAllowableMovesToTheNextBar) {
+    Plate t;
+    const cw_kisnk d19 = t.run(30.0);
+    ASSERT_EQ(d19.bar, 19);
+    // sigma_s = M 10^6 / As / j / d of the D19 section, as the allowable.
+    t.g.cw_sa = d19.M * 1.0e6 / d19.as / d19.j / d19.d;
+    ASSERT_EQ(t.g.cw_sa, d19.sig_s);
+    EXPECT_EQ(t.run(30.0).bar, 22);
+}
+
+TEST(CwDkei, ShearEqualToItsAllowablePasses) {
+    // A short overhang: D6 carries the moment, and the shear governs.
+    Plate t;
+    t.g.cw_hari = 0.1;
+    t.g.cw_sa = 1000.0;
+    const cw_kisnk probe = t.run(100.0);
+    ASSERT_EQ(probe.bar, 6);
+    // tau = S 1000 / 1000 / j / d with S = w l; find the load whose tau is
+    // tau_a to the last bit (j and d do not depend on the load).
+    auto tau_of = [&](double w) { return w * t.g.cw_hari * 1000.0 / 1000.0 / probe.j / probe.d; };
+    double w = probe.tau_a * probe.j * probe.d / t.g.cw_hari;
+    for (int i = 0; i < 64 && tau_of(w) > probe.tau_a; ++i) w = std::nextafter(w, 0.0);
+    for (int i = 0; i < 64 && tau_of(w) < probe.tau_a; ++i) w = std::nextafter(w, 1e9);
+    ASSERT_EQ(tau_of(w), probe.tau_a);
+    const cw_kisnk r = t.run(w);
+    ASSERT_EQ(r.bar, 6);
+    EXPECT_EQ(r.tau, r.tau_a);
+    // Just above it the run stops.
+    const double w_over = std::nextafter(w, 1e9) * 1.000001;
+    EXPECT_EXIT(t.run(w_over), testing::ExitedWithCode(1),
+                testing::HasSubstr(tqr::test::u8s(u8"せん断応力が入りません")));
+}
+
+TEST(CwDkeiDeath, NoBarOfTheListIsEnough) {
+    Plate t;
+    EXPECT_EXIT(t.run(1000.0), testing::ExitedWithCode(1),
+                fatal(u8"最大鉄筋(D41)でも応力が入りません (cw_dkei)"));
+}
+
+}  // namespace

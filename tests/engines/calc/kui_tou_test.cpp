@@ -1,0 +1,161 @@
+// Pile head by allowable stress: the bearing and punching stresses of the
+// footing concrete (kei_kui_tou) and the allowable punching stress by f'ck.
+#include <gtest/gtest.h>
+
+#include "fatal_text.h"
+#include "kui_tou.h"
+
+namespace {
+
+// Two wave cases (0 crest, 1 trough at a tide with uplift) and earthquake
+// cases from 2 on. Steel pipes D 0.8 m embedded 0.1 m; footing thickness
+// 0.2 m over the head (push-in) and 0.15 m for pull-out; edge distances 50 cm
+// in front of the front row and 40 cm behind the rear row (already in cm).
+struct Head {
+    gaibu g{};
+    hich h{};
+    Head() {
+        g.pai = 3.141592653589793;
+        g.fck_jbu = 24.0;
+        g.nami_cnt = 2;
+        g.case_kind[0] = 1;
+        g.case_kind[1] = 2;
+        g.case_choi[0] = 0;
+        g.case_choi[1] = 1;
+        g.yoatu_sw[0] = 2;
+        g.yoatu_sw[1] = 1;
+        g.kui_heri[0] = 50.0;
+        g.kui_heri[1] = 40.0;
+        h.n = 2;
+        for (int r = 0; r < 2; ++r) {
+            h.d[r] = 0.8;
+            h.umekomi_v[r] = 0.1;
+            h.oshi_h[r] = 0.2;
+            h.hiki_h[r] = 0.15;
+        }
+    }
+    kui_tou run(int c, int row, double V, double H, double M) {
+        kui_tou r{};
+        kei_kui_tou(g, c, row, V, H, M, h, r);
+        return r;
+    }
+};
+
+TEST(KuiTouTa, LinearInTheConcreteStrength) {
+    // The allowable punching shear stress table 18/0.8, 24/0.9, 30/1.0, 40/1.1.
+    const struct {
+        double fck, ta;
+    } cases[] = {{18.0, 0.8}, {24.0, 0.9}, {27.0, 0.95}, {30.0, 1.0}, {35.0, 1.05}, {40.0, 1.1}};
+    for (const auto& c : cases) EXPECT_NEAR(kui_tou_ta(c.fck), c.ta, 1e-12) << c.fck;
+}
+
+TEST(KuiTouTaDeath, StrengthOutsideTheTableStops) {
+    EXPECT_EXIT(kui_tou_ta(17.9), testing::ExitedWithCode(1),
+                fatal(u8"コンクリート基準強度が 18(N/mm2) よりも小さい"));
+    EXPECT_EXIT(kui_tou_ta(40.1), testing::ExitedWithCode(1),
+                fatal(u8"コンクリート基準強度が 40(N/mm2) よりも大きい"));
+    Head t;
+    t.g.fck_jbu = 40.1;
+    EXPECT_EXIT(t.run(0, 0, 100.0, 0.0, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"コンクリート基準強度が 40(N/mm2) よりも大きい"));
+}
+
+TEST(KeiKuiTou, PushedFrontPipeInAWaveCase) {
+    Head t;
+    const kui_tou r = t.run(0, 0, 1000.0, 100.0, -50.0);
+    EXPECT_EQ(r.case_sw, 0);
+    EXPECT_EQ(r.oshi_sw, 1);
+    EXPECT_EQ(r.yoko_sw, 1);
+    EXPECT_DOUBLE_EQ(r.D, 800.0);
+    EXPECT_DOUBLE_EQ(r.le, 100.0);
+    EXPECT_DOUBLE_EQ(r.h, 200.0);
+    EXPECT_DOUBLE_EQ(r.a, 500.0);
+    EXPECT_DOUBLE_EQ(r.M, -50.0);
+    EXPECT_DOUBLE_EQ(r.pm, 50.0);
+    // Hand calculation, f'ck 24: sba = 0.3 x 24 = 7.2; ta = 0.9.
+    EXPECT_NEAR(r.sba, 7.2, 1e-12);
+    EXPECT_NEAR(r.ta, 0.9, 1e-12);
+    // scv = 4 x 1000e3 / (pi 800^2) = 1.989 -> 1.99
+    EXPECT_DOUBLE_EQ(r.scv, 1.99);
+    // tv = 1000e3 / (pi (800 + 200) 200) = 1.592 -> 1.59
+    EXPECT_DOUBLE_EQ(r.tv, 1.59);
+    // sch = 100e3 / (800 x 100) + 6 x 50e6 / (800 x 100^2) = 1.25 + 37.5
+    EXPECT_DOUBLE_EQ(r.sch, 38.75);
+    // th = 100e3 / (500 (2 x 100 + 800 + 2 x 500)) = 0.1
+    EXPECT_DOUBLE_EQ(r.th, 0.1);
+}
+
+TEST(KeiKuiTou, PulledRearPipeInAnEarthquakeCase) {
+    Head t;
+    const kui_tou r = t.run(2, 1, -500.0, -80.0, 20.0);
+    EXPECT_EQ(r.case_sw, 1);
+    EXPECT_EQ(r.oshi_sw, 2);
+    EXPECT_DOUBLE_EQ(r.h, 150.0);  // the pull-out thickness
+    EXPECT_DOUBLE_EQ(r.V, -500.0);
+    EXPECT_DOUBLE_EQ(r.pv, 500.0);
+    // Earthquake: sba = 0.45 x 24 = 10.8; ta unchanged.
+    EXPECT_NEAR(r.sba, 10.8, 1e-12);
+    EXPECT_NEAR(r.ta, 0.9, 1e-12);
+    // scv = 4 x 500e3 / (pi 800^2) = 0.9947 -> 0.99
+    EXPECT_DOUBLE_EQ(r.scv, 0.99);
+    // tv = 500e3 / (pi (800 + 150) 150) = 1.117 -> 1.12
+    EXPECT_DOUBLE_EQ(r.tv, 1.12);
+    // sch = 80e3 / 80000 + 6 x 20e6 / 8e6 = 1 + 15
+    EXPECT_DOUBLE_EQ(r.sch, 16.0);
+    // Rear row with H <= 0 pushes towards the rear edge (40 cm = 400 mm):
+    // th = 80e3 / (400 (200 + 800 + 800)) = 0.111 -> 0.11
+    EXPECT_EQ(r.yoko_sw, 1);
+    EXPECT_DOUBLE_EQ(r.a, 400.0);
+    EXPECT_DOUBLE_EQ(r.th, 0.11);
+}
+
+TEST(KeiKuiTou, HorizontalPunchingOnlyTowardsTheEdge) {
+    Head t;
+    const kui_tou front = t.run(0, 0, 100.0, -30.0, 0.0);
+    EXPECT_EQ(front.yoko_sw, 0);
+    EXPECT_DOUBLE_EQ(front.a, 0.0);
+    EXPECT_DOUBLE_EQ(front.th, 0.0);
+    const kui_tou rear = t.run(0, 1, 100.0, 0.0, 0.0);
+    EXPECT_EQ(rear.yoko_sw, 1);
+    EXPECT_DOUBLE_EQ(rear.a, 400.0);
+    EXPECT_DOUBLE_EQ(rear.th, 0.0);
+    const kui_tou rear_away = t.run(0, 1, 100.0, 30.0, 0.0);
+    EXPECT_EQ(rear_away.yoko_sw, 0);
+}
+
+TEST(KeiKuiTou, TroughWithUpliftTakesTheEarthquakeBearingStress) {
+    Head t;
+    const kui_tou r = t.run(1, 0, 100.0, 0.0, 0.0);
+    EXPECT_EQ(r.case_sw, 0);
+    EXPECT_NEAR(r.sba, 10.8, 1e-12);
+}
+
+TEST(KeiKuiTou, HSectionBearsOnItsOutline) {
+    Head t;
+    t.g.hkui_sw = 1;
+    t.h.d[0] = 0.3;
+    t.h.hh[0] = 0.3;
+    t.h.hb[0] = 0.3;
+    const kui_tou r = t.run(0, 0, 900.0, 50.0, 30.0);
+    EXPECT_DOUBLE_EQ(r.b, 300.0);
+    EXPECT_DOUBLE_EQ(r.hd, 300.0);
+    // scv = 900e3 / (300 x 300) = 10
+    EXPECT_DOUBLE_EQ(r.scv, 10.0);
+    // tv = 900e3 / ((2 pi 200 + 2 (300 + 300)) 200) = 1.832 -> 1.83
+    EXPECT_DOUBLE_EQ(r.tv, 1.83);
+    // sch = 50e3 / (300 x 100) + 6 x 30e6 / (300 x 100^2) = 1.667 + 60 -> 61.67
+    EXPECT_DOUBLE_EQ(r.sch, 61.67);
+}
+
+TEST(KeiKuiTouDeath, EmbedmentAndPunchingThicknessMustBePositive) {
+    Head t;
+    t.h.umekomi_v[0] = 0.0;
+    EXPECT_EXIT(t.run(0, 0, 100.0, 0.0, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"杭の埋め込み長が 0.000000 なので計算できません"));
+    Head u;
+    u.h.hiki_h[1] = -0.1;
+    EXPECT_EXIT(u.run(0, 1, -100.0, 0.0, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"押し抜きせん断のためのｈが不正　h=-100.000000"));
+}
+
+}  // namespace

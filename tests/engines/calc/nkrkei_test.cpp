@@ -1,0 +1,439 @@
+// Check driver of the displacement and frame methods: the curtain-plate
+// weight rule, the buckling length, the earthquake flag, the stress pass on
+// a small hand-made pile, the choice of the curtain-wall cases, and a real
+// run of the sample through the checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "calc_input_util.h"
+#include "cw_dkei.h"
+#include "fatal_text.h"
+#include "hni.h"
+#include "loads_util.h"
+#include "nkrkei.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr double kDegRad = 0.01745329252;
+
+// ---------------------------------------------------------------------------
+// Curtain-plate rule
+
+struct PlateCase {
+    double tide;  // depth of the tide below the superstructure bottom
+    double x;     // section, length from the pile head
+    double a, b;  // dry and submerged plate length above the section
+};
+
+// Plate bottom cb = 4 m below the head of a vertical pile. Hand table of the
+// rule: tide above the head (h < 0), between the head and the plate bottom,
+// and below the plate bottom.
+const PlateCase kPlate[] = {
+    {-0.5, 2.0, 0.0, 2.0},  // h < 0: all submerged down to the section
+    {-0.5, 6.0, 0.0, 4.0},  //        ... or to the plate bottom
+    {1.0, 0.5, 0.5, 0.0},   // 0 <= h < cb, x <= h: dry
+    {1.0, 1.0, 1.0, 0.0},   //        x = h
+    {1.0, 3.0, 1.0, 2.0},   //        h < x < cb
+    {1.0, 4.0, 1.0, 3.0},   //        x = cb
+    {1.0, 7.0, 1.0, 3.0},   //        x > cb
+    {0.0, 2.0, 0.0, 2.0},   //        h = 0
+    {4.0, 2.0, 2.0, 0.0},   // h >= cb: dry down to the section
+    {5.0, 9.0, 4.0, 0.0},   //        ... or to the plate bottom
+};
+
+TEST(NkrkeiPlate, DryAndSubmergedLengthsByTide) {
+    gaibu g{};
+    g.deg_rad = kDegRad;
+    g.cw_kabu = 4.0;
+    g.cw_wt_air = 10.0;
+    g.cw_wt_wat = 6.0;
+    g.case_choi[0] = 2;
+    for (const PlateCase& t : kPlate) {
+        g.choi[2] = t.tide;
+        double a = -1, b = -1;
+        nkr_cw_ab(g, 0.0, 0, t.x, a, b);
+        EXPECT_DOUBLE_EQ(a, t.a) << "tide " << t.tide << " x " << t.x;
+        EXPECT_DOUBLE_EQ(b, t.b) << "tide " << t.tide << " x " << t.x;
+        EXPECT_DOUBLE_EQ(nkr_cw_w(g, 0.0, 0, t.x), 10.0 * t.a + 6.0 * t.b);
+    }
+}
+
+TEST(NkrkeiPlate, LevelsAreLengthsAlongTheBatterPile) {
+    // Batter 30 degrees: cb = 4 / cos 30 = 4.618802, h = 1 / cos 30 =
+    // 1.154701; the section at 3 m has a = h and b = 3 - h = 1.845299.
+    gaibu g{};
+    g.deg_rad = kDegRad;
+    g.cw_kabu = 4.0;
+    g.choi[0] = 1.0;
+    double a = 0, b = 0;
+    nkr_cw_ab(g, 30.0, 0, 3.0, a, b);
+    EXPECT_NEAR(a, 1.154701, 1e-6);
+    EXPECT_NEAR(b, 1.845299, 1e-6);
+    nkr_cw_ab(g, 30.0, 0, 10.0, a, b);
+    EXPECT_NEAR(b, 4.618802 - 1.154701, 1e-6);
+}
+
+// ---------------------------------------------------------------------------
+// Buckling length
+
+// Elements 2, 3 and 5 m; the first above the ground (protrusion 2 m), the
+// others with beta 0.2 (beta L = 0.6 and 1.0).
+kui_elm three_elements(double beta) {
+    kui_elm e{};
+    e.n = 3;
+    e.tosyutu = 2.0;
+    e.zentyo = 10.0;
+    e.hh = {2.0, 3.0, 5.0};
+    e.bt = {0.0, beta, beta};
+    e.a = {0.02, 0.02, 0.02};
+    e.ii = {0.0005, 0.0005, 0.0005};
+    e.d = {0.8, 0.8, 0.8};
+    return e;
+}
+
+TEST(NkrkeiBuckling, ProtrusionAloneWhenZakutuSwIsZero) {
+    gaibu g{};
+    g.zakutu_sw = 0;
+    kui_elm e = three_elements(0.2);
+    EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), 2.0);
+    e.tosyutu = 0.0;
+    EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), 0.0);
+}
+
+TEST(NkrkeiBuckling, ProtrusionPlusOneOverBeta) {
+    // Hand calculation: the sum 0.6 + 1.0 passes 1 in the third element:
+    // x = 5 + (1.001 - 0.6) / 0.2 = 7.005; depth 7.005 - 2 = 5.005; the
+    // buckling length is the protrusion plus it, 7.005.
+    gaibu g{};
+    g.zakutu_sw = 1;
+    kui_elm e = three_elements(0.2);
+    bool found = false;
+    EXPECT_DOUBLE_EQ(nkr_beta_depth(e, found), 5.005);
+    EXPECT_TRUE(found);
+    EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), 7.005);
+}
+
+TEST(NkrkeiBuckling, UndefinedOneOverBetaUsesTheEmbeddedLengthAndSaysSo) {
+    // beta 0.05: the sum over the pile is 0.15 + 0.25 = 0.4 <= 1.
+    gaibu g{};
+    g.zakutu_sw = 1;
+    kui_elm e = three_elements(0.05);
+    bool found = true;
+    EXPECT_DOUBLE_EQ(nkr_beta_depth(e, found), 8.0);
+    EXPECT_FALSE(found);
+    tqr::test::TempFolder tmp;
+    const std::string path = tmp.file("trace.txt");
+    std::FILE* fp = std::fopen(path.c_str(), "w");
+    ASSERT_NE(fp, nullptr);
+    EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 3, 1, fp), 10.0);
+    std::fclose(fp);
+    const std::string text = tqr::test::read_bytes(path);
+    EXPECT_NE(text.find("ケース3 杭列1"), std::string::npos) << text;
+    EXPECT_NE(text.find("根入れ長 8.000"), std::string::npos) << text;
+}
+
+// ---------------------------------------------------------------------------
+// Earthquake flag
+
+TEST(NkrkeiFlags, EarthquakeAllowablesForEarthquakeAndUpliftTroughCases) {
+    gaibu g{};
+    p_ki_case pk{};
+    g.yoatu_sw[1] = 1;  // tide 1 considers uplift
+    g.yoatu_sw[2] = 2;
+    struct {
+        int kind, case_kind, tide, V;
+    } rows[] = {
+        {0, 1, 1, 0},  // crest at the uplift tide
+        {0, 2, 1, 1},  // trough at the uplift tide
+        {0, 4, 1, 1},  // trough of a breaking crest there
+        {0, 3, 1, 0},  // breaking crest
+        {0, 2, 2, 0},  // trough at a tide without uplift
+        {1, 1, 2, 1},  // earthquake case
+    };
+    for (const auto& r : rows) {
+        pk.kind[0] = r.kind;
+        g.case_kind[0] = r.case_kind;
+        g.case_choi[0] = r.tide;
+        EXPECT_EQ(nkr_jisin(g, pk, 0), r.V) << r.kind << " " << r.case_kind << " " << r.tide;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Stress pass on a hand-made pile: one front pile of the curtain type with
+// the elements of three_elements, a 400-grade steel pipe A 0.02 m2, I 0.0005
+// m4, D 0.8 m; curtain plate to 4 m, tide 1 m, plate weight 10 kN/m dry and
+// 5 kN/m submerged; one wave-trough case at a tide with uplift.
+
+struct Pile {
+    cwall_state st;
+    Pile() {
+        gaibu& g = st.g;
+        g.deg_rad = kDegRad;
+        g.kozo_sw = 0;
+        g.cw_jyu_sw = 1;
+        g.cw_kabu = 4.0;
+        g.cw_wt_air = 10.0;
+        g.cw_wt_wat = 5.0;
+        g.choi[0] = 1.0;
+        g.case_cnt = g.jbu_case_cnt = g.nami_cnt = 1;
+        g.case_kind[0] = 2;
+        g.yoatu_sw[0] = 1;
+        g.kui_type[0] = 1;
+        g.kui_type2[0] = 2;
+        g.zakutu_sw = 1;
+        g.tugite_teigen = 80.0;
+        g.hen_a0 = 5.0;
+        g.hen_a1 = 7.5;
+        hich& h = st.r.hich;
+        h.n = 1;
+        h.tugite[0] = 1e38;
+        mlkacase(st.ka_case, 1);
+        st.ka_case.n = 1;
+        st.p_ki_case = std::make_unique<p_ki_case>();
+        st.kui_kiso.push_back(std::make_unique<kui_kiso>());
+        st.kui_kiso[0]->elm[0] = three_elements(0.2);
+        st.hni = std::make_shared<hni_state>(g, st.kt, st.hk, h, st.r.dosit);
+        hni_state& hn = *st.hni;
+        hn.vhm.resize(1);
+        vhm& v = hn.vhm[0];
+        v.n_tou[0] = 1000.0;
+        v.mmax_t[0] = -300.0;
+        v.mmax_t_x[0] = 3.0;
+        v.m_tugi[0] = -120.0;
+        kui_jyosu& jy = hn.kui_jyosu[0];
+        jy.n = 3;
+        jy.tugite = 1e38;
+        jy.a = {0.02, 0.02, 0.02};
+        jy.z = {0.00125, 0.00125, 0.00125};
+        jy.r = {std::sqrt(0.025), std::sqrt(0.025), std::sqrt(0.025)};
+        for (auto& c : jy.chk) c.assign(3, 0.0);
+        jy.kui_pt.assign(1, {});
+        jy.kui_pt[0].k = 4;
+        jy.kui_pt[0].pt.assign(4, {});
+        const double M[4] = {100.0, 250.0, 200.0, 0.0};
+        for (int u = 0; u < 4; ++u) {
+            jy.kui_pt[0].pt[u].M = M[u];
+            jy.kui_pt[0].pt[u].N = u < 3 ? 1000.0 : 0.0;
+        }
+        jy.mmax_t = {300.0};
+        jy.mmax_t_x = {3.0};
+        jy.mmax = {150.0};
+        jy.mmax_x = {7.0};
+    }
+    const kui_pt_rec& pt(int u) const { return st.hni->kui_jyosu[0].kui_pt[0].pt[u]; }
+};
+
+TEST(NkrkeiStress, GoverningSectionWithPlateWeightAndEarthquakeTrough) {
+    Pile t;
+    nkr_stress_pass(t.st, 1, nullptr);
+    ASSERT_EQ(t.st.p_kui_strs.size(), 1u);
+    const p_kui_strs& s = *t.st.p_kui_strs[0];
+    // Hand calculation. Section at Mmax, 3 m: plate a = 1, b = 2, w = 20;
+    // N = 1020; M = 300; l = 7.005; r = sqrt(0.0005 / 0.02) = 0.158;
+    // l/r = 44.335; Z = 2 x 0.0005 / 0.8 = 0.00125.
+    EXPECT_EQ(s.n, 1);
+    EXPECT_DOUBLE_EQ(s.cw_w[0], 20.0);
+    EXPECT_DOUBLE_EQ(s.N[0], 1020.0);
+    EXPECT_DOUBLE_EQ(s.M[0], 300.0);
+    EXPECT_DOUBLE_EQ(s.lk[0], 7.005);
+    EXPECT_DOUBLE_EQ(s.r[0], 0.158);
+    EXPECT_DOUBLE_EQ(s.lr[0], 44.335);
+    EXPECT_DOUBLE_EQ(s.Z[0], 0.00125);
+    // Trough with uplift: earthquake allowables. sta = 140 x 1.5 = 210;
+    // sca = (140 - 0.82 x 26.335) x 1.5 = 177.608 -> 178000.
+    // sc = 1020 / 0.02 = 51000; sb = 300 / 0.00125 = 240000;
+    // ratio 51000 / 178000 + 240000 / 210000 = 1.429374.
+    EXPECT_DOUBLE_EQ(s.sta[0], 210000.0);
+    EXPECT_DOUBLE_EQ(s.sca[0], 178000.0);
+    EXPECT_DOUBLE_EQ(s.sc[0], 51000.0);
+    EXPECT_DOUBLE_EQ(s.sb[0], 240000.0);
+    EXPECT_NEAR(s.hi[0], 1.429374, 1e-6);
+    EXPECT_DOUBLE_EQ(t.st.ka_case.ana[3][0], 7.5);  // earthquake allowable displacement
+    // Row without a joint: the joint entry only names its row and gets
+    // the allowables of the lower grade with the joint factor.
+    const p_kui_strs& j = *t.st.p_kui_strsr[0];
+    EXPECT_EQ(j.n, 1);
+    EXPECT_DOUBLE_EQ(j.N[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.A[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.sc[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.sta[0], 185000.0 * 1.5 * 0.8);
+    EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 3);  // no joint: the profile keeps its length
+}
+
+TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
+    Pile t;
+    nkr_stress_pass(t.st, 1, nullptr);
+    const kui_jyosu& jy = t.st.hni->kui_jyosu[0];
+    // Point 0 (element 0, 0 .. 2 m): the larger moment below it, 250, and
+    // the plate above the element bottom (2 m: a 1, b 1) = 15.
+    EXPECT_DOUBLE_EQ(t.pt(0).M, 250.0);
+    EXPECT_EQ(t.pt(0).m_next, 1);
+    EXPECT_DOUBLE_EQ(t.pt(0).cw_w, 15.0);
+    EXPECT_DOUBLE_EQ(t.pt(0).N, 1015.0);
+    // Point 1 (2 .. 5 m) holds the maximum, 300 at 3 m, with its plate
+    // weight 20.
+    EXPECT_DOUBLE_EQ(t.pt(1).M, 300.0);
+    EXPECT_EQ(t.pt(1).m_next, 0);
+    EXPECT_DOUBLE_EQ(t.pt(1).cw_w, 20.0);
+    EXPECT_DOUBLE_EQ(t.pt(1).N, 1020.0);
+    // Point 2 (5 .. 10 m): the second extreme 150 is smaller than its own
+    // 200; the plate above its top (5 m: a 1, b 3) = 25.
+    EXPECT_DOUBLE_EQ(t.pt(2).M, 200.0);
+    EXPECT_DOUBLE_EQ(t.pt(2).cw_w, 25.0);
+    EXPECT_DOUBLE_EQ(t.pt(2).N, 1025.0);
+    // Every element carries the buckling length of the section; the point
+    // stresses use the element section: 1025 / 0.02 = 51250 -> 51200 (to
+    // hundreds, the tie to even), 200 / 0.00125 = 160000.
+    for (int u = 0; u < 3; ++u) {
+        EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LK][u], 7.005);
+        EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LR][u], 44.335);
+        EXPECT_DOUBLE_EQ(jy.r[u], 0.158);
+    }
+    EXPECT_DOUBLE_EQ(t.pt(2).sb, 160000.0);
+    EXPECT_DOUBLE_EQ(t.pt(2).sca, 178000.0);
+    EXPECT_EQ(jy.row, 0);
+}
+
+TEST(NkrkeiStress, WithoutPlateWeightNIsTheHeadForce) {
+    Pile t;
+    t.st.g.cw_jyu_sw = 0;
+    nkr_stress_pass(t.st, 1, nullptr);
+    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->N[0], 1000.0);
+    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->cw_w[0], 0.0);
+    for (int u = 0; u < 3; ++u) {
+        EXPECT_DOUBLE_EQ(t.pt(u).N, 1000.0) << u;
+        EXPECT_DOUBLE_EQ(t.pt(u).cw_w, 0.0) << u;
+    }
+}
+
+TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
+    // Joint at 4 m: the joint section lies in element 1 with the plate down
+    // to the plate bottom (a 1, b 3: 25), M = |m_tugi| = 120, l = 0, so the
+    // full allowables of the lower (490) grade with the earthquake and the
+    // joint factor: 185 x 1.5 x 0.8 = 222.
+    Pile t;
+    t.st.g.tugite_umu[0] = 1;
+    t.st.r.hich.tugite[0] = 4.0;
+    t.st.hni->kui_jyosu[0].tugite = 4.0;
+    t.st.g.zakutu_sw = 0;
+    nkr_stress_pass(t.st, 1, nullptr);
+    const p_kui_strs& j = *t.st.p_kui_strsr[0];
+    EXPECT_DOUBLE_EQ(j.N[0], 1025.0);
+    EXPECT_DOUBLE_EQ(j.M[0], 120.0);
+    EXPECT_DOUBLE_EQ(j.lk[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.lr[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.sta[0], 222000.0);
+    EXPECT_DOUBLE_EQ(j.sca[0], 222000.0);
+    // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.158 = 12.658.
+    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lk[0], 2.0);
+    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.658);
+    // Element 1 ends at 5 m, past the joint: the grade of point 1 is the
+    // lower one and the profile stops after element 1.
+    EXPECT_EQ(t.pt(0).kt[KUI_KT_SA], 140);
+    EXPECT_EQ(t.pt(1).kt[KUI_KT_SA], 185);
+    EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 2);
+}
+
+TEST(NkrkeiStressDeathTest, SectionWithoutAreaOrRadiusNamesTheRow) {
+    Pile t;
+    t.st.kui_kiso[0]->elm[0].a[1] = 0.0;  // the element of the maximum moment
+    EXPECT_EXIT(nkr_stress_pass(t.st, 1, nullptr), testing::ExitedWithCode(1),
+                fatal(u8"杭列0 の断面積または径が 0 のため断面性能を計算できません (nkrkei)"));
+    Pile u;
+    u.st.hni->kui_jyosu[0].r[2] = 0.0;  // a profile element without radius
+    EXPECT_EXIT(nkr_stress_pass(u.st, 1, nullptr), testing::ExitedWithCode(1),
+                fatal(u8"杭列0 の断面二次半径が 0 のため細長比を計算できません (nkrkei)"));
+}
+
+// ---------------------------------------------------------------------------
+// Governing curtain-wall cases
+
+struct Loads {
+    gaibu g{};
+    // Wave cases 0 .. 3 then the two earthquake cases.
+    explicit Loads(std::initializer_list<double> w) {
+        int c = 0;
+        for (double v : w) g.hats_max[c++] = v;
+        g.nami_cnt = 4;
+        g.case_kind[0] = 1;
+        g.case_kind[1] = 2;
+        g.case_kind[2] = 1;
+        g.case_kind[3] = 2;
+        g.case_choi[0] = g.case_choi[1] = 0;
+        g.case_choi[2] = g.case_choi[3] = 1;
+        g.yoatu_sw[1] = 1;  // the troughs of tide 1 count with 1.5
+    }
+};
+
+TEST(NkrkeiCurtain, AllowableStressPicksTheLargestReducedLoad) {
+    // |w / f|: 10, 8, 12, 18 / 1.5 = 12, 15 / 1.5 = 10, 6 / 1.5 = 4:
+    // case 2 wins the tie with case 3.
+    Loads t({10.0, -8.0, 12.0, -18.0, 15.0, -6.0});
+    nkr_cw_pick one = nkr_cw_asd(t.g, 6, 0, 0);
+    EXPECT_EQ(one.c, 2);
+    EXPECT_DOUBLE_EQ(one.w, 12.0);
+    // Two faces: sea side over w > 0 (10, 12, 10), land side over w <= 0
+    // (8, 12, 4).
+    nkr_cw_pick sea = nkr_cw_asd(t.g, 6, 1, CW_NO_LOAD);
+    nkr_cw_pick land = nkr_cw_asd(t.g, 6, -1, CW_NO_LOAD);
+    EXPECT_EQ(sea.c, 2);
+    EXPECT_EQ(land.c, 3);
+    EXPECT_DOUBLE_EQ(land.w, 12.0);
+}
+
+TEST(NkrkeiCurtain, TwoFacesWithoutAnyPositiveLoadRecordNoLoad) {
+    Loads t({-10.0, -8.0, 0.0, -18.0, -15.0, -6.0});
+    nkr_cw_pick sea = nkr_cw_asd(t.g, 6, 1, CW_NO_LOAD);
+    EXPECT_EQ(sea.c, CW_NO_LOAD);
+    EXPECT_EQ(sea.w, 0.0);
+    nkr_cw_pick wave;
+    double other = -1.0;
+    nkr_cw_lsd(t.g, 6, 1, wave, other);
+    EXPECT_EQ(wave.c, 0);  // limit state: a valid case for the tide lookup
+    EXPECT_EQ(wave.w, 0.0);
+    EXPECT_EQ(other, 0.0);
+    // The land side takes the largest of the rest, without divisor in limit
+    // state: wave 18 (case 3), other 15.
+    nkr_cw_lsd(t.g, 6, -1, wave, other);
+    EXPECT_EQ(wave.c, 3);
+    EXPECT_DOUBLE_EQ(wave.w, 18.0);
+    EXPECT_DOUBLE_EQ(other, 15.0);
+}
+
+// ---------------------------------------------------------------------------
+// A real run of the sample through the checks.
+
+TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Design_method = 0;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    auto run = pf.run("tqrcal");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    // Only wave and earthquake cases: the trace exists and stays empty.
+    ASSERT_TRUE(tqr::test::exists(pf.file("err_nkr.sik")));
+    EXPECT_EQ(tqr::test::read_bytes(pf.file("err_nkr.sik")), "");
+    EXPECT_TRUE(tqr::test::exists(pf.file("cwall.sik")));  // written after the checks
+}
+
+TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Design_method = 1;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    auto run = pf.run("tqrcal");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(tqr::test::exists(pf.file("CW_SIYOU.SIK")));  // the limit-state plate check ran
+    EXPECT_TRUE(tqr::test::exists(pf.file("cwall.sik")));
+}
+
+}  // namespace
