@@ -672,6 +672,52 @@ std::vector<std::vector<std::vector<double>>> check_list(const std::vector<std::
     return cases;
 }
 
+// The per-case blocks of the frame method in "kuihan.sik" as the report
+// generator reads them: the reactions with eight values a row and no line of
+// equivalent nodal forces, the profile with four values a point, the
+// maximum-moment line and the head line; the profile is that of
+// "FRM_DAT.SIK".
+void kuihan_blocks(const std::vector<std::string>& k, int cases, int rows,
+                   const std::vector<std::string>& dat) {
+    const std::string hr = tqr::text::utf8_to_cp932(tqr::test::u8s(u8"$  杭反力と杭頭作用力 "));
+    const std::string mm = tqr::text::utf8_to_cp932(tqr::test::u8s(u8"$最大モーメントと１ｍおきのＭ，Ｓ "));
+    int seen = 0;
+    std::size_t d = 1;  // the first result line of "FRM_DAT.SIK"
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        if (k[i] != hr) continue;
+        ++seen;
+        ASSERT_LT(i + 2 + rows, k.size());
+        EXPECT_EQ(numbers(k[i + 1]).size(), 7u);
+        for (int r = 0; r < rows; ++r) EXPECT_EQ(numbers(k[i + 2 + r]).size(), 8u);
+        std::size_t p = i + 2 + rows;
+        ASSERT_EQ(k[p], mm);
+        EXPECT_EQ(std::stoi(k[p + 1]), rows);
+        p += 2;
+        for (int r = 0; r < rows; ++r) {
+            const auto head = numbers(k[p]);
+            ASSERT_EQ(head.size(), 2u);
+            EXPECT_EQ(head[0], r + 1);
+            const int n = static_cast<int>(head[1]);
+            ASSERT_EQ(std::stoi(dat[d + 1]), n);
+            for (int j = 0; j < n; ++j) {
+                const auto a = numbers(k[p + 1 + j]), b = numbers(dat[d + 2 + j]);
+                ASSERT_EQ(a.size(), 4u);
+                EXPECT_EQ(a[0], b[0]);
+                EXPECT_NEAR(a[1], b[1] * 100, 1e-4);
+                EXPECT_EQ(a[2], b[3]);
+                EXPECT_EQ(a[3], b[4]);
+            }
+            EXPECT_EQ(numbers(k[p + 1 + n]).size(), 2u);
+            EXPECT_EQ(numbers(k[p + 2 + n]).size(), 4u);
+            p += 3 + n;
+            d += 3 + n;
+        }
+        // Results of the pile cases follow in no frame file.
+        if (seen == cases) break;
+    }
+    EXPECT_EQ(seen, cases);
+}
+
 TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
     for (int design : {0, 1}) {
         SCOPED_TRACE(design);
@@ -707,6 +753,8 @@ TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
             EXPECT_NEAR(v, cases[c][0][1], 1e-5 * cases[c].size()) << c;
             EXPECT_NEAR(h, cases[c][0][2], 1e-5 * cases[c].size()) << c;
         }
+        kuihan_blocks(run.lines("kuihan.sik"), jbu, static_cast<int>(cases[0].size()),
+                      run.lines("FRM_DAT.SIK"));
     }
 }
 
