@@ -12,6 +12,7 @@
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "inp_gaibu.h"
+#include "p_kuihan.h"
 #include "tqr_text.h"
 
 namespace {
@@ -174,7 +175,12 @@ void write_kuihan(cwall_state& st) {
     default: break;
     }
     std::fclose(fp);
+    // "cwall2.sik" follows for every method and stays open until the section
+    // stress file is written.
+    std::FILE* fp2 = open_or_stop("cwall2.sik", "w", "ファイル[cwall2.sik]をオープンできません (cwall)");
+    p_cwall2(fp2, st);
     if (st.g.kei_sw >= 0 && st.g.kei_sw <= 2) p_kuihan2(st);
+    std::fclose(fp2);
 }
 
 void run(cwall_state& st) {

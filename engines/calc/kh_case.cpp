@@ -16,6 +16,8 @@ int kh_uplift(const gaibu& g, int c) {
     return g.yoatu_sw[g.case_choi[c]] == 1 && (k == 2 || k == 4) ? 1 : 2;
 }
 
+double kh_ve(const ka_case& ka, int c) { return ka.V[c] > 0.00001 ? ka.V[c] * ka.e[c] : ka.M[c]; }
+
 int kh_jisin(const gaibu& g, int c) { return c >= g.nami_cnt ? 1 : 0; }
 
 void p_chk_head(std::FILE* fp, const gaibu& g, int c, int last) {

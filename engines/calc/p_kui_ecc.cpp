@@ -15,5 +15,5 @@ void p_kui_ecc(std::FILE* fp, const cwall_state& st, int c) {
     sik_put(fp, "%f %f\n", h.x_sum, h.x_cen);
     const double mh = st.kui_f[c] ? st.kui_f[c]->MH[1] : 0.0;
     sik_put(fp, "%f %f %f %f %f %f %f\n", ka.MV[c], mh, ka.V[c], ka.H[c], ka.x[c], ka.e[c],
-            ka.V[c] * ka.e[c]);
+            kh_ve(ka, c));
 }

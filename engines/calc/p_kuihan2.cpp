@@ -1,5 +1,56 @@
+// "kuihan2.sik": the stress check at every element boundary of every pile
+// row and case, down to the joint where the row has one.
 #include "cwall_steps.h"
+#include "hni.h"
+#include "kui_strs.h"
+#include "p_cwall.h"
 
-// Not yet built: tqrcal does not analyse piles yet, so this step has nothing
-// to do.
-void p_kuihan2(cwall_state& /*st*/) {}
+namespace {
+
+double at(const std::vector<double>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
+}
+
+void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
+    sik_put(fp, "%d %f %f %f %f %f %f %f\n", jy.row, p.N, p.M, at(jy.chk[KUI_CHK_LK], i) * 100, at(jy.r, i) * 100,
+            at(jy.chk[KUI_CHK_LR], i), p.sta * 0.001, p.sca * 0.001);
+    sik_put(fp, "%f %f %f %f %f %f\n", at(jy.a, i) * 1e4, at(jy.z, i) * 1e6, at(jy.elm.bt, i), at(jy.dz, i),
+            p.sc * 0.001, p.sb * 0.001);
+    sik_put(fp, "%f %f %f %f %f\n", p.hi, p.st * 0.001, p.sta * 0.001, p.ss * 0.001, p.sta * 0.001);
+    const int* k = p.kt;
+    sik_put(fp, "%d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], p.ka);
+    sik_put(fp, "%f %f\n", p.kb, p.cw_w);
+}
+
+}  // namespace
+
+void p_kuihan2(cwall_state& st) {
+    const gaibu& g = st.g;
+    // A method whose analysis left no pile constants has no sections to
+    // list; the report generator then stops on the missing file.
+    if (!st.hni) return;
+    const kui_jyosu* jy = st.hni->kui_jyosu;
+    const int rows = g.kui_hon;
+    std::FILE* fp = eng_fopen("kuihan2.sik", "wt");
+    if (fp == nullptr) err_stop("ファイル[kuihan2.sik]をオープンできません (p_kuihan2)");
+    const int cases = jy[0].case_n;
+    sik_put(fp, "$各断面での応力照査\n");
+    sik_put(fp, "%d %d %d\n", g.ouryoku_sw, cases, rows);
+    for (int p = 0; p < rows; ++p) sik_put(fp, "%d\n", jy[p].n);
+    for (int c = 0; c < cases; ++c) {
+        for (int p = 0; p < rows; ++p) {
+            if (g.kozo_sw == 0) {
+                sik_put(fp, "%s", p == 0 ? "$前杭\n" : "$後杭\n");
+            } else {
+                sik_put(fp, "$矢板\n");
+            }
+            const kui_jyosu& j = jy[p];
+            // Every case has its block of points; a missing one is a fault
+            // of the analysis, not a part of the format.
+            if (c >= static_cast<int>(j.kui_pt.size()) || static_cast<int>(j.kui_pt[c].pt.size()) < j.n)
+                err_stop("杭の応力照査の結果がありません (p_kuihan2)");
+            for (int i = 0; i < j.n; ++i) p_point(fp, j, j.kui_pt[c].pt[i], i);
+        }
+    }
+    std::fclose(fp);
+}

@@ -1,5 +1,80 @@
-#include "cwall_steps.h"
+// "kuihan.sik" of the displacement method: the pile rows, the per-case
+// results of the analysis and the checks.
+#include <cmath>
+#include <vector>
 
-// Not yet built: tqrcal does not analyse piles yet, so there is nothing to
-// write.
-void p_kuihan_hni(std::FILE* /*fp*/, cwall_state& /*st*/) {}
+#include "cwall_steps.h"
+#include "hni.h"
+#include "p_cwall.h"
+#include "p_kuihan.h"
+
+namespace {
+
+double at(const std::vector<double>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
+}
+
+// Displacement of the structure and the forces at every pile head. The
+// vertical displacement of a head is that of the superstructure plus the
+// rotation times the head's lever arm to the pile-group centre, the same
+// relation the analysis solved with.
+void p_kui_hr(std::FILE* fp, const cwall_state& st, int c) {
+    const gaibu& g = st.g;
+    const hich& h = st.r.hich;
+    const ka_case& ka = st.ka_case;
+    const hni_state& hn = *st.hni;
+    const vhm& v = hn.vhm[c];
+    const double dx = ka.ana[0][c], dy = ka.ana[1][c], alpha = ka.ana[2][c];
+    sik_put(fp, "$  杭反力と杭頭作用力 \n");
+    sik_put(fp, "%f %f %f %f %f %f %f\n", ka.H[c], ka.V[c], kh_ve(ka, c), dx * 100, dy * 100, alpha,
+            ka.ana[3][c]);
+    for (int r = 0; r < h.n; ++r) {
+        const double th = h.kakudo[r] * g.deg_rad;
+        const double N = v.n_tou[r], S = v.s_tou[r], M = v.m_tou[r];
+        sik_put(fp, "%f %f %f %f %f %f %f %f\n", dx * 100, (dy + h.dx[r] * alpha) * 100,
+                N * std::sin(th) + S * std::cos(th), N * std::cos(th) - S * std::sin(th), M, S, N, M);
+    }
+    for (int r = 0; r < h.n; ++r)
+        sik_put(fp, "%f %f %f\n", hn.touka_h[c][r], hn.touka_v[c][r], hn.touka_m[c][r]);
+}
+
+// Fixed-head profile with the pinned-head moments at the same points, the
+// maximum-moment points and the section change of every pile row.
+void p_mmax_ms(std::FILE* fp, const cwall_state& st, int c) {
+    const hich& h = st.r.hich;
+    const vhm& v = st.hni->vhm[c];
+    sik_put(fp, "$最大モーメントと１ｍおきのＭ，Ｓ \n");
+    sik_put(fp, "%d\n", h.n);
+    for (int r = 0; r < h.n; ++r) {
+        const kui_ms& f = v.ms[r];
+        const kui_ms& p = v.ms_pin[r];
+        const int n = f.n;
+        sik_put(fp, "%d %d\n", r + 1, n);
+        for (int i = 0; i < n; ++i)
+            sik_put(fp, "%f %f %f %f %f %f\n", at(f.x, i), at(f.dlt, i) * 100, at(f.mom, i), at(f.sen, i),
+                    at(p.x, i), at(p.mom, i));
+        sik_put(fp, "%f %f %f %f\n", at(f.x, n), at(f.mom, n), at(p.x, n), at(p.mom, n));
+        sik_put(fp, "%f %f %f %f %f %f\n", at(f.pit, 0), at(f.dlt, 0) * 100, at(p.pit, 0),
+                at(p.dlt, 0) * 100, v.dan_x[r], v.mmax_half[r]);
+    }
+}
+
+}  // namespace
+
+void p_kuihan_hni(std::FILE* fp, cwall_state& st) {
+    p_gaibu(fp, st.g);
+    p_case_kui(fp, st);
+    p_sekkei_jk(fp, st, "$変形法による杭反力　　　設計条件\n", false);
+    p_kakuso(fp, st, "$各層での杭の諸常数\n", true, false);
+    sik_put(fp, "$***********  検討パターン毎の杭反力データ  *******\n");
+    for (int c = 0; c < st.ka_case.n; ++c) {
+        p_kui_ecc(fp, st, c);
+        p_kui_elm_l(fp, st, c);
+        p_k1234(fp, st, c);
+        p_kui_hr(fp, st, c);
+        p_mmax_ms(fp, st, c);
+    }
+    p_kui_strs_sec(fp, st, "$ 杭の応力を求める \n");
+    p_shiji(fp, st);
+    p_neg_f_sec(fp, st);
+}
