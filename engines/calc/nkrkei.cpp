@@ -54,6 +54,23 @@ const kui_elm& elm_of(const nkr& k, int c, int p) { return k.st.kui_kiso[c]->elm
 
 bool carries_plate(const nkr& k, int p) { return p == 0 && k.g.kozo_sw == 0; }
 
+// Elements of the profile of row p that case c can check: those of the
+// row's constants that the case-0 element model and the case's point block
+// both hold (they agree when the analysis built them together).
+int prof_n(const nkr& k, int c, int p) {
+    const kui_jyosu& jy = k.hn.kui_jyosu[p];
+    int n = std::min(jy.n, elm_of(k, 0, p).n);
+    for (const auto* v : {&jy.a, &jy.z, &jy.r, &jy.chk[KUI_CHK_LK], &jy.chk[KUI_CHK_LR]}) {
+        n = std::min(n, static_cast<int>(v->size()));
+    }
+    if (c < static_cast<int>(jy.kui_pt.size())) {
+        n = std::min(n, static_cast<int>(jy.kui_pt[c].pt.size()) - 1);
+    } else {
+        n = 0;
+    }
+    return std::max(n, 0);
+}
+
 // Weight of the curtain plate above the section at x on the front pile of
 // the curtain type when the checks add it; else 0.
 double section_w(const nkr& k, int c, int p, double x) {
@@ -113,7 +130,7 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1) {
     const double l = nkr_buckling_length(k.g, elm_of(k, c, p), c, p, k.trace);
     section(k, c, p, v.mmax_t_x[p], v.mmax_t[p], l, s0);
     // Every element of the profile takes the buckling length of the case.
-    for (int u = 0; u < jy.n; ++u) {
+    for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = l;
         slenderness(p, l, jy.r[u], jy.chk[KUI_CHK_LR][u]);
@@ -134,7 +151,7 @@ void profile(nkr& k, int c, int p) {
     int seek = 0;
     bool taken0 = false;
     double s = 0.0;
-    for (int u = 0; u < jy.n; ++u) {
+    for (int u = 0, m = std::min(prof_n(k, c, p), n); u < m; ++u) {
         const double s_prev = s;
         s += e0.hh[u];
         kui_pt_rec& q = pt[u];
@@ -190,7 +207,7 @@ void stress_case(nkr& k, int c) {
         kui_jyosu& jy = k.hn.kui_jyosu[p];
         const kui_elm& e0 = elm_of(k, 0, p);
         double s = 0.0;
-        for (int u = 0; u < jy.n; ++u) {
+        for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
             s += e0.hh[u];
             const int grade = s <= jy.tugite ? k.g.kui_type[p] : k.g.kui_type2[p];
             set_strs2(V, jy, grade, c, u);
@@ -205,7 +222,7 @@ void cut_to_joint(nkr& k) {
         kui_jyosu& jy = k.hn.kui_jyosu[p];
         const kui_elm& e0 = elm_of(k, 0, p);
         double s = 0.0;
-        for (int u = 0; u < jy.n; ++u) {
+        for (int u = 0, n = std::min(jy.n, e0.n); u < n; ++u) {
             s += e0.hh[u];
             if (s >= jy.tugite) {
                 jy.n = u + 1;

@@ -37,8 +37,8 @@ void nkr_cw_ab(const gaibu& g, double kakudo, int c, double x, double& a, double
 double nkr_cw_w(const gaibu& g, double kakudo, int c, double x);
 
 // Governing curtain-wall case of one side: the case and the value (|w / f|
-// in allowable-stress design, |w| in limit-state design). A side no case
-// loads keeps `none` as its case and 0 as its value.
+// in allowable-stress design, |w| in limit-state design). The first case
+// wins ties; a side that no case loads keeps the starting case and 0.
 struct nkr_cw_pick {
     int c = 0;
     double w = 0.0;
@@ -49,11 +49,13 @@ struct nkr_cw_pick {
 double nkr_cw_f(const gaibu& g, int c);
 
 // Allowable-stress design. sign 0: over all cases; 1: cases with w > 0;
-// -1: cases with w <= 0.
+// -1: cases with w <= 0. none is the starting case (0 one-sided,
+// CW_NO_LOAD for a face of the two-sided check).
 nkr_cw_pick nkr_cw_asd(const gaibu& g, int cases, int sign, int none);
 
-// Limit-state design: the largest |w| among the wave cases (with its case)
-// and among the other cases; sign as above.
+// Limit-state design: the largest |w| among the wave cases (with its case,
+// 0 when none: the plate check looks up its tide) and among the other
+// cases; sign as above.
 void nkr_cw_lsd(const gaibu& g, int cases, int sign, nkr_cw_pick& wave, double& other);
 
 // A cleared record of type T, or the run stops with msg.
