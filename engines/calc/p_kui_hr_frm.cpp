@@ -2,12 +2,13 @@
 
 #include "frm.h"
 #include "p_cwall.h"
+#include "p_kuihan.h"
 
 void p_kui_hr_frm(std::FILE* fp, const cwall_state& st, int c) {
     const ka_case& ka = st.ka_case;
     const hni_state& h = *st.hni;
     sik_put(fp, "$  杭反力と杭頭作用力 \n");
-    sik_put(fp, "%f %f %f %f %f %f %f\n", ka.H[c], ka.V[c], ka.V[c] * ka.e[c], ka.ana[0][c] * 100.0,
+    sik_put(fp, "%f %f %f %f %f %f %f\n", ka.H[c], ka.V[c], kh_ve(ka, c), ka.ana[0][c] * 100.0,
             ka.ana[1][c] * 100.0, ka.ana[2][c], ka.ana[3][c]);
     // Each row's own head displacement in place of the superstructure's.
     const vhm& v = h.vhm[c];

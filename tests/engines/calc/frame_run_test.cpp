@@ -718,10 +718,22 @@ void kuihan_blocks(const std::vector<std::string>& k, int cases, int rows,
     EXPECT_EQ(seen, cases);
 }
 
-TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
+// The first data line of a result file (the lines after its settings
+// block when skip is set), as numbers.
+std::vector<double> first_data(const std::vector<std::string>& lines, std::size_t skip = 0) {
+    for (std::size_t i = 0, n = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i][0] == '$') continue;
+        if (n++ == skip) return numbers(lines[i]);
+    }
+    return {};
+}
+
+// Two rows of steel pipes, one row of steel pipes, one row of H-sections.
+TEST(FrameTqrcal, SamplesRunEndToEndInBothDesignMethods) {
+    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "HSECTION.pxn"})
     for (int design : {0, 1}) {
-        SCOPED_TRACE(design);
-        Project_input d = loads_test::sample("SAMPLE.pxn");
+        SCOPED_TRACE(testing::Message() << name << " design " << design);
+        Project_input d = loads_test::sample(name);
         d.Calc_method = 1;
         d.Design_method = design;
         FrameCalc run(d);
@@ -753,8 +765,16 @@ TEST(FrameTqrcal, SampleRunsEndToEndInBothDesignMethods) {
             EXPECT_NEAR(v, cases[c][0][1], 1e-5 * cases[c].size()) << c;
             EXPECT_NEAR(h, cases[c][0][2], 1e-5 * cases[c].size()) << c;
         }
-        kuihan_blocks(run.lines("kuihan.sik"), jbu, static_cast<int>(cases[0].size()),
-                      run.lines("FRM_DAT.SIK"));
+        const int rows = static_cast<int>(cases[0].size());
+        EXPECT_EQ(rows, d.Pile_rows);
+        kuihan_blocks(run.lines("kuihan.sik"), jbu, rows, run.lines("FRM_DAT.SIK"));
+        // The section stress file of the superstructure cases, and the joint
+        // and curtain-wall file.
+        const auto k2 = first_data(run.lines("kuihan2.sik"));
+        ASSERT_EQ(k2.size(), 3u);
+        EXPECT_EQ(k2[1], jbu);
+        EXPECT_EQ(k2[2], rows);
+        EXPECT_FALSE(run.lines("cwall2.sik").empty());
     }
 }
 
