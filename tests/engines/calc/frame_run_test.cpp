@@ -407,11 +407,17 @@ TEST_F(FrameRun, AgreesWithTheDisplacementMethodUnderStiffBeams) {
                 // and take the whole metres, the ground and the tip).
                 const kui_ms &pa = a.ms[r], &pb = b.ms[r];
                 ASSERT_EQ(pb.n, pa.n);
-                double mscale = 0.0;
-                for (int i = 0; i < pa.n; ++i) mscale = std::fmax(mscale, std::fabs(pa.mom[i]));
+                double mscale = 0.0, yscale = 0.0;
+                for (int i = 0; i < pa.n; ++i) {
+                    mscale = std::fmax(mscale, std::fabs(pa.mom[i]));
+                    yscale = std::fmax(yscale, std::fabs(pa.dlt[i]));
+                }
+                // The whole-metre protrusion puts the ground on a whole
+                // metre: its point is taken from the frame above the ground.
                 for (int i = 0; i < pa.n; ++i) {
                     EXPECT_DOUBLE_EQ(pb.x[i], pa.x[i]);
                     EXPECT_NEAR(pb.mom[i], pa.mom[i], 0.01 * mscale) << pa.x[i];
+                    EXPECT_NEAR(pb.dlt[i], pa.dlt[i], 0.01 * yscale) << pa.x[i];
                 }
                 EXPECT_NEAR(b.mmax_t[r], a.mmax_t[r], 0.01 * mscale);
                 EXPECT_NEAR(b.mmax_t_x[r], a.mmax_t_x[r], 0.05);
