@@ -86,9 +86,10 @@ struct SampleRun {
     tqr::test::ProgramFolder pf;
     tqr::test::ProgramFolder::Run res;
     Project prj;
-    explicit SampleRun(const char* file) {
+    explicit SampleRun(const char* file, void (*edit)(Project_input&) = nullptr) {
         Silent_hooks ui;
         EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + file, ui));
+        if (edit != nullptr) edit(prj.inp);
         pf.add_program("tqrcal");
         pf.add_all_data();
         tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(prj.inp));
@@ -229,6 +230,43 @@ TEST_P(KuihanRun, EveryResultFileIsThereAndAgreesWithItsCounts) {
     walk_kuihan2(k2, s.rows, cases);
     Walk c2{data_lines(run.bytes("cwall2.sik"))};
     walk_cwall2(c2, s.rows, cases, in.CW_sides != 0 ? 2 : 1);
+}
+
+// In limit-state design the pile files keep their layout and "cwall2.sik"
+// carries the limit-state joint block
+// (twelve lines per situation and pile row) and the limit-state curtain-wall
+// block (nineteen lines a face, one more with the chloride check).
+TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
+    SampleRun run("SAMPLE.pxn", [](Project_input& d) { d.Design_method = 1; });
+    ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
+    const int rows = 2;
+    // The pile files keep their layout; the pile cases of limit-state design
+    // are not among their cases.
+    Walk k{data_lines(run.bytes("kuihan.sik"))};
+    const int dasetu = std::atoi(tokens(k.lines.at(8)).at(0).c_str());
+    int neg = 0;
+    for (int r = 0; r < rows; ++r) neg |= std::atoi(tokens(k.lines.at(10 + rows + r)).at(2).c_str());
+    const int cases = walk_kuihan(k, rows, false, dasetu, neg);
+    Walk k2{data_lines(run.bytes("kuihan2.sik"))};
+    walk_kuihan2(k2, rows, cases);
+    Walk w{data_lines(run.bytes("cwall2.sik"))};
+    w.lines_of(11 + 2 * rows, -1);
+    w.lines_of(rows, 7);
+    for (int s = 0; s < 2; ++s) {
+        for (int r = 0; r < rows; ++r) {
+            auto head = w.line(-1);
+            EXPECT_EQ(head.at(0), std::to_string(s));
+            EXPECT_EQ(head.at(1), std::to_string(r));
+            for (int f : {5, 5, 5, 3, 5, 6, 6, 6, 8, 2, 6}) w.line(f);
+        }
+    }
+    const int faces = run.prj.inp.CW_sides != 0 ? 2 : 1;
+    for (int f = 0; f < faces; ++f) {
+        w.line(1);
+        for (int n : {4, 4, 4, 6, 6, 5, 5, 3, 3, 3, 4, -1, 4, 5, 5, 8, 5, 2}) w.line(n);
+        if (run.prj.inp.CWsg_data.Chloride_check == 2) w.line(8);
+    }
+    w.ends();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, KuihanRun,
