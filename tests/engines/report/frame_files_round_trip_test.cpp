@@ -1,12 +1,15 @@
 // Round trip of the frame files: the frame method of the calculation engine
 // writes "FRM_SGN.SIK" and "FRM_DAT.SIK" for two pile rows and a pile case
 // of limit-state design, and the report's readers take back the model of
-// the first case and every result block.
+// the first case and every result block; the report generator runs on a
+// whole run of the frame method.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 
+#include "../calc/calc_input_util.h"
+#include "../calc/loads_util.h"
 #include "frm.h"
 #include "kernel/report_test_util.h"
 #include "report.h"
@@ -101,6 +104,33 @@ TEST(FrameFilesRoundTrip, ReportReadsWhatTheFrameMethodWrites) {
             EXPECT_NEAR(f.s2, st.vhm[c].mmax_x[r], 5e-7);
             EXPECT_NEAR(f.y2, 2.0 - 18.5 * std::cos(5.0 * r * M_PI / 180), 5e-4);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// tqrcal by the frame method on the sample, then the report generator on the
+// whole run, in both design methods.
+TEST(FrameFilesRoundTrip, ReportGeneratorRunsOnTheWholeRun) {
+    for (int design : {0, 1}) {
+        SCOPED_TRACE(design);
+        Project_input d = loads_test::sample("SAMPLE.pxn");
+        d.Calc_method = 1;
+        d.Design_method = design;
+        tqr::test::ProgramFolder pf;
+        pf.add_program("tqrcal");
+        pf.add_program("tqrprn");
+        pf.add_all_data();
+        tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+        tqr::test::write_bytes(pf.file("CAL_DATA"), "SAMPLE\r\n");
+        tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+        const auto cal = pf.run("tqrcal");
+        ASSERT_EQ(cal.exit_code, 0) << cal.err;
+        const auto prn = pf.run("tqrprn");
+        EXPECT_EQ(prn.exit_code, 0) << prn.err;
+        EXPECT_EQ(prn.err, "");
+    }
 }
 
 }  // namespace
