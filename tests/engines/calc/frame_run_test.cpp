@@ -91,6 +91,7 @@ struct RowRun {
     kui_ms ms;
     frm_ms_out o;
     double dan_x = 0;
+    double tugite = 0.0;  // joint position, 0 without a joint
 
     explicit RowRun(const kui_elm& a) : A(a) { mal_tskj(kj, 4); }
     void build(const frm_case_in& in) {
@@ -113,7 +114,7 @@ struct RowRun {
         mlkuims(ms, C.zentyo);
         const frm_buzai* m = mem();
         get_kuiyms_frm(kj, C, m, f.row[0].mcnt, f.row[0].seg, ms, m[0].sf[0], m[0].sf[1],
-                       m[0].sf[2], 0.0, o, jy, 0);
+                       m[0].sf[2], tugite, o, jy, 0);
         dan_x = frm_mhalf(0, C, f.row[0].seg, ms, o.mmax / 2.0);
     }
     void run(const frm_case_in& in) {
@@ -145,6 +146,7 @@ struct hetenyi_end {
 TEST_F(FrameRow, FreeHeadPileProfileMatchesHetenyiAndChang) {
     const double h = 4.3, H = 50.0, K = 2.0e4;
     RowRun run(make_pile(h, 40, 1.0, K));
+    run.tugite = 9.0;
     frm_case_in in;
     in.H = H;
     run.run(in);
@@ -180,6 +182,8 @@ TEST_F(FrameRow, FreeHeadPileProfileMatchesHetenyiAndChang) {
     EXPECT_NEAR(run.o.mmax_x, h + lm, 1e-3);
     EXPECT_NEAR(std::fabs(run.o.mmax) / Mmax, 1.0, 1e-5);
     EXPECT_GT(run.o.mmax * mg, 0.0);
+    // The moment at the joint, 9 m from the head.
+    EXPECT_NEAR(run.o.m_tugi / mg, he.m(9.0 - h) / he.m(0), 1e-4);
     EXPECT_DOUBLE_EQ(ms.x[ms.n], run.o.mmax_x);
     EXPECT_DOUBLE_EQ(ms.mom[ms.n], run.o.mmax);
     // Cells of the stress checks: the protruding part's extreme first.
@@ -234,6 +238,7 @@ TEST_F(FrameRow, CantileverProfileAboveTheGround) {
         EXPECT_NEAR(sm * ms.mom[i], H * x + q * x * x / 2, 1e-6) << x;
         EXPECT_NEAR(sm * ms.sen[i], H + q * x, 1e-6) << x;
     }
+    EXPECT_EQ(run.o.m_tugi, 0.0);  // no joint
     // The axial force is the head's V down the protrusion.
     double out[5];
     const frm_buzai* m = run.mem();
