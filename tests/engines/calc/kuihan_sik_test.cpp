@@ -333,4 +333,68 @@ TEST(Cwall2File, JointBlockKeepsPushInAndPullOutColumnsApart) {
     EXPECT_EQ(lines[lines.size() - 2], "$軸直角方向の外力の算定");
 }
 
+
+TEST(KuihanLayerConstants, ThicknessChangesWithinFiveMillimetresAboveTheJoint) {
+    // Vertical pipe D 800, t1 14 / t2 12 mm, elements of 1 m from the head
+    // (no corrosion): the third element's top lies 2.0 m down.
+    struct Case {
+        double joint;
+        const char* third;
+    } cases[] = {{2.003, "12.000000"}, {2.006, "14.000000"}, {1.999, "12.000000"}};
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.joint);
+        auto st = state({1});
+        st->g.deg_rad = 0.01745329252;
+        st->g.ref_el = 3.0;
+        hich& h = st->r.hich;
+        h.d[0] = 0.8;
+        h.t1[0] = 0.014;
+        h.t2[0] = 0.012;
+        h.tugite[0] = cs.joint;
+        st->kui_kiso.push_back(std::make_unique<kui_kiso>());
+        kui_elm& e = st->kui_kiso[0]->elm[0];
+        e.n = 3;
+        e.hh.assign(3, 1.0);
+        e.d.assign(3, 0.8);
+        e.a.assign(3, 0.0);
+        e.ii.assign(3, 0.0);
+        const auto lines =
+            split_lines(written([&](std::FILE* fp) { p_kakuso(fp, *st, "$各層での杭の諸常数\n", true, false); }));
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[1], "$ 前杭");
+        EXPECT_EQ(lines[2], "3");
+        EXPECT_EQ(lines[3], "3.000000 2.000000 1.000000 800.000000 14.000000 0.000000 0.000000");
+        EXPECT_EQ(lines[5], std::string("1.000000 0.000000 1.000000 800.000000 ") + cs.third + " 0.000000 0.000000");
+    }
+}
+
+TEST(KuihanCaseLines, KindSideAndUpliftFlagsByHeader) {
+    // Cases: wave kind 3, wave kind 4 at a tide with uplift, earthquake
+    // harbour side (kind 2) at that tide.
+    auto st = state({3, 4, 2});
+    gaibu& g = st->g;
+    g.nami_cnt = 2;
+    g.yoatu_sw[0] = 1;
+    mlkacase(st->ka_case, 3);
+    st->ka_case.n = 3;
+    for (int c = 0; c < 3; ++c) {
+        st->kui_f[c] = std::make_unique<kui_f>();
+        st->p_kui_strs.push_back(std::make_shared<p_kui_strs>());
+        st->p_kui_strsr.push_back(std::make_shared<p_kui_strs>());
+    }
+    auto first = [&](const std::function<void(std::FILE*)>& w) { return split_lines(written(w)); };
+    const char* ecc[] = {"H.W.L. 1.500000 0 1", "H.W.L. 1.500000 0 2", "H.W.L. 1.500000 1 2"};
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(first([&](std::FILE* fp) { p_kui_ecc(fp, *st, c); })[1], ecc[c]);
+    const auto strs = first([&](std::FILE* fp) { p_kui_strs_sec(fp, *st, "$ 杭の応力を求める \n"); });
+    const auto shiji = first([&](std::FILE* fp) { p_shiji(fp, *st); });
+    // Stress header: uplift for both trough-side cases; bearing header: only
+    // for the wave case.
+    EXPECT_EQ(strs[1], "H.W.L. 1.500000 0 1 2");
+    EXPECT_EQ(strs[4], "H.W.L. 1.500000 0 2 1");
+    EXPECT_EQ(strs[7], "H.W.L. 1.500000 1 2 1");
+    EXPECT_EQ(shiji[1], "H.W.L. 1.500000 0 1 2");
+    EXPECT_EQ(shiji[3], "H.W.L. 1.500000 0 2 1");
+    EXPECT_EQ(shiji[5], "H.W.L. 1.500000 1 2 2");
+}
+
 }  // namespace
