@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "cwall_state.h"
 #include "cwdk.h"
+#include "hni.h"
 #include "kui_elm.h"
 #include "tskj.h"
 
@@ -173,3 +175,63 @@ void frm_case(frm_frame& f, const frm_case_in& in);
 // then loads, solution and member forces.
 void frm_build(frm_frame& f, const frm_case_in& in);
 void frm_solve(frm_frame& f, const frm_case_in& in);
+
+// ---------------------------------------------------------------------------
+// The method over all load cases
+
+// The frame analysis of every load case on the inputs of the displacement
+// method's state (settings, catalogues, rows, soil, member loads, case
+// tables), leaving its results in the same records: element models and
+// springs in kui_kiso, head forces and profiles in vhm, the point records
+// and cells of kui_jyosu. The superstructure displacement and the
+// equivalent nodal forces stay 0. Writes the embedment files, "FRM_SGN.SIK",
+// "FRM_DAT.SIK" and "VHM_CHK.CSV". Every failure is fatal.
+void cwall_frm_run(hni_state& st);
+
+// Pile-head springs of every row from its embedded part (record C, elm_g),
+// stored K3, K4, K1, K2 as set_k124 stores them.
+void set_k124_frm(kui_kiso& k);
+
+// State at depth x along a pile row of the solved frame: out = (y, slope,
+// M, S, N). Above the ground (x < tosyutu - 0.001, or within 0.0001 of it)
+// from the head forces N0, S0, M0 of the first member and the member loads
+// (N only there), below it from the top states z0 of the embedded pieces.
+void tmat_sekibun2(const tskj& kj, const frm_buzai* mem, int mcnt, const std::vector<frm_seg>& seg,
+                   double N0, double S0, double M0, double x, const kui_elm& C, double out[5]);
+bool frm_above(double x, double tosyutu);
+// The state below the ground from the embedded pieces' top states.
+void frm_state_below(const kui_elm& C, const std::vector<frm_seg>& seg, double x, kui_state& out);
+
+// Outputs of a frame profile.
+struct frm_ms_out {
+    double mmax_t = 0, mmax_t_x = 0;  // governing moment of the protruding part
+    double mmax = 0, mmax_x = 0;      // moment at the first zero shear in the ground
+    double m_tugi = 0;                // moment at the joint
+};
+
+// Profile of one pile row of the solved frame at whole metres, the ground
+// and the tip; fills the top states of the embedded pieces, the row's point
+// records and cells of case f in kui_jyosu, and entry n of the profile (the
+// maximum-moment point).
+void get_kuiyms_frm(const tskj& kj, const kui_elm& C, const frm_buzai* mem, int mcnt,
+                    std::vector<frm_seg>& seg, kui_ms& ms, double N0, double S0, double M0,
+                    double tugite, frm_ms_out& o, kui_jyosu& jy, int f);
+
+// Depth below the maximum moment where the moment has fallen to Mh (0 when
+// it does not).
+double frm_mhalf(int row, const kui_elm& C, const std::vector<frm_seg>& seg, const kui_ms& ms,
+                 double Mh);
+
+// The results block of one case in "FRM_DAT.SIK": per row the head and tip
+// of the whole-pile list, the profile and the four moments.
+void frm_dat(std::FILE* fp, const frm_frame& f, const vhm& v);
+
+// "VHM_CHK.CSV" of the frame method: loads and head forces of every case
+// and pile row.
+void frm_vhm_chk(const hni_state& st);
+
+// Blocks of "kuihan.sik" that the frame method writes its own way, case c:
+// the reactions and head forces with each row's head displacement, and the
+// maximum moment with the 1 m profile (four values a point, no pinned head).
+void p_kui_hr_frm(std::FILE* fp, const cwall_state& st, int c);
+void p_mmax_ms_frm(std::FILE* fp, const cwall_state& st, int c);
