@@ -8,16 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "sik_rec.h"
+
 // Capacities. The fixed tables are those of the result-file layouts; the
 // lists sized by a count of the file get a ceiling so that a damaged count
 // stops the reader with a message instead of exhausting the memory.
 constexpr int KUI_ROWS = 2;          // pile rows
 constexpr int KUIHAN_CASE_MAX = 100;    // load cases of a file
-constexpr int KUI_LIST_MAX = 10000;  // layers, elements, points, sections, nodes, members
+// Layers, elements, points, sections, nodes, members. The longest list is the
+// profile of a pile, a point per metre: the calculation input gives a pile
+// length of at most 9999.999 m, so the ceiling leaves that room twice.
+constexpr int KUI_LIST_MAX = 20000;
 constexpr int KUI_NM_LEN = 23;       // bytes of a case name
-constexpr int KSJ_SOU_MAX = 16;      // layer lines of a bearing check
-constexpr int FSM_SOU_MAX = 17;      // layer lines of a negative-skin-friction check
-constexpr int CHN_TAB_MAX = 20;      // rows of an element table of a sheet-pile block
+// Layer lines of a bearing check and of a negative-skin-friction check: the
+// engine writes one per soil layer the pile passes, so a pile through every
+// layer of its row's soil data must fit.
+constexpr int KUI_SOU_MAX = SIK_LAYER_MAX;
+// Rows of an element table of a sheet-pile block: one element between each
+// two neighbouring boundaries among the head, the tip, the corrosion-zone
+// limits, the soil-layer tops and the joint.
+constexpr int CHN_TAB_MAX = SIK_ZONE_MAX + KUI_SOU_MAX + 1;
 constexpr int CHN_LOAD_MAX = 40;     // load entries of a sheet-pile block
 constexpr int KUI_STATES = 2;        // corrosion states: 0 before, 1 after corrosion
 
@@ -100,7 +110,7 @@ struct Ksj {
     int jisin = 0, kind = 0, kbn = 0;
     int sj_kind[KUI_ROWS] = {}, sj_soil[KUI_ROWS] = {}, nsou[KUI_ROWS] = {};
     int sj_fsk[KUI_ROWS] = {}, sj_tau[KUI_ROWS] = {};
-    KsjSou sou[KUI_ROWS][KSJ_SOU_MAX];
+    KsjSou sou[KUI_ROWS][KUI_SOU_MAX];
     double l1[KUI_ROWS][2] = {}, l2[KUI_ROWS][7] = {};
     int l3_sw[KUI_ROWS] = {};  // the integer of value line 3
     double l3[KUI_ROWS][6] = {}, l4[KUI_ROWS][5] = {}, w[KUI_ROWS][3] = {}, l6[KUI_ROWS][2] = {};
@@ -121,7 +131,7 @@ struct Fsm {
     std::string nm;
     double lv = 0;
     int jisin = 0, kind = 0, row = 0;
-    FsmSou sou[FSM_SOU_MAX];
+    FsmSou sou[KUI_SOU_MAX];
     double sum1[2] = {}, sum2[2] = {};
     int kbn = 0;
     double d = 0, di = 0, u = 0, ap = 0, h = 0;

@@ -404,7 +404,7 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             in.next();
             k.sj_kind[r] = in.i();
             k.sj_soil[r] = in.i();
-            k.nsou[r] = in.count("層数", KSJ_SOU_MAX);
+            k.nsou[r] = in.count("層数", KUI_SOU_MAX);
             in.i();
             k.sj_fsk[r] = in.i();
             k.sj_tau[r] = in.i();
@@ -447,7 +447,7 @@ void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m) {
         in.next();
         f.k0 = in.i();
         f.tip = in.i();
-        f.nsou = in.count("層数", FSM_SOU_MAX);
+        f.nsou = in.count("層数", KUI_SOU_MAX);
         f.nsou1 = in.i();
         if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1, 0, f.nsou);
         in.i();

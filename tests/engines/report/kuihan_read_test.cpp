@@ -263,10 +263,10 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
         {"element count", replace_line(f, "$第 0 列の杭\r\n3\r\n", "$第 0 列の杭\r\n2147483647\r\n"), HNI,
          u8"要素数 2147483647 が範囲外です（"},
         {"points", replace_line(f, "\r\n1 3\r\n", "\r\n1 99999999\r\n"), HNI, u8"点数 99999999 が範囲外です（"},
-        {"bearing layers", replace_line(f, "\r\n0 0 2 0 1 0\r\n", "\r\n0 0 17 0 1 0\r\n"), HNI,
-         u8"層数 17 が範囲外です（"},
-        {"negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 18 1 0 H.W.L"), HNI,
-         u8"層数 18 が範囲外です（"},
+        {"bearing layers", replace_line(f, "\r\n0 0 2 0 1 0\r\n", "\r\n0 0 21 0 1 0\r\n"), HNI,
+         u8"層数 21 が範囲外です（"},
+        {"negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 21 1 0 H.W.L"), HNI,
+         u8"層数 21 が範囲外です（"},
         {"a number that is none", replace_line(f, "\r\n6.000000 3.000000\r\n", "\r\nnan 3.000000\r\n"), HNI,
          u8"の数値が正しくありません。"},
         {"an infinite number", replace_line(f, "0.004000 1.100000", "0.004000 1e999"), HNI,
@@ -283,8 +283,8 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
     s.method = CHN;
     s.cases = 1;
     const std::string chn = kuihan(s);
-    expect_stop(replace_line(chn, "$第 0 列の杭\r\n2\r\n", "$第 0 列の杭\r\n21\r\n"), CHN,
-                u8s(u8"要素数 21 が範囲外です（"));
+    expect_stop(replace_line(chn, "$第 0 列の杭\r\n2\r\n", "$第 0 列の杭\r\n32\r\n"), CHN,
+                u8s(u8"要素数 32 が範囲外です（"));
     expect_stop(replace_line(chn, "2 0.750000 8.000000", "41 0.750000 8.000000"), CHN, u8s(u8"荷重の数 41 が範囲外です（"));
     expect_stop(replace_line(chn, "2 1 2 \r\n", "-3 1 2 \r\n"), CHN, u8s(u8"区間数 -3 が範囲外です（"));
     // The pile rows of the main result file.
