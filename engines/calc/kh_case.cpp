@@ -1,5 +1,7 @@
 // How the pile result files print a case: its tide, side, uplift and
 // earthquake flags.
+#include <cmath>
+
 #include "cwdk.h"
 #include "p_cwall.h"
 #include "p_kuihan.h"
@@ -16,7 +18,7 @@ int kh_uplift(const gaibu& g, int c) {
     return g.yoatu_sw[g.case_choi[c]] == 1 && (k == 2 || k == 4) ? 1 : 2;
 }
 
-double kh_ve(const ka_case& ka, int c) { return ka.V[c] > 0.00001 ? ka.V[c] * ka.e[c] : ka.M[c]; }
+double kh_ve(const ka_case& ka, int c) { return std::fabs(ka.V[c]) > 0.00001 ? ka.V[c] * ka.e[c] : ka.M[c]; }
 
 int kh_jisin(const gaibu& g, int c) { return c >= g.nami_cnt ? 1 : 0; }
 

@@ -1,11 +1,18 @@
 #include <cstdio>
+#include <string>
 
 #include "cw_genkai.h"
+#include "p_cwall.h"
 
 namespace {
 
+// The tide name fills a line of its own, which the reader takes whole; an
+// empty name would leave an empty line where the reader expects the name,
+// so it is written as the full-width blank, as in the token positions.
+std::string name_line(const char* name) { return name[0] == '\0' ? sik_tok(name) : sik_line_name(name); }
+
 void one(std::FILE* fp, const gaibu& ga, const cw_kg& r) {
-    std::fprintf(fp, "%s\n", r.tide_nm);
+    std::fprintf(fp, "%s\n", name_line(r.tide_nm).c_str());
     std::fprintf(fp, "%d %d %d %f\n", r.tide_idx, r.kind, r.eq_sw, r.tide_el);
     std::fprintf(fp, "%f %f %f %f\n", r.w_load, r.e_load, r.inertia, r.s_load);
     std::fprintf(fp, "%f %f %f %f\n", r.h, r.l, r.w_air, r.kh);

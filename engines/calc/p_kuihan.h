@@ -40,8 +40,9 @@ int kh_uplift(const gaibu& g, int c);
 // 1 for an earthquake case (c at or after nami_cnt), else 0.
 int kh_jisin(const gaibu& g, int c);
 // V e of case c: the moment about the pile-group centre that the analysis
-// was given. Without a downward resultant the case has no eccentricity (e
-// holds the group centre), and the moment is that of the case record.
+// was given. Without a vertical resultant (downward or upward) the case has
+// no eccentricity (e holds the group centre), and the moment is that of the
+// case record.
 double kh_ve(const ka_case& ka, int c);
 // The case line of the check sections: tide name, tide elevation, the
 // earthquake flag, the side and the given last integer.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cwall_steps.h"
 
 namespace {
@@ -20,14 +22,19 @@ void set_ka_case(const gaibu& g, const hich& h, const kui_f_p kui_f[], ka_case& 
             ka.x[c] = 0.0;
             ka.e[c] = 0.0;
             ka.M[c] = -MH;
-        } else if (ka.V[c] > V_EPS) {
+        } else if (std::fabs(ka.V[c]) > V_EPS) {
+            // An upward resultant (the uplift of a trough) has a position and
+            // a lever as well as a downward one: its moment about the group
+            // centre is V x_cen - MV - MH either way.
             ka.x[c] = rnd_keta((ka.MV[c] + MH) / ka.V[c], 3);
             ka.e[c] = rnd_keta(h.x_cen - ka.x[c], 3);
             ka.M[c] = rnd_keta(ka.V[c] * ka.e[c], 3);
         } else {
+            // No vertical resultant to place: the moment of the vertical
+            // forces still acts (a couple), so it is kept beside MH.
             ka.x[c] = 0.0;
             ka.e[c] = h.x_cen;
-            ka.M[c] = -MH;
+            ka.M[c] = rnd_keta(ka.V[c] * h.x_cen - ka.MV[c] - MH, 3);
         }
     }
 }

@@ -63,12 +63,16 @@ int layer_at(const dosit& soil, double x) {
 }
 
 // Corrosion thickness (m) over the service life; cathodic protection slows
-// it by its rate for the years it is effective.
+// it by its rate for the years it is effective. The protection cannot
+// outlast the structure: years beyond the service life would count as
+// negative unprotected years and grow the section past its nominal size.
+// For the same reason a corrosion allowance is never below zero.
 double corrosion(const gaibu& g, double rate, double prot) {
-    double c = prot == 0.0 ? rate * g.taiyo_y
-                           : (g.taiyo_y - g.boshoku_y) * rate +
-                                 (1.0 - g.boshoku_rt) * g.boshoku_y * rate;
-    return c * 0.001;
+    const double protected_y = std::min(g.boshoku_y, g.taiyo_y);
+    const double c = prot == 0.0 ? rate * g.taiyo_y
+                                 : (g.taiyo_y - protected_y) * rate +
+                                       (1.0 - g.boshoku_rt) * protected_y * rate;
+    return std::max(c, 0.0) * 0.001;
 }
 
 // Catalogue values of the row's section in the catalogue's units.

@@ -497,4 +497,24 @@ TEST(PCwdkG, LinesPerFaceAndTheChlorideLine) {
               std::string::npos);
 }
 
+// The tide name has a line of its own: an empty name (or a missing second
+// face record) must still give the reader a name line, and a name beginning
+// with "$" must not be taken for a label line and skipped.
+TEST(PCwdkG, TideNameLineIsNeverEmptyNorALabel) {
+    gaibu g{};
+    g.cw_ryomen_sw = 1;
+    cw_kg r{};
+    const std::string head = "$cwdk_g.h  カーテンウオールの断面計算：限界状態設計法\n";
+    const std::string empty = cwdk_g_text(g, &r, nullptr);
+    EXPECT_EQ(empty.rfind(head + "　\n0 0 0 0.000000\n", 0), 0u);
+    EXPECT_EQ(count_lines(empty), 1 + 2 * 19);
+    EXPECT_EQ(empty.find("\n\n"), std::string::npos);
+
+    std::strcpy(r.tide_nm, "$任意");
+    EXPECT_EQ(cwdk_g_text(g, &r, &r).rfind(head + " $任意\n0 0 0 0.000000\n", 0), 0u);
+    // Blanks stay: the reader takes the whole line for the name.
+    std::strcpy(r.tide_nm, "任意 潮位");
+    EXPECT_EQ(cwdk_g_text(g, &r, &r).rfind(head + "任意 潮位\n0 0 0 0.000000\n", 0), 0u);
+}
+
 }  // namespace

@@ -103,17 +103,21 @@ TEST(LinkKuiCase, EarthquakePairAndFirstMatchingSuperstructureCase) {
 
 TEST(SetKaCase, ResultantAndEccentricity) {
     gaibu g{};
-    g.case_cnt = 2;
+    g.case_cnt = 4;
     hich h{};
     h.x_cen = 3.0;
     kui_f_p kf[CASE_TBL];
-    for (int c = 0; c < 2; ++c) kf[c] = std::make_unique<kui_f>();
+    for (int c = 0; c < 4; ++c) kf[c] = std::make_unique<kui_f>();
     kf[0]->V[1] = 200.0, kf[0]->H[1] = 60.0, kf[0]->MV[1] = 500.0, kf[0]->MH[1] = 90.0;
     kf[1]->V[1] = 0.0, kf[1]->H[1] = 40.0, kf[1]->MV[1] = 0.0, kf[1]->MH[1] = 70.0;
+    // Uplift: a net 100 kN upward acting 2.2 m from the left end.
+    kf[2]->V[1] = -100.0, kf[2]->H[1] = 40.0, kf[2]->MV[1] = -250.0, kf[2]->MH[1] = 30.0;
+    // Vertical forces that cancel but leave a couple of 50 kN m.
+    kf[3]->V[1] = 0.0, kf[3]->H[1] = 40.0, kf[3]->MV[1] = 50.0, kf[3]->MH[1] = 30.0;
     ka_case ka;
-    mlkacase(ka, 2);
+    mlkacase(ka, 4);
     set_ka_case(g, h, kf, ka);
-    EXPECT_EQ(ka.n, 2);
+    EXPECT_EQ(ka.n, 4);
     EXPECT_EQ(ka.no[1], 1);
     // Hand calculation: x = (500 + 90) / 200 = 2.95; e = 3.0 - 2.95 = 0.05;
     // M = 200 x 0.05 = 10.0.
@@ -125,6 +129,16 @@ TEST(SetKaCase, ResultantAndEccentricity) {
     EXPECT_DOUBLE_EQ(ka.x[1], 0.0);
     EXPECT_DOUBLE_EQ(ka.e[1], 3.0);
     EXPECT_DOUBLE_EQ(ka.M[1], -70.0);
+    // Hand calculation of the uplift: x = (-250 + 30) / -100 = 2.2;
+    // e = 3.0 - 2.2 = 0.8; M = -100 x 0.8 = -80 = V x_cen - MV - MH
+    // = -300 + 250 - 30.
+    EXPECT_DOUBLE_EQ(ka.x[2], 2.2);
+    EXPECT_DOUBLE_EQ(ka.e[2], 0.8);
+    EXPECT_DOUBLE_EQ(ka.M[2], -80.0);
+    // Hand calculation of the couple: M = 0 x 3.0 - 50 - 30 = -80.
+    EXPECT_DOUBLE_EQ(ka.x[3], 0.0);
+    EXPECT_DOUBLE_EQ(ka.e[3], 3.0);
+    EXPECT_DOUBLE_EQ(ka.M[3], -80.0);
 
     // The free-standing wall analysed as a sheet pile: no lever arm.
     g.kozo_sw = 1;

@@ -348,19 +348,21 @@ TEST(KuihanRun, PileHeadForcesOfTwoRowsBalanceTheLoads) {
     }
 }
 
-// Known fault of the case resultants (kept disabled until it is mended):
-// without a downward resultant the moment of the vertical forces is dropped
-// (M = -MH), so a structure lifted by the trough's uplift is analysed
-// without the eccentricity of the uplift.
-TEST(KuihanRun, DISABLED_UpliftCasesAreAnalysedWithTheAppliedMoment) {
+// A structure lifted by the trough's uplift is analysed with the moment of
+// the uplift about the group centre, V x_cen - MV - MH, as a downward
+// resultant is (SAMPLE.pxn: V = -4265.6 kN in its trough cases).
+TEST(KuihanRun, UpliftCasesAreAnalysedWithTheAppliedMoment) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
+    int uplifted = 0;
     for (const CaseForces& f : case_forces(calc_test::split_lines(run.bytes("kuihan.sik")), 2)) {
         if (f.V > 0.00001) continue;
         SCOPED_TRACE(f.name);
+        ++uplifted;
         const double applied = f.V * f.g - f.mv - f.mh;
         EXPECT_NEAR(f.M, applied, 0.001 * std::fabs(applied) + 0.001 * std::fabs(f.V));
     }
+    EXPECT_GT(uplifted, 0);
 }
 
 }  // namespace

@@ -146,6 +146,29 @@ TEST_F(PileRow, CathodicProtectionSlowsCorrosion) {
     EXPECT_NEAR(A.t[0], 0.012 - 0.00046, 1e-12);
 }
 
+// Protection effective longer than the service life (KURODA.pxn has 50
+// years of protection on a 40-year life): only the service life is
+// protected, and no rate or protection makes a section grow.
+TEST_F(PileRow, ProtectionBeyondTheServiceLifeCountsOnlyTheServiceLife) {
+    g.fsk[0].prot[0] = 1.0;
+    g.taiyo_y = 40.0;
+    g.boshoku_y = 50.0;
+    g.boshoku_rt = 0.9;
+    build();
+    // Hand calculation: protected years min(50, 40) = 40;
+    // c = (40 - 40) x 0.02 + (1 - 0.9) x 40 x 0.02 = 0.08 mm
+    // (unbounded: -10 x 0.02 + 0.1 x 50 x 0.02 = -0.1 mm, a thicker wall).
+    EXPECT_NEAR(A.t[0], 0.012 - 0.00008, 1e-12);
+    EXPECT_NEAR(A.d[0], 1.0 - 0.00016, 1e-12);
+
+    // A protection rate above 1 would subtract corrosion: hand calculation
+    // (1 - 1.5) x 40 x 0.02 = -0.4 mm, held at 0, the nominal section.
+    g.boshoku_rt = 1.5;
+    build();
+    EXPECT_DOUBLE_EQ(A.t[0], 0.012);
+    EXPECT_DOUBLE_EQ(A.d[0], 1.0);
+}
+
 TEST_F(PileRow, ElementAtTheJointUsesTheLowerThicknessAndFactor) {
     h.tugite[0] = 20.0;
     h.t2[0] = 0.009;
