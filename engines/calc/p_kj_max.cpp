@@ -216,7 +216,7 @@ std::FILE* open_out(const char* name) {
 void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
     std::FILE* fp = open_out(name);
     for (int c = 0; c < TIDE_CNT; ++c) {
-        if (!(z.e == 0 ? g.kento_sw0[c] <= 2 : g.kento_sw0[c] == 2)) continue;
+        if (!tide_on(g, z.e, c)) continue;
         for (int d = 0; d < DIR; ++d) {
             if (!dir_on(g, z.e, c, d)) continue;
             for (int n = 0; n < PILE; ++n) {
@@ -236,7 +236,7 @@ void write_max_dat(const char* name, const gaibu& g, const situation& z, const k
 }
 
 bool listed(const gaibu& g, int e, int c, int d) {
-    return (e == 0 ? g.kento_sw0[c] <= 2 : g.kento_sw0[c] == 2) && dir_on(g, e, c, d);
+    return tide_on(g, e, c) && dir_on(g, e, c, d);
 }
 
 void csv_patterns(std::FILE* fp, const gaibu& g, const situation& z, const kj_tables& t) {
