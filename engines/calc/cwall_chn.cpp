@@ -60,30 +60,10 @@ const trai_t2& load_table(const cwall_state& st, int c) {
 }
 
 void alloc_cases(chn_run& run) {
-    const gaibu& g = run.st.g;
-    hni_state& h = run.h;
-    const int nc = g.case_cnt;
+    const int nc = run.st.g.case_cnt;
     mal_array(run.res.cne, nc, "c_cne のエリアを確保できません (cwall)");
     mal_array(run.res.loads, nc, "c_cne のエリアを確保できません (cwall)");
-    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
-    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
-    mal_array(h.vhm, nc, "vhm のエリアを確保できません (cwall)");
-    // No superstructure displacement and no equivalent nodal forces: the
-    // writers find zeros.
-    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
-    for (auto* v : {&h.touka_v, &h.touka_h, &h.touka_m})
-        mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
-    for (int c = 0; c < nc; ++c) {
-        h.ki_kind.push_back(run.st.p_ki_case->kind[c]);
-        h.ki_side.push_back(run.st.p_ki_case->side[c]);
-        h.case_no.push_back(run.st.ka_case.no[c]);
-        h.V.push_back(run.st.ka_case.V[c]);
-        h.H.push_back(run.st.ka_case.H[c]);
-        h.M.push_back(run.st.ka_case.M[c]);
-    }
-    for (int r = 0; r < h.hich.n; ++r) h.kui_jyosu[r].case_n = g.jbu_case_cnt;
+    mal_hni_cases(run.h, run.st);
 }
 
 void neire_records(chn_run& run, kui_env& env, int c, int r) {
@@ -197,13 +177,6 @@ void cwall_chn(cwall_state& st) {
         alloc_cases(run);
         for (int c = 0; c < g.case_cnt; ++c) chn_case(run, c);
     }
-    for (int c = 0; c < g.case_cnt; ++c) {
-        *st.kui_kiso[c] = hp->kui_kiso[c];
-        st.kui_kiso[c]->hich = &st.r.hich;
-        if (c < static_cast<int>(st.ckuikj.size())) st.ckuikj[c] = &hp->ckuikj[c];
-        if (c < static_cast<int>(st.ckuikjz.size())) st.ckuikjz[c] = &hp->ckuikjz[c];
-        if (c < static_cast<int>(st.ckuitwm.size())) st.ckuitwm[c] = &hp->ckuitwm[c];
-    }
-    st.hni = hp;
+    put_hni_state(st, hp);
     st.chn = rp;
 }

@@ -24,17 +24,12 @@ void cwall_hni(cwall_state& st) {
         h.M.push_back(ka.M[f]);
     }
     cwall_hni_run(h);
-    // The superstructure displacement and the element models where the
-    // checks and writers of every method find them.
+    // The superstructure displacement where the checks and writers of every
+    // method find it.
     for (int f = 0; f < nc; ++f) {
         st.ka_case.ana[0][f] = h.dx[f];
         st.ka_case.ana[1][f] = h.dy[f];
         st.ka_case.ana[2][f] = h.alpha[f];
-        *st.kui_kiso[f] = h.kui_kiso[f];
-        st.kui_kiso[f]->hich = &st.r.hich;
-        if (f < static_cast<int>(st.ckuikj.size())) st.ckuikj[f] = &h.ckuikj[f];
-        if (f < static_cast<int>(st.ckuikjz.size())) st.ckuikjz[f] = &h.ckuikjz[f];
-        if (f < static_cast<int>(st.ckuitwm.size())) st.ckuitwm[f] = &h.ckuitwm[f];
     }
-    st.hni = hp;
+    put_hni_state(st, hp);
 }

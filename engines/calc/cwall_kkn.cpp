@@ -38,31 +38,14 @@ kkn_elms view(const kui_elm& e) {
 }
 
 void alloc_cases(hni_state& h, kkn_results& res, const cwall_state& st) {
-    const gaibu& g = st.g;
-    const int nc = g.case_cnt;
+    const int nc = st.g.case_cnt;
     mal_array(res.k_nre, nc, "k_nre のエリアを確保できません (cwall)");
-    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
-    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
-    mal_array(h.vhm, nc, "vhm のエリアを確保できません (cwall)");
-    // No superstructure displacement and no equivalent nodal forces: the
-    // writers find zeros.
-    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
-    for (auto* v : {&h.touka_v, &h.touka_h, &h.touka_m})
-        mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    mal_hni_cases(h, st);
     for (int c = 0; c < nc; ++c) {
         char msg[LINE_LEN];
         std::snprintf(msg, sizeof msg, "k_nre[%d] のエリアを確保できません (cwall)", c);
         mal_array(res.k_nre[c], h.hich.n, msg);
-        h.ki_kind.push_back(st.p_ki_case->kind[c]);
-        h.ki_side.push_back(st.p_ki_case->side[c]);
-        h.case_no.push_back(st.ka_case.no[c]);
-        h.V.push_back(st.ka_case.V[c]);
-        h.H.push_back(st.ka_case.H[c]);
-        h.M.push_back(st.ka_case.M[c]);
     }
-    for (int r = 0; r < h.hich.n; ++r) h.kui_jyosu[r].case_n = g.jbu_case_cnt;
 }
 
 // The two states of one case and pile row. A pile case of limit-state
@@ -123,15 +106,6 @@ void cwall_kkn(cwall_state& st) {
     hni_state& h = *hp;
     alloc_cases(h, *rp, st);
     for (int c = 0; c < g.case_cnt; ++c) kkn_case(st, h, *rp, type, c);
-    // The element models and the per-case tables where the checks and
-    // writers of every method find them.
-    for (int c = 0; c < g.case_cnt; ++c) {
-        *st.kui_kiso[c] = h.kui_kiso[c];
-        st.kui_kiso[c]->hich = &st.r.hich;
-        if (c < static_cast<int>(st.ckuikj.size())) st.ckuikj[c] = &h.ckuikj[c];
-        if (c < static_cast<int>(st.ckuikjz.size())) st.ckuikjz[c] = &h.ckuikjz[c];
-        if (c < static_cast<int>(st.ckuitwm.size())) st.ckuitwm[c] = &h.ckuitwm[c];
-    }
-    st.hni = hp;
+    put_hni_state(st, hp);
     st.kkn = rp;
 }

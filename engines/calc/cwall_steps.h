@@ -21,6 +21,14 @@ void cwall_frm(cwall_state& st);  // frame (1)
 void cwall_chn(cwall_state& st);  // Chang's method (2)
 void cwall_kkn(cwall_state& st);  // C-type and S-type ground methods (3, 4)
 
+// Shared by the analysis drivers. mal_hni_cases: the per-case result tables
+// and case tables of an analysis without a superstructure (zero
+// displacements and nodal forces). put_hni_state: the element models of
+// every case and the per-case load tables where the checks and writers of
+// every method find them, and the results as st.hni.
+void mal_hni_cases(hni_state& h, const cwall_state& st);
+void put_hni_state(cwall_state& st, std::shared_ptr<hni_state> hp);
+
 // Pile-head load combinations of limit-state design.
 void p_kj_max(cwall_state& st);
 

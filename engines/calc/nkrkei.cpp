@@ -184,8 +184,7 @@ void profile(nkr& k, int c, int p) {
 
 void stress_case(nkr& k, int c) {
     cwall_state& st = k.st;
-    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(fmt("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
-    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(fmt("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    nkr_alloc_strs(st, c);
     p_kui_strs& s0 = *st.p_kui_strs[c];
     p_kui_strs& s1 = *st.p_kui_strsr[c];
     std::vector<std::vector<double>> tbl(static_cast<std::size_t>(k.rows));
@@ -353,29 +352,6 @@ void curtain_wall(nkr& k) {
     }
 }
 
-template <class V>
-void size_per_case(V& v, int n, const char* msg) {
-    try {
-        v.assign(static_cast<std::size_t>(n), {});
-    } catch (const std::bad_alloc&) {
-        err_stop(msg);
-    }
-}
-
-void alloc_arrays(nkr& k) {
-    cwall_state& st = k.st;
-    const int n = k.cases;
-    size_per_case(st.p_kui_strs, n, "p_kui_strs[0] のエリアを確保できません (nkrkei)");
-    size_per_case(st.p_kui_strsr, n, "p_kui_strsr[0] のエリアを確保できません (nkrkei)");
-    size_per_case(st.p_neg_f, n, "p_neg_f[0] のエリアを確保できません (nkrkei)");
-    if (k.g.dasetu_sw == 1) {
-        size_per_case(st.p_ru_uckm, n, "p_ru_uckm[0] のエリアを確保できません (nkrkei)");
-    } else {
-        size_per_case(st.p_ru_nkbr, n, "p_ru_nkbr[0] のエリアを確保できません (nkrkei)");
-    }
-    if (k.g.sekkei_sw != 1) size_per_case(st.kui_tou, 2 * n, "kui_tou[0][0] のエリアを確保できません (nkrkei)");
-}
-
 }  // namespace
 
 // Cases the checks run over: the superstructure cases that the analysis
@@ -399,7 +375,7 @@ nkr context(cwall_state& st, int cases, std::FILE* trace) {
 
 void nkr_stress_pass(cwall_state& st, int cases, std::FILE* trace) {
     nkr k = context(st, cases, trace);
-    alloc_arrays(k);
+    nkr_alloc_arrays(st, k.cases);
     marker(k, "計算前\n");
     for (int c = 0; c < k.cases; ++c) stress_case(k, c);
     marker(k, "支持力計算前\n");

@@ -69,6 +69,17 @@ std::shared_ptr<T> nkr_alloc(const char* msg) {
     err_stop(msg);
 }
 
+// The per-case arrays of every check record, n cases (the stress records,
+// negative friction, the bearing records of the pile type and, in
+// allowable-stress design, the pile-head records of two rows).
+void nkr_alloc_arrays(cwall_state& st, int n);
+
+// The two cleared stress-check records of case c.
+void nkr_alloc_strs(cwall_state& st, int c);
+
+// The one cleared curtain-wall record of a wall without curtain plate.
+void nkr_no_curtain_wall(cwall_state& st);
+
 // The steps of the driver, in their order. cases: nkr_cases. The stress
 // pass makes the per-case arrays of every check record, fills the stress
 // records and the profile points, sets the allowable head displacement of

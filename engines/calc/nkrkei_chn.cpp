@@ -6,22 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <string>
 
 #include "chn.h"
-#include "cw_dkei.h"
-#include "cw_genkai.h"
 #include "cwall_steps.h"
 #include "kui_strs.h"
 #include "nkrkei.h"
 
 namespace {
-
-std::string msg_of(const char* fmt, int a, int b = 0) {
-    char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, fmt, a, b);
-    return msg;
-}
 
 const vhm& vhm_of(const cwall_state& st, int c) { return st.hni->vhm[static_cast<std::size_t>(c)]; }
 
@@ -114,8 +105,7 @@ void profile_pass(cwall_state& st, int c, int p) {
 void stress_pass(cwall_state& st, int c) {
     gaibu& g = st.g;
     const int rows = st.r.hich.n;
-    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
-    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(msg_of("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    nkr_alloc_strs(st, c);
     for (int p = 0; p < rows; ++p) check_sections(st, c, p);
     st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = rows;
     for (int p = 0; p < rows; ++p) profile_pass(st, c, p);
@@ -153,31 +143,13 @@ void cut_at_joint(cwall_state& st) {
 }  // namespace
 
 void nkrkei_chn(cwall_state& st) {
-    gaibu& g = st.g;
     if (!st.hni || !st.chn || !st.p_ki_case) err_stop("チャンの方法の計算結果がありません (nkrkei_chn)");
     const int n = nkr_cases(st);
-    st.p_kui_strs.assign(static_cast<std::size_t>(n), nullptr);
-    st.p_kui_strsr.assign(static_cast<std::size_t>(n), nullptr);
+    // One bearing entry per case and row: the wall has one pile row.
+    nkr_alloc_arrays(st, n);
     for (int c = 0; c < n; ++c) stress_pass(st, c);
     cut_at_joint(st);
-
-    // One bearing entry per case: the wall has one pile row.
-    st.p_neg_f.assign(static_cast<std::size_t>(n), {});
-    if (g.dasetu_sw == 1) {
-        st.p_ru_uckm.assign(static_cast<std::size_t>(n), {});
-    } else {
-        st.p_ru_nkbr.assign(static_cast<std::size_t>(n), {});
-    }
     nkr_bearing_pass(st, n);
-    if (g.sekkei_sw != 1) st.kui_tou.assign(2 * static_cast<std::size_t>(n), nullptr);
     nkr_pile_head(st, n);
-
-    // No curtain wall: one record, cleared.
-    if (g.sekkei_sw != 1) {
-        st.cw_kisnk[0] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
-        ini_cw_kisnk(*st.cw_kisnk[0]);
-    } else {
-        st.cw_kg[0] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
-        ini_cw_kg(*st.cw_kg[0]);
-    }
+    nkr_no_curtain_wall(st);
 }

@@ -8,12 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <exception>
-#include <string>
-#include <vector>
 
-#include "cw_dkei.h"
-#include "cw_genkai.h"
 #include "cwall_steps.h"
 #include "hni.h"
 #include "kkn.h"
@@ -21,12 +16,6 @@
 #include "nkrkei.h"
 
 namespace {
-
-std::string text(const char* fmt, int c) {
-    char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, fmt, c);
-    return msg;
-}
 
 // Forces and section values of entry e from state s of the row's record.
 void put_section(const k_nre& r, int s, int e, double N, double l, p_kui_strs& rec) {
@@ -42,8 +31,7 @@ void put_section(const k_nre& r, int s, int e, double N, double l, p_kui_strs& r
 void stress_case(cwall_state& st, int c) {
     const gaibu& g = st.g;
     hni_state& h = *st.hni;
-    st.p_kui_strs[c] = nkr_alloc<p_kui_strs>(text("p_kui_strs[%d] のエリアを確保できません (nkrkei)", c).c_str());
-    st.p_kui_strsr[c] = nkr_alloc<p_kui_strs>(text("p_kui_strsr[%d] のエリアを確保できません (nkrkei)", c).c_str());
+    nkr_alloc_strs(st, c);
     p_kui_strs& s0 = *st.p_kui_strs[c];
     p_kui_strs& s1 = *st.p_kui_strsr[c];
     const int rows = std::min(st.r.hich.n, KUI_ROW_MAX);
@@ -64,47 +52,14 @@ void stress_case(cwall_state& st, int c) {
     set_strs(g, V, s1, g.kui_type, 0);
 }
 
-// Per-case arrays of every check record.
-template <class T>
-void per_case(std::vector<T>& v, int n, const char* msg) {
-    try {
-        v.assign(static_cast<std::size_t>(n), T{});
-    } catch (const std::exception&) {
-        err_stop(msg);
-    }
-}
-
-void alloc_arrays(cwall_state& st, int n) {
-    per_case(st.p_kui_strs, n, "p_kui_strs[0] のエリアを確保できません (nkrkei)");
-    per_case(st.p_kui_strsr, n, "p_kui_strsr[0] のエリアを確保できません (nkrkei)");
-    per_case(st.p_neg_f, n, "p_neg_f[0] のエリアを確保できません (nkrkei)");
-    if (st.g.dasetu_sw == 1) {
-        per_case(st.p_ru_uckm, n, "p_ru_uckm[0] のエリアを確保できません (nkrkei)");
-    } else {
-        per_case(st.p_ru_nkbr, n, "p_ru_nkbr[0] のエリアを確保できません (nkrkei)");
-    }
-    if (st.g.sekkei_sw != 1) per_case(st.kui_tou, 2 * n, "kui_tou[0][0] のエリアを確保できません (nkrkei)");
-}
-
-// One empty curtain-wall record.
-void curtain_wall(cwall_state& st) {
-    if (st.g.sekkei_sw != 1) {
-        st.cw_kisnk[0] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
-        ini_cw_kisnk(*st.cw_kisnk[0]);
-    } else {
-        st.cw_kg[0] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
-        ini_cw_kg(*st.cw_kg[0]);
-    }
-}
-
 }  // namespace
 
 void nkrkei_kkn(cwall_state& st) {
     if (!st.kkn || !st.hni || !st.p_ki_case) err_stop("港研方式の解析結果がありません (nkrkei_kkn)");
     const int cases = nkr_cases(st);
-    alloc_arrays(st, cases);
+    nkr_alloc_arrays(st, cases);
     for (int c = 0; c < cases; ++c) stress_case(st, c);
     nkr_bearing_pass(st, cases);
     nkr_pile_head(st, cases);  // edge distances now in cm
-    curtain_wall(st);
+    nkr_no_curtain_wall(st);
 }

@@ -213,33 +213,14 @@ std::FILE* open_out(const char* name) {
     return fp;
 }
 
-void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
-    std::FILE* fp = open_out(name);
-    for (int c = 0; c < TIDE_CNT; ++c) {
-        if (!(z.e == 0 ? g.kento_sw0[c] <= 2 : g.kento_sw0[c] == 2)) continue;
-        for (int d = 0; d < DIR; ++d) {
-            if (!dir_on(g, z.e, c, d)) continue;
-            for (int n = 0; n < PILE; ++n) {
-                for (int b = 0; b < COMP; ++b) {
-                    double o[8];
-                    governing(z, t, b, n, c, d, o);
-                    std::fprintf(fp,
-                                 "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f "
-                                 "%1.3f\n",
-                                 c, d, n, b, o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7],
-                                 t.mx[z.e][b][n][c][d].v);
-                }
-            }
-        }
-    }
-    std::fclose(fp);
-}
-
 bool listed(const gaibu& g, int e, int c, int d) {
-    return (e == 0 ? g.kento_sw0[c] <= 2 : g.kento_sw0[c] == 2) && dir_on(g, e, c, d);
+    return tide_on(g, e, c) && dir_on(g, e, c, d);
 }
 
-void csv_patterns(std::FILE* fp, const gaibu& g, const situation& z, const kj_tables& t) {
+// Every listed pattern of the situation with its governing combination, in
+// the order of the maxima files: tide, direction, pile, force component.
+template <class F>
+void each_governing(const gaibu& g, const situation& z, const kj_tables& t, F put) {
     for (int c = 0; c < TIDE_CNT; ++c) {
         for (int d = 0; d < DIR; ++d) {
             if (!listed(g, z.e, c, d)) continue;
@@ -247,13 +228,27 @@ void csv_patterns(std::FILE* fp, const gaibu& g, const situation& z, const kj_ta
                 for (int b = 0; b < COMP; ++b) {
                     double o[8];
                     governing(z, t, b, n, c, d, o);
-                    std::fprintf(fp, "%s,%s,%s,%s,%f,%f,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c],
-                                 DIR_NM[d], PILE_NM[n], COMP_NM[b], o[0], o[1], o[2], o[3], o[4],
-                                 o[5], o[6], o[7]);
+                    put(c, d, n, b, o);
                 }
             }
         }
     }
+}
+
+void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
+    std::FILE* fp = open_out(name);
+    each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
+        std::fprintf(fp, "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", c, d, n, b,
+                     o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], t.mx[z.e][b][n][c][d].v);
+    });
+    std::fclose(fp);
+}
+
+void csv_patterns(std::FILE* fp, const gaibu& g, const situation& z, const kj_tables& t) {
+    each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
+        std::fprintf(fp, "%s,%s,%s,%s,%f,%f,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c], DIR_NM[d], PILE_NM[n],
+                     COMP_NM[b], o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
+    });
 }
 
 void csv_maxima(std::FILE* fp, const gaibu& g, int e, const kj_tables& t) {

@@ -72,6 +72,14 @@ void p_kui_ecc(std::FILE* fp, const cwall_state& st, int c);
 void p_kui_elm_l(std::FILE* fp, const cwall_state& st, int c);
 void p_k1234(std::FILE* fp, const cwall_state& st, int c);
 
+// Per-case blocks of the sheet-pile methods (Chang's, the C-type and S-type
+// ground methods): the element models of every pile row before and after
+// corrosion under "$kui_elm.h  L,Kh,β", and one line per load entry of the
+// case's sheet-pile load table (the line before them, with the entry count,
+// is the method's own).
+void p_yaita_elm(std::FILE* fp, const cwall_state& st, int c);
+void p_yaita_loads(std::FILE* fp, const trai_t2& t);
+
 // ---------------------------------------------------------------------------
 // Check sections of "kuihan.sik"
 
@@ -83,6 +91,11 @@ void p_strs_lines(std::FILE* fp, const p_kui_strs& rec, int p, bool kb_only);
 // Stress checks of every case (both check sections) under the label line,
 // e.g. "$ 杭の応力を求める \n".
 void p_kui_strs_sec(std::FILE* fp, const cwall_state& st, const char* label);
+
+// The last section of the sheet-pile methods, "$ 応力を求める(継手以降) ":
+// per case the check head line, the pile count and the p_kui_strsr entries
+// with kb alone on their fifth line.
+void p_kui_strs_t(std::FILE* fp, const cwall_state& st);
 
 // "$  支持力に対する検討" and the bearing blocks of every case and pile row.
 void p_shiji(std::FILE* fp, const cwall_state& st);

@@ -15,22 +15,6 @@ const hni_state& results(const cwall_state& st) {
     return *st.hni;
 }
 
-void elm_lines(std::FILE* fp, const kui_elm& e) {
-    sik_put(fp, "%d\n", e.n);
-    for (int i = 0; i < e.n; ++i) sik_put(fp, "%f %f %f %f %f\n", e.hh[i], e.d[i], e.ii[i], e.kk[i], e.bt[i]);
-}
-
-// Block b: the element model without corrosion, then with it.
-void p_elm_chn(std::FILE* fp, const cwall_state& st, int c) {
-    const kui_kiso& k = *st.kui_kiso[static_cast<std::size_t>(c)];
-    sik_put(fp, "$kui_elm.h  L,Kh,β\n");
-    for (int r = 0; r < st.r.hich.n; ++r) {
-        sik_put(fp, "$第 %d 列の杭\n", r);
-        elm_lines(fp, k.elm0[r]);
-        elm_lines(fp, k.elm[r]);
-    }
-}
-
 // Block d: the head forces, the case's loads and both corrosion states.
 void p_hr_chn(std::FILE* fp, const cwall_state& st, int c) {
     const ka_case& ka = st.ka_case;
@@ -43,9 +27,7 @@ void p_hr_chn(std::FILE* fp, const cwall_state& st, int c) {
     for (int r = 0; r < st.r.hich.n; ++r) {
         sik_put(fp, "%f %f %f\n", v.s_tou[r], v.n_tou[r], v.m_tou[r]);
         sik_put(fp, "%d %f %f\n", t->ld_n, t->res_m, t->wall_h);
-        for (int i = 0; i < t->ld_n; ++i)
-            sik_put(fp, "%d %f %f %f %f %f\n", t->ld_kind[i], t->ld_r[i], t->ld_y[i], t->ld_P[i], t->ld_c[i],
-                    t->ld_m[i]);
+        p_yaita_loads(fp, *t);
         const c_cne& q = st.chn->cne[static_cast<std::size_t>(c)][r];
         for (int s = 0; s < 2; ++s) {
             sik_put(fp, "%f %f %f\n", q.d[s], q.a[s], q.i[s]);
@@ -83,19 +65,6 @@ void p_ms_chn(std::FILE* fp, const cwall_state& st, int c) {
     }
 }
 
-// The stress checks below the joint, with the shorter fifth line.
-void p_strs_t(std::FILE* fp, const cwall_state& st) {
-    const gaibu& g = st.g;
-    sik_put(fp, "$ 応力を求める(継手以降) \n");
-    for (int c = 0; c < st.ka_case.n; ++c) {
-        if (!st.p_kui_strs[c] || !st.p_kui_strsr[c]) err_stop("杭の応力照査の結果がありません (p_kuihan)");
-        p_chk_head(fp, g, c, kh_uplift(g, c));
-        sik_put(fp, "%d\n", st.p_kui_strs[c]->n);
-        const p_kui_strs& rec = *st.p_kui_strsr[c];
-        for (int p = 0; p < rec.n; ++p) p_strs_lines(fp, rec, p, true);
-    }
-}
-
 }  // namespace
 
 void p_kuihan_chn(std::FILE* fp, cwall_state& st) {
@@ -107,12 +76,12 @@ void p_kuihan_chn(std::FILE* fp, cwall_state& st) {
     sik_put(fp, "$***********  検討パターン毎の杭反力データ  *******\n");
     for (int c = 0; c < st.ka_case.n; ++c) {
         p_kui_ecc(fp, st, c);
-        p_elm_chn(fp, st, c);
+        p_yaita_elm(fp, st, c);
         p_hr_chn(fp, st, c);
         p_ms_chn(fp, st, c);
     }
     p_kui_strs_sec(fp, st, "$ 応力を求める \n");
     p_shiji(fp, st);
     p_neg_f_sec(fp, st);
-    p_strs_t(fp, st);
+    p_kui_strs_t(fp, st);
 }
