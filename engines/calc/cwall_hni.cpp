@@ -2,31 +2,14 @@
 
 #include "cwall_steps.h"
 #include "hni.h"
-#include "set_tskj.h"
 
 void cwall_hni(cwall_state& st) {
-    gaibu& g = st.g;
-    auto hp = std::make_shared<hni_state>(g, st.kt, st.hk, st.r.hich, st.r.dosit);
+    auto hp = new_hni_state(st);
     hni_state& h = *hp;
-    const tskj_recs recs{st.ld.aid, st.ld.gyo_nami, st.ld.sih, st.ld.soi, st.ld.dsiat[0].get(),
-                         st.r.tohen};
-    h.loads = [&st, recs](int f, tskj& pile, tskj& plate) {
-        set_tskj(st.g, st.r.hich, recs, f, pile, plate);
-    };
-    const int nc = g.case_cnt;
-    const ka_case& ka = st.ka_case;
-    for (int f = 0; f < nc; ++f) {
-        h.ki_kind.push_back(st.p_ki_case->kind[f]);
-        h.ki_side.push_back(st.p_ki_case->side[f]);
-        h.case_no.push_back(ka.no[f]);
-        h.V.push_back(ka.V[f]);
-        h.H.push_back(ka.H[f]);
-        h.M.push_back(ka.M[f]);
-    }
     cwall_hni_run(h);
     // The superstructure displacement where the checks and writers of every
     // method find it.
-    for (int f = 0; f < nc; ++f) {
+    for (int f = 0; f < st.g.case_cnt; ++f) {
         st.ka_case.ana[0][f] = h.dx[f];
         st.ka_case.ana[1][f] = h.dy[f];
         st.ka_case.ana[2][f] = h.alpha[f];

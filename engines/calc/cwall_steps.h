@@ -26,6 +26,9 @@ void cwall_kkn(cwall_state& st);  // C-type and S-type ground methods (3, 4)
 // displacements and nodal forces). put_hni_state: the element models of
 // every case and the per-case load tables where the checks and writers of
 // every method find them, and the results as st.hni.
+// new_hni_state: the analysis record of the displacement and frame methods
+// with the member loads of the load setting and the driver's case tables.
+std::shared_ptr<hni_state> new_hni_state(cwall_state& st);
 void mal_hni_cases(hni_state& h, const cwall_state& st);
 void put_hni_state(cwall_state& st, std::shared_ptr<hni_state> hp);
 

@@ -80,6 +80,11 @@ void p_k1234(std::FILE* fp, const cwall_state& st, int c);
 void p_yaita_elm(std::FILE* fp, const cwall_state& st, int c);
 void p_yaita_loads(std::FILE* fp, const trai_t2& t);
 
+// The whole "kuihan.sik" of the pile methods (displacement and frame): they
+// differ only in the head-force block and the profile block of each case.
+using p_case_blk = void (*)(std::FILE* fp, const cwall_state& st, int c);
+void p_kuihan_kui(std::FILE* fp, cwall_state& st, p_case_blk head_forces, p_case_blk profiles);
+
 // ---------------------------------------------------------------------------
 // Check sections of "kuihan.sik"
 
