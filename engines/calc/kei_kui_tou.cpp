@@ -69,6 +69,8 @@ void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, c
     if (r.le <= 0.0) stop_f("杭の埋め込み長が %f なので計算できません", r.le);
     if (r.h <= 0.0) stop_f("押し抜きせん断のためのｈが不正　h=%f", r.h);
     edge(g, row, H, r);
+    // The horizontal punching divides by the edge distance.
+    if (r.yoko_sw == 1 && r.a <= 0.0) stop_f("杭の縁端距離が %f なので水平方向の押し抜きせん断を計算できません", r.a);
 
     r.V = rnd_keta(V, 3);
     r.H = rnd_keta(H, 3);

@@ -147,7 +147,7 @@ TEST(KeiKuiTou, HSectionBearsOnItsOutline) {
     EXPECT_DOUBLE_EQ(r.sch, 61.67);
 }
 
-TEST(KeiKuiTouDeath, EmbedmentAndPunchingThicknessMustBePositive) {
+TEST(KeiKuiTouDeath, EmbedmentPunchingThicknessAndEdgeDistanceMustBePositive) {
     Head t;
     t.h.umekomi_v[0] = 0.0;
     EXPECT_EXIT(t.run(0, 0, 100.0, 0.0, 0.0), testing::ExitedWithCode(1),
@@ -156,6 +156,14 @@ TEST(KeiKuiTouDeath, EmbedmentAndPunchingThicknessMustBePositive) {
     u.h.hiki_h[1] = -0.1;
     EXPECT_EXIT(u.run(0, 1, -100.0, 0.0, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"押し抜きせん断のためのｈが不正　h=-100.000000"));
+    // Towards the edge of the front row (H > 0) with no edge distance: the
+    // horizontal punching stress would be H / 0.
+    Head w;
+    w.g.kui_heri[0] = 0.0;
+    EXPECT_EXIT(w.run(0, 0, 100.0, 10.0, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"杭の縁端距離が 0.000000 なので水平方向の押し抜きせん断を計算できません"));
+    // Away from the edge nothing divides by it.
+    EXPECT_EQ(w.run(0, 0, 100.0, -10.0, 0.0).yoko_sw, 0);
 }
 
 }  // namespace
