@@ -97,6 +97,37 @@ inline int kept_count(int16_t& count, int capacity, const std::string& field, st
     return count;
 }
 
+// Limit-state factors: four cells per line (ultimate under waves, ultimate
+// in earthquake, serviceability, fatigue).
+inline void read_cells(Ls_cells& a, const std::string& l) {
+    static const int ij[4][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
+    for (int c = 0; c < 4; ++c) real(a[ij[c][0]][ij[c][1]], l, 8 * c + 1, 8 * c + 8);
+}
+
+// The lines from the section-change rule to the pile-head joint checks,
+// written alike by every edition that has them.
+inline void read_design_factors(Doc_lines& in, Project_input& d) {
+    integer(d.Section_change, in.next(), 1, 8);
+    integer(d.CW_weight_in_pile, in.next(), 1, 8);
+    const std::string& lambda = in.next();
+    real(d.Goda_lambda1, lambda, 1, 8);
+    real(d.Goda_lambda2, lambda, 9, 16);
+    integer(d.Design_method, in.next(), 1, 8);
+    for (auto* a : {&d.Gm_concrete, &d.Gm_rebar}) {
+        const std::string& l = in.next();
+        for (int i = 0; i < 3; ++i) real((*a)[i], l, 8 * i + 1, 8 * i + 8);
+    }
+    for (auto* a : {&d.Gf_self, &d.Gf_wave, &d.Gf_quake, &d.Gf_gai_wave, &d.Gf_gai_quake, &d.Gb_bend, &d.Gb_shear,
+                    &d.Gi_struct}) {
+        read_cells(*a, in.next());
+    }
+    for (int k = 0; k < 4; ++k) {
+        const std::string& l = in.next();
+        integer(d.Head_chk[k], l, 1, 8);
+        real(d.Head_gb[k], l, 9, 16);
+    }
+}
+
 // The fatigue waves of the curtain wall: reference tide, the two factors,
 // the count and one line per wave. The editions differ only in the last
 // column of the occurrence count.

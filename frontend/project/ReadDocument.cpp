@@ -244,11 +244,6 @@ void read_soil_block(Reading& rd, Doso_rec& s, int r) {
     }
 }
 
-void read_cells(Ls_cells& a, const std::string& l) {
-    static const int ij[4][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
-    for (int c = 0; c < 4; ++c) real(a[ij[c][0]][ij[c][1]], l, 8 * c + 1, 8 * c + 8);
-}
-
 void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     Doc_lines& in = rd.in;
     Project_input& d = rd.d;
@@ -308,25 +303,7 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     real(d.Cs_value2, l89, 41, 50);
     real(d.Cs_value3, l89, 51, 60);
     for (int r = 0; r < rows; ++r) read_soil_block(rd, r < Max_pile_rows ? d.Doso_data[r] : scratch.Doso_data[0], r);
-    integer(d.Section_change, in.next(), 1, 8);
-    integer(d.CW_weight_in_pile, in.next(), 1, 8);
-    const std::string& l94 = in.next();
-    real(d.Goda_lambda1, l94, 1, 8);
-    real(d.Goda_lambda2, l94, 9, 16);
-    integer(d.Design_method, in.next(), 1, 8);
-    for (auto* a : {&d.Gm_concrete, &d.Gm_rebar}) {
-        const std::string& l = in.next();
-        for (int i = 0; i < 3; ++i) real((*a)[i], l, 8 * i + 1, 8 * i + 8);
-    }
-    for (auto* a : {&d.Gf_self, &d.Gf_wave, &d.Gf_quake, &d.Gf_gai_wave, &d.Gf_gai_quake, &d.Gb_bend, &d.Gb_shear,
-                    &d.Gi_struct}) {
-        read_cells(*a, in.next());
-    }
-    for (int j = 0; j < 4; ++j) {
-        const std::string& l = in.next();
-        integer(d.Head_chk[j], l, 1, 8);
-        real(d.Head_gb[j], l, 9, 16);
-    }
+    read_design_factors(in, d);
     const std::string& l110 = in.next();
     real(d.CW_rebar_fyk, l110, 1, 8);
     real(d.CW_rebar_fuk, l110, 9, 16);

@@ -264,33 +264,10 @@ void read_first_edition_switches(Import& im) {
     if (!im.in.at_end()) integer(d.CW_weight_in_pile, im.in.next(), 1, 8);
 }
 
-void read_cells(Ls_cells& a, const std::string& l) {
-    static const int ij[4][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
-    for (int c = 0; c < 4; ++c) real(a[ij[c][0]][ij[c][1]], l, 8 * c + 1, 8 * c + 8);
-}
-
 void read_limit_state(Import& im) {
     Doc_lines& in = im.in;
     Project_input& d = im.d();
-    integer(d.Section_change, in.next(), 1, 8);
-    integer(d.CW_weight_in_pile, in.next(), 1, 8);
-    const std::string& lambda = in.next();
-    real(d.Goda_lambda1, lambda, 1, 8);
-    real(d.Goda_lambda2, lambda, 9, 16);
-    integer(d.Design_method, in.next(), 1, 8);
-    for (auto* a : {&d.Gm_concrete, &d.Gm_rebar}) {
-        const std::string& l = in.next();
-        for (int i = 0; i < 3; ++i) real((*a)[i], l, 8 * i + 1, 8 * i + 8);
-    }
-    for (auto* a : {&d.Gf_self, &d.Gf_wave, &d.Gf_quake, &d.Gf_gai_wave, &d.Gf_gai_quake, &d.Gb_bend, &d.Gb_shear,
-                    &d.Gi_struct}) {
-        read_cells(*a, in.next());
-    }
-    for (int k = 0; k < 4; ++k) {
-        const std::string& l = in.next();
-        integer(d.Head_chk[k], l, 1, 8);
-        real(d.Head_gb[k], l, 9, 16);
-    }
+    read_design_factors(in, d);
     for (auto* a : {&d.Kui_push_rebar, &d.Kui_pull_rebar}) {
         const std::string& l = in.next();
         real((*a)[0], l, 1, 16);
