@@ -169,9 +169,12 @@ struct KknKui : ChnKui {
     double r_ei[KUI_STATES] = {}, lr_ei[KUI_STATES] = {};
     double lr_t[KUI_STATES] = {}, lr_m[KUI_STATES] = {}, lr_i[KUI_STATES] = {}, lr_y[KUI_STATES] = {};
     double lts[KUI_STATES] = {};
+    // Table rows (log T, log Mmax, log lm1, log y0, log i0), the reference
+    // pile's and the prototype's logarithms and the values (Mmax, lm1, y0,
+    // i0); lm1 is the depth of the first zero of the moment below the ground.
     double crv[KUI_STATES][2][5] = {};
     double ls[KUI_STATES][4] = {}, lp[KUI_STATES][4] = {}, res[KUI_STATES][4] = {};
-    double l_emb[KUI_STATES] = {};
+    double l_emb[KUI_STATES] = {};  // required embedment 1.5 lm1
 };
 
 // Stress check of one section of a pile row in one case.

@@ -131,6 +131,16 @@ void kkn_results(KuiIn& in, KknKui& b) {
         in.next();
         in.r();
         b.l_emb[s] = in.r();
+        // The chapter's depth column is the first zero of the moment, which
+        // the embedment is measured from: its table rows, interpolated and
+        // scaled logarithms and depth take the places the depth of the
+        // maximum held, which the chapter does not print.
+        in.next();
+        b.crv[s][0][2] = in.r();
+        b.crv[s][1][2] = in.r();
+        b.ls[s][1] = in.r();
+        b.lp[s][1] = in.r();
+        b.res[s][1] = in.r();
     }
 }
 

@@ -27,6 +27,9 @@ constexpr double kFirst = 1e-5;
 constexpr double kLongest = 1.0 / 1500;
 constexpr double kGrowth = 1.02;
 constexpr int kHalfBand = 3;  // two degrees of freedom per node
+// The pile for the first zero of the moment, in lengths of the pile for the
+// head values.
+constexpr double kDeeper = 4.0;
 
 // Symmetric band matrix, lower part: row i keeps columns i - 3 .. i.
 struct Band {
@@ -146,26 +149,39 @@ std::vector<double> solve_nonlinear(const Model& m) {
 
 struct Dimless {
     double m, l, y, th;
+    double l1;  // 0 when the moment does not fall through zero on the pile
 };
 
-// Largest moment from the equilibrium of the head loads and the soil
-// reaction: the shear V = 1 - integral of the reaction falls to zero at the
-// depth of the maximum, where the moment lambda + integral of V peaks.
+// Largest moment and its first zero from the equilibrium of the head loads
+// and the soil reaction: the shear V = 1 - integral of the reaction falls to
+// zero at the depth of the maximum, where the moment lambda + integral of V
+// peaks; below it the shear works against the load and the moment falls
+// through zero, the depth that the required embedment is measured from.
 Dimless response(const Model& m, const std::vector<double>& u) {
     const int nodes = m.nodes();
     std::vector<double> r(nodes);
     for (int i = 0; i < nodes; ++i) r[i] = (m.a == 1 ? m.x[i] : 1.0) * signed_sqrt(u[2 * i]);
     double v = 1.0, mom = m.lambda;
+    bool past_max = false;
+    Dimless d{0, 0, u[0], std::fabs(u[1]), 0};
     for (int i = 0; i + 1 < nodes; ++i) {
         const double dx = m.x[i + 1] - m.x[i];
         const double v_next = v - 0.5 * dx * (r[i] + r[i + 1]);
-        if (v_next <= 0.0) {
+        if (!past_max && v_next <= 0.0) {
             const double t = v / (v - v_next);
-            return {mom + 0.5 * v * t * dx, m.x[i] + t * dx, u[0], std::fabs(u[1])};
+            d.m = mom + 0.5 * v * t * dx;
+            d.l = m.x[i] + t * dx;
+            past_max = true;
         }
-        mom += 0.5 * dx * (v + v_next);
+        const double mom_next = mom + 0.5 * dx * (v + v_next);
+        if (past_max && mom_next <= 0.0) {
+            d.l1 = m.x[i] + mom / (mom - mom_next) * dx;
+            return d;
+        }
+        mom = mom_next;
         v = v_next;
     }
+    if (past_max) return d;
     std::fprintf(stderr, "kkn_gen: the shear does not vanish along the pile\n");
     std::exit(1);
 }
@@ -184,7 +200,17 @@ Response standard_pile(int a, double p, double ei, double k, double h) {
     const double length = 24.0 * std::max(1.0, std::pow(lambda, 1.0 / (6 + 2 * a)));
     const Model m(a, lambda, length);
     const Dimless d = response(m, solve_nonlinear(m));
-    return {d.m * p * l, d.l * l, d.y * y, d.th * y / l};
+    // The first zero of the moment lies several times deeper than the
+    // maximum, where the tip of that pile still pulls it by up to 2 %; on a
+    // pile four times as long it has settled to about 0.1 %. The head values
+    // stay those of the shorter pile.
+    const Model deep(a, lambda, kDeeper * length);
+    const double l1 = response(deep, solve_nonlinear(deep)).l1;
+    if (!(l1 > 0.0)) {
+        std::fprintf(stderr, "kkn_gen: the moment does not vanish along the pile\n");
+        std::exit(1);
+    }
+    return {d.m * p * l, d.l * l, d.y * y, d.th * y / l, l1 * l};
 }
 
 }  // namespace kkn

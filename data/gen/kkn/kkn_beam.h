@@ -11,6 +11,7 @@ struct Response {
     double l_m = 0;    // its depth below the ground, m
     double y0 = 0;     // deflection at the ground, m (in the load's direction)
     double slope = 0;  // magnitude of the slope at the ground, rad
+    double l_m1 = 0;   // depth of the first zero of the moment below the ground, m
 };
 
 // Response of a pile of stiffness ei to the load p at the height h above the

@@ -11,9 +11,10 @@
 // ground and kN/m^2.5 on S-type ground.
 //
 // Every row solves the nonlinear beam equation EI y'''' = -p below the ground
-// for one load. Usage: kkn_gen <folder>. The output is the same bytes on every
-// run; a test regenerates the tables and compares them with the committed
-// files.
+// for one load; the last field, the depth of the first zero of the moment
+// below its maximum, is what the required embedment is measured from.
+// Usage: kkn_gen <folder>. The output is the same bytes on every run; a test
+// regenerates the tables and compares them with the committed files.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -59,7 +60,8 @@ std::string table(int depth_power, const char* title) {
     line("# (k acts on the pile as a whole: no width factor; x depth, y deflection in m).");
     line("# Fields: log P (kN), P (kN), log Mmax (kN m), log depth of Mmax (m),");
     line("#         log deflection at the ground (m), deflection at the ground (cm),");
-    line("#         log slope at the ground (rad). Logarithms are decimal.");
+    line("#         log slope at the ground (rad), log depth of the first zero of the moment");
+    line("#         below its maximum (m). Depths are below the ground; logarithms are decimal.");
     for (int i = kLogTop; i >= kLogBottom; --i) {
         const double log_p = i / 10.0;
         const double p = std::pow(10.0, log_p);
@@ -71,6 +73,7 @@ std::string table(int depth_power, const char* title) {
         row += "," + field("%.5f", std::log10(r.y0));
         row += "," + field("%.3e", r.y0 * 100.0);
         row += "," + field("%.5f", std::log10(r.slope));
+        row += "," + field("%.5f", std::log10(r.l_m1));
         line(row);
     }
     return out;

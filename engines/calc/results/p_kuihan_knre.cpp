@@ -20,5 +20,9 @@ void p_kuihan_knre(FILE* fp, const k_nre& r) {
         sik_put(fp, "%f %f %f %f\n", r.mmax[s], r.lm[s], r.y0[s], r.i0[s]);
         sik_put(fp, "%f %f %f %f\n", r.y1[s], r.y3[s], r.y2[s], r.y[s]);
         sik_put(fp, "%f %f\n", r.mmax_c[s], r.neire[s]);
+        // The depth of the first zero of the moment, which the embedment
+        // above is measured from: its table rows, logarithms and value.
+        sik_put(fp, "%f %f %f %f %f\n", r.tbl_l1[s][0], r.tbl_l1[s][1], r.log_l10[s], r.log_l1[s],
+                     r.lm1[s]);
     }
 }

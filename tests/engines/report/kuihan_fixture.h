@@ -195,6 +195,8 @@ private:
                 fmt("%f %f %f %f\n", 251.0 + s, 4.0, 1.6, 0.013);
                 fmt("%f %f %f %f\n", 1.0, 0.5, 0.25, yhen(c, r, s));
                 fmt("%f %f\n", 250.0, 6.0 + s);
+                // The first zero of the moment: table rows, logarithms, depth.
+                fmt("%f %f %f %f %f\n", 0.62, 0.71, 0.66, 0.68, 4.7 + s);
             }
         }
     }

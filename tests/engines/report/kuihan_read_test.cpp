@@ -127,7 +127,16 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
                 EXPECT_DOUBLE_EQ(b.lr_y[1], 1.7) << what;
                 EXPECT_DOUBLE_EQ(b.crv[1][1][4], -1.9) << what;
                 EXPECT_DOUBLE_EQ(b.res[1][0], 252.0) << what;
+                EXPECT_DOUBLE_EQ(b.res[1][2], 1.6) << what;
                 EXPECT_DOUBLE_EQ(b.l_emb[1], 7.0) << what;
+                // The depth column is that of the first zero of the moment,
+                // from its own line, not the depth of the maximum.
+                EXPECT_DOUBLE_EQ(b.crv[1][0][2], 0.62) << what;
+                EXPECT_DOUBLE_EQ(b.crv[1][1][2], 0.71) << what;
+                EXPECT_DOUBLE_EQ(b.crv[1][1][1], 2.3) << what;
+                EXPECT_DOUBLE_EQ(b.ls[1][1], 0.66) << what;
+                EXPECT_DOUBLE_EQ(b.lp[1][1], 0.68) << what;
+                EXPECT_DOUBLE_EQ(b.res[1][1], 5.7) << what;
             }
             const Kou& s = rp.kou[c];
             EXPECT_DOUBLE_EQ(s.n[r], axial(c, r)) << what;

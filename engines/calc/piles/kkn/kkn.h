@@ -39,10 +39,20 @@ struct k_nre {
     // The bracketing table rows, [state][A, B], of fields 0, 2, 3, 4 and 6.
     double tbl_p[2][2] = {}, tbl_m[2][2] = {}, tbl_l[2][2] = {}, tbl_y[2][2] = {},
            tbl_i[2][2] = {};
+    // Required embedment round3(1.5 lm1): the wall must reach past the first
+    // zero of the moment to develop the restraining moment below the
+    // maximum.
     double neire[2] = {};
     double mmax_c[2] = {};
     double d[2] = {}, a[2] = {}, i[2] = {};
     double y1[2] = {}, y3[2] = {}, y2[2] = {}, y[2] = {};
+    // The depth of the first zero of the moment below the ground, taken from
+    // table field 7 as the depth of the maximum is from field 3: the table
+    // rows [state][A, B], the standard pile's and the real pile's logarithm
+    // and the depth (m).
+    double tbl_l1[2][2] = {};
+    double log_l10[2] = {}, log_l1[2] = {};
+    double lm1[2] = {};
 };
 
 // What the method leaves for the checks and the result file: the record of
@@ -63,11 +73,13 @@ double kkn_scale(double a, double b, double c);
 // dx = 0 (both bracketing rows the same) stops the run.
 double kkn_hokan(double y_B, double x, double x_B, double dy, double dx);
 
-// Reads the table of the type and returns in p, m, l, y, i the two rows that
-// bracket x in field 0 ([0] row A: field 0 >= x, [1] row B: the next row).
+// Reads the table of the type and returns in p, m, l, y, i, l1 the two rows
+// that bracket x in field 0 ([0] row A: field 0 >= x, [1] row B: the next
+// row): fields 0, 2, 3, 4, 6 and 7.
 // A missing or malformed table, or x above the first row or not above the
 // last row, stops the run naming the cause. Returns 0.
-int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[2], double i[2]);
+int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[2], double i[2],
+            double l1[2]);
 
 // Ratios of the load height and the ground coefficient: hr, log_hr, kr,
 // log_kr of r from the height of the resultant h_p and the coefficient k.
@@ -76,8 +88,9 @@ void kkn_ratio(k_nre& r, double h_p, double k);
 
 // The result of state s from its second moment r.i[s], the Young's modulus e
 // and the total horizontal force p_tot per pile: the stiffness ratio, the
-// scale factors, the table lookup and the real pile's moment, depth,
-// deflection and slope, and the required embedment. kkn_ratio comes first.
+// scale factors, the table lookup and the real pile's moment, its depth,
+// deflection and slope, the depth of the first zero of the moment and the
+// required embedment 1.5 times that depth. kkn_ratio comes first.
 void kkn_state(k_nre& r, int s, int type, double e, double p_tot);
 
 // Wall-top displacement of state s: y1 the ground-level deflection, y3 the

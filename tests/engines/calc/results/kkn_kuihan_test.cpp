@@ -62,10 +62,12 @@ bool has(const std::vector<std::string>& v, const std::string& s) {
 }
 
 // The method's record of one case and row: the ground coefficient, the
-// ratios and per state the section, the moment and the required embedment.
+// ratios and per state the section, the moment and its depth, the required
+// embedment and the depth of the first zero of the moment.
 struct Knre {
     double k, hr;
     double d[2], a[2], i[2], mmax_c[2];
+    double lm[2], neire[2], lm1[2];
 };
 
 Knre knre_lines(Lines& in) {
@@ -78,8 +80,13 @@ Knre knre_lines(Lines& in) {
         in.next(6);
         in.next(1);
         in.skip(2, 5);  // the two table rows
-        in.skip(4, 4);
-        r.mmax_c[s] = in.next(2)[0];
+        in.skip(2, 4);
+        r.lm[s] = in.next(4)[1];
+        in.next(4);
+        const Fields emb = in.next(2);
+        r.mmax_c[s] = emb[0];
+        r.neire[s] = emb[1];
+        r.lm1[s] = in.next(5)[4];
     }
     return r;
 }
@@ -160,6 +167,13 @@ TEST(KknKuihan, FileOfBothGroundTypesAsTheReportReadsIt) {
             rec[c] = knre_lines(in);
             EXPECT_EQ(rec[c].k, 3000.0);
             EXPECT_EQ(rec[c].hr, loads[3]);
+            // The embedment field holds 1.5 times the depth of the first
+            // zero of the moment (to 3 decimals), which lies below the
+            // maximum.
+            for (int s = 0; s < 2; ++s) {
+                EXPECT_NEAR(rec[c].neire[s], 1.5 * rec[c].lm1[s], 5.0001e-4) << c << " " << s;
+                EXPECT_GT(rec[c].lm1[s], rec[c].lm[s]) << c << " " << s;
+            }
         }
 
         // The stress checks: state 0 in the first group, state 1 in the

@@ -16,6 +16,7 @@ namespace kkn_test {
 // their secant stiffness until the deflections settle.
 struct Direct {
     double mmax, lm, y0_cm, slope;
+    double lm1;  // depth of the first zero of the moment below its maximum (0: none on the pile)
 };
 
 // Band solve with partial pivoting (lower bandwidth 2, upper 4 after pivoting).
@@ -45,10 +46,13 @@ inline std::vector<double> band_solve(int n, std::vector<std::vector<double>> a,
     return b;
 }
 
-inline Direct direct_solve(int a, double H, double h, double EI, double k) {
+// The pile is `lengths` natural lengths l = (H EI / k^2)^(1 / (5 + 2a)) long
+// (more under a large moment) on N intervals. The head values settle at 24
+// lengths; the first zero of the moment, deeper down, needs a longer pile.
+inline Direct direct_solve(int a, double H, double h, double EI, double k, double lengths = 24.0,
+                           int N = 3000) {
     const double l = std::pow(H * EI / (k * k), 1.0 / (5 + 2 * a));
-    const double L = 24.0 * l * std::max(1.0, std::pow(h / l, 1.0 / (6 + 2 * a)));
-    const int N = 3000;
+    const double L = lengths * l * std::max(1.0, std::pow(h / l, 1.0 / (6 + 2 * a)));
     const double d = L / N, d4 = std::pow(d, 4);
     const double M0 = H * h;
     std::vector<double> y(N + 1, 1e-3);
@@ -120,7 +124,15 @@ inline Direct direct_solve(int a, double H, double h, double EI, double k) {
         lm = x(im) + t * d;
         mmax = m2 - 0.25 * (m1 - m3) * t;
     }
-    return {mmax, lm, y[0] * 100.0, std::fabs(y[1] - ym1) / (2 * d)};
+    // First zero of the moment below the maximum, linear between the nodes.
+    double lm1 = 0.0;
+    for (int i = im + 1; i < N; ++i) {
+        if (M[i] <= 0.0) {
+            lm1 = x(i - 1) + M[i - 1] / (M[i - 1] - M[i]) * d;
+            break;
+        }
+    }
+    return {mmax, lm, y[0] * 100.0, std::fabs(y[1] - ym1) / (2 * d), lm1};
 }
 
 }  // namespace kkn_test

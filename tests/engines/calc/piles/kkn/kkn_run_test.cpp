@@ -163,6 +163,33 @@ TEST_F(KknRun, RealPileAgreesWithADirectSolve) {
     }
 }
 
+TEST_F(KknRun, EmbedmentFromTheFirstZeroOfTheMoment) {
+    // The sample's free-standing wall with k = 2000 on C-type and on S-type
+    // ground, both sections, against the nonlinear beam solved directly from
+    // EI y'''' + k x^a y^0.5 = 0 (free head, the load at its height) on a pile
+    // twice the length its head values need. The first zero of the moment,
+    // lm1, within 1 %, and the required embedment 1.5 lm1; the maximum moment
+    // and its depth stay those of the maximum, well above the zero.
+    for (int method : {3, 4}) {
+        SCOPED_TRACE(method);
+        cwall_state& st = analyse(free_wall(method, 2000.0));
+        const int c = 0;
+        const k_nre& r = st.kkn->k_nre[c][0];
+        const trai_t2& t = *st.trai_t2[c];
+        const double E = st.kui_kiso[c]->elm[0].e[0];
+        for (int s = 0; s < 2; ++s) {
+            const kkn_test::Direct d = kkn_test::direct_solve(method == 3 ? 0 : 1, std::fabs(t.res_P), t.res_y,
+                                                              r.i[s] * E, 2000.0, 48.0, 6000);
+            ASSERT_GT(d.lm1, 0.0) << s;
+            EXPECT_NEAR(r.lm1[s] / d.lm1, 1.0, 0.01) << s;
+            EXPECT_DOUBLE_EQ(r.neire[s], rnd_keta(1.5 * r.lm1[s], 3)) << s;
+            EXPECT_NEAR(r.mmax[s] / d.mmax, 1.0, 0.01) << s;
+            EXPECT_NEAR(r.lm[s] / d.lm, 1.0, 0.01) << s;
+            EXPECT_GT(r.lm1[s], 2.0 * r.lm[s]) << s;
+        }
+    }
+}
+
 TEST_F(KknRun, CoefficientFromN) {
     // Hand calculation: C-type ground with a mean N of 10 gives k = 2090.0
     // (log k = log 520 + (log 8400 - log 520) / 2); S-type ground with an N

@@ -59,27 +59,29 @@ TEST(KknKcs, EndPointsOfTheLinesAndZero) {
 // ---------------------------------------------------------------------------
 // Table lookup on a small table
 
-// Five rows; fields 1 and 5 are not read.
+// Four rows; fields 1 and 5 are not read.
 const char* const kTable =
     "# test table\r\n"
-    "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n"
-    "1.0,x,0.5,0.0,-2.0,x,-3.0\r\n"
+    "2.0,x,1.0,0.1,-1.0,x,-2.0,0.9\r\n"
+    "1.0,x,0.5,0.0,-2.0,x,-3.0,0.7\r\n"
     "# a comment between rows\r\n"
-    "0.0,x,0.0,-0.1,-3.0,x,-4.0\r\n"
-    "-1.0,x,-0.5,-0.2,-4.0,x,-5.0\r\n";
+    "0.0,x,0.0,-0.1,-3.0,x,-4.0,0.5\r\n"
+    "-1.0,x,-0.5,-0.2,-4.0,x,-5.0,0.3\r\n";
 
 TEST_F(KknFolder, LookupBracketsTheLoadAndAnEqualLoadIsRowA) {
     write("CGATA.MST", kTable);
-    double p[2], m[2], l[2], y[2], i[2];
-    ASSERT_EQ(kkn_mst(KKN_C, 0.4, p, m, l, y, i), 0);
+    double p[2], m[2], l[2], y[2], i[2], l1[2];
+    ASSERT_EQ(kkn_mst(KKN_C, 0.4, p, m, l, y, i, l1), 0);
     EXPECT_EQ(p[0], 1.0);
     EXPECT_EQ(p[1], 0.0);
     EXPECT_EQ(m[0], 0.5);
     EXPECT_EQ(l[1], -0.1);
     EXPECT_EQ(y[0], -2.0);
     EXPECT_EQ(i[1], -4.0);
+    EXPECT_EQ(l1[0], 0.7);
+    EXPECT_EQ(l1[1], 0.5);
     // Equal to a row: that row is row A, the next one row B.
-    ASSERT_EQ(kkn_mst(KKN_C, 1.0, p, m, l, y, i), 0);
+    ASSERT_EQ(kkn_mst(KKN_C, 1.0, p, m, l, y, i, l1), 0);
     EXPECT_EQ(p[0], 1.0);
     EXPECT_EQ(p[1], 0.0);
     // Hand calculation: interpolation at 0.4 between (1.0, 0.5) and (0.0, 0.0) gives 0.2.
@@ -88,8 +90,8 @@ TEST_F(KknFolder, LookupBracketsTheLoadAndAnEqualLoadIsRowA) {
 
 TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
     const auto lookup_type = [](int type, double x) {
-        double p[2], m[2], l[2], y[2], i[2];
-        kkn_mst(type, x, p, m, l, y, i);
+        double p[2], m[2], l[2], y[2], i[2], l1[2];
+        kkn_mst(type, x, p, m, l, y, i, l1);
     };
     EXPECT_EXIT(lookup_type(KKN_S, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"SGATA.MST がありません (kkn_mst)"));
@@ -101,10 +103,15 @@ TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
                 fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
     EXPECT_EXIT(lookup(-3.0), testing::ExitedWithCode(1),
                 fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
-    write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n1.0,x,abc,0.0,-2.0,x,-3.0\r\n");
+    write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0,0.9\r\n1.0,x,abc,0.0,-2.0,x,-3.0,0.7\r\n");
     EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
                 fatal(u8"CGATA.MST の数値が読めません (kkn_mst)"));
-    write("CGATA.MST", "1.0,x,1.0,0.1,-1.0,x,-2.0\r\n2.0,x,0.5,0.0,-2.0,x,-3.0\r\n");
+    // A table without the depth of the first zero of the moment (seven
+    // fields) cannot give the required embedment.
+    write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n1.0,x,0.5,0.0,-2.0,x,-3.0\r\n");
+    EXPECT_EXIT(lookup(1.5), testing::ExitedWithCode(1),
+                fatal(u8"CGATA.MST の数値が読めません (kkn_mst)"));
+    write("CGATA.MST", "1.0,x,1.0,0.1,-1.0,x,-2.0,0.9\r\n2.0,x,0.5,0.0,-2.0,x,-3.0,0.7\r\n");
     EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
                 fatal(u8"CGATA.MST の荷重が降順ではありません (kkn_mst)"));
     write("CGATA.MST", "# nothing\r\n");
@@ -169,12 +176,12 @@ TEST_F(KknInstalled, UnitRatiosReproduceTheTableRows) {
     for (int type : {KKN_C, KKN_S}) {
         FILE* fp = tqr::text::open(type == KKN_C ? "CGATA.MST" : "SGATA.MST", "rt");
         ASSERT_NE(fp, nullptr);
-        char f[7][MST_FIELD_LEN] = {};
+        char f[8][MST_FIELD_LEN] = {};
         char t[1][MST_TEXT_LEN] = {};
-        double row[7] = {};
-        for (int st; (st = get_mst_line(fp, f, 7, t, 1)) >= 0;) {
+        double row[8] = {};
+        for (int st; (st = get_mst_line(fp, f, 8, t, 1)) >= 0;) {
             if (st == 1 || std::atof(f[0]) != 2.0) continue;
-            for (int c = 0; c < 7; ++c) row[c] = std::atof(f[c]);
+            for (int c = 0; c < 8; ++c) row[c] = std::atof(f[c]);
             break;
         }
         std::fclose(fp);
@@ -188,7 +195,9 @@ TEST_F(KknInstalled, UnitRatiosReproduceTheTableRows) {
         EXPECT_DOUBLE_EQ(r.lm[0], rnd_keta(std::pow(10.0, rnd_keta(row[3], 3)), 3)) << type;
         EXPECT_DOUBLE_EQ(r.y0[0], rnd_keta(100 * std::pow(10.0, rnd_keta(row[4], 3)), 3)) << type;
         EXPECT_NEAR(r.i0[0], std::pow(10.0, rnd_keta(row[6], 3)), 1e-6) << type;
-        EXPECT_DOUBLE_EQ(r.neire[0], rnd_keta(1.5 * r.lm[0], 3));
+        EXPECT_DOUBLE_EQ(r.lm1[0], rnd_keta(std::pow(10.0, rnd_keta(row[7], 3)), 3)) << type;
+        // The embedment is measured from the first zero of the moment.
+        EXPECT_DOUBLE_EQ(r.neire[0], rnd_keta(1.5 * r.lm1[0], 3));
     }
 }
 
@@ -207,7 +216,7 @@ TEST_F(KknInstalled, ScaledTableAgreesWithADirectSolveOfARealPile) {
     };
     for (const RealPile& p : piles) {
         const double EI = p.I * 2.0e8;
-        const Direct d = direct_solve(p.type, p.H, p.h, EI, p.k);
+        const Direct d = direct_solve(p.type, p.H, p.h, EI, p.k, 48.0, 6000);
         k_nre r;
         kkn_ratio(r, p.h, p.k);
         r.i[0] = p.I;
@@ -216,6 +225,7 @@ TEST_F(KknInstalled, ScaledTableAgreesWithADirectSolveOfARealPile) {
         EXPECT_NEAR(r.lm[0] / d.lm, 1.0, 0.01) << p.type << " H " << p.H;
         EXPECT_NEAR(r.y0[0] / d.y0_cm, 1.0, 0.01) << p.type << " H " << p.H;
         EXPECT_NEAR(r.i0[0] / d.slope, 1.0, 0.01) << p.type << " H " << p.H;
+        EXPECT_NEAR(r.lm1[0] / d.lm1, 1.0, 0.01) << p.type << " H " << p.H;
     }
 }
 
@@ -269,6 +279,8 @@ TEST(KknResultFile, RecordLinesOfBothStates) {
         r.mmax[s] = b + 61, r.lm[s] = b + 62, r.y0[s] = b + 63, r.i0[s] = b + 64;
         r.y1[s] = b + 71, r.y3[s] = b + 72, r.y2[s] = b + 73, r.y[s] = b + 74;
         r.mmax_c[s] = b + 81, r.neire[s] = b + 82;
+        r.tbl_l1[s][0] = b + 91, r.tbl_l1[s][1] = b + 92, r.log_l10[s] = b + 93, r.log_l1[s] = b + 94;
+        r.lm1[s] = b + 95;
     }
     tqr::test::TempFolder dir;
     FILE* fp = tqr::text::open(dir.file("kuihan.sik"), "wt");
@@ -292,6 +304,8 @@ TEST(KknResultFile, RecordLinesOfBothStates) {
             want += h + std::to_string(k) + "1.000000 " + h + std::to_string(k) + "2.000000 " + h +
                     std::to_string(k) + "3.000000 " + h + std::to_string(k) + "4.000000\r\n";
         want += h + "81.000000 " + h + "82.000000\r\n";
+        want += h + "91.000000 " + h + "92.000000 " + h + "93.000000 " + h + "94.000000 " + h +
+                "95.000000\r\n";
     }
     EXPECT_EQ(tqr::test::read_bytes(dir.file("kuihan.sik")), want);
 }
