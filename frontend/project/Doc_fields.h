@@ -113,10 +113,16 @@ inline bool strict_number(std::string_view text, double* value) {
     return true;
 }
 
-// The value of a number field, or the read stops naming the field.
+// The value of a number field, or the read stops naming the field. The
+// writer puts numbers in fixed-point form, so a field of n columns never
+// holds a magnitude of 10^n or more: such a value (an exponent form) is
+// damage too, and every later sum, difference or unit conversion of the
+// values read stays finite.
 inline double number_of(std::string_view text, const std::string& label) {
     double v;
-    if (!strict_number(text, &v)) throw Bad_value{label, std::string(text), {}};
+    if (!strict_number(text, &v) || std::fabs(v) >= std::pow(10.0, static_cast<double>(text.size()))) {
+        throw Bad_value{label, std::string(text), {}};
+    }
     return v;
 }
 
