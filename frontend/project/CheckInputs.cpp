@@ -198,6 +198,154 @@ Result Check_one_quake_tide(Project& prj) {
     return Fail("地震時を検討する潮位は 1 つだけ設定して下さい\r\r基本条件－条件その１", Title_setting, 2);
 }
 
+// Values that the calculation divides by or counts with: each group names
+// the screen to correct and opens that screen's help. They run after the
+// checks above, so that those keep their order.
+
+// The pile-row words of a message: none with one pile row.
+const char* Side(const Project_input& p, int r) {
+    if (p.Pile_rows != 2) return "";
+    return r == 0 ? "(前杭側)" : "(後杭側)";
+}
+
+Failure Fail_on_screen(const std::string& text, const char* screen, int16_t context) {
+    return Fail(text + "\r\r" + screen, Title_input, context);
+}
+
+bool Tide_calculated(const Project_input& p, int t) { return Tide_studied(p.Tide_case[t]); }
+
+// The plate's section is height times width, and the ratio type derives
+// its widths by dividing by the ratio.
+Result Check_curtain_plate_size(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0) return {};
+    const auto& dim = p.CW_dim;  // a, b, c, d, e, n, haunch
+    bool bad = !(dim[0] > 0) || !(dim[2] > 0);
+    if (p.CW_type == 1) bad = bad || !(dim[5] > 0);
+    for (int i = 0; i < 7; ++i) bad = bad || dim[i] < 0;
+    if (!bad) return {};
+    return Fail_on_screen("カーテン版の高さと幅は 0 より大きい値を入力して下さい", "カーテン版", 8);
+}
+
+// Sections, perimeters and stresses divide by the diameter and the wall
+// thickness (the H-section's height and width for H-section piles).
+Result Check_pile_section(Project& prj) {
+    const auto& p = prj.inp;
+    const bool h_section = p.Struct_type == 0 && p.Pile_kind == 1;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (h_section) {
+            if (p.Hsec_h[r] > 0 && p.Hsec_b[r] > 0 && p.Hsec_tw[r] > 0 && p.Hsec_tf[r] > 0) continue;
+            return Fail_on_screen(std::string("Ｈ鋼の寸法") + Side(p, r) + "は 0 より大きい値を入力して下さい",
+                                  "杭寸法", 11);
+        }
+        const double D = p.Kui_dia[r];
+        auto wall_ok = [D](double t) { return t > 0 && 2 * t <= D; };
+        if (D > 0 && wall_ok(p.Kui_t1[r]) && wall_ok(p.Kui_t2[r])) continue;
+        return Fail_on_screen(std::string("杭径と杭厚") + Side(p, r) +
+                                  "は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい",
+                              "杭寸法", 11);
+    }
+    return {};
+}
+
+// Loads per metre of breakwater become loads per pile by the spacing.
+Result Check_pile_spacing(Project& prj) {
+    if (prj.inp.Pile_pitch > 0) return {};
+    return Fail_on_screen("杭縦断方向間隔は 0 より大きい値を入力して下さい", "杭寸法", 11);
+}
+
+// The pile-head checks in the superstructure divide by the embedment and
+// by the effective heights of the punching-shear cones.
+Result Check_pile_head_footing(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (p.Kui_embed[r] > 0 && p.Kui_push_h[r] > 0 && p.Kui_pull_h[r] > 0) continue;
+        return Fail_on_screen(std::string("埋込長、押し込み有効高と引き抜き有効高") + Side(p, r) +
+                                  "は 0 より大きい値を入力して下さい",
+                              "杭寸法", 11);
+    }
+    return {};
+}
+
+// The wave length comes from the period (switch 1) or is given (2); the
+// pressure formulas divide by it.
+bool Wave_defined(int16_t length_switch, double period, double length) {
+    return length_switch == 1 ? period > 0 : length > 0;
+}
+
+Result Check_wave_periods(Project& prj) {
+    const auto& p = prj.inp;
+    for (int t = 0; t < 4; ++t) {
+        if (!Tide_calculated(p, t) || Wave_defined(p.Wave_lsw[t], p.Wave_t[t], p.Wave_l[t])) continue;
+        return Fail_on_screen("検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい", "波条件", 5);
+    }
+    return {};
+}
+
+// The curtain plate's limit-state waves: serviceability per studied tide
+// and every fatigue wave.
+Result Check_limit_state_waves(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.Design_method != 1) return {};
+    const auto& sg = p.CWsg_data;
+    bool bad = false;
+    for (int t = 0; t < 4; ++t) {
+        bad = bad || (Tide_calculated(p, t) && !Wave_defined(sg.Sg_lsw[t], sg.Sg_t[t], sg.Sg_l[t]));
+    }
+    const auto& hg = p.CWhg_data;
+    for (int w = 0; w < Count(hg.Hg_n, Max_fatigue_waves); ++w) {
+        bad = bad || !Wave_defined(hg.Hg_lsw[w], hg.Hg_t[w], hg.Hg_l[w]);
+    }
+    if (!bad) return {};
+    return Fail_on_screen("限界状態用の波の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい",
+                          "カーテン版－波条件〔限界状態用〕", 10);
+}
+
+// The corrosion loss is rate times years.
+Result Check_years(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Service_life >= 0 && p.Cp_years >= 0) return {};
+    return Fail_on_screen("耐用年数と電気防食有効年数は 0 以上の値を入力して下さい", "基本条件－条件その２", 3);
+}
+
+Result Check_fatigue_counts(Project& prj) {
+    const auto& hg = prj.inp.CWhg_data;
+    for (int w = 0; w < Count(hg.Hg_n, Max_fatigue_waves); ++w) {
+        if (hg.Hg_count[w] < 0) {
+            return Fail_on_screen("疲労限界用の波の作用回数は 0 以上の値を入力して下さい",
+                                  "カーテン版－波条件〔限界状態用〕", 10);
+        }
+    }
+    return {};
+}
+
+// Design strengths are characteristic values divided by these factors.
+Result Check_limit_state_factors(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Design_method != 1) return {};
+    static const int used[4][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
+    bool bad = false;
+    for (int i = 0; i < 3; ++i) bad = bad || !(p.Gm_concrete[i] > 0) || !(p.Gm_rebar[i] > 0);
+    for (const auto& c : used) bad = bad || !(p.Gb_bend[c[0]][c[1]] > 0) || !(p.Gb_shear[c[0]][c[1]] > 0);
+    for (int k = 0; k < 4; ++k) bad = bad || (p.Head_chk[k] != 0 && !(p.Head_gb[k] > 0));
+    if (!bad) return {};
+    return Fail_on_screen("材料係数と部材係数は 0 より大きい値を入力して下さい", "基本条件－条件その３", 4);
+}
+
+// Soil layers of method 6 take qu = N / X.
+Result Check_qu_divisor(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        for (int k = 0; k < Count(s.Doso_n, Max_soil_layers); ++k) {
+            if (s.Doso_kmethod[k] == 6 && !(p.X_divisor > 0)) {
+                return Fail_on_screen("ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい", "土質条件", 13);
+            }
+        }
+    }
+    return {};
+}
+
 using Check = Result (*)(Project&);
 
 // The order is part of the behaviour: the first failing check is the one
@@ -221,6 +369,16 @@ constexpr Check Checks[] = {
     Check_zone_capacity,
     Check_fatigue_capacity,
     Check_one_quake_tide,
+    Check_curtain_plate_size,
+    Check_pile_section,
+    Check_pile_spacing,
+    Check_pile_head_footing,
+    Check_wave_periods,
+    Check_limit_state_waves,
+    Check_years,
+    Check_fatigue_counts,
+    Check_limit_state_factors,
+    Check_qu_divisor,
 };
 
 void Show(Frontend_hooks& ui, const Failure& f) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,6 +20,15 @@ namespace File_io::doc_fields {
 struct Damaged {
     size_t line;
     bool too_long;
+};
+
+// A field whose text no writer produces: not a well-formed finite number,
+// a whole number beyond its field's type, or a code outside the field's
+// codes. The reader adds the line; nothing of the file is taken over.
+struct Bad_value {
+    std::string field;
+    std::string text;
+    std::string codes;  // the codes allowed, empty for a damaged number
 };
 
 // A count of the file beyond its table: its lines are consumed, the
@@ -41,10 +51,25 @@ public:
         for (int i = 0; i < n; ++i) next();
     }
     bool at_end() const { return pos_ >= lines_.size(); }
+    // The number of the line that next() gave last (1-based): every field
+    // is cut from the line read just before it.
+    size_t line_number() const { return pos_; }
 
 private:
     std::vector<std::string> lines_;
     size_t pos_ = 0;
+};
+
+// Field names as the record gives them, with their indices: "Kui_dia(0)",
+// "Doso_data(1).Doso_elev(3)".
+inline std::string at(const std::string& name, int i) { return name + "(" + std::to_string(i) + ")"; }
+inline std::string at(const std::string& name, int i, int j) {
+    return name + "(" + std::to_string(i) + ", " + std::to_string(j) + ")";
+}
+
+// The codes of a coded field: every value from lo to hi.
+struct Codes {
+    int lo, hi;
 };
 
 // The text of the columns first..last (1-based) of a line.
@@ -53,37 +78,94 @@ inline std::string_view cols(const std::string& line, int first, int last) {
     return std::string_view(line).substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
 }
 
-// A real field; a number beyond a double leaves the field as it was.
-inline void real(double& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) field = v;
-}
-
-// The nearest integer, halves to the even neighbour; outside the field's
-// range the field keeps its earlier value.
-template <typename Int>
-void whole(Int& field, double v) {
-    const double r = std::nearbyint(v);
-    if (r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
-        r <= static_cast<double>(std::numeric_limits<Int>::max())) {
-        field = static_cast<Int>(r);
+// The number of a field as the writer puts it: blanks, one decimal number
+// (an optional sign, digits with at most one point, an optional E or D
+// exponent) and blanks, nothing else, and finite. A writer never leaves a
+// field empty, splits a number or writes text into it: such a field is a
+// damaged file, not a zero.
+inline bool strict_number(std::string_view text, double* value) {
+    size_t i = 0, n = text.size();
+    auto blank = [&](size_t k) { return text[k] == ' ' || text[k] == '\t'; };
+    auto digit = [&](size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+    while (i < n && blank(i)) ++i;
+    while (n > i && blank(n - 1)) --n;
+    std::string number;
+    if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
+    bool digits = false;
+    for (; i < n && digit(i); ++i, digits = true) number += text[i];
+    if (i < n && text[i] == '.') {
+        number += text[i++];
+        for (; i < n && digit(i); ++i, digits = true) number += text[i];
     }
+    if (!digits) return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        number += 'e';
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) number += text[i++];
+        bool exponent = false;
+        for (; i < n && digit(i); ++i, exponent = true) number += text[i];
+        if (!exponent) return false;
+    }
+    if (i != n) return false;
+    const double v = std::strtod(number.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    *value = v;
+    return true;
+}
+
+// The value of a number field, or the read stops naming the field. The
+// writer puts numbers in fixed-point form, so a field of n columns never
+// holds a magnitude of 10^n or more: such a value (an exponent form) is
+// damage too, and every later sum, difference or unit conversion of the
+// values read stays finite.
+inline double number_of(std::string_view text, const std::string& label) {
+    double v;
+    if (!strict_number(text, &v) || std::fabs(v) >= std::pow(10.0, static_cast<double>(text.size()))) {
+        throw Bad_value{label, std::string(text), {}};
+    }
+    return v;
+}
+
+inline void real(double& field, const std::string& line, int first, int last, const std::string& label) {
+    field = number_of(cols(line, first, last), label);
+}
+
+// The nearest integer, halves to the even neighbour; a value beyond the
+// field's type is damaged.
+template <typename Int>
+Int whole_of(std::string_view text, const std::string& label) {
+    const double r = std::nearbyint(number_of(text, label));
+    if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
+          r <= static_cast<double>(std::numeric_limits<Int>::max()))) {
+        throw Bad_value{label, std::string(text), {}};
+    }
+    return static_cast<Int>(r);
 }
 
 template <typename Int>
-void integer(Int& field, const std::string& line, int first, int last) {
-    double v;
-    if (Val(cols(line, first, last), &v)) whole(field, v);
+void integer(Int& field, const std::string& line, int first, int last, const std::string& label) {
+    field = whole_of<Int>(cols(line, first, last), label);
+}
+
+// A coded field: a value outside its codes is refused, never stored.
+inline void code(int16_t& field, const std::string& line, int first, int last, const std::string& label,
+                 Codes codes) {
+    const std::string_view text = cols(line, first, last);
+    const int16_t v = whole_of<int16_t>(text, label);
+    if (v < codes.lo || v > codes.hi) {
+        throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi)};
+    }
+    field = v;
 }
 
 // Per-tide lines: four fields of width 8.
 template <typename A>
-void tides_real(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) real(a[t], line, 8 * t + 1, 8 * t + 8);
+void tides_real(A& a, const std::string& line, const char* name) {
+    for (int t = 0; t < 4; ++t) real(a[t], line, 8 * t + 1, 8 * t + 8, at(name, t));
 }
 template <typename A>
-void tides_int(A& a, const std::string& line) {
-    for (int t = 0; t < 4; ++t) integer(a[t], line, 8 * t + 1, 8 * t + 8);
+void tides_code(A& a, const std::string& line, const char* name, Codes codes) {
+    for (int t = 0; t < 4; ++t) code(a[t], line, 8 * t + 1, 8 * t + 8, at(name, t), codes);
 }
 
 // The entries a group stores: the count as read, within the table; a count
@@ -97,60 +179,112 @@ inline int kept_count(int16_t& count, int capacity, const std::string& field, st
     return count;
 }
 
+// The codes of the coded fields, as the record and the screens give them.
+namespace code_of {
+constexpr Codes Struct_type{0, 1}, Pile_kind{0, 1}, Design_code{1, 2}, Design_method{0, 1};
+constexpr Codes Wave_formula{1, 3}, Wave_range{1, 3}, Calc_method{0, 4}, Tide_case{1, 4};
+constexpr Codes Wave_break{1, 2}, Wave_lsw{1, 2}, Wave_back{1, 2}, Wave_uplift{1, 2};
+constexpr Codes Kh_switch{0, 1}, Spring_method{0, 2}, Fsk_prot{0, 1}, CW_inside_corr{1, 2};
+constexpr Codes CW_type{1, 5}, CW_overhang_sw{0, 1}, CW_sides{0, 1};
+constexpr Codes Pile_tip{1, 2}, Head_cut{0, 1}, Buckling_method{0, 1}, Stress_check{0, 1};
+constexpr Codes Kui_catalog{0, 1}, Embed_check{0, 1}, Kui_grade{1, 2};
+// 0 to 4 name a joint of the list; 5 is an effective spacing typed in.
+constexpr Codes Kui_joint_type{0, 5};
+constexpr Codes Hsec_dir{0, 1};
+// A position in the H-section catalogue, whose table holds 51 series.
+constexpr Codes Hsec_series{0, 50};
+constexpr Codes Drive_method{1, 3}, Friction_spec{0, 1}, Drive_tech{0, 1}, Tip_method{1, 6}, Pile_weight{0, 1};
+constexpr Codes Cs_method{0, 2}, Doso_fric{1, 5}, Doso_kmethod{1, 6};
+constexpr Codes Section_change{0, 1}, CW_weight_in_pile{0, 1}, Head_chk{0, 1};
+constexpr Codes Crack_method{1, 2}, Chloride_check{1, 2};
+}  // namespace code_of
+
 // Limit-state factors: four cells per line (ultimate under waves, ultimate
 // in earthquake, serviceability, fatigue).
-inline void read_cells(Ls_cells& a, const std::string& l) {
+inline void read_cells(Ls_cells& a, const std::string& l, const char* name) {
     static const int ij[4][2] = {{0, 0}, {0, 1}, {1, 0}, {2, 0}};
-    for (int c = 0; c < 4; ++c) real(a[ij[c][0]][ij[c][1]], l, 8 * c + 1, 8 * c + 8);
+    for (int c = 0; c < 4; ++c) {
+        real(a[ij[c][0]][ij[c][1]], l, 8 * c + 1, 8 * c + 8, at(name, ij[c][0], ij[c][1]));
+    }
 }
 
 // The lines from the section-change rule to the pile-head joint checks,
 // written alike by every edition that has them.
 inline void read_design_factors(Doc_lines& in, Project_input& d) {
-    integer(d.Section_change, in.next(), 1, 8);
-    integer(d.CW_weight_in_pile, in.next(), 1, 8);
+    code(d.Section_change, in.next(), 1, 8, "Section_change", code_of::Section_change);
+    code(d.CW_weight_in_pile, in.next(), 1, 8, "CW_weight_in_pile", code_of::CW_weight_in_pile);
     const std::string& lambda = in.next();
-    real(d.Goda_lambda1, lambda, 1, 8);
-    real(d.Goda_lambda2, lambda, 9, 16);
-    integer(d.Design_method, in.next(), 1, 8);
-    for (auto* a : {&d.Gm_concrete, &d.Gm_rebar}) {
+    real(d.Goda_lambda1, lambda, 1, 8, "Goda_lambda1");
+    real(d.Goda_lambda2, lambda, 9, 16, "Goda_lambda2");
+    code(d.Design_method, in.next(), 1, 8, "Design_method", code_of::Design_method);
+    const std::pair<Arr<double, 4>*, const char*> materials[] = {{&d.Gm_concrete, "Gm_concrete"},
+                                                                 {&d.Gm_rebar, "Gm_rebar"}};
+    for (const auto& [a, name] : materials) {
         const std::string& l = in.next();
-        for (int i = 0; i < 3; ++i) real((*a)[i], l, 8 * i + 1, 8 * i + 8);
+        for (int i = 0; i < 3; ++i) real((*a)[i], l, 8 * i + 1, 8 * i + 8, at(name, i));
     }
-    for (auto* a : {&d.Gf_self, &d.Gf_wave, &d.Gf_quake, &d.Gf_gai_wave, &d.Gf_gai_quake, &d.Gb_bend, &d.Gb_shear,
-                    &d.Gi_struct}) {
-        read_cells(*a, in.next());
-    }
+    const std::pair<Ls_cells*, const char*> cells[] = {
+        {&d.Gf_self, "Gf_self"},   {&d.Gf_wave, "Gf_wave"},           {&d.Gf_quake, "Gf_quake"},
+        {&d.Gf_gai_wave, "Gf_gai_wave"}, {&d.Gf_gai_quake, "Gf_gai_quake"}, {&d.Gb_bend, "Gb_bend"},
+        {&d.Gb_shear, "Gb_shear"}, {&d.Gi_struct, "Gi_struct"}};
+    for (const auto& [a, name] : cells) read_cells(*a, in.next(), name);
     for (int k = 0; k < 4; ++k) {
         const std::string& l = in.next();
-        integer(d.Head_chk[k], l, 1, 8);
-        real(d.Head_gb[k], l, 9, 16);
+        code(d.Head_chk[k], l, 1, 8, at("Head_chk", k), code_of::Head_chk);
+        real(d.Head_gb[k], l, 9, 16, at("Head_gb", k));
     }
+}
+
+// One soil layer line; the subgrade value starts in column 37 and is read
+// only for the methods that use it (1 the coefficient, 5 the modulus).
+inline void read_soil_layer(Doso_rec& s, int k, const std::string& l, int subgrade_last, const std::string& soil) {
+    real(s.Doso_elev[k], l, 1, 8, at(soil + "Doso_elev", k));
+    real(s.Doso_c0[k], l, 9, 16, at(soil + "Doso_c0", k));
+    real(s.Doso_k[k], l, 17, 24, at(soil + "Doso_k", k));
+    code(s.Doso_fric[k], l, 25, 28, at(soil + "Doso_fric", k), code_of::Doso_fric);
+    code(s.Doso_kmethod[k], l, 29, 32, at(soil + "Doso_kmethod", k), code_of::Doso_kmethod);
+    real(s.Doso_nval[k], l, 33, 36, at(soil + "Doso_nval", k));
+    s.Doso_kh[k] = 0;
+    s.Doso_e0[k] = 0;
+    if (s.Doso_kmethod[k] == 1) real(s.Doso_kh[k], l, 37, subgrade_last, at(soil + "Doso_kh", k));
+    if (s.Doso_kmethod[k] == 5) real(s.Doso_e0[k], l, 37, subgrade_last, at(soil + "Doso_e0", k));
+}
+
+// The serviceability wave of tide t.
+inline void read_serviceability_wave(CWsg_rec& sg, int t, const std::string& l) {
+    real(sg.Sg_h[t], l, 1, 8, at("Sg_h", t));
+    real(sg.Sg_h13[t], l, 9, 16, at("Sg_h13", t));
+    code(sg.Sg_break[t], l, 17, 20, at("Sg_break", t), code_of::Wave_break);
+    code(sg.Sg_lsw[t], l, 21, 24, at("Sg_lsw", t), code_of::Wave_lsw);
+    real(sg.Sg_t[t], l, 25, 32, at("Sg_t", t));
+    real(sg.Sg_l[t], l, 33, 40, at("Sg_l", t));
+    real(sg.Sg_angle[t], l, 41, 48, at("Sg_angle", t));
+    real(sg.Sg_hb_ground[t], l, 49, 58, at("Sg_hb_ground", t));
 }
 
 // The fatigue waves of the curtain wall: reference tide, the two factors,
 // the count and one line per wave. The editions differ only in the last
 // column of the occurrence count.
 inline int read_fatigue_waves(Doc_lines& in, CWhg_rec& hg, std::vector<Cut>& cuts, int count_last_col) {
-    real(hg.Hg_tide, in.next(), 1, 8);
+    real(hg.Hg_tide, in.next(), 1, 8, "Hg_tide");
     const std::string& factors = in.next();
-    real(hg.Hg_lambda1, factors, 1, 8);
-    real(hg.Hg_lambda2, factors, 9, 16);
-    integer(hg.Hg_n, in.next(), 1, 8);
+    real(hg.Hg_lambda1, factors, 1, 8, "Hg_lambda1");
+    real(hg.Hg_lambda2, factors, 9, 16, "Hg_lambda2");
+    integer(hg.Hg_n, in.next(), 1, 8, "Hg_n");
     const int waves = hg.Hg_n;
     const int keep = kept_count(hg.Hg_n, Max_fatigue_waves, "Hg_n", cuts);
     for (int w = 0; w < waves; ++w) {
         const std::string& l = in.next();
         if (w >= keep) continue;
-        real(hg.Hg_h[w], l, 1, 8);
-        real(hg.Hg_h13[w], l, 9, 16);
-        integer(hg.Hg_break[w], l, 17, 20);
-        integer(hg.Hg_lsw[w], l, 21, 24);
-        real(hg.Hg_t[w], l, 25, 32);
-        real(hg.Hg_l[w], l, 33, 40);
-        real(hg.Hg_angle[w], l, 41, 48);
-        real(hg.Hg_hb_ground[w], l, 49, 58);
-        integer(hg.Hg_count[w], l, 59, count_last_col);
+        real(hg.Hg_h[w], l, 1, 8, at("Hg_h", w));
+        real(hg.Hg_h13[w], l, 9, 16, at("Hg_h13", w));
+        code(hg.Hg_break[w], l, 17, 20, at("Hg_break", w), code_of::Wave_break);
+        code(hg.Hg_lsw[w], l, 21, 24, at("Hg_lsw", w), code_of::Wave_lsw);
+        real(hg.Hg_t[w], l, 25, 32, at("Hg_t", w));
+        real(hg.Hg_l[w], l, 33, 40, at("Hg_l", w));
+        real(hg.Hg_angle[w], l, 41, 48, at("Hg_angle", w));
+        real(hg.Hg_hb_ground[w], l, 49, 58, at("Hg_hb_ground", w));
+        integer(hg.Hg_count[w], l, 59, count_last_col, at("Hg_count", w));
     }
     return keep;  // the waves stored
 }
@@ -166,6 +300,30 @@ inline void report_damaged(Frontend_hooks& ui, const std::string& path, const Da
     const std::string why = e.too_long ? " 行目が長すぎるか不正な文字を含みます" : " 行目でファイルが終わっています";
     ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(e.line) + why + ")", App_title,
                    Frontend_hooks::Icon::exclamation);
+}
+
+// Bytes that are not printable ASCII are shown by their code, so that the
+// message itself stays readable text.
+inline std::string shown(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t line, const Bad_value& e) {
+    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + e.field + " の値 \"" +
+                       shown(e.text) + "\" ";
+    text += e.codes.empty() ? "は正しい数値ではありません)" : "は使えません。使える値は " + e.codes + ")";
+    ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }
 
 inline void report_cuts(Frontend_hooks& ui, const std::vector<Cut>& cuts) {

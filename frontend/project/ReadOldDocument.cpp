@@ -14,14 +14,14 @@ using namespace doc_fields;
 
 // Per-pile lines: the front pile in 1-8, the rear pile in 9-16.
 template <typename A>
-void pair_real(A& a, const std::string& line) {
-    real(a[0], line, 1, 8);
-    real(a[1], line, 9, 16);
+void pair_real(A& a, const std::string& line, const char* name) {
+    real(a[0], line, 1, 8, at(name, 0));
+    real(a[1], line, 9, 16, at(name, 1));
 }
 template <typename A>
-void pair_int(A& a, const std::string& line) {
-    integer(a[0], line, 1, 8);
-    integer(a[1], line, 9, 16);
+void pair_code(A& a, const std::string& line, const char* name, Codes codes) {
+    code(a[0], line, 1, 8, at(name, 0), codes);
+    code(a[1], line, 9, 16, at(name, 1), codes);
 }
 
 struct Import {
@@ -64,31 +64,31 @@ void read_conditions_and_waves(Import& im) {
     in.skip();
     d.Project_title = in.next();
     in.skip();
-    integer(d.Design_code, in.next(), 1, 8);
-    integer(d.Wave_formula, in.next(), 1, 8);
-    integer(d.Wave_range, in.next(), 1, 8);
+    code(d.Design_code, in.next(), 1, 8, "Design_code", code_of::Design_code);
+    code(d.Wave_formula, in.next(), 1, 8, "Wave_formula", code_of::Wave_formula);
+    code(d.Wave_range, in.next(), 1, 8, "Wave_range", code_of::Wave_range);
     in.skip();
-    for (int i = 0; i < 5; ++i) real(d.Level[i], in.next(), 1, 8);
+    for (int i = 0; i < 5; ++i) real(d.Level[i], in.next(), 1, 8, at("Level", i));
     in.skip();
-    for (int i = 0; i < 4; ++i) real(d.Tide_level[i], in.next(), 1, 8);
+    for (int i = 0; i < 4; ++i) real(d.Tide_level[i], in.next(), 1, 8, at("Tide_level", i));
     in.skip();
     d.Tide_name = in.next();
     in.skip(2);
-    tides_int(d.Tide_case, in.next());
+    tides_code(d.Tide_case, in.next(), "Tide_case", code_of::Tide_case);
     if (d.Wave_formula == 1) {
-        tides_int(d.Wave_break, in.next());
+        tides_code(d.Wave_break, in.next(), "Wave_break", code_of::Wave_break);
     } else {
-        tides_real(d.Wave_h13, in.next());
+        tides_real(d.Wave_h13, in.next(), "Wave_h13");
     }
-    tides_real(d.Wave_h, in.next());
-    tides_int(d.Wave_lsw, in.next());
-    tides_real(d.Wave_t, in.next());
-    tides_real(d.Wave_l, in.next());
-    tides_real(d.Wave_angle, in.next());
-    tides_int(d.Wave_back, in.next());
-    tides_int(d.Wave_uplift, in.next());
+    tides_real(d.Wave_h, in.next(), "Wave_h");
+    tides_code(d.Wave_lsw, in.next(), "Wave_lsw", code_of::Wave_lsw);
+    tides_real(d.Wave_t, in.next(), "Wave_t");
+    tides_real(d.Wave_l, in.next(), "Wave_l");
+    tides_real(d.Wave_angle, in.next(), "Wave_angle");
+    tides_code(d.Wave_back, in.next(), "Wave_back", code_of::Wave_back);
+    tides_code(d.Wave_uplift, in.next(), "Wave_uplift", code_of::Wave_uplift);
     if (d.Wave_formula == 1) {
-        tides_real(d.Wave_hb_ground, in.next());
+        tides_real(d.Wave_hb_ground, in.next(), "Wave_hb_ground");
     } else {
         for (int t = 0; t < 4; ++t) d.Wave_hb_ground[t] = 0;
     }
@@ -105,108 +105,109 @@ void read_forces_and_corrosion(Import& im) {
     const int w = im.from(2144) ? 11 : 8;
     for (int k = 0; k < 2; ++k) {
         const std::string& l = in.next();
-        real(d.Gai_v[k], l, 1, w);
-        real(d.Gai_x[k], l, w + 1, 2 * w);
-        real(d.Gai_h[k], l, 2 * w + 1, 3 * w);
-        real(d.Gai_y[k], l, 3 * w + 1, 4 * w);
+        real(d.Gai_v[k], l, 1, w, at("Gai_v", k));
+        real(d.Gai_x[k], l, w + 1, 2 * w, at("Gai_x", k));
+        real(d.Gai_h[k], l, 2 * w + 1, 3 * w, at("Gai_h", k));
+        real(d.Gai_y[k], l, 3 * w + 1, 4 * w, at("Gai_y", k));
     }
     in.skip();
     const std::string& kh = in.next();
     if (im.version() > 2144) {
-        integer(d.Kh_switch, kh, 1, 8);
-        for (int i = 0; i < 3; ++i) real(d.Kh_factor[i], kh, 8 * i + 9, 8 * i + 16);
-        real(d.Kh_value, kh, 33, 40);
+        code(d.Kh_switch, kh, 1, 8, "Kh_switch", code_of::Kh_switch);
+        for (int i = 0; i < 3; ++i) real(d.Kh_factor[i], kh, 8 * i + 9, 8 * i + 16, at("Kh_factor", i));
+        real(d.Kh_value, kh, 33, 40, "Kh_value");
     } else if (d.Design_code == 1) {
-        for (int i = 0; i < 3; ++i) real(d.Kh_factor[i], kh, 8 * i + 1, 8 * i + 8);
+        for (int i = 0; i < 3; ++i) real(d.Kh_factor[i], kh, 8 * i + 1, 8 * i + 8, at("Kh_factor", i));
         d.Kh_switch = 1;
     } else {
-        real(d.Kh_value, kh, 1, 8);
+        real(d.Kh_value, kh, 1, 8, "Kh_value");
         d.Kh_switch = 0;
     }
     in.skip();
-    for (int i = 0; i < 5; ++i) real(im.prj.Old_corr_rate[i], in.next(), 1, 8);
-    real(im.prj.Old_corr_depth, in.next(), 1, 8);
-    integer(d.Service_life, in.next(), 1, 8);
-    integer(d.CW_inside_corr, in.next(), 1, 8);
+    for (int i = 0; i < 5; ++i) real(im.prj.Old_corr_rate[i], in.next(), 1, 8, at("Old_corr_rate", i));
+    real(im.prj.Old_corr_depth, in.next(), 1, 8, "Old_corr_depth");
+    integer(d.Service_life, in.next(), 1, 8, "Service_life");
+    code(d.CW_inside_corr, in.next(), 1, 8, "CW_inside_corr", code_of::CW_inside_corr);
 }
 
 void read_superstructure_and_piles(Import& im) {
     Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
-    integer(d.Jbk_n, in.next(), 1, 8);
+    integer(d.Jbk_n, in.next(), 1, 8, "Jbk_n");
     const int points = d.Jbk_n;
     const int keep = im.kept(d.Jbk_n, Max_jbk_points, "Jbk_n");
     for (int p = 0; p < points; ++p) {
         const std::string& l = in.next();
         if (p >= keep) continue;
-        real(d.Jbk_x[p], l, 1, 8);
+        real(d.Jbk_x[p], l, 1, 8, at("Jbk_x", p));
         // The file holds the elevation; the record the height above the underside.
-        double y;
-        if (Val(cols(l, 9, 16), &y)) d.Jbk_y[p] = y - d.Level[1];
+        d.Jbk_y[p] = number_of(cols(l, 9, 16), at("Jbk_y", p)) - d.Level[1];
     }
     in.skip();
-    pair_real(d.Jbk_gamma, in.next());
+    pair_real(d.Jbk_gamma, in.next(), "Jbk_gamma");
     in.skip();
-    integer(d.CW_type, in.next(), 1, 8);
-    for (int i = 0; i < 6; ++i) real(d.CW_dim[i], in.next(), 1, 8);
-    pair_real(d.CW_gamma, in.next());
+    code(d.CW_type, in.next(), 1, 8, "CW_type", code_of::CW_type);
+    for (int i = 0; i < 6; ++i) real(d.CW_dim[i], in.next(), 1, 8, at("CW_dim", i));
+    pair_real(d.CW_gamma, in.next(), "CW_gamma");
     const std::string& rebar = in.next();
-    real(d.CW_pitch[0], rebar, 1, 8);
-    real(d.CW_rebar_sa, rebar, 9, 16);
-    real(d.CW_cover[0], rebar, 17, 24);
+    real(d.CW_pitch[0], rebar, 1, 8, at("CW_pitch", 0));
+    real(d.CW_rebar_sa, rebar, 9, 16, "CW_rebar_sa");
+    real(d.CW_cover[0], rebar, 17, 24, at("CW_cover", 0));
     // One pitch and cover for both faces.
     d.CW_pitch[1] = d.CW_pitch[0];
     d.CW_cover[1] = d.CW_cover[0];
     in.skip();
     const std::string& fck = in.next();
-    real(d.Concrete_fck[0], fck, 1, 10);
-    real(d.Concrete_fck[1], fck, 11, 20);
-    real(d.Pile_pitch, in.next(), 1, 8);
-    pair_int(d.Kui_grade, in.next());
-    for (auto* f : {&d.Kui_pos, &d.Kui_len, &d.Kui_embed, &d.Kui_dia, &d.Kui_angle, &d.Kui_push_h, &d.Kui_pull_h,
-                    &d.Kui_t1, &d.Kui_t2, &d.Kui_tchange}) {
-        pair_real(*f, in.next());
-    }
+    real(d.Concrete_fck[0], fck, 1, 10, at("Concrete_fck", 0));
+    real(d.Concrete_fck[1], fck, 11, 20, at("Concrete_fck", 1));
+    real(d.Pile_pitch, in.next(), 1, 8, "Pile_pitch");
+    pair_code(d.Kui_grade, in.next(), "Kui_grade", code_of::Kui_grade);
+    const std::pair<Arr<double, 3>*, const char*> piles[] = {
+        {&d.Kui_pos, "Kui_pos"},       {&d.Kui_len, "Kui_len"},       {&d.Kui_embed, "Kui_embed"},
+        {&d.Kui_dia, "Kui_dia"},       {&d.Kui_angle, "Kui_angle"},   {&d.Kui_push_h, "Kui_push_h"},
+        {&d.Kui_pull_h, "Kui_pull_h"}, {&d.Kui_t1, "Kui_t1"},         {&d.Kui_t2, "Kui_t2"},
+        {&d.Kui_tchange, "Kui_tchange"}};
+    for (const auto& [f, name] : piles) pair_real(*f, in.next(), name);
 }
 
 // One value line of the installation data: the rear pile's value only
 // from 2131, before that the front pile's value is copied later.
-void drive_value(Import& im, Arr<double, 3>& a) {
+void drive_value(Import& im, Arr<double, 3>& a, const char* name) {
     const std::string& l = im.in.next();
-    real(a[0], l, 1, 8);
-    if (im.from(2131)) real(a[1], l, 9, 16);
+    real(a[0], l, 1, 8, at(name, 0));
+    if (im.from(2131)) real(a[1], l, 9, 16, at(name, 1));
 }
 
 void read_installation(Import& im) {
     Doc_lines& in = im.in;
     Project_input& d = im.d();
     in.skip();
-    integer(d.Drive_method, in.next(), 1, 8);
-    integer(d.Pile_tip, in.next(), 1, 8);
+    code(d.Drive_method, in.next(), 1, 8, "Drive_method", code_of::Drive_method);
+    code(d.Pile_tip, in.next(), 1, 8, "Pile_tip", code_of::Pile_tip);
     in.skip(2);
     switch (d.Drive_method) {
     case 1:
         in.skip();
-        drive_value(im, d.Drv_n1);
-        drive_value(im, d.Drv_n2);
+        drive_value(im, d.Drv_n1, "Drv_n1");
+        drive_value(im, d.Drv_n2, "Drv_n2");
         break;
     case 2:
         in.skip();
-        integer(d.Tip_method, in.next(), 1, 8);
+        code(d.Tip_method, in.next(), 1, 8, "Tip_method", code_of::Tip_method);
         switch (d.Tip_method) {
         case 1:
-            drive_value(im, d.Drv_a);
-            drive_value(im, d.Drv_nmean);
+            drive_value(im, d.Drv_a, "Drv_a");
+            drive_value(im, d.Drv_nmean, "Drv_nmean");
             break;
         case 2:
-            drive_value(im, d.Drv_ntip2);
+            drive_value(im, d.Drv_ntip2, "Drv_ntip2");
             break;
         case 3:
-            drive_value(im, d.Drv_ntip3);
+            drive_value(im, d.Drv_ntip3, "Drv_ntip3");
             break;
         case 5:
-            drive_value(im, d.Drv_qu);
+            drive_value(im, d.Drv_qu, "Drv_qu");
             break;
         default:
             break;
@@ -214,8 +215,8 @@ void read_installation(Import& im) {
         break;
     case 3:
         in.skip();
-        drive_value(im, d.Drv_eta);
-        drive_value(im, d.Drv_nres);
+        drive_value(im, d.Drv_eta, "Drv_eta");
+        drive_value(im, d.Drv_nres, "Drv_nres");
         break;
     default:
         break;
@@ -226,23 +227,13 @@ void read_installation(Import& im) {
 // below 2000 and 16 from 2000.
 void read_layers(Import& im, Doso_rec& s, int r) {
     const int n = s.Doso_n;
-    const int keep = im.kept(s.Doso_n, Max_soil_layers, "Doso_data(" + std::to_string(r) + ").Doso_n");
+    const std::string soil = at("Doso_data", r) + ".";
+    const int keep = im.kept(s.Doso_n, Max_soil_layers, soil + "Doso_n");
     const int last = im.from(2000) ? 52 : 44;
     for (int k = 0; k < n; ++k) {
         const std::string& l = im.in.next();
         if (k >= keep) continue;
-        real(s.Doso_elev[k], l, 1, 8);
-        real(s.Doso_c0[k], l, 9, 16);
-        real(s.Doso_k[k], l, 17, 24);
-        integer(s.Doso_fric[k], l, 25, 28);
-        integer(s.Doso_kmethod[k], l, 29, 32);
-        real(s.Doso_nval[k], l, 33, 36);
-        double v = 0;
-        const bool ok = Val(cols(l, 37, last), &v);
-        s.Doso_kh[k] = 0;
-        s.Doso_e0[k] = 0;
-        if (ok && s.Doso_kmethod[k] == 1) s.Doso_kh[k] = v;
-        if (ok && s.Doso_kmethod[k] == 5) s.Doso_e0[k] = v;
+        read_soil_layer(s, k, l, last, soil);
     }
 }
 
@@ -250,7 +241,7 @@ void read_front_soil(Import& im) {
     Doc_lines& in = im.in;
     Doso_rec& s = im.d().Doso_data[0];
     in.skip();
-    integer(s.Doso_n, in.next(), 1, 8);
+    integer(s.Doso_n, in.next(), 1, 8, "Doso_data(0).Doso_n");
     in.skip();
     read_layers(im, s, 0);
 }
@@ -259,23 +250,27 @@ void read_front_soil(Import& im) {
 void read_first_edition_switches(Import& im) {
     Project_input& d = im.d();
     d.Section_change = 0;
-    if (!im.in.at_end()) integer(d.Section_change, im.in.next(), 1, 8);
+    if (!im.in.at_end()) code(d.Section_change, im.in.next(), 1, 8, "Section_change", code_of::Section_change);
     d.CW_weight_in_pile = 0;
-    if (!im.in.at_end()) integer(d.CW_weight_in_pile, im.in.next(), 1, 8);
+    if (!im.in.at_end()) {
+        code(d.CW_weight_in_pile, im.in.next(), 1, 8, "CW_weight_in_pile", code_of::CW_weight_in_pile);
+    }
 }
 
 void read_limit_state(Import& im) {
     Doc_lines& in = im.in;
     Project_input& d = im.d();
     read_design_factors(in, d);
-    for (auto* a : {&d.Kui_push_rebar, &d.Kui_pull_rebar}) {
+    const std::pair<Arr<double, 3>*, const char*> ratios[] = {{&d.Kui_push_rebar, "Kui_push_rebar"},
+                                                              {&d.Kui_pull_rebar, "Kui_pull_rebar"}};
+    for (const auto& [a, name] : ratios) {
         const std::string& l = in.next();
-        real((*a)[0], l, 1, 16);
-        real((*a)[1], l, 17, 32);
+        real((*a)[0], l, 1, 16, at(name, 0));
+        real((*a)[1], l, 17, 32, at(name, 1));
     }
     const std::string& rebar = in.next();
-    real(d.CW_rebar_fyk, rebar, 1, 8);
-    real(d.CW_rebar_fuk, rebar, 9, 16);
+    real(d.CW_rebar_fyk, rebar, 1, 8, "CW_rebar_fyk");
+    real(d.CW_rebar_fuk, rebar, 9, 16, "CW_rebar_fuk");
     CWhg_rec& hg = d.CWhg_data;
     const int keep = read_fatigue_waves(in, hg, im.cuts, 68);
     // The file counts the occurrences in thousands.
@@ -295,17 +290,7 @@ void read_serviceability_waves(Import& im) {
         }
         return;
     }
-    for (int t = 0; t < 4; ++t) {
-        const std::string& l = im.in.next();
-        real(sg.Sg_h[t], l, 1, 8);
-        real(sg.Sg_h13[t], l, 9, 16);
-        integer(sg.Sg_break[t], l, 17, 20);
-        integer(sg.Sg_lsw[t], l, 21, 24);
-        real(sg.Sg_t[t], l, 25, 32);
-        real(sg.Sg_l[t], l, 33, 40);
-        real(sg.Sg_angle[t], l, 41, 48);
-        real(sg.Sg_hb_ground[t], l, 49, 58);
-    }
+    for (int t = 0; t < 4; ++t) read_serviceability_wave(sg, t, im.in.next());
 }
 
 void read_rear_soil(Import& im) {
@@ -313,7 +298,7 @@ void read_rear_soil(Import& im) {
     if (im.from(2131)) {
         Doso_rec& s = d.Doso_data[1];
         im.in.skip();
-        integer(s.Doso_n, im.in.next(), 1, 8);
+        integer(s.Doso_n, im.in.next(), 1, 8, "Doso_data(1).Doso_n");
         im.in.skip();
         read_layers(im, s, 1);
         return;
@@ -333,9 +318,9 @@ void read_pile_details(Import& im) {
     Doc_lines& in = im.in;
     Project_input& d = im.d();
     if (im.from(2132)) {
-        pair_int(d.Kui_grade2, in.next());
-        real(d.Joint_reduce, in.next(), 1, 8);
-        pair_int(d.Pile_weight, in.next());
+        pair_code(d.Kui_grade2, in.next(), "Kui_grade2", code_of::Kui_grade);
+        real(d.Joint_reduce, in.next(), 1, 8, "Joint_reduce");
+        pair_code(d.Pile_weight, in.next(), "Pile_weight", code_of::Pile_weight);
     } else {
         d.Kui_grade2[0] = d.Kui_grade[0];
         d.Kui_grade2[1] = d.Kui_grade[1];
@@ -343,7 +328,7 @@ void read_pile_details(Import& im) {
         d.Pile_weight[0] = d.Pile_weight[1] = 0;
     }
     if (im.from(2133)) {
-        integer(d.Head_cut, in.next(), 1, 8);
+        code(d.Head_cut, in.next(), 1, 8, "Head_cut", code_of::Head_cut);
         in.skip(2);  // coating and negative friction: not taken over
     } else {
         d.Head_cut = 0;
@@ -352,9 +337,9 @@ void read_pile_details(Import& im) {
     d.Neg_friction = 0;
     if (im.from(2136)) {
         const std::string& l = in.next();
-        integer(d.Buckling_method, l, 1, 8);
-        real(d.CW_pile_dist, l, 9, 16);
-        real(d.X_divisor, in.next(), 1, 8);
+        code(d.Buckling_method, l, 1, 8, "Buckling_method", code_of::Buckling_method);
+        real(d.CW_pile_dist, l, 9, 16, "CW_pile_dist");
+        real(d.X_divisor, in.next(), 1, 8, "X_divisor");
     } else {
         d.Buckling_method = 0;
         d.CW_pile_dist = (d.CW_dim[0] + d.CW_dim[1]) / 2;
@@ -371,18 +356,19 @@ void read_corrosion_zones(Import& im) {
     }
     for (int j = 0; j < 2; ++j) {
         Fsk_rec& z = d.Fsk_data[j];
-        integer(z.Fsk_n, im.in.next(), 1, 8);
+        const std::string zones = at("Fsk_data", j) + ".";
+        integer(z.Fsk_n, im.in.next(), 1, 8, zones + "Fsk_n");
         const int n = z.Fsk_n;
-        const int keep = im.kept(z.Fsk_n, Max_corr_zones, "Fsk_data(" + std::to_string(j) + ").Fsk_n");
+        const int keep = im.kept(z.Fsk_n, Max_corr_zones, zones + "Fsk_n");
         for (int k = 0; k < n; ++k) {
             const std::string& l = im.in.next();
             if (k >= keep) continue;
-            real(z.Fsk_top[k], l, 1, 10);
-            real(z.Fsk_rate[k], l, 11, 20);
+            real(z.Fsk_top[k], l, 1, 10, at(zones + "Fsk_top", k));
+            real(z.Fsk_rate[k], l, 11, 20, at(zones + "Fsk_rate", k));
             z.Fsk_prot[k] = 0;
         }
     }
-    real(d.CW_dim[6], im.in.next(), 1, 8);
+    real(d.CW_dim[6], im.in.next(), 1, 8, at("CW_dim", 6));
 }
 
 void read_specifications(Import& im) {
@@ -390,14 +376,16 @@ void read_specifications(Import& im) {
     Project_input& d = im.d();
     CWsg_rec& sg = d.CWsg_data;
     if (im.from(2139)) {
-        integer(d.Friction_spec, in.next(), 1, 10);
+        code(d.Friction_spec, in.next(), 1, 10, "Friction_spec", code_of::Friction_spec);
         in.skip();
-        integer(sg.Crack_method, in.next(), 1, 10);
+        code(sg.Crack_method, in.next(), 1, 10, "Crack_method", code_of::Crack_method);
         in.skip();
-        integer(sg.Chloride_check, in.next(), 1, 10);
-        for (double* f : {&d.Gcl, &sg.Cl_clim, &sg.Cl_co, &sg.Cl_dk, &sg.Cl_do}) real(*f, in.next(), 1, 10);
+        code(sg.Chloride_check, in.next(), 1, 10, "Chloride_check", code_of::Chloride_check);
+        const std::pair<double*, const char*> chloride[] = {
+            {&d.Gcl, "Gcl"}, {&sg.Cl_clim, "Cl_clim"}, {&sg.Cl_co, "Cl_co"}, {&sg.Cl_dk, "Cl_dk"}, {&sg.Cl_do, "Cl_do"}};
+        for (const auto& [f, name] : chloride) real(*f, in.next(), 1, 10, name);
         in.skip();
-        integer(d.Spring_method, in.next(), 1, 10);
+        code(d.Spring_method, in.next(), 1, 10, "Spring_method", code_of::Spring_method);
     } else {
         d.Friction_spec = 0;
         sg.Crack_method = 1;
@@ -411,11 +399,11 @@ void read_specifications(Import& im) {
     }
     if (im.from(2141)) {
         const std::string& l = in.next();
-        real(d.Kh_alpha[0], l, 1, 10);
-        real(d.Kh_alpha[1], l, 11, 20);
-        integer(d.Stress_check, in.next(), 1, 10);
-        real(d.Doso_data[0].Doso_cref, in.next(), 1, 10);
-        real(d.Doso_data[1].Doso_cref, in.next(), 1, 10);
+        real(d.Kh_alpha[0], l, 1, 10, at("Kh_alpha", 0));
+        real(d.Kh_alpha[1], l, 11, 20, at("Kh_alpha", 1));
+        code(d.Stress_check, in.next(), 1, 10, "Stress_check", code_of::Stress_check);
+        real(d.Doso_data[0].Doso_cref, in.next(), 1, 10, "Doso_data(0).Doso_cref");
+        real(d.Doso_data[1].Doso_cref, in.next(), 1, 10, "Doso_data(1).Doso_cref");
     } else {
         d.Doso_data[0].Doso_cref = d.Doso_data[1].Doso_cref = 0;
         d.Stress_check = 0;
@@ -435,16 +423,13 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
     // document as it was, never half-loaded.
     Project work = prj;
     std::vector<Cut> cuts;
+    Doc_lines in(std::move(lines));
     try {
         Wait_cursor wait(ui);
-        Doc_lines in(std::move(lines));
         Import im{in, work, cuts};
         // Only the second edition carries its version.
         work.Doc_version = !path.empty() && path.back() == '2' ? 2000 : 1000;
-        if (work.Doc_version >= 2000) {
-            double v = 0;
-            if (Val(in.next(), &v)) whole(work.Doc_version, v);
-        }
+        if (work.Doc_version >= 2000) work.Doc_version = whole_of<int16_t>(in.next(), "version");
         set_fixed_values(work.inp);
         read_conditions_and_waves(im);
         read_forces_and_corrosion(im);
@@ -460,6 +445,9 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         read_specifications(im);
     } catch (const Damaged& e) {
         report_damaged(ui, path, e);
+        return false;
+    } catch (const Bad_value& e) {
+        report_bad_value(ui, path, in.line_number(), e);
         return false;
     }
     prj = std::move(work);

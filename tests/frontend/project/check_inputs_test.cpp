@@ -49,12 +49,20 @@ Project Passing() {
     p.Level = {3.0, 1.5, -5.0, -8.0, -10.0, 0.0};
     p.Tide_case = {1, 2, 1, 3, 0};
     p.Wave_back = {1, 1, 1, 2, 0};
+    p.Wave_lsw = {1, 1, 1, 1, 0};
+    p.Wave_t = {7.0, 7.0, 7.0, 7.0, 0};
     p.Service_life = 50;
     p.Pile_kind = 0;
+    p.Pile_pitch = 3.0;
+    p.CW_type = 3;
+    p.CW_dim = {6.5, 0, 0.7, 0, 0, 0, 0};
     for (int r = 0; r < 2; ++r) {
+        p.Kui_dia[r] = 800.0;
         p.Kui_t1[r] = p.Kui_t2[r] = 12.0;
+        p.Hsec_h[r] = p.Hsec_b[r] = 400.0;
         p.Hsec_tw[r] = p.Hsec_tf[r] = 12.0;
         p.Kui_embed[r] = 0.5;
+        p.Kui_push_h[r] = p.Kui_pull_h[r] = 1.8;
         p.Fsk_data[r].Fsk_n = 1;
         p.Fsk_data[r].Fsk_top[0] = 1.5;
         p.Fsk_data[r].Fsk_rate[0] = 0.1;

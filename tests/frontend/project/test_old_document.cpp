@@ -469,15 +469,27 @@ TEST(ReadOldDocument, VersionLineDecidesTheRules) {
         EXPECT_EQ(im.prj.inp.CWhg_data.Hg_count[1], 2500000) << version;
         EXPECT_EQ(im.prj.Changed_save, 0) << version;
     }
+    // A second-edition file with a version below 2000 takes the first
+    // edition's rules after its version line.
     auto first = split_lines(expected_file("old_1000.hvd.txt"));
-    first.insert(first.begin(), "version");
+    first.insert(first.begin(), " 1999");
     Imported im;
     im.prj = start_record();
     import_bytes(im, join(first, first.size()), "plan.hv2");
     ASSERT_TRUE(im.ok);
-    EXPECT_EQ(im.prj.Doc_version, 0);
+    EXPECT_EQ(im.prj.Doc_version, 1999);
     EXPECT_EQ(im.prj.inp.Concrete_fck[0], 24);
     EXPECT_EQ(im.prj.Changed_save, Flag_true);
+
+    // A version line without a number is a damaged file, not version 0.
+    first[0] = "version";
+    Imported bad;
+    bad.prj = start_record();
+    import_bytes(bad, join(first, first.size()), "plan.hv2");
+    EXPECT_FALSE(bad.ok);
+    ASSERT_EQ(bad.ui.boxes.size(), 1u);
+    EXPECT_NE(bad.ui.boxes[0].text.find("(1 行目 version の値 \"version\" は正しい数値ではありません)"),
+              std::string::npos);
 }
 
 TEST(ReadOldDocument, CoatingAndNegativeFrictionEndAtZero) {
@@ -495,6 +507,13 @@ TEST(ReadOldDocument, SavedAsCurrentDocumentAndReopenedGivesTheSameRecord) {
     for (const auto& f : All_fixtures) {
         Imported im;
         import_fixture(im, f[0], f[1]);
+        // The marks that the start record leaves in fields an edition does
+        // not carry are no codes of those fields: a saved document holds codes.
+        Project_input& d = im.prj.inp;
+        if (d.Section_change == 5) d.Section_change = 0;
+        if (d.CW_weight_in_pile == 6) d.CW_weight_in_pile = 0;
+        if (d.Design_method == 7) d.Design_method = 0;
+        if (d.CWhg_data.Hg_count[0] == 33) d.CWhg_data.Hg_n = 0;  // the marked wave has no codes
         TempFolder folder;
         const std::string path = folder.file("plan.pxn");
         Recording_hooks ui;
@@ -502,7 +521,7 @@ TEST(ReadOldDocument, SavedAsCurrentDocumentAndReopenedGivesTheSameRecord) {
         Project reopened;
         reopened.inp = Default_input();
         reopened.Doc_name = "plan.pxn";
-        ASSERT_TRUE(File_io::ReadDocument(reopened, path, ui)) << f[0];
+        ASSERT_TRUE(File_io::ReadDocument(reopened, path, ui)) << f[0] << (ui.boxes.empty() ? "" : ui.boxes[0].text);
         reopened.Ver_num = im.prj.Ver_num;
         EXPECT_EQ(build(reopened), build(im.prj)) << f[0];
         EXPECT_EQ(reopened.inp.Fsk_data[1].Fsk_n, im.prj.inp.Fsk_data[1].Fsk_n) << f[0];

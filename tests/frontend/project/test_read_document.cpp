@@ -168,7 +168,7 @@ TEST(ReadDocument, VersionRules) {
         // Below 10000 the counts are thousands; 10000000 x 1000 leaves the
         // 32-bit range and stays as read.
         {" 9999 ", 9999, 1.0, 10000000, 1000000000},
-        {"version", 0, 1.0, 10000000, 1000000000},
+        {" 0 ", 0, 1.0, 10000000, 1000000000},
     };
     for (const Case& c : cases) {
         auto lines = split_lines(doc);
@@ -192,7 +192,7 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
         const char* text;
         int16_t expected;
     };
-    for (const Case& c : {Case{"   2.500", 2}, Case{"   3.500", 4}, Case{"  -2.500", -2}, Case{"   2.501", 3}}) {
+    for (const Case& c : {Case{"   2.500", 2}, Case{"   1.500", 2}, Case{"   0.501", 1}, Case{"   1.499", 1}}) {
         auto lines = base;
         lines[grade2] = std::string(c.text) + lines[grade2].substr(8);
         Project prj;
@@ -200,12 +200,24 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
         ASSERT_TRUE(read_into(prj, join(lines), ui));
         EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
     }
+    // A field without codes takes every rounded value of its type.
+    const size_t catalog = find_line(base, "       0       1       1       7");
+    for (const Case& c : {Case{"  -2.500", -2}, Case{"   3.500", 4}, Case{"  -3.500", -4}}) {
+        auto lines = base;
+        lines[catalog].replace(24, 8, c.text);
+        Project prj;
+        Recording_hooks ui;
+        ASSERT_TRUE(read_into(prj, join(lines), ui)) << c.text;
+        EXPECT_EQ(prj.inp.Embed_aux, c.expected) << c.text;
+    }
+    // Beyond the 16-bit range the value is damaged: the read stops and the
+    // field keeps its value.
     auto lines = base;
     lines[tip] = "   99999";
     Project prj;
     prj.inp.Pile_tip = 1;
     Recording_hooks ui;
-    ASSERT_TRUE(read_into(prj, join(lines), ui));
+    EXPECT_FALSE(read_into(prj, join(lines), ui));
     EXPECT_EQ(prj.inp.Pile_tip, 1);
 }
 

@@ -1,0 +1,357 @@
+// Documents that no writer produces and inputs that make a formula
+// meaningless: the readers stop on a damaged number or a code outside its
+// field's codes, naming line, field and value and changing nothing; the
+// input checks refuse well-formed values that the calculation divides by.
+// The documents are the bundled samples with one field changed.
+#include <gtest/gtest.h>
+
+#include "CheckInputs.h"
+#include "File_io.h"
+#include "Old_document.h"
+#include "recording_hooks.h"
+#include "test_records.h"
+#include "test_support.h"
+
+using tqr::test::TempFolder;
+using tqr::test::write_bytes;
+
+namespace {
+
+std::string build(const Project& prj) {
+    std::string bytes, error;
+    EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << error;
+    return bytes;
+}
+
+std::vector<std::string> split_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+std::vector<std::string> sample_lines(const std::string& name) {
+    return split_lines(tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + name));
+}
+
+// The columns first..last of file line `line` (1-based) replaced by
+// `text`, right-aligned in the field as the writer puts numbers.
+void set_field(std::vector<std::string>& lines, size_t line, int first, int last, const std::string& text) {
+    std::string& l = lines.at(line - 1);
+    const size_t width = static_cast<size_t>(last - first + 1);
+    std::string field = text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    l.replace(static_cast<size_t>(first - 1), width, field);
+}
+
+struct Read {
+    bool ok;
+    std::string box;  // the first message shown, CP932
+};
+
+// Reads `bytes` as plan.pxn into a record that holds another document,
+// and checks that a refused read left that record exactly as it was.
+Read read_doc(const std::string& bytes, Project* out = nullptr) {
+    Project prj = kuroda_record();
+    prj.Doc_version = 77;
+    prj.Changed_save = Flag_true;
+    const std::string before = build(prj);
+    TempFolder folder;
+    write_bytes(folder.file("plan.pxn"), bytes);
+    prj.Doc_name = "plan.pxn";
+    Recording_hooks ui;
+    Read r{File_io::ReadDocument(prj, folder.file("plan.pxn"), ui), ui.boxes.empty() ? "" : ui.boxes[0].text};
+    if (!r.ok) {
+        EXPECT_EQ(build(prj), before) << r.box;
+        EXPECT_EQ(prj.Doc_version, 77);
+        EXPECT_EQ(prj.Changed_save, Flag_true);
+        EXPECT_EQ(ui.window_title, "old title");
+        EXPECT_EQ(ui.boxes.size(), 1u);
+    }
+    if (out) *out = prj;
+    return r;
+}
+
+std::string bad_code(size_t line, const std::string& field, const std::string& text, const std::string& codes) {
+    return "(" + std::to_string(line) + " 行目 " + field + " の値 \"" + text + "\" は使えません。使える値は " + codes + ")";
+}
+
+std::string bad_number(size_t line, const std::string& field, const std::string& text) {
+    return "(" + std::to_string(line) + " 行目 " + field + " の値 \"" + text + "\" は正しい数値ではありません)";
+}
+
+// Records the boxes of the input checks with their help context.
+struct Check_hooks : Recording_hooks {
+    int context = -1;
+    void message_box_help(const std::string& text, const std::string& caption, Icon icon, const std::string&,
+                          int help_context) override {
+        message_box(text, caption, icon);
+        context = help_context;
+    }
+};
+
+}  // namespace
+
+TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
+    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn"}) {
+        Project prj;
+        const Read r = read_doc(join(sample_lines(name)), &prj);
+        ASSERT_TRUE(r.ok) << name << " " << r.box;
+        Check_hooks ui;
+        EXPECT_EQ(File_io::CheckInputs(prj, ui), 0) << name << " " << (ui.boxes.empty() ? "" : ui.boxes[0].text);
+    }
+}
+
+TEST(BadInput, WaveFormulaOutsideItsCodesStopsTheRead) {
+    // HSECTION.pxn, line 8: the wave-pressure formula, codes 1 to 3.
+    for (const char* code : {"0", "-1", "4", "9"}) {
+        auto lines = sample_lines("HSECTION.pxn");
+        set_field(lines, 8, 1, 8, code);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << code;
+        EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙが壊れています"), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find(bad_code(8, "Wave_formula", std::string(8 - std::string(code).size(), ' ') + code,
+                                      "1～3")),
+                  std::string::npos)
+            << r.box;
+    }
+}
+
+TEST(BadInput, OptionCodesOutsideTheirCodesStopTheRead) {
+    struct Case {
+        const char* sample;
+        size_t line;
+        int first, last;
+        const char* field;
+        const char* codes;
+    };
+    // Lines of the samples as the writer lays them out (HSECTION: H-section
+    // piles, Kuroda/Hiroi, inner excavation; SOIHA: wave along the wall,
+    // limit state, driven piles; SAMPLE: Goda).
+    const Case cases[] = {
+        {"HSECTION.pxn", 5, 9, 16, "Pile_kind", "0～1"},
+        {"HSECTION.pxn", 5, 1, 8, "Struct_type", "0～1"},
+        {"HSECTION.pxn", 7, 1, 8, "Design_code", "1～2"},
+        {"HSECTION.pxn", 9, 1, 8, "Wave_range", "1～3"},
+        {"HSECTION.pxn", 10, 1, 8, "Calc_method", "0～4"},
+        {"HSECTION.pxn", 26, 9, 16, "Tide_case(1)", "1～4"},
+        {"HSECTION.pxn", 29, 1, 8, "Wave_lsw(0)", "1～2"},
+        {"HSECTION.pxn", 33, 17, 24, "Wave_back(2)", "1～2"},
+        {"HSECTION.pxn", 34, 1, 8, "Wave_uplift(0)", "1～2"},
+        {"HSECTION.pxn", 63, 1, 8, "CW_type", "1～5"},
+        {"HSECTION.pxn", 78, 1, 8, "Head_cut", "0～1"},
+        {"HSECTION.pxn", 80, 1, 8, "Stress_check", "0～1"},
+        {"HSECTION.pxn", 81, 1, 8, "Kui_catalog(0)", "0～1"},
+        {"HSECTION.pxn", 82, 1, 8, "Kui_grade(0)", "1～2"},
+        {"HSECTION.pxn", 103, 1, 8, "Drive_method", "1～3"},
+        {"HSECTION.pxn", 104, 1, 8, "Friction_spec", "0～1"},
+        {"HSECTION.pxn", 109, 1, 8, "Tip_method", "1～6"},
+        {"HSECTION.pxn", 117, 25, 28, "Doso_data(0).Doso_fric(0)", "1～5"},
+        {"HSECTION.pxn", 118, 29, 32, "Doso_data(0).Doso_kmethod(1)", "1～6"},
+        {"HSECTION.pxn", 120, 1, 8, "Section_change", "0～1"},
+        {"HSECTION.pxn", 123, 1, 8, "Design_method", "0～1"},
+        {"SAMPLE.pxn", 27, 1, 8, "Wave_break(0)", "1～2"},
+        {"SOIHA.pxn", 52, 1, 8, "CW_inside_corr", "1～2"},
+        {"SOIHA.pxn", 46, 21, 30, "Fsk_data(0).Fsk_prot(0)", "0～1"},
+    };
+    for (const Case& c : cases) {
+        for (const char* code : {"-1", "9"}) {
+            auto lines = sample_lines(c.sample);
+            set_field(lines, c.line, c.first, c.last, code);
+            const Read r = read_doc(join(lines));
+            EXPECT_FALSE(r.ok) << c.field << " " << code;
+            const std::string text = std::string(static_cast<size_t>(c.last - c.first + 1) - std::string(code).size(), ' ') + code;
+            EXPECT_NE(r.box.find(bad_code(c.line, c.field, text, c.codes)), std::string::npos) << r.box;
+        }
+    }
+    // At least one pile row: no row blocks would follow.
+    auto lines = sample_lines("HSECTION.pxn");
+    set_field(lines, 6, 1, 8, "0");
+    EXPECT_FALSE(read_doc(join(lines)).ok);
+}
+
+TEST(BadInput, DamagedNumbersStopTheRead) {
+    // HSECTION.pxn line 117: the level of the first soil layer (1-8); line
+    // 7: the design code, an integer field.
+    const char* damaged[] = {"abc", "NaN", "inf", "-inf", "1e400", "1e", "0x1F", "1.2.3", "12 5", "",
+                             "   \x85\x40", "1,5", "5-"};
+    for (const char* text : damaged) {
+        auto lines = sample_lines("HSECTION.pxn");
+        set_field(lines, 117, 1, 8, text);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << text;
+        EXPECT_NE(r.box.find("(117 行目 Doso_data(0).Doso_elev(0) の値 \""), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find("は正しい数値ではありません)"), std::string::npos) << r.box;
+    }
+    for (const char* text : {"1e", "0x1F", "abc"}) {
+        auto lines = sample_lines("HSECTION.pxn");
+        set_field(lines, 7, 1, 8, text);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << text;
+        EXPECT_NE(r.box.find(" 行目 Design_code の値"), std::string::npos) << r.box;
+    }
+    // A value cut by a shifted column: "-11.000" moved two columns right
+    // leaves "  -11.0" in 1-8 and "00" before the cohesion.
+    auto lines = sample_lines("HSECTION.pxn");
+    lines[117].insert(0, "  ");
+    const Read r = read_doc(join(lines));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.box.find(bad_number(118, "Doso_data(0).Doso_c0(1)", "00   0.0")), std::string::npos) << r.box;
+    // The bytes of a value that is not text are shown by their codes.
+    lines = sample_lines("HSECTION.pxn");
+    set_field(lines, 117, 1, 8, "\x85\x40");
+    EXPECT_NE(read_doc(join(lines)).box.find("\"      \\x85@\""), std::string::npos);
+
+    // The writer's own forms still read: exponents, D exponents, a point first.
+    for (const char* text : {"-6.5e0", "-65D-1", " -6.500", "-6.5", "-.65e1"}) {
+        auto good = sample_lines("HSECTION.pxn");
+        set_field(good, 117, 1, 8, text);
+        Project prj;
+        const Read ok = read_doc(join(good), &prj);
+        ASSERT_TRUE(ok.ok) << text << " " << ok.box;
+        EXPECT_DOUBLE_EQ(prj.inp.Doso_data[0].Doso_elev[0], -6.5) << text;
+    }
+}
+
+TEST(BadInput, DamagedNumbersInTheOlderFormatsStopTheImport) {
+    // old_2145.hv2: the front-pile soil layers follow their count line.
+    const auto base = split_lines(expected_file("old_2145.hv2.txt"));
+    size_t layer = 0;
+    for (size_t i = 0; i < base.size(); ++i) {
+        if (base[i].rfind("$ 標高", 0) == 0) {
+            layer = i + 1;
+            break;
+        }
+    }
+    ASSERT_GT(layer, 0u);
+    for (const char* text : {"abc", "NaN", "inf", "1e400", "", "1 2"}) {
+        auto lines = base;
+        set_field(lines, layer + 1, 1, 8, text);
+        Project prj = kuroda_record();
+        prj.Doc_name = "plan.hv2";
+        prj.Doc_version = 77;
+        const std::string before = build(prj);
+        TempFolder folder;
+        write_bytes(folder.file("plan.hv2"), join(lines));
+        Recording_hooks ui;
+        EXPECT_FALSE(File_io::ReadOldDocument(prj, folder.file("plan.hv2"), ui)) << text;
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_NE(ui.boxes[0].text.find("(" + std::to_string(layer + 1) + " 行目 Doso_data(0).Doso_elev(0) の値"),
+                  std::string::npos)
+            << ui.boxes[0].text;
+        EXPECT_EQ(build(prj), before);
+        EXPECT_EQ(prj.Doc_version, 77);
+    }
+    // A code outside its codes: the wave formula is the sixth line.
+    auto lines = base;
+    set_field(lines, 6, 1, 8, "0");
+    Project prj;
+    prj.Doc_name = "plan.hv2";
+    TempFolder folder;
+    write_bytes(folder.file("plan.hv2"), join(lines));
+    Recording_hooks ui;
+    EXPECT_FALSE(File_io::ReadOldDocument(prj, folder.file("plan.hv2"), ui));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find(bad_code(6, "Wave_formula", "       0", "1～3")), std::string::npos)
+        << ui.boxes[0].text;
+}
+
+TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        size_t line;
+        int first, last;
+        const char* value;
+        const char* text;
+        int context;
+    };
+    const char* plate = "カーテン版の高さと幅は 0 より大きい値を入力して下さい\r\rカーテン版";
+    const char* footing = "埋込長、押し込み有効高と引き抜き有効高は 0 より大きい値を入力して下さい\r\r杭寸法";
+    const char* pipe = "杭径と杭厚は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法";
+    const char* hsec = "Ｈ鋼の寸法は 0 より大きい値を入力して下さい\r\r杭寸法";
+    const char* waves = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\r波条件";
+    const char* years = "耐用年数と電気防食有効年数は 0 以上の値を入力して下さい\r\r基本条件－条件その２";
+    const Case cases[] = {
+        // SOIHA.pxn line 63: the curtain-plate height a; line 65: width c.
+        {"zero curtain-plate height", "SOIHA.pxn", 63, 1, 8, "0.000", plate, 8},
+        {"zero curtain-plate width", "SOIHA.pxn", 65, 1, 8, "0.000", plate, 8},
+        {"negative curtain-plate height 2", "SOIHA.pxn", 64, 1, 8, "-0.500", plate, 8},
+        // Lines 84 to 90: embedment, diameter, push-in and pull-out heights,
+        // thicknesses (a zero thickness already fails the remaining-thickness check).
+        {"zero footing depth (push-in)", "SOIHA.pxn", 87, 1, 8, "0.000", footing, 11},
+        {"zero footing depth (pull-out)", "SOIHA.pxn", 88, 1, 8, "0.000", footing, 11},
+        {"zero embedment", "SOIHA.pxn", 84, 1, 8, "0.000", footing, 11},
+        {"zero diameter: no footing perimeter", "SOIHA.pxn", 85, 1, 8, "0.0", pipe, 11},
+        {"wall thicker than the radius", "SOIHA.pxn", 90, 1, 8, "401.000", pipe, 11},
+        {"zero H-section width", "HSECTION.pxn", 97, 1, 8, "0.0", hsec, 11},
+        {"zero pile spacing", "SOIHA.pxn", 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
+        {"zero period, length from the period", "SOIHA.pxn", 30, 9, 16, "0.000", waves, 5},
+        {"zero length given", "SOIHA.pxn", 29, 1, 8, "2", waves, 5},
+        {"negative service life", "SOIHA.pxn", 51, 1, 8, "-1", years, 3},
+        {"negative protection years", "SOIHA.pxn", 50, 1, 8, "-50", years, 3},
+    };
+    for (const Case& c : cases) {
+        auto lines = sample_lines(c.sample);
+        set_field(lines, c.line, c.first, c.last, c.value);
+        Project prj;
+        const Read r = read_doc(join(lines), &prj);
+        ASSERT_TRUE(r.ok) << c.what << " " << r.box;
+        Check_hooks ui;
+        EXPECT_EQ(File_io::CheckInputs(prj, ui), 1) << c.what;
+        ASSERT_EQ(ui.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(ui.boxes[0].text, c.text) << c.what;
+        EXPECT_EQ(ui.boxes[0].caption, "入力エラー") << c.what;
+        EXPECT_EQ(ui.context, c.context) << c.what;
+    }
+}
+
+TEST(BadInput, InputChecksNameThePileSideAndTheLimitStateGroups) {
+    Project prj;
+    ASSERT_TRUE(read_doc(join(sample_lines("SAMPLE.pxn")), &prj).ok);
+    ASSERT_EQ(prj.inp.Pile_rows, 2);
+    prj.inp.Kui_pull_h[1] = 0;
+    Check_hooks ui;
+    EXPECT_EQ(File_io::CheckInputs(prj, ui), 1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "埋込長、押し込み有効高と引き抜き有効高(後杭側)は 0 より大きい値を入力して下さい\r\r杭寸法");
+
+    // Limit state (SOIHA): a serviceability wave without a period, a
+    // negative fatigue count, a zero material factor.
+    Project soiha;
+    ASSERT_TRUE(read_doc(join(sample_lines("SOIHA.pxn")), &soiha).ok);
+    ASSERT_EQ(soiha.inp.Design_method, 1);
+    struct Case {
+        void (*change)(Project_input&);
+        const char* text;
+        int context;
+    };
+    const Case cases[] = {
+        {[](Project_input& d) { d.CWsg_data.Sg_lsw[0] = 1, d.CWsg_data.Sg_t[0] = 0; },
+         "限界状態用の波の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕", 10},
+        {[](Project_input& d) { d.CWhg_data.Hg_n = 1, d.CWhg_data.Hg_lsw[0] = 1, d.CWhg_data.Hg_t[0] = 6.0,
+                                d.CWhg_data.Hg_count[0] = -1; },
+         "疲労限界用の波の作用回数は 0 以上の値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕", 10},
+        {[](Project_input& d) { d.Gm_concrete[0] = 0; },
+         "材料係数と部材係数は 0 より大きい値を入力して下さい\r\r基本条件－条件その３", 4},
+        {[](Project_input& d) { d.Doso_data[0].Doso_kmethod[1] = 6, d.X_divisor = 0; },
+         "ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい\r\r土質条件", 13},
+    };
+    for (const Case& c : cases) {
+        Project p = soiha;
+        c.change(p.inp);
+        Check_hooks box;
+        EXPECT_EQ(File_io::CheckInputs(p, box), 1) << c.text;
+        ASSERT_EQ(box.boxes.size(), 1u) << c.text;
+        EXPECT_EQ(box.boxes[0].text, c.text);
+        EXPECT_EQ(box.context, c.context);
+    }
+}
