@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "test_support.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -140,6 +142,37 @@ TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
     auto r = folder.run("tqr_run", {doc("plan.pxn")});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)がプログラムフォルダーに見つかりません。\n"));
+}
+
+
+// The whole chain with the real engines and the viewer: the name reaches
+// the second line of every report document, and the exported PDF shows it.
+TEST(TqrRunChain, JapaneseDocumentNameIsPrintedOnTheReport) {
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    tqr::test::ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT", "VIEWOLM2"}) folder.add_program(p);
+    folder.add_all_data();
+    tqr::test::TempFolder docs;
+    const std::string doc = docs.file(u8s(u8"設計 フォルダ/設計 例.pxn"));
+    fs::create_directories(fs::path(doc).parent_path());
+    fs::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", doc);
+
+    auto run = folder.run("tqr_run", {doc});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tqr::text::read_lines(folder.file("CW_00CHK.PDT"), &lines));
+    ASSERT_GE(lines.size(), 2u);
+    const std::string tail = "        設計 例";  // eight blanks and the CP932 name
+    EXPECT_EQ(lines[1].substr(lines[1].size() - tail.size()), tail) << lines[1];
+
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto pdf = folder.run("VIEWOLM2", {"--pdf", folder.file("report.pdf")});
+    ASSERT_EQ(pdf.exit_code, 0) << pdf.err;
+    const std::string cmd = "pdftotext -layout '" + folder.file("report.pdf") + "' '" + folder.file("report.txt") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string shown = read_bytes(folder.file("report.txt"));
+    const std::string name = u8s(u8"設計 例");
+    EXPECT_NE(shown.find(name), std::string::npos) << shown.substr(0, 400);
 }
 
 }  // namespace
