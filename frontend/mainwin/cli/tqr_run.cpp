@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     }
     char* absolute = ::realpath(argv[1], nullptr);
     if (!absolute) {
-        std::fprintf(stderr, "error\n%s\n", Shown("文書(" + tqr::text::utf8_to_cp932_lossy(argv[1]) + ")が見つかりません。").c_str());
+        const std::string text = "文書(" + tqr::text::utf8_to_cp932_lossy(argv[1]) + ")が見つかりません。";
+        std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());
         return 1;
     }
     const std::string document = absolute;
