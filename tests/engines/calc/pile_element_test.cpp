@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "calc_input_util.h"
 #include "fatal_text.h"
+#include "loads_util.h"
 #include "kui_elm.h"
 #include "test_support.h"
 
@@ -326,6 +328,23 @@ TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
                 fatal(u8"前杭 腐食範囲2 (上限 -5.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
                       u8"(14.0 - 2 x 7.0 = 0.0 mm) (set_kui_elm)"));
+}
+
+// The H-section sample (428 x 407 x 20 x 35, 40 years) with a splash zone
+// that takes 10 mm per face: tqrcal stops before any result is written.
+TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
+    Project_input d = loads_test::sample("HSECTION.pxn");
+    ASSERT_EQ(d.Hsec_tw[0], 20.0);
+    d.Fsk_data[0].Fsk_rate[0] = 0.25;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    const auto out = pf.run("tqrcal");
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_EQ(out.err, tqr::test::u8s(u8"error\n前杭 腐食範囲1 (上限 +2.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
+                                      u8"(20.0 - 2 x 10.0 = 0.0 mm) (set_kui_elm)\n"));
+    EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
 }
 
 TEST_F(PileRow, SheetPileWidth) {
