@@ -1,6 +1,7 @@
 // tqrchk as a program: the inputs it needs and what it says when one is
 // missing, ends early, holds more than the pages can show, or is garbage.
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,15 +134,31 @@ const CountCase count_cases[] = {
 
 TEST(Tqrchk, EveryCountTheDocumentHoldsIsListed) {
     // Each count at the largest the project record holds: the check list is
-    // written (the pages' own tests show the entries).
-    for (const CountCase& c : count_cases) {
+    // written, and its page shows the last entry (given a value of its own).
+    struct Last {
+        void (*mark)(Project_input&);
+        const char* shown;  // nullptr: the page is not part of this document
+    };
+    const Last last[] = {
+        {[](Project_input& d) { d.Fsk_data[0].Fsk_top[8] = -77.125; }, "-77.125      "},
+        {[](Project_input& d) { d.Jbk_x[50] = 61.375; }, " 51   61.375 "},
+        {[](Project_input& d) { d.Doso_data[0].Doso_elev[15] = -77.125; }, "  16   -77.125 "},
+        {[](Project_input&) {}, nullptr},  // the fatigue page belongs to limit-state documents
+        {[](Project_input& d) { d.GPow_load[2].GPow_x1[10] = -3.125; }, "      -3.125     "},
+    };
+    static_assert(std::size(last) == std::size(count_cases));
+    for (size_t i = 0; i < std::size(count_cases); ++i) {
+        const CountCase& c = count_cases[i];
+        SCOPED_TRACE(c.largest);
         Project_input d = Default_input();
         c.set(d, c.largest);
+        last[i].mark(d);
         ChkFolder f;
         f.put_input(d);
         const auto r = f.run();
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_TRUE(f.has("CW_00CHK.PDT"));
+        if (last[i].shown) EXPECT_NE(f.get("CHKLIST.TMP").find(last[i].shown), std::string::npos) << last[i].shown;
     }
 }
 
