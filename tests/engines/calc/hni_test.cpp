@@ -360,7 +360,9 @@ TEST_F(Hni, TraceDumpsHoldTheModelAndResultsOfEveryCase) {
             EXPECT_NEAR(springs[4], kiso.kv[e], 1e-9 * kiso.kv[e]);
             const int loads = static_cast<int>(nums(m3.at(k++))[0]);
             EXPECT_EQ(loads, st.ckuikj[f].kj[e].n);
-            if (e == 0) EXPECT_GT(loads, 0);  // only the front pile is loaded
+            if (e == 0) {
+                EXPECT_GT(loads, 0);  // only the front pile is loaded
+            }
             k += loads;
         }
         const auto inv = nums(m3.at(k++));

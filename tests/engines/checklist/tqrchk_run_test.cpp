@@ -158,7 +158,9 @@ TEST(Tqrchk, EveryCountTheDocumentHoldsIsListed) {
         const auto r = f.run();
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_TRUE(f.has("CW_00CHK.PDT"));
-        if (last[i].shown) EXPECT_NE(f.get("CHKLIST.TMP").find(last[i].shown), std::string::npos) << last[i].shown;
+        if (last[i].shown) {
+            EXPECT_NE(f.get("CHKLIST.TMP").find(last[i].shown), std::string::npos) << last[i].shown;
+        }
     }
 }
 
