@@ -74,10 +74,13 @@ void cwall_hni_run(hni_state& st) {
     std::fclose(katamo);
     std::fclose(neire);
     if (tugit != nullptr) std::fclose(tugit);
+    p_mvar3(st);
+    p_mvar3y(st);
 
     katamo = open_or_stop("katamo.dat", "r", "ファイル[katamo.dat]がオープンできません");
     for (int f = 0; f < nc; ++f) kikuihan(katamo, st, f);
     std::fclose(katamo);
+    p_mvar3z(st);
     p_vhm_chk(st);
 }
 
