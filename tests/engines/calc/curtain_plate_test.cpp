@@ -17,6 +17,7 @@
 #include "cw_dims.h"
 #include "cw_dkei.h"
 #include "cw_genkai.h"
+#include "fatal_text.h"
 #include "loads_util.h"
 
 namespace {
@@ -141,6 +142,38 @@ TEST_F(InTempFolder, TheLimitStateCheckSeesTheThickness) {
         EXPECT_NEAR(r.h, 100.0 * s.thickness, 1e-9);
         EXPECT_NEAR(r.inertia, rnd_keta(s.thickness * 24.5 * 0.1, 3), 1e-12);
     }
+}
+
+// A plate no thicker than its cover (allowable stress) or than the bar's
+// centroid depth (limit state) has no section: the run stops with the
+// numbers instead of carrying non-finite stresses into the result files.
+TEST_F(InTempFolder, APlateWithoutEffectiveDepthStops) {
+    gaibu g{};
+    g.cw_type = 3;
+    g.cw_sun[0] = 0.08;
+    g.cw_sun[1] = 6.0;
+    g.fck_cw = 24.0;
+    g.cw_sa = 180.0;
+    g.cw_hari = 1.5;
+    g.cw_cover = 90.0;
+    g.cw_pitch = 200.0;
+    p_ki_case pk{};
+    cw_kisnk r{};
+    EXPECT_EXIT(cw_dkei(g, pk, r, CW_NO_LOAD, 10.0, 0), testing::ExitedWithCode(1),
+                fatal(u8"カーテン版の有効高さが 0 以下です  h=80.0(mm)  d=-10.0(mm)  (cw_dkei)"));
+
+    // Limit state: h 8 cm, cover 7 cm, d' = 7 + 1 + floor(12.7 / 20) = 8 cm.
+    g.cw_cover = 70.0;
+    g.fyk = 345.0;
+    for (int j = 0; j < 3; ++j) g.gm_c[j] = g.gm_s[j] = 1.0;
+    for (int j = 0; j < LS_COL; ++j) g.gf_hats[j] = g.gf_jisin[j] = g.gi[j] = g.gb_mn[j] = g.gb_s[j] = 1.0;
+    cw_siyou_rec sy{};
+    cw_hirou_rec hr{};
+    cw_hirou2_rec hr2{};
+    cw_blocks blk{sy, hr, hr2};
+    cw_kg k{};
+    EXPECT_EXIT(cw_genkai(g, blk, k, 10.0, 0.0, 0, 0), testing::ExitedWithCode(1),
+                fatal(u8"カーテン版の有効高さが 0 以下です  h=8.0(cm)  d=0.0(cm)  (cw_genkai)"));
 }
 
 // The standard's limits on the shear coefficients and on f_vcd.
