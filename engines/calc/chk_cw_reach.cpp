@@ -2,10 +2,10 @@
 
 #include "inp_gaibu.h"
 
-bool cw_has_plate(const gaibu& g) { return g.kozo_sw == 0 && g.cw_kabu > CW_PLATE_TOL; }
+bool cw_has_plate(const gaibu& g) { return g.cw_kabu > CW_PLATE_TOL; }
 
 void chk_cw_reach(const gaibu& g) {
-    if (!cw_has_plate(g)) return;
+    if (g.kozo_sw != 0 || !cw_has_plate(g)) return;
     for (int c = 0; c < g.nami_cnt; ++c) {
         const int t = g.case_choi[c];
         if (g.cw_kabu - g.choi[t] > CW_PLATE_TOL) continue;

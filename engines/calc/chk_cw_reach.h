@@ -10,7 +10,9 @@
 // still water level this close above the plate bottom is not above it.
 constexpr double CW_PLATE_TOL = 0.0001;
 
-// The curtain type with a curtain plate below the superstructure bottom.
+// Something below the superstructure bottom takes the wave load: the curtain
+// plate of the curtain type, or the wall of the free-standing type (its
+// "plate bottom" is the ground or the mound crest).
 bool cw_has_plate(const gaibu& g);
 
 // Stops the run when the still water level of a wave case is not above the

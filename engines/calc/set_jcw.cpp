@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "chk_cw_reach.h"
-
 #include "cwdk.h"
 #include "set_tskj.h"
 

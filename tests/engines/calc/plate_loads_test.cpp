@@ -427,9 +427,11 @@ TEST(PlateReach, NamesTheCaseKind) {
     g.cw_kabu = 0.00005;
     EXPECT_FALSE(cw_has_plate(g));
     chk_cw_reach(g);
+    // The free-standing wall takes the load down to the ground, which no
+    // tide lies below; the stop concerns the curtain plate alone.
     g.kozo_sw = 1;
     g.cw_kabu = 0.5;
-    EXPECT_FALSE(cw_has_plate(g));
+    EXPECT_TRUE(cw_has_plate(g));
     chk_cw_reach(g);
 }
 
