@@ -359,6 +359,36 @@ TEST(WithPlate, PlateForceIsTheShearTheFrontPileTakes) {
     }
 }
 
+// The pressure on the plate goes on from the pressure on the superstructure
+// face: at the superstructure bottom both have the same value and act the
+// same way, for the crests of every formula (Goda, Kuroda/Hiroi, along the
+// wall) and both methods.
+TEST(WithPlate, PlateGoesOnFromTheFaceAtTheSuperstructureBottom) {
+    struct Doc {
+        const char* file;
+        double bottom;
+    };
+    for (const Doc& doc : {Doc{"SAMPLE.pxn", 3.0}, Doc{"KURODA.pxn", 2.0}, Doc{"SOIHA.pxn", 2.5}}) {
+        for (int method : {0, 1}) {
+            SCOPED_TRACE(std::string(doc.file) + (method == 0 ? " displacement" : " frame"));
+            Project_input d = loads_test::sample(doc.file);
+            d.Calc_method = static_cast<int16_t>(method);
+            SampleRun run(d);
+            ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
+            const WaveCase w = wave_case(run.bytes("cwall.sik"), 0);  // H.H.W.L. crest
+            const std::vector<Seg> plate = plate_segs(w, doc.bottom);
+            const int face = w.count - static_cast<int>(plate.size());
+            ASSERT_GE(face, 1);
+            ASSERT_FALSE(plate.empty());
+            const Seg& last_face = w.segs[static_cast<std::size_t>(face - 1)];
+            EXPECT_NEAR(last_face.y2, doc.bottom, 1e-6);
+            EXPECT_NEAR(plate.front().y1, doc.bottom, 1e-6);
+            EXPECT_GT(last_face.p2, 0.0);
+            EXPECT_NEAR(plate.front().p1, last_face.p2, 0.0015);
+        }
+    }
+}
+
 // A free-standing sheet-pile wall (Chang's method) has no curtain plate:
 // its head lines count the face segments alone.
 TEST(WithPlate, ChangDocumentPrintsTheFaceAlone) {
