@@ -3,10 +3,13 @@
 // the page number. Headings and captions wait for the next placed element
 // and go with it to a new page when it does not fit; "$1" starts a new
 // page, "$0" goes on. An element is kept whole on one page when it fits a
-// page at all and is cut between its lines otherwise, except that a page
-// template with its figure is drawn smaller; a figure alone taller than the
-// page body is a full-page figure drawn from the page's top, its frame
-// lying around the body. "$R n" keeps the next n lines on one page and a
+// page at all and is cut between its lines otherwise, except that a figure
+// (alone or with its template) is drawn smaller into the body. A figure of
+// exactly a page's 64 lines is a full-page figure drawn from the page's top,
+// its frame lying around the body; the headings waiting for it stand above
+// its caption and the figure gives up their lines. "$R n" keeps the next n
+// lines on one page, unless they could not fit a page anyway or the page so
+// far holds nothing but headings (a break would leave them alone); a
 // running table head ("$H") is repeated at the top of every further page
 // until "$H" alone ends it. Whatever cannot be read becomes a note line at
 // the place where it was met.
@@ -48,6 +51,7 @@ private:
     Page* page_ = nullptr;
     double cursor_ = BODY_TOP;
     bool fresh_ = true;
+    bool heads_only_ = true;   // nothing but headings (and empty elements) on the page yet
     std::vector<Pending> pending_;
     std::optional<Element> running_;
     int counters_[5] = {0, 0, 0, 0, 0};
@@ -132,6 +136,7 @@ private:
         page_->blocks.push_back({BlockKind::Note, text, "", cursor_, 1});
         cursor_ += LINE;
         fresh_ = false;
+        heads_only_ = false;
     }
 
     void place_notes(const std::vector<std::string>& notes) {
@@ -173,6 +178,7 @@ private:
         page_header();
         cursor_ = BODY_TOP;
         fresh_ = true;
+        heads_only_ = true;
         if (running_ && running_->lines > 0 && running_->lines < BODY_LINES) {
             put(*running_, cursor_, 0, running_->lines, 1.0);
             page_->blocks.push_back({BlockKind::RunningHead, "", "", cursor_, running_->lines});
@@ -252,8 +258,11 @@ private:
     // ---- placing -----------------------------------------------------------
 
     void keep(int n) {
-        if (!page_ || fresh_) return;
-        if (lines_left() < static_cast<int>(pending_.size()) + n) new_page();
+        if (!page_ || fresh_ || heads_only_) return;
+        const int needed = static_cast<int>(pending_.size()) + n;
+        // Rows that no page can hold break where they must from here.
+        if (needed > BODY_LINES - (running_ ? running_->lines : 0)) return;
+        if (lines_left() < needed) new_page();
     }
 
     const Template* find_template(const std::string& name, std::vector<std::string>* notes) {
@@ -312,9 +321,10 @@ private:
         // A new page only helps what fits on one; a longer text is cut
         // anyway and starts where it stands.
         const int page_room = BODY_LINES - (running_ ? running_->lines : 0);
-        if (!fresh_ && lines_left() < waiting + e.lines && (waiting + e.lines <= page_room || figure_alone))
+        const bool full = figure_alone && e.lines == PAGE_LINES;
+        if (!fresh_ && lines_left() < waiting + e.lines && (waiting + e.lines <= page_room || with_figure || full))
             new_page();
-        if (figure_alone && lines_left() < waiting + e.lines) {
+        if (full) {
             full_page(e, b);
             return;
         }
@@ -322,6 +332,7 @@ private:
         b.top = cursor_;
         page_->blocks.push_back(b);
         fresh_ = false;
+        if (!e.items.empty()) heads_only_ = false;
         if (e.lines <= lines_left()) {
             put(e, cursor_, 0, e.lines, 1.0);
             cursor_ += e.lines * LINE;
@@ -344,23 +355,32 @@ private:
         }
     }
 
-    // A figure that needs the whole page: drawn from the page's top (its
-    // frame leaves the title lines free), its caption on line 3, and scaled
-    // down only when it is higher than the page.
+    // A full-page figure: drawn from the page's top, its frame around the
+    // body. The lines waiting for it stand from line 3 down, the last of
+    // them (its caption, as a rule) just above the frame, and the frame's
+    // body gives up the lines of the others, so that a heading is never
+    // left behind on the page before.
     void full_page(const Element& e, Block b) {
-        if (pending_.size() > 1) put_pending(pending_.size() - 1);
         if (!fresh_ || cursor_ > BODY_TOP) new_page();
-        if (!pending_.empty()) {
-            put(pending_[0].line, BODY_TOP - LINE, 0, 1, 1.0);
-            page_->blocks.push_back({pending_[0].kind, pending_[0].text, "", BODY_TOP - LINE, 1});
-            pending_.clear();
+        const int extra = std::max(0, static_cast<int>(pending_.size()) - 1);
+        double y = BODY_TOP - LINE;
+        for (const Pending& w : pending_) {
+            put(w.line, y, 0, 1, 1.0);
+            page_->blocks.push_back({w.kind, w.text, "", y, 1});
+            y += LINE;
         }
-        const double scale = e.lines > PAGE_LINES ? static_cast<double>(PAGE_LINES) / e.lines : 1.0;
-        b.top = 0;
+        pending_.clear();
+        // Maps the figure's body (y BODY_TOP .. BODY_BOTTOM) onto
+        // BODY_TOP + extra lines .. BODY_BOTTOM.
+        const double body = BODY_BOTTOM - BODY_TOP;
+        const double scale = (body - extra * LINE) / body;
+        const double top = BODY_BOTTOM * (1 - scale);
+        b.top = top;
         page_->blocks.push_back(b);
-        put(e, 0, 0, e.lines, scale);
+        put(e, top, 0, e.lines, scale);
         cursor_ = BODY_BOTTOM;
         fresh_ = false;
+        heads_only_ = false;
     }
 };
 
