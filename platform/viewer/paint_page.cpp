@@ -66,7 +66,6 @@ public:
                                      : static_cast<unsigned char>(s[i]);
         Glyphs& g = table_[code];
         if (!g.known) look_up(s.substr(i, n), &g);
-        g.box = box_drawing(s, i, n);
         return g;
     }
     const QRawFont& face(int k) const { return faces_[k]; }
@@ -85,6 +84,7 @@ private:
 
     void look_up(const std::string& ch, Glyphs* g) {
         g->known = true;
+        g->box = box_drawing(ch, 0, static_cast<int>(ch.size()));
         QTextLayout layout(to_qstring(ch), font_);
         layout.setCacheEnabled(true);
         layout.beginLayout();
