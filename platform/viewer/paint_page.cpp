@@ -109,9 +109,14 @@ QList<qreal> dash_pattern(int type) {
     }
 }
 
+// Draws the items of a page in their order. Consecutive texts of one size,
+// angle, shift and colour share one transformation and are drawn as one
+// glyph run, their places given in its coordinates: a PDF then holds a few
+// text objects a page instead of one (with its whole graphics state) for
+// every run of characters.
 class Painter {
 public:
-    explicit Painter(QPainter& p, GlyphCache& glyphs) : p_(p), glyphs_(glyphs) {}
+    Painter(QPainter& p, GlyphCache& glyphs) : p_(p), glyphs_(glyphs), page_(p.transform()) {}
 
     void operator()(const LineItem& l) {
         pen(l.type, l.pen);
@@ -146,27 +151,17 @@ public:
     void operator()(const TextItem& t) {
         const QColor colour = t.style == TextStyle::Note ? QColor(200, 0, 0) : QColor(Qt::black);
         if (!text_pen_ || colour != text_colour_) {
+            flush_glyphs();
             p_.setPen(QPen(colour));
             text_colour_ = colour;
             text_pen_ = true;
             line_pen_ = -1;
         }
-        const QTransform page = p_.transform();
-        QTransform box = page;
-        box.translate(t.x, t.y);
-        box.rotate(-t.angle);
-        // The font has 100 pixels to the em: scale it to the character box.
-        box.scale(t.cw / 100.0, t.ch / 100.0);
-        if (t.shift != 0) {
-            // Super- and subscripts: smaller glyphs, raised or kept low in the box.
-            box.translate(0, t.shift > 0 ? -42 : 4);
-            box.scale(1, 0.6);
-        }
         const double glyph_x = t.shift != 0 ? 0.6 : 1.0;
         // Glyphs keep the full width of their cells, so that a text reads as
         // one word when it is copied out of a PDF; only their height leaves
         // room between the lines, except that box-drawing characters fill
-        // their boxes so that they join. One glyph run per face and height.
+        // their boxes so that they join.
         double x = 0;
         for (size_t i = 0; i < t.text.size();) {
             const int n = char_len(t.text, i);
@@ -174,34 +169,95 @@ public:
             i += n;
             const double cell = n == 2 ? 100 : 50;
             const double fit = g.box ? 1.0 : t.fill;
+            const QPointF origin = text_space(t, fit);
             const double left = (x + (cell - g.advance * glyph_x) / 2) / glyph_x;
             for (const Glyphs::One& one : g.glyphs) {
-                if (one.face != face_ || fit != fit_) flush(box, glyph_x);
+                if (one.face != face_) flush_glyphs();
                 face_ = one.face;
-                fit_ = fit;
                 index_.push_back(one.index);
                 // The em box of the Japanese faces reaches 12 % below the base line.
-                at_.push_back(QPointF(left + one.at.x(), -12 + one.at.y()));
+                at_.push_back(origin + QPointF(left + one.at.x(), -12 + one.at.y()));
             }
             x += cell;
         }
-        flush(box, glyph_x);
-        p_.setTransform(page);
+    }
+
+    // Draws what is still gathered; the painter is left as it was given.
+    void finish() {
+        leave_text();
+        p_.setTransform(page_);
     }
 
 private:
+    // The shape of a text space: everything of its transformation but the
+    // place of the text.
+    struct Space {
+        double angle = 0, cw = 0, ch = 0, fit = 0;
+        int shift = 0;
+        bool operator==(const Space&) const = default;
+    };
+
     QPainter& p_;
     GlyphCache& glyphs_;
+    const QTransform page_;
+    bool in_text_ = false;       // the painter holds a text space's transformation
+    Space space_;
+    QTransform from_page_;       // page vectors into the text space
     int line_pen_ = -1;          // type * 16 + pen of the pen set, -1 none
     bool text_pen_ = false;
     QColor text_colour_;
     int brush_ = -1;
     int face_ = -1;
-    double fit_ = 1;
     QList<quint32> index_;
     QList<QPointF> at_;
 
+    // Sets the painter to the text space of `t` (with glyph height `fit`)
+    // and returns the text's origin in it.
+    QPointF text_space(const TextItem& t, double fit) {
+        const Space want{t.angle, t.cw, t.ch, fit, t.shift};
+        if (!in_text_ || !(want == space_)) {
+            flush_glyphs();
+            QTransform a;
+            a.rotate(-t.angle);
+            // The font has 100 pixels to the em: scale it to the character box.
+            a.scale(t.cw / 100.0, t.ch / 100.0);
+            if (t.shift != 0) {
+                // Super- and subscripts: smaller glyphs, raised or kept low in the box.
+                a.translate(0, t.shift > 0 ? -42 : 4);
+                a.scale(1, 0.6);
+            }
+            a.translate(0, -(1 - fit) * 50);
+            a.scale(t.shift != 0 ? 0.6 : 1.0, fit);
+            p_.setTransform(a * page_);
+            const QTransform inv = a.inverted();
+            from_page_ = QTransform(inv.m11(), inv.m12(), inv.m21(), inv.m22(), 0, 0);
+            space_ = want;
+            in_text_ = true;
+        }
+        // The text's place on the page, as a vector of the text space.
+        return from_page_.map(QPointF(t.x, t.y));
+    }
+
+    void leave_text() {
+        flush_glyphs();
+        if (!in_text_) return;
+        p_.setTransform(page_);
+        in_text_ = false;
+    }
+
+    void flush_glyphs() {
+        if (index_.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(glyphs_.face(face_));
+        run.setGlyphIndexes(index_);
+        run.setPositions(at_);
+        p_.drawGlyphRun(QPointF(0, 0), run);
+        index_.clear();
+        at_.clear();
+    }
+
     void pen(int type, int pen) {
+        leave_text();
         const int key = type * 16 + (pen & 15);
         if (key == line_pen_) return;
         QPen q(Qt::black);
@@ -222,20 +278,6 @@ private:
         p_.setBrush(solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
         brush_ = solid;
     }
-    void flush(const QTransform& box, double glyph_x) {
-        if (index_.isEmpty()) return;
-        QTransform m = box;
-        m.translate(0, -(1 - fit_) * 50);
-        m.scale(glyph_x, fit_);
-        p_.setTransform(m);
-        QGlyphRun run;
-        run.setRawFont(glyphs_.face(face_));
-        run.setGlyphIndexes(index_);
-        run.setPositions(at_);
-        p_.drawGlyphRun(QPointF(0, 0), run);
-        index_.clear();
-        at_.clear();
-    }
 };
 
 }  // namespace
@@ -255,6 +297,7 @@ void paint_page(QPainter& p, const Page& page, const QRectF& paper, PageGlyphs& 
     p.setClipRect(QRectF(-PAGE_WIDTH, -MARGIN_MM / MM_PER_UNIT, 3 * PAGE_WIDTH, PAGE_HEIGHT + 2 * MARGIN_MM / MM_PER_UNIT));
     Painter draw(p, *glyphs.cache_);
     for (const Item& item : page.items) std::visit(draw, item);
+    draw.finish();
     p.restore();
 }
 

@@ -234,11 +234,12 @@ Element build_figure(const Figure& f) {
     Element e;
     e.notes = f.notes;
     e.lines = f.lines;
+    e.items.reserve(f.items.size());
     for (const Item& item : f.items) {
         // A figure item goes with the line its top lies on, so that a cut
         // between pages keeps each item whole.
         const int line = std::max(0, static_cast<int>(item_top(item) / LINE));
-        e.items.push_back({line, item});
+        e.items.emplace_back(line, item);
     }
     return e;
 }

@@ -301,7 +301,12 @@ private:
             // Below the text (46) the figure's lines count in the flow;
             // over it (45) only the template's do.
             e.lines = !t ? fe.lines : f->code == FIG_BELOW ? std::max(e.lines, fe.lines) : e.lines;
-            for (Placed& p : fe.items) e.items.push_back(std::move(p));
+            if (e.items.empty()) {
+                e.items = std::move(fe.items);
+            } else {
+                e.items.reserve(e.items.size() + fe.items.size());
+                for (Placed& p : fe.items) e.items.push_back(std::move(p));
+            }
             e.notes.insert(e.notes.end(), fe.notes.begin(), fe.notes.end());
         }
         e.notes.insert(e.notes.begin(), missing.begin(), missing.end());
