@@ -24,6 +24,8 @@ namespace tqr::viewer {
 
 namespace {
 
+constexpr size_t PAGE_ITEMS = 1024;
+
 struct Pending {
     BlockKind kind;
     std::string text;
@@ -173,6 +175,10 @@ private:
     void new_page() {
         report_.pages.emplace_back();
         page_ = &report_.pages.back();
+        // Room for a full-page figure's items at once: a page's list then
+        // grows without being copied, which on a long report costs more
+        // than the layout itself.
+        page_->items.reserve(PAGE_ITEMS);
         page_->number = static_cast<int>(report_.pages.size());
         page_->document = doc_->name;
         page_header();
@@ -217,9 +223,7 @@ private:
         const double dy = top - from * LINE;
         for (const Placed& p : e.items) {
             if (p.line < from || (p.line >= to && to < e.lines) ) continue;
-            Item item = p.item;
-            std::visit([&](auto& v) { move(v, dy, scale); }, item);
-            page_->items.push_back(std::move(item));
+            std::visit([&](auto& v) { move(v, dy, scale); }, page_->items.emplace_back(p.item));
         }
     }
 
