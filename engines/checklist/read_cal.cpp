@@ -2,8 +2,10 @@
 // writer's order, each cut at 128 bytes, its values taken from the start.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "eng_num.h"
 #include "chk.h"
 
 namespace {
@@ -28,14 +30,17 @@ public:
         fp_ = nullptr;
     }
 
-    // The next data line. The line reader keeps its buffer at the end of the
-    // file; a "$" put there beforehand, or the label line it skipped last,
-    // therefore shows that no data line came. Taking the previous line again
-    // would shift every later value, so an input that ends early stops.
+    // The next data line; lines beginning with "$" are headings. Taking the
+    // previous line again would shift every later value, so an input that
+    // ends early stops.
     void next() {
-        line_[0] = '$';
-        read_line(line_, fp_);
-        if (line_[0] == '$') err_stop("報告書作成用ファイル(DMV_WIN.CAL)のデータが途中で終わっています。");
+        fld_ = 0;
+        do {
+            if (std::fgets(line_, LINE_LEN, fp_) == nullptr) {
+                err_stop("報告書作成用ファイル(DMV_WIN.CAL)のデータが途中で終わっています。");
+            }
+            ++lno_;
+        } while (line_[0] == '$');
         // A line longer than the buffer: the rest is passed over, so that it
         // is not taken for the next line.
         if (std::strchr(line_, '\n') == nullptr) {
@@ -46,18 +51,66 @@ public:
         cut_nl(line_, CAL_CUT);
     }
     int integer() {
-        get_token(line_, tok_);
-        return to_int(tok_);
+        take();
+        int v = 0;
+        if (!strict_int(tok_, v)) bad_value();
+        return v;
     }
     double real() {
-        get_token(line_, tok_);
-        return to_real(tok_);
+        take();
+        double v = 0.0;
+        if (!strict_real(tok_, v)) bad_value();
+        return v;
+    }
+    // A switch the writer puts with decimals ("1.000"): a whole number.
+    int whole_number() {
+        const double v = real();
+        if (v != static_cast<double>(static_cast<long long>(v)) || v < -32768.0 || v > 32767.0) bad_value();
+        return static_cast<int>(v);
+    }
+    // The value just read must be one of the codes of its field.
+    int code(const char* label, int v, std::initializer_list<int> codes) const {
+        for (int k : codes) {
+            if (v == k) return v;
+        }
+        char msg[LINE_LEN * 2];
+        std::snprintf(msg, sizeof msg,
+                      "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値 %s が正しくありません。 値:%d", lno_,
+                      fld_, label, v);
+        err_stop(msg);
+    }
+    int code(const char* label, std::initializer_list<int> codes) { return code(label, integer(), codes); }
+    // A number of years: below 0 it has no meaning.
+    int non_negative(const char* label) {
+        const int v = integer();
+        if (v < 0) {
+            char msg[LINE_LEN * 2];
+            std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %s が負の値です。 値:%d", lno_,
+                          label, v);
+            err_stop(msg);
+        }
+        return v;
     }
     // The cut line unchanged, leading blanks included, in at most cap bytes.
     std::string whole(size_t cap) const { return std::string(line_, cp932_cut(line_, cap)); }
 
 private:
+    void take() {
+        get_token(line_, tok_);
+        ++fld_;
+    }
+    // A value that is not a plain finite number: damage, never read as 0.
+    [[noreturn]] void bad_value() {
+        tok_[std::strcspn(tok_, "\r\n")] = '\0';
+        char msg[LINE_LEN * 2];
+        std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値が正しくありません。 [%s]",
+                      lno_, fld_, tok_);
+        err_stop(msg);
+    }
+
     FILE* fp_ = nullptr;
+    int lno_ = 0;
+    int fld_ = 0;
     char line_[LINE_LEN] = {};
     char tok_[LINE_LEN] = {};
 };
@@ -78,6 +131,10 @@ void ints(CalLines& in, std::array<T, N>& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = in.integer();
 }
 template <typename T, size_t N>
+void codes(CalLines& in, std::array<T, N>& v, int n, const char* label, std::initializer_list<int> ok) {
+    for (int i = 0; i < n; ++i) v[i] = in.code(label, ok);
+}
+template <typename T, size_t N>
 void reals(CalLines& in, std::array<T, N>& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = in.real();
 }
@@ -88,18 +145,18 @@ void read_conditions(CalLines& in, Chk& ck) {
     in.next();  // 2
     ck.Project_title = in.whole(CHK_TITLE_LEN);
     in.next();  // 3
-    ck.Struct_type = in.integer();
-    ck.Pile_kind = in.integer();
+    ck.Struct_type = in.code("設計構造物", {0, 1});
+    ck.Pile_kind = in.code("杭の種類", {0, 1});
     in.next();  // 4
     ck.Pile_rows = counted(in.integer(), CHK_ROWS, "杭本数");
     in.next();  // 5
-    ck.Design_code = in.integer();
+    ck.Design_code = in.code("設計基準", {1, 2});
     in.next();  // 6
-    ck.Wave_formula = in.integer();
+    ck.Wave_formula = in.code("波圧式", {1, 2, 3});
     in.next();  // 7
-    ck.Wave_range = in.integer();
+    ck.Wave_range = in.code("波圧の作用範囲", {1, 2, 3});
     in.next();  // 8
-    ck.Calc_method = in.integer();
+    ck.Calc_method = in.code("計算方法", {0, 1, 2, 3, 4});
     for (int i = 0; i < 5; ++i) {  // 9 to 13
         in.next();
         ck.Level[i] = in.real();
@@ -114,17 +171,17 @@ void read_conditions(CalLines& in, Chk& ck) {
 
 void read_waves(CalLines& in, Chk& ck) {
     in.next();  // 19
-    ints(in, ck.Tide_case, CHK_TIDES);
+    codes(in, ck.Tide_case, CHK_TIDES, "検討ケース", {1, 2, 3, 4});
     in.next();  // 20
     if (ck.Wave_formula == 1) {
-        ints(in, ck.Wave_break, CHK_TIDES);
+        codes(in, ck.Wave_break, CHK_TIDES, "砕波の影響", {1, 2});
     } else {
         reals(in, ck.Wave_h13, CHK_TIDES);
     }
     in.next();  // 21
     reals(in, ck.Wave_h, CHK_TIDES);
     in.next();  // 22
-    ints(in, ck.Wave_lsw, CHK_TIDES);
+    codes(in, ck.Wave_lsw, CHK_TIDES, "波長の計算", {1, 2});
     in.next();  // 23
     reals(in, ck.Wave_t, CHK_TIDES);
     in.next();  // 24
@@ -134,9 +191,9 @@ void read_waves(CalLines& in, Chk& ck) {
         reals(in, ck.Wave_angle, CHK_TIDES);
     }
     in.next();  // 26
-    ints(in, ck.Wave_back, CHK_TIDES);
+    codes(in, ck.Wave_back, CHK_TIDES, "引き波の検討", {1, 2});
     in.next();  // 27
-    ints(in, ck.Wave_uplift, CHK_TIDES);
+    codes(in, ck.Wave_uplift, CHK_TIDES, "揚圧力", {1, 2});
     if (ck.Wave_formula == 1) {  // 28
         in.next();
         reals(in, ck.Wave_hb_ground, CHK_TIDES);
@@ -156,11 +213,11 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
         ck.Gai_y[f] = in.real();
     }
     in.next();  // 33
-    ck.Kh_switch = in.integer();
+    ck.Kh_switch = in.code("設計震度の算定", {0, 1});
     reals(in, ck.Kh_factor, 3);
     ck.Kh_value = in.real();
     in.next();  // 34
-    ck.Spring_method = in.integer();
+    ck.Spring_method = in.code("杭の軸方向ばね定数", {0, 1, 2});
     for (int r = 0; r < ck.Pile_rows; ++r) {  // 35
         in.next();
         ck.Fsk_n[r] = counted(in.integer(), CHK_FSK, "腐食範囲");
@@ -168,17 +225,17 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
             in.next();
             ck.Fsk_top[r][z] = in.real();
             ck.Fsk_rate[r][z] = in.real();
-            ck.Fsk_prot[r][z] = in.integer();
+            ck.Fsk_prot[r][z] = in.code("防食", {0, 1});
         }
     }
     in.next();  // 36
     ck.Cp_rate = in.real();
     in.next();  // 37
-    ck.Cp_years = in.integer();
+    ck.Cp_years = in.non_negative("防食の有効年数");
     in.next();  // 38
-    ck.Service_life = in.integer();
+    ck.Service_life = in.non_negative("耐用年数");
     in.next();  // 39
-    ck.CW_inside_corr = in.integer();
+    ck.CW_inside_corr = in.code("カーテン版内部の腐食", {1, 2});
 }
 
 void read_superstructure(CalLines& in, Chk& ck) {
@@ -192,8 +249,8 @@ void read_superstructure(CalLines& in, Chk& ck) {
     in.next();  // 42
     reals(in, ck.Jbk_gamma, 2);
     in.next();  // 43
-    ck.CW_type = in.integer();
-    ck.CW_overhang_sw = in.integer();
+    ck.CW_type = in.code("カーテン版の形状", {1, 2, 3, 4, 5});
+    ck.CW_overhang_sw = in.code("張出し長", {0, 1});
     ck.CW_overhang = in.real();
     for (int i = 0; i < 7; ++i) {  // 44 to 50
         in.next();
@@ -206,7 +263,7 @@ void read_superstructure(CalLines& in, Chk& ck) {
     ck.CW_cover[0] = in.real();
     ck.CW_pitch[1] = in.real();
     ck.CW_cover[1] = in.real();
-    ck.CW_sides = in.integer();
+    ck.CW_sides = in.code("海側・陸側の検討", {0, 1});
     ck.CW_rebar_sa = in.real();
     ck.CW_pile_dist = in.real();
     in.next();  // 53
@@ -217,19 +274,19 @@ void read_pile_switches(CalLines& in, Chk& ck) {
     in.next();  // 54
     ck.Pile_pitch = in.real();
     in.next();  // 55
-    ck.Pile_tip = in.integer();
+    ck.Pile_tip = in.code("杭先端の条件", {1, 2});
     in.next();  // 56
     ck.Joint_reduce = in.real();
     in.next();  // 57
-    ck.Head_cut = in.integer();
+    ck.Head_cut = in.code("杭頭の水平カット", {0, 1});
     in.next();  // 58
-    ck.Buckling_method = in.integer();
+    ck.Buckling_method = in.code("座屈長", {0, 1});
     in.next();  // 59
-    ck.Stress_check = in.integer();
+    ck.Stress_check = in.code("応力度の照査", {0, 1});
     reals(in, ck.Head_disp, 2);
     in.next();  // 60
-    ints(in, ck.Kui_catalog, 2);
-    ck.Embed_check = in.integer();
+    codes(in, ck.Kui_catalog, 2, "カタログ値の使用", {0, 1});
+    ck.Embed_check = in.code("根入れ長の照査", {0, 1});
     in.integer();  // the fourth field is not used
     reals(in, ck.Embed_x, 2);
 }
@@ -246,8 +303,8 @@ std::string series_name(Chk& ck, int r) {
 
 void read_pile_row(CalLines& in, Chk& ck, int r) {
     in.next();  // 61
-    ck.Kui_grade[r] = in.integer();
-    ck.Kui_joint_type[r] = in.integer();
+    ck.Kui_grade[r] = in.code("鋼種", {1, 2});
+    ck.Kui_joint_type[r] = in.code("継手の種類", {0, 1, 2, 3, 4, 5});
     ck.Kui_reduce1[r] = in.real();
     ck.Kui_reduce2[r] = in.real();
     in.next();  // 62
@@ -261,14 +318,14 @@ void read_pile_row(CalLines& in, Chk& ck, int r) {
         *v = in.real();
     }
     in.next();  // 74
-    ck.Kui_grade2[r] = in.integer();
+    ck.Kui_grade2[r] = in.code("継手位置以深の鋼種", in.whole_number(), {1, 2});
     double* dims[] = {&ck.Hsec_h[r], &ck.Hsec_b[r], &ck.Hsec_tw[r], &ck.Hsec_tf[r]};
     for (double* v : dims) {  // 75 to 78
         in.next();
         *v = in.real();
     }
     in.next();  // 79
-    ck.Hsec_dir[r] = in.integer();
+    ck.Hsec_dir[r] = in.code("H形鋼の設置方向", {0, 1});
     in.next();  // 80: the series number is not used; the name comes from the catalogue
     ck.Hsec_series_name[r] = series_name(ck, r);
 }
@@ -283,7 +340,7 @@ void read_drive_row(CalLines& in, Chk& ck, int r) {
             break;
         case 2:  // 87
             in.next();
-            ck.Tip_method = in.integer();
+            ck.Tip_method = in.code("先端処理方法", {1, 2, 3, 4, 5, 6});
             switch (ck.Tip_method) {
                 case 1:
                     in.next();
@@ -321,7 +378,7 @@ void read_drive_row(CalLines& in, Chk& ck, int r) {
 void read_soil(CalLines& in, Chk& ck) {
     in.next();  // 89
     reals(in, ck.Kh_alpha, 2);
-    ck.Cs_method = in.integer();
+    ck.Cs_method = in.code("C型・S型地盤の係数", {0, 1, 2});
     ck.Cs_value1 = in.real();
     ck.Cs_value2 = in.real();
     ck.Cs_value3 = in.real();
@@ -335,8 +392,8 @@ void read_soil(CalLines& in, Chk& ck) {
             ck.Doso_elev[r][j] = in.real();
             ck.Doso_c0[r][j] = in.real();
             ck.Doso_k[r][j] = in.real();
-            ck.Doso_fric[r][j] = in.integer();
-            ck.Doso_kmethod[r][j] = in.integer();
+            ck.Doso_fric[r][j] = in.code("周面摩擦力の区分", {1, 2, 3, 4, 5});
+            ck.Doso_kmethod[r][j] = in.code("K値の計算法", {1, 2, 3, 4, 5, 6});
             ck.Doso_nval[r][j] = in.integer();
             ck.Doso_kh_e0[r][j] = in.real();
         }
@@ -345,14 +402,14 @@ void read_soil(CalLines& in, Chk& ck) {
 
 void read_factors(CalLines& in, Chk& ck) {
     in.next();  // 92
-    ck.Section_change = in.integer();
+    ck.Section_change = in.code("断面変化位置", {0, 1});
     in.next();  // 93
-    ck.CW_weight_in_pile = in.integer();
+    ck.CW_weight_in_pile = in.code("カーテン版重量の考慮", {0, 1});
     in.next();  // 94
     ck.Goda_lambda1 = in.real();
     ck.Goda_lambda2 = in.real();
     in.next();  // 95
-    ck.Design_method = in.integer();
+    ck.Design_method = in.code("設計法", {0, 1});
     in.next();  // 96
     reals(in, ck.Gm_concrete, 3);
     in.next();  // 97
@@ -365,7 +422,7 @@ void read_factors(CalLines& in, Chk& ck) {
     }
     for (int k = 0; k < 4; ++k) {  // 106 to 109
         in.next();
-        ck.Head_chk[k] = in.integer();
+        ck.Head_chk[k] = in.code("杭頭結合部の照査", {0, 1});
         ck.Head_gb[k] = in.real();
     }
     in.next();  // 110
@@ -385,8 +442,8 @@ void read_ls_waves(CalLines& in, Chk& ck) {
         in.next();
         ck.Hg_h[j] = in.real();
         ck.Hg_h13[j] = in.real();
-        ck.Hg_break[j] = in.integer();
-        ck.Hg_lsw[j] = in.integer();
+        ck.Hg_break[j] = in.code("砕波の影響", {1, 2});
+        ck.Hg_lsw[j] = in.code("波長の計算", {1, 2});
         ck.Hg_t[j] = in.real();
         ck.Hg_l[j] = in.real();
         ck.Hg_angle[j] = in.real();
@@ -397,8 +454,8 @@ void read_ls_waves(CalLines& in, Chk& ck) {
         in.next();
         ck.Sg_h[t] = in.real();
         ck.Sg_h13[t] = in.real();
-        ck.Sg_break[t] = in.integer();
-        ck.Sg_lsw[t] = in.integer();
+        ck.Sg_break[t] = in.code("砕波の影響", {1, 2});
+        ck.Sg_lsw[t] = in.code("波長の計算", {1, 2});
         ck.Sg_t[t] = in.real();
         ck.Sg_l[t] = in.real();
         ck.Sg_angle[t] = in.real();
@@ -410,9 +467,9 @@ void read_chloride_loads(CalLines& in, Chk& ck) {
     in.next();  // 116
     ck.X_divisor = in.real();
     in.next();  // 117
-    ck.Crack_method = in.integer();
+    ck.Crack_method = in.code("ひび割れ幅の算定式", in.whole_number(), {1, 2});
     in.next();  // 118
-    ck.Chloride_check = in.integer();
+    ck.Chloride_check = in.code("塩化物イオンの照査", in.whole_number(), {1, 2});
     double* one_value[] = {&ck.Gcl, &ck.Cl_clim, &ck.Cl_co, &ck.Cl_dk, &ck.Cl_do};
     for (double* v : one_value) {  // 119 to 123
         in.next();
@@ -447,14 +504,14 @@ void read_cal(Chk& ck) {
     read_hk_kui(ck.hk);
     for (int r = 0; r < ck.Pile_rows; ++r) read_pile_row(in, ck, r);  // 61 to 80
     in.next();  // 81
-    ck.Drive_method = in.integer();
+    ck.Drive_method = in.code("施工方法", {1, 2, 3});
     in.next();  // 82
-    ck.Friction_spec = in.integer();
+    ck.Friction_spec = in.code("最大周面摩擦力度の推定", {0, 1});
     in.next();  // 83
-    ck.Drive_tech = in.integer();
+    ck.Drive_tech = in.code("打込み工法", {0, 1});
     in.next();  // 84: the slope of the bearing layer is not used
     in.next();  // 85
-    ints(in, ck.Pile_weight, 2);
+    codes(in, ck.Pile_weight, 2, "杭の自重", {0, 1});
     for (int r = 0; r < ck.Pile_rows; ++r) read_drive_row(in, ck, r);  // 86 to 88
     read_soil(in, ck);
     read_factors(in, ck);
