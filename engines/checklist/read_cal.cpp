@@ -131,10 +131,6 @@ void ints(CalLines& in, std::array<T, N>& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = in.integer();
 }
 template <typename T, size_t N>
-void codes(CalLines& in, std::array<T, N>& v, int n, const char* label, std::initializer_list<int> ok) {
-    for (int i = 0; i < n; ++i) v[i] = in.code(label, ok);
-}
-template <typename T, size_t N>
 void reals(CalLines& in, std::array<T, N>& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = in.real();
 }
@@ -145,18 +141,18 @@ void read_conditions(CalLines& in, Chk& ck) {
     in.next();  // 2
     ck.Project_title = in.whole(CHK_TITLE_LEN);
     in.next();  // 3
-    ck.Struct_type = in.code("設計構造物", {0, 1});
-    ck.Pile_kind = in.code("杭の種類", {0, 1});
+    ck.Struct_type = in.integer();
+    ck.Pile_kind = in.integer();
     in.next();  // 4
     ck.Pile_rows = counted(in.integer(), CHK_ROWS, "杭本数");
     in.next();  // 5
-    ck.Design_code = in.code("設計基準", {1, 2});
+    ck.Design_code = in.integer();
     in.next();  // 6
     ck.Wave_formula = in.code("波圧式", {1, 2, 3});
     in.next();  // 7
-    ck.Wave_range = in.code("波圧の作用範囲", {1, 2, 3});
+    ck.Wave_range = in.integer();
     in.next();  // 8
-    ck.Calc_method = in.code("計算方法", {0, 1, 2, 3, 4});
+    ck.Calc_method = in.integer();
     for (int i = 0; i < 5; ++i) {  // 9 to 13
         in.next();
         ck.Level[i] = in.real();
@@ -171,17 +167,17 @@ void read_conditions(CalLines& in, Chk& ck) {
 
 void read_waves(CalLines& in, Chk& ck) {
     in.next();  // 19
-    codes(in, ck.Tide_case, CHK_TIDES, "検討ケース", {1, 2, 3, 4});
+    ints(in, ck.Tide_case, CHK_TIDES);
     in.next();  // 20
     if (ck.Wave_formula == 1) {
-        codes(in, ck.Wave_break, CHK_TIDES, "砕波の影響", {1, 2});
+        ints(in, ck.Wave_break, CHK_TIDES);
     } else {
         reals(in, ck.Wave_h13, CHK_TIDES);
     }
     in.next();  // 21
     reals(in, ck.Wave_h, CHK_TIDES);
     in.next();  // 22
-    codes(in, ck.Wave_lsw, CHK_TIDES, "波長の計算", {1, 2});
+    ints(in, ck.Wave_lsw, CHK_TIDES);
     in.next();  // 23
     reals(in, ck.Wave_t, CHK_TIDES);
     in.next();  // 24
@@ -191,9 +187,9 @@ void read_waves(CalLines& in, Chk& ck) {
         reals(in, ck.Wave_angle, CHK_TIDES);
     }
     in.next();  // 26
-    codes(in, ck.Wave_back, CHK_TIDES, "引き波の検討", {1, 2});
+    ints(in, ck.Wave_back, CHK_TIDES);
     in.next();  // 27
-    codes(in, ck.Wave_uplift, CHK_TIDES, "揚圧力", {1, 2});
+    ints(in, ck.Wave_uplift, CHK_TIDES);
     if (ck.Wave_formula == 1) {  // 28
         in.next();
         reals(in, ck.Wave_hb_ground, CHK_TIDES);
@@ -213,11 +209,11 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
         ck.Gai_y[f] = in.real();
     }
     in.next();  // 33
-    ck.Kh_switch = in.code("設計震度の算定", {0, 1});
+    ck.Kh_switch = in.integer();
     reals(in, ck.Kh_factor, 3);
     ck.Kh_value = in.real();
     in.next();  // 34
-    ck.Spring_method = in.code("杭の軸方向ばね定数", {0, 1, 2});
+    ck.Spring_method = in.integer();
     for (int r = 0; r < ck.Pile_rows; ++r) {  // 35
         in.next();
         ck.Fsk_n[r] = counted(in.integer(), CHK_FSK, "腐食範囲");
@@ -225,7 +221,7 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
             in.next();
             ck.Fsk_top[r][z] = in.real();
             ck.Fsk_rate[r][z] = in.real();
-            ck.Fsk_prot[r][z] = in.code("防食", {0, 1});
+            ck.Fsk_prot[r][z] = in.integer();
         }
     }
     in.next();  // 36
@@ -235,7 +231,7 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
     in.next();  // 38
     ck.Service_life = in.non_negative("耐用年数");
     in.next();  // 39
-    ck.CW_inside_corr = in.code("カーテン版内部の腐食", {1, 2});
+    ck.CW_inside_corr = in.integer();
 }
 
 void read_superstructure(CalLines& in, Chk& ck) {
@@ -249,8 +245,8 @@ void read_superstructure(CalLines& in, Chk& ck) {
     in.next();  // 42
     reals(in, ck.Jbk_gamma, 2);
     in.next();  // 43
-    ck.CW_type = in.code("カーテン版の形状", {1, 2, 3, 4, 5});
-    ck.CW_overhang_sw = in.code("張出し長", {0, 1});
+    ck.CW_type = in.integer();
+    ck.CW_overhang_sw = in.integer();
     ck.CW_overhang = in.real();
     for (int i = 0; i < 7; ++i) {  // 44 to 50
         in.next();
@@ -263,7 +259,7 @@ void read_superstructure(CalLines& in, Chk& ck) {
     ck.CW_cover[0] = in.real();
     ck.CW_pitch[1] = in.real();
     ck.CW_cover[1] = in.real();
-    ck.CW_sides = in.code("海側・陸側の検討", {0, 1});
+    ck.CW_sides = in.integer();
     ck.CW_rebar_sa = in.real();
     ck.CW_pile_dist = in.real();
     in.next();  // 53
@@ -274,19 +270,19 @@ void read_pile_switches(CalLines& in, Chk& ck) {
     in.next();  // 54
     ck.Pile_pitch = in.real();
     in.next();  // 55
-    ck.Pile_tip = in.code("杭先端の条件", {1, 2});
+    ck.Pile_tip = in.integer();
     in.next();  // 56
     ck.Joint_reduce = in.real();
     in.next();  // 57
-    ck.Head_cut = in.code("杭頭の水平カット", {0, 1});
+    ck.Head_cut = in.integer();
     in.next();  // 58
-    ck.Buckling_method = in.code("座屈長", {0, 1});
+    ck.Buckling_method = in.integer();
     in.next();  // 59
-    ck.Stress_check = in.code("応力度の照査", {0, 1});
+    ck.Stress_check = in.integer();
     reals(in, ck.Head_disp, 2);
     in.next();  // 60
-    codes(in, ck.Kui_catalog, 2, "カタログ値の使用", {0, 1});
-    ck.Embed_check = in.code("根入れ長の照査", {0, 1});
+    ints(in, ck.Kui_catalog, 2);
+    ck.Embed_check = in.integer();
     in.integer();  // the fourth field is not used
     reals(in, ck.Embed_x, 2);
 }
@@ -303,8 +299,8 @@ std::string series_name(Chk& ck, int r) {
 
 void read_pile_row(CalLines& in, Chk& ck, int r) {
     in.next();  // 61
-    ck.Kui_grade[r] = in.code("鋼種", {1, 2});
-    ck.Kui_joint_type[r] = in.code("継手の種類", {0, 1, 2, 3, 4, 5});
+    ck.Kui_grade[r] = in.integer();
+    ck.Kui_joint_type[r] = in.integer();
     ck.Kui_reduce1[r] = in.real();
     ck.Kui_reduce2[r] = in.real();
     in.next();  // 62
@@ -318,14 +314,14 @@ void read_pile_row(CalLines& in, Chk& ck, int r) {
         *v = in.real();
     }
     in.next();  // 74
-    ck.Kui_grade2[r] = in.code("継手位置以深の鋼種", in.whole_number(), {1, 2});
+    ck.Kui_grade2[r] = in.whole_number();
     double* dims[] = {&ck.Hsec_h[r], &ck.Hsec_b[r], &ck.Hsec_tw[r], &ck.Hsec_tf[r]};
     for (double* v : dims) {  // 75 to 78
         in.next();
         *v = in.real();
     }
     in.next();  // 79
-    ck.Hsec_dir[r] = in.code("H形鋼の設置方向", {0, 1});
+    ck.Hsec_dir[r] = in.integer();
     in.next();  // 80: the series number is not used; the name comes from the catalogue
     ck.Hsec_series_name[r] = series_name(ck, r);
 }
@@ -378,7 +374,7 @@ void read_drive_row(CalLines& in, Chk& ck, int r) {
 void read_soil(CalLines& in, Chk& ck) {
     in.next();  // 89
     reals(in, ck.Kh_alpha, 2);
-    ck.Cs_method = in.code("C型・S型地盤の係数", {0, 1, 2});
+    ck.Cs_method = in.integer();
     ck.Cs_value1 = in.real();
     ck.Cs_value2 = in.real();
     ck.Cs_value3 = in.real();
@@ -392,8 +388,8 @@ void read_soil(CalLines& in, Chk& ck) {
             ck.Doso_elev[r][j] = in.real();
             ck.Doso_c0[r][j] = in.real();
             ck.Doso_k[r][j] = in.real();
-            ck.Doso_fric[r][j] = in.code("周面摩擦力の区分", {1, 2, 3, 4, 5});
-            ck.Doso_kmethod[r][j] = in.code("K値の計算法", {1, 2, 3, 4, 5, 6});
+            ck.Doso_fric[r][j] = in.integer();
+            ck.Doso_kmethod[r][j] = in.integer();
             ck.Doso_nval[r][j] = in.integer();
             ck.Doso_kh_e0[r][j] = in.real();
         }
@@ -402,14 +398,14 @@ void read_soil(CalLines& in, Chk& ck) {
 
 void read_factors(CalLines& in, Chk& ck) {
     in.next();  // 92
-    ck.Section_change = in.code("断面変化位置", {0, 1});
+    ck.Section_change = in.integer();
     in.next();  // 93
-    ck.CW_weight_in_pile = in.code("カーテン版重量の考慮", {0, 1});
+    ck.CW_weight_in_pile = in.integer();
     in.next();  // 94
     ck.Goda_lambda1 = in.real();
     ck.Goda_lambda2 = in.real();
     in.next();  // 95
-    ck.Design_method = in.code("設計法", {0, 1});
+    ck.Design_method = in.integer();
     in.next();  // 96
     reals(in, ck.Gm_concrete, 3);
     in.next();  // 97
@@ -422,7 +418,7 @@ void read_factors(CalLines& in, Chk& ck) {
     }
     for (int k = 0; k < 4; ++k) {  // 106 to 109
         in.next();
-        ck.Head_chk[k] = in.code("杭頭結合部の照査", {0, 1});
+        ck.Head_chk[k] = in.integer();
         ck.Head_gb[k] = in.real();
     }
     in.next();  // 110
@@ -442,8 +438,8 @@ void read_ls_waves(CalLines& in, Chk& ck) {
         in.next();
         ck.Hg_h[j] = in.real();
         ck.Hg_h13[j] = in.real();
-        ck.Hg_break[j] = in.code("砕波の影響", {1, 2});
-        ck.Hg_lsw[j] = in.code("波長の計算", {1, 2});
+        ck.Hg_break[j] = in.integer();
+        ck.Hg_lsw[j] = in.integer();
         ck.Hg_t[j] = in.real();
         ck.Hg_l[j] = in.real();
         ck.Hg_angle[j] = in.real();
@@ -454,8 +450,8 @@ void read_ls_waves(CalLines& in, Chk& ck) {
         in.next();
         ck.Sg_h[t] = in.real();
         ck.Sg_h13[t] = in.real();
-        ck.Sg_break[t] = in.code("砕波の影響", {1, 2});
-        ck.Sg_lsw[t] = in.code("波長の計算", {1, 2});
+        ck.Sg_break[t] = in.integer();
+        ck.Sg_lsw[t] = in.integer();
         ck.Sg_t[t] = in.real();
         ck.Sg_l[t] = in.real();
         ck.Sg_angle[t] = in.real();
@@ -467,9 +463,9 @@ void read_chloride_loads(CalLines& in, Chk& ck) {
     in.next();  // 116
     ck.X_divisor = in.real();
     in.next();  // 117
-    ck.Crack_method = in.code("ひび割れ幅の算定式", in.whole_number(), {1, 2});
+    ck.Crack_method = in.whole_number();
     in.next();  // 118
-    ck.Chloride_check = in.code("塩化物イオンの照査", in.whole_number(), {1, 2});
+    ck.Chloride_check = in.whole_number();
     double* one_value[] = {&ck.Gcl, &ck.Cl_clim, &ck.Cl_co, &ck.Cl_dk, &ck.Cl_do};
     for (double* v : one_value) {  // 119 to 123
         in.next();
@@ -506,12 +502,12 @@ void read_cal(Chk& ck) {
     in.next();  // 81
     ck.Drive_method = in.code("施工方法", {1, 2, 3});
     in.next();  // 82
-    ck.Friction_spec = in.code("最大周面摩擦力度の推定", {0, 1});
+    ck.Friction_spec = in.integer();
     in.next();  // 83
-    ck.Drive_tech = in.code("打込み工法", {0, 1});
+    ck.Drive_tech = in.integer();
     in.next();  // 84: the slope of the bearing layer is not used
     in.next();  // 85
-    codes(in, ck.Pile_weight, 2, "杭の自重", {0, 1});
+    ints(in, ck.Pile_weight, 2);
     for (int r = 0; r < ck.Pile_rows; ++r) read_drive_row(in, ck, r);  // 86 to 88
     read_soil(in, ck);
     read_factors(in, ck);
