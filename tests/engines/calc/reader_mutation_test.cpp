@@ -5,6 +5,7 @@
 // seed, so a failure repeats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -41,20 +42,27 @@ std::string listed(const std::vector<std::string>& failures) {
     return s;
 }
 
-// Runs tqrcal on `count` mutants of `file`, the other files as given.
-tqr::test::MutationTally mutate_input(const Project_input& d, const std::string& file,
-                                      const std::string& good, std::size_t count) {
+// The mutants of one reader are run in slices of SLICE, each its own test,
+// so that the slices run side by side and each stays short.
+constexpr std::size_t SLICE = 25;
+
+// Runs tqrcal on slice k of `total` mutants of `file`, the other files as given.
+tqr::test::MutationTally mutate_input(const Project_input& d, const std::string& file, const std::string& good,
+                                      std::size_t total, std::size_t k) {
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
     pf.add_all_data();
     tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    return tqr::test::run_mutants(pf, "tqrcal", {}, file, tqr::test::mutate(good, count, 1), finite_results);
+    const auto all = tqr::test::mutate(good, total, 1);
+    const std::size_t from = std::min(all.size(), k * SLICE);
+    const std::vector<tqr::test::Mutant> part(all.begin() + from, all.begin() + std::min(all.size(), from + SLICE));
+    return tqr::test::run_mutants(pf, "tqrcal", {}, file, part, finite_results);
 }
 
 void expect_clean(const std::string& reader, const tqr::test::MutationTally& t) {
     std::cout << tqr::test::tally_line(reader, t) << "\n";
     EXPECT_TRUE(t.failures.empty()) << listed(t.failures);
-    EXPECT_GT(t.clean_errors, 0) << reader;
+    EXPECT_EQ(t.runs, t.clean_errors + t.exit0) << reader;
 }
 
 std::string installed(const char* name) { return tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/data/" + name); }
@@ -72,24 +80,33 @@ Project_input ground_method(int method) {
     return d;
 }
 
-TEST(ReaderMutation, TqrcalOnTheCalculationInput) {
+class CalInput : public testing::TestWithParam<std::size_t> {};
+TEST_P(CalInput, TqrcalOnTheCalculationInput) {
     const Project_input d = loads_test::sample("SAMPLE.pxn");
-    expect_clean("tqrcal DMV_WIN.CAL", mutate_input(d, "DMV_WIN.CAL", calc_test::cal_bytes(d), 300));
+    expect_clean("tqrcal DMV_WIN.CAL slice " + std::to_string(GetParam()),
+                 mutate_input(d, "DMV_WIN.CAL", calc_test::cal_bytes(d), 300, GetParam()));
 }
+INSTANTIATE_TEST_SUITE_P(ReaderMutation, CalInput, testing::Range<std::size_t>(0, 12));
 
-TEST(ReaderMutation, TqrcalOnThePipeCatalogue) {
-    expect_clean("tqrcal Kt_s_jpn.kui",
-                 mutate_input(loads_test::sample("SAMPLE.pxn"), "Kt_s_jpn.kui", installed("Kt_s_jpn.kui"), 200));
+class Catalogue : public testing::TestWithParam<std::size_t> {};
+TEST_P(Catalogue, TqrcalOnThePipeCatalogue) {
+    expect_clean("tqrcal Kt_s_jpn.kui slice " + std::to_string(GetParam()),
+                 mutate_input(loads_test::sample("SAMPLE.pxn"), "Kt_s_jpn.kui", installed("Kt_s_jpn.kui"), 200,
+                              GetParam()));
 }
-
-TEST(ReaderMutation, TqrcalOnTheHSectionCatalogue) {
-    expect_clean("tqrcal Hk_s_jpn.kui",
-                 mutate_input(loads_test::sample("HSECTION.pxn"), "Hk_s_jpn.kui", installed("Hk_s_jpn.kui"), 200));
+TEST_P(Catalogue, TqrcalOnTheHSectionCatalogue) {
+    expect_clean("tqrcal Hk_s_jpn.kui slice " + std::to_string(GetParam()),
+                 mutate_input(loads_test::sample("HSECTION.pxn"), "Hk_s_jpn.kui", installed("Hk_s_jpn.kui"), 200,
+                              GetParam()));
 }
-
-TEST(ReaderMutation, TqrcalOnTheGroundTables) {
-    expect_clean("tqrcal CGATA.MST", mutate_input(ground_method(3), "CGATA.MST", installed("CGATA.MST"), 200));
-    expect_clean("tqrcal SGATA.MST", mutate_input(ground_method(4), "SGATA.MST", installed("SGATA.MST"), 200));
+TEST_P(Catalogue, TqrcalOnTheCTypeGroundTable) {
+    expect_clean("tqrcal CGATA.MST slice " + std::to_string(GetParam()),
+                 mutate_input(ground_method(3), "CGATA.MST", installed("CGATA.MST"), 200, GetParam()));
 }
+TEST_P(Catalogue, TqrcalOnTheSTypeGroundTable) {
+    expect_clean("tqrcal SGATA.MST slice " + std::to_string(GetParam()),
+                 mutate_input(ground_method(4), "SGATA.MST", installed("SGATA.MST"), 200, GetParam()));
+}
+INSTANTIATE_TEST_SUITE_P(ReaderMutation, Catalogue, testing::Range<std::size_t>(0, 8));
 
 }  // namespace

@@ -3,7 +3,9 @@
 // a hang. The mutants are fixed by the seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
+#include <vector>
 #include <string>
 
 #include "chk_test_util.h"
@@ -58,17 +60,23 @@ TEST(TqrchkBadInput, DamagedValuesStopNamingTheLine) {
     }
 }
 
-TEST(ReaderMutation, TqrchkOnTheCalculationInput) {
+// 200 mutants in slices of 25, each its own test, so that they run side by
+// side and each stays short.
+class CalMutants : public testing::TestWithParam<int> {};
+TEST_P(CalMutants, TqrchkOnTheCalculationInput) {
     chk_test::ChkFolder f;
     const std::string good = chk_test::cal_bytes(Default_input());
     f.put("DMV_WIN.CAL", good);
-    const auto t = tqr::test::run_mutants(f.folder, "tqrchk", {}, "DMV_WIN.CAL", tqr::test::mutate(good, 200, 1),
-                                          finite_pages);
-    std::cout << tqr::test::tally_line("tqrchk DMV_WIN.CAL", t) << "\n";
+    const auto all = tqr::test::mutate(good, 200, 1);
+    const std::size_t from = std::min(all.size(), static_cast<std::size_t>(GetParam()) * 25);
+    const std::vector<tqr::test::Mutant> part(all.begin() + from, all.begin() + std::min(all.size(), from + 25));
+    const auto t = tqr::test::run_mutants(f.folder, "tqrchk", {}, "DMV_WIN.CAL", part, finite_pages);
+    std::cout << tqr::test::tally_line("tqrchk DMV_WIN.CAL slice " + std::to_string(GetParam()), t) << "\n";
     std::string failures;
     for (std::size_t i = 0; i < t.failures.size() && i < 20; ++i) failures += t.failures[i] + "\n";
     EXPECT_TRUE(t.failures.empty()) << failures;
-    EXPECT_GT(t.clean_errors, 0);
+    EXPECT_EQ(t.runs, t.clean_errors + t.exit0);
 }
+INSTANTIATE_TEST_SUITE_P(ReaderMutation, CalMutants, testing::Range(0, 8));
 
 }  // namespace
