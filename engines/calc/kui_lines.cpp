@@ -74,6 +74,6 @@ std::string KuiLines::text() {
 
 int KuiLines::count() {
     int n = integer();
-    if (n < 0) fail_at("の個数が正しくありません");
+    if (n < 0) fail("の個数が正しくありません");
     return n;
 }
