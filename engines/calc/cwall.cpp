@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "eng_num.h"
 #include "cwall_state.h"
 #include "cwall_steps.h"
 #include "cwdk.h"
@@ -83,10 +84,10 @@ void write_kj_check(const gaibu& g, const kui_f_p kui_f[]) {
         open_or_stop("KJ_CHECK.CSV", "wt", "ファイル[KJ_CHECK.CSV]をオープンできません (cwall)");
     for (int c = g.jbu_case_cnt; c < g.case_cnt; ++c) {
         const ::kui_f& f = *kui_f[c];
-        for (int k = 0; k < 2; ++k) std::fprintf(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
-        std::fprintf(fp, ",,,\n");
+        for (int k = 0; k < 2; ++k) sik_put(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
+        sik_put(fp, ",,,\n");
     }
-    std::fclose(fp);
+    close_result(fp, "KJ_CHECK.CSV");
 }
 
 void alloc_pile_records(cwall_state& st) {
@@ -170,7 +171,7 @@ void write_cwall_sik(cwall_state& st) {
     std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません (cwall)");
     p_gaibu(fp, st.g);
     p_cwall(fp, st.g, st.r, loads_of(st));
-    std::fclose(fp);
+    close_result(fp, "cwall.sik");
 }
 
 void write_kuihan(cwall_state& st) {
@@ -183,13 +184,13 @@ void write_kuihan(cwall_state& st) {
     case 4: p_kuihan_kkn(fp, st); break;
     default: break;
     }
-    std::fclose(fp);
+    close_result(fp, "kuihan.sik");
     // "cwall2.sik" follows for every method and stays open until the section
     // stress file is written.
     std::FILE* fp2 = open_or_stop("cwall2.sik", "w", "ファイル[cwall2.sik]をオープンできません (cwall)");
     p_cwall2(fp2, st);
     if (st.g.kei_sw >= 0 && st.g.kei_sw <= 2) p_kuihan2(st);
-    std::fclose(fp2);
+    close_result(fp2, "cwall2.sik");
 }
 
 void run(cwall_state& st) {
