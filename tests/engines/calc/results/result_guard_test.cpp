@@ -93,8 +93,8 @@ protected:
     void TearDown() override { ASSERT_EQ(chdir(old_), 0); }
     void lookup(const std::string& bytes) {
         tqr::test::write_bytes(dir_.file("CGATA.MST"), bytes);
-        double p[2], m[2], l[2], y[2], i[2];
-        kkn_mst(KKN_C, 0.45, p, m, l, y, i);
+        double p[2], m[2], l[2], y[2], i[2], l1[2];
+        kkn_mst(KKN_C, 0.45, p, m, l, y, i, l1);
         std::exit(0);
     }
     tqr::test::TempFolder dir_;
