@@ -149,7 +149,9 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
 
     in.next();
     rp.gaibu.sentan_sw = in.i();
-    rp.gaibu.dasetu_sw = in.i();
+    // The installation method decides the bearing lines and the
+    // negative-friction check.
+    rp.gaibu.dasetu_sw = in.code("打設方法", 1, 3);
 
     // The sheet-pile writers have no H-section lines.
     const bool h_section = rp.hkui_sw != 0 && pile_method(m);
@@ -416,7 +418,10 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             in.next();
             for (double& v : k.l1[r]) v = in.r();
             in.next();
-            for (double& v : k.l2[r]) v = in.r();
+            // The tip line of a driven pile has seven values, that of an
+            // inner-excavated pile five.
+            const int n_tip = rp.gaibu.dasetu_sw == 1 ? 7 : 5;
+            for (int j = 0; j < n_tip; ++j) k.l2[r][j] = in.r();
             in.next();
             k.l3_sw[r] = in.i();
             for (double& v : k.l3[r]) v = in.r();
