@@ -404,7 +404,8 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
         in.skip();
         for (int r = 0; r < rp.kui_hon; ++r) {
             in.next();
-            k.sj_kind[r] = in.i();
+            // Push-in or pull-out: chooses the check and the result-case line.
+            k.sj_kind[r] = in.code("押込み・引抜きの区分", 0, 1);
             k.sj_soil[r] = in.i();
             k.nsou[r] = in.count("層数", KUI_SOU_MAX);
             in.i();

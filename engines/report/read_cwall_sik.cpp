@@ -53,7 +53,7 @@ void settings(SikIn& in, Report& rp) {
 
     sik_next(in);  // G2
     for (double& v : g.choi_el) v = sik_d(in);
-    for (int& v : g.kento_sw0) v = sik_i(in);
+    for (int& v : g.kento_sw0) v = sik_code(in, "潮位の検討ケース", 1, 4);
     g.nini_nm = sik_s(in, SIK_NM_LEN);
 
     sik_next(in);  // G3
@@ -133,7 +133,7 @@ void settings(SikIn& in, Report& rp) {
 void structure(SikIn& in, Report& rp) {
     SikKozo& k = rp.kozo;
     sik_next(in);
-    k.cw_umu = sik_i(in);
+    k.cw_umu = sik_code(in, "カーテンウオールタイプ", 0, 1);
     sik_next(in);
     k.jbu_n = sik_count(in, "上部工の点", sik_i(in), SIK_JBU_MAX);
     for (int i = 0; i < k.jbu_n; ++i) {
