@@ -464,8 +464,6 @@ TEST_F(DamagedResult, GarbageCountsStopNamingFileAndCount) {
     } const cases[] = {
         {with("$上部工の点数", "9999"), u8"error\n報告書作成用ファイル(CWALL.SIK)の上部工の点の数 9999 が範囲外です（0 以上 50 以下）\n"},
         {with("$土質常数(前杭側)　　層の数", "-4"), u8"error\n報告書作成用ファイル(CWALL.SIK)の土層の数 -4 が範囲外です（0 以上 20 以下）\n"},
-        {with("$cw_jijyu.h  カーテンウオールの寸法", "nan 0 0 0 0 0"),
-         u8"error\n報告書作成用ファイル(CWALL.SIK)の数値が正しくありません。\n"},
         {with("$揚圧力パターン数", "5"), u8"error\n報告書作成用ファイル(CWALL.SIK)の揚圧力の数 5 が範囲外です（0 以上 4 以下）\n"},
     };
     for (const auto& c : cases) {
@@ -474,6 +472,16 @@ TEST_F(DamagedResult, GarbageCountsStopNamingFileAndCount) {
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_EQ(r.err, tqr::test::u8s(c.err));
     }
+    // A damaged number is named by its line (counted from 1: the line after
+    // its label) and its place in the line.
+    const auto label = std::find(lines.begin(), lines.end(), "$cw_jijyu.h  カーテンウオールの寸法");
+    ASSERT_NE(label, lines.end());
+    put("cwall.sik", with(*label, "nan 0 0 0 0 0"));
+    const auto nan_run = folder.run("tqrprn");
+    EXPECT_EQ(nan_run.exit_code, 1);
+    EXPECT_EQ(nan_run.err, tqr::test::u8s(u8"error\n報告書作成用ファイル(CWALL.SIK)の ") +
+                               std::to_string(label - lines.begin() + 2) +
+                               tqr::test::u8s(u8" 行目の 1 番目の値 \"nan\" が正しくありません。\n"));
     // Bytes that are no result file at all.
     std::string junk;
     for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 251 + 1);
@@ -493,7 +501,9 @@ TEST_F(DamagedResult, OtherForceAndSecondFilesStopWithTheirNames) {
          u8"error\n報告書作成用ファイル(p_gairyk.sik)のその他外力の数 4 が範囲外です（0 以上 3 以下）\n"},
         {"p_gairyk.sik", report_test::crlf({"0.0 0.0 0.0", "1", "name", "1 2 3 4"}),
          u8"error\n報告書作成用ファイル(p_gairyk.sik)が途中で終わっています。\n"},
-        {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 900),
+        // Cut inside the settings block: the fixture has one pile row, the
+        // main file two, so later lines would not be where the reader looks.
+        {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 300),
          u8"error\n報告書作成用ファイル(CWALL2.SIK)が途中で終わっています。\n"},
     };
     for (const auto& c : cases) {
