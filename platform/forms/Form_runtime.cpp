@@ -1,6 +1,7 @@
 #include "Form_runtime.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -10,6 +11,10 @@
 #include "Cp932_text.h"
 
 namespace tqr::forms {
+
+Form_runtime::Form_runtime(Dialog_sink& sink) : sink_(&sink) {
+    exec_modal = [](QDialog& d) { return d.exec(); };
+}
 
 int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }
 

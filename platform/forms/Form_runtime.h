@@ -13,6 +13,7 @@
 
 #include "Dialog_sink.h"
 
+class QDialog;
 class QLineEdit;
 class QWidget;
 
@@ -24,7 +25,7 @@ inline constexpr int Production_twips_per_pixel = 15;
 
 class Form_runtime {
 public:
-    explicit Form_runtime(Dialog_sink& sink) : sink_(&sink) {}
+    explicit Form_runtime(Dialog_sink& sink);
 
     int Twips_per_pixel_x() const { return twips_x_; }
     int Twips_per_pixel_y() const { return twips_y_; }
@@ -58,6 +59,9 @@ public:
 
     // Help with a context number; a no-op until the help layer is plugged in.
     std::function<void(int)> help_hook = [](int) {};
+    // Shows a window modally and returns its result; tests record the
+    // window instead, so no modal window opens in a test.
+    std::function<int(QDialog&)> exec_modal;
 
 private:
     Dialog_sink* sink_;
@@ -78,5 +82,16 @@ QFont application_font();
 // Rounds to the nearest integer, a half to the even neighbour (the rounding
 // of the form runtime's integer conversion).
 int round_even(double value);
+
+}  // namespace tqr::forms
+
+namespace tqr::forms {
+
+// The substituted fonts run wider than the original faces, so a control
+// placed at its twips size can cut its text. Widens `w` (a label or text
+// box) to its text and its font's height, to the right, or to the left for
+// right-aligned text, never beyond the pixel columns [min_left, max_right]
+// of its parent.
+void widen_to_text(QWidget* w, const QString& text, int min_left, int max_right);
 
 }  // namespace tqr::forms
