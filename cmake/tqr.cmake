@@ -60,3 +60,22 @@ function(tqr_test name)
   tqr_cp932(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# A test program of the Qt front end: every .cpp in the current folder, UTF-8
+# literals (no CP932 execution charset), a QApplication around the tests, run
+# offscreen.
+function(tqr_qt_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tqr_testsupport GTest::gtest)
+  target_compile_definitions(${name} PRIVATE
+    TQR_PROGRAM_FOLDER="${TQR_PROGRAM_FOLDER}"
+    TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

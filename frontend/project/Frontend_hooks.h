@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <string>
 
-// Caption of the message boxes that carry the application's title.
-inline constexpr const char* App_title = "TQR_Win";
+// The application title, the product name: caption of the message boxes
+// that carry the application's title, of the splash and the version window.
+// Defined once in CP932, so the Qt code (UTF-8 literals) reads the same bytes.
+extern const char* const App_title;
 // Prefix of the main window's title before the document name.
-inline constexpr const char* Title_prefix = "ネビラ - ";
+extern const char* const Title_prefix;
 
 class Frontend_hooks {
 public:

@@ -64,6 +64,27 @@ void split(const std::string& path, std::string* folder, std::string* name) {
     }
 }
 
+// Paths inside the system are CP932 like every other text; the file system
+// spells names in UTF-8. A path that is not valid CP932 is taken to be a
+// file-system name already and used unchanged.
+std::string fs(const std::string& path) {
+    try {
+        return convert(path, "UTF-8", "CP932");
+    } catch (const EncodingError&) {
+        return path;
+    }
+}
+
+// A name read from the file system, back in CP932; empty when it has no
+// CP932 form (such a file cannot be named by the system).
+std::string from_fs(const char* name) {
+    try {
+        return convert(name, "CP932", "UTF-8");
+    } catch (const EncodingError&) {
+        return {};
+    }
+}
+
 std::string join(const std::string& folder, const std::string& name, const std::string& path) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) return name;
@@ -267,15 +288,21 @@ bool fs_name_to_cp932(std::string_view fs_name, size_t max_bytes, std::string* c
 }
 
 std::string find_name(const std::string& path) {
-    if (::access(path.c_str(), F_OK) == 0) return path;
+    if (::access(fs(path).c_str(), F_OK) == 0) return path;
     std::string folder, name;
     split(path, &folder, &name);
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::opendir(fs(folder).c_str());
     if (!dir) return {};
+    // Compared in UTF-8: there every byte of a multi-byte character is above
+    // 0x7F, so the case folding touches only the ASCII letters (a CP932 trail
+    // byte can look like a letter).
+    const std::string fs_name = fs(name);
     std::string found;
     while (dirent* e = ::readdir(dir)) {
-        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
-            found = join(folder, e->d_name, path);
+        if (::strcasecmp(e->d_name, fs_name.c_str()) == 0) {
+            const std::string own = from_fs(e->d_name);
+            if (own.empty()) continue;
+            found = join(folder, own, path);
             break;
         }
     }
@@ -296,10 +323,10 @@ FILE* open(const std::string& path, const char* mode) {
         errno = ENOENT;
         return nullptr;
     }
-    if (binary) return std::fopen(actual.c_str(), mode);
+    if (binary) return std::fopen(fs(actual).c_str(), mode);
 
     const char* raw_mode = mode[0] == 'r' ? "rb" : mode[0] == 'w' ? "wb" : "ab";
-    FILE* raw = std::fopen(actual.c_str(), raw_mode);
+    FILE* raw = std::fopen(fs(actual).c_str(), raw_mode);
     if (!raw) return nullptr;
     auto* s = new TextStream;
     s->raw = raw;
@@ -318,18 +345,18 @@ FILE* open(const std::string& path, const char* mode) {
 }
 
 int delete_pattern(const std::string& folder, const std::string& pattern) {
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = ::opendir(fs(folder).c_str());
     if (!dir) return 0;
     std::vector<std::string> victims;
     while (dirent* e = ::readdir(dir)) {
         if (e->d_name[0] == '.' && (e->d_name[1] == 0 || (e->d_name[1] == '.' && e->d_name[2] == 0)))
             continue;
-        if (::fnmatch(pattern.c_str(), e->d_name, FNM_CASEFOLD) == 0) victims.push_back(e->d_name);
+        if (::fnmatch(fs(pattern).c_str(), e->d_name, FNM_CASEFOLD) == 0) victims.push_back(e->d_name);
     }
     ::closedir(dir);
     int n = 0;
     for (const auto& v : victims) {
-        std::string p = folder == "." ? v : folder + "/" + v;
+        std::string p = folder == "." ? v : fs(folder) + "/" + v;
         if (::unlink(p.c_str()) == 0) ++n;
     }
     return n;
@@ -418,7 +445,8 @@ void sync_folder(const std::string& path) {
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
     std::string target;
     int e = 0;
-    if (!follow_links(name_for_write(path), &target, &e)) {
+    // Everything below works on the file system's own name of the file.
+    if (!follow_links(fs(name_for_write(path)), &target, &e)) {
         if (error) *error = write_failed(path, write_reason(e));
         return false;
     }

@@ -45,6 +45,11 @@ std::string_view cut_cp932(std::string_view cp932, size_t max_bytes);
 // ("U+1F600", or "0xFF" for a stray byte).
 bool fs_name_to_cp932(std::string_view fs_name, size_t max_bytes, std::string* cp932, std::string* bad = nullptr);
 
+// Paths are CP932 text like every other string of the system; the functions
+// below turn them into the file system's UTF-8 names where they open, write,
+// list or delete a file (a path that is not valid CP932 is used unchanged).
+// A file whose name has no CP932 form is never found by them.
+
 // The path of an existing file whose name matches the last part of `path`
 // without regard to case, in the folder that `path` names (the current
 // folder for a bare name). An exact match wins. Empty when there is none.

@@ -58,6 +58,13 @@ private:
 
 }  // namespace
 
+static void ui_no_cp932(const std::string& fs_document, const std::string& bad) {
+    const std::string text = "文書名(" + tqr::text::utf8_to_cp932_lossy(fs_document) + ")にシフトJISで表せない文字(" +
+                             bad + ")があります。報告書に名前を書けないため計算を実行できません。" +
+                             "文書の名前を変えて保存し直してください。";
+    std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: tqr_run DOCUMENT\n");
@@ -69,8 +76,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());
         return 1;
     }
-    const std::string document = absolute;
+    // Inside the system a path is CP932 text like every other string; the
+    // file layer turns it back into the file system's name where it opens a
+    // file. A name with no CP932 form could be neither read back nor printed
+    // in the report, so the run stops before it touches anything.
+    const std::string fs_document = absolute;
     std::free(absolute);
+    std::string document, bad;
+    if (!tqr::text::fs_name_to_cp932(fs_document, 0, &document, &bad)) {
+        ui_no_cp932(fs_document, bad);
+        return 1;
+    }
 
     Cli_hooks ui;
     Project prj;

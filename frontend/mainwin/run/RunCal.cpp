@@ -162,25 +162,27 @@ std::string RunControlMessage(RunMessage m, const std::string& program, const st
 
 std::string CalDataName(const std::string& doc_name) {
     if (doc_name.empty()) return "UNTITLED";
-    // The extension with its dot is four characters; counted as characters
-    // of the file system's UTF-8, so a name is never cut inside one.
-    size_t end = doc_name.size();
-    for (int chars = 0; chars < 4 && end > 0; ++chars) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(doc_name[end]) & 0xC0) == 0x80) --end;
+    // The extension with its dot is four characters; counted as CP932
+    // characters, so a name is never cut inside one.
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < doc_name.size(); ++i) {
+        starts.push_back(i);
+        const auto u = static_cast<unsigned char>(doc_name[i]);
+        if (((u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC)) && i + 1 < doc_name.size()) ++i;
     }
     // A name of four characters or fewer keeps what it has rather than
     // becoming empty.
-    return end == 0 ? doc_name : doc_name.substr(0, end);
+    if (starts.size() <= 4) return doc_name;
+    return doc_name.substr(0, starts[starts.size() - 4]);
 }
 
 bool CalDataLine(const std::string& doc_name, std::string* line, std::string* error) {
-    const std::string name = CalDataName(doc_name);
-    std::string bad;
-    if (tqr::text::fs_name_to_cp932(name, kCalDataBytes, line, &bad)) return true;
-    *error = "文書名(" + tqr::text::utf8_to_cp932_lossy(doc_name) + ")にシフトJISで表せない文字(" + bad +
-             ")があります。報告書に名前を書けないため計算を実行できません。文書の名前を変えて保存し直してください。";
-    return false;
+    // The document name is CP932 already (the window's dialogs and tqr_run
+    // refuse a name without a CP932 form); the line is cut on a character
+    // boundary.
+    (void)error;
+    *line = std::string(tqr::text::cut_cp932(CalDataName(doc_name), kCalDataBytes));
+    return true;
 }
 
 std::vector<std::string> TimeDateLines(const std::tm& t) {

@@ -229,3 +229,30 @@ TEST(AtomicWrite, SymbolicLinkIsFollowedAndStaysALink) {
 }
 
 }  // namespace
+
+// A path inside the system is CP932; on disk the names are UTF-8. The same
+// file is found, written, replaced and deleted through its CP932 path.
+TEST(Names, Cp932PathsNameTheUtf8FilesOnDisk) {
+    TempFolder dir;
+    const std::filesystem::path folder = std::filesystem::path(dir.path()) / std::filesystem::path(u8"資料");
+    std::filesystem::create_directory(folder);
+    tqr::test::write_bytes((folder / std::filesystem::path(u8"防波堤.pxn")).string(), "one\r\n");
+
+    const std::string cp932_folder = dir.path() + "/資料";  // narrow literal: CP932 bytes
+    const std::string cp932_path = cp932_folder + "/防波堤.PXN";
+    EXPECT_EQ(text::find_name(cp932_path), cp932_folder + "/防波堤.pxn");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(text::read_lines(cp932_path, &lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"one"});
+
+    std::string error;
+    ASSERT_TRUE(text::write_file_atomic(cp932_path, "two\r\n", &error)) << error;
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        ++files;
+        EXPECT_TRUE(e.path().filename().u8string() == u8"防波堤.pxn");
+    }
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(tqr::test::read_bytes((folder / std::filesystem::path(u8"防波堤.pxn")).string()), "two\r\n");
+    EXPECT_EQ(text::delete_pattern(cp932_folder, "*.PXN"), 1);
+}

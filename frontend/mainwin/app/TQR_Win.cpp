@@ -1,0 +1,31 @@
+// TQR_Win: the front end. Starts the main window in the program folder;
+// a second start while one runs only says so.
+#include <QApplication>
+
+#include "Cp932_text.h"
+#include "Dialog_sink.h"
+#include "Form_runtime.h"
+#include "Frontend_hooks.h"
+#include "Toolbar1_icons.h"
+#include "frmMain.h"
+#include "tqr_process.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TQR_Win"));
+    QApplication::setFont(tqr::forms::application_font());
+    QApplication::setWindowIcon(QIcon(Program_icon(32)));
+
+    // A box's Help button calls the help layer of the runtime.
+    tqr::forms::Form_runtime* runtime = nullptr;
+    tqr::forms::Qt_dialog_sink sink(nullptr, tqr::forms::to_qstring(App_title), [&runtime](int context) {
+        if (runtime) runtime->help_hook(context);
+    });
+    tqr::forms::Form_runtime rt(sink);
+    runtime = &rt;
+    frmMain window(rt, tqr::process::program_folder());
+    sink.set_parent(&window);
+    if (window.Form_Load() != frmMain::Start::shown) return window.exit_code();
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,166 @@
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <unistd.h>
+
+#include "Cp932_text.h"
+#include "File_commands.h"
+#include "GetSysVer.h"
+#include "Recent_files.h"
+#include "frmMain.h"
+#include "frmSplash.h"
+#include "tqr_text.h"
+
+using tqr::forms::to_qstring;
+
+namespace {
+
+constexpr int Design_width_px = 800;
+constexpr int Design_height_px = 600;
+constexpr int16_t Figure_font_points = 9;
+constexpr int Twips_per_point = 20;
+constexpr int Screen_left = 60;
+constexpr int Screen_top = 1140;
+constexpr int Screen_width = 11760;
+constexpr int Screen_height = 6720;
+constexpr const char* Lock_name = "TQR_Win.lock";
+
+// A text of the system (CP932) from a file-system name; nullopt when the
+// name has no CP932 form.
+std::optional<std::string> system_text(const std::string& fs_name) {
+    try {
+        return tqr::text::utf8_to_cp932(fs_name);
+    } catch (const tqr::text::EncodingError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+frmMain::Start frmMain::installed_file_missing(const std::string& file, const std::string& why) {
+    close_splash();
+    QString text = QStringLiteral("インストールされたファイル %1 を読めません。").arg(to_qstring(file));
+    if (!why.empty()) text += QStringLiteral("\n") + to_qstring(why);
+    text += QStringLiteral("\nプログラムフォルダ：%1").arg(QString::fromStdString(prog_path_fs_));
+    rt_.message_box(text, {}, tqr::forms::Icon::critical);
+    exit_code_ = 1;
+    refused_ = true;  // nothing was loaded: closing must not offer to save
+    return Start::failed;
+}
+
+void frmMain::close_splash() {
+    if (splash) delete splash.data();
+}
+
+frmMain::Start frmMain::Form_Load() {
+    // 1.
+    prj.Corr_ok = Flag_true;
+    // 2. One instance: a second start says so and ends without touching a file.
+    instance_ = std::make_unique<tqr::forms::Single_instance>(QString::fromLatin1(Lock_name));
+    if (!instance_->acquire()) {
+        refused_ = true;
+        rt_.message_box(QStringLiteral("このアプリケーションはすでに開かれています"), QStringLiteral("ﾛｰﾄﾞｴﾗｰ"),
+                        tqr::forms::Icon::exclamation);
+        exit_code_ = 0;
+        return Start::second_instance;
+    }
+    // 3. The program folder, current from now on; inside the system a CP932 text.
+    const auto prog_path = system_text(prog_path_fs_);
+    if (!prog_path || ::chdir(prog_path_fs_.c_str()) != 0) {
+        refused_ = true;
+        rt_.message_box(QStringLiteral("プログラムフォルダ %1 を使えません。").arg(QString::fromStdString(prog_path_fs_)),
+                        {}, tqr::forms::Icon::critical);
+        exit_code_ = 1;
+        return Start::failed;
+    }
+    prj.Prog_path = *prog_path;
+    // The recent-file list of this user (the path is a CP932 text too).
+    prj.Settings_file = system_text(File_io::Default_settings_file()).value_or(std::string());
+
+    // 4. Installed files read before anything is shown.
+    std::string error;
+    if (!GetSysVer::ReadSysVer(prj, &error)) return installed_file_missing("SYSVER.DAT", error);
+    GetVerNum::CalcVerNum(prj);
+    if (!File_io::ReadHkoName(prj.Prog_path, prj.Hko_flag, error)) return installed_file_missing("Hko_name.dat", error);
+
+    // 5. The splash stays up during the rest of the start-up.
+    splash = new frmSplash(rt_, to_qstring(App_title), to_qstring(prj.Sys_ver));
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    // 6. 800 x 600 pixels, kept in twips as the forms measure.
+    Width_twips = Design_width_px * rt_.Twips_per_pixel_x();
+    Height_twips = Design_height_px * rt_.Twips_per_pixel_y();
+    resize(rt_.to_pixels_x(Width_twips), rt_.to_pixels_y(Height_twips));
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    // 7.
+    prj.Font_pt = Figure_font_points;
+    prj.Font_twip = static_cast<int16_t>(prj.Font_pt * Twips_per_point);
+    prj.Font_pix = static_cast<int16_t>(tqr::forms::round_even(static_cast<double>(prj.Font_twip) / rt_.Twips_per_pixel_x()));
+    // 8. The screens: Top 1140, Left 60 twips of the window's inside, all hidden.
+    //    The tool bars stand in that band, so inside the screen area the
+    //    screens begin where the tool bars end.
+    const int bars = Toolbar1->sizeHint().height() + Toolbar2->sizeHint().height();
+    const QRect place = rt_.to_pixels(QRect(Screen_left, Screen_top, Screen_width, Screen_height));
+    const int top = std::max(0, place.top() - bars);
+    for (int i : tab_gm.indexes()) {
+        tab_gm.at(i)->setGeometry(place.left(), top, place.width(), place.height());
+        tab_gm.at(i)->hide();
+    }
+    screen_area->widget()->setFixedSize(place.left() * 2 + place.width(), top + place.height() + place.left());
+    // 9. and 13. (the borderless frames) come with the screens.
+    // 10.
+    screens.Fsk_sidelist();
+    // 11. Both steel catalogues.
+    if (!File_io::ReadPileTableKt(prj.Prog_path + "/Kt_s_jpn.kui", catalogues.Kt_n, catalogues.Kt_tab, error))
+        return installed_file_missing("Kt_s_jpn.kui", error);
+    if (!File_io::ReadPileTableHk(prj.Prog_path + "/Hk_s_jpn.kui", catalogues.Hk_n, catalogues.Hk_tab, error))
+        return installed_file_missing("Hk_s_jpn.kui", error);
+    // 12.
+    screens.Pile_lists();
+    screens.Hk_serieslist();
+    // 14.
+    prj.GPow_cur = -1;
+    // 15.
+    File_io::LoadRecentFiles(prj, *this);
+    // 16.
+    Format_sw = 0;
+    prj.Changed_save = 0;
+    prj.Changed_calc = 0;
+    // 17. A new document from the template; without it there is nothing to edit.
+    std::string template_bytes;
+    if (!tqr::text::read_bytes(prj.Prog_path + "/" + File_io::Template_doc, &template_bytes))
+        return installed_file_missing(File_io::Template_doc, {});
+    File_io::FileNew(prj, *this);
+    // 18.
+    prj.Cur_screen = -1;
+    show_screen_1();
+    // 19.
+    Mouse_sw = -1;
+    // 20. The dialogs start in the folder of the newest recent file, else in DATA.
+    if (recent_caption(1) != "RecentFile1") {
+        std::string folder, name;
+        File_io::SplitPath(recent_caption(1), folder, name);
+        prj.Doc_folder = folder;
+    } else {
+        prj.Doc_folder = prj.Prog_path + "/DATA";
+    }
+    // 21. The limit-state inputs are shown (TabVisible); the option rules
+    //     decide whether they are usable (TabEnabled).
+    tab_gm.at(0)->setTabVisible(2, true);
+    tab_gm.at(3)->setTabVisible(2, true);
+    screens.Show_limit_state_controls();
+    // 22.
+    screens.Hide_Cmd_gm8();
+    // 23.
+    close_splash();
+    return Start::shown;
+}

@@ -1,0 +1,164 @@
+// The main window of the front end: menus, the two tool bars, the status
+// bar and the area of the nine input screens. It is the window side of the
+// project procedures (Frontend_hooks): title, message boxes, questions,
+// dialogs, the recent-file menu and the screen store and load. Loading it
+// (Form_Load) is the program's start-up; closing it ends the program.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Control_array.h"
+#include "Form_runtime.h"
+#include "Frontend_hooks.h"
+#include "Project_input.h"
+#include "ReadPileTable.h"
+#include "Single_instance.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTabWidget;
+class QToolBar;
+
+class frmSplash;
+
+// What the input screens contribute to start-up and to the screen switch.
+// No-ops until the screens are plugged in; each screen issue fills its own.
+struct Screen_hooks {
+    std::function<void()> Fsk_sidelist = [] {};
+    std::function<void()> Pile_lists = [] {};
+    std::function<void()> Hk_serieslist = [] {};
+    // Start-up step that shows the limit-state inputs of the screens.
+    std::function<void()> Show_limit_state_controls = [] {};
+    // Hides and disables the pile screen's button "杭断面諸元の設定".
+    std::function<void()> Hide_Cmd_gm8 = [] {};
+    std::function<void()> Screen_store_current = [] {};
+    std::function<void(int16_t)> Screen_load = [](int16_t) {};
+    // The nine frames' drop handlers are wired by the screens that own them.
+};
+
+// The steel catalogues read at start-up, for the pile screen.
+struct Pile_catalogues {
+    int16_t Kt_n = 0;
+    Kt_table Kt_tab{};
+    int16_t Hk_n = 0;
+    Hk_table Hk_tab{};
+};
+
+class frmMain : public QMainWindow, public Frontend_hooks {
+public:
+    // How start-up ended.
+    enum class Start { shown, second_instance, failed };
+
+    // `prog_path` is the program folder as the file system names it (UTF-8).
+    frmMain(tqr::forms::Form_runtime& rt, std::string prog_path);
+    ~frmMain() override;
+
+    // Start-up: true to go on with the event loop; otherwise the program ends
+    // with exit_code() before the window is shown.
+    Start Form_Load();
+    int exit_code() const { return exit_code_; }
+    // Close request: cancel = true keeps the window open.
+    void Form_QueryUnload(bool& cancel, int unload_mode);
+    void Form_Unload();
+    // Drop on an element of one of the nine input frames.
+    void Frame_DragDrop(int index);
+
+    // Menu and tool-bar handlers.
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileOver_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuRecentFile_Click(int index);
+    void mnuEnd_Click();
+    void mnuDataIn_Click(int index);
+    void mnuRunCal_Click();
+    void mnuRunDisp_Click();
+    void mnuHelpH_Click();
+    void mnuHelpV_Click();
+    void Toolbar1_ButtonClick(int index);
+    // The screen switch; until the screens arrive, it shows tab_gm(n - 1)
+    // and records Cur_screen.
+    void Toolbar2_ButtonClick(int n);
+
+    // Frontend_hooks.
+    void message_box(const std::string& text, const std::string& caption, Icon icon) override;
+    void message_box_help(const std::string& text, const std::string& caption, Icon icon,
+                          const std::string& help_file, int help_context) override;
+    void set_title(const std::string& title) override;
+    std::string title() const override { return title_; }
+    void set_wait_cursor(bool on) override { rt_.set_wait_cursor(on); }
+    Answer ask_yes_no_cancel(const std::string& text, const std::string& caption) override;
+    bool open_dialog(const File_dialog& dialog, std::string* path, std::string* file_title) override;
+    bool save_dialog(const File_dialog& dialog, std::string* path, std::string* file_title) override;
+    std::string recent_caption(int index) const override;
+    void set_recent_caption(int index, const std::string& caption) override;
+    void set_recent_visible(int index, bool visible) override;
+    void Screen_store_current() override { screens.Screen_store_current(); }
+    void Screen_load(int16_t screen) override { screens.Screen_load(screen); }
+
+    // The record, the shared state and the controls, for the screens and tests.
+    Project prj;
+    Pile_catalogues catalogues;
+    Screen_hooks screens;
+    int16_t Format_sw = 0;
+    int16_t Mouse_sw = -1;
+    int16_t Disp_mode = -1;
+    int16_t Dan_pnt_n = 0;
+    int16_t Dan_elm_n = 0;
+    // The window's size in twips, as start-up set it.
+    int Width_twips = 0;
+    int Height_twips = 0;
+
+    QMenu* mnuFile = nullptr;
+    QMenu* mnuData = nullptr;
+    QMenu* mnuRun = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction *mnuFileNew = nullptr, *mnuFileOpen = nullptr, *mnuFileOver = nullptr, *mnuFileSaveAs = nullptr,
+            *mnuSepa1 = nullptr, *mnuFilePrint = nullptr, *mnuSepa3 = nullptr, *mnuEnd = nullptr,
+            *mnuRunCal = nullptr, *mnuRunDisp = nullptr, *mnuHelpH = nullptr, *mnuSepa4 = nullptr,
+            *mnuHelpV = nullptr;
+    tqr::forms::Control_array<QAction> mnuRecentFile;  // 0 the separator, 1 .. 5
+    tqr::forms::Control_array<QAction> mnuDataIn;      // 0 .. 8
+    QToolBar* Toolbar1 = nullptr;
+    tqr::forms::Control_array<QAction> Toolbar1_buttons;  // 1 .. 8, 4 and 7 separators
+    QToolBar* Toolbar2 = nullptr;
+    tqr::forms::Control_array<QAction> Toolbar2_buttons;  // 1 .. 9
+    QLabel* StatusBar1_panel1 = nullptr;
+    QScrollArea* screen_area = nullptr;
+    tqr::forms::Control_array<QTabWidget> tab_gm;  // 0 .. 8
+    // The splash window while start-up runs.
+    QPointer<frmSplash> splash;
+
+    tqr::forms::Form_runtime& runtime() { return rt_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_menus();
+    void build_toolbars();
+    void build_screens();
+    void show_screen_1();
+    // A critical box naming an installed file that start-up cannot read.
+    Start installed_file_missing(const std::string& file, const std::string& why);
+    void close_splash();
+
+    tqr::forms::Form_runtime& rt_;
+    std::string prog_path_fs_;
+    std::unique_ptr<tqr::forms::Single_instance> instance_;
+    bool refused_ = false;  // a refused second instance: the close handlers do nothing
+    int exit_code_ = 0;
+    std::string title_;
+    QActionGroup* screen_group_ = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "Form_runtime.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+
+#include "Cp932_text.h"
+
+namespace tqr::forms {
+
+Form_runtime::Form_runtime(Dialog_sink& sink) : sink_(&sink) {
+    exec_modal = [](QDialog& d) { return d.exec(); };
+}
+
+int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+int Form_runtime::to_pixels_x(int twips) const { return round_even(static_cast<double>(twips) / twips_x_); }
+int Form_runtime::to_pixels_y(int twips) const { return round_even(static_cast<double>(twips) / twips_y_); }
+
+QRect Form_runtime::to_pixels(const QRect& twips) const {
+    return {to_pixels_x(twips.left()), to_pixels_y(twips.top()), to_pixels_x(twips.width()),
+            to_pixels_y(twips.height())};
+}
+
+void Form_runtime::place_twips(QWidget* w, int left, int top, int width, int height) const {
+    w->setGeometry(to_pixels(QRect(left, top, width, height)));
+}
+
+Answer Form_runtime::message_box(const QString& text, const QString& caption, Icon icon, Buttons buttons,
+                                 int default_button, int help_context) {
+    return sink_->message_box({text, caption, icon, buttons, default_button, help_context});
+}
+
+std::optional<std::string> Form_runtime::accept_cp932(const QString& text) {
+    QString refused;
+    auto bytes = to_cp932(text, &refused);
+    if (!bytes) message_box(refusal_text(refused), {}, Icon::exclamation);
+    return bytes;
+}
+
+void Form_runtime::guard_cp932(QLineEdit* box) {
+    auto last_good = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [this, box, last_good](const QString& text) {
+        QString refused;
+        if (to_cp932(text, &refused)) {
+            *last_good = text;
+            return;
+        }
+        box->setText(*last_good);
+        message_box(refusal_text(refused), {}, Icon::exclamation);
+    });
+}
+
+void Form_runtime::set_wait_cursor(bool on) {
+    if (on) {
+        if (wait_depth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (wait_depth_ > 0) {
+        if (--wait_depth_ == 0) QApplication::restoreOverrideCursor();
+    }
+}
+
+}  // namespace tqr::forms

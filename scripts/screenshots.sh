@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Pictures of the front end for the documentation: builds TQR_Win and
+# tqr_win_shots (release) and writes the main window on every screen and
+# inner tab and every small window into docs/screens/, offscreen.
+# Usage: scripts/screenshots.sh [document]
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+DOC=""
+[ $# -ge 1 ] && DOC=$(realpath "$1")
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
+cmake --build build -j 3 --target TQR_Win tqr_win_shots || exit 1
+mkdir -p "$ROOT/docs/screens"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" ${DOC:+"$DOC"} || exit 1
+echo "pictures: $ROOT/docs/screens"

@@ -1,0 +1,212 @@
+// Start-up and shutdown of the main window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QProcess>
+#include <QTabWidget>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "Recent_files.h"
+#include "main_window_fixture.h"
+#include "tqr_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Startup, NewDocumentOnScreenOneAtFifteenTwipsPerPixel) {
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("ネビラ - 無題"));
+    EXPECT_EQ(w.prj.Doc_name, "UNTITLED.HVD");
+    EXPECT_EQ(w.prj.Changed_save, 0);
+    EXPECT_EQ(w.prj.Changed_calc, 0);
+    EXPECT_EQ(w.prj.Cur_screen, 1);
+    EXPECT_TRUE(w.Toolbar2_buttons.at(1)->isChecked());
+    for (int n = 2; n <= 9; ++n) EXPECT_FALSE(w.Toolbar2_buttons.at(n)->isChecked());
+    EXPECT_TRUE(w.splash.isNull());
+    EXPECT_TRUE(f.sink.messages.empty());
+    // 800 x 600 pixels at 15 twips a pixel; 180 twips / 15 = 12 pixels.
+    EXPECT_EQ(w.Width_twips, 12000);
+    EXPECT_EQ(w.Height_twips, 9000);
+    EXPECT_EQ(w.prj.Font_pix, 12);
+    EXPECT_EQ(w.size(), QSize(800, 600));
+    // Only screen 1 is shown; the limit-state inner tabs are shown.
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(w.tab_gm.at(i)->isVisibleTo(&w), i == 0) << i;
+    EXPECT_TRUE(w.tab_gm.at(0)->isTabVisible(2));
+    EXPECT_TRUE(w.tab_gm.at(3)->isTabVisible(2));
+}
+
+TEST(Startup, TwelveTwipsPerPixel) {
+    Main_window_fixture f;
+    f.rt.set_twips_per_pixel(12, 12);
+    frmMain& w = f.start();
+    EXPECT_EQ(w.Width_twips, 9600);
+    EXPECT_EQ(w.Height_twips, 7200);
+    EXPECT_EQ(w.prj.Font_pix, 15);  // 180 / 12
+}
+
+TEST(Startup, DocumentFolderWithoutAndWithRecentFiles) {
+    {
+        Main_window_fixture f;
+        frmMain& w = f.start();
+        EXPECT_EQ(w.prj.Doc_folder, w.prj.Prog_path + "/DATA");
+    }
+    {
+        Main_window_fixture f;
+        // A folder that does not exist still gives the document folder.
+        File_io::Settings_store(f.settings_file()).SaveSetting(File_io::Recent_section, "RecentFile1", "/x/y/a.pxn");
+        frmMain& w = f.start();
+        EXPECT_EQ(w.prj.Doc_folder, "/x/y/");
+    }
+}
+
+TEST(Startup, SecondInstanceOnlySaysSoAndTouchesNothing) {
+    Main_window_fixture f;
+    f.start();
+    const auto before = tqr::test::read_bytes(f.folder.file("NEWFILE.PXN"));
+    tqr::forms::Scripted_sink sink2;
+    tqr::forms::Form_runtime rt2(sink2);
+    frmMain second(rt2, f.folder.path());
+    EXPECT_EQ(second.Form_Load(), frmMain::Start::second_instance);
+    EXPECT_EQ(second.exit_code(), 0);
+    ASSERT_EQ(sink2.messages.size(), 1u);
+    EXPECT_EQ(sink2.messages[0].text, QStringLiteral("このアプリケーションはすでに開かれています"));
+    EXPECT_EQ(sink2.messages[0].caption, QStringLiteral("ﾛｰﾄﾞｴﾗｰ"));
+    EXPECT_EQ(sink2.messages[0].icon, tqr::forms::Icon::exclamation);
+    EXPECT_EQ(sink2.messages[0].buttons, tqr::forms::Buttons::ok);
+    // Its close handlers do nothing.
+    bool cancel = false;
+    second.Form_QueryUnload(cancel, 0);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(sink2.messages.size(), 1u);
+    EXPECT_FALSE(fs::exists(f.settings_file()));
+    EXPECT_EQ(tqr::test::read_bytes(f.folder.file("NEWFILE.PXN")), before);
+}
+
+// A real TQR_Win holds the lock; a start beside it is refused; after the
+// first is killed (no chance to clean up) a new start succeeds.
+TEST(Startup, RunningProgramBlocksKilledProgramDoesNot) {
+    Main_window_fixture f;
+    f.folder.add_program("TQR_Win");
+    QProcess first;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    first.setProcessEnvironment(env);
+    first.start(QString::fromStdString(f.folder.file("TQR_Win")), {});
+    ASSERT_TRUE(first.waitForStarted());
+    const std::string lock = f.home.path() + "/runtime/TQR_Win.lock";
+    for (int i = 0; i < 600 && !fs::exists(lock); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(fs::exists(lock));
+    {
+        frmMain& second = f.make();
+        EXPECT_EQ(second.Form_Load(), frmMain::Start::second_instance);
+        EXPECT_EQ(second.exit_code(), 0);
+    }
+    ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+    ASSERT_TRUE(first.waitForFinished());
+    EXPECT_TRUE(fs::exists(lock));  // left behind by the killed program
+    f.sink.messages.clear();
+    f.start();
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST(Startup, MissingInstalledFileEndsWithItsNameAndTheFolder) {
+    for (const char* file : {"SYSVER.DAT", "Hko_name.dat", "Kt_s_jpn.kui", "Hk_s_jpn.kui", "NEWFILE.PXN"}) {
+        Main_window_fixture f;
+        fs::remove(f.folder.file(file));
+        frmMain& w = f.make();
+        EXPECT_EQ(w.Form_Load(), frmMain::Start::failed) << file;
+        EXPECT_EQ(w.exit_code(), 1);
+        EXPECT_TRUE(w.splash.isNull());
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(f.sink.messages.size(), 1u) << file;
+        const auto& m = f.sink.messages[0];
+        EXPECT_EQ(m.icon, tqr::forms::Icon::critical);
+        EXPECT_TRUE(m.text.contains(QString::fromLatin1(file))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QString::fromStdString(f.folder.path()))) << m.text.toStdString();
+        // Nothing was loaded: closing asks nothing.
+        bool cancel = false;
+        w.Form_QueryUnload(cancel, 0);
+        EXPECT_EQ(f.sink.messages.size(), 1u);
+    }
+}
+
+TEST(Startup, DamagedTemplateIsReportedAndTheWindowComesUp) {
+    Main_window_fixture f;
+    tqr::test::write_bytes(f.folder.file("NEWFILE.PXN"), "1.1\r\n\"garbage\r\n");
+    frmMain& w = f.make();
+    EXPECT_EQ(w.Form_Load(), frmMain::Start::shown);
+    ASSERT_FALSE(f.sink.messages.empty());
+    EXPECT_TRUE(f.sink.messages[0].text.contains(QStringLiteral("NEWFILE.PXN")));
+    EXPECT_EQ(w.prj.Cur_screen, 1);
+}
+
+TEST(Startup, UnreadableSettingsFileLeavesAnEmptyRecentList) {
+    Main_window_fixture f;
+    fs::create_directory(f.settings_file());  // a folder where the file should be
+    frmMain& w = f.start();
+    EXPECT_EQ(w.recent_caption(1), "RecentFile1");
+    EXPECT_FALSE(w.mnuRecentFile.at(1)->isVisible());
+}
+
+// ---- close request -----------------------------------------------------
+
+TEST(Shutdown, CloseAfterAnEditYesSavesNoDiscardsCancelKeeps) {
+    {
+        Main_window_fixture f;
+        frmMain& w = f.start();
+        w.prj.Changed_save = -1;
+        f.sink.answers = {tqr::forms::Answer::cancel};
+        w.show();
+        EXPECT_FALSE(w.close());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.prj.Changed_save, -1);
+        ASSERT_EQ(f.sink.messages.size(), 1u);
+        EXPECT_EQ(f.sink.messages[0].caption, QStringLiteral("保存確認"));
+        EXPECT_EQ(f.sink.messages[0].buttons, tqr::forms::Buttons::yes_no_cancel);
+    }
+    {
+        Main_window_fixture f;
+        frmMain& w = f.start();
+        w.prj.Changed_save = -1;
+        f.sink.answers = {tqr::forms::Answer::no};
+        bool cancel = true;
+        w.Form_QueryUnload(cancel, 0);
+        EXPECT_FALSE(cancel);
+        EXPECT_TRUE(f.sink.requests.empty());  // no save dialog
+    }
+    {
+        Main_window_fixture f;
+        frmMain& w = f.start();
+        w.prj.Changed_save = -1;
+        const std::string target = f.home.file("saved.pxn");
+        f.sink.answers = {tqr::forms::Answer::yes};
+        f.sink.files = {QString::fromStdString(target)};
+        bool cancel = true;
+        w.Form_QueryUnload(cancel, 0);
+        EXPECT_FALSE(cancel);
+        EXPECT_TRUE(fs::exists(target));
+    }
+}
+
+TEST(Shutdown, CloseWithoutEditAsksNothingAndWritesNothing) {
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    std::vector<std::pair<std::string, fs::file_time_type>> before;
+    for (auto& e : fs::recursive_directory_iterator(f.folder.path())) before.push_back({e.path(), e.last_write_time()});
+    w.show();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(f.sink.messages.empty());
+    std::vector<std::pair<std::string, fs::file_time_type>> after;
+    for (auto& e : fs::recursive_directory_iterator(f.folder.path())) after.push_back({e.path(), e.last_write_time()});
+    EXPECT_EQ(before, after);
+    EXPECT_FALSE(fs::exists(f.settings_file()));
+}
+
+}  // namespace
