@@ -11,6 +11,7 @@
 #include "cwall_steps.h"
 #include "cwdk.h"
 #include "eng_shell.h"
+#include "hni.h"
 #include "inp_gaibu.h"
 #include "p_kuihan.h"
 #include "tqr_text.h"
@@ -143,6 +144,14 @@ cw_loads loads_of(const cwall_state& st) {
         ld.yat_r[t] = st.ld.yat[t].get();
         ld.f_jijyu[t] = st.ld.frk[t].get();
         ld.f_bnkt[t] = st.ld.f_bnkt[t].get();
+    }
+    // The curtain-plate lists the displacement and frame methods loaded the
+    // front pile with, where the analysis left them.
+    if (st.g.kei_sw == 0 || st.g.kei_sw == 1) {
+        const int n = std::min(cases, static_cast<int>(st.ckuikjz.size()));
+        for (int c = 0; c < n; ++c) {
+            if (st.ckuikjz[c] != nullptr) ld.ckuikjz[c] = &st.ckuikjz[c]->kj;
+        }
     }
     ld.c_jijyu = &st.ld.c_jijyu;
     ld.j_bnkt = &st.ld.j_bnkt;

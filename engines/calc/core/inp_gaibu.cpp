@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "chk_cw_reach.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "inp_gaibu.h"
@@ -846,6 +847,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r);
+    chk_cw_reach(g);
     std::fclose(c.fp);
     n_from_cohesion(g, r);
 }
