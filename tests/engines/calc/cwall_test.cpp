@@ -196,7 +196,7 @@ struct CalcRun {
 };
 
 TEST(Tqrcal, SampleRunsThroughTheLoadsAndWritesItsTraces) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Design_method = 0;
     CalcRun run(d);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -220,7 +220,7 @@ TEST(Tqrcal, SampleRunsThroughTheLoadsAndWritesItsTraces) {
 }
 
 TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Design_method = 1;
     CalcRun run(d);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -234,7 +234,7 @@ TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
 }
 
 TEST(Tqrcal, UnknownCalculationMethodStillEndsCleanly) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Calc_method = 7;
     CalcRun run(d);
     EXPECT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -246,7 +246,7 @@ TEST(Tqrcal, UnknownCalculationMethodStillEndsCleanly) {
 namespace {
 
 TEST(Tqrcal, FreeStandingWallByChangsMethodRunsThroughTheSheetPileTables) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = 2;

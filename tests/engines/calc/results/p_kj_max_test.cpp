@@ -215,7 +215,7 @@ struct SampleRun {
     tqr::test::ProgramFolder pf;
     tqr::test::ProgramFolder::Run out;
     explicit SampleRun(int design_method) {
-        Project_input d = loads_test::sample("SAMPLE.pxn");
+        Project_input d = loads_test::sample("OVERLOADED.pxn");
         d.Design_method = design_method;
         pf.add_program("tqrcal");
         pf.add_all_data();

@@ -741,7 +741,7 @@ std::vector<double> first_data(const std::vector<std::string>& lines, std::size_
 
 // Two rows of steel pipes, one row of steel pipes, one row of H-sections.
 TEST(FrameTqrcal, SamplesRunEndToEndInBothDesignMethods) {
-    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "HSECTION.pxn"})
+    for (const char* name : {"OVERLOADED.pxn", "KURODA.pxn", "HSECTION.pxn"})
     for (int design : {0, 1}) {
         SCOPED_TRACE(testing::Message() << name << " design " << design);
         Project_input d = loads_test::sample(name);
