@@ -270,7 +270,8 @@ TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, KuihanRun,
-                         ::testing::Values(Sample{"OVERLOADED.pxn", 2, false}, Sample{"KURODA.pxn", 1, false},
+                         ::testing::Values(Sample{"SAMPLE.pxn", 2, false}, Sample{"OVERLOADED.pxn", 2, false},
+                                           Sample{"KURODA.pxn", 1, false},
                                            Sample{"HSECTION.pxn", 1, true}),
                          [](const auto& info) {
                              std::string n = info.param.file;
