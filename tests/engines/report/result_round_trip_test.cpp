@@ -169,7 +169,7 @@ void expect_near_all(const Report& rp, const Run& run) {
 }
 
 TEST(ResultRoundTrip, TwoRowGodaSample) {
-    const Project_input doc = sample("SAMPLE.pxn");
+    const Project_input doc = sample("OVERLOADED.pxn");
     auto run = calculate(doc);
     const gaibu& g = run->in->g;
     ASSERT_EQ(g.hats_sw, 1);
@@ -253,7 +253,7 @@ TEST(ResultRoundTrip, TwoRowGodaSample) {
 }
 
 TEST(ResultRoundTrip, SectionOrderOfTheGodaSample) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     RoundTrip t(*run);
     // The label lines in the order of the file (each counted once).
     std::vector<std::string> labels;
@@ -317,7 +317,7 @@ TEST(ResultRoundTrip, EveryFormulaAndDesignMethod) {
 }
 
 TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     // A wave list ending in a segment of no height, and the same at the end
@@ -353,7 +353,7 @@ TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
 }
 
 TEST(ResultRoundTrip, EarthquakePairWithZeroCoefficientStaysInStep) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     g.kh = 0.0;
@@ -391,7 +391,7 @@ TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
 }
 
 TEST(ResultRoundTrip, OtherForcesAndNames) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gairyk& gr = run->in->r.gairyk;
     gr.n = 1;
     std::snprintf(gr.name[0], GAI_NM_LEN, "%s", "$係船柱 牽引力");
@@ -419,7 +419,7 @@ protected:
     std::string cwall;
     void SetUp() override {
         folder.add_program("tqrprn");
-        auto run = calculate(sample("SAMPLE.pxn"));
+        auto run = calculate(sample("OVERLOADED.pxn"));
         RoundTrip t(*run);
         cwall = t.cwall;
         put("CAL_DATA", "SAMPLE\r\n");
@@ -566,7 +566,7 @@ std::string cw_umu_line(const std::string& cwall) {
 TEST(CurtainSection, ThePlateRectangleOfEveryType) {
     for (const CurtainDoc& c : kCurtainDocs) {
         SCOPED_TRACE(c.what);
-        Project_input doc = sample("SAMPLE.pxn");
+        Project_input doc = sample("OVERLOADED.pxn");
         doc.CW_type = static_cast<int16_t>(c.type);
         for (int i = 0; i < 7; ++i) doc.CW_dim[i] = c.dim[i];
         auto run = calculate(doc);
@@ -597,7 +597,7 @@ TEST(CurtainSection, ThePlateRectangleOfEveryType) {
 // The main sample's plot: the plate's bottom from 6550 to 7350 at the
 // curtain-bottom level (x 0.0 to 0.8 m), its faces at 6550 and 7350.
 TEST(CurtainSection, TheMainSamplesPlotFile) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     RoundTrip t(*run);
     make_dan_model(t.rp);
     t.dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
@@ -614,7 +614,7 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
 // A plate without height: the type line says so and the model draws the
 // wall's lower edge, its width c in front of the pile's front edge.
 TEST(CurtainSection, APlateWithoutHeight) {
-    Project_input doc = sample("SAMPLE.pxn");
+    Project_input doc = sample("OVERLOADED.pxn");
     doc.CW_dim[0] = 0.0;  // a
     auto run = calculate(doc);
     RoundTrip t(*run);
