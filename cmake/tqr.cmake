@@ -4,13 +4,11 @@ function(tqr_cp932 target)
   target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=CP932)
 endfunction()
 
-# A library of every .cpp in the current folder and its SUBDIRS (minus
-# EXCLUDE), CP932 strings; the folder and each subfolder on the include path,
-# so a file includes another by its bare name wherever the two lie.
-function(tqr_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;SUBDIRS" ${ARGN})
+# The current folder and its listed subfolders (in `dirs_var`) and every
+# .cpp in them (in `srcs_var`).
+function(tqr_glob_sources dirs_var srcs_var)
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(sub IN LISTS ARG_SUBDIRS)
+  foreach(sub IN LISTS ARGN)
     list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
   endforeach()
   set(srcs)
@@ -18,6 +16,16 @@ function(tqr_library name)
     file(GLOB dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
     list(APPEND srcs ${dir_srcs})
   endforeach()
+  set(${dirs_var} ${dirs} PARENT_SCOPE)
+  set(${srcs_var} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# A library of every .cpp in the current folder and its SUBDIRS (minus
+# EXCLUDE), CP932 strings; the folder and each subfolder on the include path,
+# so a file includes another by its bare name wherever the two lie.
+function(tqr_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;SUBDIRS" ${ARGN})
+  tqr_glob_sources(dirs srcs ${ARG_SUBDIRS})
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
   endforeach()
@@ -38,15 +46,7 @@ endfunction()
 # A test program of every .cpp in the current folder, registered with CTest.
 function(tqr_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
-  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
-  foreach(sub IN LISTS ARG_SUBDIRS)
-    list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
-  endforeach()
-  set(srcs)
-  foreach(dir IN LISTS dirs)
-    file(GLOB dir_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
-    list(APPEND srcs ${dir_srcs})
-  endforeach()
+  tqr_glob_sources(dirs srcs ${ARG_SUBDIRS})
   if(NOT srcs)
     return()
   endif()
