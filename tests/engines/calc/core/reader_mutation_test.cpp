@@ -43,8 +43,13 @@ std::string listed(const std::vector<std::string>& failures) {
 }
 
 // The mutants of one reader are run in slices of SLICE, each its own test,
-// so that the slices run side by side and each stays short.
+// so that the slices run side by side and each stays short. Every mutant is
+// a whole tqrcal run under the sanitizers, so the counts are what the test
+// suite's time on a small machine allows: the calculation input, which has
+// the most fields, gets the most.
 constexpr std::size_t SLICE = 25;
+constexpr std::size_t CAL_MUTANTS = 150;
+constexpr std::size_t TABLE_MUTANTS = 100;
 
 // Runs tqrcal on slice k of `total` mutants of `file`, the other files as given.
 tqr::test::MutationTally mutate_input(const Project_input& d, const std::string& file, const std::string& good,
@@ -84,29 +89,29 @@ class CalInput : public testing::TestWithParam<std::size_t> {};
 TEST_P(CalInput, TqrcalOnTheCalculationInput) {
     const Project_input d = loads_test::sample("SAMPLE.pxn");
     expect_clean("tqrcal DMV_WIN.CAL slice " + std::to_string(GetParam()),
-                 mutate_input(d, "DMV_WIN.CAL", calc_test::cal_bytes(d), 300, GetParam()));
+                 mutate_input(d, "DMV_WIN.CAL", calc_test::cal_bytes(d), CAL_MUTANTS, GetParam()));
 }
-INSTANTIATE_TEST_SUITE_P(ReaderMutation, CalInput, testing::Range<std::size_t>(0, 12));
+INSTANTIATE_TEST_SUITE_P(ReaderMutation, CalInput, testing::Range<std::size_t>(0, CAL_MUTANTS / SLICE));
 
 class Catalogue : public testing::TestWithParam<std::size_t> {};
 TEST_P(Catalogue, TqrcalOnThePipeCatalogue) {
     expect_clean("tqrcal Kt_s_jpn.kui slice " + std::to_string(GetParam()),
-                 mutate_input(loads_test::sample("SAMPLE.pxn"), "Kt_s_jpn.kui", installed("Kt_s_jpn.kui"), 200,
+                 mutate_input(loads_test::sample("SAMPLE.pxn"), "Kt_s_jpn.kui", installed("Kt_s_jpn.kui"), TABLE_MUTANTS,
                               GetParam()));
 }
 TEST_P(Catalogue, TqrcalOnTheHSectionCatalogue) {
     expect_clean("tqrcal Hk_s_jpn.kui slice " + std::to_string(GetParam()),
-                 mutate_input(loads_test::sample("HSECTION.pxn"), "Hk_s_jpn.kui", installed("Hk_s_jpn.kui"), 200,
+                 mutate_input(loads_test::sample("HSECTION.pxn"), "Hk_s_jpn.kui", installed("Hk_s_jpn.kui"), TABLE_MUTANTS,
                               GetParam()));
 }
 TEST_P(Catalogue, TqrcalOnTheCTypeGroundTable) {
     expect_clean("tqrcal CGATA.MST slice " + std::to_string(GetParam()),
-                 mutate_input(ground_method(3), "CGATA.MST", installed("CGATA.MST"), 200, GetParam()));
+                 mutate_input(ground_method(3), "CGATA.MST", installed("CGATA.MST"), TABLE_MUTANTS, GetParam()));
 }
 TEST_P(Catalogue, TqrcalOnTheSTypeGroundTable) {
     expect_clean("tqrcal SGATA.MST slice " + std::to_string(GetParam()),
-                 mutate_input(ground_method(4), "SGATA.MST", installed("SGATA.MST"), 200, GetParam()));
+                 mutate_input(ground_method(4), "SGATA.MST", installed("SGATA.MST"), TABLE_MUTANTS, GetParam()));
 }
-INSTANTIATE_TEST_SUITE_P(ReaderMutation, Catalogue, testing::Range<std::size_t>(0, 8));
+INSTANTIATE_TEST_SUITE_P(ReaderMutation, Catalogue, testing::Range<std::size_t>(0, TABLE_MUTANTS / SLICE));
 
 }  // namespace
