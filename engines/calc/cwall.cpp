@@ -7,10 +7,12 @@
 #include <new>
 #include <stdexcept>
 
+#include "eng_num.h"
 #include "cwall_state.h"
 #include "cwall_steps.h"
 #include "cwdk.h"
 #include "eng_shell.h"
+#include "hni.h"
 #include "inp_gaibu.h"
 #include "p_kuihan.h"
 #include "tqr_text.h"
@@ -82,10 +84,10 @@ void write_kj_check(const gaibu& g, const kui_f_p kui_f[]) {
         open_or_stop("KJ_CHECK.CSV", "wt", "ファイル[KJ_CHECK.CSV]をオープンできません (cwall)");
     for (int c = g.jbu_case_cnt; c < g.case_cnt; ++c) {
         const ::kui_f& f = *kui_f[c];
-        for (int k = 0; k < 2; ++k) std::fprintf(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
-        std::fprintf(fp, ",,,\n");
+        for (int k = 0; k < 2; ++k) sik_put(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
+        sik_put(fp, ",,,\n");
     }
-    std::fclose(fp);
+    close_result(fp, "KJ_CHECK.CSV");
 }
 
 void alloc_pile_records(cwall_state& st) {
@@ -144,6 +146,14 @@ cw_loads loads_of(const cwall_state& st) {
         ld.f_jijyu[t] = st.ld.frk[t].get();
         ld.f_bnkt[t] = st.ld.f_bnkt[t].get();
     }
+    // The curtain-plate lists the displacement and frame methods loaded the
+    // front pile with, where the analysis left them.
+    if (st.g.kei_sw == 0 || st.g.kei_sw == 1) {
+        const int n = std::min(cases, static_cast<int>(st.ckuikjz.size()));
+        for (int c = 0; c < n; ++c) {
+            if (st.ckuikjz[c] != nullptr) ld.ckuikjz[c] = &st.ckuikjz[c]->kj;
+        }
+    }
     ld.c_jijyu = &st.ld.c_jijyu;
     ld.j_bnkt = &st.ld.j_bnkt;
     // Only the superstructure cases: the pile cases of limit-state design
@@ -161,7 +171,7 @@ void write_cwall_sik(cwall_state& st) {
     std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません (cwall)");
     p_gaibu(fp, st.g);
     p_cwall(fp, st.g, st.r, loads_of(st));
-    std::fclose(fp);
+    close_result(fp, "cwall.sik");
 }
 
 void write_kuihan(cwall_state& st) {
@@ -174,13 +184,13 @@ void write_kuihan(cwall_state& st) {
     case 4: p_kuihan_kkn(fp, st); break;
     default: break;
     }
-    std::fclose(fp);
+    close_result(fp, "kuihan.sik");
     // "cwall2.sik" follows for every method and stays open until the section
     // stress file is written.
     std::FILE* fp2 = open_or_stop("cwall2.sik", "w", "ファイル[cwall2.sik]をオープンできません (cwall)");
     p_cwall2(fp2, st);
     if (st.g.kei_sw >= 0 && st.g.kei_sw <= 2) p_kuihan2(st);
-    std::fclose(fp2);
+    close_result(fp2, "cwall2.sik");
 }
 
 void run(cwall_state& st) {

@@ -17,16 +17,18 @@
 #include "cwdk.h"
 #include "rep_kernel.h"
 
-// Capacities of the tables the pages print; a larger count in the input
-// stops the run with a message instead of being cut short silently.
+// Capacities of the tables the pages print: the table sizes of the project
+// record, so that every document the screens can hold is listed whole. A
+// larger count in the input stops the run with a message instead of being
+// cut short silently.
 constexpr int CHK_ROWS = 2;       // pile rows
 constexpr int CHK_TIDES = 4;      // tide levels
-constexpr int CHK_FSK = 8;        // corrosion zones of a pile row
-constexpr int CHK_JBK = 50;       // superstructure outline points
-constexpr int CHK_DOSO = 15;      // soil layers of a pile side
-constexpr int CHK_HG = 20;        // fatigue waves
-constexpr int CHK_GPOW = 10;      // direct-input load cases
-constexpr int CHK_GPOW_ROWS = 10; // rows of a direct-input load case
+constexpr int CHK_FSK = 9;        // corrosion zones of a pile row
+constexpr int CHK_JBK = 51;       // superstructure outline points
+constexpr int CHK_DOSO = 16;      // soil layers of a pile side
+constexpr int CHK_HG = 21;        // fatigue waves
+constexpr int CHK_GPOW = 10;      // direct-input load cases: 4 tides x crest and trough + 2 earthquake
+constexpr int CHK_GPOW_ROWS = 11; // rows of a direct-input load case
 
 // Capacities of the texts in bytes (a longer text keeps its first whole
 // characters within them).

@@ -2,8 +2,10 @@
 // writer's order, each cut at 128 bytes, its values taken from the start.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
+#include "eng_num.h"
 #include "chk.h"
 
 namespace {
@@ -28,14 +30,17 @@ public:
         fp_ = nullptr;
     }
 
-    // The next data line. The line reader keeps its buffer at the end of the
-    // file; a "$" put there beforehand, or the label line it skipped last,
-    // therefore shows that no data line came. Taking the previous line again
-    // would shift every later value, so an input that ends early stops.
+    // The next data line; lines beginning with "$" are headings. Taking the
+    // previous line again would shift every later value, so an input that
+    // ends early stops.
     void next() {
-        line_[0] = '$';
-        read_line(line_, fp_);
-        if (line_[0] == '$') err_stop("報告書作成用ファイル(DMV_WIN.CAL)のデータが途中で終わっています。");
+        fld_ = 0;
+        do {
+            if (std::fgets(line_, LINE_LEN, fp_) == nullptr) {
+                err_stop("報告書作成用ファイル(DMV_WIN.CAL)のデータが途中で終わっています。");
+            }
+            ++lno_;
+        } while (line_[0] == '$');
         // A line longer than the buffer: the rest is passed over, so that it
         // is not taken for the next line.
         if (std::strchr(line_, '\n') == nullptr) {
@@ -46,18 +51,66 @@ public:
         cut_nl(line_, CAL_CUT);
     }
     int integer() {
-        get_token(line_, tok_);
-        return to_int(tok_);
+        take();
+        int v = 0;
+        if (!strict_int(tok_, v)) bad_value();
+        return v;
     }
     double real() {
-        get_token(line_, tok_);
-        return to_real(tok_);
+        take();
+        double v = 0.0;
+        if (!strict_real(tok_, v)) bad_value();
+        return v;
+    }
+    // A switch the writer puts with decimals ("1.000"): a whole number.
+    int whole_number() {
+        const double v = real();
+        if (v != static_cast<double>(static_cast<long long>(v)) || v < -32768.0 || v > 32767.0) bad_value();
+        return static_cast<int>(v);
+    }
+    // The value just read must be one of the codes of its field.
+    int code(const char* label, int v, std::initializer_list<int> codes) const {
+        for (int k : codes) {
+            if (v == k) return v;
+        }
+        char msg[LINE_LEN * 2];
+        std::snprintf(msg, sizeof msg,
+                      "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値 %s が正しくありません。 値:%d", lno_,
+                      fld_, label, v);
+        err_stop(msg);
+    }
+    int code(const char* label, std::initializer_list<int> codes) { return code(label, integer(), codes); }
+    // A number of years: below 0 it has no meaning.
+    int non_negative(const char* label) {
+        const int v = integer();
+        if (v < 0) {
+            char msg[LINE_LEN * 2];
+            std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %s が負の値です。 値:%d", lno_,
+                          label, v);
+            err_stop(msg);
+        }
+        return v;
     }
     // The cut line unchanged, leading blanks included, in at most cap bytes.
     std::string whole(size_t cap) const { return std::string(line_, cp932_cut(line_, cap)); }
 
 private:
+    void take() {
+        get_token(line_, tok_);
+        ++fld_;
+    }
+    // A value that is not a plain finite number: damage, never read as 0.
+    [[noreturn]] void bad_value() {
+        tok_[std::strcspn(tok_, "\r\n")] = '\0';
+        char msg[LINE_LEN * 2];
+        std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値が正しくありません。 [%s]",
+                      lno_, fld_, tok_);
+        err_stop(msg);
+    }
+
     FILE* fp_ = nullptr;
+    int lno_ = 0;
+    int fld_ = 0;
     char line_[LINE_LEN] = {};
     char tok_[LINE_LEN] = {};
 };
@@ -95,7 +148,7 @@ void read_conditions(CalLines& in, Chk& ck) {
     in.next();  // 5
     ck.Design_code = in.integer();
     in.next();  // 6
-    ck.Wave_formula = in.integer();
+    ck.Wave_formula = in.code("波圧式", {1, 2, 3});
     in.next();  // 7
     ck.Wave_range = in.integer();
     in.next();  // 8
@@ -174,9 +227,9 @@ void read_forces_corrosion(CalLines& in, Chk& ck) {
     in.next();  // 36
     ck.Cp_rate = in.real();
     in.next();  // 37
-    ck.Cp_years = in.integer();
+    ck.Cp_years = in.non_negative("防食の有効年数");
     in.next();  // 38
-    ck.Service_life = in.integer();
+    ck.Service_life = in.non_negative("耐用年数");
     in.next();  // 39
     ck.CW_inside_corr = in.integer();
 }
@@ -261,7 +314,7 @@ void read_pile_row(CalLines& in, Chk& ck, int r) {
         *v = in.real();
     }
     in.next();  // 74
-    ck.Kui_grade2[r] = in.integer();
+    ck.Kui_grade2[r] = in.whole_number();
     double* dims[] = {&ck.Hsec_h[r], &ck.Hsec_b[r], &ck.Hsec_tw[r], &ck.Hsec_tf[r]};
     for (double* v : dims) {  // 75 to 78
         in.next();
@@ -283,7 +336,7 @@ void read_drive_row(CalLines& in, Chk& ck, int r) {
             break;
         case 2:  // 87
             in.next();
-            ck.Tip_method = in.integer();
+            ck.Tip_method = in.code("先端処理方法", {1, 2, 3, 4, 5, 6});
             switch (ck.Tip_method) {
                 case 1:
                     in.next();
@@ -410,9 +463,9 @@ void read_chloride_loads(CalLines& in, Chk& ck) {
     in.next();  // 116
     ck.X_divisor = in.real();
     in.next();  // 117
-    ck.Crack_method = in.integer();
+    ck.Crack_method = in.whole_number();
     in.next();  // 118
-    ck.Chloride_check = in.integer();
+    ck.Chloride_check = in.whole_number();
     double* one_value[] = {&ck.Gcl, &ck.Cl_clim, &ck.Cl_co, &ck.Cl_dk, &ck.Cl_do};
     for (double* v : one_value) {  // 119 to 123
         in.next();
@@ -447,7 +500,7 @@ void read_cal(Chk& ck) {
     read_hk_kui(ck.hk);
     for (int r = 0; r < ck.Pile_rows; ++r) read_pile_row(in, ck, r);  // 61 to 80
     in.next();  // 81
-    ck.Drive_method = in.integer();
+    ck.Drive_method = in.code("施工方法", {1, 2, 3});
     in.next();  // 82
     ck.Friction_spec = in.integer();
     in.next();  // 83

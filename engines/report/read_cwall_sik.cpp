@@ -81,10 +81,15 @@ void settings(SikIn& in, Report& rp) {
     g.cw_type = sik_i(in);
     sik_d(in);
     sik_d(in);
-    for (int i = 0; i < 5; ++i) g.cw_sun[i] = sik_d(in);
-    g.cw_sun[6] = sik_d(in);
+    SikCwSun& s = g.cw_sun;
+    s.c = sik_d(in);
+    s.a = sik_d(in);
+    s.b = sik_d(in);
+    s.d = sik_d(in);
+    s.e = sik_d(in);
+    s.n = sik_d(in);
     g.cw_kyori = sik_d(in);
-    g.cw_sun[7] = sik_d(in);
+    s.haunch = sik_d(in);
     g.cw_ryomen_sw = sik_i(in);
 
     sik_next(in);  // G8
@@ -373,6 +378,24 @@ void division(SikIn& in, Blk& b) {
     }
 }
 
+// The curtain-wall section repeats the shape of the settings block, printed
+// from the same values, and adds the pile deducted from the weight. A shape
+// that differs from the settings is a damaged file.
+void curtain_dims(SikIn& in, SikCwSun& s) {
+    sik_next(in);
+    const double again[5] = {sik_d(in), sik_d(in), sik_d(in), sik_d(in), sik_d(in)};
+    const double first[5] = {s.c, s.a, s.b, s.d, s.e};
+    for (int i = 0; i < 5; ++i) {
+        if (again[i] != first[i]) {
+            sik_close(in);
+            std::string msg = std::string("報告書作成用ファイル(") + in.file +
+                              ")のカーテンウオールの寸法が設定の値と一致しません";
+            err_stop(msg.c_str());
+        }
+    }
+    s.kui_d = sik_d(in);
+}
+
 void weights(SikIn& in, Report& rp) {
     SikKozo& k = rp.kozo;
     rp.blk.assign(1, Blk{});
@@ -386,8 +409,7 @@ void weights(SikIn& in, Report& rp) {
         f.lv = sik_d(in);
         division(in, f.blk);
     }
-    sik_next(in);
-    for (int i = 0; i < 6; ++i) rp.gaibu.cw_sun[i] = sik_d(in);
+    curtain_dims(in, rp.gaibu.cw_sun);
     sik_next(in);
     k.n_dmv = sik_count(in, "カーテンウオール重量", sik_i(in), SIK_CASE_MAX);
     rp.dmv.assign(k.n_dmv, Dmv{});

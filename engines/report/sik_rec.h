@@ -26,6 +26,18 @@ constexpr int SIK_ZNM_LEN = 39;    // bytes of a case name of the force summary
 constexpr int SIK_FNM_LEN = 35;    // bytes of a force name
 constexpr int SIK_GNM_LEN = 31;    // bytes of an other-force name
 
+// The curtain-plate dimensions under their names, as the calculation engine
+// writes them: the settings block gives the shape, the curtain-wall section
+// repeats it with the pile value deducted from its weight. Heights are
+// vertical, widths normal to the plate face (see the curtain types of the
+// calculation engine).
+struct SikCwSun {
+    double c = 0, a = 0, b = 0, d = 0, e = 0;
+    double kui_d = 0;   // pile value deducted from the weight section
+    double n = 0;       // ratio n (type 1), haunch f (types 4 and 5)
+    double haunch = 0;  // haunch g (type 5)
+};
+
 // Engine settings under the engine's names, from the settings block and the
 // closing lines of the main result file (the flags the driver chooses by are
 // in Report itself).
@@ -45,10 +57,7 @@ struct SikGaibu {
     int cs_sw = 0;
     int hats_sw = 0;  // wave formula: 1 Goda, 2 Kuroda/Hiroi, 3 along the wall
     int cw_type = 0;
-    // c, a, b, d, e, deducted pile diameter, slope ratio n, haunch: the
-    // engine's slots. The settings fill [0..4], [6] and [7]; the dimension
-    // line of the curtain wall then replaces [0..5].
-    double cw_sun[8] = {};
+    SikCwSun cw_sun;
     double cw_kyori = 0;
     int cw_ryomen_sw = 0;  // 1: sea and land side checked separately
     double fck_jbu = 0, fck_cw = 0;

@@ -113,7 +113,10 @@ void read_kekka(Rlt& rt) {
     FILE* fp = eng_fopen(KEKKA, "rt");
     if (fp == nullptr) err_stop("報告書作成用ファイル(CW_KEKKA.DAT)が見つかりません。");
     KekReader in{fp, {}, {}};
-    in.next();
+    // The report generator always writes the head line; a file without it
+    // is what a stopped or crashed writer leaves, and an empty summary
+    // would pass for a calculation without cases.
+    if (!in.next() || in.line[0] == '\0') err_stop("結果ファイル(CW_KEKKA.DAT)が空です。");
     rt.n_case = in.int_value();
     rt.n_kui = in.int_value();
     rt.hen_a0 = in.real_value();

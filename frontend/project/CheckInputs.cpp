@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "CheckPlateReach.h"
+
 namespace File_io {
 namespace {
 
@@ -151,6 +153,12 @@ Result Check_curtain_bottom(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
     return Fail("カーテン版の下端位置がマウンド高よりも低い位置に設定されています", Title_input, 16);
+}
+
+Result Check_plate_reach(Project& prj) {
+    auto text = Plate_reach_failure(prj.inp);
+    if (!text) return {};
+    return Fail(*text, Title_input, 16);
 }
 
 Result Check_wave_range(Project& prj) {
@@ -364,6 +372,7 @@ constexpr Check Checks[] = {
     Check_direct_loads,         // 9
     Check_soil_above_mound,     // 10
     Check_curtain_bottom,       // 11, curtain-wall type
+    Check_plate_reach,          // curtain-wall type with a plate
     Check_wave_range,           // 12, free-standing type
     Check_outline_capacity,
     Check_zone_capacity,

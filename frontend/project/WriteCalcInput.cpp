@@ -34,9 +34,8 @@ bool WriteCalcInput(Project& prj, const std::string& path, int16_t mode, Fronten
         // a failure leaves the previous document or calculation input intact.
         ok = BuildCalcInput(prj, &bytes, &error);
         if (ok) {
-            std::string io_error;
-            ok = tqr::text::write_file_atomic(path, bytes, &io_error);
-            if (!ok) error = "ファイルに書き込めません: " + io_error;
+            // The message names the file and why (read-only, full disk, ...).
+            ok = tqr::text::write_file_atomic(path, bytes, &error);
         }
     }
     if (!ok) {

@@ -10,9 +10,8 @@ void convert_plot(const std::string& param_name) {
     Plot plot = read_plot(p.plot_name);
     std::string dxf = write_dxf(plot, p.x_offset, p.y_offset);
     std::string error;
-    if (!tqr::text::write_file_atomic(p.dxf_name, dxf, &error)) {
-        throw ConvError("DXFファイル(" + p.dxf_name + ")を書き込めません。(" + error + ")");
-    }
+    // The message names the file and why it could not be written.
+    if (!tqr::text::write_file_atomic(p.dxf_name, dxf, &error)) throw ConvError(error);
 }
 
 }  // namespace dxfconv

@@ -21,6 +21,24 @@ std::string trim(const std::string& s) {
                     what);
 }
 
+// The converter reads and writes files of its own folder only: a name with
+// a folder part ("/", or the backslash of the original platform) or a ".."
+// could reach outside it. The file is CP932, where the backslash byte is
+// also the second byte of some kanji, so the name is walked character by
+// character.
+bool bare_name(const std::string& s) {
+    if (s == "." || s.find("..") != std::string::npos) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            ++i;  // the second byte of a two-byte character
+        } else if (c == '/' || c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ConvParam read_conv_param(const std::string& name) {
@@ -40,6 +58,8 @@ ConvParam read_conv_param(const std::string& name) {
     p.dxf_name = lines[1];
     if (p.plot_name.empty()) bad_line(name, 1, "(ファイル名がありません)");
     if (p.dxf_name.empty()) bad_line(name, 2, "(ファイル名がありません)");
+    if (!bare_name(p.plot_name)) bad_line(name, 1, "(フォルダーを含まないファイル名を指定してください)");
+    if (!bare_name(p.dxf_name)) bad_line(name, 2, "(フォルダーを含まないファイル名を指定してください)");
     // Converting onto the plot file itself would lose the only copy of it.
     if (::strcasecmp(p.plot_name.c_str(), p.dxf_name.c_str()) == 0) bad_line(name, 2, "(入力と同じファイルです)");
     if (!parse_number(lines[2], &p.x_offset)) bad_line(name, 3, "(数値ではありません)");

@@ -1,8 +1,10 @@
 #include "tqr_process.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <strings.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +32,17 @@ std::string enter_program_folder() {
     return folder;
 }
 
-std::string find_program(const std::string& folder, const std::string& name) {
+namespace {
+
+bool runnable(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// The entry of `folder` that the name means, without regard to case and
+// with or without ".EXE"; with `only_runnable` only an executable regular
+// file. The exact bare name wins over other spellings.
+std::string find_entry(const std::string& folder, const std::string& name, bool only_runnable) {
     if (name.empty() || name.find('/') != std::string::npos) return {};
     std::string bare = name;
     if (bare.size() > 4 && ::strcasecmp(bare.c_str() + bare.size() - 4, ".exe") == 0)
@@ -41,7 +53,7 @@ std::string find_program(const std::string& folder, const std::string& name) {
     while (dirent* e = ::readdir(dir)) {
         if (::strcasecmp(e->d_name, name.c_str()) == 0 || ::strcasecmp(e->d_name, bare.c_str()) == 0) {
             std::string p = folder + "/" + e->d_name;
-            if (::access(p.c_str(), X_OK) == 0) {
+            if (!only_runnable || runnable(p)) {
                 found = p;
                 if (std::strcmp(e->d_name, bare.c_str()) == 0) break;
             }
@@ -49,6 +61,12 @@ std::string find_program(const std::string& folder, const std::string& name) {
     }
     ::closedir(dir);
     return found;
+}
+
+}  // namespace
+
+std::string find_program(const std::string& folder, const std::string& name) {
+    return find_entry(folder, name, true);
 }
 
 RunResult run_program(const std::string& name, const std::vector<std::string>& args, bool capture_stderr) {
@@ -60,7 +78,9 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
     RunResult result;
     std::string path = find_program(folder, name);
     if (path.empty()) {
-        result.error = name + ": program not found in " + folder;
+        const bool present = !find_entry(folder, name, false).empty();
+        result.failure = present ? StartFailure::not_executable : StartFailure::not_found;
+        result.error = name + (present ? ": not an executable program in " : ": program not found in ") + folder;
         return result;
     }
     std::vector<char*> argv;
@@ -71,7 +91,9 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (capture_stderr) {
-        if (::pipe(pipefd) != 0) {
+        if (::pipe2(pipefd, O_CLOEXEC) != 0) {
+            result.failure = StartFailure::cannot_start;
+            result.start_errno = errno;
             result.error = name + ": cannot start: " + std::strerror(errno);
             posix_spawn_file_actions_destroy(&actions);
             return result;
@@ -86,6 +108,8 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
     if (capture_stderr) ::close(pipefd[1]);
     if (rc != 0) {
         if (capture_stderr) ::close(pipefd[0]);
+        result.failure = StartFailure::cannot_start;
+        result.start_errno = rc;
         result.error = name + ": cannot start: " + std::strerror(rc);
         return result;
     }
@@ -110,6 +134,7 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
         }
     }
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
 }
 

@@ -16,12 +16,24 @@ std::string program_folder();
 std::string enter_program_folder();
 
 // Finds a program of `folder` by bare name without regard to case; a name
-// ending in ".EXE" is also found without that ending. Empty when absent.
+// ending in ".EXE" is also found without that ending. Only an executable
+// regular file counts. Empty when absent.
 std::string find_program(const std::string& folder, const std::string& name);
+
+// Why a program did not start.
+enum class StartFailure {
+    none,
+    not_found,       // no file of that name in the folder
+    not_executable,  // a file or folder of that name that cannot be run
+    cannot_start,    // found, but the system refused to start it
+};
 
 struct RunResult {
     bool started = false;   // false: not found or could not be started
     int exit_code = -1;     // the program's exit code; -1 when killed by a signal
+    int signal = 0;         // the signal that ended it, 0 when it exited
+    StartFailure failure = StartFailure::none;
+    int start_errno = 0;    // the system's reason for cannot_start
     std::string error;      // why it did not start, naming the program
     std::string err_output; // what it wrote to stderr, when captured
 };

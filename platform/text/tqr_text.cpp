@@ -1,13 +1,16 @@
 #include "tqr_text.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <iconv.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -170,6 +173,99 @@ std::string cp932_to_utf8_lossy(std::string_view cp932) {
     return out;
 }
 
+namespace {
+
+// Length of the UTF-8 sequence at `i` when it is well-formed (1 to 4), else 0.
+size_t utf8_length(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k) {
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    }
+    return len;
+}
+
+// The code point of a well-formed sequence, as "U+XXXX".
+std::string code_point_name(std::string_view seq) {
+    const unsigned char c = static_cast<unsigned char>(seq[0]);
+    unsigned long cp = seq.size() == 1 ? c : seq.size() == 2 ? c & 0x1F : seq.size() == 3 ? c & 0x0F : c & 0x07;
+    for (size_t k = 1; k < seq.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(seq[k]) & 0x3F);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04lX", cp);
+    return buf;
+}
+
+// Converts character by character; a character without a CP932 form
+// becomes "?". `bad`, when given, receives the first such character's name.
+std::string utf8_to_cp932_each(std::string_view utf8, std::string* bad) {
+    std::string out;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t len = utf8_length(utf8, i);
+        std::string piece;
+        bool ok = len > 0;
+        if (ok) {
+            try {
+                piece = utf8_to_cp932(utf8.substr(i, len));
+            } catch (const EncodingError&) {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            if (bad && bad->empty()) {
+                if (len > 0) {
+                    *bad = code_point_name(utf8.substr(i, len));
+                } else {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "0x%02X", static_cast<unsigned char>(utf8[i]));
+                    *bad = buf;
+                }
+            }
+            piece = "?";
+            if (len == 0) len = 1;
+        }
+        out += piece;
+        i += len;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string utf8_to_cp932_lossy(std::string_view utf8) {
+    try {
+        return utf8_to_cp932(utf8);
+    } catch (const EncodingError&) {
+        return utf8_to_cp932_each(utf8, nullptr);
+    }
+}
+
+std::string_view cut_cp932(std::string_view cp932, size_t max_bytes) {
+    size_t i = 0;
+    while (i < cp932.size()) {
+        const unsigned char c = static_cast<unsigned char>(cp932[i]);
+        const size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+        if (i + len > max_bytes) break;
+        i += len;
+    }
+    return cp932.substr(0, std::min(i, cp932.size()));
+}
+
+bool fs_name_to_cp932(std::string_view fs_name, size_t max_bytes, std::string* cp932, std::string* bad) {
+    std::string text;
+    try {
+        text = utf8_to_cp932(fs_name);
+    } catch (const EncodingError&) {
+        std::string first;
+        utf8_to_cp932_each(fs_name, &first);
+        if (bad) *bad = first;
+        return false;
+    }
+    *cp932 = std::string(max_bytes > 0 ? cut_cp932(text, max_bytes) : std::string_view(text));
+    return true;
+}
+
 std::string find_name(const std::string& path) {
     if (::access(path.c_str(), F_OK) == 0) return path;
     std::string folder, name;
@@ -239,41 +335,157 @@ int delete_pattern(const std::string& folder, const std::string& pattern) {
     return n;
 }
 
+namespace {
+
+// Why a write failed, in the user's words.
+std::string write_reason(int e) {
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+        return "ディスクの空き領域が足りません";
+    case EACCES:
+    case EPERM:
+        return "書き込みが許可されていません";
+    case EROFS:
+        return "読み取り専用のファイルシステムです";
+    case ENOENT:
+    case ENOTDIR:
+        return "フォルダーがありません";
+    case EISDIR:
+        return "同じ名前のフォルダーがあります";
+    case ELOOP:
+        return "シンボリックリンクが循環しています";
+    default:
+        return utf8_to_cp932_lossy(std::strerror(e));
+    }
+}
+
+std::string write_failed(const std::string& target, const std::string& why) {
+    return "ファイル(" + utf8_to_cp932_lossy(target) + ")を書き込めません。(" + why + ")";
+}
+
+std::string folder_of(const std::string& path) {
+    std::string folder, name;
+    split(path, &folder, &name);
+    return folder;
+}
+
+// The file a write replaces: a symbolic link, and a link to a link, is
+// followed to the file it names (which need not exist yet), so the save
+// goes to the target and the link stays a link.
+bool follow_links(std::string path, std::string* target, int* err) {
+    constexpr int max_links = 40;  // as the kernel allows
+    for (int hops = 0; hops < max_links; ++hops) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = path;
+            return true;
+        }
+        std::vector<char> buf(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+        ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size() - 1);
+        if (n < 0) {
+            *err = errno;
+            return false;
+        }
+        std::string link(buf.data(), static_cast<size_t>(n));
+        if (link.empty() || link[0] != '/') {
+            const std::string folder = folder_of(path);
+            link = (folder == "." ? std::string() : folder == "/" ? "/" : folder + "/") + link;
+        }
+        path = link;
+    }
+    *err = ELOOP;
+    return false;
+}
+
+mode_t new_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The folder entry of the rename reaches the disk too, so a crash right
+// after a save finds the new file under its name.
+void sync_folder(const std::string& path) {
+    int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string target = name_for_write(path);
+    std::string target;
+    int e = 0;
+    if (!follow_links(name_for_write(path), &target, &e)) {
+        if (error) *error = write_failed(path, write_reason(e));
+        return false;
+    }
+    struct stat old{};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (S_ISDIR(old.st_mode)) {
+            if (error) *error = write_failed(target, write_reason(EISDIR));
+            return false;
+        }
+        // A file marked read-only is not replaced, even where the folder
+        // would let a rename do it (and even for root, who passes access()).
+        if (!S_ISREG(old.st_mode)) {
+            if (error) *error = write_failed(target, "通常のファイルではありません");
+            return false;
+        }
+        if ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+            if (error) *error = "ファイル(" + utf8_to_cp932_lossy(target) + ")は読み取り専用のため上書きできません。";
+            return false;
+        }
+    }
     std::string folder, name;
     split(target, &folder, &name);
-    std::string tmp = (folder == "." ? std::string() : folder + "/") + "." + name + ".tmpXXXXXX";
+    std::string tmp = (folder == "." ? std::string() : folder == "/" ? "/" : folder + "/") + "." + name + ".tmpXXXXXX";
     std::vector<char> tmpl(tmp.begin(), tmp.end());
     tmpl.push_back('\0');
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
-        if (error) *error = "cannot create a file in the folder of " + target + ": " + std::strerror(errno);
+        if (error) *error = write_failed(target, write_reason(errno));
         return false;
     }
+    auto fail = [&](int err) {
+        if (error) *error = write_failed(target, write_reason(err));
+        ::close(fd);
+        ::unlink(tmpl.data());
+        return false;
+    };
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = "cannot write " + target + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmpl.data());
-            return false;
+            return fail(errno);
         }
         done += static_cast<size_t>(w);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        if (error) *error = "cannot write " + target + ": " + std::strerror(errno);
+    if (replacing) {
+        // Owner and group first: changing them clears the set-id bits that
+        // the mode then restores. A user who may not give the file away
+        // keeps at least the group when a member of it.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    if (::fchmod(fd, replacing ? (old.st_mode & 07777) : new_file_mode()) != 0) return fail(errno);
+    if (::fsync(fd) != 0) return fail(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
         ::unlink(tmpl.data());
+        if (error) *error = write_failed(target, write_reason(err));
         return false;
     }
-    ::chmod(tmpl.data(), 0644);
     if (std::rename(tmpl.data(), target.c_str()) != 0) {
-        if (error) *error = "cannot replace " + target + ": " + std::strerror(errno);
+        const int err = errno;
         ::unlink(tmpl.data());
+        if (error) *error = write_failed(target, write_reason(err));
         return false;
     }
+    sync_folder(target);
     return true;
 }
 

@@ -27,6 +27,24 @@ std::string utf8_to_cp932(std::string_view utf8);
 // "\xNN" so a message always reaches the user.
 std::string cp932_to_utf8_lossy(std::string_view cp932);
 
+// A UTF-8 message (what a program wrote to stderr, a file name in a
+// message) as CP932 text: never throws; a character that CP932 cannot hold,
+// or a byte that is not UTF-8, shows as "?".
+std::string utf8_to_cp932_lossy(std::string_view utf8);
+
+// The longest start of CP932 text that has at most `max_bytes` bytes and
+// does not end inside a two-byte character.
+std::string_view cut_cp932(std::string_view cp932, size_t max_bytes);
+
+// A name of the file system (UTF-8, as folders and file dialogs give it) as
+// the system's own text (CP932), for everything that prints a name: the
+// run header, the report, the window title. With `max_bytes` > 0 the text
+// is cut to at most that many bytes on a character boundary. False when the
+// name has no CP932 form (a character CP932 cannot hold, or bytes that are
+// not UTF-8); `bad`, when given, then names the first such character
+// ("U+1F600", or "0xFF" for a stray byte).
+bool fs_name_to_cp932(std::string_view fs_name, size_t max_bytes, std::string* cp932, std::string* bad = nullptr);
+
 // The path of an existing file whose name matches the last part of `path`
 // without regard to case, in the folder that `path` names (the current
 // folder for a bare name). An exact match wins. Empty when there is none.
@@ -50,8 +68,13 @@ int delete_pattern(const std::string& folder, const std::string& pattern);
 
 // Writes `bytes` (already CP932 with CR LF) to `path` through a temporary
 // file in the same folder renamed over the target, so a failed write leaves
-// the previous file intact. Uses the case-insensitive write name.
-// On failure returns false and sets `error` to a message naming the file.
+// the previous file intact. Uses the case-insensitive write name. A
+// symbolic link is followed and its target replaced (the link stays a
+// link); the new file keeps the mode and, where the user may set it, the
+// owner and group of the file it replaces. A read-only file (no write
+// permission for the user, or no write bit at all) is not replaced.
+// On failure returns false and sets `error` to a Japanese message (CP932)
+// naming the file.
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error);
 
 // Reads a whole text file into lines without their line ends (a CR before

@@ -4,11 +4,27 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <memory>
 
 #include "vw_model.h"
 
 namespace tqr::viewer {
 
-void paint_page(QPainter& p, const Page& page, const QRectF& paper);
+// The glyphs of the report's characters, looked up once for all the pages
+// that one export or preview paints.
+class PageGlyphs {
+public:
+    PageGlyphs();
+    ~PageGlyphs();
+    PageGlyphs(const PageGlyphs&) = delete;
+    PageGlyphs& operator=(const PageGlyphs&) = delete;
+    struct Cache;
+
+private:
+    std::unique_ptr<Cache> cache_;
+    friend void paint_page(QPainter&, const Page&, const QRectF&, PageGlyphs&);
+};
+
+void paint_page(QPainter& p, const Page& page, const QRectF& paper, PageGlyphs& glyphs);
 
 }  // namespace tqr::viewer

@@ -5,14 +5,17 @@
 //   VIEWOLM2 --pdf FILE   the whole report as one PDF file
 //   VIEWOLM2 --png DIR    every page as DIR/page001.png, page002.png, ...
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,46 +64,74 @@ void fail(const std::string& text) { std::fprintf(stderr, "error\n%s\n", text.c_
 
 QPageLayout a4() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
 
-bool write_pdf(const Report& report, const std::string& path) {
-    QPdfWriter writer(QString::fromStdString(path));
-    writer.setPageLayout(a4());
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("VIEWOLM2"));
-    writer.setTitle(QStringLiteral("設計計算書"));
-    QPainter p;
-    if (!p.begin(&writer)) return false;
-    for (size_t i = 0; i < report.pages.size(); ++i) {
-        if (i > 0) writer.newPage();
-        tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, writer.width(), writer.height()));
-    }
-    return p.end();
+// Both exports are made in memory and written through QSaveFile: a
+// temporary file beside the target, renamed over it only when every byte
+// was written. The PDF engine and the picture writer do not see a short
+// write (a full disk takes what fits and says nothing), so the bytes are
+// counted here; an earlier file of the same name stays as it was, and no
+// cut file is ever left under the asked name.
+bool save_whole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) return false;
+    return file.commit();
 }
 
-// Written beside the target and renamed over it, so that a failed export
-// never leaves a half-written file under the asked name.
 bool export_pdf(const Report& report, const std::string& path) {
-    const std::string part = path + ".part";
-    if (!write_pdf(report, part) || std::rename(part.c_str(), path.c_str()) != 0) {
-        std::remove(part.c_str());
-        return false;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        tqr::viewer::PageGlyphs glyphs;
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(a4());
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("VIEWOLM2"));
+        writer.setTitle(QStringLiteral("設計計算書"));
+        QPainter p;
+        if (!p.begin(&writer)) return false;
+        for (size_t i = 0; i < report.pages.size(); ++i) {
+            if (i > 0 && !writer.newPage()) return false;
+            tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, writer.width(), writer.height()), glyphs);
+        }
+        if (!p.end()) return false;
     }
-    return true;
+    return save_whole(QString::fromStdString(path), bytes);
 }
 
-bool export_png(const Report& report, const std::string& dir) {
+// Qt's PNG compression scale (0 to 100) for zlib's fastest level: the
+// pictures are a tenth larger and written in two thirds of the time.
+constexpr int PNG_FAST_COMPRESSION = 11;
+
+// The page pictures, DIR/page001.png on; `failed` gets the file that could
+// not be written.
+bool export_png(const Report& report, const std::string& dir, std::string* failed) {
     const QString folder = QString::fromStdString(dir);
+    *failed = dir;
     if (!QDir().mkpath(folder)) return false;
+    tqr::viewer::PageGlyphs glyphs;
     // A4 at 150 dots per inch.
     const int w = 1240, h = 1754;
+    QImage img(w, h, QImage::Format_RGB32);
     for (const auto& page : report.pages) {
-        QImage img(w, h, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
-        tqr::viewer::paint_page(p, page, QRectF(0, 0, w, h));
+        tqr::viewer::paint_page(p, page, QRectF(0, 0, w, h), glyphs);
         p.end();
         const QString name = QStringLiteral("%1/page%2.png").arg(folder).arg(page.number, 3, 10, QLatin1Char('0'));
-        if (!img.save(name, "PNG")) return false;
+        *failed = name.toStdString();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter out(&buffer, "PNG");
+        out.setCompression(PNG_FAST_COMPRESSION);
+        // Most pages are black on white: written as grey pictures they hold
+        // the same pixels in a third of the bytes, which is most of the
+        // export's time. Pages with a (red) note stay in colour.
+        if (!out.write(img.allGray() ? img.convertToFormat(QImage::Format_Grayscale8) : img)) return false;
+        if (!save_whole(name, bytes)) return false;
     }
+    failed->clear();
     return true;
 }
 
@@ -111,12 +142,13 @@ int show(const Report& report) {
     QPrintPreviewDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("設計計算書 - VIEWOLM2"));
     dialog.resize(900, 1100);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report](QPrinter* pr) {
+    tqr::viewer::PageGlyphs glyphs;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs](QPrinter* pr) {
         QPainter p;
         if (!p.begin(pr)) return;
         for (size_t i = 0; i < report.pages.size(); ++i) {
             if (i > 0) pr->newPage();
-            tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, pr->width(), pr->height()));
+            tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, pr->width(), pr->height()), glyphs);
         }
     });
     dialog.exec();
@@ -162,8 +194,9 @@ int main(int argc, char** argv) {
         std::printf("%s\n", opt.pdf.c_str());
     }
     if (!opt.png.empty()) {
-        if (!export_png(report, opt.png)) {
-            fail("画像ファイルを作成できません(" + opt.png + ")。");
+        std::string failed;
+        if (!export_png(report, opt.png, &failed)) {
+            fail("画像ファイル(" + failed + ")を作成できません。");
             return 1;
         }
         std::printf("%s\n", opt.png.c_str());

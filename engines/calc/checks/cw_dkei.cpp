@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cw_dims.h"
 #include "cw_dkei.h"
 #include "cwdk.h"
 
@@ -46,9 +47,16 @@ void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, 
     r.l = g.cw_hari;
     r.M = r.l * r.l * w / 2.0;
     r.S = w * r.l;
-    r.h = 1000.0 * g.cw_sun[1];
+    r.h = 1000.0 * cw_dims(g).thickness;
     r.d = r.h - (face == 0 ? g.cw_cover : g.cw_cover2);
     r.pitch = face == 0 ? g.cw_pitch : g.cw_pitch2;
+    if (!(r.d > 0.0)) {
+        // A plate no thicker than its cover has no section to check.
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(mm)  d=%.1f(mm)  (cw_dkei)",
+                      r.h, r.d);
+        err_stop(msg);
+    }
     cw_allow(g.fck_cw, r.sig_ca, r.tau_a);
     r.sig_sa = g.cw_sa;
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "cw_dims.h"
 #include "cw_genkai.h"
 #include "cwdk.h"
 #include "tqr_text.h"
@@ -46,7 +47,7 @@ void set_case(const gaibu& g, cw_kg& r, double w_load, double e_load, int c) {
     r.tide_idx = t;
     r.kind = g.case_kind[c] - 1;
     r.eq_sw = e_load >= 0.0001 ? 1 : 0;
-    r.h = 100.0 * g.cw_sun[1];
+    r.h = 100.0 * cw_dims(g).thickness;
     r.l = g.cw_hari;
     r.w_air = g.cw_w_air;
     r.kh = g.kh;
@@ -97,7 +98,7 @@ void materials(const gaibu& g, cw_kg& r, int face) {
         r.gs[j] = g.gm_s[j];
         r.fcd[j] = rnd_keta(r.fck / r.gc[j], 1);
         r.fyd[j] = rnd_keta(r.fyk / r.gs[j], 1);
-        r.fvcd[j] = r3(0.2 * std::pow(r.fcd[j], 1.0 / 3.0));
+        r.fvcd[j] = cw_fvcd(r.fcd[j]);
     }
 }
 
@@ -106,6 +107,14 @@ void set_bar(cw_kg& r, const bar& b) {
     r.dia = b.dia;
     r.d1 = r.c + 1.0 + std::floor(b.dia / 20.0);
     r.d = r.h - r.d1;
+    if (!(r.d > 0.0)) {
+        // A plate no thicker than the bar's centroid depth has no section
+        // to check: stop rather than carry non-finite ratios.
+        char msg[128];
+        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(cm)  d=%.1f(cm)  (cw_genkai)",
+                      r.h, r.d);
+        err_stop(msg);
+    }
     r.as = rnd_keta(r.n_bar * PAI * b.dia * b.dia / 4.0 / 100.0, 2);
 }
 

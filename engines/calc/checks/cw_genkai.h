@@ -236,6 +236,16 @@ void ini_cw_kg(cw_kg& rec);
 // One check each on the bar set in the record: 1 fails (NG), 0 passes.
 int cw_mu(cw_kg& rec);
 int cw_vc(cw_kg& rec);
+
+// The concrete standard's limits on the shear capacity of a member without
+// shear reinforcement: the size and steel-ratio coefficients beta_d and
+// beta_p at most 1.5, the design shear strength f_vcd at most 0.72 N/mm2.
+// Without them a thin plate would be credited with more shear capacity than
+// the standard allows.
+constexpr double CW_BETA_MAX = 1.5;
+constexpr double CW_FVCD_MAX = 0.72;
+// f_vcd = 0.2 f'cd^(1/3), rounded to 3 decimals, then limited (N/mm2).
+double cw_fvcd(double fcd);
 int cw_hibi(const gaibu& g, cw_kg& rec);
 int cw_vc7(cw_kg& rec);
 int cw_enka(const gaibu& g, cw_kg& rec);

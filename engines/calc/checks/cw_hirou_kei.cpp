@@ -128,7 +128,7 @@ void steel(const gaibu& g, const cw_kg& r, const cw_hirou_rec& f, cw_hirou2_rec&
 }
 
 void shear(const gaibu& g, const cw_kg& r, const cw_hirou_rec& f, cw_hirou2_rec& f2, int n) {
-    f2.fvcd_f = r3(0.2 * std::pow(f2.fcd_f, 1.0 / 3.0));
+    f2.fvcd_f = cw_fvcd(f2.fcd_f);
     f2.beta_d = r.beta_d;
     f2.beta_p = r.beta_p;
     f2.beta_n = 1.0;

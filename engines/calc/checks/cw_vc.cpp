@@ -1,11 +1,12 @@
+#include <algorithm>
 #include <cmath>
 
 #include "cw_genkai.h"
 #include "cwdk.h"
 
 int cw_vc(cw_kg& r) {
-    r.beta_d = rnd_keta(std::pow(100.0 / r.d, 0.25), 3);
-    r.beta_p = rnd_keta(std::pow(100.0 * r.p, 1.0 / 3.0), 3);
+    r.beta_d = std::min(rnd_keta(std::pow(100.0 / r.d, 0.25), 3), CW_BETA_MAX);
+    r.beta_p = std::min(rnd_keta(std::pow(100.0 * r.p, 1.0 / 3.0), 3), CW_BETA_MAX);
     r.beta_n = 1.0;
     int ng = 0;
     for (int j = 0; j < 2; ++j) {

@@ -2,8 +2,15 @@
 
 #include "cw_genkai.h"
 #include "cwdk.h"
+#include "inp_gaibu.h"
 
 namespace {
+
+// A divisor of the pile-head checks that is 0 or below has no check: the
+// quotient would be inf and print as a result.
+void positive(double v, const char* what, int row) {
+    if (!(v > 0.0)) inp_err("（杭頭結合部の照査）%sが 0 以下です  杭番号:%d  値:%g", what, row + 1, v);
+}
 
 // Concrete strengths of the footing; powers by the C library like the rest.
 void material(const gaibu& g, gkui_t& r) {
@@ -73,7 +80,7 @@ void design_forces(int row, double N1, double N2, double S, double M, gkui_t& r)
     r.md = std::fabs(rnd_keta(M, 3));
 }
 
-void punching(gkui_t& r) {
+void punching(gkui_t& r, int row) {
     int* sw[2] = {&r.gsw[0], &r.gsw_hiki};
     const double gb[2] = {r.ggb[0], r.ggb_hiki};
     const double gi[2] = {r.ggi[0], r.ggi_hiki};
@@ -82,16 +89,23 @@ void punching(gkui_t& r) {
             *sw[i] = 0;
             continue;
         }
+        positive(r.dd[i], i == 0 ? "押抜きせん断の有効高" : "引抜きせん断の有効高", row);
+        positive(gb[i], "押抜きせん断の部材係数", row);
         r.vpcd[i] = rnd_keta(r.bd[i] * r.bp[i] * r.br[i] * r.fpcd * r.up[i] * r.dd[i] / gb[i], 1);
+        positive(r.vpcd[i], "押抜きせん断耐力", row);
         r.hip[i] = gi[i] * r.vd[i] / r.vpcd[i];
     }
 }
 
-void axial(const gaibu& g, gkui_t& r) {
+void axial(const gaibu& g, gkui_t& r, int row) {
+    positive(r.fbo1, "付着強度", row);
     if (g.hkui_sw == 0) {
+        positive(r.u, "杭の周長", row);
         r.ln = rnd_keta(r.nd / (r.u * r.fbo1) * r.ggb[1], 3);
         return;
     }
+    positive(r.u2, "杭の周長", row);
+    positive(r.hk * r.fbo2 + r.bk * r.fbo1, "H形鋼の付着周長", row);
     r.ln = rnd_keta(r.nd / (r.u2 * r.fbo1) * r.ggb[1], 3);
     r.lsw = 0;
     const double second =
@@ -110,11 +124,15 @@ void kei_gkui_t(const gaibu& g, int situation, int row, double N1, double N2, do
     factors(g, situation, r);
     section(g, row, h, r);
     design_forces(row, N1, N2, S, M, r);
-    if (r.gsw[0] == 1) punching(r);
-    if (r.gsw[1] == 1) axial(g, r);
+    if (r.gsw[0] == 1) punching(r, row);
+    if (r.gsw[1] == 1) axial(g, r, row);
+    if (r.gsw[2] == 1) positive(r.dk * r.fcd2, "杭径とコンクリートの設計圧縮強度", row);
     if (r.gsw[2] == 1)
         r.lm = rnd_keta(std::sqrt(6.0 * r.md / (r.dk * r.fcd2 * 1000.0)) * r.ggb[2] * r.ggi[2], 3);
     if (r.gsw[3] == 1) {
+        if (r.yoko == 1) positive(r.ah, "水平押抜きせん断の縁端距離", row);
+        if (r.yoko == 1) positive(2.0 * r.leh + r.dk + 2.0 * r.ah, "水平押抜きせん断の抵抗幅", row);
+        positive(r.ggb[3], "水平押抜きせん断の部材係数", row);
         r.tauh = r.yoko == 1 ? r.sd / r.ah / (2.0 * r.leh + r.dk + 2.0 * r.ah) : 0.0;
         r.tauh = rnd_keta(r.tauh, 2);
         r.taua = rnd_keta(r.fpcd / r.ggb[3], 1);

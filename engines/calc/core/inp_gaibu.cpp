@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
+#include "chk_cw_reach.h"
+#include "eng_num.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "inp_gaibu.h"
@@ -14,12 +18,15 @@
 namespace {
 
 // Reading position: the current line (its values are taken from the front
-// one by one) and the number of the line in the format, for messages.
+// one by one), its number in the file and in the format, and the number of
+// the value last taken, for messages.
 struct rd {
     std::FILE* fp = nullptr;
     char line[LINE_LEN] = {};
     char tok[LINE_LEN] = {};
     int seq = 0;
+    int lno = 0;
+    int fld = 0;
 };
 
 // Values the reader carries from one group of lines to a later one.
@@ -51,38 +58,92 @@ void drop_rest(std::FILE* fp) {
     }
 }
 
-void next_line(rd& c, int seq) {
-    c.seq = seq;
-    c.line[0] = '\0';
-    read_line(c.line, c.fp);
-    // read_line leaves a "$" line or nothing in the buffer at the end of the
-    // file; a short file must not be read as repeated last lines.
-    if (c.line[0] == '$' || (c.line[0] == '\0' && (std::feof(c.fp) || std::ferror(c.fp)))) {
-        ends_early(seq);
-    }
-    if (std::strchr(c.line, '\n') == nullptr) drop_rest(c.fp);
+// One physical line of the file, counted; false at the end of the file.
+bool fetch(rd& c) {
+    if (std::fgets(c.line, LINE_LEN, c.fp) == nullptr) return false;
+    ++c.lno;
+    return true;
 }
 
-// atoi without its undefined overflow: out-of-range values are clamped and
-// then fail the range checks of the counts.
-int to_i(const char* s) {
-    long v = std::strtol(s, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+// The next data line: lines beginning with "$" are the format's headings.
+// The writer's data lines are short; one longer than the buffer is damage,
+// and cutting it could cut a number in two.
+void next_line(rd& c, int seq) {
+    c.seq = seq;
+    c.fld = 0;
+    do {
+        if (!fetch(c)) ends_early(seq);
+    } while (c.line[0] == '$');
+    if (std::strchr(c.line, '\n') == nullptr && !std::feof(c.fp)) {
+        drop_rest(c.fp);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）が長すぎます", c.lno, seq);
+    }
+}
+
+// The value just taken, without its line end, for a message.
+const char* shown_tok(rd& c) {
+    c.tok[std::strcspn(c.tok, "\r\n")] = '\0';
+    return c.tok;
+}
+
+[[noreturn]] void bad_number(rd& c) {
+    const char* t = shown_tok(c);
+    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %d 番目の値が正しくありません  [%s]", c.lno,
+            c.seq, c.fld, t);
+}
+
+void take(rd& c) {
+    top_cmd(c.line, c.tok);
+    ++c.fld;
 }
 
 int get_i(rd& c) {
-    top_cmd(c.line, c.tok);
-    return to_i(c.tok);
+    take(c);
+    int v = 0;
+    if (!strict_int(c.tok, v)) bad_number(c);
+    return v;
 }
 
 double get_r(rd& c) {
-    top_cmd(c.line, c.tok);
-    double v = std::strtod(c.tok, nullptr);
-    if (!std::isfinite(v)) {
-        c.tok[std::strcspn(c.tok, "\n")] = '\0';
-        inp_err("計算データ(DMV_WIN.CAL)の数値が正しくありません（データ番号 %d）  %s", c.seq, c.tok);
+    take(c);
+    double v = 0.0;
+    if (!strict_real(c.tok, v)) bad_number(c);
+    return v;
+}
+
+// A switch the writer puts with decimals ("1.000"): its value must be whole.
+int get_ir(rd& c) {
+    double v = get_r(c);
+    if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) bad_number(c);
+    return static_cast<int>(v);
+}
+
+// A value the engine branches on or indexes with must be one of its codes.
+int check_code(rd& c, const char* label, int v, std::initializer_list<int> codes) {
+    for (int k : codes) {
+        if (v == k) return v;
+    }
+    std::string list;
+    for (int k : codes) list += (list.empty() ? "" : ",") + std::to_string(k);
+    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %d 番目の値 %s が正しくありません  値:%d  (%s のいずれか)",
+            c.lno, c.seq, c.fld, label, v, list.c_str());
+}
+
+int get_code(rd& c, const char* label, std::initializer_list<int> codes) {
+    return check_code(c, label, get_i(c), codes);
+}
+
+int line_code(rd& c, int seq, const char* label, std::initializer_list<int> codes) {
+    next_line(c, seq);
+    return get_code(c, label, codes);
+}
+
+// A value that may not be negative (years, counts of years).
+double get_nonneg(rd& c, const char* label) {
+    double v = get_r(c);
+    if (v < 0.0) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s が負の値です  値:%g", c.lno, c.seq,
+                label, v);
     }
     return v;
 }
@@ -97,9 +158,9 @@ double line_r(rd& c, int seq) {
     return get_r(c);
 }
 
-void line_4i(rd& c, int seq, int* v) {
+void line_4code(rd& c, int seq, int* v, const char* label, std::initializer_list<int> codes) {
     next_line(c, seq);
-    for (int t = 0; t < TIDE_CNT; ++t) v[t] = get_i(c);
+    for (int t = 0; t < TIDE_CNT; ++t) v[t] = get_code(c, label, codes);
 }
 
 void line_4r(rd& c, int seq, double* v) {
@@ -121,7 +182,7 @@ void check_cnt(const char* what, int n, int lo, int hi) {
 void read_text(rd& c, int seq, const char* heading, char* dst, int size) {
     c.seq = seq;
     for (;;) {
-        if (std::fgets(c.line, LINE_LEN, c.fp) == nullptr) ends_early(seq);
+        if (!fetch(c)) ends_early(seq);
         if (std::strchr(c.line, '\n') == nullptr) drop_rest(c.fp);
         c.line[std::strcspn(c.line, "\n")] = '\0';
         if (heading != nullptr && c.line[0] == '$') {
@@ -138,15 +199,15 @@ void read_design(rd& c, gaibu& g) {
     line_r(c, 1);  // the version number is not kept
     read_text(c, 2, "$業務名称", nullptr, 0);
     next_line(c, 3);
-    g.kozo_sw = get_i(c);
-    g.hkui_sw = get_i(c);
+    g.kozo_sw = get_code(c, "設計構造物", {0, 1});
+    g.hkui_sw = get_code(c, "杭の種類", {0, 1});
     if (g.kozo_sw != 0) g.hkui_sw = 0;
     g.kui_hon = line_i(c, 4);
     check_cnt("杭", g.kui_hon, 1, KUI_ROW_MAX);
-    g.kijun_sw = line_i(c, 5);
-    g.hats_sw = line_i(c, 6);
-    g.hats_hni = line_i(c, 7);
-    g.kei_sw = line_i(c, 8);
+    g.kijun_sw = line_code(c, 5, "設計基準", {1, 2});
+    g.hats_sw = line_code(c, 6, "波圧式", {1, 2, 3});
+    g.hats_hni = line_code(c, 7, "波圧の作用範囲", {1, 2, 3});
+    g.kei_sw = line_code(c, 8, "計算方法", {0, 1, 2, 3, 4});
     // Chang's method and the ground methods serve the free-standing wall only.
     if (g.kozo_sw == 0 && g.kei_sw >= 2) g.kei_sw = 0;
     if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
@@ -177,7 +238,7 @@ void read_tides(rd& c, gaibu& g, work& w) {
     read_text(c, 18, "$任意潮位名称", g.choi_nm[3], CHOI_NM_LEN);
 
     int v[TIDE_CNT];
-    line_4i(c, 19, v);
+    line_4code(c, 19, v, "検討ケース", {1, 2, 3, 4});
     for (int t = 0; t < TIDE_CNT; ++t) {
         g.kento_sw0[t] = v[t];
         if (v[t] == 2) w.eq_tide = t;
@@ -185,21 +246,21 @@ void read_tides(rd& c, gaibu& g, work& w) {
         g.kento_sw[t] = v[t];
     }
     if (g.hats_sw == 1) {
-        line_4i(c, 20, v);
+        line_4code(c, 20, v, "砕波の影響", {1, 2});
         for (int t = 0; t < TIDE_CNT; ++t) g.saiha_sw[t] = v[t] == 2 ? 1 : 0;
     } else {
         line_4r(c, 20, g.h13);
     }
     line_4r(c, 21, g.nami_h);
-    line_4i(c, 22, g.hacho_sw);
+    line_4code(c, 22, g.hacho_sw, "波長の計算", {1, 2});
     line_4r(c, 23, g.shuki);
     line_4r(c, 24, g.hacho);
     if (g.hats_sw != 3) line_4r(c, 25, g.nyusha);
-    line_4i(c, 26, g.hikinami_sw);
+    line_4code(c, 26, g.hikinami_sw, "引き波の検討", {1, 2});
     for (int& s : g.hikinami_sw) {
         if (s == 2) s = 0;
     }
-    line_4i(c, 27, g.yoatu_sw);
+    line_4code(c, 27, g.yoatu_sw, "揚圧力", {1, 2});
     if (g.hats_sw == 1) {
         line_4r(c, 28, g.hb_jiban);
         for (double& hb : g.hb_jiban) {
@@ -241,7 +302,7 @@ void read_gairyk(rd& c, inp_rec& r) {
 // seq 33: the seismic coefficient, then the earthquake pair of cases.
 void read_seismic(rd& c, gaibu& g, work& w) {
     next_line(c, 33);
-    g.kh_sw = get_i(c);
+    g.kh_sw = get_code(c, "設計震度の算定", {0, 1});
     g.kh_chiiki = get_r(c);
     g.kh_jiban = get_r(c);
     g.kh_juyo = get_r(c);
@@ -267,7 +328,7 @@ void read_seismic(rd& c, gaibu& g, work& w) {
 
 // seq 34 to 39: axial spring rule and corrosion.
 void read_corrosion(rd& c, gaibu& g) {
-    g.kv_sw = line_i(c, 34);
+    g.kv_sw = line_code(c, 34, "杭の軸方向ばね定数", {0, 1, 2});
     for (int r = 0; r < g.kui_hon; ++r) {
         fsk_tbl& f = g.fsk[r];
         f.n = line_i(c, 35);
@@ -277,14 +338,17 @@ void read_corrosion(rd& c, gaibu& g) {
             f.top[i] = get_r(c);
             f.rate[i] = get_r(c);
             f.prot[i] = get_r(c);
+            check_code(c, "防食", f.prot[i] == 1.0 ? 1 : (f.prot[i] == 0.0 ? 0 : -1), {0, 1});
         }
         for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
         if (f.n > 0) f.btm[f.n - 1] = -999.0;
     }
     g.boshoku_rt = line_r(c, 36);
-    g.boshoku_y = line_r(c, 37);
-    g.taiyo_y = line_r(c, 38);
-    g.cw_fsk_sw = line_i(c, 39) == 1 ? 1 : 0;
+    next_line(c, 37);
+    g.boshoku_y = get_nonneg(c, "防食の有効年数");
+    next_line(c, 38);
+    g.taiyo_y = get_nonneg(c, "耐用年数");
+    g.cw_fsk_sw = line_code(c, 39, "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
 }
 
 // Every level becomes a depth below the superstructure bottom; the wave
@@ -352,8 +416,8 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     b.w_wat[0] = get_r(c);
 
     next_line(c, 43);
-    g.cw_type = get_i(c);
-    g.cw_hari_sw = get_i(c);
+    g.cw_type = get_code(c, "カーテン版の形状", {1, 2, 3, 4, 5});
+    g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
     g.cw_hari = get_r(c);
     double a = line_r(c, 44);
     double hb = line_r(c, 45);
@@ -372,7 +436,7 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     g.cw_cover = get_r(c);
     g.cw_pitch2 = get_r(c);
     g.cw_cover2 = get_r(c);
-    g.cw_ryomen_sw = get_i(c);
+    g.cw_ryomen_sw = get_code(c, "海側・陸側の検討", {0, 1});
     g.cw_sa = get_r(c);
     g.cw_kyori = get_r(c);
 
@@ -397,8 +461,8 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
 // seq 61 to 80 for one pile row.
 void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     next_line(c, 61);
-    g.kui_type[r] = get_i(c);
-    h.tugite_kei[r] = get_i(c);
+    g.kui_type[r] = get_code(c, "鋼種", {1, 2});
+    h.tugite_kei[r] = get_code(c, "継手の種類", {0, 1, 2, 3, 4, 5});
     g.kui_teigen1[r] = get_r(c) * 0.01;
     g.kui_teigen2[r] = get_r(c) * 0.01;
 
@@ -441,12 +505,13 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     }
     h.oshi_p[r] = line_r(c, 72);
     h.hiki_p[r] = line_r(c, 73);
-    g.kui_type2[r] = line_i(c, 74);
+    next_line(c, 74);
+    g.kui_type2[r] = check_code(c, "継手位置以深の鋼種", get_ir(c), {1, 2});
     h.hh[r] = line_r(c, 75) * 0.001;
     h.hb[r] = line_r(c, 76) * 0.001;
     h.tw[r] = line_r(c, 77) * 0.001;
     h.tf[r] = line_r(c, 78) * 0.001;
-    h.jiku[r] = line_i(c, 79);
+    h.jiku[r] = line_code(c, 79, "H形鋼の設置方向", {0, 1});
     next_line(c, 80);  // series of the catalogue: not used here
     if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
 }
@@ -455,19 +520,19 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
 void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
     g.kui_kan = line_r(c, 54);
     if (g.cw_hari_sw == 0) g.cw_hari = 0.5 * g.kui_kan;
-    g.sentan_sw = line_i(c, 55);
+    g.sentan_sw = line_code(c, 55, "杭先端の条件", {1, 2});
     g.tugite_teigen = line_r(c, 56);
-    g.cut_sw = line_i(c, 57);
-    g.zakutu_sw = line_i(c, 58);
+    g.cut_sw = line_code(c, 57, "杭頭の水平カット", {0, 1});
+    g.zakutu_sw = line_code(c, 58, "座屈長", {0, 1});
     next_line(c, 59);
-    g.ouryoku_sw = get_i(c);
+    g.ouryoku_sw = get_code(c, "応力度の照査", {0, 1});
     g.hen_a0 = get_r(c);
     g.hen_a1 = get_r(c);
     if (g.kei_sw == 3 || g.kei_sw == 4) g.ouryoku_sw = 0;
     next_line(c, 60);
-    g.cat_sw[0] = get_i(c);
-    g.cat_sw[1] = get_i(c);
-    g.neire_sw = get_i(c);
+    g.cat_sw[0] = get_code(c, "カタログ値の使用", {0, 1});
+    g.cat_sw[1] = get_code(c, "カタログ値の使用", {0, 1});
+    g.neire_sw = get_code(c, "根入れ長の照査", {0, 1});
     g.neire_sw2 = get_i(c);
     g.neire_x = get_r(c);
     g.tugite_x = get_r(c);
@@ -492,13 +557,13 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
 // seq 81 to 88: installation and the tip data of each pile row. The lines
 // present are exactly those the writer puts for the method.
 void read_install(rd& c, gaibu& g) {
-    g.dasetu_sw = line_i(c, 81);
-    g.syumen_sw = line_i(c, 82);
-    g.uckm_sw = line_i(c, 83);
+    g.dasetu_sw = line_code(c, 81, "施工方法", {1, 2, 3});
+    g.syumen_sw = line_code(c, 82, "最大周面摩擦力度の推定", {0, 1});
+    g.uckm_sw = line_code(c, 83, "打込み工法", {0, 1});
     g.shiji_kobai = line_r(c, 84);
     next_line(c, 85);
-    g.jiju_oshi_sw = get_i(c);
-    g.jiju_hiki_sw = get_i(c);
+    g.jiju_oshi_sw = get_code(c, "杭の自重", {0, 1});
+    g.jiju_hiki_sw = get_code(c, "杭の自重", {0, 1});
 
     for (int r = 0; r < g.kui_hon; ++r) {
         if (g.dasetu_sw == 1) {
@@ -510,7 +575,7 @@ void read_install(rd& c, gaibu& g) {
         }
         g.nkbr_v1[r] = g.nkbr_v2[r] = 0.0;
         if (g.dasetu_sw == 2) {
-            g.nkbr_sri = line_i(c, 87);
+            g.nkbr_sri = line_code(c, 87, "先端処理方法", {1, 2, 3, 4, 5, 6});
             int sri = g.nkbr_sri;
             if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = line_r(c, 87);
             if (sri == 1) g.nkbr_v2[r] = line_r(c, 87);
@@ -533,13 +598,13 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
         if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
         s.c0[i] = get_r(c);
         s.k[i] = get_r(c);
-        s.layer_sw[i] = get_i(c) - 1;
+        s.layer_sw[i] = get_code(c, "周面摩擦力の区分", {1, 2, 3, 4, 5}) - 1;
         if (s.layer_sw[i] == 1 || s.layer_sw[i] == 4) g.neg_f_umu[r] = 1;
         if (s.layer_sw[i] == 2) {
             w.bearing = 1;
             g.shiji_dep[r] = s.dep[i];
         }
-        s.K_sw[i] = get_i(c) - 1;
+        s.K_sw[i] = get_code(c, "K値の計算法", {1, 2, 3, 4, 5, 6}) - 1;
         s.n_in[i] = get_i(c);
         s.n_val[i] = s.n_in[i];
         s.kh[i] = get_r(c);
@@ -580,7 +645,7 @@ void read_soil(rd& c, gaibu& g, inp_rec& r, work& w) {
     next_line(c, 89);
     g.alpha_n = get_r(c);
     g.alpha_e = get_r(c);
-    g.cs_sw = get_i(c);
+    g.cs_sw = get_code(c, "C型・S型地盤の係数", {0, 1, 2});
     g.cs_k = get_r(c);
     g.cs_a = get_r(c);
     g.cs_b = get_r(c);
@@ -602,15 +667,15 @@ int ls_cnt(const double* f) { return std::fabs(f[0] - f[1]) < 0.0001 ? 1 : 2; }
 
 // seq 92 to 110: switches and the limit-state factors.
 void read_factors(rd& c, gaibu& g) {
-    g.dan_sw = line_i(c, 92);
+    g.dan_sw = line_code(c, 92, "断面変化位置", {0, 1});
     if (g.kei_sw == 1) g.dan_sw = 0;
-    g.cw_jyu_sw = line_i(c, 93);
+    g.cw_jyu_sw = line_code(c, 93, "カーテン版重量の考慮", {0, 1});
     next_line(c, 94);
     g.lambda1 = get_r(c);
     g.lambda2 = get_r(c);
     if (std::fabs(g.lambda1) < 0.0001) g.lambda1 = 1.0;
     if (std::fabs(g.lambda2) < 0.0001) g.lambda2 = 1.0;
-    g.sekkei_sw = line_i(c, 95);
+    g.sekkei_sw = line_code(c, 95, "設計法", {0, 1});
     next_line(c, 96);
     for (double& v : g.gm_c) v = get_r(c);
     next_line(c, 97);
@@ -625,7 +690,7 @@ void read_factors(rd& c, gaibu& g) {
     line_ls(c, 105, g.gi);
     for (int k = 0; k < 4; ++k) {
         next_line(c, 106 + k);
-        g.gkui_sw[k] = get_i(c);
+        g.gkui_sw[k] = get_code(c, "杭頭結合部の照査", {0, 1});
         g.gkui_gb[k] = get_r(c);
     }
     next_line(c, 110);
@@ -646,8 +711,8 @@ void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
         next_line(c, 114);
         f.h_in[i] = get_r(c);
         f.h13[i] = get_r(c);
-        f.h_sw[i] = get_i(c);
-        f.l_sw[i] = get_i(c);
+        f.h_sw[i] = get_code(c, "砕波の影響", {1, 2});
+        f.l_sw[i] = get_code(c, "波長の計算", {1, 2});
         f.t[i] = get_r(c);
         f.l[i] = get_r(c);
         f.beta[i] = get_r(c);
@@ -660,8 +725,8 @@ void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
         next_line(c, 115);
         s.h_in[t] = get_r(c);
         s.h13[t] = get_r(c);
-        s.h_sw[t] = get_i(c);
-        s.l_sw[t] = get_i(c);
+        s.h_sw[t] = get_code(c, "砕波の影響", {1, 2});
+        s.l_sw[t] = get_code(c, "波長の計算", {1, 2});
         s.t[t] = get_r(c);
         s.l[t] = get_r(c);
         s.beta[t] = get_r(c);
@@ -698,8 +763,10 @@ void read_group(rd& c, gaibu& g, inp_rec& r, const work& w) {
 
 // seq 117 to 123: crack width and chloride data.
 void read_chloride(rd& c, gaibu& g) {
-    g.hibi_sw = line_i(c, 117);
-    g.enka_sw = line_i(c, 118);
+    next_line(c, 117);
+    g.hibi_sw = check_code(c, "ひび割れ幅の算定式", get_ir(c), {1, 2});
+    next_line(c, 118);
+    g.enka_sw = check_code(c, "塩化物イオンの照査", get_ir(c), {1, 2});
     g.gcl = line_r(c, 119);
     g.enka_lim = line_r(c, 120);
     g.enka_c0 = line_r(c, 121);
@@ -846,6 +913,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r);
+    chk_cw_reach(g);
     std::fclose(c.fp);
     n_from_cohesion(g, r);
 }

@@ -1,8 +1,7 @@
+#include "eng_num.h"
 #include "kui_lines.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 KuiLines::KuiLines(const char* file, const char* routine) : file_(file), routine_(routine) {
@@ -23,31 +22,53 @@ void KuiLines::fail(const char* what) {
 }
 
 void KuiLines::next() {
-    // read_line leaves the buffer as it was at the end of the file; an empty
-    // buffer (or the "$" line it last skipped) therefore means no line came.
-    line_[0] = '\0';
-    read_line(line_, fp_);
-    if (line_[0] == '\0' || line_[0] == '$') fail("のデータが途中で終わっています");
+    // Lines beginning with "$" are headings; a file that ends before the
+    // counts it announces is short.
+    fld_ = 0;
+    do {
+        if (std::fgets(line_, LINE_LEN, fp_) == nullptr) fail("のデータが途中で終わっています");
+        ++lno_;
+    } while (line_[0] == '$');
+    // A line longer than the buffer would have its rest taken for the next
+    // line; the installed catalogues have none.
+    if (std::strchr(line_, '\n') == nullptr && !std::feof(fp_)) fail_at("が長すぎます");
     cut_nl(line_, LINE_LEN);
+}
+
+void KuiLines::fail_at(const char* what) {
+    char where[64];
+    std::snprintf(where, sizeof where, "の %d 行目", lno_);
+    std::string msg = where;
+    if (fld_ > 0) {
+        std::snprintf(where, sizeof where, "の %d 番目の値", fld_);
+        msg += where;
+        tok_[std::strcspn(tok_, "\r\n")] = '\0';
+        msg += std::string(what) + " [" + tok_ + "]";
+    } else {
+        msg += what;
+    }
+    fail(msg.c_str());
 }
 
 int KuiLines::integer() {
     get_token(line_, tok_);
-    // atoi's value, without its undefined behaviour beyond the int range.
-    errno = 0;
-    long v = std::strtol(tok_, nullptr, 10);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return static_cast<int>(v);
+    ++fld_;
+    int v = 0;
+    if (!strict_int(tok_, v)) fail_at("が正しくありません");
+    return v;
 }
 
 double KuiLines::real() {
     get_token(line_, tok_);
-    return std::atof(tok_);
+    ++fld_;
+    double v = 0.0;
+    if (!strict_real(tok_, v)) fail_at("が正しくありません");
+    return v;
 }
 
 std::string KuiLines::text() {
     get_token(line_, tok_);
+    ++fld_;
     return tok_;
 }
 

@@ -19,7 +19,9 @@ public:
     // Fetches the next line that does not begin with "$"; a file that ends
     // before the counts it announces stops the run.
     void next();
-    // Next token of the current line, as an integer, a real or a text.
+    // Next token of the current line, as an integer, a real or a text. A
+    // number must be a plain finite number within its type: the catalogues
+    // are installed files, and a damaged value stops the run.
     int integer();
     double real();
     std::string text();
@@ -27,10 +29,14 @@ public:
     int count();
     // Stops the run naming the file with what is wrong.
     [[noreturn]] void fail(const char* what);
+    // The same, naming the line and the value last taken.
+    [[noreturn]] void fail_at(const char* what);
 
 private:
     std::string file_, routine_;
     FILE* fp_ = nullptr;
     char line_[LINE_LEN] = {};
     char tok_[LINE_LEN] = {};
+    int lno_ = 0;  // line of the file, headings counted
+    int fld_ = 0;  // values taken from the current line
 };

@@ -1,15 +1,12 @@
+#include "cw_dims.h"
 #include "cwdk.h"
 #include "inp_gaibu.h"
 
 void k_cw_oms(gaibu& g, double D) {
     g.cw_sun[5] = D;  // cw_kui_d
-    const double c = g.cw_sun[0];
-    const double a = g.cw_sun[1];
-    const double b = g.cw_sun[2];
-    const double d = g.cw_sun[3];
-    const double e = g.cw_sun[4];
-    const double n = g.cw_sun[6];
-    const double hc = g.cw_sun[7];  // haunch
+    const cw_dims_t s = cw_dims(g);
+    const double c = s.c, a = s.a, b = s.b, d = s.d, e = s.e, n = s.n;
+    const double hc = s.haunch;
     // The pile passes through the plate: a pipe takes its full circle, an
     // H-section its sectional area.
     const double pile = g.hkui_sw == 0 ? g.pai * D * D / 4.0 : D;

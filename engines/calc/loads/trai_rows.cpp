@@ -140,6 +140,13 @@ struct builder {
         add(NM_BUOY, ROW_BUOYANCY, -env.frk[t]->W, 0.0, -env.frk[t]->MW, 0.0);
     }
 
+    // The uplift of a trough case s (wave case) at tide t, when the tide has one.
+    void add_uplift(int s, int t) {
+        const int kind = env.g.case_kind[s];
+        if ((kind != 2 && kind != 4) || !env.yat[t]) return;
+        add(NM_UPLIFT, ROW_UPLIFT, -env.yat[t]->U, 0.0, -env.yat[t]->M, 0.0);
+    }
+
     // The pressure rows of an earthquake case from the side's records and
     // the case's load list. Returns the hydrodynamic row (-1 when none) and
     // sets list_row to the row of the load list (-1 when none).
@@ -176,9 +183,7 @@ struct builder {
             add_inertia(NM_WALL, ROW_WEIGHT, cj.W, cj.MW, side);
         }
         add_buoyancy(t);
-        if (wave && (g.case_kind[c] == 2 || g.case_kind[c] == 4) && env.yat[t]) {
-            add(NM_UPLIFT, ROW_UPLIFT, -env.yat[t]->U, 0.0, -env.yat[t]->M, 0.0);
-        }
+        if (wave) add_uplift(c, t);
         if (env.gairyk.n == 1) add_other(wave ? WAVE_TIME : QUAKE_TIME, true, true);
 
         kajyu* list = env.kajyu[c].get();
@@ -211,6 +216,10 @@ struct builder {
             add_buoyancy(kc.choi);
             break;
         case 1: {
+            // The uplift is a wave load of the linked trough case: it belongs
+            // to the wave component, factored with the wave pressure, so that
+            // the pull it causes reaches the pile-head combinations.
+            if (kc.link < g.nami_cnt) add_uplift(kc.link, kc.choi);
             kajyu* list = env.kajyu[kc.link].get();
             if (builder::has_segments(list)) {
                 add_list(NM_WAVE, list);

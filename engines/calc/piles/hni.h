@@ -154,3 +154,10 @@ void get_iad(double x, const kui_elm& r, double& I, double& A, double& D);
 
 // "VHM_CHK.CSV": the loads and pile-head forces of every case.
 void p_vhm_chk(const hni_state& st);
+
+// Trace dumps of the analysis: "m_var_3.qqq" and "m_var_3y.qqq" after the
+// first pass, "m_var_3z.qqq" after the second; a file that cannot be
+// written stops the run.
+void p_mvar3(const hni_state& st);
+void p_mvar3y(const hni_state& st);
+void p_mvar3z(const hni_state& st);

@@ -3,6 +3,7 @@
 
 #include "hni.h"
 #include "kjn_neire.h"
+#include "p_cwall.h"
 
 // Bisection steps of the mean-K rule; the interval halves every step, so
 // this is far beyond what the tolerance needs.
@@ -142,12 +143,12 @@ void kjn_neire(std::FILE* fp, kui_env& env, int f, int kind, int row, int side, 
     // third line, so no undefined value goes to the report.
     if (!reached) req = rnd_keta(A.zentyo - A.tosyutu, 3);
 
-    std::fprintf(fp, "%s\n", g.choi_nm[g.case_choi[f]]);
-    std::fprintf(fp, "%d %d %d %f %f\n", kind, 1 - side, row, g.ref_el - g.choi[g.case_choi[f]],
+    sik_put(fp, "%s\n", g.choi_nm[g.case_choi[f]]);
+    sik_put(fp, "%d %d %d %f %f\n", kind, 1 - side, row, g.ref_el - g.choi[g.case_choi[f]],
                  g.tugite_umu[row] == 0 ? 0.0 : h.tugite[row]);
-    std::fprintf(fp, "%d %f %f %f %f %f %f %f%s\n", rows, P, req, g.kozo_sw == 0 ? d : A.haba, X, E,
+    sik_put(fp, "%d %f %f %f %f %f %f %f%s\n", rows, P, req, g.kozo_sw == 0 ? d : A.haba, X, E,
                  k_m, b_m, reached ? "" : " 1");
     for (int i = 0; i < rows; ++i)
-        std::fprintf(fp, "%f %f %1.10f %1.8f %1.8f\n", tbl[i].l, tbl[i].K, tbl[i].I, tbl[i].beta,
+        sik_put(fp, "%f %f %1.10f %1.8f %1.8f\n", tbl[i].l, tbl[i].K, tbl[i].I, tbl[i].beta,
                      tbl[i].sum);
 }

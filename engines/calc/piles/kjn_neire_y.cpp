@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "kjn_neire.h"
+#include "p_cwall.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ void kjn_neire_y(std::FILE* fp, kui_env& env, int f, int kind, int row, int side
     // embedded length, flagged at the end of the third line.
     if (!reached) req = rnd_keta(A.zentyo - A.tosyutu, 3);
 
-    std::fprintf(fp, "%s %s\n", g.choi_nm[g.case_choi[f]], state == 0 ? "腐食前" : "腐食後");
-    std::fprintf(fp, "%d %d %d %f %f\n", kind, 1 - side, row, g.ref_el - g.choi[g.case_choi[f]],
+    sik_put(fp, "%s %s\n", g.choi_nm[g.case_choi[f]], state == 0 ? "腐食前" : "腐食後");
+    sik_put(fp, "%d %d %d %f %f\n", kind, 1 - side, row, g.ref_el - g.choi[g.case_choi[f]],
                  g.tugite_umu[row] == 0 ? 0.0 : h.tugite[row]);
-    std::fprintf(fp, "%d %f %f %f %f %f%s\n", rows, P, req, d, X, g.young, reached ? "" : " 1");
+    sik_put(fp, "%d %f %f %f %f %f%s\n", rows, P, req, d, X, g.young, reached ? "" : " 1");
     for (int i = 0; i < rows; ++i)
-        std::fprintf(fp, "%f %f %1.10f %1.8f %1.8f\n", tbl[i].l, tbl[i].K, tbl[i].I, tbl[i].beta,
+        sik_put(fp, "%f %f %1.10f %1.8f %1.8f\n", tbl[i].l, tbl[i].K, tbl[i].I, tbl[i].beta,
                      tbl[i].sum);
 }

@@ -38,18 +38,53 @@ std::vector<double> boundaries(const gaibu& g, int row, const hich& h, const dos
     return list;
 }
 
-// Corrosion rate and protection flag at depth x. Above the first zone the
-// first zone's values hold: the zones are meant to start at the pile head,
-// and the corroded section is the safe assumption.
-void zone_at(const gaibu& g, int row, double x, double& rate, double& prot) {
+// Corrosion rate and protection flag at depth x; returns the zone index.
+// Above the first zone the first zone's values hold: the zones are meant to
+// start at the pile head, and the corroded section is the safe assumption.
+int zone_at(const gaibu& g, int row, double x, double& rate, double& prot) {
     const fsk_tbl& z = g.fsk[row];
     rate = z.n > 0 ? z.rate[0] : 0.0;
     prot = z.n > 0 ? z.prot[0] : 0.0;
+    int zone = 0;
     for (int k = 0; k < z.n; ++k) {
         if (in_range(x, cnv_depth2(z.top[k], g.ref_el), cnv_depth2(z.btm[k], g.ref_el))) {
             rate = z.rate[k];
             prot = z.prot[k];
+            zone = k;
         }
+    }
+    return zone;
+}
+
+// Every plate of an H-section loses 2c; a plate that corrodes away leaves a
+// section with a negative part whose area the flanges still keep positive,
+// so no later check would notice. The run stops instead, naming the row,
+// the zone and the plate.
+// A plate thinner than this after corrosion (m) counts as gone: the
+// dimensions are given in mm, so anything below is rounding.
+constexpr double PLATE_EPS = 1e-9;
+
+void chk_h_corrosion(const gaibu& g, int row, int zone, const hich& h, double c) {
+    struct plate {
+        const char* name;
+        double size;
+    };
+    const plate plates[] = {{"ウェブ厚 tw", h.tw[row]},
+                            {"フランジ厚 tf", h.tf[row]},
+                            {"フランジ幅 B", h.hb[row]},
+                            {"桁高 H", h.hh[row]}};
+    for (const plate& p : plates) {
+        double left = p.size - 2.0 * c;
+        if (left > PLATE_EPS) continue;
+        if (left > -PLATE_EPS) left = 0.0;  // no "-0.0" in the message
+        const double top = g.fsk[row].n > 0 ? g.fsk[row].top[zone] : 0.0;
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg,
+                      "%s 腐食範囲%d (上限 %+.3f m) で腐食後の%s が 0 以下になります "
+                      "(%.1f - 2 x %.1f = %.1f mm) (set_kui_elm)",
+                      row == 0 ? "前杭" : "後杭", zone + 1, top, p.name, p.size * 1000.0,
+                      c * 1000.0, left * 1000.0);
+        err_stop(msg);
     }
 }
 
@@ -225,7 +260,7 @@ void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm&
     bool ground = false;
     for (int i = 0; i < ne; ++i) {
         double rate = 0.0, prot = 0.0;
-        zone_at(g, row, bnd[i], rate, prot);
+        const int zone = zone_at(g, row, bnd[i], rate, prot);
         const double c = corrosion(g, rate, prot);
         const int layer = layer_at(soil, bnd[i]);
         // The element that starts at the joint belongs to the part below it.
@@ -244,6 +279,7 @@ void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm&
         cat_val cv;
         if (use_cat) cv = catalogue(env, row, h, thick);
         const bool cat_a = use_cat && c == 0.0;
+        if (g.hkui_sw != 0 && !cat_a) chk_h_corrosion(g, row, zone, h, c);
         fill(env, row, i, A, h, thick, cat_a ? 0.0 : c, top, btm, factor, cat_a ? &cv : nullptr);
         fill(env, row, i, B, h, thick, 0.0, top, btm, factor, use_cat ? &cv : nullptr);
         x.cat[i] = cat_a ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "set_tskj.h"
 
+#include "chk_cw_reach.h"
+
 namespace {
 
 // Wave loads of superstructure case w into the lists: the user list when it
@@ -51,6 +53,12 @@ void set_tskj(gaibu& g, const hich& h, const tskj_recs& recs, int c, tskj& pile,
     pile.n = 0;
     plate.n = 0;
     int cnt = 0;
+    // Without a curtain plate nothing hangs on the front pile: no pressure
+    // on a plate and no plate weight, in every case.
+    if (!cw_has_plate(g)) {
+        empty_lists(x);
+        return;
+    }
     if (c < g.jbu_case_cnt) {
         if (c < g.nami_cnt) {
             wave_loads(x, recs, c, -1, cnt);

@@ -4,14 +4,15 @@
 #include "set_tskj.h"
 
 // Crest of the wave along the wall: 0 at a = 0.75 H above the still water
-// level, rising to +p at b = 0.25 H below it, then +p. Values at a cut are
-// interpolated, not rounded.
+// level, rising to p at b = 0.25 H below it, then p. Values at a cut are
+// interpolated, not rounded. A crest pushes the plate the way it pushes the
+// superstructure face, as every other crest does: the pressure is negated.
 void set_tskj_soi(tskj_ctx& x, const soi& r, int c, int& cnt) {
     const gaibu& g = x.g;
     double ht = 0.0;
     const bool below = get_choi(c, ht, g.choi, g.case_choi) == 2;
     const double D = g.cw_kabu, E = g.hats_kabu;
-    const double a = r.H75, b = r.H25, p = r.p;
+    const double a = r.H75, b = r.H25, p = -r.p;
     auto rise = [&](double z) { return p * (z - (ht - a)) / (a + b); };
     tskj_begin(x, 2);
     double last = p;

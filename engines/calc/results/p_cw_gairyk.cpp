@@ -36,8 +36,10 @@ int segs(const kajyu* k) {
 }
 
 // Loads of a curtain-plate list, printed with the one after the last (n + 1).
+// A list without loads (no curtain plate) has no entry after the plate
+// either.
 int tskj_lines(const tskj* t) {
-    if (t == nullptr) return 0;
+    if (t == nullptr || t->n <= 0) return 0;
     int cap = static_cast<int>(std::min(t->x.size(), t->q.size()));
     return std::clamp(t->n + 1, 0, cap);
 }

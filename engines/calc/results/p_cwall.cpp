@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cw_dims.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "p_cwall.h"
@@ -15,7 +16,7 @@ double el(const gaibu& g, double depth) { return cnv_depth2(depth, g.ref_el); }
 
 void cw_umu(std::FILE* fp, const gaibu& g) {
     sik_put(fp, "$カーテンウオールタイプ\n");
-    sik_put(fp, "%s\n", g.cw_sun[2] != 0.0 ? "0" : "1");
+    sik_put(fp, "%s\n", cw_dims(g).exists ? "0" : "1");
 }
 
 void outline(std::FILE* fp, const gaibu& g, const zhy& xy) {
@@ -103,9 +104,9 @@ void frk(std::FILE* fp, const gaibu& g, const cw_loads& ld) {
 }
 
 void cw_jijyu(std::FILE* fp, const gaibu& g) {
-    const double* s = g.cw_sun;
+    const cw_dims_t s = cw_dims(g);
     sik_put(fp, "$cw_jijyu.h  カーテンウオールの寸法\n");
-    sik_put(fp, "%f %f %f %f %f %f\n", s[0], s[1], s[2], s[3], s[4], s[5]);
+    sik_put(fp, "%f %f %f %f %f %f\n", s.c, s.a, s.b, s.d, s.e, s.kui_d);
     int n = 0;
     for (int c = 0; c < g.nami_cnt; ++c) n += crest_case(g, c) ? 1 : 0;
     sik_put(fp, "$カーテンウオール重量パターン数\n");

@@ -4,6 +4,7 @@
 // their fixed values and conversions.
 #include <cstdio>
 
+#include "cw_dims.h"
 #include "cwdk.h"
 #include "p_cwall.h"
 
@@ -41,9 +42,9 @@ void p_gaibu(std::FILE* fp, const gaibu& g) {
     put_line(fp);
     sik_put(fp, "%d %f %f\n", g.hats_sw, 0.0, 0.0);
     put_line(fp);
-    sik_put(fp, "%d %f %f %f %f %f %f %f %f %f %f %d\n", g.cw_type, g.cw_w_air, g.cw_w_wat,
-            g.cw_sun[0], g.cw_sun[1], g.cw_sun[2], g.cw_sun[3], g.cw_sun[4], g.cw_sun[6],
-            g.cw_kyori, g.cw_sun[7], g.cw_ryomen_sw);
+    const cw_dims_t s = cw_dims(g);
+    sik_put(fp, "%d %f %f %f %f %f %f %f %f %f %f %d\n", g.cw_type, g.cw_w_air, g.cw_w_wat, s.c,
+            s.a, s.b, s.d, s.e, s.n, g.cw_kyori, s.haunch, g.cw_ryomen_sw);
     put_line(fp);
     sik_put(fp, "%f %f %d %f %f %f %f %f\n", g.fck_jbu, g.fck_cw, g.hen_kjn_sw, 0.0, 0.0,
             g.tugite_teigen, g.hen_a0, g.hen_a1);

@@ -3,6 +3,7 @@
 // the report draws them from.
 #include <cstdio>
 
+#include "eng_num.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "p_cwall.h"
@@ -24,5 +25,5 @@ void p_gairyk(const gaibu& g, const zhy& xy, const gairyk& gr) {
             sik_put(fp, "%f %f %f %f\n", gr.v[k], gr.x[k], gr.h[k], gr.y[k]);
         }
     }
-    std::fclose(fp);
+    close_result(fp, "p_gairyk.sik");
 }

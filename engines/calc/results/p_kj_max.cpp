@@ -11,9 +11,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "eng_num.h"
 #include "cwall_steps.h"
 #include "eng_shell.h"
 #include "hni.h"
+#include "p_cwall.h"
 
 namespace {
 
@@ -140,7 +142,7 @@ void patterns(std::FILE* fp, const gaibu& g, const situation& z, kj_tables& t) {
                             const double ab = z.fa[p] * A + z.fb[q] * B;
                             if (std::fabs(V) <= EPS && std::fabs(H) <= EPS) {
                                 keep(t, z.e, b, n, c, d, ab, 2, p, q, 0, 0);
-                                std::fprintf(fp, "%s,%s,%s,%s,%d,%d,,,,%f,%f,%f,%f,,,,,,%f\n",
+                                sik_put(fp, "%s,%s,%s,%s,%d,%d,,,,%f,%f,%f,%f,,,,,,%f\n",
                                              nm[0], nm[1], nm[2], nm[3], p, q, A, z.fa[p], B,
                                              z.fb[q], ab);
                                 continue;
@@ -149,7 +151,7 @@ void patterns(std::FILE* fp, const gaibu& g, const situation& z, kj_tables& t) {
                                 if (std::fabs(H) <= EPS) {
                                     const double v3 = ab + z.fv[r] * V;
                                     keep(t, z.e, b, n, c, d, v3, 3, p, q, r, 0);
-                                    std::fprintf(fp,
+                                    sik_put(fp,
                                                  "%s,%s,%s,%s,%d,%d,%d,,,%f,%f,%f,%f,%f,%f,,,,%f\n",
                                                  nm[0], nm[1], nm[2], nm[3], p, q, r, A, z.fa[p],
                                                  B, z.fb[q], V, z.fv[r], v3);
@@ -158,7 +160,7 @@ void patterns(std::FILE* fp, const gaibu& g, const situation& z, kj_tables& t) {
                                 for (int s = 0; s < z.nv; ++s) {
                                     const double v4 = ab + z.fv[r] * V + z.fv[s] * H;
                                     keep(t, z.e, b, n, c, d, v4, 4, p, q, r, s);
-                                    std::fprintf(
+                                    sik_put(
                                         fp, "%s,%s,%s,%s,%d,%d,%d,%d,,%f,%f,%f,%f,%f,%f,%f,%f,,%f\n",
                                         nm[0], nm[1], nm[2], nm[3], p, q, r, s, A, z.fa[p], B,
                                         z.fb[q], V, z.fv[r], H, z.fv[s], v4);
@@ -238,53 +240,53 @@ void each_governing(const gaibu& g, const situation& z, const kj_tables& t, F pu
 void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
     std::FILE* fp = open_out(name);
     each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
-        std::fprintf(fp, "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", c, d, n, b,
+        sik_put(fp, "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", c, d, n, b,
                      o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], t.mx[z.e][b][n][c][d].v);
     });
-    std::fclose(fp);
+    close_result(fp, name);
 }
 
 void csv_patterns(std::FILE* fp, const gaibu& g, const situation& z, const kj_tables& t) {
     each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
-        std::fprintf(fp, "%s,%s,%s,%s,%f,%f,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c], DIR_NM[d], PILE_NM[n],
+        sik_put(fp, "%s,%s,%s,%s,%f,%f,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c], DIR_NM[d], PILE_NM[n],
                      COMP_NM[b], o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7]);
     });
 }
 
 void csv_maxima(std::FILE* fp, const gaibu& g, int e, const kj_tables& t) {
-    std::fprintf(fp, ",,Ｎ (kN),Ｓ (kN),Ｍ (kN),Ｎ (kN),Ｓ (kN),Ｍ (kN)\n");
+    sik_put(fp, ",,Ｎ (kN),Ｓ (kN),Ｍ (kN),Ｎ (kN),Ｓ (kN),Ｍ (kN)\n");
     for (int c = 0; c < TIDE_CNT; ++c) {
         for (int d = 0; d < DIR; ++d) {
             if (!listed(g, e, c, d)) continue;
             const auto& m = t.mx[e];
-            std::fprintf(fp, "%s,%s,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c], DIR_NM[d],
+            sik_put(fp, "%s,%s,%f,%f,%f,%f,%f,%f\n", g.choi_nm[c], DIR_NM[d],
                          m[0][0][c][d].v, m[1][0][c][d].v, m[2][0][c][d].v, m[0][1][c][d].v,
                          m[1][1][c][d].v, m[2][1][c][d].v);
         }
     }
     const double(*dv)[4] = t.des[e];
-    std::fprintf(fp, "設計用値,,%f,%f,%f,%f,%f,%f\n", dv[0][0], dv[0][1], dv[0][2], dv[1][0],
+    sik_put(fp, "設計用値,,%f,%f,%f,%f,%f,%f\n", dv[0][0], dv[0][1], dv[0][2], dv[1][0],
                  dv[1][1], dv[1][2]);
-    std::fprintf(fp, ",,%f,,,%f,,\n", dv[0][3], dv[1][3]);
+    sik_put(fp, ",,%f,,,%f,,\n", dv[0][3], dv[1][3]);
 }
 
 void write_max_csv(const gaibu& g, const situation& zw, const situation& zq, const kj_tables& t) {
     std::FILE* fp = open_out("KJ_MAX.CSV");
-    std::fprintf(fp, "【波圧作用時】\n");
+    sik_put(fp, "【波圧作用時】\n");
     csv_patterns(fp, g, zw, t);
-    std::fprintf(fp, "【地震時】\n");
+    sik_put(fp, "【地震時】\n");
     csv_patterns(fp, g, zq, t);
-    std::fprintf(fp, "\n\n");
-    std::fprintf(fp, "【波圧作用時】,,前杭,,,後杭,,\n");
+    sik_put(fp, "\n\n");
+    sik_put(fp, "【波圧作用時】,,前杭,,,後杭,,\n");
     csv_maxima(fp, g, 0, t);
-    std::fprintf(fp, "\n");
-    std::fprintf(fp, "【地 震 時】,,前杭,,,後杭,,\n");
+    sik_put(fp, "\n");
+    sik_put(fp, "【地 震 時】,,前杭,,,後杭,,\n");
     csv_maxima(fp, g, 1, t);
-    std::fclose(fp);
+    close_result(fp, "KJ_MAX.CSV");
 }
 
 void put8(std::FILE* fp, const double (*v)[4]) {
-    std::fprintf(fp, "%1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", v[0][0], v[0][1],
+    sik_put(fp, "%1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", v[0][0], v[0][1],
                  v[0][2], v[0][3], v[1][0], v[1][1], v[1][2], v[1][3]);
 }
 
@@ -300,7 +302,7 @@ void p_kj_max(cwall_state& st) {
     std::FILE* fp = open_out("KJ_PTN.CSV");
     patterns(fp, g, zw, t);
     patterns(fp, g, zq, t);
-    std::fclose(fp);
+    close_result(fp, "KJ_PTN.CSV");
 
     design_values(t);
     write_max_dat("KJ_MAXA.DAT", g, zw, t);
@@ -315,7 +317,7 @@ void p_kj_max(cwall_state& st) {
     put8(fp, g.kj_sekkei[0]);
     put8(fp, t.des[1]);
     put8(fp, g.kj_sekkei[1]);
-    std::fclose(fp);
+    close_result(fp, "KJ_MAX.DAT");
 
     // The checks and the result writers that follow see the superstructure
     // cases only.

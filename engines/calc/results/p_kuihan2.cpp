@@ -1,5 +1,6 @@
 // "kuihan2.sik": the stress check at every element boundary of every pile
 // row and case, down to the joint where the row has one.
+#include "eng_num.h"
 #include "cwall_steps.h"
 #include "hni.h"
 #include "kui_strs.h"
@@ -52,5 +53,5 @@ void p_kuihan2(cwall_state& st) {
             for (int i = 0; i < j.n; ++i) p_point(fp, j, j.kui_pt[c].pt[i], i);
         }
     }
-    std::fclose(fp);
+    close_result(fp, "kuihan2.sik");
 }

@@ -2,7 +2,9 @@
 // Reads the document as File Open does, then runs the same calculation
 // command as the menu: input checks, calculation input, run header, the
 // four engines and the DXF converter, in the program folder. Messages that
-// the window would show in message boxes go to stderr (UTF-8).
+// the window would show in message boxes go to stderr (UTF-8), each after
+// its caption line ("error", or "warning" for what an engine reported
+// while ending with exit code 0). Exit code 0 only for a complete run.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,7 +43,11 @@ public:
     void Show_progress(const std::string& label) override { std::printf("%s\n", Shown(label).c_str()); }
     void Set_progress(const std::string& label) override { std::printf("%s\n", Shown(label).c_str()); }
     void Close_progress() override {}
-    void Show_error(const std::string& text) override { std::fprintf(stderr, "error\n%s\n", text.c_str()); }
+    void Show_error(const std::string& text) override { std::fprintf(stderr, "error\n%s\n", Shown(text).c_str()); }
+    // The run goes on after a warning; it is printed as the engine worded it.
+    void Show_warning(const std::string& text) override {
+        std::fprintf(stderr, "warning\n%s\n", Shown(text).c_str());
+    }
     void Show_results() override { complete = true; }
     bool complete = false;
 
@@ -59,7 +65,8 @@ int main(int argc, char** argv) {
     }
     char* absolute = ::realpath(argv[1], nullptr);
     if (!absolute) {
-        std::fprintf(stderr, "error\n%s: no such document\n", argv[1]);
+        const std::string text = "文書(" + tqr::text::utf8_to_cp932_lossy(argv[1]) + ")が見つかりません。";
+        std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());
         return 1;
     }
     const std::string document = absolute;

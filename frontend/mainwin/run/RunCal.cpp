@@ -1,8 +1,13 @@
 #include "RunCal.h"
 
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "tqr_process.h"
@@ -30,6 +35,66 @@ const ChainStep kChain[] = {
 constexpr const char* kCalcInput = "DMV_WIN.CAL";
 constexpr const char* kProgressLabel = "計  算  中";
 
+// The texts of the run control; "%P" is the program, "%D" the detail.
+struct MessageText {
+    RunMessage id;
+    const char* text;
+};
+const MessageText kMessages[] = {
+    {RunMessage::NotFound, "プログラム(%P)がプログラムフォルダーに見つかりません。"},
+    {RunMessage::NotExecutable, "プログラム(%P)はプログラムフォルダーにありますが、実行できるファイルではありません。"},
+    {RunMessage::CannotStart, "プログラム(%P)を起動できません。(%D)"},
+    {RunMessage::Signalled, "%Pがシグナル %D で異常終了しました。"},
+    {RunMessage::ExitCode, "%Pが終了コード %D で終了しました。"},
+    {RunMessage::SilentExit1, "%Pが終了コード 1 で終了しました（メッセージなし）"},
+    {RunMessage::Busy, "このプログラムフォルダーでは別の計算が実行中です。その計算が終わってから実行してください。"},
+    {RunMessage::LockFailed, "計算の実行管理ファイル(%P)を作成できません。(%D)"},
+    {RunMessage::NoFolder, "プログラムフォルダー(%D)に移動できません。"},
+};
+
+std::string Fill(std::string text, const std::string& key, const std::string& value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+// The program's name as the user sees it in the program folder.
+std::string ProgramName(const std::string& command) {
+    if (command.size() > 4 && ::strcasecmp(command.c_str() + command.size() - 4, ".exe") == 0)
+        return command.substr(0, command.size() - 4);
+    return command;
+}
+
+std::string SignalName(int sig) {
+    const char* abbrev = ::sigabbrev_np(sig);
+    return abbrev ? std::string("SIG") + abbrev : std::to_string(sig);
+}
+
+// What a program wrote to stderr, as CP932 text without the caption lines
+// ("error", "warning") that the engine shell puts before each message.
+std::string StderrText(std::string_view utf8) {
+    std::string out;
+    size_t start = 0;
+    while (start < utf8.size()) {
+        size_t lf = utf8.find('\n', start);
+        size_t end = lf == std::string_view::npos ? utf8.size() : lf;
+        std::string_view line = utf8.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line != "error" && line != "warning" && !line.empty()) {
+            if (!out.empty()) out += '\n';
+            out += tqr::text::utf8_to_cp932_lossy(line);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string Joined(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "\n" + b;
+}
+
 // Writes a small text file of the run (CP932, CR LF after every line).
 bool WriteLines(const std::string& name, const std::vector<std::string>& lines, std::string* error) {
     std::string bytes;
@@ -37,19 +102,85 @@ bool WriteLines(const std::string& name, const std::vector<std::string>& lines, 
     return tqr::text::write_file_atomic(name, bytes, error);
 }
 
-std::string EnterFolder(const std::string& folder) {
-    if (::chdir(folder.c_str()) != 0) return "cannot enter the program folder " + folder;
-    return {};
+bool EnterFolder(const std::string& folder, std::string* error) {
+    if (::chdir(folder.c_str()) == 0) return true;
+    *error = RunControlMessage(RunMessage::NoFolder, "", tqr::text::utf8_to_cp932_lossy(folder));
+    return false;
 }
+
+// One run per program folder: an exclusive flock on the lock file there,
+// held from the deletion of the old outputs to the end of the converter.
+// The kernel drops it when the process ends in any way, so a run that
+// crashed or was killed never blocks the next. The descriptor is not
+// inherited by the programs started (close-on-exec).
+class RunLock {
+public:
+    RunLock() = default;
+    RunLock(const RunLock&) = delete;
+    RunLock& operator=(const RunLock&) = delete;
+    ~RunLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    // In the current folder. False with the message when another run holds
+    // it or it cannot be made; nothing else is touched.
+    bool Take(std::string* error) {
+        fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            *error = RunControlMessage(RunMessage::LockFailed, kRunLock,
+                                       tqr::text::utf8_to_cp932_lossy(std::strerror(errno)));
+            return false;
+        }
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            const int e = errno;
+            ::close(fd_);
+            fd_ = -1;
+            *error = e == EWOULDBLOCK ? RunControlMessage(RunMessage::Busy, "")
+                                      : RunControlMessage(RunMessage::LockFailed, kRunLock,
+                                                          tqr::text::utf8_to_cp932_lossy(std::strerror(e)));
+            return false;
+        }
+        return true;
+    }
+    void Release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
+std::string RunControlMessage(RunMessage m, const std::string& program, const std::string& detail) {
+    for (const auto& t : kMessages) {
+        if (t.id == m) return Fill(Fill(t.text, "%P", program), "%D", detail);
+    }
+    return program + " " + detail;
+}
+
 std::string CalDataName(const std::string& doc_name) {
     if (doc_name.empty()) return "UNTITLED";
-    // The extension with its dot is four characters; a shorter name keeps
-    // what it has rather than becoming empty.
-    if (doc_name.size() <= 4) return doc_name;
-    return doc_name.substr(0, doc_name.size() - 4);
+    // The extension with its dot is four characters; counted as characters
+    // of the file system's UTF-8, so a name is never cut inside one.
+    size_t end = doc_name.size();
+    for (int chars = 0; chars < 4 && end > 0; ++chars) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(doc_name[end]) & 0xC0) == 0x80) --end;
+    }
+    // A name of four characters or fewer keeps what it has rather than
+    // becoming empty.
+    return end == 0 ? doc_name : doc_name.substr(0, end);
+}
+
+bool CalDataLine(const std::string& doc_name, std::string* line, std::string* error) {
+    const std::string name = CalDataName(doc_name);
+    std::string bad;
+    if (tqr::text::fs_name_to_cp932(name, kCalDataBytes, line, &bad)) return true;
+    *error = "文書名(" + tqr::text::utf8_to_cp932_lossy(doc_name) + ")にシフトJISで表せない文字(" + bad +
+             ")があります。報告書に名前を書けないため計算を実行できません。文書の名前を変えて保存し直してください。";
+    return false;
 }
 
 std::vector<std::string> TimeDateLines(const std::tm& t) {
@@ -63,27 +194,41 @@ ShellResult Shell_wait(const std::string& command) {
     // The command line is a bare program name: it is looked up in the
     // current folder, which the run has made the program folder, and never
     // handed to a shell.
+    using tqr::process::StartFailure;
     ShellResult r;
+    const std::string program = ProgramName(command);
     auto run = tqr::process::run_program_in(".", command, {}, true);
     if (!run.started) {
-        r.message = run.error;
+        switch (run.failure) {
+        case StartFailure::not_found:
+            r.message = RunControlMessage(RunMessage::NotFound, program);
+            break;
+        case StartFailure::not_executable:
+            r.message = RunControlMessage(RunMessage::NotExecutable, program);
+            break;
+        default:
+            r.message = RunControlMessage(RunMessage::CannotStart, program,
+                                          tqr::text::utf8_to_cp932_lossy(std::strerror(run.start_errno)));
+            break;
+        }
         return r;
     }
     r.exit_code = run.exit_code;
-    std::string_view err = run.err_output;
-    if (err.substr(0, 6) == "error\n") err.remove_prefix(6);  // the caption line
-    while (!err.empty() && (err.back() == '\n' || err.back() == '\r')) err.remove_suffix(1);
-    r.message = std::string(err);
-    if (r.exit_code != 0 && r.exit_code != 1 && r.message.empty()) {
-        r.message = command + (r.exit_code < 0 ? ": ended abnormally" : ": ended with exit code " +
-                                                                          std::to_string(r.exit_code));
+    r.message = StderrText(run.err_output);
+    if (run.signal != 0) {
+        r.exit_code = -1;
+        r.message = Joined(r.message, RunControlMessage(RunMessage::Signalled, program, SignalName(run.signal)));
+    } else if (r.exit_code == 1 && r.message.empty()) {
+        r.message = RunControlMessage(RunMessage::SilentExit1, program);
+    } else if (r.exit_code != 0 && r.exit_code != 1) {
+        r.message = Joined(r.message, RunControlMessage(RunMessage::ExitCode, program, std::to_string(r.exit_code)));
     }
     return r;
 }
 
 RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
-    std::string err = EnterFolder(folder);
-    if (!err.empty()) {
+    std::string err;
+    if (!EnterFolder(folder, &err)) {
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
@@ -91,7 +236,23 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
     if (host.CheckInputs() == 1) return RunEnd::Checked;
     if (host.AskSaveChanges() == 2) return RunEnd::Cancelled;
 
-    EnterFolder(folder);
+    // The name goes into every report page: a name the report cannot hold
+    // stops the run before anything of the previous run is gone.
+    std::string cal_data;
+    if (!CalDataLine(host.Doc_name(), &cal_data, &err)) {
+        host.Show_error(err);
+        return RunEnd::SetupFailed;
+    }
+
+    if (!EnterFolder(folder, &err)) {
+        host.Show_error(err);
+        return RunEnd::SetupFailed;
+    }
+    RunLock lock;
+    if (!lock.Take(&err)) {
+        host.Show_error(err);
+        return RunEnd::Busy;
+    }
     for (const auto& pattern : kOldOutputs) tqr::text::delete_pattern(".", pattern);
 
     if (!host.WriteCalcInput(kCalcInput)) {
@@ -103,8 +264,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
-    if (!WriteLines("CAL_DATA", {CalDataName(host.Doc_name())}, &err) ||
-        !WriteLines("TIMEDATE", TimeDateLines(local), &err)) {
+    if (!WriteLines("CAL_DATA", {cal_data}, &err) || !WriteLines("TIMEDATE", TimeDateLines(local), &err)) {
         host.Close_progress();
         host.Show_error(err);
         return RunEnd::SetupFailed;
@@ -118,9 +278,10 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         // any other code (a crash) must never pass for success.
         if (r.exit_code != 0) {
             host.Close_progress();
-            if (!r.message.empty()) host.Show_error(r.message);
+            host.Show_error(r.message);
             return RunEnd::EngineStopped;
         }
+        if (!r.message.empty()) host.Show_warning(r.message);
     }
 
     if (!WriteLines("DXF_CONV.TMP", {"GSNPLT.PLT", "GSNPLT.DXF", "0.0", "0.0"}, &err)) {
@@ -129,11 +290,13 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         return RunEnd::ConverterFailed;
     }
     ShellResult conv = Shell_wait("DXF_PLT.EXE");
+    lock.Release();
     host.Close_progress();
     if (conv.exit_code != 0) {
-        if (!conv.message.empty()) host.Show_error(conv.message);
+        host.Show_error(conv.message);
         return RunEnd::ConverterFailed;
     }
+    if (!conv.message.empty()) host.Show_warning(conv.message);
     host.Show_results();
     return RunEnd::Complete;
 }

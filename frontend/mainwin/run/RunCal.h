@@ -23,7 +23,8 @@ public:
     // Writes the calculation input to `path`; false when it failed (the
     // writer has reported why).
     virtual bool WriteCalcInput(const std::string& path) = 0;
-    // The document's file name without folder; empty for a document never saved.
+    // The document's file name without folder, as the file system spells
+    // it (UTF-8); empty for a document never saved.
     virtual std::string Doc_name() = 0;
     virtual void Clear_changed_calc() = 0;
     // Progress window and main window.
@@ -31,8 +32,12 @@ public:
     virtual void Set_progress(const std::string& label) = 0;
     virtual void Close_progress() = 0;
     // Shows what a program wrote to stderr, or why it could not run, in a
-    // message box captioned "error".
+    // message box captioned "error". Texts are CP932.
     virtual void Show_error(const std::string& text) = 0;
+    // What a program wrote to stderr although it ended with exit code 0
+    // (cases skipped, values missing): the run goes on, but the user must
+    // see it. A host without its own way shows it as an error box.
+    virtual void Show_warning(const std::string& text) { Show_error(text); }
     // Opens the results window after a complete run.
     virtual void Show_results() = 0;
 };
@@ -40,23 +45,52 @@ public:
 // Patterns of the previous run's outputs, deleted in this order.
 extern const std::vector<std::string> kOldOutputs;
 
-// "CAL_DATA" line: the name less its extension with the dot; "UNTITLED" for
-// a document never saved.
+// The document name for "CAL_DATA": the name less its extension with the
+// dot (four characters); "UNTITLED" for a document never saved. Keeps the
+// file system's spelling.
 std::string CalDataName(const std::string& doc_name);
+
+// Bytes the report reads of the "CAL_DATA" line.
+constexpr size_t kCalDataBytes = 63;
+
+// The "CAL_DATA" line in the system's text (CP932), cut to what the report
+// reads on a character boundary. False with a message naming the document
+// when the name has a character that CP932 cannot hold.
+bool CalDataLine(const std::string& doc_name, std::string* line, std::string* error);
+
+// The run control's own messages (CP932), one per way a program of the
+// chain can fail to do its work.
+enum class RunMessage {
+    NotFound,        // no such program in the program folder
+    NotExecutable,   // a file or folder of that name that cannot be run
+    CannotStart,     // the system refused to start it; detail: why
+    Signalled,       // ended by a signal; detail: its name
+    ExitCode,        // ended with a code other than 0 and 1; detail: the code
+    SilentExit1,     // ended with code 1 without a word on stderr
+    Busy,            // another run holds the program folder
+    LockFailed,      // the lock file cannot be made; detail: why
+    NoFolder,        // the program folder cannot be entered; detail: the folder
+};
+std::string RunControlMessage(RunMessage m, const std::string& program, const std::string& detail = "");
+
+// The lock file of the program folder: one run at a time.
+constexpr const char* kRunLock = "TQR_RUN.LCK";
 
 // "TIMEDATE" lines for a local time: "yy/mm/dd" and "hh:nn:ss".
 std::vector<std::string> TimeDateLines(const std::tm& local);
 
 struct ShellResult {
-    int exit_code = -1;
-    std::string message;  // what the program wrote to stderr, or why it did not start
+    int exit_code = -1;   // -1 when it did not start or was ended by a signal
+    // CP932: on failure what the program wrote to stderr and the run
+    // control's word on how it ended; on exit code 0 its warnings, if any.
+    std::string message;
 };
 
 // Starts a program of the program folder by bare name in the current folder
 // and waits for it.
 ShellResult Shell_wait(const std::string& command);
 
-enum class RunEnd { Checked, Cancelled, EngineStopped, ConverterFailed, Complete, SetupFailed };
+enum class RunEnd { Checked, Cancelled, EngineStopped, ConverterFailed, Complete, SetupFailed, Busy };
 
 // The whole run, in the program folder `folder`.
 RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder);

@@ -1,9 +1,13 @@
 // A placed page template: its text lines or table rows filled with the
 // document's values, as items on the element's own lines. A text slot shows
-// its value in the field of its code and "^" marks, cut to that width; a
-// table cell shows its text aligned in the width of the cell (and of the
-// cells joined to it), with the rules its border code asks for.
+// its value in the field of its code and "^" marks; a table cell shows its
+// text aligned in the width of the cell (and of the cells joined to it),
+// with the rules its border code asks for. A value is never cut: one wider
+// than its field loses the blanks around it first and is then drawn
+// narrower to fit the field, and the element gets a note naming the slot
+// and the value, since a cut number on a report would read as a wrong one.
 #include <cctype>
+#include <cstdio>
 
 #include "vw_files.h"
 #include "vw_model.h"
@@ -31,8 +35,54 @@ std::string value_of(const std::map<int, std::string>& values, int slot) {
     return it == values.end() ? std::string() : it->second;
 }
 
-void text_line(const std::string& line, const std::map<int, std::string>& values, int index,
-               std::vector<Placed>* out) {
+std::string strip_front(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b);
+}
+
+std::string strip_back(const std::string& s) {
+    size_t e = s.find_last_not_of(' ');
+    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+std::string overflow_note(const Template& t, int slot, const std::string& value, int width) {
+    char head[64];
+    std::snprintf(head, sizeof head, " $%02d: 値「", slot);
+    return t.name + head + trim(value) + "」が欄の幅(" + std::to_string(width) + "桁)を超えています";
+}
+
+// How a value is shown in a field of `width` columns.
+struct Fitted {
+    std::string text;
+    double squeeze = 1.0;   // < 1: narrower than its own columns
+    bool overflow = false;  // the value itself is wider than the field
+};
+
+double squeeze_to(int width, int text_cols) { return static_cast<double>(width) / text_cols; }
+
+// A text slot: the value from the field's first column; a wider one first
+// drops its trailing blanks, then as many leading blanks as it must, so a
+// right-aligned printf number still ends at the field's end.
+Fitted fit_field(const std::string& value, int width) {
+    Fitted f{value};
+    if (text_width(f.text) <= width) return f;
+    f.text = strip_back(f.text);
+    const std::string core = strip_front(f.text);
+    const int core_w = text_width(core);
+    if (core_w <= width) {
+        const int lead = std::min(width - core_w, text_width(f.text) - core_w);
+        f.text = std::string(lead, ' ') + core;
+        return f;
+    }
+    f.text = core;
+    f.squeeze = squeeze_to(width, core_w);
+    f.overflow = true;
+    return f;
+}
+
+void text_line(const Template& t, const std::string& line, const std::map<int, std::string>& values, int index,
+               Element* e) {
+    std::vector<Placed>* out = &e->items;
     const double y = (index + 1) * LINE;
     std::string lit;
     int lit_col = 0;
@@ -43,7 +93,10 @@ void text_line(const std::string& line, const std::map<int, std::string>& values
             const int col = lit_col + text_width(lit);
             const size_t j = marks_end(line, i + 3);
             const int width = static_cast<int>(j - i);
-            text_runs(value_of(values, slot), col * COLUMN, y, TextStyle::Normal, width, out, index);
+            const std::string& value = value_of(values, slot);
+            const Fitted f = fit_field(value, width);
+            text_runs(f.text, col * COLUMN, y, TextStyle::Normal, -1, out, index, f.squeeze);
+            if (f.overflow) e->notes.push_back(overflow_note(t, slot, value, width));
             lit.clear();
             lit_col = col + width;
             i = j;
@@ -56,13 +109,19 @@ void text_line(const std::string& line, const std::map<int, std::string>& values
     text_runs(lit, lit_col * COLUMN, y, TextStyle::Normal, -1, out, index);
 }
 
-std::string fill_cell(const std::string& cell, const std::map<int, std::string>& values) {
+// The cell's text with its slots filled; `slot` gets the first slot of the
+// cell (or -1). A slot's code may carry one trailing blank, which belongs
+// to the code, not to the text: "$01 " and "$01" are the same cell.
+std::string fill_cell(const std::string& cell, const std::map<int, std::string>& values, int* slot) {
     std::string out;
+    *slot = -1;
     for (size_t i = 0; i < cell.size();) {
-        int slot = 0;
-        if (slot_at(cell, i, &slot)) {
-            out += value_of(values, slot);
+        int s = 0;
+        if (slot_at(cell, i, &s)) {
+            if (*slot < 0) *slot = s;
+            out += value_of(values, s);
             i = marks_end(cell, i + 3);
+            if (i + 1 == cell.size() && cell[i] == ' ') ++i;
             continue;
         }
         const int n = char_len(cell, i);
@@ -72,20 +131,11 @@ std::string fill_cell(const std::string& cell, const std::map<int, std::string>&
     return out;
 }
 
-std::string strip_front(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b);
-}
-
-std::string strip_back(const std::string& s) {
-    size_t e = s.find_last_not_of(' ');
-    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
-}
-
-// The cell's text and its offset in columns within a span of w columns.
-std::string aligned(std::string t, const std::string& align, int w, double* offset) {
+// The cell's text, its offset in columns within a span of w columns and
+// its squeeze when even without its blanks it is wider than the span.
+Fitted aligned(std::string t, const std::string& align, int w, double* offset) {
     // Blanks a writer put around a value give way first when the text does
-    // not fit; a text still too wide is cut at the cell's right edge.
+    // not fit.
     if (align == "1") {
         t = strip_front(t);
         if (text_width(t) > w) t = strip_back(t);
@@ -95,9 +145,17 @@ std::string aligned(std::string t, const std::string& align, int w, double* offs
         t = strip_back(t);
         if (text_width(t) > w) t = strip_front(t);
     }
-    const int tw = std::min(text_width(t), w);
+    Fitted f{t};
+    const int tw = text_width(t);
+    if (tw > w) {
+        f.text = trim(t);
+        f.squeeze = squeeze_to(w, text_width(f.text));
+        f.overflow = true;
+        *offset = 0;
+        return f;
+    }
     *offset = align == "1" ? w - tw : align == "3" ? (w - tw) / 2.0 : 0;
-    return t;
+    return f;
 }
 
 const std::string& at(const std::vector<std::string>& v, size_t i, const std::string& fallback) {
@@ -109,7 +167,8 @@ void rule(std::vector<Placed>* out, int line, double x1, double y1, double x2, d
 }
 
 void table_row(const Template& t, const TableRow& row, const std::map<int, std::string>& values, int index,
-               std::vector<Placed>* out) {
+               Element* el) {
+    std::vector<Placed>* out = &el->items;
     static const std::string none, left = "2", no_rules = "0000";
     const double top = index * LINE, bottom = top + LINE;
     std::vector<double> x(t.columns + 1, TABLE_LEFT);
@@ -122,8 +181,13 @@ void table_row(const Template& t, const TableRow& row, const std::map<int, std::
         std::string align = at(row.align, s, left);
         if (align == "@") align = left;
         double off = 0;
-        const std::string text = aligned(fill_cell(at(row.cells, s, none), values), align, w, &off);
-        text_runs(text, x[s] + off * COLUMN, bottom, TextStyle::Normal, w, out, index);
+        int slot = -1;
+        const std::string filled = fill_cell(at(row.cells, s, none), values, &slot);
+        const Fitted f = aligned(filled, align, w, &off);
+        text_runs(f.text, x[s] + off * COLUMN, bottom, TextStyle::Normal, -1, out, index, f.squeeze);
+        // A fixed text too wide is the template's own and shows as it is
+        // drawn; a value too wide is the document's and gets its note.
+        if (f.overflow && slot >= 0) el->notes.push_back(overflow_note(t, slot, filled, w));
 
         std::string b = at(row.border, s, no_rules);
         if (b == "@") b = no_rules;
@@ -158,10 +222,10 @@ Element build_template(const Template& t, const std::map<int, std::string>& valu
     e.notes = t.notes;
     if (t.table) {
         e.lines = t.rows;
-        for (int r = 0; r < t.rows; ++r) table_row(t, t.table_rows[r], values, r, &e.items);
+        for (int r = 0; r < t.rows; ++r) table_row(t, t.table_rows[r], values, r, &e);
     } else {
         e.lines = static_cast<int>(t.lines.size());
-        for (int i = 0; i < e.lines; ++i) text_line(t.lines[i], values, i, &e.items);
+        for (int i = 0; i < e.lines; ++i) text_line(t, t.lines[i], values, i, &e);
     }
     return e;
 }
@@ -170,11 +234,12 @@ Element build_figure(const Figure& f) {
     Element e;
     e.notes = f.notes;
     e.lines = f.lines;
+    e.items.reserve(f.items.size());
     for (const Item& item : f.items) {
         // A figure item goes with the line its top lies on, so that a cut
         // between pages keeps each item whole.
         const int line = std::max(0, static_cast<int>(item_top(item) / LINE));
-        e.items.push_back({line, item});
+        e.items.emplace_back(line, item);
     }
     return e;
 }

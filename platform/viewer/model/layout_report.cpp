@@ -3,10 +3,13 @@
 // the page number. Headings and captions wait for the next placed element
 // and go with it to a new page when it does not fit; "$1" starts a new
 // page, "$0" goes on. An element is kept whole on one page when it fits a
-// page at all and is cut between its lines otherwise, except that a page
-// template with its figure is drawn smaller; a figure alone taller than the
-// page body is a full-page figure drawn from the page's top, its frame
-// lying around the body. "$R n" keeps the next n lines on one page and a
+// page at all and is cut between its lines otherwise, except that a figure
+// (alone or with its template) is drawn smaller into the body. A figure of
+// exactly a page's 64 lines is a full-page figure drawn from the page's top,
+// its frame lying around the body; the headings waiting for it stand above
+// its caption and the figure gives up their lines. "$R n" keeps the next n
+// lines on one page, unless they could not fit a page anyway or the page so
+// far holds nothing but headings (a break would leave them alone); a
 // running table head ("$H") is repeated at the top of every further page
 // until "$H" alone ends it. Whatever cannot be read becomes a note line at
 // the place where it was met.
@@ -20,6 +23,8 @@
 namespace tqr::viewer {
 
 namespace {
+
+constexpr size_t PAGE_ITEMS = 1024;
 
 struct Pending {
     BlockKind kind;
@@ -48,6 +53,7 @@ private:
     Page* page_ = nullptr;
     double cursor_ = BODY_TOP;
     bool fresh_ = true;
+    bool heads_only_ = true;   // nothing but headings (and empty elements) on the page yet
     std::vector<Pending> pending_;
     std::optional<Element> running_;
     int counters_[5] = {0, 0, 0, 0, 0};
@@ -132,6 +138,7 @@ private:
         page_->blocks.push_back({BlockKind::Note, text, "", cursor_, 1});
         cursor_ += LINE;
         fresh_ = false;
+        heads_only_ = false;
     }
 
     void place_notes(const std::vector<std::string>& notes) {
@@ -168,11 +175,16 @@ private:
     void new_page() {
         report_.pages.emplace_back();
         page_ = &report_.pages.back();
+        // Room for a full-page figure's items at once: a page's list then
+        // grows without being copied, which on a long report costs more
+        // than the layout itself.
+        page_->items.reserve(PAGE_ITEMS);
         page_->number = static_cast<int>(report_.pages.size());
         page_->document = doc_->name;
         page_header();
         cursor_ = BODY_TOP;
         fresh_ = true;
+        heads_only_ = true;
         if (running_ && running_->lines > 0 && running_->lines < BODY_LINES) {
             put(*running_, cursor_, 0, running_->lines, 1.0);
             page_->blocks.push_back({BlockKind::RunningHead, "", "", cursor_, running_->lines});
@@ -211,9 +223,7 @@ private:
         const double dy = top - from * LINE;
         for (const Placed& p : e.items) {
             if (p.line < from || (p.line >= to && to < e.lines) ) continue;
-            Item item = p.item;
-            std::visit([&](auto& v) { move(v, dy, scale); }, item);
-            page_->items.push_back(std::move(item));
+            std::visit([&](auto& v) { move(v, dy, scale); }, page_->items.emplace_back(p.item));
         }
     }
 
@@ -252,8 +262,11 @@ private:
     // ---- placing -----------------------------------------------------------
 
     void keep(int n) {
-        if (!page_ || fresh_) return;
-        if (lines_left() < static_cast<int>(pending_.size()) + n) new_page();
+        if (!page_ || fresh_ || heads_only_) return;
+        const int needed = static_cast<int>(pending_.size()) + n;
+        // Rows that no page can hold break where they must from here.
+        if (needed > BODY_LINES - (running_ ? running_->lines : 0)) return;
+        if (lines_left() < needed) new_page();
     }
 
     const Template* find_template(const std::string& name, std::vector<std::string>* notes) {
@@ -292,7 +305,12 @@ private:
             // Below the text (46) the figure's lines count in the flow;
             // over it (45) only the template's do.
             e.lines = !t ? fe.lines : f->code == FIG_BELOW ? std::max(e.lines, fe.lines) : e.lines;
-            for (Placed& p : fe.items) e.items.push_back(std::move(p));
+            if (e.items.empty()) {
+                e.items = std::move(fe.items);
+            } else {
+                e.items.reserve(e.items.size() + fe.items.size());
+                for (Placed& p : fe.items) e.items.push_back(std::move(p));
+            }
             e.notes.insert(e.notes.end(), fe.notes.begin(), fe.notes.end());
         }
         e.notes.insert(e.notes.begin(), missing.begin(), missing.end());
@@ -312,9 +330,10 @@ private:
         // A new page only helps what fits on one; a longer text is cut
         // anyway and starts where it stands.
         const int page_room = BODY_LINES - (running_ ? running_->lines : 0);
-        if (!fresh_ && lines_left() < waiting + e.lines && (waiting + e.lines <= page_room || figure_alone))
+        const bool full = figure_alone && e.lines == PAGE_LINES;
+        if (!fresh_ && lines_left() < waiting + e.lines && (waiting + e.lines <= page_room || with_figure || full))
             new_page();
-        if (figure_alone && lines_left() < waiting + e.lines) {
+        if (full) {
             full_page(e, b);
             return;
         }
@@ -322,6 +341,7 @@ private:
         b.top = cursor_;
         page_->blocks.push_back(b);
         fresh_ = false;
+        if (!e.items.empty()) heads_only_ = false;
         if (e.lines <= lines_left()) {
             put(e, cursor_, 0, e.lines, 1.0);
             cursor_ += e.lines * LINE;
@@ -344,23 +364,32 @@ private:
         }
     }
 
-    // A figure that needs the whole page: drawn from the page's top (its
-    // frame leaves the title lines free), its caption on line 3, and scaled
-    // down only when it is higher than the page.
+    // A full-page figure: drawn from the page's top, its frame around the
+    // body. The lines waiting for it stand from line 3 down, the last of
+    // them (its caption, as a rule) just above the frame, and the frame's
+    // body gives up the lines of the others, so that a heading is never
+    // left behind on the page before.
     void full_page(const Element& e, Block b) {
-        if (pending_.size() > 1) put_pending(pending_.size() - 1);
         if (!fresh_ || cursor_ > BODY_TOP) new_page();
-        if (!pending_.empty()) {
-            put(pending_[0].line, BODY_TOP - LINE, 0, 1, 1.0);
-            page_->blocks.push_back({pending_[0].kind, pending_[0].text, "", BODY_TOP - LINE, 1});
-            pending_.clear();
+        const int extra = std::max(0, static_cast<int>(pending_.size()) - 1);
+        double y = BODY_TOP - LINE;
+        for (const Pending& w : pending_) {
+            put(w.line, y, 0, 1, 1.0);
+            page_->blocks.push_back({w.kind, w.text, "", y, 1});
+            y += LINE;
         }
-        const double scale = e.lines > PAGE_LINES ? static_cast<double>(PAGE_LINES) / e.lines : 1.0;
-        b.top = 0;
+        pending_.clear();
+        // Maps the figure's body (y BODY_TOP .. BODY_BOTTOM) onto
+        // BODY_TOP + extra lines .. BODY_BOTTOM.
+        const double body = BODY_BOTTOM - BODY_TOP;
+        const double scale = (body - extra * LINE) / body;
+        const double top = BODY_BOTTOM * (1 - scale);
+        b.top = top;
         page_->blocks.push_back(b);
-        put(e, 0, 0, e.lines, scale);
+        put(e, top, 0, e.lines, scale);
         cursor_ = BODY_BOTTOM;
         fresh_ = false;
+        heads_only_ = false;
     }
 };
 

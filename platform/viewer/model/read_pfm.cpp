@@ -130,6 +130,7 @@ void read_table(Reader& r) {
 
 Template read_pfm(const std::string& folder, const std::string& name) {
     Template t;
+    t.name = name;
     std::vector<std::string> lines;
     if (read_report_lines(folder, name, &lines) != FileRead::Ok) return t;
     t.found = true;

@@ -29,8 +29,8 @@ bool inline_code(const std::string& s, size_t i, int* shift) {
 
 class RunBuilder {
 public:
-    RunBuilder(double x, double y, TextStyle style, std::vector<Placed>* out, int line)
-        : x_(x), y_(y), style_(style), out_(out), line_(line) {}
+    RunBuilder(double x, double y, TextStyle style, std::vector<Placed>* out, int line, double squeeze)
+        : x_(x), y_(y), squeeze_(squeeze), style_(style), out_(out), line_(line) {}
 
     void put(const std::string& ch, int width) {
         if (ch == " ") {
@@ -51,8 +51,9 @@ public:
     void flush() {
         if (cur_.empty()) return;
         TextItem t;
-        t.x = x_ + start_ * COLUMN;
+        t.x = x_ + start_ * COLUMN * squeeze_;
         t.y = y_;
+        t.cw *= squeeze_;
         t.shift = shift_;
         t.fill = PAGE_TEXT_FILL;
         t.style = style_;
@@ -63,7 +64,7 @@ public:
     int columns() const { return col_; }
 
 private:
-    double x_, y_;
+    double x_, y_, squeeze_;
     TextStyle style_;
     std::vector<Placed>* out_;
     int line_;
@@ -88,8 +89,8 @@ int text_width(const std::string& s) {
 }
 
 int text_runs(const std::string& text, double x, double y, TextStyle style, int cap, std::vector<Placed>* out,
-              int line) {
-    RunBuilder b(x, y, style, out, line);
+              int line, double squeeze) {
+    RunBuilder b(x, y, style, out, line, squeeze);
     int shift = 0;
     for (size_t i = 0; i < text.size();) {
         if (inline_code(text, i, &shift)) {

@@ -117,6 +117,7 @@ struct TableRow {
 };
 
 struct Template {
+    std::string name;                 // as the document named it
     bool found = false;
     bool table = false;
     // text layout
@@ -192,9 +193,10 @@ struct Element {
 // A page text with inline codes ("$U".."$Z" superscript, "$S".."$Z"
 // subscript) as runs of full-size boxes (100 x 100) starting at x, on the
 // line whose boxes end at y; at most `cap` columns are shown (cap < 0: all).
-// Returns the columns used.
+// `squeeze` narrows every column (and its boxes) by that factor, for a
+// text fitted into a field narrower than itself. Returns the columns used.
 int text_runs(const std::string& text, double x, double y, TextStyle style, int cap, std::vector<Placed>* out,
-              int line);
+              int line, double squeeze = 1.0);
 
 // The template with the document's values (and the figure placed with it).
 Element build_template(const Template& t, const std::map<int, std::string>& values);

@@ -233,12 +233,15 @@ TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
     }
 }
 
-TEST(Tqrcal, UnknownCalculationMethodStillEndsCleanly) {
+// A calculation method outside its codes has no analysis: it used to run to
+// the end without one, and now stops before any result is written.
+TEST(Tqrcal, UnknownCalculationMethodStopsBeforeAnyResult) {
     Project_input d = loads_test::sample("SAMPLE.pxn");
     d.Calc_method = 7;
     CalcRun run(d);
-    EXPECT_EQ(run.out.exit_code, 0) << run.out.err;
-    EXPECT_TRUE(run.exists("m_var_2.qqq"));
+    EXPECT_EQ(run.out.exit_code, 1) << run.out.err;
+    EXPECT_FALSE(run.exists("m_var_2.qqq"));
+    EXPECT_FALSE(run.exists("cwall.sik"));
 }
 
 }  // namespace

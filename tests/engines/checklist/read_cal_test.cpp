@@ -523,23 +523,24 @@ TEST_F(ReadCal, OnlyTheFirst127BytesOfALineCount) {
     const std::string bytes = cal_bytes(d);
     // Line 34 is the only one written with width 10 and this label.
     const std::string head = "         0      $";
-    // A value ending in column 127 is read; one in column 128 is cut off.
+    // A value ending in column 127 is read; one in column 128 is cut off,
+    // and the line then has no value: a missing value stops the read.
     EXPECT_EQ(read_bytes(replace_line(bytes, head, std::string(126, ' ') + "7")).Spring_method, 7);
-    EXPECT_EQ(read_bytes(replace_line(bytes, head, std::string(127, ' ') + "7")).Spring_method, 0);
+    EXPECT_EXIT(read_bytes(replace_line(bytes, head, std::string(127, ' ') + "7")), testing::ExitedWithCode(1),
+                tqr::test::u8s(u8"の 1 番目の値が正しくありません。 \\[\\]"));
 }
 
-TEST_F(ReadCal, ALoneDashZeroesTheRestOfItsLine) {
+// A lone "-" is no number the writer puts: read as 0 (and every later value
+// of its line with it), it turned a damaged input into a silent 0.
+TEST_F(ReadCal, ALoneDashStopsTheRead) {
     Project_input d = Default_input();
     d.Stress_check = 1;
     d.Head_disp = {5.0, 10.0};
     const std::string bytes = cal_bytes(d);
     // Line 59: Stress_check, Head_disp 0 and 1; the dash stands for the second field.
-    const Chk ck = read_bytes(replace_line(bytes, "       1     5.0    10.0", "       1       -    12.5"));
-    EXPECT_EQ(ck.Stress_check, 1);
-    EXPECT_EQ(ck.Head_disp[0], 0.0);
-    EXPECT_EQ(ck.Head_disp[1], 0.0);
-    EXPECT_EQ(ck.Buckling_method, 1);  // the lines around it are untouched
-    EXPECT_EQ(ck.Kui_catalog[0], 1);
+    const std::string bad = replace_line(bytes, "       1     5.0    10.0", "       1       -    12.5");
+    EXPECT_EXIT(read_bytes(bad), testing::ExitedWithCode(1),
+                tqr::test::u8s(u8"報告書作成用ファイル\\(DMV_WIN.CAL\\)の [0-9]+ 行目の 2 番目の値が正しくありません。 \\[-\\]"));
 }
 
 TEST_F(ReadCal, LongTextsKeepWholeCharactersWithinTheirFields) {

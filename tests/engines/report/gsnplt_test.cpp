@@ -249,8 +249,9 @@ TEST(Gsnplt, TheConverterAcceptsThePlot) {
     }
     rp.gaibu.cut_sw = 1;
     rp.gaibu.cw_kabu = -1.0;
-    rp.gaibu.cw_sun[1] = 0.3;
-    rp.gaibu.cw_sun[2] = 0.8;
+    rp.gaibu.cw_type = 3;
+    rp.gaibu.cw_sun.c = 1.1;
+    rp.gaibu.cw_sun.a = 2.0;
     rp.gaibu.cw_kyori = 0.6;
     rp.gaibu.mound = -8.0;
     const double tides[] = {2.4, 1.8, 0.0, 0.9};

@@ -242,10 +242,14 @@ TEST(ResultRoundTrip, TwoRowGodaSample) {
     ASSERT_GE(rp.kozo.n_dmv, 1);
     EXPECT_NEAR(rp.dmv[0].val[0], g.cw_area, 1e-6);
     EXPECT_NEAR(rp.dmv[0].val[11], g.kh, 1e-6);
-    // The curtain-plate dimensions keep the engine's slots.
-    EXPECT_NEAR(rp.gaibu.cw_sun[2], g.cw_sun[2], 1e-6);
-    EXPECT_NEAR(rp.gaibu.cw_sun[5], g.cw_sun[5], 1e-6);
-    EXPECT_NEAR(rp.gaibu.cw_sun[7], g.cw_sun[7], 1e-6);
+    // The curtain-plate dimensions under their names, from the engine's slots
+    // (c, a, b, d, e, pile deduction, n, haunch).
+    EXPECT_NEAR(rp.gaibu.cw_sun.c, g.cw_sun[0], 1e-6);
+    EXPECT_NEAR(rp.gaibu.cw_sun.a, g.cw_sun[1], 1e-6);
+    EXPECT_NEAR(rp.gaibu.cw_sun.b, g.cw_sun[2], 1e-6);
+    EXPECT_NEAR(rp.gaibu.cw_sun.kui_d, g.cw_sun[5], 1e-6);
+    EXPECT_NEAR(rp.gaibu.cw_sun.n, g.cw_sun[6], 1e-6);
+    EXPECT_NEAR(rp.gaibu.cw_sun.haunch, g.cw_sun[7], 1e-6);
 }
 
 TEST(ResultRoundTrip, SectionOrderOfTheGodaSample) {
@@ -500,6 +504,120 @@ TEST_F(DamagedResult, OtherForceAndSecondFilesStopWithTheirNames) {
         EXPECT_EQ(r.exit_code, 1) << c.file;
         EXPECT_EQ(r.err, tqr::test::u8s(c.err)) << c.file;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The curtain plate in the section drawing, per curtain type: the main
+// sample (front pile 0.8 m wide, vertical, its axis 1.2 m from the outline's
+// left end at x = 0, the plate face 1.2 m in front of the axis, the plate
+// from the superstructure bottom +3.0 down to -5.0, pile tips at -30.0) with
+// the curtain shape replaced.
+
+struct CurtainDoc {
+    const char* what;
+    int type;
+    double dim[7];    // a, b, c, d, e, n, haunch as entered
+    int cw_umu;       // the curtain-wall type line: 0 with a plate
+    double back;      // back face x (m): front face 0.0 plus the widest section
+};
+
+const CurtainDoc kCurtainDocs[] = {
+    // Ratio type: b 1.5 and n 2 give d 1.0 and e 0.75, the stem 2.5 at its
+    // top, as wide as the slab.
+    {"type 1", 1, {6.5, 1.5, 2.5, 0.0, 0.0, 2.0, 0.0}, 0, 2.5},
+    // Slab 1.0 over a stem tapering from 0.5 + 2 x 0.25 to 0.5.
+    {"type 2", 2, {6.0, 2.0, 1.0, 0.5, 0.25, 0.0, 0.0}, 0, 1.0},
+    // The sample itself: 0.8 thick, ending at the pile's front edge.
+    {"type 3", 3, {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0}, 0, 0.8},
+    // Slab 1.2 over a stem 0.4 + 2 x 0.1 with haunches 0.2 (1.0 under the slab).
+    {"type 4", 4, {6.0, 2.0, 1.2, 0.4, 0.1, 0.2, 0.0}, 0, 1.2},
+    // Slab 1.0, stem 0.5 (0.9 at its haunches 0.2), footing 0.5 + 2 x 0.3.
+    {"type 5", 5, {1.5, 5.5, 1.0, 1.0, 0.5, 0.3, 0.2}, 0, 1.1},
+};
+
+// Plot units of the sample at 1:100 (0.01 mm): X = 6550 + 1000 x with the
+// extent's left end at x = 0 and xo = 13 x 3.5 + 20 mm; Y = 1000 (y + 30).
+long plot_x(double x) { return std::lround(6550.0 + 1000.0 * x); }
+long plot_y(double y) { return std::lround(1000.0 * (y + 30.0)); }
+
+std::string dl(double x1, double y1, double x2, double y2) {
+    return "DL" + std::to_string(plot_x(x1)) + "," + std::to_string(plot_y(y1)) + "," + std::to_string(plot_x(x2)) +
+           "," + std::to_string(plot_y(y2)) + ",0,0,1,1";
+}
+
+std::string cw_umu_line(const std::string& cwall) {
+    const auto lines = calc_test::split_lines(cwall);
+    const std::string head = tqr::text::utf8_to_cp932(tqr::test::u8s(u8"$カーテンウオールタイプ"));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == head) return lines[i + 1];
+    return "";
+}
+
+TEST(CurtainSection, ThePlateRectangleOfEveryType) {
+    for (const CurtainDoc& c : kCurtainDocs) {
+        SCOPED_TRACE(c.what);
+        Project_input doc = sample("SAMPLE.pxn");
+        doc.CW_type = static_cast<int16_t>(c.type);
+        for (int i = 0; i < 7; ++i) doc.CW_dim[i] = c.dim[i];
+        auto run = calculate(doc);
+        RoundTrip t(*run);
+        EXPECT_EQ(cw_umu_line(t.cwall), std::to_string(c.cw_umu));
+        EXPECT_EQ(t.rp.kozo.cw_umu, c.cw_umu);
+        make_dan_model(t.rp);
+        const DanModel& dm = t.rp.dan_model;
+        // The front row's plate points P15 .. P18 (after the outline's six
+        // points): front and back face at the bottom, then at the top.
+        const int n = t.rp.kozo.jbu_n;
+        const double want[4][2] = {{0.0, -5.0}, {c.back, -5.0}, {0.0, 3.0}, {c.back, 3.0}};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(dm.dan_x[n + 15 + k], want[k][0], 1e-9);
+            EXPECT_NEAR(dm.dan_y[n + 15 + k], want[k][1], 1e-9);
+        }
+        t.dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
+        make_gsnplt(t.rp);
+        const auto plot = calc_test::split_lines(t.dir.get("GSNPLT.PLT"));
+        auto has = [&](const std::string& l) { return std::find(plot.begin(), plot.end(), l) != plot.end(); };
+        EXPECT_TRUE(has(dl(0.0, 3.0, 0.0, -5.0))) << dl(0.0, 3.0, 0.0, -5.0);          // front face
+        EXPECT_TRUE(has(dl(0.0, -5.0, c.back, -5.0))) << dl(0.0, -5.0, c.back, -5.0);  // bottom
+        EXPECT_TRUE(has(dl(c.back, -5.0, c.back, 3.0))) << dl(c.back, -5.0, c.back, 3.0);  // back face
+    }
+}
+
+// The main sample's plot: the plate's bottom from 6550 to 7350 at the
+// curtain-bottom level (x 0.0 to 0.8 m), its faces at 6550 and 7350.
+TEST(CurtainSection, TheMainSamplesPlotFile) {
+    auto run = calculate(sample("SAMPLE.pxn"));
+    RoundTrip t(*run);
+    make_dan_model(t.rp);
+    t.dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
+    make_gsnplt(t.rp);
+    const auto plot = calc_test::split_lines(t.dir.get("GSNPLT.PLT"));
+    auto has = [&](const char* l) { return std::find(plot.begin(), plot.end(), l) != plot.end(); };
+    EXPECT_TRUE(has("DL6550,33000,6550,25000,0,0,1,1"));
+    EXPECT_TRUE(has("DL6550,25000,7350,25000,0,0,1,1"));
+    EXPECT_TRUE(has("DL7350,25000,7350,33000,0,0,1,1"));
+    // Nothing of the old 8 m wide plate is left.
+    for (const std::string& l : plot) EXPECT_EQ(l.find("14550"), std::string::npos) << l;
+}
+
+// A plate without height: the type line says so and the model draws the
+// wall's lower edge, its width c in front of the pile's front edge.
+TEST(CurtainSection, APlateWithoutHeight) {
+    Project_input doc = sample("SAMPLE.pxn");
+    doc.CW_dim[0] = 0.0;  // a
+    auto run = calculate(doc);
+    RoundTrip t(*run);
+    EXPECT_EQ(cw_umu_line(t.cwall), "1");
+    EXPECT_EQ(t.rp.kozo.cw_umu, 1);
+    make_dan_model(t.rp);
+    const DanModel& dm = t.rp.dan_model;
+    const int n = t.rp.kozo.jbu_n;
+    EXPECT_NEAR(dm.dan_x[n + 12], 0.8, 1e-9);  // the pile's front edge at the plate bottom
+    EXPECT_NEAR(dm.dan_y[n + 12], -5.0, 1e-9);
+    EXPECT_NEAR(dm.dan_x[n + 13], 0.0, 1e-9);  // c = 0.8 in front of it
+    EXPECT_NEAR(dm.dan_x[n + 14], 0.0, 1e-9);
+    EXPECT_NEAR(dm.dan_y[n + 14], 3.0, 1e-9);
 }
 
 }  // namespace

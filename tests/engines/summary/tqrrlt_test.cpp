@@ -88,7 +88,7 @@ protected:
 
 TEST_F(Tqrrlt, NoCases) {
     EXPECT_EQ(summary(kekka(1, {})), doc_head + crlf({"$E"}));
-    EXPECT_EQ(summary(""), doc_head + crlf({"$E"}));  // missing values read as 0
+    EXPECT_EQ(summary("0\r\n"), doc_head + crlf({"$E"}));  // missing values read as 0
 }
 
 TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
@@ -222,6 +222,10 @@ TEST_F(Tqrrlt, FatalStops) {
         {"no CAL_DATA", "CAL_DATA", kekka(1, {}), u8"error\n報告書作成用ファイル(CAL_DATA)が見つかりません。\n"},
         {"no TIMEDATE", "TIMEDATE", kekka(1, {}), u8"error\n報告書作成用ファイル(TIMEDATE)が見つかりません。\n"},
         {"no result-case file", "CW_KEKKA.DAT", "", u8"error\n報告書作成用ファイル(CW_KEKKA.DAT)が見つかりません。\n"},
+        // What a writer that stopped before its first line leaves.
+        {"empty result-case file", nullptr, "", u8"error\n結果ファイル(CW_KEKKA.DAT)が空です。\n"},
+        {"comment lines only", nullptr, "$ cases\r\n$\r\n", u8"error\n結果ファイル(CW_KEKKA.DAT)が空です。\n"},
+        {"blank head line", nullptr, "\r\n", u8"error\n結果ファイル(CW_KEKKA.DAT)が空です。\n"},
         {"three pile rows", nullptr, kekka(3, {{"H.W.L", 1.5, 0, 1, 5.0, {pass, pass, pass}}}),
          u8"error\n結果ファイル(CW_KEKKA.DAT)の杭列数(3)が範囲外です。\n"},
         {"no pile row", nullptr, kekka(0, {{"H.W.L", 1.5, 0, 1, 5.0, {}}}),

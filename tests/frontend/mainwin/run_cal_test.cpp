@@ -2,6 +2,10 @@
 // writes, the order of the chain, and where it stops.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +16,7 @@ namespace {
 
 using tqr::test::read_bytes;
 using tqr::test::TempFolder;
+using tqr::test::u8s;
 using tqr::test::write_bytes;
 
 struct RecordingHost : RunCal::RunHost {
@@ -33,6 +38,7 @@ struct RecordingHost : RunCal::RunHost {
     void Set_progress(const std::string& l) override { calls.push_back("label " + l); }
     void Close_progress() override { calls.push_back("close progress"); }
     void Show_error(const std::string& t) override { calls.push_back("error " + t); }
+    void Show_warning(const std::string& t) override { calls.push_back("warning " + t); }
     void Show_results() override { calls.push_back("results"); }
 };
 
@@ -133,6 +139,119 @@ TEST(RunHeader, CalDataAndTimeDate) {
     t.tm_min = 7;
     t.tm_sec = 9;
     EXPECT_EQ(RunCal::TimeDateLines(t), (std::vector<std::string>{"24/03/05", "14:07:09"}));
+}
+
+
+// How a program of the chain can fail, and what the run control says.
+TEST(ShellWait, EachWayOfFailingHasItsJapaneseMessage) {
+    TempFolder dir;
+    std::string here = std::filesystem::current_path();
+    auto program = [&](const std::string& name, const std::string& script) {
+        write_bytes(dir.file(name), "#!/bin/sh\n" + script);
+        std::filesystem::permissions(dir.file(name), std::filesystem::perms::owner_all);
+    };
+    write_bytes(dir.file("tqrchk"), "#!/bin/sh\nexit 0\n");  // no execute permission
+    std::filesystem::create_directory(dir.file("tqrcal"));
+    program("tqrprn", "kill -TERM $$\n");
+    program("tqrrlt", "exit 2\n");
+    program("DXF_PLT", "exit 1\n");
+    program("SIGNAL2", "printf 'error\\n%s\\n' '" + u8s(u8"断面図がありません。") + "' >&2\nkill -SEGV $$\n");
+    struct {
+        const char* command;
+        int exit_code;
+        std::string message;
+    } cases[] = {
+        {"tqrmiss.exe", -1, "プログラム(tqrmiss)がプログラムフォルダーに見つかりません。"},
+        {"tqrchk.exe", -1, "プログラム(tqrchk)はプログラムフォルダーにありますが、実行できるファイルではありません。"},
+        {"tqrcal.exe", -1, "プログラム(tqrcal)はプログラムフォルダーにありますが、実行できるファイルではありません。"},
+        {"tqrprn.exe", -1, "tqrprnがシグナル SIGTERM で異常終了しました。"},
+        {"tqrrlt.exe", 2, "tqrrltが終了コード 2 で終了しました。"},
+        {"DXF_PLT.EXE", 1, "DXF_PLTが終了コード 1 で終了しました（メッセージなし）"},
+        // The program's own words come first.
+        {"SIGNAL2", -1, "断面図がありません。\nSIGNAL2がシグナル SIGSEGV で異常終了しました。"},
+    };
+    std::filesystem::current_path(dir.path());
+    for (const auto& c : cases) {
+        RunCal::ShellResult r = RunCal::Shell_wait(c.command);
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.command;
+        EXPECT_EQ(r.message, c.message) << c.command;
+    }
+    std::filesystem::current_path(here);
+}
+
+TEST_F(RunCalTest, WarningOfAnEngineThatSucceededIsShownAndTheRunGoesOn) {
+    AddChain();
+    write_bytes(dir.file("tqrrlt"), "#!/bin/sh\nprintf 'warning\\n%s\\n' '" +
+                                        u8s(u8"結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました。") +
+                                        "' >&2\nexit 0\n");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+    std::vector<std::string> warnings;
+    for (const auto& c : host.calls)
+        if (c.rfind("warning ", 0) == 0) warnings.push_back(c);
+    EXPECT_EQ(warnings, std::vector<std::string>{"warning 結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました。"});
+    EXPECT_EQ(host.calls.back(), "results");
+}
+
+TEST_F(RunCalTest, SilentFailureStillSaysWhichProgram) {
+    AddChain();
+    AddProgram(dir, "tqrcal", 1);
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::EngineStopped);
+    EXPECT_EQ(host.calls.back(), "error tqrcalが終了コード 1 で終了しました（メッセージなし）");
+}
+
+TEST_F(RunCalTest, JapaneseDocumentNameIsWrittenInCp932) {
+    AddChain();
+    host.doc_name = u8s(u8"設計 例.pxn");  // as the file system spells it
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "設計 例\r\n");
+
+    // The report reads 63 bytes: a longer name is cut before the kanji that
+    // would not fit whole.
+    std::string utf8, cp932;
+    for (int i = 0; i < 40; ++i) {
+        utf8 += u8s(u8"港");
+        cp932 += "港";
+    }
+    host.doc_name = "a" + utf8 + ".pxn";
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "a" + cp932.substr(0, 62) + "\r\n");
+}
+
+TEST_F(RunCalTest, NameWithoutCp932FormStopsBeforeAnyFileIsTouched) {
+    AddChain();
+    write_bytes(dir.file("CAL_DATA"), "previous\r\n");
+    write_bytes(dir.file("cwall.sik"), "old");
+    host.doc_name = u8s(u8"設計😀.pxn");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "previous\r\n");
+    EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old");
+    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
+    ASSERT_FALSE(host.calls.empty());
+    const std::string& shown = host.calls.back();
+    EXPECT_EQ(shown.rfind("error 文書名(設計?.pxn)にシフトJISで表せない文字(U+1F600)があります。", 0), 0u) << shown;
+}
+
+TEST_F(RunCalTest, RunWhileAnotherHoldsTheFolderStopsAndTouchesNothing) {
+    AddChain();
+    write_bytes(dir.file("cwall.sik"), "other run's result");
+    write_bytes(dir.file("CAL_DATA"), "OTHER\r\n");
+    // Another run holds the lock of the program folder.
+    int other = ::open(dir.file(RunCal::kRunLock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Busy);
+    EXPECT_EQ(host.calls.back(),
+              "error このプログラムフォルダーでは別の計算が実行中です。その計算が終わってから実行してください。");
+    EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "other run's result");
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "OTHER\r\n");
+    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
+
+    // Once the other run has ended, the folder is free again.
+    ::close(other);
+    host.calls.clear();
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
 }
 
 }  // namespace

@@ -469,3 +469,55 @@ TEST(CheckCorrosion, LossAgainstWallByZoneAndThicknessChange) {
 }
 
 }  // namespace
+
+// The wave load of a studied tide reaches the curtain plate only when the
+// still water level lies above the plate bottom (Passing: plate bottom -5.0
+// below the superstructure bottom 1.5). The text is the one the calculation
+// stops with, naming the tide and its crest case, which comes first.
+TEST(CheckInputs, StudiedTideAtOrBelowThePlateBottom) {
+    const Case refused[] = {
+        {"L.W.L at the plate bottom", [](Project& p) { p.inp.Tide_level[2] = -5.0; },
+         {"L.W.L 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+        {"H.H.W.L below the plate bottom, earthquake tide",
+         [](Project& p) {
+             p.inp.Tide_case = {2, 1, 1, 3, 0};
+             p.inp.Tide_level = {-5.5, 0.5, 0.0, 0.0, 0.0};
+         },
+         {"H.H.W.L 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+        {"arbitrary tide, its name as the calculation keeps it (15 bytes)",
+         [](Project& p) {
+             p.inp.Tide_case = {1, 3, 3, 1, 0};
+             p.inp.Tide_level[3] = -6.0;
+             p.inp.Tide_name = "極端な低潮位の検討用";  // 20 bytes
+         },
+         {"極端な低潮位の 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_box(prj, k.expect);
+    }
+    const Case passing[] = {
+        {"1 mm above the plate bottom", [](Project& p) { p.inp.Tide_level[2] = -4.999; }, {}},
+        {"below the plate bottom, but not studied",
+         [](Project& p) {
+             p.inp.Tide_case = {1, 1, 1, 3, 0};
+             p.inp.Tide_level[3] = -7.0;
+         },
+         {}},
+        {"no plate: its bottom at the superstructure bottom",
+         [](Project& p) {
+             p.inp.Level[2] = 1.5;
+             p.inp.Tide_level = {1.0, 0.5, -1.0, 0.0, 0.0};
+         },
+         {}},
+        {"free-standing type", [](Project& p) { Free_standing(p); p.inp.Tide_level[2] = -6.0; }, {}},
+    };
+    for (const auto& k : passing) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_pass(prj);
+    }
+}

@@ -17,6 +17,7 @@ namespace {
 
 using tqr::test::ProgramFolder;
 using tqr::test::read_bytes;
+using tqr::test::TempFolder;
 using tqr::test::u8s;
 using tqr::test::write_bytes;
 
@@ -210,6 +211,51 @@ TEST(DxfConvert, BadInputExitsOneNamingFileAndLineAndKeepsThePreviousDrawing) {
         for (const auto& e : std::filesystem::directory_iterator(f.path())) files += e.is_regular_file();
         EXPECT_EQ(files, 1u + !c.param.empty() + !c.plot.empty() + 1u) << "a temporary file was left";
     }
+}
+
+// The converter writes into its own folder only, whatever the parameter
+// file names; the offsets must be plain numbers.
+TEST(DxfConvert, ParameterFileNamesOnlyFilesOfTheProgramFolder) {
+    const std::string good_plot = "PS2,2,5\r\nDL0,0,100,100,0,0,1,1\r\nPL0,0,999\r\n";
+    TempFolder outside;
+    const std::string away = outside.file("x.dxf");
+    const std::string not_bare = u8s(u8"(フォルダーを含まないファイル名を指定してください)");
+    const std::string not_number = u8s(u8"(数値ではありません)");
+    struct {
+        const char* what;
+        std::string param;
+        int line;  // the line at fault
+        std::string why;
+    } cases[] = {
+        {"up one folder", "GSNPLT.PLT\r\n../x.dxf\r\n0.0\r\n0.0\r\n", 2, not_bare},
+        {"absolute path", "GSNPLT.PLT\r\n" + away + "\r\n0.0\r\n0.0\r\n", 2, not_bare},
+        {"sub-folder", "GSNPLT.PLT\r\na/b.dxf\r\n0.0\r\n0.0\r\n", 2, not_bare},
+        {"backslash path", "GSNPLT.PLT\r\n..\\x.dxf\r\n0.0\r\n0.0\r\n", 2, not_bare},
+        {"plot file outside", "../GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n", 1, not_bare},
+        {"offset with an exponent", "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n1e3\r\n", 4, not_number},
+        {"offset empty", "GSNPLT.PLT\r\nGSNPLT.DXF\r\n\r\n0.0\r\n", 3, not_number},
+        {"offset too large", "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n1" + std::string(400, '0') + "\r\n", 4,
+         not_number},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder f;
+        f.add_program("DXF_PLT");
+        write_bytes(f.file("DXF_CONV.TMP"), c.param);
+        write_bytes(f.file("GSNPLT.PLT"), good_plot);
+        auto r = f.run("DXF_PLT");
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, "error\n" + u8s(u8"DXF変換パラメータファイル(DXF_CONV.TMP)の") + std::to_string(c.line) +
+                             u8s(u8"行目が正しくありません。") + c.why + "\n");
+        EXPECT_FALSE(tqr::test::exists(away));
+        EXPECT_FALSE(tqr::test::exists(f.file("a")));
+        size_t files = 0;
+        for (const auto& e : std::filesystem::directory_iterator(f.path())) files += e.is_regular_file();
+        EXPECT_EQ(files, 3u) << "nothing but the converter and its two inputs";
+    }
+    // A kanji whose second byte is the backslash byte is still a bare name.
+    Converter kanji(good_plot, "GSNPLT.PLT\r\n表.dxf\r\n0.0\r\n0.0\r\n");
+    EXPECT_EQ(kanji.convert().exit_code, 0);
 }
 
 TEST(DxfConvert, NumberFieldsAreStrict) {

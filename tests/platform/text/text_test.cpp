@@ -1,6 +1,9 @@
 // CP932 text files, CR LF, and the case-insensitive names of the program folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -108,6 +111,121 @@ TEST(AtomicWrite, FailureLeavesTheOldFile) {
     std::vector<std::string> lines;
     ASSERT_TRUE(text::read_lines(p, &lines));
     EXPECT_EQ(lines, std::vector<std::string>{"two"});
+}
+
+
+// The run header, the report and the window print names that the file
+// system gives in UTF-8; they are CP932 text there, cut on a character.
+TEST(FsName, ConvertedToCp932AndCutOnACharacter) {
+    using tqr::test::u8s;
+    // 40 times the kanji "設": 120 bytes of UTF-8, 80 of CP932.
+    std::string utf8_40, cp932_40;
+    for (int i = 0; i < 40; ++i) {
+        utf8_40 += u8s(u8"設");
+        cp932_40 += "設";
+    }
+    struct {
+        const char* what;
+        std::string name;
+        size_t max_bytes;
+        std::string cp932;  // expected bytes
+    } cases[] = {
+        {"kanji and a blank", u8s(u8"設計 例"), 63, "設計 例"},
+        {"half-width katakana is one byte", u8s(u8"ｿﾙｶ"), 63, "\xBF\xD9\xB6"},
+        {"no limit", utf8_40, 0, cp932_40},
+        {"80 bytes cut to 31 kanji, not into the 32nd", utf8_40, 63, cp932_40.substr(0, 62)},
+        {"one byte first: 63 bytes fit exactly", "a" + utf8_40, 63, "a" + cp932_40.substr(0, 62)},
+        {"plain ASCII cut at 63", std::string(70, 'a'), 63, std::string(63, 'a')},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        ASSERT_TRUE(text::fs_name_to_cp932(c.name, c.max_bytes, &out)) << c.what;
+        EXPECT_EQ(out, c.cp932) << c.what;
+    }
+
+    struct {
+        const char* what;
+        std::string name;
+        const char* bad;
+    } refused[] = {
+        {"emoji", u8s(u8"設計😀例"), "U+1F600"},
+        {"accented letter", u8s(u8"café"), "U+00E9"},
+        {"bytes that are not UTF-8", "plan\xFF", "0xFF"},
+    };
+    for (const auto& c : refused) {
+        std::string out = "unchanged", bad;
+        EXPECT_FALSE(text::fs_name_to_cp932(c.name, 63, &out, &bad)) << c.what;
+        EXPECT_EQ(bad, c.bad) << c.what;
+        EXPECT_EQ(out, "unchanged") << c.what;
+    }
+    // Messages never fail: such a character shows as "?".
+    const std::string with_emoji = u8s(u8"設計😀例");  // outside the macro, which quotes its text in CP932
+    EXPECT_EQ(text::utf8_to_cp932_lossy(with_emoji), "設計?例");
+    EXPECT_EQ(text::cut_cp932("帳票", 3), "帳");
+}
+
+struct stat stat_of(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st;
+}
+
+TEST(AtomicWrite, ReadOnlyFileIsNotReplaced) {
+    TempFolder dir;
+    const std::string p = dir.file("doc.pxn");
+    tqr::test::write_bytes(p, "old\r\n");
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    std::string err;
+    // Refused even for root, whom the folder would let rename over it.
+    EXPECT_FALSE(text::write_file_atomic(p, "new\r\n", &err));
+    EXPECT_EQ(tqr::test::read_bytes(p), "old\r\n");
+    EXPECT_EQ(err, "ファイル(" + p + ")は読み取り専用のため上書きできません。");
+    EXPECT_EQ(stat_of(p).st_mode & 07777, 0444u);
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u) << "a temporary file was left";
+}
+
+TEST(AtomicWrite, ReplacedFileKeepsItsModeAndNewFileFollowsTheUmask) {
+    TempFolder dir;
+    const std::string p = dir.file("doc.pxn");
+    tqr::test::write_bytes(p, "old\r\n");
+    ASSERT_EQ(::chmod(p.c_str(), 0640), 0);
+    std::string err;
+    ASSERT_TRUE(text::write_file_atomic(p, "new\r\n", &err)) << err;
+    EXPECT_EQ(tqr::test::read_bytes(p), "new\r\n");
+    EXPECT_EQ(stat_of(p).st_mode & 07777, 0640u);
+
+    const mode_t mask = ::umask(027);
+    ASSERT_TRUE(text::write_file_atomic(dir.file("fresh.pxn"), "x", &err)) << err;
+    ::umask(mask);
+    EXPECT_EQ(stat_of(dir.file("fresh.pxn")).st_mode & 07777, 0640u);
+}
+
+TEST(AtomicWrite, SymbolicLinkIsFollowedAndStaysALink) {
+    TempFolder dir;
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("real"));
+    tqr::test::write_bytes(dir.file("real/doc.pxn"), "old\r\n");
+    fs::create_symlink("real/doc.pxn", dir.file("link.pxn"));       // relative
+    fs::create_symlink(dir.file("link.pxn"), dir.file("link2.pxn"));  // a link to the link
+    std::string err;
+    ASSERT_TRUE(text::write_file_atomic(dir.file("link2.pxn"), "new\r\n", &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.pxn")));
+    EXPECT_TRUE(fs::is_symlink(dir.file("link2.pxn")));
+    EXPECT_EQ(tqr::test::read_bytes(dir.file("real/doc.pxn")), "new\r\n");
+
+    // A link to a file not there yet creates the target.
+    fs::create_symlink("real/later.pxn", dir.file("later.pxn"));
+    ASSERT_TRUE(text::write_file_atomic(dir.file("later.pxn"), "x", &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(dir.file("later.pxn")));
+    EXPECT_EQ(tqr::test::read_bytes(dir.file("real/later.pxn")), "x");
+
+    // Links in a circle: an error, nothing written.
+    fs::create_symlink("b.pxn", dir.file("a.pxn"));
+    fs::create_symlink("a.pxn", dir.file("b.pxn"));
+    EXPECT_FALSE(text::write_file_atomic(dir.file("a.pxn"), "x", &err));
+    EXPECT_NE(err.find("シンボリックリンクが循環しています"), std::string::npos) << err;
 }
 
 }  // namespace

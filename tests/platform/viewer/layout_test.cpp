@@ -4,6 +4,7 @@
 // column c (from 0) of a text starts at x = 50 c, a table at x = 100.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "viewer_fixture.h"
@@ -142,11 +143,8 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
     };
     const Case cases[] = {
         {"A", 3 * COLUMN, y1, 0},
-        {"1234567", 4 * COLUMN, y1, 0},   // "$00^^^^" is seven columns: the value is cut to them
         {"B", 11 * COLUMN, y1, 0},
         {"xy", 12 * COLUMN, y1, 0},       // "$01" alone is three columns
-        {"123", 17 * COLUMN, y1, 0},      // the same slot again, cut to its own width
-        {"あ", 2 * COLUMN, y2, 0},        // a full-width character takes two of the three columns
         {"kN/m", 7 * COLUMN, y2, 0},
         {"2", 11 * COLUMN, y2, 1},        // the codes take no room
         {"γ", 13 * COLUMN, y2, 0},
@@ -159,8 +157,30 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
         EXPECT_EQ(t->y, c.y) << c.text;
         EXPECT_EQ(t->shift, c.shift) << c.text;
     }
-    EXPECT_FALSE(find_text(p, "あい"));
-    EXPECT_FALSE(find_text(p, "1234567B"));
+    // Values wider than their fields are shown whole, narrowed into them:
+    // "$00^^^^" is seven columns, "$00" and "$02" three.
+    struct Squeezed {
+        const char* text;
+        double x, y, cw;
+    };
+    const Squeezed squeezed[] = {
+        {"123456789", 4 * COLUMN, y1, 100.0 * 7 / 9},
+        {"あいう", 2 * COLUMN, y2, 100.0 * 3 / 6},
+    };
+    for (const Squeezed& c : squeezed) {
+        const TextItem* t = find_text(p, c.text);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_EQ(t->x, c.x) << c.text;
+        EXPECT_EQ(t->y, c.y) << c.text;
+        EXPECT_DOUBLE_EQ(t->cw, c.cw) << c.text;
+    }
+    int whole = 0;
+    for (const Item& item : p.items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "123456789") {
+            ++whole;
+            EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, t->x == 4 * COLUMN ? 11 * COLUMN : 20 * COLUMN);
+        }
+    EXPECT_EQ(whole, 2);  // the same slot again, in its own field
 }
 
 TEST_F(Layout, TableCellsAlignInTheirBoxesWithTheirRules) {
@@ -172,7 +192,7 @@ TEST_F(Layout, TableCellsAlignInTheirBoxesWithTheirRules) {
     const double top = BODY_TOP, bottom = BODY_TOP + LINE;
     const double x0 = TABLE_LEFT, x1 = x0 + 8 * COLUMN, x3 = x1 + 26 * COLUMN, x4 = x3 + 8 * COLUMN;
     EXPECT_EQ(find_text(p, "ab")->x, x0 + 3 * COLUMN);     // centred in 8 columns
-    EXPECT_EQ(find_text(p, "12.5")->x, x3 - 5 * COLUMN);   // right-aligned over the joined width, its blank kept
+    EXPECT_EQ(find_text(p, "12.5")->x, x3 - 4 * COLUMN);   // right-aligned over the joined width
     EXPECT_EQ(find_text(p, "left")->x, x3 + 2 * COLUMN);   // left-aligned, its leading blanks kept
     EXPECT_EQ(find_text(p, "ab")->y, bottom);
     // "1111": the box of the first cell.
@@ -293,6 +313,195 @@ TEST_F(Layout, GarbageAndTruncatedFilesNeverStopTheLayout) {
     Report r = run();
     EXPECT_EQ(r.documents.size(), 5u);
     EXPECT_GE(r.pages.size(), 5u);  // every document shows at least its title
+}
+
+std::vector<std::string> notes_of(const Page& p) {
+    std::vector<std::string> notes;
+    for (const Block& b : p.blocks)
+        if (b.kind == BlockKind::Note) notes.push_back(b.name);
+    return notes;
+}
+
+// The right end of a text item's boxes (single-byte characters only).
+double right_end(const TextItem& t) { return t.x + static_cast<double>(t.text.size()) * t.cw / 2; }
+
+TEST_F(Layout, AValueWiderThanItsFieldIsShownWholeAndNoted) {
+    // A text field of six columns, then a table cell of eight.
+    put(f, "OV.PFM", {"OV.PFM", "1", "   天端高 $00^^^ m"});
+    put(f, "OVT.PFM", {"OVT.PFM", "1,2,0", "12,8", "2,1", "軸力 N,$00 ", "1111,1111"});
+    const double field = 10 * COLUMN, field_end = 16 * COLUMN;
+    const double cell_end = TABLE_LEFT + 20 * COLUMN;
+    struct Case {
+        const char* value;
+        const char* shown;   // the text item drawn
+        double x;            // where it starts
+        bool note;
+    };
+    const Case text_cases[] = {
+        {"1234.567", "1234.567", field, true},     // two columns too wide: narrowed, not cut to "1234.5"
+        {"  12.500", "12.500", field, false},      // only blanks too many: they give way, nothing is lost
+        {"   1.5", "1.5", field + 3 * COLUMN, false},  // fits as written
+    };
+    for (const Case& c : text_cases) {
+        put(f, "CW_01A.PDT", doc("a", {"$0  OV.PFM", std::string("00  ") + c.value}));
+        Report r = run();
+        const Page& p = r.pages[0];
+        const TextItem* t = find_text(p, c.shown);
+        ASSERT_TRUE(t) << c.value;
+        EXPECT_DOUBLE_EQ(t->x, c.x) << c.value;
+        EXPECT_LE(right_end(*t), field_end + 1e-9) << c.value;
+        EXPECT_EQ(find_text(p, "m")->x, field_end + COLUMN) << c.value;  // what follows keeps its place
+        const auto notes = notes_of(p);
+        if (c.note) {
+            EXPECT_DOUBLE_EQ(right_end(*t), field_end) << c.value;
+            ASSERT_EQ(notes.size(), 1u) << c.value;
+            EXPECT_EQ(notes[0], std::string("OV.PFM $00: 値「") + c.value + "」が欄の幅(6桁)を超えています");
+        } else {
+            EXPECT_TRUE(notes.empty()) << c.value << ": " << notes[0];
+        }
+    }
+    const Case cell_cases[] = {
+        {"-12345.678", "-12345.678", cell_end - 8 * COLUMN, true},  // not "-12345.6"
+        {" -1234.56 ", "-1234.56", cell_end - 8 * COLUMN, false},
+    };
+    for (const Case& c : cell_cases) {
+        put(f, "CW_01A.PDT", doc("a", {"$0  OVT.PFM", std::string("00  ") + c.value}));
+        Report r = run();
+        const Page& p = r.pages[0];
+        const TextItem* t = find_text(p, c.shown);
+        ASSERT_TRUE(t) << c.value;
+        EXPECT_DOUBLE_EQ(t->x, c.x) << c.value;
+        EXPECT_DOUBLE_EQ(right_end(*t), cell_end) << c.value;
+        const auto notes = notes_of(p);
+        ASSERT_EQ(notes.size(), c.note ? 1u : 0u) << c.value;
+        if (c.note) EXPECT_EQ(notes[0], std::string("OVT.PFM $00: 値「") + c.value + "」が欄の幅(8桁)を超えています");
+    }
+}
+
+TEST_F(Layout, ASlotWithItsTrailingBlankIsTheSameCellAsTheSlotAlone) {
+    // Each row holds the same value under "$NN " and under "$NN", in columns of 10.
+    put(f, "SL.PFM", {"SL.PFM", "3,4,0", "10,10,10,10",                       //
+                      "1,1,1,1", "$00 ,$01,$02 ,$03", "1111,1111,1111,1111",  // right
+                      "3,3,3,3", "$04 ,$05,$06 ,$07", "1111,1111,1111,1111",  // centred
+                      "2,2,2,2", "$08 ,$09,$10 ,$11", "1111,1111,1111,1111"});  // left
+    const char* values[] = {"12.5", "  12.5", "123", "12.500 "};
+    std::vector<std::string> body = {"$0  SL.PFM"};
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 4; ++k) {
+            char line[32];
+            std::snprintf(line, sizeof line, "%02d  %s", row * 4 + k, values[k / 2 * 2 + (row + k / 2) % 2]);
+            body.push_back(line);
+        }
+    put(f, "CW_01A.PDT", doc("a", body));
+    Report r = run();
+    const Page& p = r.pages[0];
+    // The text items of each row, left to right.
+    std::vector<const TextItem*> row_items[3];
+    for (const Item& item : p.items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->y > BODY_TOP && t->y <= BODY_TOP + 3 * LINE)
+            row_items[static_cast<int>((t->y - BODY_TOP) / LINE) - 1].push_back(t);
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_EQ(row_items[row].size(), 4u) << row;
+        for (int pair = 0; pair < 2; ++pair) {
+            const TextItem* with_blank = row_items[row][pair * 2];
+            const TextItem* alone = row_items[row][pair * 2 + 1];
+            EXPECT_EQ(with_blank->text, alone->text);
+            EXPECT_EQ(with_blank->x - (TABLE_LEFT + pair * 2 * 10 * COLUMN),
+                      alone->x - (TABLE_LEFT + (pair * 2 + 1) * 10 * COLUMN))
+                << "row " << row << " pair " << pair;
+        }
+    }
+    // Right-aligned values end at the cell's right rule.
+    EXPECT_EQ(right_end(*row_items[0][0]), TABLE_LEFT + 10 * COLUMN);
+    EXPECT_EQ(right_end(*row_items[0][1]), TABLE_LEFT + 20 * COLUMN);
+    // Centred: "12.5" in 10 columns stands 3 columns in, "123" three and a half.
+    EXPECT_EQ(row_items[1][0]->text, "12.5");
+    EXPECT_EQ(row_items[1][0]->x, TABLE_LEFT + 3 * COLUMN);
+    EXPECT_EQ(row_items[1][2]->text, "123");
+    EXPECT_EQ(row_items[1][2]->x, TABLE_LEFT + 23.5 * COLUMN);
+}
+
+TEST_F(Layout, AHeadingGoesWithTheCaptionedFullPageFigureThatFollowsIt) {
+    std::vector<std::string> filler = {"F58.PFM", "58"};  // with the chapter heading, a full page
+    for (int i = 0; i < 58; ++i) filler.push_back("filler");
+    put(f, "F58.PFM", filler);
+    put(f, "ZM_FULL.PZK", {"zm_full.pzk  図", "46  64", "L  100  300 4000  300 0 3", "L 4000 6200  100 6200 0 3"});
+    for (const char* placing : {"$1", "$0"}) {
+        put(f, "CW_01A.PDT", doc("a", {"$M0 計算", "$0  F58.PFM", "$M1 解析モデル", "$N1 解析モデル図",
+                                        std::string(placing) + "                  ZM_FULL.PZK"}));
+        Report r = run();
+        ASSERT_EQ(r.pages.size(), 2u) << placing;
+        const Page& p = r.pages[1];
+        const Block* h = find_block(p, BlockKind::Heading, "1.1 解析モデル");
+        ASSERT_TRUE(h) << placing << ": the heading is left on page 1";
+        EXPECT_EQ(h->top, BODY_TOP - LINE);
+        EXPECT_EQ(find_block(p, BlockKind::Caption, "解析モデル図")->top, BODY_TOP);
+        // The frame's body gives up the heading's line: its top one line
+        // lower, its bottom where it was.
+        const double s = (BODY_BOTTOM - BODY_TOP - LINE) / (BODY_BOTTOM - BODY_TOP);
+        const double x1 = PAGE_WIDTH / 2 + (100 - PAGE_WIDTH / 2) * s, x2 = PAGE_WIDTH / 2 + (4000 - PAGE_WIDTH / 2) * s;
+        bool top = false, bottom = false;
+        for (const Item& item : p.items)
+            if (const auto* l = std::get_if<LineItem>(&item)) {
+                top |= std::abs(l->y1 - (BODY_TOP + LINE)) < 1e-9 && std::abs(l->x1 - x1) < 1e-9 &&
+                       std::abs(l->x2 - x2) < 1e-9;
+                bottom |= std::abs(l->y1 - BODY_BOTTOM) < 1e-9;
+            }
+        EXPECT_TRUE(top) << placing;
+        EXPECT_TRUE(bottom) << placing;
+        EXPECT_EQ(count_blocks(r.pages[0], BlockKind::Heading), 1) << placing;  // the chapter's
+    }
+}
+
+TEST_F(Layout, AFigureTallerThanTheBodyIsShrunkIntoIt) {
+    for (int n : {60, 61, 63, 70}) {
+        const double bottom = n * LINE - 1;
+        put(f, "TALL.PZK", {"tall.pzk", "46  " + std::to_string(n), "L  500    0 3000    0 0 2",
+                            "L  500 " + std::to_string(static_cast<int>(bottom)) + " 3000 " +
+                                std::to_string(static_cast<int>(bottom)) + " 0 2"});
+        put(f, "CW_01A.PDT", doc("a", {"$0  T2.PFM", "$N1 図", "$0                  TALL.PZK"}));
+        Report r = run();
+        ASSERT_EQ(r.pages.size(), 2u) << n;
+        const Page& p = r.pages[1];
+        // The caption first, then the figure in the 58 lines left under it.
+        EXPECT_EQ(find_block(p, BlockKind::Caption, "図")->top, BODY_TOP) << n;
+        double lowest = 1e9, highest = -1e9;
+        for (const Item& item : p.items)
+            if (const auto* l = std::get_if<LineItem>(&item); l && l->x1 > FRAME_LEFT) {  // not the title rule
+                lowest = std::min(lowest, l->y1);
+                highest = std::max(highest, l->y1);
+            }
+        EXPECT_DOUBLE_EQ(lowest, BODY_TOP + LINE) << n << ": drawn over the title lines";
+        EXPECT_DOUBLE_EQ(highest, BODY_TOP + LINE + bottom * 58 / n) << n;
+        EXPECT_LE(highest, BODY_BOTTOM) << n;
+    }
+}
+
+TEST_F(Layout, AKeepLargerThanAPageBreaksWhereItMustAndLeavesNoHeadingAlone) {
+    // The node list: heading, blank line, a keep of n / 2 + 3 rows, the
+    // two-line head and its rows.
+    for (int keep : {58, 70}) {
+        std::vector<std::string> body = {"$M2 節点座標リスト", "$1  BLANK00.PFM", "$R  " + std::to_string(keep),
+                                         "$0  HEAD.PFM", "$H  HEAD.PFM"};
+        for (const auto& l : rows(1, keep - 2)) body.push_back(l);
+        body.push_back("$H");
+        put(f, "CW_08HAN.PDT", doc("杭反力/応力", body));
+        Report r = run();
+        EXPECT_EQ(page_of_text(r, "節点座標リスト"), 1) << keep;
+        EXPECT_EQ(page_of_text(r, "row01"), 1) << keep << ": a page with the heading alone";
+        EXPECT_EQ(find_text(r.pages[0], "row01")->y, BODY_TOP + 5 * LINE) << keep;  // under heading, blank, head
+        EXPECT_EQ(page_of_text(r, "row55"), 1) << keep;
+        EXPECT_EQ(page_of_text(r, "row56"), 2) << keep;  // the break where the page is full
+    }
+    // On a page with other content, a keep that no page could hold does not
+    // break either: the table starts where it stands.
+    std::vector<std::string> body = {"$0  T2.PFM", "$R  70", "$0  HEAD.PFM", "$H  HEAD.PFM"};
+    for (const auto& l : rows(1, 68)) body.push_back(l);
+    put(f, "CW_08HAN.PDT", doc("杭反力/応力", body));
+    Report r = run();
+    EXPECT_EQ(page_of_text(r, "row01"), 1);
+    EXPECT_EQ(page_of_text(r, "row55"), 1);
+    EXPECT_EQ(page_of_text(r, "row56"), 2);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // hand-written report (fixtures/sample): export to PDF and to pictures
 // without a display.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "test_support.h"
@@ -78,6 +83,84 @@ TEST(Viewolm2, NoReportOrABadArgumentIsAnErrorWithExitCodeOne) {
     EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf")));
     run = folder.run("VIEWOLM2", {"report.pdf"});
     EXPECT_EQ(run.exit_code, 1);
+}
+
+// A small tmpfs mounted for one test: a file system that fills up. Only
+// root may mount it; elsewhere the test says why it was skipped.
+class FullDisk {
+public:
+    explicit FullDisk(const std::string& dir, int kilobytes) : dir_(dir) {
+        std::filesystem::create_directories(dir_);
+        if (geteuid() != 0) {
+            why_ = "the full-disk case needs root to mount a small tmpfs";
+            return;
+        }
+        const std::string opts = "size=" + std::to_string(kilobytes) + "k";
+        if (mount("tmpfs", dir_.c_str(), "tmpfs", 0, opts.c_str()) != 0) {
+            why_ = std::string("no tmpfs could be mounted here: ") + std::strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~FullDisk() {
+        if (mounted_) umount2(dir_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& why() const { return why_; }
+
+private:
+    std::string dir_, why_;
+    bool mounted_ = false;
+};
+
+std::vector<std::string> names_in(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Viewolm2, AnExportOntoAFullDiskFailsAndKeepsTheEarlierFiles) {
+    ProgramFolder folder;
+    add_sample(folder);
+    const std::string disk = folder.file("disk");
+    // Room for the earlier files, not for the report (its PDF is some 40 kB,
+    // a page picture more).
+    FullDisk full(disk, 32);
+    if (!full.mounted()) GTEST_SKIP() << full.why();
+    const std::string earlier_pdf = "%PDF-1.4 the earlier good report\n" + std::string(4000, 'x');
+    tqr::test::write_bytes(disk + "/report.pdf", earlier_pdf);
+    auto run = folder.run("VIEWOLM2", {"--pdf", disk + "/report.pdf"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"PDFファイル(") + disk + "/report.pdf" + u8s(u8")を作成できません。")),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.out, "");  // no path printed as if it had been written
+    EXPECT_EQ(tqr::test::read_bytes(disk + "/report.pdf"), earlier_pdf);
+    EXPECT_EQ(names_in(disk), std::vector<std::string>{"report.pdf"});  // no temporary file left
+
+    // The pictures: the page that cannot be written keeps its earlier file.
+    std::filesystem::create_directories(disk + "/pages");
+    const std::string earlier_png = "\x89PNG earlier page";
+    tqr::test::write_bytes(disk + "/pages/page001.png", earlier_png);
+    run = folder.run("VIEWOLM2", {"--png", disk + "/pages"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"画像ファイル(") + disk + "/pages/page001.png" + u8s(u8")を作成できません。")),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(tqr::test::read_bytes(disk + "/pages/page001.png"), earlier_png);
+    EXPECT_EQ(names_in(disk + "/pages"), std::vector<std::string>{"page001.png"});
+}
+
+TEST(Viewolm2, AnExportIntoAMissingFolderFailsAndCreatesNothing) {
+    ProgramFolder folder;
+    add_sample(folder);
+    const std::string target = folder.file("no/such/folder/report.pdf");
+    const auto run = folder.run("VIEWOLM2", {"--pdf", target});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"PDFファイル(") + target + u8s(u8")を作成できません。")), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(tqr::test::exists(folder.file("no")));
 }
 
 }  // namespace

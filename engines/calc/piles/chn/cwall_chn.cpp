@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "eng_num.h"
 #include "chn.h"
 #include "cwall_steps.h"
 #include "kjn_neire.h"
@@ -39,8 +40,10 @@ struct neire_files {
             y_tugit = open_count("Y_TUGIT.SIK", "ファイル[Y_TUGIT.SIK]をオープンできません (cwall)", n);
     }
     ~neire_files() {
-        for (std::FILE* fp : {k_neire, k_tugit, y_neire, y_tugit})
-            if (fp != nullptr) std::fclose(fp);
+        const char* const names[] = {"K_NEIRE.SIK", "K_TUGIT.SIK", "Y_NEIRE.SIK", "Y_TUGIT.SIK"};
+        std::FILE* const fps[] = {k_neire, k_tugit, y_neire, y_tugit};
+        for (int k = 0; k < 4; ++k)
+            if (fps[k] != nullptr) close_result(fps[k], names[k]);
     }
     neire_files(const neire_files&) = delete;
     neire_files& operator=(const neire_files&) = delete;

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "eng_num.h"
 #include "frm.h"
 
 namespace {
@@ -157,9 +158,9 @@ void cwall_frm_run(hni_state& st) {
 
     for (int f = 0; f < nc; ++f) one_case(st, f, fl);
 
-    std::fclose(fl.dat);
-    std::fclose(fl.sgn);
-    std::fclose(fl.neire);
-    if (fl.tugit != nullptr) std::fclose(fl.tugit);
+    close_result(fl.dat, "FRM_DAT.SIK");
+    close_result(fl.sgn, "FRM_SGN.SIK");
+    close_result(fl.neire, "K_NEIRE.SIK");
+    if (fl.tugit != nullptr) close_result(fl.tugit, "K_TUGIT.SIK");
     frm_vhm_chk(st);
 }

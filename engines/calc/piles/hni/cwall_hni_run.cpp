@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "eng_num.h"
 #include "hni.h"
 
 namespace {
@@ -71,13 +72,16 @@ void cwall_hni_run(hni_state& st) {
     mal_array(st.gnd_r, nc, "tmatp用エリアを確保できません(kikuihan)");
 
     for (int f = 0; f < nc; ++f) first_pass(st, f, katamo, neire, tugit);
-    std::fclose(katamo);
-    std::fclose(neire);
-    if (tugit != nullptr) std::fclose(tugit);
+    close_result(katamo, "katamo.dat");
+    close_result(neire, "K_NEIRE.SIK");
+    if (tugit != nullptr) close_result(tugit, "K_TUGIT.SIK");
+    p_mvar3(st);
+    p_mvar3y(st);
 
     katamo = open_or_stop("katamo.dat", "r", "ファイル[katamo.dat]がオープンできません");
     for (int f = 0; f < nc; ++f) kikuihan(katamo, st, f);
     std::fclose(katamo);
+    p_mvar3z(st);
     p_vhm_chk(st);
 }
 

@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,12 +10,19 @@
 
 namespace {
 
-// Fields 0, 2, 3, 4, 6 and 7 of a data line.
+// Fields 0, 2, 3, 4, 6 and 7 of a data line: decimal logarithms.
 constexpr int kFields = 8;
 constexpr int kRead = 6;
 struct Row {
     double v[kRead];
 };
+
+// The tables step log P0 evenly; a row missing or doubled breaks the step,
+// and the pair around the load would then not be neighbours of the table.
+constexpr double STEP_TOL = 1e-6;
+// A logarithm beyond this has no place in the tables; 10 to its power, and
+// the sums of such powers, would overflow to inf.
+constexpr double LOG_MAX = 100.0;
 
 bool number(const char* s, double& v) {
     char* end = nullptr;
@@ -30,6 +38,39 @@ bool number(const char* s, double& v) {
     err_stop((std::string(name) + what).c_str());
 }
 
+// The line reader takes a last line without its line feed for the end of
+// the file, drops characters beyond a field's slot and leaves a field the
+// line lacks as the previous line had it: on a damaged table each of these
+// would give a wrong row silently. The table's lines are checked whole first.
+void check_lines(FILE* fp, const char* name) {
+    std::string line;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(fp)) != EOF) {
+        any = true;
+        if (c != '\n') {
+            line += static_cast<char>(c);
+            continue;
+        }
+        if (line.size() >= LINE_LEN - 1) fail(fp, name, " の行が長すぎます (kkn_mst)");
+        if (!line.empty() && line[0] != '#') {
+            int fields = 1;
+            std::size_t len = 0;
+            for (char ch : line) {
+                if (ch == ',') {
+                    ++fields;
+                    len = 0;
+                } else if (++len > MST_FIELD_LEN - 1 || ch == '"') {
+                    fail(fp, name, " の数値が読めません (kkn_mst)");
+                }
+            }
+            if (fields != kFields) fail(fp, name, " の項目数が正しくありません (kkn_mst)");
+        }
+        line.clear();
+    }
+    if (any && !line.empty()) fail(fp, name, " が途中で終わっています (kkn_mst)");
+}
+
 }  // namespace
 
 int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[2], double i[2],
@@ -37,34 +78,52 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
     const char* name = type == KKN_C ? "CGATA.MST" : "SGATA.MST";
     FILE* fp = tqr::text::open(name, "rt");
     if (fp == nullptr) fail(nullptr, name, " がありません (kkn_mst)");
+    check_lines(fp, name);
+    std::fclose(fp);
+    fp = tqr::text::open(name, "rt");
+    if (fp == nullptr) fail(nullptr, name, " がありません (kkn_mst)");
 
     char fields[kFields][MST_FIELD_LEN] = {};
     char texts[1][MST_TEXT_LEN] = {};
     Row a{}, b{};
     int rows = 0;
+    int above = 0;  // rows at or above the load
+    double prev = 0.0, first = 0.0, step = 0.0;
     bool found_b = false;
+    // The whole table is read and checked, not only up to the bracketing
+    // pair: a damaged table stops the run whatever the load.
     for (;;) {
         const int st = get_mst_line(fp, fields, kFields, texts, 1);
         if (st < 0) break;
         if (st == 1) continue;
         Row r{};
         const int col[kRead] = {0, 2, 3, 4, 6, 7};
-        for (int c = 0; c < kRead; ++c)
+        for (int c = 0; c < kRead; ++c) {
             if (!number(fields[col[c]], r.v[c])) fail(fp, name, " の数値が読めません (kkn_mst)");
+            if (std::fabs(r.v[c]) > LOG_MAX) fail(fp, name, " の値が範囲外です (kkn_mst)");
+        }
         // Rows must fall strictly, or the bracketing pair is not a pair.
-        if (rows > 0 && !(r.v[0] < a.v[0])) fail(fp, name, " の荷重が降順ではありません (kkn_mst)");
+        if (rows > 0 && !(r.v[0] < prev)) fail(fp, name, " の荷重が降順ではありません (kkn_mst)");
+        prev = r.v[0];
+        if (rows == 1) step = first - r.v[0];
+        if (rows > 1 && std::fabs((first - r.v[0]) - rows * step) > STEP_TOL) {
+            fail(fp, name, " の荷重の行が正しくありません (kkn_mst)");
+        }
+        if (rows == 0) first = r.v[0];
+        ++rows;
+        if (found_b) continue;
         if (r.v[0] < x) {
             b = r;
             found_b = true;
-            break;
+        } else {
+            a = r;
+            ++above;
         }
-        a = r;
-        ++rows;
     }
     std::fclose(fp);
-    if (rows == 0 && !found_b) err_stop((std::string(name) + " にデータがありません (kkn_mst)").c_str());
+    if (rows == 0) err_stop((std::string(name) + " にデータがありません (kkn_mst)").c_str());
     // No row at or above the load: the load is beyond the largest of the table.
-    if (rows == 0) err_stop((std::string("荷重が ") + name + " の範囲を超えています (kkn_mst)").c_str());
+    if (above == 0) err_stop((std::string("荷重が ") + name + " の範囲を超えています (kkn_mst)").c_str());
     // No row below it: the load is at or below the smallest of the table.
     if (!found_b) err_stop((std::string("荷重が ") + name + " の範囲より小さすぎます (kkn_mst)").c_str());
 

@@ -208,7 +208,9 @@ gaibu plate_settings() {
     std::strcpy(g.choi_nm[1], "H.W.L.");
     g.case_choi[0] = 1;
     g.case_kind[0] = 1;
-    g.cw_sun[1] = 0.5;
+    g.cw_type = 3;
+    g.cw_sun[0] = 0.5;  // width c: the thickness
+    g.cw_sun[1] = 2.0;  // height a
     g.cw_hari = 2.0;
     g.cw_w_air = 24.5;
     g.kh = 0.1;

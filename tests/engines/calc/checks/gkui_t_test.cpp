@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cw_genkai.h"
+#include "test_support.h"
 
 namespace {
 
@@ -164,6 +165,27 @@ TEST(PGkuiT, TwelveLinesPerSituationAndRow) {
     const std::string want = std::string("$gkui_t.h  杭頭部結合計算(限界状態設計法)\n") +
                              "0 0    #ケース番号\n" + block + "1 0    #ケース番号\n" + block;
     EXPECT_EQ(std::string(buf), want);
+}
+
+}  // namespace
+
+namespace {
+
+// A zero effective depth of the footing, or a zero pile perimeter, reached
+// a division of the joint checks and printed inf; each now stops the run.
+TEST(KeiGkuiT, ZeroDivisorOfTheJointChecksStops) {
+    const auto with = [](auto change) {
+        Joint j;
+        change(j);
+        j.run(0, 0, 1000.0, -200.0, 100.0, -300.0);
+        std::exit(0);
+    };
+    EXPECT_EXIT(with([](Joint& j) { j.h.oshi_h[0] = 0.0; }), testing::ExitedWithCode(1),
+                tqr::test::u8s(u8"杭頭結合部の照査"));
+    EXPECT_EXIT(with([](Joint& j) { j.h.hiki_h[0] = 0.0; }), testing::ExitedWithCode(1),
+                tqr::test::u8s(u8"杭頭結合部の照査"));
+    EXPECT_EXIT(with([](Joint& j) { j.h.d[0] = 0.0; }), testing::ExitedWithCode(1), tqr::test::u8s(u8"杭頭結合部の照査"));
+    EXPECT_EXIT(with([](Joint&) {}), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

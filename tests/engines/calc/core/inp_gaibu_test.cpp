@@ -441,10 +441,10 @@ TEST(InpGaib, InstallationLinesFollowTheMethod) {
     EXPECT_DOUBLE_EQ(res->g.nkbr_v1[0], 0.8);
     EXPECT_DOUBLE_EQ(res->g.nkbr_v2[0], 40.0);
 
-    d.Drive_method = 0;  // no installation block is written
-    res = read_rec(d);
-    EXPECT_DOUBLE_EQ(res->g.alpha_n, 1.0);
-    EXPECT_EQ(res->r.dosit[0].n, 4);
+    // No installation method: no block is written, and the reader, which
+    // would take the next lines for whatever follows, stops on the code.
+    d.Drive_method = 0;
+    EXPECT_EXIT(read_rec(d), testing::ExitedWithCode(1), "");
 }
 
 TEST(InpGaib, ClayWithoutNTakesTheNOfItsCohesion) {

@@ -262,6 +262,38 @@ TEST(SetTraiT, RowsOfThePileCases) {
     EXPECT_EQ(s.trai[8]->kind, ROW_INERTIA);
 }
 
+// The wave component of a trough carries the trough's uplift with its
+// pressure (the superstructure trough case 1 at tide 0 has both), so the
+// pull reaches the pile-head combinations under the wave load factor; the
+// crest's wave component has no uplift.
+TEST(SetTraiT, TroughWaveComponentCarriesTheUplift) {
+    for (const bool two : {false, true}) {
+        Summary s;
+        const kui_case_rec cases[] = {{1, 0, 0, 0, 0}, {1, 0, 1, 0, 1}};
+        s.g.kui_case_cnt = 0;
+        for (const kui_case_rec& k : cases) s.g.kui_case[s.g.kui_case_cnt++] = k;
+        s.g.case_cnt = s.g.jbu_case_cnt + s.g.kui_case_cnt;
+        if (two) {
+            s.run2();
+        } else {
+            s.run();
+        }
+        expect_rows(*s.trai[4], {{"波　圧", 0, 30, 0, M0}}, "crest");
+        expect_rows(*s.trai[5], {{"揚圧力", -50, 0, -125, 0}, {"波　圧", 0, -12, 0, M1}}, "trough");
+        // Per pile spacing (2.0 m) for the pile analysis.
+        EXPECT_DOUBLE_EQ(s.kf[5]->V[1], -100.0);
+        EXPECT_DOUBLE_EQ(s.kf[5]->MV[1], -250.0);
+        // Without uplift at the tide the trough component is the pressure alone.
+        s.yat[0] = nullptr;
+        if (two) {
+            s.run2();
+        } else {
+            s.run();
+        }
+        expect_rows(*s.trai[5], {{"波　圧", 0, -12, 0, M1}}, "trough without uplift");
+    }
+}
+
 TEST(SetTraiT2, EarthquakeCasesUseTheirOwnSideAndBothRows) {
     Summary s;
     s.g.kh = 0.2;

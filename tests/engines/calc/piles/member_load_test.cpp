@@ -163,14 +163,15 @@ TEST_F(MemberLoads, ProfilesOfTheOtherFormulas) {
     run(0);
     expect_list(plate, {{2, 0, 8, -60, -60}}, "breaking plate");
 
-    // Along the wall, H 4: 0 at 2 - 3 = -1, +40 at 2 + 1 = 3: 10 at the head.
+    // Along the wall, H 4: 0 at 2 - 3 = -1, 40 at 2 + 1 = 3: 10 at the head;
+    // a crest, so negated like the other crests.
     g.hats_sw = 3;
     g.case_kind[0] = 1;
     sois[0]->H75 = 3.0;
     sois[0]->H25 = 1.0;
     sois[0]->p = 40.0;
     run(0);
-    expect_list(plate, {{2, 0, 3, 10, 40}, {2, 3, 8, 40, 40}}, "along-wave plate");
+    expect_list(plate, {{2, 0, 3, -10, -40}, {2, 3, 8, -40, -40}}, "along-wave plate");
 }
 
 TEST_F(MemberLoads, EarthquakeCases) {

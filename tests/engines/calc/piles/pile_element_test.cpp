@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <string>
 
+#include "calc_input_util.h"
 #include "fatal_text.h"
+#include "loads_util.h"
 #include "kui_elm.h"
 #include "test_support.h"
 
@@ -264,6 +266,85 @@ TEST_F(PileRow, HPileDimensionsLessTwiceTheCorrosion) {
     set_I_h(0.398, 0.198, 0.006, 0.011, 0, a, i);
     EXPECT_NEAR(A.a[0], a, 1e-15);
     EXPECT_NEAR(A.ii[0], i, 1e-15);
+}
+
+// A 400 x 200 x 8 x 13 H-section. c = rate x 50 years: 3 mm per face leaves
+// every plate positive, 5 mm per face eats the 8 mm web.
+class HPileRow : public PileRow {
+protected:
+    void SetUp() override {
+        PileRow::SetUp();
+        g.hkui_sw = 1;
+        h.hh[0] = 0.4;
+        h.hb[0] = 0.2;
+        h.tw[0] = 0.008;
+        h.tf[0] = 0.013;
+    }
+};
+
+TEST_F(HPileRow, PositiveWebAfterCorrosionKeepsTheHSectionFormulas) {
+    g.fsk[0].rate[0] = 0.06;  // c = 3 mm
+    build();
+    // Hand calculation with H 394, B 194, tw 2, tf 7 mm, web height
+    // hw = H - 2 tf = 380 mm:
+    //   A = hw tw + 2 B tf = 760 + 2716 = 3476 mm2 = 34.76 cm2
+    //   Ix = (B H^3 - (B - tw) hw^3) / 12
+    //      = (194 x 394^3 - 192 x 380^3) / 12 = 110 849 574.67 mm4 = 11084.957 cm4
+    //   Iy = (2 tf B^3 + hw tw^3) / 12 = (14 x 194^3 + 380 x 8) / 12 = 8 518 534.67 mm4
+    EXPECT_NEAR(A.a[0] * 1e4, 34.76, 1e-9);
+    EXPECT_NEAR(A.ii[0] * 1e8, 11084.957467, 1e-5);
+    EXPECT_NEAR(A.h_tw[0], 0.002, 1e-12);
+    EXPECT_NEAR(A.h_tf[0], 0.007, 1e-12);
+    h.jiku[0] = 1;
+    build();
+    EXPECT_NEAR(A.ii[0] * 1e8, 851.853467, 1e-5);
+    // The record without corrosion keeps the nominal plates:
+    // A = 374 x 8 + 2 x 200 x 13 = 8192 mm2.
+    EXPECT_NEAR(B.a[0] * 1e4, 81.92, 1e-9);
+}
+
+TEST_F(HPileRow, PlateCorrodedAwayStopsNamingRowZoneAndPlate) {
+    g.fsk[0].rate[0] = 0.1;  // c = 5 mm: tw 8 - 10 = -2 mm
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1),
+                fatal(u8"前杭 腐食範囲1 (上限 +0.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
+                      u8"(8.0 - 2 x 5.0 = -2.0 mm) (set_kui_elm)"));
+}
+
+TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
+    // A second zone from -5 m (in the air above the ground at 10 m depth)
+    // that corrodes 7 mm per face: the web goes first, then the flange.
+    g.fsk[0].n = 2;
+    g.fsk[0].btm[0] = -5.0;
+    g.fsk[0].top[1] = -5.0;
+    g.fsk[0].btm[1] = -999.0;
+    g.fsk[0].rate[1] = 0.14;
+    h.tw[0] = 0.016;
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1),
+                fatal(u8"前杭 腐食範囲2 (上限 -5.000 m) で腐食後のフランジ厚 tf が 0 以下になります "
+                      u8"(13.0 - 2 x 7.0 = -1.0 mm) (set_kui_elm)"));
+    // Exactly zero is no section either.
+    h.tf[0] = 0.014;
+    h.tw[0] = 0.014;
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1),
+                fatal(u8"前杭 腐食範囲2 (上限 -5.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
+                      u8"(14.0 - 2 x 7.0 = 0.0 mm) (set_kui_elm)"));
+}
+
+// The H-section sample (428 x 407 x 20 x 35, 40 years) with a splash zone
+// that takes 10 mm per face: tqrcal stops before any result is written.
+TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
+    Project_input d = loads_test::sample("HSECTION.pxn");
+    ASSERT_EQ(d.Hsec_tw[0], 20.0);
+    d.Fsk_data[0].Fsk_rate[0] = 0.25;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    const auto out = pf.run("tqrcal");
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_EQ(out.err, tqr::test::u8s(u8"error\n前杭 腐食範囲1 (上限 +2.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
+                                      u8"(20.0 - 2 x 10.0 = 0.0 mm) (set_kui_elm)\n"));
+    EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
 }
 
 TEST_F(PileRow, SheetPileWidth) {

@@ -214,8 +214,8 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
 struct SampleRun {
     tqr::test::ProgramFolder pf;
     tqr::test::ProgramFolder::Run out;
-    explicit SampleRun(int design_method) {
-        Project_input d = loads_test::sample("SAMPLE.pxn");
+    explicit SampleRun(int design_method, const char* doc = "SAMPLE.pxn") {
+        Project_input d = loads_test::sample(doc);
         d.Design_method = design_method;
         pf.add_program("tqrcal");
         pf.add_all_data();
@@ -272,6 +272,77 @@ TEST(PKjMaxRun, LimitStateDesignAxialForcesAreTheSignedExtremesOfThePatterns) {
         EXPECT_NEAR(wave[4 * r + 3], lo, 0.0005) << r;
     }
     EXPECT_EQ(dat[1], dat[0]);
+}
+
+// SOIHA (limit state, one vertical front pile, no buoyancy): the three
+// trough cases lift the superstructure off its pile. The uplift is a wave
+// load: it must come with the trough's wave component into the pile-head
+// combinations, under the wave load factor, and give the joint a pull-out
+// force to check.
+TEST(PKjMaxRun, TroughUpliftReachesTheDesignPullOutForceAndTheJointCheck) {
+    const Project_input d = loads_test::sample("SOIHA.pxn");
+    SampleRun run(1, "SOIHA.pxn");
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    ASSERT_EQ(d.Pile_rows, 1);
+    ASSERT_EQ(d.Kui_angle[0], 0.0);
+
+    // The weight and the uplift per metre from the load table of a trough
+    // case in cwall.sik, and the pile spacing.
+    const auto sik = run.lines("cwall.sik");
+    const std::string head = "$syrkn_gki.h  kui_mov_vh.h  外力の集計";
+    const auto at = std::find(sik.begin(), sik.end(), head);
+    ASSERT_NE(at, sik.end());
+    const double spacing = reals(*(at + 1))[1];
+    double W = 0.0, U = 0.0;
+    for (auto it = at; it != sik.end() && (W == 0.0 || U == 0.0); ++it) {
+        if (it->rfind("壁　体 ", 0) == 0) W = reals(it->substr(std::strlen("壁　体 ")))[0];
+        if (it->rfind("揚圧力 ", 0) == 0) U = -reals(it->substr(std::strlen("揚圧力 ")))[0];
+    }
+    ASSERT_GT(W, 0.0);
+    ASSERT_GT(U, W);  // the uplift outweighs the superstructure
+
+    // Hand calculation for a single vertical pile, which takes all vertical
+    // load: permanent component N0 = W s, trough wave component N1 = -U s,
+    // design pattern N = g_self N0 + g_wave N1 (ultimate state, wave).
+    const double g_self = d.Gf_self[0][0], g_wave = d.Gf_wave[0][0];
+    const double N0 = W * spacing, N1 = -U * spacing;
+    const double Nd = g_self * N0 + g_wave * N1;
+    ASSERT_LT(Nd, 0.0);
+
+    int troughs = 0;
+    for (const auto& l : run.lines("KJ_MAXA.DAT")) {
+        const auto v = reals(l);
+        ASSERT_EQ(v.size(), 13u);
+        if (v[1] != 1 || v[2] != 0 || v[3] != 0) continue;  // the front pile's N at a trough
+        ++troughs;
+        EXPECT_NEAR(v[4], N0, 0.0015) << l;
+        EXPECT_NEAR(v[5], g_self, 1e-9) << l;
+        EXPECT_NEAR(v[6], N1, 0.0015) << l;
+        EXPECT_NEAR(v[7], g_wave, 1e-9) << l;
+        EXPECT_NEAR(v[12], Nd, 0.0015) << l;
+    }
+    EXPECT_EQ(troughs, 3);
+
+    // Design minimum N of the wave situation: the factored trough tension.
+    const auto dat = run.lines("KJ_MAX.DAT");
+    ASSERT_EQ(dat.size(), 4u);
+    EXPECT_NEAR(reals(dat[0])[3], Nd, 0.0015);
+
+    // The joint of the front pile in the wave situation: the pull-out
+    // punching is switched on and checked with Vd = |Nd|, ratio gi Vd / Vpcd.
+    const auto s2 = run.lines("cwall2.sik");
+    const auto g = std::find(s2.begin(), s2.end(), "$gkui_t.h  杭頭部結合計算(限界状態設計法)");
+    ASSERT_NE(g, s2.end());
+    ASSERT_GT(s2.end() - g, 12);
+    EXPECT_EQ(reals(*(g + 1))[0], 0);  // situation 0, row 0
+    const auto sw = reals(*(g + 2));
+    EXPECT_EQ(sw[4], 1);  // pull-out punching on
+    const auto gi = reals(*(g + 4));
+    const auto forces = reals(*(g + 6));
+    EXPECT_NEAR(forces[4], -Nd, 0.0015);  // Vd of the pull-out
+    const auto cap = reals(*(g + 10));
+    ASSERT_GT(cap[7], 0.0);
+    EXPECT_NEAR(reals(*(g + 12))[4], gi[4] * -Nd / cap[7], 1e-5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // equilibrium of every case, the fixed-head forces of a protruding pile, the
 // profiles, the scratch records and the files of the analysis.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -311,6 +312,100 @@ TEST_F(Hni, EquilibriumOfEveryCaseFromTheCheckList) {
         EXPECT_NEAR(ms.dlt[0], st.dx[f], 1e-4 * std::fabs(st.dx[f]));
         EXPECT_NEAR(ms.pit[0], st.alpha[f], 1e-4 * std::fabs(st.alpha[f]) + 1e-9);
         EXPECT_EQ(ms.n_top, 6);
+    }
+}
+
+// The trace dumps: the model of every case after the first pass, the plate
+// lists, and the equivalent nodal forces, head forces and displacement after
+// the second, each value as the analysis holds it.
+TEST_F(Hni, TraceDumpsHoldTheModelAndResultsOfEveryCase) {
+    row(0, 1.0, 30.0, 6.0);
+    row(1, 5.0, 30.0, 6.0, 50000.0, 10.0);
+    g.case_cnt = g.jbu_case_cnt = g.nami_cnt = 2;
+    g.case_kind[1] = 2;
+    st.loads = front_load(-20.0, 6.0);
+    st.ki_kind = {0, 0};
+    st.ki_side = {1, 0};
+    st.case_no = {0, 1};
+    st.V = {3000.0, 2500.0};
+    st.H = {-400.0, 150.0};
+    st.M = {800.0, -300.0};
+    run();
+
+    auto nums = [](const std::string& line) {
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double x; in >> x;) v.push_back(x);
+        return v;
+    };
+    const auto m3 = lines_of("m_var_3.qqq");
+    ASSERT_GT(m3.size(), 5u);
+    EXPECT_EQ(m3[0], "2 2 2");
+    EXPECT_EQ(m3[1], "0 0 1 0");
+    EXPECT_EQ(m3[2], "1 0 0 1");
+    std::size_t k = 3;
+    for (int f = 0; f < 2; ++f) {
+        const kui_kiso& kiso = st.kui_kiso[f];
+        ASSERT_EQ(m3.at(k++), std::to_string(f));
+        for (int e = 0; e < 2; ++e) {
+            ASSERT_EQ(m3.at(k++), std::to_string(e));
+            for (const kui_elm* r : {&kiso.elm[e], &kiso.elm0[e]}) {
+                ASSERT_EQ(static_cast<int>(nums(m3.at(k++))[0]), r->n);
+                const auto last = nums(m3.at(k + r->n - 1));
+                EXPECT_NEAR(last[3], r->ii[r->n - 1], 1e-18);  // I with 18 decimals
+                k += r->n;
+            }
+            const auto springs = nums(m3.at(k++));
+            ASSERT_EQ(springs.size(), 6u);
+            EXPECT_NEAR(springs[4], kiso.kv[e], 1e-9 * kiso.kv[e]);
+            const int loads = static_cast<int>(nums(m3.at(k++))[0]);
+            EXPECT_EQ(loads, st.ckuikj[f].kj[e].n);
+            if (e == 0) {
+                EXPECT_GT(loads, 0);  // only the front pile is loaded
+            }
+            k += loads;
+        }
+        const auto inv = nums(m3.at(k++));
+        ASSERT_EQ(inv.size(), 9u);
+        for (int i = 0; i < 9; ++i) EXPECT_NEAR(inv[i], kiso.gun_inv[i], 1e-15) << i;
+    }
+    EXPECT_EQ(m3.at(k++), "0 3000.000000 -400.000000 800.000000");
+    EXPECT_EQ(m3.at(k++), "1 2500.000000 150.000000 -300.000000");
+    EXPECT_EQ(k, m3.size());
+
+    const auto m3y = lines_of("m_var_3y.qqq");
+    ASSERT_FALSE(m3y.empty());
+    EXPECT_EQ(m3y[0], "2");
+    EXPECT_EQ(m3y.size(), 3u + st.ckuikjz[0].kj.n + st.ckuikjz[1].kj.n);
+
+    const auto m3z = lines_of("m_var_3z.qqq");
+    ASSERT_EQ(m3z.size(), 1u + 2 * 3);
+    EXPECT_EQ(m3z[0], "2 2");
+    for (int f = 0; f < 2; ++f) {
+        for (int e = 0; e < 2; ++e) {
+            const auto v = nums(m3z[1 + 3 * f + e]);
+            ASSERT_EQ(v.size(), 8u);
+            EXPECT_NEAR(v[2], st.touka_v[f][e], 1e-6);
+            EXPECT_NEAR(v[3], st.touka_h[f][e], 1e-6);
+            EXPECT_NEAR(v[5], st.vhm[f].n_tou[e], 1e-6);
+            EXPECT_NEAR(v[7], st.vhm[f].m_tou[e], 1e-6);
+        }
+        const auto d = nums(m3z[3 + 3 * f]);
+        EXPECT_NEAR(d[1], st.dx[f], 1e-17);
+        EXPECT_NEAR(d[3], st.alpha[f], 1e-17);
+    }
+}
+
+TEST_F(Hni, ADumpThatCannotBeWrittenStopsTheRun) {
+    row(0, 2.0, 30.0, 0.0);
+    loads(500.0, 100.0, 0.0);
+    for (const char* name : {"m_var_3.qqq", "m_var_3y.qqq", "m_var_3z.qqq"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(::mkdir(name, 0755), 0);  // a folder cannot be opened as a file
+        const std::string text =
+            tqr::test::u8s(u8"ファイル[") + name + tqr::test::u8s(u8"]をオープンできません");
+        EXPECT_EXIT(run(), testing::ExitedWithCode(1), testing::Eq("error\n" + text + "\n"));
+        ASSERT_EQ(::rmdir(name), 0);
     }
 }
 

@@ -1,0 +1,55 @@
+#include "CheckPlateReach.h"
+
+#include <cmath>
+
+namespace File_io {
+namespace {
+
+// The calculation's tolerances: a plate bottom this close below the
+// superstructure bottom is no plate, a tide this close above the plate
+// bottom is not above it.
+constexpr double Plate_tol = 0.0001;
+// Bytes of a tide name in the calculation, the end mark included.
+constexpr std::size_t Tide_name_bytes = 16;
+
+// A level as the calculation input carries it (3 decimals), so that both
+// sides decide alike.
+double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+bool Cp932_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// The arbitrary tide's name as the calculation keeps it: cut to its slot at
+// a character boundary.
+std::string Calc_tide_name(const std::string& name) {
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t w = Cp932_lead(static_cast<unsigned char>(name[i])) && i + 1 < name.size() ? 2 : 1;
+        if (i + w > Tide_name_bytes - 1) break;
+        i += w;
+    }
+    return name.substr(0, i);
+}
+
+std::string Tide_label(const Project_input& p, int t) {
+    static const char* const fixed[] = {"H.H.W.L", "H.W.L", "L.W.L"};
+    return t < 3 ? fixed[t] : Calc_tide_name(p.Tide_name);
+}
+
+}  // namespace
+
+std::optional<std::string> Plate_reach_failure(const Project_input& p) {
+    if (p.Struct_type != 0) return std::nullopt;
+    const double bottom = As_written(p.Level[1]), plate = As_written(p.Level[2]);
+    if (bottom - plate <= Plate_tol) return std::nullopt;
+    for (int t = 0; t < 4; ++t) {
+        if (p.Tide_case[t] != 1 && p.Tide_case[t] != 2) continue;
+        // The crest case comes first among a tide's cases, and it is the
+        // one the calculation names.
+        if (As_written(p.Tide_level[t]) - plate <= Plate_tol) {
+            return Tide_label(p, t) + " 波の山で作用する荷重がカーテン版まで達していません";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace File_io

@@ -1,0 +1,178 @@
+// The command-line calculation run as a user starts it: one run per program
+// folder, the document name in the report's own text, and every warning of
+// an engine on the screen. Stand-in engines in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tqr::test::read_bytes;
+using tqr::test::u8s;
+using tqr::test::write_bytes;
+
+// A stand-in engine: appends its name to run.log; `body` runs before it exits 0.
+std::string stub(const std::string& name, const std::string& body = "") {
+    return "#!/bin/sh\necho " + name + " >> run.log\n" + body + "exit 0\n";
+}
+
+// tqrchk waits while the file "hold" exists, until "go" appears (at most
+// about 30 s, so a failed test never leaves it behind for long).
+const std::string hold_body =
+    "if [ -e hold ]; then\n  touch started\n  i=0\n"
+    "  while [ ! -e go ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\nfi\n";
+
+bool wait_for(const std::string& path) {
+    for (int i = 0; i < 1000 && !tqr::test::exists(path); ++i) ::usleep(20000);
+    return tqr::test::exists(path);
+}
+
+class TqrRun : public ::testing::Test {
+protected:
+    tqr::test::ProgramFolder folder;
+    tqr::test::TempFolder docs;
+
+    void SetUp() override {
+        folder.add_program("tqr_run");
+        folder.add_data("SYSVER.DAT");
+        program("tqrchk", stub("tqrchk", hold_body));
+        for (const char* name : {"tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) program(name, stub(name));
+    }
+    void program(const std::string& name, const std::string& script) {
+        write_bytes(folder.file(name), script);
+        fs::permissions(folder.file(name), fs::perms::owner_all);
+    }
+    // A copy of the bundled sample document under `name` (a UTF-8 path
+    // below the documents folder).
+    std::string doc(const std::string& name) {
+        const std::string path = docs.file(name);
+        fs::create_directories(fs::path(path).parent_path());
+        fs::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", path);
+        return path;
+    }
+    // Starts a run without waiting for it.
+    pid_t start(const std::string& document) {
+        pid_t pid = ::fork();
+        if (pid == 0) {
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+            const std::string prog = folder.file("tqr_run");
+            ::execl(prog.c_str(), prog.c_str(), document.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid;
+    }
+    static int wait_exit(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(TqrRun, SecondRunInTheFolderStopsAtOnceAndTouchesNothing) {
+    write_bytes(folder.file("hold"), "");
+    const pid_t first = start(doc("first.pxn"));
+    ASSERT_TRUE(wait_for(folder.file("started")));
+    const std::string cal_data = read_bytes(folder.file("CAL_DATA"));
+    const std::string calc_input = read_bytes(folder.file("DMV_WIN.CAL"));
+    const std::string timedate = read_bytes(folder.file("TIMEDATE"));
+    EXPECT_EQ(cal_data, "first\r\n");
+
+    auto second = folder.run("tqr_run", {doc("second.pxn")});
+    EXPECT_EQ(second.exit_code, 1);
+    EXPECT_EQ(second.err,
+              u8s(u8"error\nこのプログラムフォルダーでは別の計算が実行中です。その計算が終わってから実行してください。\n"));
+    EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), cal_data);
+    EXPECT_EQ(read_bytes(folder.file("DMV_WIN.CAL")), calc_input);
+    EXPECT_EQ(read_bytes(folder.file("TIMEDATE")), timedate);
+    EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrchk\n");
+
+    write_bytes(folder.file("go"), "");
+    EXPECT_EQ(wait_exit(first), 0);
+    EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "first\r\n");
+    EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
+}
+
+TEST_F(TqrRun, KilledRunNeverBlocksTheNext) {
+    write_bytes(folder.file("hold"), "");
+    const pid_t first = start(doc("first.pxn"));
+    ASSERT_TRUE(wait_for(folder.file("started")));
+    ASSERT_EQ(::kill(first, SIGKILL), 0);
+    EXPECT_EQ(wait_exit(first), -1);
+    write_bytes(folder.file("go"), "");  // lets the orphaned stand-in end
+    fs::remove(folder.file("hold"));
+
+    auto next = folder.run("tqr_run", {doc("next.pxn")});
+    EXPECT_EQ(next.exit_code, 0) << next.err;
+    EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "next\r\n");
+}
+
+TEST_F(TqrRun, WarningOfTheSummaryIsShownAndTheRunSucceeds) {
+    const std::string warning = u8s(u8"結果ファイル(CW_KEKKA.DAT)のケース3を読み飛ばしました: 潮位名が23バイトを超えています。");
+    program("tqrrlt", stub("tqrrlt", "printf 'warning\\n%s\\n' '" + warning + "' >&2\n"));
+    auto r = folder.run("tqr_run", {doc("plan.pxn")});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "warning\n" + warning + "\n");
+    EXPECT_NE(r.out.find("calculation complete"), std::string::npos);
+}
+
+TEST_F(TqrRun, JapaneseNameInAJapaneseFolderReachesTheRunHeaderAsCp932) {
+    auto r = folder.run("tqr_run", {doc(u8s(u8"設計 フォルダ/設計 例.pxn"))});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "設計 例\r\n");  // CP932 bytes
+
+    auto refused = folder.run("tqr_run", {doc(u8s(u8"設計 フォルダ/設計😀.pxn"))});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_EQ(refused.err.rfind(u8s(u8"error\n文書名(設計?.pxn)にシフトJISで表せない文字(U+1F600)があります。"), 0), 0u)
+        << refused.err;
+    EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "設計 例\r\n");
+}
+
+TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
+    fs::remove(folder.file("tqrprn"));
+    auto r = folder.run("tqr_run", {doc("plan.pxn")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)がプログラムフォルダーに見つかりません。\n"));
+}
+
+
+// The whole chain with the real engines and the viewer: the name reaches
+// the second line of every report document, and the exported PDF shows it.
+TEST(TqrRunChain, JapaneseDocumentNameIsPrintedOnTheReport) {
+    if (std::system("pdftotext -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    tqr::test::ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT", "VIEWOLM2"}) folder.add_program(p);
+    folder.add_all_data();
+    tqr::test::TempFolder docs;
+    const std::string doc = docs.file(u8s(u8"設計 フォルダ/設計 例.pxn"));
+    fs::create_directories(fs::path(doc).parent_path());
+    fs::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", doc);
+
+    auto run = folder.run("tqr_run", {doc});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tqr::text::read_lines(folder.file("CW_00CHK.PDT"), &lines));
+    ASSERT_GE(lines.size(), 2u);
+    const std::string tail = "        設計 例";  // eight blanks and the CP932 name
+    EXPECT_EQ(lines[1].substr(lines[1].size() - tail.size()), tail) << lines[1];
+
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    auto pdf = folder.run("VIEWOLM2", {"--pdf", folder.file("report.pdf")});
+    ASSERT_EQ(pdf.exit_code, 0) << pdf.err;
+    const std::string cmd = "pdftotext -layout '" + folder.file("report.pdf") + "' '" + folder.file("report.txt") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::string shown = read_bytes(folder.file("report.txt"));
+    const std::string name = u8s(u8"設計 例");
+    EXPECT_NE(shown.find(name), std::string::npos) << shown.substr(0, 400);
+}
+
+}  // namespace
