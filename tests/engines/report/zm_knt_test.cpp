@@ -298,7 +298,7 @@ Report whole(int rows) {
     g.jbu_ten = 6.0, g.jbu_kmen = 3.0, g.cw_kabu = -5.0, g.jiban = -12.0, g.mound = -12.0, g.dosit_ten = -12.0;
     g.choi_el[0] = 2.8, g.choi_el[1] = 1.8, g.kento_sw0[0] = 1, g.kento_sw0[1] = 2;
     g.kento_sw0[2] = g.kento_sw0[3] = 3;
-    g.cw_sun[1] = 0.8, g.cw_kyori = 0.4, g.kui_type[0] = g.kui_type2[0] = 2, g.kui_type[1] = g.kui_type2[1] = 2;
+    g.cw_sun.c = 0.8, g.cw_kyori = 0.4, g.kui_type[0] = g.kui_type2[0] = 2, g.kui_type[1] = g.kui_type2[1] = 2;
     SikKozo& k = rp.kozo;
     const double x[4] = {0, 0, 6, 6}, y[4] = {3, 6, 6, 3};
     k.jbu_n = 4;
