@@ -23,30 +23,51 @@ void stop_bad_count(const char* what, int value) {
     err_stop(msg.c_str());
 }
 
-// The file's lines, comment lines passed over; a line past the end of the
-// file is empty, so its values read as 0.
+// The file's lines, comment lines passed over. A line past the end of the
+// file is empty, and a value that is not there or not a well-formed finite
+// number stops the run naming the line and the value's place in it: the
+// report generator never writes one.
 struct KekReader {
     FILE* fp;
     char line[LINE_LEN];
     char tok[LINE_LEN];
+    int line_no = 0;   // of the current line, counting every line of the file
+    int field_no = 0;  // of the last value taken from it
 
     // False when the file had no further line.
     bool next() {
-        line[0] = '\0';
-        read_line(line, fp);
-        // Only at the end of the file can a "$" line be left in the buffer.
-        if (line[0] == '$') line[0] = '\0';
-        const bool got = line[0] != '\0';
-        cut_nl(line, LINE_LEN);
-        return got;
+        const LineFetch got = fetch_line(fp, line, LINE_LEN, line_no);
+        field_no = 0;
+        at_end = got == LineFetch::end;
+        if (got == LineFetch::damaged) {
+            const std::string msg =
+                std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(line_no) + " 行目が壊れています。";
+            err_stop(msg.c_str());
+        }
+        return got == LineFetch::data;
+    }
+    bool at_end = false;  // the last next() found no line
+
+    [[noreturn]] void bad_value() {
+        // A value missing after the last line: the file was cut.
+        const bool cut = at_end || (tok[0] == '\0' && std::feof(fp));
+        const std::string msg = cut ? std::string("結果ファイル(") + KEKKA + ")が途中で終わっています。"
+                                       : "結果ファイル" + bad_value_text(KEKKA, line_no, field_no, tok);
+        err_stop(msg.c_str());
     }
     int int_value() {
         get_token(line, tok);
-        return to_int(tok);
+        ++field_no;
+        int v = 0;
+        if (!tok_int(tok, v)) bad_value();
+        return v;
     }
     double real_value() {
         get_token(line, tok);
-        return to_real(tok);
+        ++field_no;
+        double v = 0.0;
+        if (!tok_real(tok, v)) bad_value();
+        return v;
     }
 };
 

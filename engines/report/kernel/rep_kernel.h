@@ -30,6 +30,22 @@ double to_real(const char* text);
 // not split a double-byte CP932 character.
 size_t cp932_cut(const char* text, size_t max_bytes);
 
+// Strict conversions for the files the engines hand to each other: true only
+// when the whole token is a finite decimal number (an integer within int);
+// v is left as it was otherwise.
+bool tok_int(const char* tok, int& v);
+bool tok_real(const char* tok, double& v);
+
+// Next line that does not begin with "$" into buf (line end dropped),
+// counting every line read in line_no. A line longer than the buffer or
+// holding a NUL byte is damaged: no writer makes one.
+enum class LineFetch { data, end, damaged };
+LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no);
+
+// "(file)の N 行目の K 番目の値 "tok" が正しくありません。" (or "がありません。"
+// for a value that is not there): the tail of a reader's message.
+std::string bad_value_text(const char* file, int line_no, int field_no, const char* tok);
+
 // ---- output files --------------------------------------------------------
 
 // Creates a report file in text mode ("wt"); a file that cannot be created

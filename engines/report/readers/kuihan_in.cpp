@@ -23,34 +23,53 @@ void KuiIn::bad(const char* what, long value, long lo, long hi) {
 }
 
 void KuiIn::next() {
-    // read_line leaves the buffer as it was at the end of the file, so an
-    // empty buffer (or a label line left in it) means there was no line.
-    line_[0] = '\0';
-    read_line(line_, fp_);
-    if (line_[0] == '\0' || line_[0] == '$')
-        stop("報告書作成用ファイル(" + name_ + ")が途中で終わっています。");
-    cut_nl(line_, LINE_LEN);
+    const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
+    field_no_ = 0;
+    if (got == LineFetch::end) stop("報告書作成用ファイル(" + name_ + ")が途中で終わっています。");
+    if (got == LineFetch::damaged)
+        stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目が壊れています。");
 }
 
 void KuiIn::skip(int n) {
     for (int k = 0; k < n; ++k) next();
 }
 
-int KuiIn::i() {
+void KuiIn::token() {
     get_token(line_, tok_);
-    return to_int(tok_);
+    ++field_no_;
+}
+
+void KuiIn::bad_value() {
+    // A value missing from a last line without its line end: the file was cut.
+    if (tok_[0] == '\0' && std::feof(fp_)) stop("報告書作成用ファイル(" + name_ + ")が途中で終わっています。");
+    stop("報告書作成用ファイル" + bad_value_text(name_.c_str(), line_no_, field_no_, tok_));
+}
+
+int KuiIn::code(const char* what, int lo, int hi) {
+    const int v = i();
+    if (v < lo || v > hi)
+        stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目の" + what + " " +
+             std::to_string(v) + " が範囲外です（" + std::to_string(lo) + " 以上 " + std::to_string(hi) + " 以下）");
+    return v;
+}
+
+int KuiIn::i() {
+    token();
+    int v = 0;
+    if (!tok_int(tok_, v)) bad_value();
+    return v;
 }
 
 double KuiIn::r() {
-    get_token(line_, tok_);
-    const double v = to_real(tok_);
-    // "nan" and "inf" convert, but no result of the engine is one.
-    if (!std::isfinite(v)) stop("報告書作成用ファイル(" + name_ + ")の数値が正しくありません。");
+    token();
+    double v = 0.0;
+    // "nan", "inf" and "0x1F" convert, but no result of the engine is one.
+    if (!tok_real(tok_, v)) bad_value();
     return v;
 }
 
 std::string KuiIn::name() {
-    get_token(line_, tok_);
+    token();
     return std::string(tok_, cp932_cut(tok_, KUI_NM_LEN));
 }
 

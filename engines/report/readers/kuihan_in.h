@@ -25,13 +25,18 @@ public:
     void next();
     // Passes over n data lines.
     void skip(int n = 1);
-    // Next value of the current line; an empty or non-numeric token is 0.
+    // Next value of the current line; a value that is not there or not a
+    // well-formed finite number (an integer within int for i) stops the run
+    // naming the file, the line and the value's place in it.
     int i();
     double r();
     // Next value as a case name, cut to its room.
     std::string name();
     // Next value as a count of at most hi entries; another value stops the run.
     int count(const char* what, int hi);
+    // Next value as a code the report branches on, from lo to hi; another
+    // value stops the run naming the file, the line and the field.
+    int code(const char* what, int lo, int hi);
     // Closes the file and stops the run with the message.
     [[noreturn]] void stop(const std::string& msg);
     // The file's message that a value is outside its range lo to hi.
@@ -52,6 +57,11 @@ private:
     std::string name_;
     char line_[LINE_LEN] = {};
     char tok_[LINE_LEN] = {};
+    int line_no_ = 0;   // of the current line, counting every line of the file
+    int field_no_ = 0;  // of the last value taken from it
+
+    void token();
+    [[noreturn]] void bad_value();
 };
 
 // "kba[%02d].hh[%02d]": the name of a per-case, per-row array in the memory

@@ -159,7 +159,9 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
 
     in.next();
     rp.gaibu.sentan_sw = in.i();
-    rp.gaibu.dasetu_sw = in.i();
+    // The installation method decides the bearing lines and the
+    // negative-friction check.
+    rp.gaibu.dasetu_sw = in.code("打設方法", 1, 3);
 
     // The sheet-pile writers have no H-section lines.
     const bool h_section = rp.hkui_sw != 0 && pile_method(m);
@@ -412,7 +414,8 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
         in.skip();
         for (int r = 0; r < rp.kui_hon; ++r) {
             in.next();
-            k.sj_kind[r] = in.i();
+            // Push-in or pull-out: chooses the check and the result-case line.
+            k.sj_kind[r] = in.code("押込み・引抜きの区分", 0, 1);
             k.sj_soil[r] = in.i();
             k.nsou[r] = in.count("層数", KUI_SOU_MAX);
             in.i();
@@ -426,7 +429,10 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             in.next();
             for (double& v : k.l1[r]) v = in.r();
             in.next();
-            for (double& v : k.l2[r]) v = in.r();
+            // The tip line of a driven pile has seven values, that of an
+            // inner-excavated pile five.
+            const int n_tip = rp.gaibu.dasetu_sw == 1 ? 7 : 5;
+            for (int j = 0; j < n_tip; ++j) k.l2[r][j] = in.r();
             in.next();
             k.l3_sw[r] = in.i();
             for (double& v : k.l3[r]) v = in.r();

@@ -40,18 +40,20 @@ void settings(SikIn& in, Report& rp) {
     g.kh_sw = sik_i(in);
     // Every per-row table has room for two rows; the engine has no more.
     rp.kui_hon = sik_count(in, "杭", sik_i(in), SIK_ROWS, 1);
-    rp.kozo_sw = sik_i(in);
-    rp.kei_sw = sik_i(in);
+    // The structure, the method and the pile kind choose the chapters and
+    // the layouts of the other result files.
+    rp.kozo_sw = sik_code(in, "構造形式", 0, 1);
+    rp.kei_sw = sik_code(in, "計算方法", 0, 4);
     g.neire_sw = sik_i(in);
     sik_i(in);  // neire_sw2
-    rp.hkui_sw = sik_i(in);
+    rp.hkui_sw = sik_code(in, "杭の種類", 0, 1);
     g.neire_x = sik_d(in);
     g.tugite_x = sik_d(in);
     row_labels(rp);
 
     sik_next(in);  // G2
     for (double& v : g.choi_el) v = sik_d(in);
-    for (int& v : g.kento_sw0) v = sik_i(in);
+    for (int& v : g.kento_sw0) v = sik_code(in, "潮位の検討ケース", 1, 4);
     g.nini_nm = sik_s(in, SIK_NM_LEN);
 
     sik_next(in);  // G3
@@ -75,7 +77,7 @@ void settings(SikIn& in, Report& rp) {
     g.cs_sw = sik_i(in);
 
     sik_next(in);  // G6: the formula decides the layout of a breaking-wave line
-    g.hats_sw = sik_i(in);
+    g.hats_sw = sik_code(in, "波圧式", 1, 3);
 
     sik_next(in);  // G7: the engine's slots of the curtain-plate dimensions
     g.cw_type = sik_i(in);
@@ -128,7 +130,7 @@ void settings(SikIn& in, Report& rp) {
     g.cw_jyu_sw = sik_i(in);
     g.lambda1 = sik_d(in);
     g.lambda2 = sik_d(in);
-    rp.sekkei_sw = sik_i(in);
+    rp.sekkei_sw = sik_code(in, "設計法", 0, 1);
     g.sym_opt1 = sik_i(in);
     g.sym_opt2 = sik_i(in);
 }
@@ -136,7 +138,7 @@ void settings(SikIn& in, Report& rp) {
 void structure(SikIn& in, Report& rp) {
     SikKozo& k = rp.kozo;
     sik_next(in);
-    k.cw_umu = sik_i(in);
+    k.cw_umu = sik_code(in, "カーテンウオールタイプ", 0, 1);
     sik_next(in);
     k.jbu_n = sik_count(in, "上部工の点", sik_i(in), SIK_JBU_MAX);
     for (int i = 0; i < k.jbu_n; ++i) {
@@ -220,7 +222,9 @@ void formula(SikIn& in, const Report& rp, const Ha& ha, Hg& hg) {
         sik_d(in);
         for (int s : {3, 5, 13, 11, 2}) r[s] = sik_d(in);
         sik_next(in);
-        for (int s : {12, 10, 9, 6, 4, 19}) r[s] = sik_d(in);
+        for (int s : {12, 10, 9, 6, 4}) r[s] = sik_d(in);
+        // Along the wall the standing-wave line has no incident angle.
+        if (rp.gaibu.hats_sw != 3) r[19] = sik_d(in);
         break;
     case 3:
         sik_next(in);

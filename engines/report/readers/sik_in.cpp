@@ -12,12 +12,19 @@ namespace {
     err_stop(msg.c_str());
 }
 
-// The rest of a line longer than the buffer: left on the stream it would be
-// taken for the next line.
-void drop_rest(std::FILE* fp) {
-    int ch;
-    while ((ch = std::fgetc(fp)) != EOF && ch != '\n') {
-    }
+[[noreturn]] void sik_bad_value(SikIn& in) {
+    // A value missing from a last line without its line end: the file was cut.
+    const bool cut = in.tok[0] == '\0' && std::feof(in.fp);
+    sik_close(in);
+    if (cut) sik_fail(in, "が途中で終わっています。");
+    const std::string msg = "報告書作成用ファイル" + bad_value_text(in.file, in.line_no, in.field_no, in.tok);
+    err_stop(msg.c_str());
+}
+
+// The next token of the current line, counted.
+void sik_token(SikIn& in) {
+    get_token(in.line, in.tok);
+    ++in.field_no;
 }
 
 }  // namespace
@@ -34,15 +41,17 @@ void sik_close(SikIn& in) {
 }
 
 void sik_next(SikIn& in) {
-    in.line[0] = '\0';
-    read_line(in.line, in.fp);
-    // At the end of the file the buffer keeps nothing or a "$" line.
-    if (in.line[0] == '\0' || in.line[0] == '$') {
+    const LineFetch got = fetch_line(in.fp, in.line, LINE_LEN, in.line_no);
+    in.field_no = 0;
+    if (got == LineFetch::end) {
         sik_close(in);
         sik_fail(in, "が途中で終わっています。");
     }
-    if (std::strchr(in.line, '\n') == nullptr) drop_rest(in.fp);
-    cut_nl(in.line, LINE_LEN);
+    if (got == LineFetch::damaged) {
+        sik_close(in);
+        const std::string what = "の " + std::to_string(in.line_no) + " 行目が壊れています。";
+        sik_fail(in, what.c_str());
+    }
 }
 
 std::string sik_text_line(SikIn& in, size_t max_bytes) {
@@ -53,23 +62,22 @@ std::string sik_text_line(SikIn& in, size_t max_bytes) {
 }
 
 int sik_i(SikIn& in) {
-    get_token(in.line, in.tok);
-    return to_int(in.tok);
+    sik_token(in);
+    int v = 0;
+    if (!tok_int(in.tok, v)) sik_bad_value(in);
+    return v;
 }
 
 double sik_d(SikIn& in) {
-    get_token(in.line, in.tok);
-    double v = to_real(in.tok);
-    // "nan" and "inf" convert, but no writer of the engine prints them.
-    if (!std::isfinite(v)) {
-        sik_close(in);
-        sik_fail(in, "の数値が正しくありません。");
-    }
+    sik_token(in);
+    double v = 0.0;
+    // "nan", "inf" and "0x1F" convert, but no writer of the engine prints them.
+    if (!tok_real(in.tok, v)) sik_bad_value(in);
     return v;
 }
 
 std::string sik_s(SikIn& in, size_t max_bytes) {
-    get_token(in.line, in.tok);
+    sik_token(in);
     return std::string(in.tok, cp932_cut(in.tok, max_bytes));
 }
 
@@ -81,4 +89,16 @@ int sik_count(SikIn& in, const char* what, int n, int max, int min) {
         err_stop(msg.c_str());
     }
     return n;
+}
+
+int sik_code(SikIn& in, const char* what, int lo, int hi) {
+    const int v = sik_i(in);
+    if (v < lo || v > hi) {
+        sik_close(in);
+        const std::string msg = std::string("報告書作成用ファイル(") + in.file + ")の " + std::to_string(in.line_no) +
+                                " 行目の" + what + " " + std::to_string(v) + " が範囲外です（" + std::to_string(lo) +
+                                " 以上 " + std::to_string(hi) + " 以下）";
+        err_stop(msg.c_str());
+    }
+    return v;
 }

@@ -15,6 +15,8 @@ struct SikIn {
     const char* file = "";  // name as the messages show it
     char line[LINE_LEN] = {};
     char tok[LINE_LEN] = {};
+    int line_no = 0;   // of the current line, counting every line of the file
+    int field_no = 0;  // of the last value taken from it
 };
 
 // Opens the file for reading; a missing file stops the run with the
@@ -28,11 +30,17 @@ void sik_next(SikIn& in);
 // boundary; a blank put before a leading "$" by the writer is dropped.
 std::string sik_text_line(SikIn& in, size_t max_bytes);
 
-// Next value of the current line (0 when the line has no more).
+// Next value of the current line; a value that is not there or not a
+// well-formed finite number (an integer within int for sik_i) stops the run
+// with a message naming the file, the line and the value's place in it.
 int sik_i(SikIn& in);
 double sik_d(SikIn& in);
 // Next token, cut to max_bytes at a character boundary.
 std::string sik_s(SikIn& in, size_t max_bytes);
+
+// Next value as a code the report branches on: an integer from lo to hi;
+// another value stops the run naming the file, the line and the field.
+int sik_code(SikIn& in, const char* what, int lo, int hi);
 
 // A count read from the file must fit its table.
 int sik_count(SikIn& in, const char* what, int n, int max, int min = 0);

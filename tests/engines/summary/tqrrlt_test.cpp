@@ -88,7 +88,6 @@ protected:
 
 TEST_F(Tqrrlt, NoCases) {
     EXPECT_EQ(summary(kekka(1, {})), doc_head + crlf({"$E"}));
-    EXPECT_EQ(summary("0\r\n"), doc_head + crlf({"$E"}));  // missing values read as 0
 }
 
 TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
@@ -212,7 +211,15 @@ TEST_F(Tqrrlt, FileShorterThanItsCountWritesTheCasesItHas) {
     EXPECT_EQ(got.substr(got.size() - 4), "$E\r\n");
 }
 
+// The bytes with the first occurrence of `from` replaced by `to`.
+std::string swap_first(std::string bytes, const std::string& from, const std::string& to) {
+    const size_t at = bytes.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
 TEST_F(Tqrrlt, FatalStops) {
+    const std::string one_case = kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}});
     struct {
         const char* what;
         const char* remove;
@@ -233,6 +240,18 @@ TEST_F(Tqrrlt, FatalStops) {
         {"negative count", nullptr, kekka(1, {}, 0).replace(0, 1, "-2"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)のケース数(-2)が範囲外です。\n"},
         {"unclosed quote", nullptr, "'1 1 5.0 10.0\r\n", u8"error\n対応する ' がない !!!\n"},
+        // A value the report generator never writes is damage, not 0 (an
+        // empty file is the "empty" case above).
+        {"text for a count", nullptr, kekka(1, {}).replace(0, 1, "abc"),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 1 行目の 1 番目の値 \"abc\" が正しくありません。\n"},
+        {"head line cut", nullptr, "1 1 5.0\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 1 行目の 4 番目の値がありません。\n"},
+        {"infinite stress", nullptr, swap_first(one_case, "0 0.800000", "0 inf"),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 5 行目の 2 番目の値 \"inf\" が正しくありません。\n"},
+        {"hexadecimal level", nullptr, swap_first(one_case, "1.500000 0 1", "0x1F 0 1"),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 4 行目の 1 番目の値 \"0x1F\" が正しくありません。\n"},
+        {"case cut inside", nullptr, one_case.substr(0, one_case.find("0 0.800000")),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
     };
     for (const auto& c : cases) {
         put("CAL_DATA", "SAMPLE\r\n");

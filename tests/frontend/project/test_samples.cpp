@@ -44,10 +44,12 @@ void layer(Doso_rec& s, int k, double elev, double c0, double kk, int fric, int 
     s.Doso_nval[k] = n;
 }
 
-void corrosion(Fsk_rec& z, double bottom, double seabed) {
+// Splash and tidal zone down to 1 m below L.W.L., sea water under cathodic
+// protection, soil; `splash` is the splash-zone rate (mm/year).
+void corrosion(Fsk_rec& z, double bottom, double seabed, double splash = 0.2) {
     z.Fsk_n = 3;
-    z.Fsk_top = {bottom, -1.0, seabed};  // splash and tidal zone, sea water, soil
-    z.Fsk_rate = {0.2, 0.1, 0.03};
+    z.Fsk_top = {bottom, -1.0, seabed};
+    z.Fsk_rate = {splash, 0.1, 0.03};
     z.Fsk_prot = {0, 1, 0};
 }
 
@@ -61,9 +63,64 @@ void pipe(Project_input& d, int r, double pos, double len, double dia, double t1
     d.Kui_push_rebar[r] = 0.005, d.Kui_pull_rebar[r] = 0.005;
 }
 
-// A two-row curtain-wall breakwater by the port standard, Goda's formula:
-// H1/3 4.0 m, Hmax 7.2 m, T 10 s at 12 m depth; steel pipe piles 800 x 14/12 mm.
+// A two-row curtain-wall breakwater by the port standard, Goda's formula, as
+// a designer hands it in: H1/3 2.0 m, Hmax 3.6 m, T 8 s at 12 m depth, an
+// 8 m curtain plate 0.8 m thick on two rows of steel pipe piles
+// 1500 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
+// coating (no corrosion allowance there), the sea-water zone under cathodic
+// protection. The head displacement under the H.H.W.L. crest governs
+// (about 4.5 cm of 5 cm); pile stresses stay near half their allowable.
 Project_input sample_goda() {
+    Project_input d = Default_input();
+    d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
+    d.Pile_rows = 2;
+    d.Level = {6.0, 3.0, -5.0, -12.0, -12.0, 0.0};
+    d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 2;
+        d.Wave_h13[t] = 2.0;
+        d.Wave_h[t] = 3.6;
+        d.Wave_t[t] = 8.0;
+        d.Wave_hb_ground[t] = -12.6;
+    }
+    for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4], 0.0);
+    // Deck 6 m wide and 2 m deep with a 1 m parapet on the sea side.
+    const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
+    d.Jbk_n = 6;
+    for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 1.2;
+    d.Pile_pitch = 2.5;
+    // 35 m piles reach 3 m into the N 50 layer; the wall thins to 19 mm
+    // 29 m below the head, below the depth the joint rule asks for.
+    pipe(d, 0, 1.2, 35.0, 1500.0, 22.0, 19.0, 29.0);
+    pipe(d, 1, 3.6, 35.0, 1500.0, 22.0, 19.0, 29.0);  // 3.6 m behind the front pile
+    // Tip N and the mean N over four diameters (6 m) above the tip, from the
+    // layers below: front (3 x 30 + 3 x 50) / 6, rear (3.5 x 30 + 2.5 x 50) / 6.
+    d.Drv_n1 = {50.0, 50.0, 0.0};
+    d.Drv_n2 = {40.0, 38.3, 0.0};
+    d.Drv_alpha = {1.0, 1.0, 0.0};
+    for (int r = 0; r < 2; ++r) {
+        Doso_rec& s = d.Doso_data[r];
+        const double shift = 0.5 * r;  // the layers dip slightly towards the harbour
+        s.Doso_n = 4;
+        s.Doso_cref = -16.0 - shift;
+        layer(s, 0, -12.0, 0.0, 0.0, 1, 4, 10);
+        layer(s, 1, -16.0 - shift, 40.0, 2.0, 2, 6, 4);
+        layer(s, 2, -22.0 - shift, 0.0, 0.0, 1, 4, 30);
+        layer(s, 3, -28.0 - shift, 0.0, 0.0, 3, 4, 50);
+    }
+    list_load_cases(d);
+    return d;
+}
+
+// The first bundled sample, kept as a test fixture: the two-row structure
+// of the main sample on 800 x 14/12 mm piles at 3 m under Hmax 7.2 m, T 10 s,
+// with an unprotected splash zone. It fails nearly every check by far (pile
+// stress ratios 8 to 16, head displacement 139 cm of 5), so the engines'
+// numbers of an overloaded structure stay pinned by the tests that read it.
+Project_input sample_overloaded() {
     Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
     d.Pile_rows = 2;
@@ -253,6 +310,7 @@ struct Sample {
 
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/SAMPLE.pxn", sample_goda},
+                          {"samples/OVERLOADED.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
                           {"samples/CHANG.pxn", sample_chang}};

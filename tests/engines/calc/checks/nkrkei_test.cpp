@@ -409,7 +409,7 @@ TEST(NkrkeiCurtain, TwoFacesWithoutAnyPositiveLoadRecordNoLoad) {
 // A real run of the sample through the checks.
 
 TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Design_method = 0;
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
@@ -424,7 +424,7 @@ TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
 }
 
 TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    Project_input d = loads_test::sample("OVERLOADED.pxn");
     d.Design_method = 1;
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");

@@ -263,7 +263,7 @@ Ws working_stress(double M, double as, double d) {
 }
 
 TEST(CurtainSamples, MainSampleByAllowableStress) {
-    Project_input doc = loads_test::sample("SAMPLE.pxn");
+    Project_input doc = loads_test::sample("OVERLOADED.pxn");
     doc.Design_method = 0;
     CalcRun run(doc);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;

@@ -189,7 +189,7 @@ void integrate(const kajyu& k, double& F, double& M) {
 }
 
 TEST(KajyuSet, EquilibriumOfEveryCaseOfTheTwoRowSample) {
-    const Project_input d = loads_test::sample("SAMPLE.pxn");
+    const Project_input d = loads_test::sample("OVERLOADED.pxn");
     ASSERT_EQ(d.Pile_rows, 2);
     auto l = load(d);
     gaibu& g = l->g();

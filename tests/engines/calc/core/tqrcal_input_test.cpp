@@ -283,7 +283,7 @@ TEST(Tqrcal, CataloguesAreReadBeforeTheInput) {
 namespace {
 
 TEST(Tqrcal, ReadsTheCalculationInputOfEveryBundledSample) {
-    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn"}) {
+    for (const char* name : {"SAMPLE.pxn", "OVERLOADED.pxn", "KURODA.pxn", "SOIHA.pxn"}) {
         SCOPED_TRACE(name);
         Project prj;
         Silent_hooks ui;

@@ -472,7 +472,8 @@ TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, CwallSikWalk,
-    ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"KURODA.pxn", 1}, Sample{"SOIHA.pxn", 1}),
+    ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"OVERLOADED.pxn", 2}, Sample{"KURODA.pxn", 1},
+                      Sample{"SOIHA.pxn", 1}),
     [](const ::testing::TestParamInfo<Sample>& p) {
         std::string n = p.param.file;
         return n.substr(0, n.find('.'));

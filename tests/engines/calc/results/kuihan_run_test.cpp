@@ -237,7 +237,7 @@ TEST_P(KuihanRun, EveryResultFileIsThereAndAgreesWithItsCounts) {
 // (twelve lines per situation and pile row) and the limit-state curtain-wall
 // block (nineteen lines a face, one more with the chloride check).
 TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
-    SampleRun run("SAMPLE.pxn", [](Project_input& d) { d.Design_method = 1; });
+    SampleRun run("OVERLOADED.pxn", [](Project_input& d) { d.Design_method = 1; });
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const int rows = 2;
     // The pile files keep their layout; the pile cases of limit-state design
@@ -270,7 +270,8 @@ TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, KuihanRun,
-                         ::testing::Values(Sample{"SAMPLE.pxn", 2, false}, Sample{"KURODA.pxn", 1, false},
+                         ::testing::Values(Sample{"SAMPLE.pxn", 2, false}, Sample{"OVERLOADED.pxn", 2, false},
+                                           Sample{"KURODA.pxn", 1, false},
                                            Sample{"HSECTION.pxn", 1, true}),
                          [](const auto& info) {
                              std::string n = info.param.file;
@@ -321,7 +322,7 @@ std::vector<CaseForces> case_forces(const std::vector<std::string>& all, int row
 // one, V times the group centre less the two moment terms about the left
 // end.
 TEST(KuihanRun, PileHeadForcesOfTwoRowsBalanceTheLoads) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("OVERLOADED.pxn");
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const auto cases = case_forces(calc_test::split_lines(run.bytes("kuihan.sik")), 2);
     ASSERT_FALSE(cases.empty());
@@ -350,9 +351,9 @@ TEST(KuihanRun, PileHeadForcesOfTwoRowsBalanceTheLoads) {
 
 // A structure lifted by the trough's uplift is analysed with the moment of
 // the uplift about the group centre, V x_cen - MV - MH, as a downward
-// resultant is (SAMPLE.pxn: V = -4265.6 kN in its trough cases).
+// resultant is (OVERLOADED.pxn: V = -4265.6 kN in its trough cases).
 TEST(KuihanRun, UpliftCasesAreAnalysedWithTheAppliedMoment) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("OVERLOADED.pxn");
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     int uplifted = 0;
     for (const CaseForces& f : case_forces(calc_test::split_lines(run.bytes("kuihan.sik")), 2)) {

@@ -214,7 +214,7 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
 struct SampleRun {
     tqr::test::ProgramFolder pf;
     tqr::test::ProgramFolder::Run out;
-    explicit SampleRun(int design_method, const char* doc = "SAMPLE.pxn") {
+    explicit SampleRun(int design_method, const char* doc = "OVERLOADED.pxn") {
         Project_input d = loads_test::sample(doc);
         d.Design_method = design_method;
         pf.add_program("tqrcal");

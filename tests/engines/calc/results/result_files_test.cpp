@@ -42,7 +42,7 @@ Project_input sample(const char* name) {
 
 TEST(SettingsBlock, DataLinesByPileRowsAndFixedFields) {
     for (int rows : {1, 2}) {
-        auto rd = calc_test::read_cal(calc_test::cal_bytes(sample(rows == 2 ? "SAMPLE.pxn" : "KURODA.pxn")));
+        auto rd = calc_test::read_cal(calc_test::cal_bytes(sample(rows == 2 ? "OVERLOADED.pxn" : "KURODA.pxn")));
         ASSERT_EQ(rd->g.kui_hon, rows);
         for (int fsk : {0, 1}) {
             rd->g.cw_fsk_sw = fsk;

@@ -277,9 +277,9 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
         {"negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 21 1 0 H.W.L"), HNI,
          u8"層数 21 が範囲外です（"},
         {"a number that is none", replace_line(f, "\r\n6.000000 3.000000\r\n", "\r\nnan 3.000000\r\n"), HNI,
-         u8"の数値が正しくありません。"},
+         u8"の 37 行目の 1 番目の値 \"nan\" が正しくありません。"},
         {"an infinite number", replace_line(f, "0.004000 1.100000", "0.004000 1e999"), HNI,
-         u8"の数値が正しくありません。"},
+         u8"の 66 行目の 2 番目の値 \"1e999\" が正しくありません。"},
         {"leading negative-friction layers", replace_line(f, "0 0 3 1 0 H.W.L", "0 0 3 4 0 H.W.L"), HNI,
          u8"負の周辺摩擦の層数 4 が範囲外です（"},
     };
@@ -317,7 +317,8 @@ TEST(KuihanRead, SegmentListLongerThanTheProfile) {
 TEST(KuihanReadDeath, GarbageFiles) {
     const std::string cut = u8s(u8"途中で終わっています。");
     for (int m = 0; m < 4; ++m) {
-        expect_stop(std::string(3000, 'x') + "\r\n", m, cut);  // one long line of no numbers
+        // One long line of no numbers: longer than any line a writer makes.
+        expect_stop(std::string(3000, 'x') + "\r\n", m, u8s(u8"の 1 行目が壊れています。"));
         std::string bytes;
         for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251 + 1);
         expect_stop(bytes, m, "");  // any message, but a clean stop

@@ -29,7 +29,7 @@ std::vector<double> numbers(const std::string& line) {
 TEST(PlateSegmentsRead, EveryWaveCaseHoldsFaceAndPlateSegments) {
     Project prj;
     Silent_hooks ui;
-    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", ui));
+    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/OVERLOADED.pxn", ui));
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
     pf.add_all_data();

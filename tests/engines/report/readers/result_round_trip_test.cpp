@@ -169,7 +169,7 @@ void expect_near_all(const Report& rp, const Run& run) {
 }
 
 TEST(ResultRoundTrip, TwoRowGodaSample) {
-    const Project_input doc = sample("SAMPLE.pxn");
+    const Project_input doc = sample("OVERLOADED.pxn");
     auto run = calculate(doc);
     const gaibu& g = run->in->g;
     ASSERT_EQ(g.hats_sw, 1);
@@ -253,7 +253,7 @@ TEST(ResultRoundTrip, TwoRowGodaSample) {
 }
 
 TEST(ResultRoundTrip, SectionOrderOfTheGodaSample) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     RoundTrip t(*run);
     // The label lines in the order of the file (each counted once).
     std::vector<std::string> labels;
@@ -317,7 +317,7 @@ TEST(ResultRoundTrip, EveryFormulaAndDesignMethod) {
 }
 
 TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     // A wave list ending in a segment of no height, and the same at the end
@@ -353,7 +353,7 @@ TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
 }
 
 TEST(ResultRoundTrip, EarthquakePairWithZeroCoefficientStaysInStep) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     g.kh = 0.0;
@@ -391,7 +391,7 @@ TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
 }
 
 TEST(ResultRoundTrip, OtherForcesAndNames) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     gairyk& gr = run->in->r.gairyk;
     gr.n = 1;
     std::snprintf(gr.name[0], GAI_NM_LEN, "%s", "$係船柱 牽引力");
@@ -419,7 +419,7 @@ protected:
     std::string cwall;
     void SetUp() override {
         folder.add_program("tqrprn");
-        auto run = calculate(sample("SAMPLE.pxn"));
+        auto run = calculate(sample("OVERLOADED.pxn"));
         RoundTrip t(*run);
         cwall = t.cwall;
         put("CAL_DATA", "SAMPLE\r\n");
@@ -464,8 +464,6 @@ TEST_F(DamagedResult, GarbageCountsStopNamingFileAndCount) {
     } const cases[] = {
         {with("$上部工の点数", "9999"), u8"error\n報告書作成用ファイル(CWALL.SIK)の上部工の点の数 9999 が範囲外です（0 以上 50 以下）\n"},
         {with("$土質常数(前杭側)　　層の数", "-4"), u8"error\n報告書作成用ファイル(CWALL.SIK)の土層の数 -4 が範囲外です（0 以上 20 以下）\n"},
-        {with("$cw_jijyu.h  カーテンウオールの寸法", "nan 0 0 0 0 0"),
-         u8"error\n報告書作成用ファイル(CWALL.SIK)の数値が正しくありません。\n"},
         {with("$揚圧力パターン数", "5"), u8"error\n報告書作成用ファイル(CWALL.SIK)の揚圧力の数 5 が範囲外です（0 以上 4 以下）\n"},
     };
     for (const auto& c : cases) {
@@ -474,6 +472,16 @@ TEST_F(DamagedResult, GarbageCountsStopNamingFileAndCount) {
         EXPECT_EQ(r.exit_code, 1) << r.err;
         EXPECT_EQ(r.err, tqr::test::u8s(c.err));
     }
+    // A damaged number is named by its line (counted from 1: the line after
+    // its label) and its place in the line.
+    const auto label = std::find(lines.begin(), lines.end(), "$cw_jijyu.h  カーテンウオールの寸法");
+    ASSERT_NE(label, lines.end());
+    put("cwall.sik", with(*label, "nan 0 0 0 0 0"));
+    const auto nan_run = folder.run("tqrprn");
+    EXPECT_EQ(nan_run.exit_code, 1);
+    EXPECT_EQ(nan_run.err, tqr::test::u8s(u8"error\n報告書作成用ファイル(CWALL.SIK)の ") +
+                               std::to_string(label - lines.begin() + 2) +
+                               tqr::test::u8s(u8" 行目の 1 番目の値 \"nan\" が正しくありません。\n"));
     // Bytes that are no result file at all.
     std::string junk;
     for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 251 + 1);
@@ -493,7 +501,9 @@ TEST_F(DamagedResult, OtherForceAndSecondFilesStopWithTheirNames) {
          u8"error\n報告書作成用ファイル(p_gairyk.sik)のその他外力の数 4 が範囲外です（0 以上 3 以下）\n"},
         {"p_gairyk.sik", report_test::crlf({"0.0 0.0 0.0", "1", "name", "1 2 3 4"}),
          u8"error\n報告書作成用ファイル(p_gairyk.sik)が途中で終わっています。\n"},
-        {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 900),
+        // Cut inside the settings block: the fixture has one pile row, the
+        // main file two, so later lines would not be where the reader looks.
+        {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 300),
          u8"error\n報告書作成用ファイル(CWALL2.SIK)が途中で終わっています。\n"},
     };
     for (const auto& c : cases) {
@@ -556,7 +566,7 @@ std::string cw_umu_line(const std::string& cwall) {
 TEST(CurtainSection, ThePlateRectangleOfEveryType) {
     for (const CurtainDoc& c : kCurtainDocs) {
         SCOPED_TRACE(c.what);
-        Project_input doc = sample("SAMPLE.pxn");
+        Project_input doc = sample("OVERLOADED.pxn");
         doc.CW_type = static_cast<int16_t>(c.type);
         for (int i = 0; i < 7; ++i) doc.CW_dim[i] = c.dim[i];
         auto run = calculate(doc);
@@ -587,7 +597,7 @@ TEST(CurtainSection, ThePlateRectangleOfEveryType) {
 // The main sample's plot: the plate's bottom from 6550 to 7350 at the
 // curtain-bottom level (x 0.0 to 0.8 m), its faces at 6550 and 7350.
 TEST(CurtainSection, TheMainSamplesPlotFile) {
-    auto run = calculate(sample("SAMPLE.pxn"));
+    auto run = calculate(sample("OVERLOADED.pxn"));
     RoundTrip t(*run);
     make_dan_model(t.rp);
     t.dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
@@ -604,7 +614,7 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
 // A plate without height: the type line says so and the model draws the
 // wall's lower edge, its width c in front of the pile's front edge.
 TEST(CurtainSection, APlateWithoutHeight) {
-    Project_input doc = sample("SAMPLE.pxn");
+    Project_input doc = sample("OVERLOADED.pxn");
     doc.CW_dim[0] = 0.0;  // a
     auto run = calculate(doc);
     RoundTrip t(*run);

@@ -739,9 +739,9 @@ std::vector<double> first_data(const std::vector<std::string>& lines, std::size_
     return {};
 }
 
-// Two rows of steel pipes, one row of steel pipes, one row of H-sections.
+// The two-row samples of steel pipes, one row of steel pipes, one row of H-sections.
 TEST(FrameTqrcal, SamplesRunEndToEndInBothDesignMethods) {
-    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "HSECTION.pxn"})
+    for (const char* name : {"SAMPLE.pxn", "OVERLOADED.pxn", "KURODA.pxn", "HSECTION.pxn"})
     for (int design : {0, 1}) {
         SCOPED_TRACE(testing::Message() << name << " design " << design);
         Project_input d = loads_test::sample(name);

@@ -1,0 +1,78 @@
+// Strict reading of the result files the engines hand to each other: a value
+// is taken only when its whole token is a well-formed, finite decimal number,
+// because no writer of the chain ever prints anything else, and reading a
+// damaged value as 0 would turn a damaged file into a silent wrong design.
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "rep_kernel.h"
+
+namespace {
+
+// The characters of a decimal number as printf writes one: this keeps out
+// what strtod would also take ("0x1F", "inf", "nan", "infinity").
+bool decimal_chars(const char* tok) {
+    if (*tok == '\0') return false;
+    for (const char* p = tok; *p != '\0'; ++p)
+        if (std::strchr("0123456789+-.eE", *p) == nullptr) return false;
+    return true;
+}
+
+}  // namespace
+
+bool tok_int(const char* tok, int& v) {
+    if (!decimal_chars(tok)) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long x = std::strtol(tok, &end, 10);
+    if (end == tok || *end != '\0' || errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
+    v = static_cast<int>(x);
+    return true;
+}
+
+bool tok_real(const char* tok, double& v) {
+    if (!decimal_chars(tok)) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double x = std::strtod(tok, &end);
+    if (end == tok || *end != '\0' || !std::isfinite(x)) return false;
+    // An underflow reads as 0 or a tiny value, harmless; an overflow does not.
+    if (errno == ERANGE && std::fabs(x) > 1.0) return false;
+    v = x;
+    return true;
+}
+
+LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no) {
+    for (;;) {
+        if (std::fgets(buf, len, fp) == nullptr) {
+            buf[0] = '\0';
+            return LineFetch::end;
+        }
+        ++line_no;
+        const size_t n = std::strlen(buf);
+        if (n == 0 || buf[n - 1] != '\n') {
+            if (n + 1 < static_cast<size_t>(len)) {
+                // Short of the buffer without a line end: the last line of
+                // the file, or a NUL byte that hides the rest of the line.
+                if (!std::feof(fp)) return LineFetch::damaged;
+            } else {
+                // A full buffer: the rest would be taken for the next line,
+                // and a number cut at the edge still reads as a number.
+                const int ch = std::fgetc(fp);
+                if (ch != EOF && ch != '\n') return LineFetch::damaged;
+            }
+        }
+        if (buf[0] == '$') continue;
+        buf[std::strcspn(buf, "\n")] = '\0';
+        return LineFetch::data;
+    }
+}
+
+std::string bad_value_text(const char* file, int line_no, int field_no, const char* tok) {
+    std::string t(tok, cp932_cut(tok, 40));
+    return std::string("(") + file + ")の " + std::to_string(line_no) + " 行目の " + std::to_string(field_no) +
+           " 番目の値" + (t.empty() ? std::string("がありません。") : " \"" + t + "\" が正しくありません。");
+}
