@@ -75,9 +75,20 @@ struct Report {
     std::vector<FrmCase> frm_res;                // [case][pile row]
     double frm_peak[4] = {};                     // largest |value| of result values 2 to 5
 
+    // Left by the design-conditions chapter for the later chapters: the
+    // grade name of each pile row above its joint, and the service life.
+    std::string kui_kou_nm[SIK_ROWS];
+    double taiyo_nensu = 0.0;
+
     // Cross-section drawing model, built once by make_dan_model, with the
     // extent and scale each drawing sets before it draws.
     DanModel dan_model;
+    // Layout of the section figures, set by each figure's scale function:
+    // character sizes of the texts and of the pile table, and the widths and
+    // left edges of the level column, the gap and the drawing ([4] the
+    // drawing's left edge in the corrosion-rate figure's layout).
+    int zm_cs1 = 0, zm_cs2 = 0;
+    int zm_col_w[5] = {}, zm_col_x[5] = {};
     double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
 };
 
@@ -169,6 +180,40 @@ void make_pdt_cwd_ls(Report& rp);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
+
+// ---- section figures -----------------------------------------------------
+// Integer sheet units, origin top left, y downward. A model point maps to
+// X = x0 + trunc((x - dan_xmin) * dan_scale), Y = 6000 - trunc((y - dan_ymin) * dan_scale).
+
+int zm_sheet_x(const Report& rp, double x, int x0);
+int zm_sheet_y(const Report& rp, double y);
+// Layout and scale of the study-condition figure; shifts dan_ymin so that
+// the drawing is centred in its height.
+void set_knt_scale(Report& rp);
+// Frame, band and title of the study-condition figure.
+void draw_knt_title(FILE* fp);
+// Level lines ending at x, with their labels and water-level symbols:
+// levels 0 the tides and the structure levels, 1 the tides only.
+void draw_dan_level(const Report& rp, FILE* fp, int x, int levels);
+// Water-level symbol with its tip at (x, y), turned by angle (radians).
+void draw_level_mark(FILE* fp, int x, int y, double angle);
+// Ground symbol along a line through (x, y): the angle -pi/2 lays it level
+// with its hatching below.
+void draw_ground_mark(FILE* fp, int x, int y, double angle);
+// The same symbol turned by the angle only: 0 lays it level.
+void draw_ground_mark2(FILE* fp, int x, int y, double angle);
+// The model's segments: mode 0 the piles to their tips, 1 cut below the
+// ground; x0 the drawing's left edge.
+void draw_dan_outline(const Report& rp, FILE* fp, int mode, int x0);
+// Table of the pile dimensions at the top right of the sheet.
+void draw_kui_table(const Report& rp, FILE* fp);
+// Soil boundaries and their elevations, with the soil texts in mode 0.
+void draw_soil(const Report& rp, FILE* fp, int x, int mode);
+// Inclination marks of the batter piles.
+void draw_slope(const Report& rp, FILE* fp, int x0);
+// Joint labels and tip elevations of the piles.
+void draw_joint(const Report& rp, FILE* fp, int x0);
+void draw_elev(const Report& rp, FILE* fp, int x0);
 
 // ---- plot file "GSNPLT.PLT" ----------------------------------------------
 // Coordinates in mm of paper, y upward; angles in radians.

@@ -4,6 +4,13 @@
 // the user prints them. Without a display it exports them instead:
 //   VIEWOLM2 --pdf FILE   the whole report as one PDF file
 //   VIEWOLM2 --png DIR    every page as DIR/page001.png, page002.png, ...
+//   ... --doc NAME        only the pages of one document (CW_00SKJ or
+//                         CW_00SKJ.PDT), numbered as in the whole report;
+//                         their page numbers are printed
+//   VIEWOLM2 --check [--doc NAME]
+//                         lays the report out without painting, prints every
+//                         note of the layout (missing template or figure, a
+//                         line it could not read) and exits 1 when there is one
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -25,7 +32,9 @@
 #include "paint_page.h"
 #include "report_font.h"
 #include "tqr_process.h"
+#include "tqr_text.h"
 #include "vw_model.h"
+#include "vw_select.h"
 
 using tqr::viewer::Report;
 
@@ -33,6 +42,8 @@ namespace {
 
 struct Options {
     std::string pdf, png;   // absolute paths, empty when not asked for
+    std::string doc;        // the one document asked for, empty for all
+    bool check = false;     // lay out and list the notes only
     bool bad = false;
     std::string error;
 };
@@ -49,6 +60,10 @@ Options read_options(int argc, char** argv) {
         const char* a = argv[i];
         if ((std::strcmp(a, "--pdf") == 0 || std::strcmp(a, "--png") == 0) && i + 1 < argc) {
             (a[3] == 'd' ? o.pdf : o.png) = absolute(argv[++i]);
+        } else if (std::strcmp(a, "--doc") == 0 && i + 1 < argc) {
+            o.doc = argv[++i];
+        } else if (std::strcmp(a, "--check") == 0) {
+            o.check = true;
         } else if (a[0] == '/') {
             // The front end's switches ("/NOTEDIT", "/PDTOPEN"): this viewer
             // never edits and always opens the report documents.
@@ -56,6 +71,10 @@ Options read_options(int argc, char** argv) {
             o.bad = true;
             o.error = std::string("unknown argument: ") + a;
         }
+    }
+    if (!o.bad && !o.doc.empty() && o.pdf.empty() && o.png.empty() && !o.check) {
+        o.bad = true;
+        o.error = "--doc goes with --pdf, --png or --check";
     }
     return o;
 }
@@ -155,15 +174,39 @@ int show(const Report& report) {
     return 0;
 }
 
+// The notes of the layout, one line each with its page and document; the
+// notes are the model's CP932 texts.
+int check(const Report& report, const std::string& doc) {
+    const auto notes = tqr::viewer::layout_notes(report, doc);
+    for (const auto& n : notes)
+        std::printf("%d %s: %s\n", n.page, n.document.c_str(), tqr::text::cp932_to_utf8_lossy(n.text).c_str());
+    return notes.empty() ? 0 : 1;
+}
+
+// The report cut to the pages of one document, their numbers kept.
+Report only_document(const Report& report, const std::string& doc) {
+    Report out;
+    out.documents = report.documents;
+    for (const auto* p : tqr::viewer::document_pages(report, doc)) out.pages.push_back(*p);
+    return out;
+}
+
+void print_pages(const Report& part) {
+    std::string line = part.pages.front().document + ":";
+    for (const auto& p : part.pages) line += " " + std::to_string(p.number);
+    std::printf("%s\n", line.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
     if (opt.bad) {
-        fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR]");
+        fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR] [--doc NAME]\n"
+             "       VIEWOLM2 --check [--doc NAME]");
         return 1;
     }
-    const bool batch = !opt.pdf.empty() || !opt.png.empty();
+    const bool batch = !opt.pdf.empty() || !opt.png.empty() || opt.check;
     const bool platform_set = std::getenv("QT_QPA_PLATFORM") != nullptr;
     // Exports need no display.
     if (batch && !platform_set) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -171,13 +214,25 @@ int main(int argc, char** argv) {
         fail("画面がありません。--pdf FILE または --png DIR で書き出してください。");
         return 1;
     }
+    if (opt.check) {
+        // The layout needs no painting and no display.
+        const std::string folder = tqr::process::enter_program_folder();
+        const Report laid = tqr::viewer::layout_report(folder);
+        if (laid.pages.empty() || (!opt.doc.empty() && tqr::viewer::document_pages(laid, opt.doc).empty())) {
+            fail("帳票ファイル(" + (opt.doc.empty() ? std::string("CW_*.PDT") : opt.doc) + ")が見つかりません。");
+            return 1;
+        }
+        return check(laid, opt.doc);
+    }
     QApplication app(argc, argv);
     tqr::viewer::install_report_fonts();
 
     const std::string folder = tqr::process::enter_program_folder();
-    const Report report = tqr::viewer::layout_report(folder);
+    const Report whole = tqr::viewer::layout_report(folder);
+    const Report report = opt.doc.empty() ? whole : only_document(whole, opt.doc);
     if (report.pages.empty()) {
-        const std::string text = "帳票ファイル(CW_*.PDT)が見つかりません。";
+        const std::string text =
+            "帳票ファイル(" + (opt.doc.empty() ? std::string("CW_*.PDT") : opt.doc) + ")が見つかりません。";
         if (batch) {
             fail(text);
         } else {
@@ -201,5 +256,6 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", opt.png.c_str());
     }
+    if (!opt.doc.empty()) print_pages(report);
     return 0;
 }

@@ -240,8 +240,8 @@ TEST_F(Tqrrlt, FatalStops) {
         {"negative count", nullptr, kekka(1, {}, 0).replace(0, 1, "-2"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)のケース数(-2)が範囲外です。\n"},
         {"unclosed quote", nullptr, "'1 1 5.0 10.0\r\n", u8"error\n対応する ' がない !!!\n"},
-        // A value the report generator never writes is damage, not 0.
-        {"no values", nullptr, "", u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
+        // A value the report generator never writes is damage, not 0 (an
+        // empty file is the "empty" case above).
         {"text for a count", nullptr, kekka(1, {}).replace(0, 1, "abc"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 1 行目の 1 番目の値 \"abc\" が正しくありません。\n"},
         {"head line cut", nullptr, "1 1 5.0\r\n",

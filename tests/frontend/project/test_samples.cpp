@@ -256,6 +256,53 @@ Project_input sample_along() {
     return d;
 }
 
+// A free-standing wall of steel pipe sheet piles by Chang's method, port
+// standard, Goda's formula (H1/3 4.0 m, Hmax 7.2 m, T 10 s at 12 m depth);
+// one row of 800 mm pipes, 14 mm of the 400 class down to the joint at 16 m
+// and 12 mm of the 490 class below it, driven; the seismic coefficient as
+// the product of its factors (0.13 x 1.2 x 1.2).
+Project_input sample_chang() {
+    Project_input d = Default_input();
+    d.Project_title = "西崎港　自立式鋼管矢板防波堤（チャン式）";
+    d.Struct_type = 1;
+    d.Pile_rows = 1;
+    d.Calc_method = 2;
+    d.Design_method = 0;
+    d.Design_code = 1;
+    d.Wave_formula = 1;
+    d.Level = {5.0, 2.5, -5.0, -12.0, -12.0, 0.0};
+    d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 2;
+        d.Wave_h13[t] = 4.0;
+        d.Wave_h[t] = 7.2;
+        d.Wave_t[t] = 10.0;
+        d.Wave_hb_ground[t] = -12.6;
+    }
+    d.Kh_switch = 1;
+    d.Kh_factor = {0.13, 1.2, 1.2, 0.0};
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    // A cap of 2 m width and 2.5 m depth over the wall.
+    const double x[4] = {0.0, 0.0, 2.0, 2.0};
+    const double y[4] = {0.0, 2.5, 2.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    pipe(d, 0, 1.0, 34.0, 800.0, 14.0, 12.0, 16.0);
+    d.Kui_grade[0] = 1;
+    d.Kui_grade2[0] = 2;
+    d.Drive_method = 1;
+    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 45.0, d.Drv_alpha[0] = 1.0;
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 4;
+    s.Doso_cref = -16.0;
+    layer(s, 0, -12.0, 0.0, 0.0, 1, 4, 10);
+    layer(s, 1, -16.0, 40.0, 2.0, 2, 6, 4);
+    layer(s, 2, -22.0, 0.0, 0.0, 1, 4, 30);
+    layer(s, 3, -28.0, 0.0, 0.0, 3, 4, 50);
+    list_load_cases(d);
+    return d;
+}
+
 struct Sample {
     const char* path;  // below the source folder
     Project_input (*record)();
@@ -265,7 +312,8 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/SAMPLE.pxn", sample_goda},
                           {"samples/OVERLOADED.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
-                          {"samples/SOIHA.pxn", sample_along}};
+                          {"samples/SOIHA.pxn", sample_along},
+                          {"samples/CHANG.pxn", sample_chang}};
 
 std::string bytes_of(Project_input (*record)()) {
     Project prj;
@@ -297,12 +345,18 @@ TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
         EXPECT_TRUE(ui.boxes.empty()) << s.path;
         EXPECT_EQ(ui.window_title, "ネビラ - SAMPLE");
         const Project_input& d = prj.inp;
-        // The conditions a calculation needs of a curtain-wall document.
+        // The conditions a calculation needs of the document: a curtain
+        // wall goes with the pile methods, a free-standing wall with the
+        // sheet-pile methods.
         bool origin = false;
         for (int p = 0; p < d.Jbk_n; ++p) origin = origin || d.Jbk_y[p] == 0;
         EXPECT_TRUE(origin) << s.path;
-        EXPECT_EQ(d.Struct_type, 0);
-        EXPECT_LT(d.Calc_method, 2);
+        if (d.Struct_type == 0) {
+            EXPECT_LT(d.Calc_method, 2) << s.path;
+        } else {
+            EXPECT_EQ(d.Struct_type, 1) << s.path;
+            EXPECT_GE(d.Calc_method, 2) << s.path;
+        }
         for (int r = 0; r < d.Pile_rows; ++r) {
             EXPECT_GT(d.Fsk_data[r].Fsk_n, 0);
             EXPECT_LT(std::fabs(d.Fsk_data[r].Fsk_top[0] - d.Level[1]), 0.0001) << s.path;

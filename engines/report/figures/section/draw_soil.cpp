@@ -1,0 +1,61 @@
+// Soil boundaries of each pile row across its column of the sheet, with the
+// elevation of each boundary and, in the study-condition layout, the soil
+// kind and its strength between the boundaries.
+#include <cmath>
+#include <cstdio>
+
+#include "report.h"
+
+namespace {
+
+constexpr int SOIL_LEFT = 200;
+constexpr int SOIL_RIGHT = 3900;
+// A layer with cohesion is clay.
+constexpr double CLAY_C0_EPS = 0.0001;
+
+}  // namespace
+
+void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
+    const int w = rp.zm_cs1;
+    const SikKozo& kz = rp.kozo;
+    const int left = mode == 0 ? rp.zm_col_x[2] : rp.zm_col_x[4];
+    const int xc =
+        left + pzk_trunc(((kz.kui_x[0] + kz.kui_x[1]) / 2.0 + kz.jbu_x[0] - rp.dan_model.dan_xmin) * rp.dan_model.dan_scale);
+    const int rows = rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon);
+    for (int r = 0; r < rows && r < static_cast<int>(rp.dst.size()); ++r) {
+        const Dst& d = rp.dst[r];
+        int xa = SOIL_LEFT, xb = SOIL_RIGHT;
+        if (rows >= 2) {
+            xa = r == 0 ? SOIL_LEFT : xc;
+            xb = r == 0 ? xc : SOIL_RIGHT;
+        }
+        const int base = r == 0 ? x : SOIL_RIGHT - 12 * w;
+        auto boundary = [&](double el) {
+            const int y = zm_sheet_y(rp, el);
+            pzk_l(fp, xa, y, xb, y, 2, 2);
+            pzk_k(fp, base + w, y - pzk_trunc(0.2 * w), w, w, 0, 2, "%+8.3f", el);
+            return y;
+        };
+        int prev = boundary(d.el[0]);
+        const int n = d.n < 0 ? 0 : (d.n > SIK_LAYER_MAX ? SIK_LAYER_MAX : d.n);
+        for (int p = 0; p < n; ++p) {
+            int ym;
+            if (p + 1 < n) {
+                const int yb = boundary(d.el[p + 1]);
+                ym = (yb + prev) / 2;
+                prev = yb;
+            } else {
+                ym = prev + 2 * w;
+            }
+            if (mode != 0) continue;
+            const int xt = base + 4 * w;
+            if (std::fabs(d.c0[p]) >= CLAY_C0_EPS) {
+                pzk_k(fp, xt, ym, w, w, 0, 2, "粘性土");
+                pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "C=%1.3f+%1.3fZ", d.c0[p], d.k[p]);
+            } else {
+                pzk_k(fp, xt, ym, w, w, 0, 2, "砂質土");
+                pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "N=%1.0f", d.nval[p]);
+            }
+        }
+    }
+}

@@ -1,4 +1,0 @@
-#include "report.h"
-
-// Not written yet: the report has no output of this writer.
-void make_zm_knt(Report&) {}

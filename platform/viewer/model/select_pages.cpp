@@ -1,0 +1,37 @@
+#include <cctype>
+
+#include "vw_select.h"
+
+namespace tqr::viewer {
+
+namespace {
+
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+bool is_document(const std::string& file, const std::string& asked) {
+    std::string a = upper(asked);
+    if (a.size() < 4 || a.substr(a.size() - 4) != ".PDT") a += ".PDT";
+    return upper(file) == a;
+}
+
+std::vector<const Page*> document_pages(const Report& report, const std::string& asked) {
+    std::vector<const Page*> out;
+    for (const Page& p : report.pages)
+        if (asked.empty() || is_document(p.document, asked)) out.push_back(&p);
+    return out;
+}
+
+std::vector<LayoutNote> layout_notes(const Report& report, const std::string& asked) {
+    std::vector<LayoutNote> out;
+    for (const Page* p : document_pages(report, asked))
+        for (const Block& b : p->blocks)
+            if (b.kind == BlockKind::Note) out.push_back({p->number, p->document, b.name});
+    return out;
+}
+
+}  // namespace tqr::viewer

@@ -1,0 +1,29 @@
+// One document's share of the laid-out report, and what the layout could
+// not show: for exporting or checking a single chapter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "vw_model.h"
+
+namespace tqr::viewer {
+
+// Whether a document file name is the document asked for: "CW_00SKJ",
+// "CW_00SKJ.PDT" and "cw_00skj.pdt" all name "CW_00SKJ.PDT".
+bool is_document(const std::string& file, const std::string& asked);
+
+// The pages of the asked document in report order (every page when asked
+// is empty). Page numbers stay those of the whole report.
+std::vector<const Page*> document_pages(const Report& report, const std::string& asked);
+
+// A note the layout placed: a missing template or figure, a line that could
+// not be read (the note names the file and line), with the page it is on.
+struct LayoutNote {
+    int page = 0;
+    std::string document;
+    std::string text;  // CP932, as placed
+};
+std::vector<LayoutNote> layout_notes(const Report& report, const std::string& asked);
+
+}  // namespace tqr::viewer

@@ -1,0 +1,66 @@
+// One document's pages of the laid-out report and the notes of the layout,
+// as the single-chapter export and the check take them.
+#include <gtest/gtest.h>
+
+#include "viewer_fixture.h"
+#include "vw_select.h"
+
+namespace tqr::viewer {
+namespace {
+
+using test::put;
+using tqr::test::TempFolder;
+
+class Select : public ::testing::Test {
+protected:
+    TempFolder f;
+    void SetUp() override {
+        put(f, "T2.PFM", {"T2.PFM", "2", "two line", "template"});
+        put(f, "CW_00A.PDT", {"入力条件", test::date_line(), "$M0 設計条件", "$0  T2.PFM", "$1  T2.PFM", "$E"});
+        put(f, "CW_01B.PDT", {"波圧", test::date_line(), "$M0 波圧", "$0  T2.PFM", "$1  T2.PFM", "$E"});
+        put(f, "CW_02C.PDT", {"揚圧力", test::date_line(), "$M0 揚圧力", "$0  T2.PFM", "$E"});
+    }
+};
+
+TEST_F(Select, PagesOfOneDocumentKeepTheirNumbersInTheReport) {
+    const Report r = layout_report(f.path());
+    ASSERT_EQ(r.pages.size(), 5u);
+    for (const char* asked : {"CW_01B", "CW_01B.PDT", "cw_01b.pdt"}) {
+        SCOPED_TRACE(asked);
+        const auto pages = document_pages(r, asked);
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[0]->number, 3);
+        EXPECT_EQ(pages[1]->number, 4);
+    }
+    EXPECT_EQ(document_pages(r, "").size(), 5u);
+    EXPECT_TRUE(document_pages(r, "CW_09X").empty());
+    EXPECT_FALSE(is_document("CW_01B.PDT", "CW_01"));
+}
+
+TEST_F(Select, NotesOfTheLayoutWithTheirPageAndFile) {
+    // A missing template, a missing figure and a template whose count line
+    // is not a number.
+    put(f, "BAD.PFM", {"BAD.PFM", "x", "line"});
+    put(f, "CW_03D.PDT", {"外力", test::date_line(), "$M0 外力", "$0  NONE.PFM", "$1  T2.PFM          NONE.PZK",
+                          "$1  BAD.PFM", "$E"});
+    const Report r = layout_report(f.path());
+    EXPECT_TRUE(layout_notes(r, "CW_01B").empty());
+    const auto notes = layout_notes(r, "CW_03D");
+    ASSERT_GE(notes.size(), 3u);
+    auto any = [&](const std::string& part) {
+        for (const auto& n : notes)
+            if (n.text.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(any("NONE.PFM"));
+    EXPECT_TRUE(any("NONE.PZK"));
+    EXPECT_TRUE(any("BAD.PFM"));
+    for (const auto& n : notes) {
+        EXPECT_EQ(n.document, "CW_03D.PDT");
+        EXPECT_GE(n.page, 6);
+    }
+    EXPECT_EQ(layout_notes(r, "").size(), notes.size());
+}
+
+}  // namespace
+}  // namespace tqr::viewer
