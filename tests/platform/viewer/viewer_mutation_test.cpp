@@ -116,6 +116,10 @@ TEST(ViewerMutation, DocumentList) { lay_out_mutants("CW_00SKJ.PDT", kLayoutMuta
 TEST(ViewerMutation, DocumentListWithRunningHeads) { lay_out_mutants("CW_06GAI.PDT", kLayoutMutants, 12); }
 TEST(ViewerMutation, TextTemplate) { lay_out_mutants("CW_SKJ00.PFM", kLayoutMutants, 13); }
 TEST(ViewerMutation, TableTemplate) { lay_out_mutants("CW_KEK02.PFM", kLayoutMutants, 14); }
+TEST(ViewerMutation, DocumentListWithKeptRows) { lay_out_mutants("CW_32KEK.PDT", kLayoutMutants, 17); }
+TEST(ViewerMutation, TextTemplateWithCodes) { lay_out_mutants("CW_DSA00.PFM", kLayoutMutants, 18); }
+TEST(ViewerMutation, GroupedTableTemplate) { lay_out_mutants("CW_BLK01.PFM", kLayoutMutants, 19); }
+TEST(ViewerMutation, OverlayFigure) { lay_out_mutants("ZM_BLKV.PZK", kLayoutMutants, 20); }
 TEST(ViewerMutation, Figure) { lay_out_mutants("CW_DSA00.PZK", kLayoutMutants, 15); }
 TEST(ViewerMutation, FullPageFigure) { lay_out_mutants("ZM_KNT.PZK", kLayoutMutants, 16); }
 
