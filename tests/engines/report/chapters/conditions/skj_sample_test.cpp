@@ -42,10 +42,10 @@ TEST(SkjSamples, TheSamplesTidesAndPileTable) {
         "", sp(3) + "L.W.L." + sp(51) + " +0.000 m",
         "", ""};
     EXPECT_EQ(report_test::read_lines(run.file("CW_SKJ01.PFM")), tides);
-    // Piles of 800 mm, 34 m with 1 m in the superstructure.
+    // The document's piles: 1500 mm, 35 m with 1 m in the superstructure.
     const auto fig = report_test::parse_pzk(run.file("ZM_KNT.PZK"));
-    EXPECT_EQ(fig.texts(" 800").size(), 2u);
-    EXPECT_EQ(fig.texts(" 34.000 ( 1.000)").size(), 2u);
+    EXPECT_EQ(fig.texts("1500").size(), 2u);
+    EXPECT_EQ(fig.texts(" 35.000 ( 1.000)").size(), 2u);
 }
 
 TEST(SkjSamples, TheFreeStandingWallByChang) {
