@@ -59,7 +59,8 @@ private:
 }  // namespace
 
 static void ui_no_cp932(const std::string& fs_document, const std::string& bad) {
-    const std::string text = "文書名(" + tqr::text::utf8_to_cp932_lossy(fs_document) + ")にシフトJISで表せない文字(" +
+    const std::string file = fs_document.substr(fs_document.find_last_of('/') + 1);
+    const std::string text = "文書名(" + tqr::text::utf8_to_cp932_lossy(file) + ")にシフトJISで表せない文字(" +
                              bad + ")があります。報告書に名前を書けないため計算を実行できません。" +
                              "文書の名前を変えて保存し直してください。";
     std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());

@@ -201,36 +201,21 @@ TEST_F(RunCalTest, SilentFailureStillSaysWhichProgram) {
 
 TEST_F(RunCalTest, JapaneseDocumentNameIsWrittenInCp932) {
     AddChain();
-    host.doc_name = u8s(u8"設計 例.pxn");  // as the file system spells it
+    host.doc_name = "設計 例.pxn";  // CP932, as the system holds every path
     EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
     EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "設計 例\r\n");
 
     // The report reads 63 bytes: a longer name is cut before the kanji that
     // would not fit whole.
-    std::string utf8, cp932;
-    for (int i = 0; i < 40; ++i) {
-        utf8 += u8s(u8"港");
-        cp932 += "港";
-    }
-    host.doc_name = "a" + utf8 + ".pxn";
+    std::string cp932;
+    for (int i = 0; i < 40; ++i) cp932 += "港";
+    host.doc_name = "a" + cp932 + ".pxn";
     EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
     EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "a" + cp932.substr(0, 62) + "\r\n");
 }
 
-TEST_F(RunCalTest, NameWithoutCp932FormStopsBeforeAnyFileIsTouched) {
-    AddChain();
-    write_bytes(dir.file("CAL_DATA"), "previous\r\n");
-    write_bytes(dir.file("cwall.sik"), "old");
-    host.doc_name = u8s(u8"設計😀.pxn");
-    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
-    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "previous\r\n");
-    EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old");
-    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
-    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
-    ASSERT_FALSE(host.calls.empty());
-    const std::string& shown = host.calls.back();
-    EXPECT_EQ(shown.rfind("error 文書名(設計?.pxn)にシフトJISで表せない文字(U+1F600)があります。", 0), 0u) << shown;
-}
+// A name without a CP932 form never reaches the run: tqr_run and the
+// window's dialogs refuse it where it enters (see the tqr_run tests).
 
 TEST_F(RunCalTest, RunWhileAnotherHoldsTheFolderStopsAndTouchesNothing) {
     AddChain();

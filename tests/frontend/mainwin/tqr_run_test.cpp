@@ -130,11 +130,13 @@ TEST_F(TqrRun, JapaneseNameInAJapaneseFolderReachesTheRunHeaderAsCp932) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "設計 例\r\n");  // CP932 bytes
 
+    write_bytes(folder.file("cwall.sik"), "old");
     auto refused = folder.run("tqr_run", {doc(u8s(u8"設計 フォルダ/設計😀.pxn"))});
     EXPECT_EQ(refused.exit_code, 1);
     EXPECT_EQ(refused.err.rfind(u8s(u8"error\n文書名(設計?.pxn)にシフトJISで表せない文字(U+1F600)があります。"), 0), 0u)
         << refused.err;
     EXPECT_EQ(read_bytes(folder.file("CAL_DATA")), "設計 例\r\n");
+    EXPECT_EQ(read_bytes(folder.file("cwall.sik")), "old");  // the run touched no file
 }
 
 TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
