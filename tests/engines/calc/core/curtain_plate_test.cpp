@@ -322,8 +322,8 @@ TEST(CurtainSamples, AlongTheWallSampleByLimitState) {
     const double mud = as * fyd * d * (1.0 - p * fyd / (1.7 * fcd)) / gb / 1000.0;
     EXPECT_NEAR(rec[13][0], mud, 0.0015);
     EXPECT_NEAR(p, as / b / d, 5e-7);
-    // Crack width of the 2002 concrete specification, the edition SOIHA
-    // selects: w = 1.1 k1 k2 k3 (4c + 0.7 (cs - phi)) (sigma_se / Es),
+    // Crack width by the 2002 edition of the JSCE concrete standard, the
+    // edition SOIHA selects: w = 1.1 k1 k2 k3 (4c + 0.7 (cs - phi)) (sigma_se / Es),
     // k1 = 1, k2 = 15 / (f'cd + 20) + 0.7, k3 = 1 with one bar layer,
     // sigma_se = Ms / (As j d) with k = sqrt((np)^2 + 2np) - np, n = Es / Ec.
     const double k2 = 15.0 / (fcd_s + 20.0) + 0.7;
