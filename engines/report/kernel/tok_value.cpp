@@ -8,42 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eng_num.h"
 #include "rep_kernel.h"
 
-namespace {
+// The engines' shared strict readers: the report readers take a token by the
+// same rule as tqrcal's own reader.
+bool tok_int(const char* tok, int& v) { return strict_int(tok, v); }
 
-// The characters of a decimal number as printf writes one: this keeps out
-// what strtod would also take ("0x1F", "inf", "nan", "infinity").
-bool decimal_chars(const char* tok) {
-    if (*tok == '\0') return false;
-    for (const char* p = tok; *p != '\0'; ++p)
-        if (std::strchr("0123456789+-.eE", *p) == nullptr) return false;
-    return true;
-}
-
-}  // namespace
-
-bool tok_int(const char* tok, int& v) {
-    if (!decimal_chars(tok)) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long x = std::strtol(tok, &end, 10);
-    if (end == tok || *end != '\0' || errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
-    v = static_cast<int>(x);
-    return true;
-}
-
-bool tok_real(const char* tok, double& v) {
-    if (!decimal_chars(tok)) return false;
-    errno = 0;
-    char* end = nullptr;
-    const double x = std::strtod(tok, &end);
-    if (end == tok || *end != '\0' || !std::isfinite(x)) return false;
-    // An underflow reads as 0 or a tiny value, harmless; an overflow does not.
-    if (errno == ERANGE && std::fabs(x) > 1.0) return false;
-    v = x;
-    return true;
-}
+bool tok_real(const char* tok, double& v) { return strict_real(tok, v); }
 
 LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no) {
     for (;;) {
