@@ -8,6 +8,7 @@ namespace Strtool {
 namespace {
 
 struct Pattern {
+    bool plus = false;  // "+0.000": a plus sign before a value of 0 or more
     int min_int = 0;   // zeros before the point: least integer digits
     int decimals = 0;  // places after the point
 };
@@ -15,6 +16,10 @@ struct Pattern {
 Pattern parse_pattern(std::string_view pattern) {
     Pattern p;
     bool after_point = false;
+    if (!pattern.empty() && pattern.front() == '+') {
+        p.plus = true;
+        pattern.remove_prefix(1);
+    }
     for (char c : pattern) {
         if (c == '.' && !after_point) {
             after_point = true;
@@ -83,7 +88,11 @@ std::string FormatNumber(double value, std::string_view pattern) {
         int_part.insert(0, static_cast<size_t>(p.min_int) - int_part.size(), '0');
 
     std::string out;
-    if (value < 0) out += '-';
+    if (value < 0) {
+        out += '-';
+    } else if (p.plus) {
+        out += '+';
+    }
     out += int_part;
     if (p.decimals > 0) {
         out += '.';

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "File_io.h"
+#include "Strtool.h"
 
 namespace File_io {
 
@@ -49,3 +50,12 @@ bool Val(std::string_view text, double* value) {
 }
 
 }  // namespace File_io
+
+namespace Strtool {
+
+double Val(std::string_view text) {
+    double v = 0;
+    return File_io::Val(text, &v) ? v : 0.0;
+}
+
+}  // namespace Strtool

@@ -1,0 +1,139 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QTabWidget>
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "Screen_table.h"
+
+namespace tqr::forms {
+namespace {
+
+std::string name_of(const std::string& array, int16_t index) {
+    return array + "(" + std::to_string(index) + ")";
+}
+
+// The whole table is checked before any widget is made, so a faulty table
+// leaves the form as it was.
+void check_table(const Form_controls& form, const Screen_table& table, int pages, bool new_tabs) {
+    using Key = std::pair<std::string, int16_t>;
+    std::set<Key> made;
+    std::map<std::string, Kind> kinds;
+    auto add = [&](const std::string& array, int16_t index, Kind kind) {
+        if (made.count({array, index}) || form.has(array, index))
+            throw std::logic_error("screen " + table.tabs_array + ": " + name_of(array, index) + " given twice");
+        auto k = kinds.find(array);
+        if (k != kinds.end() && k->second != kind)
+            throw std::logic_error("screen " + table.tabs_array + ": array " + array + " mixes kinds");
+        made.insert({array, index});
+        kinds[array] = kind;
+    };
+    if (new_tabs) add(table.tabs_array, table.tabs_index, Kind::tabs);
+    std::set<Key> frames;
+    for (const Screen_row& r : table.rows) {
+        if (r.kind == Kind::tabs) throw std::logic_error("screen " + table.tabs_array + ": a tab control as a row");
+        if (r.parent.frame.empty()) {
+            if (r.parent.page < 0 || r.parent.page >= pages)
+                throw std::logic_error("screen " + table.tabs_array + ": " + name_of(r.array, r.index) +
+                                       " on inner tab " + std::to_string(r.parent.page) + " that does not exist");
+        } else if (!frames.count({r.parent.frame, r.parent.index})) {
+            throw std::logic_error("screen " + table.tabs_array + ": " + name_of(r.array, r.index) +
+                                   " in unknown frame " + name_of(r.parent.frame, r.parent.index));
+        }
+        add(r.array, r.index, r.kind);
+        if (r.kind == Kind::frame) frames.insert({r.array, r.index});
+    }
+}
+
+Control& make(Form_controls& form, const Screen_row& r, Frame* frame, QWidget* page) {
+    switch (r.kind) {
+        case Kind::frame: {
+            auto& f = form.add<Frame>(frame, page, r.array, r.index, r.border);
+            f.setCaption(QString::fromStdString(r.caption));
+            return f;
+        }
+        case Kind::option: {
+            auto& o = form.add<Option_button>(frame, page, r.array, r.index);
+            o.setCaption(QString::fromStdString(r.caption));
+            return o;
+        }
+        case Kind::check: {
+            auto& c = form.add<Check_box>(frame, page, r.array, r.index);
+            c.setCaption(QString::fromStdString(r.caption));
+            return c;
+        }
+        case Kind::text: {
+            auto& t = form.add<Text_box>(frame, page, r.array, r.index);
+            t.setMaxLength(r.max_length, r.length_unit);
+            return t;
+        }
+        case Kind::combo: {
+            auto& c = form.add<Combo_box>(frame, page, r.array, r.index, r.editable);
+            for (const QString& item : r.list) c.AddItem(item);
+            return c;
+        }
+        case Kind::label: {
+            auto& l = form.add<Label>(frame, page, r.array, r.index);
+            l.setCaption(QString::fromStdString(r.caption));
+            return l;
+        }
+        case Kind::button: {
+            auto& b = form.add<Command_button>(frame, page, r.array, r.index);
+            b.setCaption(QString::fromStdString(r.caption));
+            return b;
+        }
+        case Kind::image:
+        case Kind::picture:
+            return form.add<Image>(frame, page, r.array, r.index, r.kind);
+        case Kind::scroll:
+            return form.add<Scroll_bar>(frame, page, r.array, r.index, r.horizontal);
+        case Kind::tabs:
+            break;
+    }
+    throw std::logic_error("screen row of an unknown kind");
+}
+
+// The grid layout of a container, made when its first cell child arrives.
+QGridLayout* grid_of(QWidget* container) {
+    if (auto* g = qobject_cast<QGridLayout*>(container->layout())) return g;
+    auto* g = new QGridLayout(container);
+    g->setContentsMargins(6, 6, 6, 6);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    return g;
+}
+
+}  // namespace
+
+SSTab& build_screen(Form_controls& form, const Screen_table& table, QWidget* host) {
+    check_table(form, table, static_cast<int>(table.tab_captions.size()), true);
+    SSTab& tabs = form.add<SSTab>(nullptr, host, table.tabs_array, table.tabs_index, table.tab_captions);
+    build_rows(form, table, tabs);
+    return tabs;
+}
+
+void build_rows(Form_controls& form, const Screen_table& table, SSTab& tabs) {
+    check_table(form, table, tabs.Tabs(), false);
+    QWidget* previous = nullptr;
+    for (const Screen_row& r : table.rows) {
+        Frame* frame = r.parent.frame.empty() ? nullptr : &form.fra(r.parent.frame, r.parent.index);
+        QWidget* container = frame ? frame->inner() : tabs.page(r.parent.page);
+        Control& c = make(form, r, frame, container);
+        if (r.rect) {
+            c.place(r.rect->left, r.rect->top, r.rect->width, r.rect->height);
+        } else {
+            grid_of(container)->addWidget(c.widget(), r.cell.row, r.cell.column, r.cell.row_span,
+                                          r.cell.column_span);
+        }
+        QWidget* w = c.widget();
+        if (w->focusPolicy() != Qt::NoFocus) {
+            if (previous) QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+}
+
+}  // namespace tqr::forms

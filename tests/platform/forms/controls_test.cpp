@@ -1,0 +1,309 @@
+// The form-runtime controls: events raised by code, option groups, frames,
+// lists, text boxes, the tab control, and the screen builder on a small table.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Dialog_sink.h"
+#include "Form_controls.h"
+#include "Form_driver.h"
+#include "Form_runtime.h"
+#include "Screen_table.h"
+
+using namespace tqr::forms;
+
+namespace {
+
+struct Forms : ::testing::Test {
+    Scripted_sink sink;
+    Form_runtime rt{sink};
+    QWidget host;
+    Form_controls form{rt};
+    Form_driver user{form};
+    Event_recorder rec;
+
+    Frame& frame(const std::string& a, int16_t i) { return form.add<Frame>(nullptr, &host, a, i, true); }
+    Option_button& option(Frame& f, const std::string& a, int16_t i) { return form.add<Option_button>(&f, &host, a, i); }
+};
+
+std::vector<std::string> lines(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
+
+TEST_F(Forms, OptionHandlersNestInTheOrderTheSettersRun) {
+    Frame& fa = frame("fra_a", 0);
+    Frame& fb = frame("fra_b", 0);
+    for (int16_t i = 0; i < 3; ++i) option(fa, "opt_a", i), option(fb, "opt_b", i);
+    // A(0) selects B(1), whose handler selects A(2).
+    form.on("opt_a").Click = [&](int16_t i) {
+        auto s = rec.enter("A(" + std::to_string(i) + ")");
+        if (i == 0) form.opt("opt_b", 1).setValue(true);
+    };
+    form.on("opt_b").Click = [&](int16_t i) {
+        auto s = rec.enter("B(" + std::to_string(i) + ")");
+        form.opt("opt_a", 2).setValue(true);
+    };
+    form.opt("opt_a", 0).setValue(true);
+    EXPECT_EQ(rec.log, lines({"A(0) begin", "B(1) begin", "A(2) begin", "A(2) end", "B(1) end", "A(0) end"}));
+    // A(2) took the group from A(0) while A(0)'s handler ran.
+    EXPECT_FALSE(form.opt("opt_a", 0).Value());
+    EXPECT_TRUE(form.opt("opt_a", 2).Value());
+
+    rec.log.clear();
+    form.opt("opt_a", 2).setValue(true);  // already on
+    form.opt("opt_b", 0).setValue(false);  // turning off
+    EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(Forms, AGroupMayHaveNoOptionOnAndAUserClickSelectsExactlyOne) {
+    Frame& f = frame("fra", 0);
+    for (int16_t i = 0; i < 3; ++i) option(f, "opt", i);
+    rec.watch(form, "opt");
+    host.show();
+    for (int16_t i = 0; i < 3; ++i) EXPECT_FALSE(form.opt("opt", i).Value());
+    EXPECT_TRUE(f.Seen());
+    ASSERT_TRUE(user.click(form.opt("opt", 1)));
+    ASSERT_TRUE(user.click(form.opt("opt", 2)));
+    ASSERT_TRUE(user.click(form.opt("opt", 2)));  // on already: nothing
+    // The user's click moves the focus to the option first.
+    EXPECT_EQ(rec.log, lines({"opt_GotFocus(1)", "opt_Click(1)", "opt_LostFocus(1)", "opt_GotFocus(2)",
+                              "opt_Click(2)"}));
+    EXPECT_FALSE(form.opt("opt", 1).Value());
+    EXPECT_TRUE(form.opt("opt", 2).Value());
+    // The widgets show the same.
+    EXPECT_FALSE(static_cast<QAbstractButton*>(form.opt("opt", 1).widget())->isChecked());
+    EXPECT_TRUE(static_cast<QAbstractButton*>(form.opt("opt", 2).widget())->isChecked());
+}
+
+TEST_F(Forms, OneArraySpanningTwoFramesIsTwoGroups) {
+    Frame& f1 = frame("fra", 1);
+    Frame& f2 = frame("fra", 2);
+    option(f1, "opt", 0), option(f1, "opt", 1), option(f2, "opt", 2), option(f2, "opt", 3);
+    form.opt("opt", 2).setValue(true);
+    form.opt("opt", 0).setValue(true);
+    form.opt("opt", 1).setValue(true);
+    EXPECT_FALSE(form.opt("opt", 0).Value());
+    EXPECT_TRUE(form.opt("opt", 1).Value());
+    EXPECT_TRUE(form.opt("opt", 2).Value());
+}
+
+TEST_F(Forms, ADisabledFrameRefusesClicksAndGivesBackTheChildrensOwnState) {
+    Frame& f = frame("fra", 0);
+    auto& a = option(f, "opt", 0);
+    auto& b = option(f, "opt", 1);
+    b.setEnabled(false);
+    host.show();
+    f.setEnabled(false);
+    EXPECT_TRUE(a.Enabled());
+    EXPECT_FALSE(a.Usable());
+    EXPECT_FALSE(user.click(a));
+    EXPECT_FALSE(static_cast<QAbstractButton*>(a.widget())->isEnabled());
+    // Qt's own click path refuses it too.
+    static_cast<QAbstractButton*>(a.widget())->click();
+    EXPECT_FALSE(a.Value());
+    f.setEnabled(true);
+    EXPECT_TRUE(a.widget()->isEnabled());
+    EXPECT_FALSE(b.widget()->isEnabled());
+    EXPECT_TRUE(user.click(a));
+    EXPECT_TRUE(a.Value());
+    // Hidden the same way.
+    f.setVisible(false);
+    EXPECT_TRUE(a.Visible());
+    EXPECT_FALSE(a.Seen());
+    f.Show_with(true);
+    EXPECT_TRUE(a.Seen());
+}
+
+TEST_F(Forms, ListClicksOnAChangeOfSelectionOnly) {
+    auto& c = form.add<Combo_box>(nullptr, &host, "cbo", 0, false);
+    for (const char* s : {"一", "二", "三"}) c.AddItem(QString::fromUtf8(s));
+    rec.watch(form, "cbo");
+    c.setListIndex(2);
+    c.setListIndex(2);
+    EXPECT_EQ(rec.log, lines({"cbo_Click(0)"}));
+    c.setText(QString::fromUtf8("二"));
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_EQ(rec.log.size(), 2u);
+    c.setText(QString::fromUtf8("四"));  // no entry
+    EXPECT_EQ(c.ListIndex(), 1);
+    EXPECT_EQ(rec.log.size(), 2u);
+    c.setListIndex(-1);
+    EXPECT_EQ(c.Text(), QString());
+    EXPECT_EQ(static_cast<QComboBox*>(c.widget())->currentIndex(), -1);
+    EXPECT_THROW(c.setListIndex(3), std::out_of_range);
+    // Clear raises nothing and leaves no selection.
+    c.setListIndex(0);
+    rec.log.clear();
+    c.Clear();
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(c.ListCount(), 0);
+    EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(Forms, EditableBoxKeepsATextThatIsNoEntry) {
+    auto& c = form.add<Combo_box>(nullptr, &host, "cbo", 12, true);
+    c.AddItem("L65x65x8");
+    c.AddItem("P-T型");
+    c.setText("12.5");
+    EXPECT_EQ(c.Text(), "12.5");
+    EXPECT_EQ(c.ListIndex(), -1);
+    c.setText(QString::fromUtf8("P-T型"));
+    EXPECT_EQ(c.ListIndex(), 1);
+}
+
+TEST_F(Forms, TextChangeFocusAndTheCp932LengthLimit) {
+    auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
+    auto& other = form.add<Text_box>(nullptr, &host, "txt", 1);
+    t.setMaxLength(60, Length_unit::bytes);
+    rec.watch(form, "txt");
+    t.setText("abc");
+    t.setText("abc");
+    EXPECT_EQ(rec.log, lines({"txt_Change(0)"}));
+    rec.log.clear();
+    // Typing replaces the selection made on focus; the focus leaves after.
+    EXPECT_TRUE(user.type(t, "x"));
+    EXPECT_EQ(rec.log, lines({"txt_GotFocus(0)", "txt_Change(0)", "txt_LostFocus(0)"}));
+    EXPECT_EQ(t.Text(), "x");
+    // Focus moving from one box to another: the old one loses it first.
+    rec.log.clear();
+    user.focus(&t);
+    user.focus(&other);
+    EXPECT_EQ(rec.log, lines({"txt_GotFocus(0)", "txt_LostFocus(0)", "txt_GotFocus(1)"}));
+    user.focus(nullptr);
+
+    EXPECT_FALSE(user.type(t, QString(61, 'a')));
+    EXPECT_EQ(t.Text(), QString(60, 'a'));
+    EXPECT_FALSE(user.type(t, QString(31, QChar(0x6F22))));  // 漢: 2 bytes each
+    EXPECT_EQ(t.Text(), QString(30, QChar(0x6F22)));
+    // A character with no CP932 form is refused as typed, with the message.
+    t.setText("ok");
+    EXPECT_FALSE(t.user_edit(QString::fromUtf8("ok😀")));
+    EXPECT_EQ(t.Text(), "ok");
+    EXPECT_EQ(static_cast<QLineEdit*>(t.widget())->text(), "ok");
+    EXPECT_FALSE(sink.messages.empty());
+}
+
+TEST_F(Forms, FocusSelectsTheWholeText) {
+    auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
+    t.setText("12.500");
+    user.focus(&t);
+    EXPECT_EQ(t.SelStart(), 0);
+    EXPECT_EQ(t.SelLength(), 6);
+}
+
+TEST_F(Forms, CheckBoxAndScrollBarRaiseOnChange) {
+    auto& c = form.add<Check_box>(nullptr, &host, "chk", 0);
+    auto& s = form.add<Scroll_bar>(nullptr, &host, "scr", 0, true);
+    s.setMin(-10), s.setMax(10);
+    rec.watch(form, "chk");
+    form.on("scr").Change = [&](int16_t i) {
+        rec.add("scr_Change(" + std::to_string(i) + ") " + std::to_string(s.Value()));
+        if (s.Value() != 0) s.setValue(0);  // the arrow strip resets itself
+    };
+    c.setValue(1);
+    c.setValue(1);
+    host.show();
+    EXPECT_TRUE(user.click(c));
+    EXPECT_EQ(c.Value(), 0);
+    s.setValue(1);
+    EXPECT_EQ(rec.log, lines({"chk_Click(0)", "chk_GotFocus(0)", "chk_Click(0)", "scr_Change(0) 1", "scr_Change(0) 0"}));
+    EXPECT_EQ(s.Value(), 0);
+}
+
+TEST_F(Forms, TabControlKeepsACurrentTabThatIsDisabledAndRaisesOnlyForTheUser) {
+    auto& tabs = form.add<SSTab>(nullptr, &host, "tab", 0, QStringList{"一", "二", "三"});
+    rec.watch(form, "tab");
+    host.show();
+    tabs.setTab(1);
+    EXPECT_TRUE(rec.log.empty());
+    tabs.setTabEnabled(1, false);
+    EXPECT_EQ(tabs.Tab(), 1);
+    EXPECT_EQ(tabs.tabs()->currentIndex(), 1);
+    EXPECT_FALSE(tabs.TabEnabled(1));
+    EXPECT_TRUE(user.choose_tab(tabs, 0));
+    EXPECT_EQ(rec.log, lines({"tab_Click(0, 1)"}));
+    EXPECT_FALSE(user.choose_tab(tabs, 1));  // disabled
+    tabs.setTabVisible(2, false);
+    EXPECT_FALSE(tabs.tabs()->isTabVisible(2));
+    EXPECT_FALSE(user.choose_tab(tabs, 2));
+    // A click on the Qt tab bar of a disabled tab leaves the state as it was.
+    tabs.tabs()->setCurrentIndex(1);
+    EXPECT_EQ(tabs.Tab(), 0);
+    tabs.setTabCaption(0, "土質条件");
+    EXPECT_EQ(tabs.Caption(), "土質条件");
+    EXPECT_EQ(rec.log.size(), 1u);
+    EXPECT_THROW(tabs.setTab(3), std::out_of_range);
+}
+
+TEST_F(Forms, UnknownIndexesAndDuplicatesAreProgrammingErrors) {
+    Frame& f = frame("fra", 0);
+    option(f, "txt_gm4", 5);
+    EXPECT_THROW(form.opt("txt_gm4", 4), std::out_of_range);
+    EXPECT_THROW(form.txt("txt_gm4", 5), std::out_of_range);  // another kind
+    EXPECT_THROW(form.opt("nothing", 0), std::out_of_range);
+    EXPECT_THROW(option(f, "txt_gm4", 5), std::logic_error);
+    EXPECT_THROW(form.add<Text_box>(nullptr, &host, "txt_gm4", 6), std::logic_error);
+}
+
+Screen_table small_table() {
+    Screen_table t;
+    t.tabs_array = "tab_x";
+    t.tabs_index = 0;
+    t.tab_captions = {"条件その１", "条件その２"};
+    auto row = [&](std::string a, int16_t i, Kind k, std::string cap, Parent p, Cell c = {}) {
+        Screen_row r;
+        r.array = std::move(a), r.index = i, r.kind = k, r.caption = std::move(cap), r.parent = std::move(p);
+        r.cell = c;
+        t.rows.push_back(r);
+        return &t.rows.back();
+    };
+    row("fra_x", 0, Kind::frame, "設計基準", {"", 0, 0});
+    row("opt_x", 0, Kind::option, "港湾基準", {"fra_x", 0}, {0, 0});
+    row("opt_x", 1, Kind::option, "漁港基準", {"fra_x", 0}, {0, 1});
+    row("txt_x", 0, Kind::text, "", {"", 0, 1}, {0, 1})->max_length = 60;
+    t.rows.back().length_unit = Length_unit::bytes;
+    Screen_row* placed = row("fra_x", 1, Kind::frame, "杭", {"", 0, 1});
+    placed->rect = Twips_rect{4920, 600, 3000, 1500};
+    row("lbl_x", 0, Kind::label, "位置", {"fra_x", 1}, {0, 0});
+    return t;
+}
+
+TEST_F(Forms, BuilderMakesEveryRowOnceAndPlacesGivenPositions) {
+    SSTab& tabs = build_screen(form, small_table(), &host);
+    EXPECT_EQ(tabs.Tabs(), 2);
+    EXPECT_EQ(form.opt("opt_x", 1).Caption(), "漁港基準");
+    EXPECT_EQ(form.opt("opt_x", 1).frame(), &form.fra("fra_x", 0));
+    EXPECT_EQ(form.txt("txt_x", 0).MaxLength(), 60);
+    EXPECT_EQ(form.txt("txt_x", 0).length_unit(), Length_unit::bytes);
+    EXPECT_EQ(form.txt("txt_x", 0).widget()->parentWidget(), tabs.page(1));
+    EXPECT_EQ(form.fra("fra_x", 1).widget()->x(), 328);  // 4920 / 15
+    EXPECT_EQ(form.fra("fra_x", 1).widget()->y(), 40);
+    form.fra("fra_x", 1).setLeft(1500);
+    EXPECT_EQ(form.fra("fra_x", 1).widget()->x(), 100);
+    EXPECT_EQ(form.lbl("lbl_x", 0).Caption(), "位置");
+    // The options of the built frame are one group.
+    form.opt("opt_x", 0).setValue(true);
+    form.opt("opt_x", 1).setValue(true);
+    EXPECT_FALSE(form.opt("opt_x", 0).Value());
+}
+
+TEST_F(Forms, BuilderRefusesAFaultyTableAndMakesNothingOfIt) {
+    Screen_table dup = small_table();
+    dup.rows.push_back(dup.rows[1]);
+    EXPECT_THROW(build_screen(form, dup, &host), std::logic_error);
+    Screen_table orphan = small_table();
+    orphan.rows[5].parent = {"fra_x", 7};
+    EXPECT_THROW(build_screen(form, orphan, &host), std::logic_error);
+    Screen_table no_page = small_table();
+    no_page.rows[0].parent.page = 2;
+    EXPECT_THROW(build_screen(form, no_page, &host), std::logic_error);
+    EXPECT_TRUE(form.all().empty());
+    EXPECT_NO_THROW(build_screen(form, small_table(), &host));
+}
+
+}  // namespace
