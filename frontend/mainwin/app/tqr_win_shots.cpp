@@ -22,6 +22,7 @@
 #include "Form_runtime.h"
 #include "Frontend_hooks.h"
 #include "frmAbout.h"
+#include "Screens.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "tqr_process.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
     Logging_sink sink;
     tqr::forms::Form_runtime rt(sink);
     frmMain window(rt, tqr::process::program_folder());
+    // The input screens, built once before start-up shows screen 1.
+    screens::Screens input_screens(window);
     if (window.Form_Load() != frmMain::Start::shown) return 1;
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);

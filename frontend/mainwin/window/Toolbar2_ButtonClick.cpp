@@ -7,6 +7,10 @@
 // shown one, show and load screen n, record it. The screens replace it with
 // their full switch (frames, figures, the inner-tab rule).
 void frmMain::Toolbar2_ButtonClick(int n) {
+    if (screens.Toolbar2_ButtonClick) {
+        screens.Toolbar2_ButtonClick(n);
+        return;
+    }
     for (int i : tab_gm.indexes()) {
         QTabWidget* t = tab_gm.at(i);
         t->setVisible(false);

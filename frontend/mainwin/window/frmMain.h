@@ -43,6 +43,8 @@ struct Screen_hooks {
     std::function<void()> Hide_Cmd_gm8 = [] {};
     std::function<void()> Screen_store_current = [] {};
     std::function<void(int16_t)> Screen_load = [](int16_t) {};
+    // The screens' own switch; empty: the window's placeholder runs.
+    std::function<void(int)> Toolbar2_ButtonClick;
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 

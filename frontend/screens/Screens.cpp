@@ -1,0 +1,59 @@
+#include "Screens.h"
+
+#include <QTabWidget>
+
+#include "frmMain.h"
+
+namespace screens {
+
+Branch from_rows(Rows rows) {
+    auto shared = std::make_shared<Rows>(std::move(rows));
+    return Branch{[shared] { load_rows(*shared); }, [shared] { store_rows(*shared); },
+                  [shared] { return rows_differ(*shared); }};
+}
+
+Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
+    for (const tqr::forms::Screen_table& table : screen_tables()) {
+        tqr::forms::SSTab& tabs = form.adopt_tabs(table.tabs_array, table.tabs_index,
+                                                  win.tab_gm.at(table.tabs_index));
+        // Start-up hides every screen; the switch shows one.
+        tabs.setVisible(false);
+        tabs.setEnabled(false);
+        build_rows(form, table, tabs);
+    }
+    wire_handlers();
+    win.screens.Screen_store_current = [this] { Screen_store_current(); };
+    win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
+    win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
+}
+
+Screens::~Screens() {
+    win.screens.Screen_store_current = [] {};
+    win.screens.Screen_load = [](int16_t) {};
+    win.screens.Toolbar2_ButtonClick = nullptr;
+}
+
+// Each array's events go to the procedure of its part, looked up when the
+// event comes, so a part (or a test double) may fill it at any time.
+void Screens::wire_handlers() {
+    auto click = [this](const char* array, std::function<void(int16_t)> Procs::*proc) {
+        form.on(array).Click = [this, proc](int16_t i) { (procs.*proc)(i); };
+    };
+    click("opt_gm1", &Procs::opt_gm1_Click);
+    click("opt_gm2", &Procs::opt_gm2_Click);
+    click("opt_gm3", &Procs::opt_gm3_Click);
+    click("opt_gm7", &Procs::opt_gm7_Click);
+    click("opt_gm71", &Procs::opt_gm71_Click);
+    click("opt_gm72", &Procs::opt_gm72_Click);
+    click("opt_gm8", &Procs::opt_gm8_Click);
+    click("opt_gm9", &Procs::opt_gm9_Click);
+    click("opt_gm15", &Procs::opt_gm15_Click);
+    click("Chk_gm8", &Procs::Chk_gm8_Click);
+    click("cbo_gm1", &Procs::cbo_gm1_Click);
+    click("cbo_gm8", &Procs::cbo_gm8_Click);
+    form.on("cbo_gm8").LostFocus = [this](int16_t i) { procs.cbo_gm8_LostFocus(i); };
+    form.on("tab_gm").Tab_click = [this](int16_t i, int16_t previous) { tab_gm_Click(i, previous); };
+    form.on("tab_gm").MouseMove = [this](int16_t i) { tab_gm_MouseMove(i); };
+}
+
+}  // namespace screens

@@ -1,0 +1,116 @@
+// The input screens of the main window: the nine tab controls with their
+// controls (built once at start-up, never lazily: rules of one screen set
+// controls of others while it is shown), the binding of the record to them
+// (Screen_load, Screen_store, Screen_changed, Screen_store_current), the
+// screen switch and the inner-tab rule. Each screen's branch and the
+// procedures that the branches, the switch and the rules call are hooks
+// that the screens, figures and option rules fill as they arrive.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Binders.h"
+#include "Form_controls.h"
+#include "Screen_table.h"
+
+class frmMain;
+struct Project;
+
+namespace screens {
+
+// One screen's part of the three binding procedures.
+struct Branch {
+    std::function<void()> load;
+    std::function<void()> store;
+    std::function<bool()> changed;  // true when the screen differs from the record
+};
+// A branch that is one list of rows.
+Branch from_rows(Rows rows);
+
+// The procedures of the other screen parts that the binding, the switch and
+// the inner-tab rule call; no-ops until their parts fill them.
+struct Procs {
+    // Figures.
+    std::function<void()> Jobuko_draw = [] {};
+    std::function<void()> SetupSection = [] {};
+    std::function<void()> pic_gm12_Refresh = [] {};
+    std::function<void()> Curtain_draw = [] {};
+    std::function<void(int16_t)> GPow_draw = [](int16_t) {};
+    // Option and list handlers raised by the loads (the arrays' Click).
+    std::function<void(int16_t)> opt_gm1_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm2_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm3_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm7_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm71_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm72_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm8_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm9_Click = [](int16_t) {};
+    std::function<void(int16_t)> opt_gm15_Click = [](int16_t) {};
+    std::function<void(int16_t)> Chk_gm8_Click = [](int16_t) {};
+    std::function<void(int16_t)> cbo_gm1_Click = [](int16_t) {};
+    std::function<void(int16_t)> cbo_gm8_Click = [](int16_t) {};
+    std::function<void(int16_t)> cbo_gm8_LostFocus = [](int16_t) {};
+    // Direct loads of screen 2.
+    std::function<void()> GPow_range = [] {};
+    std::function<void()> GPow_caselist = [] {};
+    std::function<void(int16_t)> GPow_show = [](int16_t) {};
+    std::function<void(int16_t, int16_t&)> GPow_check = [](int16_t, int16_t& err) { err = 0; };
+    std::function<void(int16_t)> GPow_lock = [](int16_t) {};
+    std::function<void(int16_t)> GPow_read = [](int16_t) {};
+    // Wave grids of screen 2: grid 0..2, formula index 0..2.
+    std::function<void(int16_t, int16_t)> Wave_show = [](int16_t, int16_t) {};
+    std::function<void(int16_t)> Wave_read = [](int16_t) {};
+};
+
+// Fills every hook of `procs` with a double that appends its call, as
+// "Name(args)", to `log`.
+void record_procs(Procs& procs, std::vector<std::string>& log);
+
+// The nine screen tables: tab control tab_gm(n - 1) of screen n.
+const std::vector<tqr::forms::Screen_table>& screen_tables();
+
+class Screens {
+public:
+    // Builds the nine screens onto the window's tab controls and plugs the
+    // binding and the switch into the window's screen hooks; the window's
+    // start-up then shows screen 1 through the switch.
+    explicit Screens(frmMain& win);
+    ~Screens();
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    frmMain& win;
+    Project& prj;
+    tqr::forms::Form_controls form;
+    std::array<Branch, 9> branch;  // 1 .. 8; 0 unused
+    Procs procs;
+
+    void Screen_load(int16_t n);
+    void Screen_store(int16_t n);
+    void Screen_changed(int16_t n);
+    void Screen_store_current();
+
+    // The screen switch, button n = 1 .. 9 (any other n is a programming
+    // error: std::out_of_range).
+    void Toolbar2_ButtonClick(int n);
+    void tab_gm_Click(int16_t index, int16_t previous_tab);
+    void tab_gm_MouseMove(int16_t index);
+
+    tqr::forms::SSTab& tab_gm(int16_t i) const { return form.tab("tab_gm", i); }
+
+private:
+    void wire_handlers();
+};
+
+// Round trip of screen n for the screen tests: the window's record becomes
+// `record`, screen n is loaded from it and stored again; the result names
+// every field (by its line of the calculation input) whose value changed.
+std::vector<std::string> round_trip_changes(Screens& s, int16_t n, const Project& record);
+// "Load, touch nothing, compare": true when both flags stay False.
+bool untouched_compare_is_clean(Screens& s, int16_t n, const Project& record);
+
+}  // namespace screens

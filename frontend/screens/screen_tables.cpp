@@ -1,0 +1,64 @@
+// The nine screens as tables. Each inner tab with inputs carries them in one
+// borderless frame without caption, so the inner-tab rule enables a tab's
+// inputs by enabling its frame; the screens' own controls join these
+// tables screen by screen.
+#include "Screens.h"
+
+namespace screens {
+namespace {
+
+using tqr::forms::Cell;
+using tqr::forms::Kind;
+using tqr::forms::Parent;
+using tqr::forms::Screen_row;
+using tqr::forms::Screen_table;
+using tqr::forms::Twips_rect;
+
+Screen_row inner_frame(const char* array, int16_t index, int page) {
+    Screen_row r;
+    r.array = array;
+    r.index = index;
+    r.kind = Kind::frame;
+    r.parent = Parent{"", 0, page};
+    r.border = false;
+    return r;
+}
+
+Screen_row placed_option(const char* array, int16_t index, const char* caption, Twips_rect rect) {
+    Screen_row r;
+    r.array = array;
+    r.index = index;
+    r.kind = Kind::option;
+    r.caption = caption;
+    r.rect = rect;
+    return r;
+}
+
+Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
+    Screen_table t;
+    t.tabs_array = "tab_gm";
+    t.tabs_index = index;
+    t.rows = std::move(rows);
+    return t;
+}
+
+}  // namespace
+
+const std::vector<Screen_table>& screen_tables() {
+    static const std::vector<Screen_table> tables{
+        screen(0, {inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)}),
+        screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
+        screen(2, {}),
+        screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
+        screen(4, {}),
+        screen(5, {}),
+        screen(6, {inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}),
+        screen(7, {inner_frame("fra_gm18", 0, 0)}),
+        // The zoom options of the schematic view, at their given places.
+        screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
+                   placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495})}),
+    };
+    return tables;
+}
+
+}  // namespace screens
