@@ -63,10 +63,12 @@ protected:
                 form_.move_focus(c);
                 break;
             case QEvent::FocusOut: {
-                // A popup of a list or leaving the program's window is no
-                // change of focus between the controls.
+                // A popup of a list, the menu bar or leaving the program's
+                // window is no change of focus between the controls: a menu
+                // command reads a text box as it stands, with no LostFocus.
                 const auto reason = static_cast<QFocusEvent*>(event)->reason();
                 if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                    reason != Qt::MenuBarFocusReason &&
                     form_.focused() == c)
                     form_.move_focus(nullptr);
                 break;
@@ -299,6 +301,8 @@ Combo_box::Combo_box(Form_controls& form, std::string array, int16_t index, QWid
     if (editable) b->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(b, &QComboBox::activated, ctx(), [this](int i) { setListIndex(i); });
     if (editable) {
+        // The typed text holds only characters with a CP932 form.
+        form.runtime().guard_cp932(b->lineEdit());
         QObject::connect(b, &QComboBox::editTextChanged, ctx(), [this](const QString& t) {
             edit_text_ = t;
             const int i = static_cast<int>(items_.indexOf(t));
@@ -487,10 +491,11 @@ QWidget* SSTab::page(int t) const {
 
 // Qt moves the selection away from a tab that is hidden or disabled; the
 // runtime keeps it, so the widget is put back to Tab after every change.
+// Only the tab widget's own signal is blocked: its tab bar's signal is what
+// turns the page.
 void SSTab::show_tabs() {
     auto* w = tabs();
     QSignalBlocker block(w);
-    QSignalBlocker block_bar(w->tabBar());
     for (int t = 0; t < Tabs(); ++t) {
         w->setTabText(t, tabs_[t].caption);
         w->setTabVisible(t, tabs_[t].visible || t == tab_);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Binders.h"
+#include "Form_driver.h"
 #include "Cp932_text.h"
 #include "Dialog_sink.h"
 #include "Form_controls.h"
@@ -240,6 +241,26 @@ TEST_F(BranchOfRows, RoundTripNamesTheChangedFieldAndStoreLeavesTheFlags) {
     s->Screen_store(8);
     EXPECT_EQ(prj.Changed_calc, 0);
     EXPECT_EQ(prj.Changed_save, 0);
+}
+
+// A menu command does not move the focus: the store reads the text as it
+// stands, without the box's LostFocus, and a whole number rounds half to even.
+TEST_F(BranchOfRows, AMenuCommandStoresTheTextAsTyped) {
+    start();
+    auto& frame = s->form.fra("fra_gm18", 0);
+    auto& years = s->form.add<tqr::forms::Text_box>(&frame, nullptr, "txt_gm11", 0);
+    std::vector<std::string> focus_events;
+    s->form.on("txt_gm11").LostFocus = [&](int16_t i) { focus_events.push_back("LostFocus " + std::to_string(i)); };
+    Project& prj = window->prj;
+    s->branch[8] = from_rows({whole_box(years, prj.inp.Service_life, "#0", {&rt, "その他外力", "供用年数"})});
+    window->Toolbar2_ButtonClick(8);
+    window->show();
+    tqr::forms::Form_driver user(s->form);
+    ASSERT_TRUE(user.type(years, "30.5", false));
+    window->mnuDataIn_Click(0);
+    EXPECT_EQ(prj.inp.Service_life, 30);
+    EXPECT_TRUE(focus_events.empty());
+    EXPECT_EQ(prj.Changed_save, Flag_true);
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ TEST_F(Forms, TabControlKeepsACurrentTabThatIsDisabledAndRaisesOnlyForTheUser) {
     tabs.setTabEnabled(1, false);
     EXPECT_EQ(tabs.Tab(), 1);
     EXPECT_EQ(tabs.tabs()->currentIndex(), 1);
+    EXPECT_EQ(tabs.tabs()->currentWidget(), tabs.page(1));  // the page turned too
     EXPECT_FALSE(tabs.TabEnabled(1));
     EXPECT_TRUE(user.choose_tab(tabs, 0));
     EXPECT_EQ(rec.log, lines({"tab_Click(0, 1)"}));
