@@ -27,6 +27,8 @@ void Window_run_host::Show_progress(const std::string& label) {
     delete progress_.data();
     progress_ = new frmMsg(main_.runtime(), &main_);
     progress_->Label1->setText(tqr::forms::to_qstring(label));
+    // A window of its own: it shows its text undimmed beside the disabled main window.
+    progress_->setEnabled(true);
     progress_->show();
     progress_->Form_Load();
 }

@@ -76,6 +76,8 @@ struct Run_fixture : ::testing::Test {
 struct Watch {
     std::map<std::string, std::set<QString>> labels;  // program running -> progress labels seen
     bool enabled_while_running = false;
+    bool progress_dimmed = false;
+    bool progress_off_centre = false;
     int ticks = 0;
     int ticks_running = 0;
 };
@@ -92,7 +94,12 @@ QTimer* watch(frmMain& w, const std::string& log_path, Watch& seen, int interval
         if (!exists(running)) return;
         std::string last = read_bytes(running);
         if (!last.empty() && last.back() == '\n') last.pop_back();
-        if (auto* m = w.findChild<frmMsg*>()) seen.labels[last].insert(m->Label1->text());
+        if (auto* m = w.findChild<frmMsg*>()) {
+            seen.labels[last].insert(m->Label1->text());
+            if (!m->isEnabled()) seen.progress_dimmed = true;
+            if ((m->frameGeometry().center() - w.frameGeometry().center()).manhattanLength() > 2)
+                seen.progress_off_centre = true;
+        }
     });
     t->start(interval_ms);
     return t;
@@ -118,6 +125,8 @@ TEST_F(Run_fixture, CompleteRunFromTheMenuInOrderWithProgressAndResults) {
     EXPECT_EQ(seen.labels["tqrrlt"], std::set<QString>{report});
     EXPECT_EQ(seen.labels["DXF_PLT"], std::set<QString>{report});
     EXPECT_FALSE(seen.enabled_while_running);
+    EXPECT_FALSE(seen.progress_dimmed);
+    EXPECT_FALSE(seen.progress_off_centre);
     // After the run: no progress window, the main window enabled, the
     // results window opened modally (on the stand-ins' empty results).
     EXPECT_EQ(w->findChild<frmMsg*>(), nullptr);
@@ -128,11 +137,13 @@ TEST_F(Run_fixture, CompleteRunFromTheMenuInOrderWithProgressAndResults) {
     // The tool button runs the same command; each run has a fresh progress
     // window that starts with its design text.
     fs::remove(f.folder.file("run.log"));
+    w->move(w->x() + 137, w->y() + 59);  // centred wherever the main window stands
     Watch again;
     watch(*w, f.folder.file("run.log"), again);
     w->Toolbar1_buttons.at(5)->trigger();
     EXPECT_EQ(log(), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
     EXPECT_EQ(again.labels["tqrchk"], std::set<QString>{calc});
+    EXPECT_FALSE(again.progress_off_centre);
     EXPECT_EQ(results.size(), 2u);
 }
 
