@@ -140,8 +140,9 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     int16_t cases = 0, rows = 0;
     if (!in.Fields_of(2, &f) || !Int16(f[0], &cases) || !Int16(f[1], &rows)) return false;
     st.Kek_kui = rows;
-    // More pile rows than the window holds: not one case can be read.
-    if (cases > 0 && rows > kMaxRows) return false;
+    // More pile rows than the window holds, or none at all: not one case can
+    // be read (a case without its pile rows would show zeros as passed checks).
+    if (cases > 0 && (rows > kMaxRows || rows < 1)) return false;
     const int row_count = rows > 0 ? rows : 0;
 
     for (int i = 0; i < cases; ++i) {

@@ -3,10 +3,13 @@
 // the number patterns and the verdicts at their limits.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "Kekka_read.h"
+#include "mutator.h"
 #include "test_support.h"
 
 namespace {
@@ -69,6 +72,7 @@ TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
         {"empty file", "", false, 0, 0},
         {"a 12th case", File(12, 1), false, 11, 1},
         {"a 4th pile row", File(2, 4), false, 0, 4},
+        {"cases without pile rows", File(2, 0), false, 0, 0},
         // Case 3 lacks its name line: cases 1 and 2 stay.
         {"line missing in case 3", Without_line(File(5, 2), 1 + 2 * case_lines_2 + 1), false, 2, 2},
         {"truncated in case 2", File(4, 2, 1) + std::string(70, '=') + "\r\nC2\r\n", false, 1, 2},
@@ -139,6 +143,31 @@ TEST(KekkaRead, MutatedFilesNeverReadPastATable) {
         EXPECT_LE(r.st.Kek_cnt, 2) << cut;
         EXPECT_GE(r.st.Kek_cnt, 0) << cut;
     }
+}
+
+TEST(KekkaRead, MutantsAreReadOrRefusedNeverPastATable) {
+    TempFolder dir;
+    const std::string path = dir.file("CW_KEKKA.DAT");
+    const auto tally = tqr::test::judge_in_process(tqr::test::mutate(File(3, 2), 200), [&](const std::string& bytes) {
+        write_bytes(path, bytes);
+        Kekka_state st;
+        tqr::test::InProcessResult r;
+        r.accepted = Kekka::Kekka_read(st, path);
+        if (!r.accepted) r.message = "(read error)";
+        bool finite = true;
+        for (int i = 0; i < st.Kek_cnt && i < Kekka::kMaxCases; ++i) {
+            const auto& c = st.Kek_data[i];
+            for (double v : {c.lv, c.hen_a, c.st_hi[0], c.st_t[0], c.sj_ra[0], c.sj_r[0], c.hen[0]})
+                finite = finite && std::isfinite(v);
+        }
+        if (st.Kek_cnt < 0 || st.Kek_cnt > Kekka::kMaxCases || !finite) {
+            r.bad_values = true;
+            r.message = "count " + std::to_string(st.Kek_cnt);
+        }
+        return r;
+    });
+    EXPECT_TRUE(tally.failures.empty()) << tally.failures.front();
+    std::printf("%s\n", tqr::test::tally_line("Kekka_read", tally).c_str());
 }
 
 TEST(KekFormat, PatternsRoundHalfAwayOnTheDecimalForm) {
