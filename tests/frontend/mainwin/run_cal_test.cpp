@@ -185,6 +185,10 @@ TEST_F(RunCalTest, EveryProgramStartsThroughTheHostsWait) {
 TEST(RunHeader, CalDataAndTimeDate) {
     EXPECT_EQ(RunCal::CalDataName(""), "UNTITLED");
     EXPECT_EQ(RunCal::CalDataName("防波堤.pxn"), "防波堤");
+    // A name of four characters or fewer has no extension to lose: it is written whole.
+    EXPECT_EQ(RunCal::CalDataName(".pxn"), ".pxn");
+    EXPECT_EQ(RunCal::CalDataName("堤.px"), "堤.px");
+    EXPECT_EQ(RunCal::CalDataName("A.pxn"), "A");
     std::tm t{};
     t.tm_year = 124;
     t.tm_mon = 2;
