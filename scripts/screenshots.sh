@@ -9,7 +9,7 @@ ROOT=$(pwd)
 DOC=""
 [ $# -ge 1 ] && DOC=$(realpath "$1")
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
-cmake --build build -j 3 --target TQR_Win tqr_win_shots || exit 1
+cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help || exit 1
 mkdir -p "$ROOT/docs/screens"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" ${DOC:+"$DOC"} || exit 1
 echo "pictures: $ROOT/docs/screens"

@@ -23,6 +23,28 @@ constexpr const char* Help_file = "PXN_WIN.chm";
 constexpr const char* Title_input = "入力エラー";
 constexpr const char* Title_setting = "設定エラー";
 
+// The messages of the checks with a help topic of their own (contexts 16 to
+// 29), named once: the checks show them and the help set is made from them.
+constexpr const char* Msg_plate_bottom = "カーテン版の下端位置がマウンド高よりも低い位置に設定されています";
+constexpr const char* Msg_curtain_trough = "カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい";
+constexpr const char* Msg_load_below_plate = "カーテン版下端高より小さい作用位置が設定されています";
+constexpr const char* Msg_chloride = "塩化物イオン濃度が設定されている場合は所定数を入力して下さい";
+constexpr const char* Msg_load_below_soil = "杭の土層最上限の標高より小さい作用位置が設定されています";
+constexpr const char* Msg_wave_range_front = "前杭の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています";
+constexpr const char* Msg_wave_range_sheet = "鋼管矢板の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています";
+constexpr const char* Msg_outline_origin = "上部工構成点と原点位置が一致しません";
+constexpr const char* Msg_load_above_top = "上部工天端高より大きい作用位置が設定されています";
+constexpr const char* Msg_mound_front = "前杭の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+constexpr const char* Msg_mound_pile = "杭の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+constexpr const char* Msg_mound_sheet = "鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+constexpr const char* Msg_no_tide = "潮位が検討されていません";
+constexpr const char* Msg_thickness = "腐食後の杭の厚みが 0 以下になる部分があります";
+constexpr const char* Msg_corr_start = "腐食速度の開始位置が上部工下面高と一致しません";
+constexpr const char* Msg_corr_start_front = "腐食速度の開始位置(前杭側)が上部工下面高と一致しません";
+constexpr const char* Msg_corr_start_rear = "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
+constexpr const char* Msg_settings = "設定が正しくありませんので次の画面をチェックして下さい";
+constexpr const char* Msg_other_forces = "その他外力の入力が正しくありません";
+
 struct Failure {
     std::string text;
     const char* title;
@@ -47,7 +69,7 @@ Result Check_outline_origin(Project& prj) {
     for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i) {
         if (p.Jbk_y[i] == 0) return {};
     }
-    return Fail("上部工構成点と原点位置が一致しません", Title_input, 22);
+    return Fail(Msg_outline_origin, Title_input, 22);
 }
 
 Result Check_settings(Project& prj) {
@@ -57,7 +79,7 @@ Result Check_settings(Project& prj) {
                                       : ((p.Wave_formula == 1 || p.Wave_formula == 3) && p.Wave_range == 2);
     const bool c = (p.Calc_method == 3 && p.Cs_method == 2) || (p.Calc_method == 4 && p.Cs_method == 1);
     if (!a && !b && !c) return {};
-    std::string text = "設定が正しくありませんので次の画面をチェックして下さい\r\r";
+    std::string text = std::string(Msg_settings) + "\r\r";
     if (a) text += "\r基本条件－条件その２";
     if (b) text += "\r波条件";
     if (c) text += "\r土質条件";
@@ -69,7 +91,7 @@ Result Check_other_forces(Project& prj) {
     for (int k = 0; k <= 1; ++k) {
         const bool has_force = p.Gai_v[k] != 0 || p.Gai_h[k] != 0;
         if (p.Gai_name[k].empty() == has_force) {
-            return Fail("その他外力の入力が正しくありません", Title_input, 29);
+            return Fail(Msg_other_forces, Title_input, 29);
         }
     }
     return {};
@@ -80,9 +102,9 @@ Result Check_corrosion_start(Project& prj) {
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         const Fsk_rec& f = p.Fsk_data[r];
         if (std::fabs(f.Fsk_top[0] - p.Level[1]) >= 0.0001 || f.Fsk_n == 0) {
-            const char* text = p.Pile_rows != 2 ? "腐食速度の開始位置が上部工下面高と一致しません"
-                               : r == 0         ? "腐食速度の開始位置(前杭側)が上部工下面高と一致しません"
-                                                : "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
+            const char* text = p.Pile_rows != 2 ? Msg_corr_start
+                               : r == 0         ? Msg_corr_start_front
+                                                : Msg_corr_start_rear;
             return Fail(text, Title_input, 27);
         }
     }
@@ -92,7 +114,7 @@ Result Check_corrosion_start(Project& prj) {
 Result Check_remaining_thickness(Project& prj) {
     CheckCorrosion(prj);
     if (prj.Corr_ok != 0) return {};
-    Failure f = Fail("腐食後の杭の厚みが 0 以下になる部分があります\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2, Title_input, 26);
+    Failure f = Fail(std::string(Msg_thickness) + "\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2, Title_input, 26);
     f.corrosion = true;
     return f;
 }
@@ -102,13 +124,13 @@ Result Check_tide_studied(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (Tide_studied(p.Tide_case[t])) return {};
     }
-    return Fail("潮位が検討されていません", Title_setting, 25);
+    return Fail(Msg_no_tide, Title_setting, 25);
 }
 
 Result Check_chloride(Project& prj) {
     const auto& s = prj.inp.CWsg_data;
     if (s.Chloride_check == 2 && (s.Cl_clim == 0 || s.Cl_co == 0 || s.Cl_dk == 0 || s.Cl_do == 0)) {
-        return Fail("塩化物イオン濃度が設定されている場合は所定数を入力して下さい", Title_input, 19);
+        return Fail(Msg_chloride, Title_input, 19);
     }
     return {};
 }
@@ -119,7 +141,7 @@ Result Check_curtain_trough(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (p.Tide_case[t] != 3 && p.Tide_case[t] != 4 && p.Wave_back[t] == 1) return {};
     }
-    return Fail("カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい", Title_setting, 17);
+    return Fail(Msg_curtain_trough, Title_setting, 17);
 }
 
 Result Check_direct_loads(Project& prj) {
@@ -129,12 +151,12 @@ Result Check_direct_loads(Project& prj) {
         const GPow_rec& g = p.GPow_load[c];
         const int rows = Count(g.GPow_rows, Max_load_rows);
         if (rows <= 0) continue;
-        if (g.GPow_x1[0] > p.Level[0]) return Fail("上部工天端高より大きい作用位置が設定されています", Title_input, 23);
+        if (g.GPow_x1[0] > p.Level[0]) return Fail(Msg_load_above_top, Title_input, 23);
         const double lowest = g.GPow_x2[rows - 1];
         if (p.Struct_type == 0) {
-            if (lowest < p.Level[2]) return Fail("カーテン版下端高より小さい作用位置が設定されています", Title_input, 18);
+            if (lowest < p.Level[2]) return Fail(Msg_load_below_plate, Title_input, 18);
         } else if (lowest < Front_soil_top(p)) {
-            return Fail("杭の土層最上限の標高より小さい作用位置が設定されています", Title_input, 20);
+            return Fail(Msg_load_below_soil, Title_input, 20);
         }
     }
     return {};
@@ -143,16 +165,16 @@ Result Check_direct_loads(Project& prj) {
 Result Check_soil_above_mound(Project& prj) {
     const auto& p = prj.inp;
     if (!(Front_soil_top(p) > p.Level[3])) return {};
-    const char* text = p.Pile_rows == 2    ? "前杭の土層最上限の標高はマウンド高よりも高い位置に入力されています"
-                       : p.Struct_type == 0 ? "杭の土層最上限の標高はマウンド高よりも高い位置に入力されています"
-                                            : "鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+    const char* text = p.Pile_rows == 2    ? Msg_mound_front
+                       : p.Struct_type == 0 ? Msg_mound_pile
+                                            : Msg_mound_sheet;
     return Fail(text, Title_input, 24);
 }
 
 Result Check_curtain_bottom(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
-    return Fail("カーテン版の下端位置がマウンド高よりも低い位置に設定されています", Title_input, 16);
+    return Fail(Msg_plate_bottom, Title_input, 16);
 }
 
 Result Check_plate_reach(Project& prj) {
@@ -168,8 +190,8 @@ Result Check_wave_range(Project& prj) {
     if (p.Level[3] != p.Level[4] && !(top > p.Level[3]) && top > p.Level[4] && p.Wave_range == 1) {
         const char* text =
             p.Pile_rows == 2
-                ? "前杭の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています"
-                : "鋼管矢板の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています";
+                ? Msg_wave_range_front
+                : Msg_wave_range_sheet;
         return Fail(text, Title_input, 21);
     }
     return {};
@@ -405,6 +427,26 @@ int16_t CheckInputs(Project& prj, Frontend_hooks& ui) {
         return 1;
     }
     return 0;
+}
+
+const std::vector<Check_message>& Check_messages() {
+    static const std::vector<Check_message> table = {
+        {16, Title_input, {Msg_plate_bottom, std::string("(潮位)") + Plate_reach_tail}, "カーテン版"},
+        {17, Title_setting, {Msg_curtain_trough}, "基本条件"},
+        {18, Title_input, {Msg_load_below_plate}, "波条件－直接入力"},
+        {19, Title_input, {Msg_chloride}, "カーテン版"},
+        {20, Title_input, {Msg_load_below_soil}, "波条件－直接入力"},
+        {21, Title_input, {Msg_wave_range_front, Msg_wave_range_sheet}, "波条件"},
+        {22, Title_input, {Msg_outline_origin}, "上部工"},
+        {23, Title_input, {Msg_load_above_top}, "波条件－直接入力"},
+        {24, Title_input, {Msg_mound_front, Msg_mound_pile, Msg_mound_sheet}, "土質条件"},
+        {25, Title_setting, {Msg_no_tide}, "基本条件－条件その１"},
+        {26, Title_input, {Msg_thickness}, "基本条件－条件その２"},
+        {27, Title_input, {Msg_corr_start, Msg_corr_start_front, Msg_corr_start_rear}, "基本条件－条件その２"},
+        {28, Title_setting, {Msg_settings}, "基本条件－条件その２、波条件、土質条件"},
+        {29, Title_input, {Msg_other_forces}, "その他外力"},
+    };
+    return table;
 }
 
 }  // namespace File_io

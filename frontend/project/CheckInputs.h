@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "Frontend_hooks.h"
 #include "Project_input.h"
@@ -20,5 +22,16 @@ int16_t CheckInputs(Project& prj, Frontend_hooks& ui);
 // lose its whole wall in some corrosion zone during the service life, with
 // the zone in Corr_msg1 and the thickness in Corr_msg2.
 void CheckCorrosion(Project& prj);
+
+// A message of the checks that has a help topic of its own: its help
+// context, box title, the texts it can show and the screen to correct.
+struct Check_message {
+    int16_t help_context;
+    const char* title;
+    std::vector<std::string> texts;
+    const char* screen;
+};
+// The checks' messages of contexts 16 to 29, in context order.
+const std::vector<Check_message>& Check_messages();
 
 }  // namespace File_io

@@ -37,6 +37,8 @@ std::string Tide_label(const Project_input& p, int t) {
 
 }  // namespace
 
+const char* const Plate_reach_tail = " 波の山で作用する荷重がカーテン版まで達していません";
+
 std::optional<std::string> Plate_reach_failure(const Project_input& p) {
     if (p.Struct_type != 0) return std::nullopt;
     const double bottom = As_written(p.Level[1]), plate = As_written(p.Level[2]);
@@ -46,7 +48,7 @@ std::optional<std::string> Plate_reach_failure(const Project_input& p) {
         // The crest case comes first among a tide's cases, and it is the
         // one the calculation names.
         if (As_written(p.Tide_level[t]) - plate <= Plate_tol) {
-            return Tide_label(p, t) + " 波の山で作用する荷重がカーテン版まで達していません";
+            return Tide_label(p, t) + Plate_reach_tail;
         }
     }
     return std::nullopt;

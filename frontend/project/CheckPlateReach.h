@@ -16,5 +16,7 @@ namespace File_io {
 // or nothing. Only a curtain-wall document whose plate reaches below the
 // superstructure bottom is concerned.
 std::optional<std::string> Plate_reach_failure(const Project_input& p);
+// The message after the tide's name.
+extern const char* const Plate_reach_tail;
 
 }  // namespace File_io

@@ -21,8 +21,11 @@
 #include "File_commands.h"
 #include "Form_runtime.h"
 #include "Frontend_hooks.h"
+#include "Help_system.h"
 #include "frmAbout.h"
 #include "Screens.h"
+#include "frmKek.h"
+#include "frmMsg.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "tqr_process.h"
@@ -37,6 +40,31 @@ public:
         return Scripted_sink::message_box(m);
     }
 };
+
+// A result-case file for the results window: two pile rows, the front
+// pile's stress ratio over its limit, everything else within.
+const char* const Results_fixture =
+    "2 2 10.000000 15.000000\r\n"
+    "======================================================================\r\n"
+    "H.W.L\r\n"
+    "1.500000 0 2\r\n"
+    "0 1.052000 1.000000 0.000000 140.000000\r\n"
+    "1 0.412000 1.000000 35.600000 140.000000\r\n"
+    "10.000000\r\n"
+    "-4.125000\r\n"
+    "-4.118000\r\n"
+    "0 2350.400000 1890.250000 2.500000 5876.000000 3.108000 153.200000\r\n"
+    "1 820.000000 412.300000 3.000000 2460.000000 5.966000 153.200000\r\n"
+    "======================================================================\r\n"
+    "L.W.L\r\n"
+    "-0.500000 1 2\r\n"
+    "0 0.731000 1.000000 0.000000 140.000000\r\n"
+    "0 0.655000 1.000000 0.000000 140.000000\r\n"
+    "15.000000\r\n"
+    "6.250000\r\n"
+    "6.240000\r\n"
+    "0 2350.400000 1620.000000 2.500000 5876.000000 3.627000 153.200000\r\n"
+    "0 2350.400000 1410.800000 2.500000 5876.000000 4.165000 153.200000\r\n";
 
 bool save(QWidget& w, const QString& path) {
     QApplication::processEvents();
@@ -109,6 +137,28 @@ int main(int argc, char** argv) {
         w->show();
         ok &= save(*w, out_dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
+
+    // The results window on a fixture of its own (the program folder's
+    // results are not touched), the progress window and the help window.
+    const std::string results_dir = (private_dirs.path() + QStringLiteral("/results")).toStdString();
+    QDir().mkpath(QString::fromStdString(results_dir));
+    if (FILE* f = std::fopen((results_dir + "/CW_KEKKA.DAT").c_str(), "wb")) {
+        std::fputs(Results_fixture, f);
+        std::fclose(f);
+    }
+    {
+        frmKek results(rt, results_dir, &window);
+        results.show();
+        ok &= save(results, out_dir + QStringLiteral("/results.png"));
+    }
+    {
+        frmMsg progress(rt, &window);
+        progress.show();
+        ok &= save(progress, out_dir + QStringLiteral("/progress.png"));
+    }
+    window.help->Help_Show(1);
+    if (tqr::help::Help_window* help = window.help->window()) ok &= save(*help, out_dir + QStringLiteral("/help.png"));
+    else ok = false;
     window.prj.Changed_save = 0;  // nothing to save: the pictures changed nothing
     return ok ? 0 : 1;
 }

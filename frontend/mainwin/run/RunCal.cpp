@@ -1,6 +1,8 @@
 #include "RunCal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <strings.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,6 +19,12 @@ namespace RunCal {
 
 const std::vector<std::string> kOldOutputs = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
                                               "*.pfm", "*.pzk", "CW_KEKKA.DAT"};
+const std::vector<std::string> kRunPrograms = {"tqrchk.exe", "tqrcal.exe", "tqrprn.exe", "tqrrlt.exe",
+                                               "DXF_PLT.EXE"};
+
+tqr::process::RunResult RunHost::Wait_program(const std::string& command) {
+    return tqr::process::run_program_in(".", command, {}, true);
+}
 
 namespace {
 
@@ -50,6 +58,7 @@ const MessageText kMessages[] = {
     {RunMessage::Busy, "このプログラムフォルダーでは別の計算が実行中です。その計算が終わってから実行してください。"},
     {RunMessage::LockFailed, "計算の実行管理ファイル(%P)を作成できません。(%D)"},
     {RunMessage::NoFolder, "プログラムフォルダー(%D)に移動できません。"},
+    {RunMessage::CannotDelete, "前回の計算結果ファイル(%P)を削除できません。計算を中止します。"},
 };
 
 std::string Fill(std::string text, const std::string& key, const std::string& value) {
@@ -100,6 +109,52 @@ bool WriteLines(const std::string& name, const std::vector<std::string>& lines, 
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
     return tqr::text::write_file_atomic(name, bytes, error);
+}
+
+// The first entry of the current folder that matches `pattern` without
+// regard to case; empty when none is left.
+std::string RemainingMatch(const std::string& pattern) {
+    std::string found;
+    DIR* dir = ::opendir(".");
+    if (!dir) return found;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (::fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
+            found = name;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Deletes the previous run's outputs. An output that stays would pass for a
+// result of this run, so the run stops, naming it.
+bool DeleteOldOutputs(std::string* error) {
+    for (const auto& pattern : kOldOutputs) {
+        tqr::text::delete_pattern(".", pattern);
+        const std::string left = RemainingMatch(pattern);
+        if (!left.empty()) {
+            std::string shown;
+            if (!tqr::text::fs_name_to_cp932(left, 0, &shown)) shown = tqr::text::utf8_to_cp932_lossy(left);
+            *error = RunControlMessage(RunMessage::CannotDelete, shown);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every program of the run must be there before anything is deleted: a run
+// that stopped for a missing program would leave the previous results gone.
+bool ProgramsPresent(const std::string& folder, std::string* error) {
+    for (const auto& command : kRunPrograms) {
+        if (tqr::process::find_program(folder, command).empty()) {
+            *error = RunControlMessage(RunMessage::NotFound, ProgramName(command));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EnterFolder(const std::string& folder, std::string* error) {
@@ -196,10 +251,13 @@ ShellResult Shell_wait(const std::string& command) {
     // The command line is a bare program name: it is looked up in the
     // current folder, which the run has made the program folder, and never
     // handed to a shell.
+    return Describe_run(command, tqr::process::run_program_in(".", command, {}, true));
+}
+
+ShellResult Describe_run(const std::string& command, const tqr::process::RunResult& run) {
     using tqr::process::StartFailure;
     ShellResult r;
     const std::string program = ProgramName(command);
-    auto run = tqr::process::run_program_in(".", command, {}, true);
     if (!run.started) {
         switch (run.failure) {
         case StartFailure::not_found:
@@ -210,7 +268,9 @@ ShellResult Shell_wait(const std::string& command) {
             break;
         default:
             r.message = RunControlMessage(RunMessage::CannotStart, program,
-                                          tqr::text::utf8_to_cp932_lossy(std::strerror(run.start_errno)));
+                                          run.start_errno != 0
+                                              ? tqr::text::utf8_to_cp932_lossy(std::strerror(run.start_errno))
+                                              : tqr::text::utf8_to_cp932_lossy(run.error));
             break;
         }
         return r;
@@ -246,7 +306,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         return RunEnd::SetupFailed;
     }
 
-    if (!EnterFolder(folder, &err)) {
+    if (!EnterFolder(folder, &err) || !ProgramsPresent(folder, &err)) {
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
@@ -255,7 +315,10 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::Busy;
     }
-    for (const auto& pattern : kOldOutputs) tqr::text::delete_pattern(".", pattern);
+    if (!DeleteOldOutputs(&err)) {
+        host.Show_error(err);
+        return RunEnd::SetupFailed;
+    }
 
     if (!host.WriteCalcInput(kCalcInput)) {
         // The writer has said why; the engines would read a stale or missing input.
@@ -275,7 +338,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
 
     for (const auto& step : kChain) {
         if (step.label_before) host.Set_progress(step.label_before);
-        ShellResult r = Shell_wait(step.command);
+        ShellResult r = Describe_run(step.command, host.Wait_program(step.command));
         // Anything but 0 stops the chain: 1 is the engine's own fatal stop,
         // any other code (a crash) must never pass for success.
         if (r.exit_code != 0) {
@@ -291,7 +354,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::ConverterFailed;
     }
-    ShellResult conv = Shell_wait("DXF_PLT.EXE");
+    ShellResult conv = Describe_run("DXF_PLT.EXE", host.Wait_program("DXF_PLT.EXE"));
     lock.Release();
     host.Close_progress();
     if (conv.exit_code != 0) {

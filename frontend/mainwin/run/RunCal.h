@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tqr_process.h"
+
 namespace RunCal {
 
 class RunHost {
@@ -40,6 +42,10 @@ public:
     virtual void Show_warning(const std::string& text) { Show_error(text); }
     // Opens the results window after a complete run.
     virtual void Show_results() = 0;
+    // Starts a program of the current (program) folder by bare name, without
+    // arguments, and waits until it ends: its exit code and what it wrote
+    // to stderr. The default blocks; the window waits in its event loop.
+    virtual tqr::process::RunResult Wait_program(const std::string& command);
 };
 
 // Patterns of the previous run's outputs, deleted in this order.
@@ -70,6 +76,7 @@ enum class RunMessage {
     Busy,            // another run holds the program folder
     LockFailed,      // the lock file cannot be made; detail: why
     NoFolder,        // the program folder cannot be entered; detail: the folder
+    CannotDelete,    // an old output that stays after its deletion; program: the file
 };
 std::string RunControlMessage(RunMessage m, const std::string& program, const std::string& detail = "");
 
@@ -89,6 +96,14 @@ struct ShellResult {
 // Starts a program of the program folder by bare name in the current folder
 // and waits for it.
 ShellResult Shell_wait(const std::string& command);
+
+// How a program ended, in the run control's words: what it wrote to stderr
+// without the caption lines, and why it failed when it did.
+ShellResult Describe_run(const std::string& command, const tqr::process::RunResult& run);
+
+// The programs of a run in the order they start: the four engines, then the
+// DXF converter.
+extern const std::vector<std::string> kRunPrograms;
 
 enum class RunEnd { Checked, Cancelled, EngineStopped, ConverterFailed, Complete, SetupFailed, Busy };
 

@@ -14,6 +14,7 @@
 #include "File_commands.h"
 #include "Toolbar1_icons.h"
 #include "frmSplash.h"
+#include "Help_system.h"
 
 using tqr::forms::to_qstring;
 
@@ -68,9 +69,23 @@ frmMain::frmMain(tqr::forms::Form_runtime& rt, std::string prog_path)
     StatusBar1_panel1 = new QLabel(this);
     statusBar()->addWidget(StatusBar1_panel1, 1);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    help = std::make_unique<tqr::help::Help_system>(rt_, prog_path_fs_);
+    rt_.help_hook = [this](int context) { help->Help_Show(context); };
 }
 
 frmMain::~frmMain() = default;
+
+std::vector<Screen_caption> Screen_captions() {
+    std::vector<Screen_caption> out;
+    for (const auto& spec : screen_specs()) {
+        Screen_caption c;
+        c.menu = qs(spec.menu);
+        c.menu.truncate(c.menu.indexOf(QLatin1Char('(')));
+        for (const char16_t* t : spec.tabs) c.tabs.push_back(qs(t));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
 
 void frmMain::build_menus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
@@ -189,6 +204,10 @@ void frmMain::build_screens() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    if (Program_running) {
+        event->ignore();
+        return;
+    }
     bool cancel = false;
     Form_QueryUnload(cancel, 0);
     if (cancel) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Control_array.h"
 #include "Form_runtime.h"
@@ -30,6 +31,17 @@ class QTabWidget;
 class QToolBar;
 
 class frmSplash;
+namespace tqr::help {
+class Help_system;
+}
+
+// The nine screens' captions as the menu and the tool bar show them, with
+// their inner tabs in order (for the help set).
+struct Screen_caption {
+    QString menu;  // without its "(&X)"
+    std::vector<QString> tabs;
+};
+std::vector<Screen_caption> Screen_captions();
 
 // What the input screens contribute to start-up and to the screen switch.
 // No-ops until the screens are plugged in; each screen issue fills its own.
@@ -89,6 +101,9 @@ public:
     void mnuHelpH_Click();
     void mnuHelpV_Click();
     void Toolbar1_ButtonClick(int index);
+    // The help buttons of the screens' inner tabs.
+    void Cmd_Help_Click(int index);
+    void Cmd_Help2_Click(int index);
     // The screen switch; until the screens arrive, it shows tab_gm(n - 1)
     // and records Cur_screen.
     void Toolbar2_ButtonClick(int n);
@@ -143,6 +158,13 @@ public:
     QPointer<frmSplash> splash;
 
     tqr::forms::Form_runtime& runtime() { return rt_; }
+    // The program folder as the file system names it.
+    const std::string& prog_path() const { return prog_path_fs_; }
+    // True while a program of a run or the viewer runs: the close box is
+    // refused until it has ended.
+    bool Program_running = false;
+    // The help window's owner; the runtime's help hook shows through it.
+    std::unique_ptr<tqr::help::Help_system> help;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

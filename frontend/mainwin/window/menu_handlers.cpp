@@ -2,17 +2,23 @@
 // File commands store the shown screen first; New, Open and a recent file
 // end on screen 1 of the document they leave loaded.
 #include <QAction>
+#include <QDir>
 
 #include <unistd.h>
 
 #include "File_commands.h"
 #include "frmAbout.h"
+#include "frmKek.h"
+#include "RunCal.h"
+#include "Wait_program.h"
+#include "Window_run_host.h"
 #include "Cp932_text.h"
 #include "frmMain.h"
 
 namespace {
 
 constexpr int Help_contents = 1;
+constexpr const char* Viewer_program = "VIEWOLM2.EXE";
 
 }  // namespace
 
@@ -70,13 +76,49 @@ void frmMain::mnuDataIn_Click(int index) {
     Toolbar2_ButtonClick(index + 1);
 }
 
-// The print command, the calculation run and the results window are plugged
-// in with the run control; until then these entries do nothing.
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuRunCal_Click() {}
-void frmMain::mnuRunDisp_Click() {}
+// The calculation run on the path of the command-line run, with the window
+// as its host.
+void frmMain::mnuRunCal_Click() {
+    Window_run_host host(*this);
+    RunCal::mnuRunCal_Click(host, prog_path_fs_);
+}
+
+// Printing hands the report of the last run to the viewer, which finds the
+// report documents in the current (program) folder.
+void frmMain::mnuFilePrint_Click() {
+    Screen_store_current();
+    if (prj.Changed_calc != 0) {
+        const auto answer = rt_.message_box(
+            QStringLiteral("データは更新されていますが、計算が実行されていません\r\r帳票印刷しますか？"),
+            QStringLiteral("確認"), tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no, 1);
+        if (answer != tqr::forms::Answer::yes) return;
+    }
+    setEnabled(false);
+    Program_running = true;
+    const auto run = Wait_program(prog_path_fs_, Viewer_program, {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
+                                  QDir::currentPath());
+    Program_running = false;
+    setEnabled(true);
+    activateWindow();
+    setFocus();
+    if (!run.started) {
+        const auto text = RunCal::Describe_run(Viewer_program, run).message;
+        rt_.message_box(tqr::forms::to_qstring(text), QStringLiteral("error"), tqr::forms::Icon::critical);
+    }
+}
+
+// The results window reads the last run's result-case file each time it opens.
+void frmMain::mnuRunDisp_Click() {
+    frmKek kek(rt_, prog_path_fs_, this);
+    rt_.exec_modal(kek);
+}
 
 void frmMain::mnuHelpH_Click() { rt_.help_hook(Help_contents); }
+
+// The inner tabs' help buttons open their index + 2; the rear-pile soil tab's
+// single button the front-pile tab's topic.
+void frmMain::Cmd_Help_Click(int index) { rt_.help_hook(index + 2); }
+void frmMain::Cmd_Help2_Click(int index) { rt_.help_hook(index + 13); }
 
 void frmMain::mnuHelpV_Click() {
     frmAbout about(rt_, tqr::forms::to_qstring(App_title), tqr::forms::to_qstring(prj.Sys_ver), this);

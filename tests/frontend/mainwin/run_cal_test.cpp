@@ -128,9 +128,67 @@ TEST_F(RunCalTest, ConverterFailureOpensNoResults) {
     EXPECT_NE(host.calls.back(), "results");
 }
 
+// An old output that stays (here a folder of that name with a file in it)
+// would pass for this run's result: the run stops before any engine, naming
+// it, and writes nothing.
+TEST_F(RunCalTest, OldOutputThatCannotBeDeletedStopsBeforeTheEngines) {
+    AddChain();
+    std::filesystem::create_directory(dir.file("CW_KEKKA.DAT"));
+    write_bytes(dir.file("CW_KEKKA.DAT") + "/keep", "x");
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
+    EXPECT_FALSE(tqr::test::exists(dir.file("CAL_DATA")));
+    EXPECT_EQ(host.calls.back(), "error 前回の計算結果ファイル(CW_KEKKA.DAT)を削除できません。計算を中止します。");
+}
+
+// Every program is looked for before anything is deleted: a missing one is
+// named and the previous run's outputs stay.
+TEST_F(RunCalTest, MissingProgramIsNamedBeforeAnythingIsDeleted) {
+    for (const char* missing : {"tqrchk", "tqrrlt", "DXF_PLT"}) {
+        AddChain();
+        std::filesystem::remove(dir.file(missing));
+        write_bytes(dir.file("cwall.sik"), "old");
+        host.calls.clear();
+        EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed) << missing;
+        EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old") << missing;
+        EXPECT_FALSE(tqr::test::exists(dir.file("run.log"))) << missing;
+        EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL"))) << missing;
+        EXPECT_EQ(host.calls.back(), "error " + RunCal::RunControlMessage(RunCal::RunMessage::NotFound, missing))
+            << missing;
+    }
+}
+
+// Any exit code other than 0 stops the chain where it happens.
+TEST_F(RunCalTest, ExitCodeThreeStopsTheChain) {
+    AddChain();
+    AddProgram(dir, "tqrcal", 3);
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::EngineStopped);
+    EXPECT_EQ(read_bytes(dir.file("run.log")), "tqrchk\ntqrcal\n");
+}
+
+// The window's wait stands in for the blocking one: every program of the
+// chain goes through the host.
+TEST_F(RunCalTest, EveryProgramStartsThroughTheHostsWait) {
+    struct WaitingHost : RecordingHost {
+        std::vector<std::string> waited;
+        tqr::process::RunResult Wait_program(const std::string& command) override {
+            waited.push_back(command);
+            return RunHost::Wait_program(command);
+        }
+    } waiting;
+    AddChain();
+    EXPECT_EQ(RunCal::mnuRunCal_Click(waiting, dir.path()), RunCal::RunEnd::Complete);
+    EXPECT_EQ(waiting.waited, RunCal::kRunPrograms);
+}
+
 TEST(RunHeader, CalDataAndTimeDate) {
     EXPECT_EQ(RunCal::CalDataName(""), "UNTITLED");
     EXPECT_EQ(RunCal::CalDataName("防波堤.pxn"), "防波堤");
+    // A name of four characters or fewer has no extension to lose: it is written whole.
+    EXPECT_EQ(RunCal::CalDataName(".pxn"), ".pxn");
+    EXPECT_EQ(RunCal::CalDataName("堤.px"), "堤.px");
+    EXPECT_EQ(RunCal::CalDataName("A.pxn"), "A");
     std::tm t{};
     t.tm_year = 124;
     t.tm_mon = 2;

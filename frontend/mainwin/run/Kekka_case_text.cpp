@@ -1,0 +1,107 @@
+// The texts of one case of the results window, with the comparison margins
+// and signs of each check. A value that reaches its limit counts as exceeded
+// in the stress and bearing checks (a margin of 0.00001 takes values just
+// below the limit along, as they print equal), and as within the limit in
+// the displacement check.
+#include <cmath>
+#include <string>
+
+#include "Kekka_read.h"
+
+namespace Kekka {
+namespace {
+
+constexpr double kMargin = 0.00001;
+
+constexpr const char* kOver = "＞";
+constexpr const char* kWithin = "≦";
+constexpr const char* kBearingOver = "＜";
+constexpr const char* kBearingWithin = "≧";
+
+std::string Title(const Kekka_rec& c) {
+    std::string t = c.nm;
+    if (c.jisin == 0) {
+        t += "  波圧作用時";
+        t += c.kind == 1 ? "  波の山" : "  波の谷";
+        t += "が作用";
+    } else {
+        t += "  地震時";
+        t += c.kind == 1 ? "  港外側" : "  港内側";
+        t += "から作用";
+    }
+    return t;
+}
+
+Stress_text Stress(const Kekka_rec& c, int j) {
+    Stress_text s;
+    if (c.st_kind[j] == 0) {
+        s.kind = "圧縮";
+        s.value = Kek_format(c.st_hi[j], 3);
+        s.limit = Kek_format(c.st_hi_a[j], 3);
+        s.exceeded = c.st_hi[j] + kMargin > c.st_hi_a[j];
+    } else {
+        s.kind = "引張";
+        s.value = Kek_format(c.st_t[j], 1);
+        s.limit = Kek_format(c.st_ta[j], 1);
+        s.exceeded = c.st_t[j] + kMargin > c.st_ta[j];
+        s.tension_unit = true;
+    }
+    s.sign = s.exceeded ? kOver : kWithin;
+    return s;
+}
+
+Check_text Displacement(const Kekka_rec& c) {
+    Check_text d;
+    const double value = std::fabs(c.hen[0]);
+    d.value = Kek_format(value, 3);
+    d.limit = Kek_format(c.hen_a, 3);
+    d.exceeded = value > c.hen_a;
+    d.sign = d.exceeded ? kOver : kWithin;
+    return d;
+}
+
+Check_text Bearing(const Kekka_rec& c, int j) {
+    Check_text b;
+    b.kind = c.sj_kind[j] == 0 ? "押込み" : "引抜き";
+    b.limit = "Ra = " + Kek_format(c.sj_ra[j], 3);
+    b.value = "R = " + Kek_format(c.sj_r[j], 3);
+    b.exceeded = c.sj_r[j] + kMargin > c.sj_ra[j];
+    b.sign = b.exceeded ? kBearingOver : kBearingWithin;
+    return b;
+}
+
+}  // namespace
+
+Case_text Kekka_case_text(const Kekka_state& st, int rows) {
+    Case_text t;
+    if (st.Kek_cnt <= 0) {
+        t.counter = "0/0";
+        return t;
+    }
+    const int no = st.Kek_no < 0 ? 0 : (st.Kek_no >= st.Kek_cnt ? st.Kek_cnt - 1 : st.Kek_no);
+    const Kekka_rec& c = st.Kek_data[no];
+    t.counter = std::to_string(no + 1) + "/" + std::to_string(st.Kek_cnt);
+    t.title = Title(c);
+    if (rows > kMaxRows) rows = kMaxRows;
+    for (int j = 0; j < rows; ++j) {
+        t.stress[j] = Stress(c, j);
+        t.bearing[j] = Bearing(c, j);
+    }
+    t.disp = Displacement(c);
+    return t;
+}
+
+void Kekka_page(Kekka_state& st, int index) {
+    if (st.Kek_cnt <= 0) return;
+    if (index == 0) {
+        int next = st.Kek_no + 1;
+        if (next >= st.Kek_cnt) next = st.Kek_cnt - 1;
+        st.Kek_no = static_cast<int16_t>(next);
+    } else if (index == 1) {
+        int prev = st.Kek_no - 1;
+        if (prev <= 0) prev = 0;
+        st.Kek_no = static_cast<int16_t>(prev);
+    }
+}
+
+}  // namespace Kekka

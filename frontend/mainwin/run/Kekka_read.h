@@ -1,0 +1,78 @@
+// The result digest of the last calculation as the results window shows it:
+// the reader of the result-case file "CW_KEKKA.DAT" and the texts and
+// verdicts of one case. No widgets here, so both are tested alone. Texts
+// are CP932.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace Kekka {
+
+// The window holds at most this many cases and pile rows.
+constexpr int kMaxCases = 11;
+constexpr int kMaxRows = 3;
+
+constexpr const char* kKekkaFile = "CW_KEKKA.DAT";
+
+// One load case of the file.
+struct Kekka_rec {
+    std::string nm;  // tide name, the whole name line
+    double lv = 0;
+    int16_t jisin = 0;  // 0 wave pressure, otherwise earthquake
+    int16_t kind = 0;   // 1 crest / seaward side, otherwise trough / harbour side
+    std::array<int16_t, kMaxRows> st_kind{};  // 0 compression, otherwise tension
+    std::array<double, kMaxRows> st_hi{}, st_hi_a{}, st_t{}, st_ta{};
+    double hen_a = 0;
+    std::array<double, kMaxRows> hen{};
+    std::array<int16_t, kMaxRows> sj_kind{};  // 0 push-in, otherwise pull-out
+    std::array<double, kMaxRows> sj_ra{}, sj_r{}, sj_fa{}, sj_ru{}, sj_fs{}, sj_w{};
+};
+
+// The window's state.
+struct Kekka_state {
+    int16_t Kek_cnt = 0;  // cases read completely
+    int16_t Kek_kui = 0;  // pile rows of the head line: decides the layout
+    int16_t Kek_no = 0;   // the case shown, 0 = first
+    std::array<Kekka_rec, kMaxCases> Kek_data{};
+};
+
+// Reads `path` into `st`; true on success. On any read error the cases read
+// completely before it stay and are all that Kek_cnt counts, so nothing
+// unread is ever shown.
+bool Kekka_read(Kekka_state& st, const std::string& path);
+
+// What one case shows: per pile row the stress and bearing checks, the
+// displacement check of the first row; each value with its sign and
+// whether the check is exceeded (red) or passed (blue).
+struct Check_text {
+    std::string kind;   // "圧縮", "引張", "押込み", "引抜き"
+    std::string value;  // the coloured text
+    std::string sign;
+    std::string limit;
+    bool exceeded = false;
+};
+struct Stress_text : Check_text {
+    bool tension_unit = false;  // the N/mm2 unit shows for a tensile stress only
+};
+struct Case_text {
+    std::string counter;  // "3/8"
+    std::string title;
+    std::array<Stress_text, kMaxRows> stress{};
+    Check_text disp;
+    std::array<Check_text, kMaxRows> bearing{};  // value "R = ...", limit "Ra = ..."
+};
+
+// The texts of case Kek_no; `rows` is the pile rows of the layout shown.
+Case_text Kekka_case_text(const Kekka_state& st, int rows);
+
+// A number with `decimals` decimals, at least one integer digit, rounded
+// half away from zero on its shortest decimal form (so 0.999995 gives
+// 1.000 as the user reads the number, whatever its binary neighbour).
+std::string Kek_format(double value, int decimals);
+
+// Paging: index 0 the next case, 1 the previous one, stopping at the ends.
+void Kekka_page(Kekka_state& st, int index);
+
+}  // namespace Kekka

@@ -1,0 +1,16 @@
+// Starting a program of the program folder from the window and waiting for
+// it in the window's event loop: the windows repaint while it runs and
+// nothing polls.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+
+#include "tqr_process.h"
+
+// Starts the program `name` of `folder` (found by name without regard to
+// case, never through PATH or a shell) with `args`, in `working_folder`,
+// and waits until it ends. Its stderr is collected; its stdout passes on.
+tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
+                                     const QString& working_folder);

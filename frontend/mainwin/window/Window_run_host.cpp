@@ -1,0 +1,69 @@
+#include "Window_run_host.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include "CheckInputs.h"
+#include "Cp932_text.h"
+#include "File_commands.h"
+#include "File_io.h"
+#include "Wait_program.h"
+#include "frmMain.h"
+
+Window_run_host::~Window_run_host() { Close_progress(); }
+
+void Window_run_host::Screen_store_current() { main_.Screen_store_current(); }
+int Window_run_host::CheckInputs() { return File_io::CheckInputs(main_.prj, main_); }
+int Window_run_host::AskSaveChanges() { return File_io::AskSaveChanges(main_.prj, main_); }
+bool Window_run_host::WriteCalcInput(const std::string& path) {
+    return File_io::WriteCalcInput(main_.prj, path, 1, main_);
+}
+std::string Window_run_host::Doc_name() { return main_.prj.Doc_name; }
+void Window_run_host::Clear_changed_calc() { main_.prj.Changed_calc = 0; }
+
+void Window_run_host::Show_progress(const std::string& label) {
+    main_.setEnabled(false);
+    // A fresh window for every run, so it starts with its design text.
+    delete progress_.data();
+    progress_ = new frmMsg(main_.runtime(), &main_);
+    progress_->Label1->setText(tqr::forms::to_qstring(label));
+    // A window of its own: it shows its text undimmed beside the disabled main window.
+    progress_->setEnabled(true);
+    progress_->show();
+    progress_->Form_Load();
+}
+
+void Window_run_host::Set_progress(const std::string& label) {
+    if (progress_) progress_->Label1->setText(tqr::forms::to_qstring(label));
+}
+
+void Window_run_host::Close_progress() {
+    main_.setEnabled(true);
+    delete progress_.data();
+}
+
+// A box during the run would belong to a disabled window and take no
+// click: the main window takes input again while the box is open.
+void Window_run_host::box(const std::string& text) {
+    const bool was_enabled = main_.isEnabled();
+    main_.setEnabled(true);
+    main_.runtime().message_box(tqr::forms::to_qstring(text), QStringLiteral("error"), tqr::forms::Icon::critical);
+    main_.setEnabled(was_enabled);
+}
+
+void Window_run_host::Show_error(const std::string& text) { box(text); }
+
+void Window_run_host::Show_results() {
+    main_.setEnabled(true);
+    main_.activateWindow();
+    main_.setFocus();
+    main_.mnuRunDisp_Click();
+}
+
+tqr::process::RunResult Window_run_host::Wait_program(const std::string& command) {
+    main_.Program_running = true;
+    // The run has made the program folder current; the program works there.
+    auto r = ::Wait_program(main_.prog_path(), command, {}, QString::fromStdString(main_.prog_path()));
+    main_.Program_running = false;
+    return r;
+}

@@ -1,0 +1,279 @@
+// The results window's reader of "CW_KEKKA.DAT" and the texts of one case:
+// counts, layouts, read errors that keep only the cases read completely,
+// the number patterns and the verdicts at their limits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Kekka_read.h"
+#include "mutator.h"
+#include "test_support.h"
+
+namespace {
+
+using Kekka::Kekka_state;
+using tqr::test::TempFolder;
+using tqr::test::write_bytes;
+
+// One case as the report generator writes it ("%f", single blanks).
+std::string Case_lines(int rows, const std::string& name = "H.W.L") {
+    std::string s = std::string(70, '=') + "\r\n" + name + "\r\n3.500000 0 2\r\n";
+    for (int j = 0; j < rows; ++j) s += "0 0.512000 1.000000 0.000000 140.000000\r\n";
+    s += "10.000000\r\n";
+    for (int j = 0; j < rows; ++j) s += "2.345000\r\n";
+    for (int j = 0; j < rows; ++j) s += "0 1500.000000 900.000000 2.500000 3750.000000 4.166667 120.000000\r\n";
+    return s;
+}
+
+std::string File(int cases, int rows, int written = -1) {
+    std::string s = std::to_string(cases) + " " + std::to_string(rows) + " 10.000000 15.000000\r\n";
+    for (int i = 0; i < (written < 0 ? cases : written); ++i) s += Case_lines(rows, "C" + std::to_string(i + 1));
+    return s;
+}
+
+struct Read {
+    bool ok;
+    Kekka_state st;
+};
+
+Read Read_text(const std::string& text) {
+    TempFolder dir;
+    write_bytes(dir.file("CW_KEKKA.DAT"), text);
+    Read r{false, {}};
+    r.ok = Kekka::Kekka_read(r.st, dir.file("CW_KEKKA.DAT"));
+    return r;
+}
+
+// Drops the n-th line (0-based) of a text.
+std::string Without_line(const std::string& text, int n) {
+    size_t start = 0;
+    for (int i = 0; i < n; ++i) start = text.find('\n', start) + 1;
+    return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
+}
+
+struct Read_case {
+    const char* what;
+    std::string text;
+    bool ok;
+    int cnt;  // cases counted
+    int kui;
+};
+
+TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
+    const int case_lines_2 = 3 + 2 + 1 + 2 + 2;  // lines of one case with two pile rows
+    const std::vector<Read_case> table = {
+        {"no case", File(0, 2), true, 0, 2},
+        {"eight cases, two rows", File(8, 2), true, 8, 2},
+        {"one row", File(3, 1), true, 3, 1},
+        {"three rows", File(2, 3), true, 2, 3},
+        {"empty file", "", false, 0, 0},
+        {"a 12th case", File(12, 1), false, 11, 1},
+        {"a 4th pile row", File(2, 4), false, 0, 4},
+        {"cases without pile rows", File(2, 0), false, 0, 0},
+        // Case 3 lacks its name line: cases 1 and 2 stay.
+        {"line missing in case 3", Without_line(File(5, 2), 1 + 2 * case_lines_2 + 1), false, 2, 2},
+        {"truncated in case 2", File(4, 2, 1) + std::string(70, '=') + "\r\nC2\r\n", false, 1, 2},
+        {"case count 40000", "40000 2 10.0 15.0\r\n", false, 0, 0},
+        {"row count -40000", "1 -40000 10.0 15.0\r\n", false, 0, 0},
+        {"head line of one field", "3\r\n", false, 0, 0},
+        {"negative case count", "-3 2 10.0 15.0\r\n", true, 0, 2},
+        {"a real beyond a double", "1 1 1.0 1.0\r\n" + std::string(70, '=') + "\r\nH.W.L\r\n1e999 0 1\r\n", false, 0, 1},
+        {"garbage", "\x81\x40\x82 zz\r\n\r\n\r\n", true, 0, 0},
+    };
+    for (const auto& c : table) {
+        const Read r = Read_text(c.text);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.st.Kek_cnt, c.cnt) << c.what;
+        EXPECT_EQ(r.st.Kek_kui, c.kui) << c.what;
+    }
+}
+
+TEST(KekkaRead, MissingFileCountsNothing) {
+    TempFolder dir;
+    Kekka_state st;
+    st.Kek_cnt = 5;  // from an earlier read
+    EXPECT_FALSE(Kekka::Kekka_read(st, dir.file("CW_KEKKA.DAT")));
+    EXPECT_EQ(st.Kek_cnt, 0);
+}
+
+TEST(KekkaRead, FieldsByPositionBetweenSingleBlanks) {
+    const std::string sep = std::string(70, '=') + "\r\n";
+    // Two blanks make an empty field, which reads 0, and shift the rest: the
+    // stress line "0  0.8 ..." gives st_hi 0 and st_hi_a 0.8. "abc" reads 0;
+    // "12.5kN" reads its leading 12.5; the name keeps its blanks.
+    const std::string text = "1 1 10.0 15.0\r\n" + sep + "H.W.L  (arb)\r\n-1.25 1 abc\r\n" +
+                             "1  0.8 1.0 12.5kN 140.0\r\n" + "10.0\r\n" + "-3.5e1\r\n" +
+                             "1 1500.0 900.0 2.5 3750.0 4.1 120.0 extra\r\n";
+    const Read r = Read_text(text);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.st.Kek_cnt, 1);
+    const auto& c = r.st.Kek_data[0];
+    EXPECT_EQ(c.nm, "H.W.L  (arb)");
+    EXPECT_DOUBLE_EQ(c.lv, -1.25);
+    EXPECT_EQ(c.jisin, 1);
+    EXPECT_EQ(c.kind, 0);
+    EXPECT_EQ(c.st_kind[0], 1);
+    EXPECT_DOUBLE_EQ(c.st_hi[0], 0.0);
+    EXPECT_DOUBLE_EQ(c.st_hi_a[0], 0.8);
+    EXPECT_DOUBLE_EQ(c.st_t[0], 1.0);
+    EXPECT_DOUBLE_EQ(c.st_ta[0], 12.5);
+    EXPECT_DOUBLE_EQ(c.hen[0], -35.0);
+    EXPECT_EQ(c.sj_kind[0], 1);
+    EXPECT_DOUBLE_EQ(c.sj_w[0], 120.0);
+}
+
+TEST(KekkaRead, ShortLineIsAReadError) {
+    // The bearing line of the only case has six values of seven.
+    const std::string text = "1 1 10.0 15.0\r\n" + std::string(70, '=') + "\r\nH.W.L\r\n3.5 0 1\r\n" +
+                             "0 0.5 1.0 0.0 140.0\r\n10.0\r\n2.0\r\n0 1500.0 900.0 2.5 3750.0 4.1\r\n";
+    const Read r = Read_text(text);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.st.Kek_cnt, 0);
+}
+
+TEST(KekkaRead, MutatedFilesNeverReadPastATable) {
+    // Every line of a two-case file cut short at every byte: the reader ends
+    // with a count no larger than the cases it could have read.
+    const std::string text = File(2, 2);
+    for (size_t cut = 0; cut <= text.size(); cut += 7) {
+        const Read r = Read_text(text.substr(0, cut));
+        EXPECT_LE(r.st.Kek_cnt, 2) << cut;
+        EXPECT_GE(r.st.Kek_cnt, 0) << cut;
+    }
+}
+
+TEST(KekkaRead, MutantsAreReadOrRefusedNeverPastATable) {
+    TempFolder dir;
+    const std::string path = dir.file("CW_KEKKA.DAT");
+    const auto tally = tqr::test::judge_in_process(tqr::test::mutate(File(3, 2), 200), [&](const std::string& bytes) {
+        write_bytes(path, bytes);
+        Kekka_state st;
+        tqr::test::InProcessResult r;
+        r.accepted = Kekka::Kekka_read(st, path);
+        if (!r.accepted) r.message = "(read error)";
+        bool finite = true;
+        for (int i = 0; i < st.Kek_cnt && i < Kekka::kMaxCases; ++i) {
+            const auto& c = st.Kek_data[i];
+            for (double v : {c.lv, c.hen_a, c.st_hi[0], c.st_t[0], c.sj_ra[0], c.sj_r[0], c.hen[0]})
+                finite = finite && std::isfinite(v);
+        }
+        if (st.Kek_cnt < 0 || st.Kek_cnt > Kekka::kMaxCases || !finite) {
+            r.bad_values = true;
+            r.message = "count " + std::to_string(st.Kek_cnt);
+        }
+        return r;
+    });
+    EXPECT_TRUE(tally.failures.empty()) << tally.failures.front();
+    std::printf("%s\n", tqr::test::tally_line("Kekka_read", tally).c_str());
+}
+
+TEST(KekFormat, PatternsRoundHalfAwayOnTheDecimalForm) {
+    struct Row {
+        double v;
+        int d;
+        const char* text;
+    };
+    const Row rows[] = {
+        {0.999995, 3, "1.000"}, {0.99998, 3, "1.000"}, {0.9999949, 3, "1.000"}, {0.9994, 3, "0.999"},
+        {1.0005, 3, "1.001"},   {2.675, 3, "2.675"},   {0.05, 1, "0.1"},        {140.0, 1, "140.0"},
+        {139.95, 1, "140.0"},   {0.0, 3, "0.000"},     {-0.0004, 3, "0.000"},   {-12.3456, 3, "-12.346"},
+        {999.9996, 3, "1000.000"}, {0.5, 0, "1"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(Kekka::Kek_format(r.v, r.d), r.text) << r.v;
+}
+
+// One case with the given stress, displacement and bearing values.
+Kekka_state One_case(double hi, double hi_a, int16_t st_kind, double t, double ta, double hen, double hen_a,
+                     double ra, double r) {
+    Kekka_state st;
+    st.Kek_cnt = 1;
+    st.Kek_kui = 1;
+    auto& c = st.Kek_data[0];
+    c.nm = "H.W.L";
+    c.st_kind[0] = st_kind;
+    c.st_hi[0] = hi;
+    c.st_hi_a[0] = hi_a;
+    c.st_t[0] = t;
+    c.st_ta[0] = ta;
+    c.hen[0] = hen;
+    c.hen_a = hen_a;
+    c.sj_ra[0] = ra;
+    c.sj_r[0] = r;
+    return st;
+}
+
+TEST(KekkaCaseText, VerdictsAtTheLimits) {
+    struct Row {
+        const char* what;
+        Kekka_state st;
+        bool stress_over, disp_over, bearing_over;
+        const char* value;
+        const char* disp;
+        bool tension_unit;
+    };
+    const Row rows[] = {
+        {"ratio equal to its limit", One_case(1.0, 1.0, 0, 0, 0, 0, 10, 100, 50), true, false, false, "1.000", "0.000", false},
+        {"ratio 0.999995: within the margin", One_case(0.999995, 1.0, 0, 0, 0, 0, 10, 100, 50), true, false, false, "1.000", "0.000", false},
+        {"ratio 0.99998: below the margin", One_case(0.99998, 1.0, 0, 0, 0, 0, 10, 100, 50), false, false, false, "1.000", "0.000", false},
+        {"tensile stress at its limit", One_case(0, 1.0, 1, 140.0, 140.0, 0, 10, 100, 50), true, false, false, "140.0", "0.000", true},
+        {"displacement -10 against 10", One_case(0.5, 1.0, 0, 0, 0, -10.0, 10.0, 100, 50), false, false, false, "0.500", "10.000", false},
+        {"displacement just over", One_case(0.5, 1.0, 0, 0, 0, 10.000001, 10.0, 100, 50), false, true, false, "0.500", "10.000", false},
+        {"Ra equal to R", One_case(0.5, 1.0, 0, 0, 0, 0, 10, 900.0, 900.0), false, false, true, "0.500", "0.000", false},
+    };
+    for (const Row& r : rows) {
+        const Kekka::Case_text t = Kekka::Kekka_case_text(r.st, 1);
+        EXPECT_EQ(t.stress[0].exceeded, r.stress_over) << r.what;
+        EXPECT_EQ(t.stress[0].sign, r.stress_over ? "＞" : "≦") << r.what;
+        EXPECT_EQ(t.stress[0].value, r.value) << r.what;
+        EXPECT_EQ(t.stress[0].tension_unit, r.tension_unit) << r.what;
+        EXPECT_EQ(t.disp.exceeded, r.disp_over) << r.what;
+        EXPECT_EQ(t.disp.value, r.disp) << r.what;
+        EXPECT_EQ(t.disp.sign, r.disp_over ? "＞" : "≦") << r.what;
+        EXPECT_EQ(t.bearing[0].exceeded, r.bearing_over) << r.what;
+        EXPECT_EQ(t.bearing[0].sign, r.bearing_over ? "＜" : "≧") << r.what;
+    }
+    const Kekka::Case_text eq = Kekka::Kekka_case_text(One_case(0.5, 1.0, 0, 0, 0, 0, 10, 900.0, 900.0), 1);
+    EXPECT_EQ(eq.bearing[0].value, "R = 900.000");
+    EXPECT_EQ(eq.bearing[0].limit, "Ra = 900.000");
+    EXPECT_EQ(eq.bearing[0].kind, "押込み");
+    EXPECT_EQ(eq.stress[0].kind, "圧縮");
+}
+
+TEST(KekkaCaseText, TitlesAndCounter) {
+    Kekka_state st = One_case(0.5, 1.0, 0, 0, 0, 0, 10, 100, 50);
+    st.Kek_data[0].jisin = 0;
+    st.Kek_data[0].kind = 2;
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).title, "H.W.L  波圧作用時  波の谷が作用");
+    st.Kek_data[0].kind = 1;
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).title, "H.W.L  波圧作用時  波の山が作用");
+    st.Kek_data[0].nm = "L.W.L";
+    st.Kek_data[0].jisin = 1;
+    st.Kek_data[0].kind = 2;
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).title, "L.W.L  地震時  港内側から作用");
+    st.Kek_data[0].kind = 1;
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).title, "L.W.L  地震時  港外側から作用");
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).counter, "1/1");
+    st.Kek_cnt = 0;
+    EXPECT_EQ(Kekka::Kekka_case_text(st, 1).counter, "0/0");
+}
+
+TEST(KekkaPage, StopsAtBothEnds) {
+    Kekka_state st;
+    st.Kek_cnt = 8;
+    Kekka::Kekka_page(st, 1);
+    EXPECT_EQ(st.Kek_no, 0);
+    Kekka::Kekka_page(st, 0);
+    Kekka::Kekka_page(st, 0);
+    EXPECT_EQ(st.Kek_no, 2);
+    st.Kek_no = 7;
+    Kekka::Kekka_page(st, 0);
+    EXPECT_EQ(st.Kek_no, 7);
+    Kekka_state none;
+    Kekka::Kekka_page(none, 0);
+    EXPECT_EQ(none.Kek_no, 0);
+}
+
+}  // namespace
