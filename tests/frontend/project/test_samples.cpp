@@ -303,6 +303,67 @@ Project_input sample_chang() {
     return d;
 }
 
+// A two-row curtain-wall breakwater in limit-state design on H-section
+// piles H-428 x 407 x 20 x 35 installed by inner excavation (tip by the
+// third treatment), Goda's formula with the earthquake pair at H.W.L.; the
+// curtain plate checked on its sea and land side separately, the crack
+// width by the 2002 formula, chloride ingress checked, six fatigue waves.
+Project_input sample_limit2() {
+    Project_input d = sample_goda();
+    d.Project_title = "北浜港　カーテン式防波堤（限界状態・Ｈ形鋼杭）";
+    d.Design_method = 1;
+    d.Pile_kind = 1;
+    d.Kui_catalog = {0, 0};
+    for (int r = 0; r < 2; ++r) {
+        d.Hsec_h[r] = 428.0, d.Hsec_b[r] = 407.0, d.Hsec_tw[r] = 20.0, d.Hsec_tf[r] = 35.0;
+        d.Hsec_dir[r] = 0;
+        d.Kui_dia[r] = 428.0;
+        d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
+        d.Kui_tchange[r] = 0.0;
+    }
+    d.CW_sides = 1;
+    d.CW_pitch = {200.0, 150.0};
+    d.CW_cover = {90.0, 100.0};
+    d.Drive_method = 2;
+    d.Tip_method = 3;
+    d.Drv_a = {2.0, 2.0, 0.0};
+    d.Drv_nmean = {40.0, 38.3, 0.0};
+    d.Drv_ntip2 = {50.0, 50.0, 0.0};
+    d.Drv_ntip3 = {50.0, 50.0, 0.0};
+    d.CWsg_data.Crack_method = 2;
+    d.CWsg_data.Chloride_check = 2;
+    CWhg_rec& hg = d.CWhg_data;
+    hg.Hg_tide = 0.9;
+    hg.Hg_n = 6;
+    const double h13[6] = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+    const int32_t count[6] = {3000000, 900000, 200000, 30000, 3000, 200};
+    for (int w = 0; w < 6; ++w) {
+        hg.Hg_h13[w] = h13[w];
+        hg.Hg_h[w] = 1.8 * h13[w];
+        hg.Hg_break[w] = 1;
+        hg.Hg_lsw[w] = 1;
+        hg.Hg_t[w] = 4.0 + 1.0 * w;
+        hg.Hg_hb_ground[w] = -12.6;
+        hg.Hg_count[w] = count[w];
+    }
+    list_load_cases(d);
+    return d;
+}
+
+// The free-standing wall of the Chang sample by the C-type ground method in
+// limit-state design, the coefficient from the mean N value (15) of the
+// ground above the virtual fixed point.
+Project_input sample_cstype() {
+    Project_input d = sample_chang();
+    d.Project_title = "西崎港　自立式鋼管矢板防波堤（Ｃ型地盤・限界状態）";
+    d.Calc_method = 3;
+    d.Cs_method = 1;
+    d.Cs_value2 = 15.0;
+    d.Design_method = 1;
+    list_load_cases(d);
+    return d;
+}
+
 struct Sample {
     const char* path;  // below the source folder
     Project_input (*record)();
@@ -313,7 +374,9 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/OVERLOADED.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
-                          {"samples/CHANG.pxn", sample_chang}};
+                          {"samples/CHANG.pxn", sample_chang},
+                          {"samples/LIMIT2.pxn", sample_limit2},
+                          {"samples/CSTYPE.pxn", sample_cstype}};
 
 std::string bytes_of(Project_input (*record)()) {
     Project prj;

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "gkt.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pdt_kfk_ls(Report&) {}
+// The limit-state connection chapter of the pile structures.
+void make_pdt_kfk_ls(Report& rp) { put_kfk_ls(rp, false); }

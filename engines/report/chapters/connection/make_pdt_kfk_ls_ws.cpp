@@ -1,4 +1,4 @@
-#include "report.h"
+#include "gkt.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pdt_kfk_ls_ws(Report&) {}
+// The limit-state connection chapter of the sheet-pile structures.
+void make_pdt_kfk_ls_ws(Report& rp) { put_kfk_ls(rp, true); }

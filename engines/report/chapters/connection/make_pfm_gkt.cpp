@@ -1,4 +1,7 @@
-#include "report.h"
+#include "gkt.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_gkt(Report&) {}
+// The limit-state connection templates of the pile structures.
+void make_pfm_gkt(Report& rp) {
+    make_pfm_chk(rp);
+    put_gkt_pages(rp, false);
+}

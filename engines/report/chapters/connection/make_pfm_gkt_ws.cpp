@@ -1,4 +1,7 @@
-#include "report.h"
+#include "gkt.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_gkt_ws(Report&) {}
+// The limit-state connection templates of the sheet-pile structures.
+void make_pfm_gkt_ws(Report& rp) {
+    make_pfm_chk_ws(rp);
+    put_gkt_pages(rp, true);
+}

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "kfk.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_kfk(Report&) {}
+// The connection templates of the pile structures.
+void make_pfm_kfk(Report& rp) { put_kfk_pfm(rp, false); }

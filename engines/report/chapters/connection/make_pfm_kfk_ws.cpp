@@ -1,4 +1,4 @@
-#include "report.h"
+#include "kfk.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_kfk_ws(Report&) {}
+// The connection templates of the sheet-pile structures: push-in checks only.
+void make_pfm_kfk_ws(Report& rp) { put_kfk_pfm(rp, true); }

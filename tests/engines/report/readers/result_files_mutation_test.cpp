@@ -178,5 +178,9 @@ TEST(ResultFilesMutation, FrmSgnSikMore2) { mutate_result_file("frm_sgn.sik", 1,
 TEST(ResultFilesMutation, FrmDatSik) { mutate_result_file("frm_dat.sik", 1, kMutants, 701); }
 TEST(ResultFilesMutation, FrmDatSikMore) { mutate_result_file("frm_dat.sik", 1, kMutants, 702); }
 TEST(ResultFilesMutation, FrmDatSikMore2) { mutate_result_file("frm_dat.sik", 1, kMutants, 703); }
+// The pile-head load files of limit-state design.
+TEST(ResultFilesMutation, KjMaxaDatFrameLimitState) { mutate_result_file("KJ_MAXA.DAT", 1, kMutants, 801); }
+TEST(ResultFilesMutation, KjMaxbDatCType) { mutate_result_file("KJ_MAXB.DAT", 3, kMutants, 802); }
+TEST(ResultFilesMutation, KjMaxDatFrameLimitState) { mutate_result_file("KJ_MAX.DAT", 1, kMutants, 803); }
 
 }  // namespace

@@ -1,0 +1,68 @@
+// The load and load-factor tables of one pile-head pattern file: one table
+// per run of lines of the same tide and side, each line filling the slots of
+// its pile and force component. A file with loads of the other external
+// forces takes the tables with their second row throughout.
+#include <cmath>
+#include <string>
+
+#include "gkt.h"
+#include "kj_max.h"
+
+namespace {
+
+// Loads of the other external forces smaller than this are none.
+constexpr double KJ_OTHER_EPS = 0.0001;
+
+const char* const FILES[2] = {"KJ_MAXA.DAT", "KJ_MAXB.DAT"};
+const char* const SITUATION[2] = {"波圧作用時", "地震時"};
+const char* const SIDE[2][2] = {{"波の山が作用する場合  ", "波の谷が作用する場合  "},
+                                {"港外側から作用する場合", "港内側から作用する場合"}};
+
+std::string tide_text(const Report& rp, int tide) {
+    static const char* const fixed[3] = {"H.H.W.L", "H.W.L", "L.W.L"};
+    return tide < 3 ? fixed[tide] : rp.gaibu.nini_nm;
+}
+
+bool has_other_forces(const std::vector<KjLine>& lines) {
+    for (const KjLine& k : lines) {
+        if (std::fabs(k.r[4]) > KJ_OTHER_EPS || std::fabs(k.r[6]) > KJ_OTHER_EPS) return true;
+    }
+    return false;
+}
+
+void start_table(const Report& rp, FILE* fp, int file, const char* pfm, const KjLine& k) {
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_page(fp, false, pfm);
+    pdt_value(fp, 99, "%s %s %s", SITUATION[file], tide_text(rp, k.tide).c_str(), SIDE[file][k.side]);
+    if (rp.kui_hon == 2) {
+        pdt_value(fp, 95, "前杭");
+        pdt_value(fp, 96, "後杭");
+    } else {
+        pdt_value(fp, 95, "%s", rp.kozo_sw == 0 ? "杭" : "鋼管矢板");
+    }
+}
+
+// Loads "%10.3f" at the even places, factors "%4.2f" at the odd ones.
+void put_line(FILE* fp, const KjLine& k) {
+    const int b = (k.pile * 3 + k.comp) * 10;
+    for (int i = 0; i < 9; ++i) {
+        if (i % 2 == 0) {
+            pdt_value(fp, b + i, "%10.3f", k.r[i]);
+        } else {
+            pdt_value(fp, b + i, "%4.2f", k.r[i]);
+        }
+    }
+}
+
+}  // namespace
+
+void put_chk_max(const Report& rp, FILE* fp, int file) {
+    const std::vector<KjLine> lines = read_kj_lines(FILES[file]);
+    const char* pfm = has_other_forces(lines) ? "CW_CHK11.PFM" : "CW_CHK10.PFM";
+    const KjLine* prev = nullptr;
+    for (const KjLine& k : lines) {
+        if (prev == nullptr || prev->tide != k.tide || prev->side != k.side) start_table(rp, fp, file, pfm, k);
+        put_line(fp, k);
+        prev = &k;
+    }
+}

@@ -1,0 +1,4 @@
+#include "gkt.h"
+
+// Not written yet: the report has no output of this writer.
+void put_gkt_case(const Report&, FILE*, int, int) {}

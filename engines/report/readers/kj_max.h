@@ -1,0 +1,41 @@
+// The pile-head load files of limit-state design as the calculation engine
+// writes them: the governing load pattern of every tide, side, pile and
+// force component (KJ_MAXA.DAT for the wave patterns, KJ_MAXB.DAT for the
+// earthquake patterns) and the design values (KJ_MAX.DAT).
+#pragma once
+
+#include <vector>
+
+#include "sik_in.h"
+
+// Most lines the engine writes to a pattern file: 4 tides x 2 sides x
+// 2 piles x 3 components.
+constexpr int KJ_LINE_MAX = 48;
+
+struct KjLine {
+    int tide = 0;  // 0 H.H.W.L., 1 H.W.L., 2 L.W.L., 3 the arbitrary tide
+    int side = 0;  // 0 crest or seaward side, 1 trough or harbour side
+    int pile = 0;  // 0 front, 1 rear
+    int comp = 0;  // 0 V, 1 H, 2 M
+    double r[9] = {};  // r1 .. r9
+};
+
+// KJ_MAX.DAT: line 1 the wave-pressure maxima, 2 their patterns, 3 the
+// earthquake maxima, 4 their patterns; values 4r .. 4r+3 of a line belong to
+// pile row r (V+, H, M, V-).
+struct KjMax {
+    double v[4][8] = {};
+};
+
+// Every line of a pattern file in file order. "$" lines are passed over, a
+// last line without its line end is taken, a value missing from a short
+// line reads 0; a missing file, a damaged value or an index out of its range
+// stops the run naming the file, as does a file longer than the engine
+// writes.
+std::vector<KjLine> read_kj_lines(const char* file);
+// The four lines of KJ_MAX.DAT, read by the same rules.
+KjMax read_kj_max();
+
+// Next value of the current line, 0 when the line has no more.
+int kj_int(SikIn& in);
+double kj_real(SikIn& in);

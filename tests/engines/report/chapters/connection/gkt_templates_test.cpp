@@ -1,0 +1,225 @@
+// The limit-state connection templates: the line counts of every text page,
+// the H-section pages that differ from the steel-pipe ones, the load tables
+// sized by the pile rows and the method, the design-value and dimension
+// tables, and the root-sign figures ending in "^Z" without a line end.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "report.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::InFolder;
+using report_test::read_cp932_lines;
+using Lines = std::vector<std::string>;
+
+Report structure(int rows, int hkui) {
+    Report rp;
+    rp.kui_hon = rows;
+    rp.hkui_sw = hkui;
+    return rp;
+}
+
+void write(Report& rp, bool ws) {
+    if (ws) make_pfm_gkt_ws(rp);
+    else make_pfm_gkt(rp);
+}
+
+TEST(GktTemplates, LineCountsOfEveryTextPage) {
+    struct Count {
+        const char* name;
+        int pipe, h;
+    };
+    const Count counts[] = {{"CW_GKT00.PFM", 23, 23}, {"CW_GKT01.PFM", 14, 23}, {"CW_GKT02.PFM", 15, 15},
+                            {"CW_GKT03.PFM", 15, 15}, {"CW_GKT04.PFM", 25, 25}, {"CW_GKT05.PFM", 14, 14},
+                            {"CW_GKT06.PFM", 11, 11}, {"CW_GKT07.PFM", 13, 13}, {"CW_GKT08.PFM", 1, 1},
+                            {"CW_GKT09.PFM", 14, 14}, {"CW_GKT10.PFM", 18, 18}, {"CW_GKT11.PFM", 25, 25}};
+    for (bool ws : {false, true}) {
+        for (int hkui : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "ws " << ws << " hkui " << hkui);
+            InFolder dir;
+            Report rp = structure(1, hkui);
+            write(rp, ws);
+            for (const Count& c : counts) {
+                const int n = hkui ? c.h : c.pipe;
+                const Lines l = read_cp932_lines(dir.file(c.name));
+                ASSERT_EQ(l.size(), static_cast<size_t>(n) + 2) << c.name;
+                EXPECT_EQ(l[0], c.name);
+                EXPECT_EQ(l[1], std::to_string(n)) << c.name;
+            }
+        }
+    }
+}
+
+TEST(GktTemplates, HSectionPunchingPageHasItsOwnPerimeters) {
+    InFolder dir;
+    Report rp = structure(2, 1);
+    make_pfm_gkt(rp);
+    const Lines g04 = read_cp932_lines(dir.file("CW_GKT04.PFM"));
+    const Lines g11 = read_cp932_lines(dir.file("CW_GKT11.PFM"));
+    ASSERT_EQ(g11.size(), 27u);
+    // Line 7 (u) and line 15 (u_p) differ; the f_pcd line 13 stays.
+    for (int n = 1; n <= 25; ++n) {
+        if (n == 7 || n == 15) continue;
+        EXPECT_EQ(g11[n + 1], g04[n + 1]) << n;
+    }
+    EXPECT_EQ(g11[2 + 6], "      u  =  2・(A + B) =  2 x ($30^^ + $31^^) =  $06^^^^^ m");
+    EXPECT_EQ(g11[2 + 14], "     u$Sp$Z  =  u + π・d =  $06^^^^^ + π x $01^^ =  $12^^^^^ m");
+    EXPECT_EQ(g04[2 + 12], "    f$Spcd$Z =  0.20( f'$Scd$Z)$U1/2$Z =  0.20x($10^^^)$U1/2$Z x10$U3$Z =  $11^^^ kN/m$U2$Z");
+    const Lines g09 = read_cp932_lines(dir.file("CW_GKT09.PFM"));
+    EXPECT_EQ(g09[2 + 2], "     Ψ  =  2・A + 4・B =  2 x $30^^ + 4 x $31^^ =  $02^^^^^ m");
+}
+
+TEST(GktTemplates, ShearStrengthLineShowsTheFormulaTheCheckComputes) {
+    // f_vcd = 0.20 f'ck^(1/3), without a factor to divide by.
+    struct Case {
+        bool ws;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{false, "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z     =  (0.20x$03^^^$U1/3$Z)x10$U3$Z       =  $32^^^ kN/m$U2$Z"},
+          Case{true, "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z  =  (0.20x$03^^^$U1/3$Z)x10$U3$Z =  $32^^^ kN/m$U2$Z"}}) {
+        InFolder dir;
+        Report rp = structure(1, 1);
+        write(rp, c.ws);
+        EXPECT_EQ(read_cp932_lines(dir.file("CW_GKT10.PFM"))[2 + 4], c.line) << c.ws;
+        const Lines g01 = read_cp932_lines(dir.file("CW_GKT01.PFM"));
+        EXPECT_EQ(g01[2 + 9], c.ws ? "              P" : "                     P");
+    }
+}
+
+TEST(GktTemplates, LoadTablesDeclareTheirRowsByPileRowsAndMethod) {
+    struct Case {
+        int rows;
+        bool ws;
+        const char* chk10;
+        const char* chk11;
+        size_t lines10, lines11;  // file lines: name, head, widths, 3 per row, closing border
+    };
+    for (const Case& c : {Case{2, false, "8,7,1", "15,7,1", 3 + 3 * 8 + 1, 3 + 3 * 15 + 1},
+                          Case{1, false, "5,6,1", "9,6,1", 3 + 3 * 8 + 1, 3 + 3 * 15 + 1},
+                          Case{1, true, "3,6,1", "5,6,1", 3 + 3 * 3 + 1, 3 + 3 * 5 + 1}}) {
+        SCOPED_TRACE(testing::Message() << c.rows << " ws " << c.ws);
+        InFolder dir;
+        Report rp = structure(c.rows, 0);
+        write(rp, c.ws);
+        const Lines t10 = read_cp932_lines(dir.file("CW_CHK10.PFM"));
+        const Lines t11 = read_cp932_lines(dir.file("CW_CHK11.PFM"));
+        EXPECT_EQ(t10[1], c.chk10);
+        EXPECT_EQ(t11[1], c.chk11);
+        EXPECT_EQ(t10.size(), c.lines10);
+        EXPECT_EQ(t11.size(), c.lines11);
+    }
+}
+
+TEST(GktTemplates, TwoRowLoadTableByteForByte) {
+    InFolder dir;
+    Report rp = structure(2, 0);
+    make_pfm_gkt(rp);
+    const std::string D = "3,3,1,1,1,1,1";
+    const Lines expected = {
+        "CW_CHK10.PFM", "8,7,1", "8,3,12,6,12,6,12",
+        "2,@,@,@,@,@,@", "$99,@,@,@,@,@,@", "0100,@,@,@,@,@,@",
+        "3,3,3,@,3,@,3", ",,永久荷重,@,変動荷重,@,", "1111,1111,1111,@,1111,@,1111",
+        D, ",V,$00 ,$01 ,$02 ,$03 ,$08 ", "1011,1111,1111,1111,1111,1111,1111",
+        D, "$95,H,$10 ,$11 ,$12 ,$13 ,$18 ", "1010,1111,1111,1111,1111,1111,1111",
+        D, ",M,$20 ,$21 ,$22 ,$23 ,$28 ", "1110,1111,1111,1111,1111,1111,1111",
+        D, ",V,$30 ,$31 ,$32 ,$33 ,$38 ", "1011,1111,1111,1111,1111,1111,1111",
+        D, "$96,H,$40 ,$41 ,$42 ,$43 ,$48 ", "1010,1111,1111,1111,1111,1111,1111",
+        D, ",M,$50 ,$51 ,$52 ,$53 ,$58 ", "1110,1111,1111,1111,1111,1111,1111",
+        "1110,1111,1111,1111,1111,1111,1111",
+    };
+    EXPECT_EQ(read_cp932_lines(dir.file("CW_CHK10.PFM")), expected);
+    const Lines t11 = read_cp932_lines(dir.file("CW_CHK11.PFM"));
+    EXPECT_EQ(t11[8], "1011,1011,1111,@,1111,@,1011");
+    EXPECT_EQ(t11[13], "$95,V,$00 ,$01 ,$02 ,$03 ,");
+    EXPECT_EQ(t11[16], ",,$04 ,$05 ,$06 ,$07 ,$08 ");
+    EXPECT_EQ(t11[17], "1010,1110,1110,1110,1110,1110,1110");
+    EXPECT_EQ(t11[31], "$96,V,$30 ,$31 ,$32 ,$33 ,");
+    EXPECT_EQ(t11[47], "1110,1110,1110,1110,1110,1110,1110");
+    EXPECT_EQ(t11[48], "1110,1110,1110,1110,1110,1110,1110");
+}
+
+TEST(GktTemplates, OneRowLoadTableLeavesOutTheLabelColumn) {
+    InFolder dir;
+    Report rp = structure(1, 0);
+    make_pfm_gkt(rp);
+    const Lines t10 = read_cp932_lines(dir.file("CW_CHK10.PFM"));
+    EXPECT_EQ(t10[2], "3,12,6,12,6,12");
+    EXPECT_EQ(t10[3], "2,@,@,@,@,@");
+    EXPECT_EQ(t10[4], "$99,@,@,@,@,@");
+    EXPECT_EQ(t10[7], ",永久荷重,@,変動荷重,@,");
+    EXPECT_EQ(t10[9], "3,1,1,1,1,1");
+    EXPECT_EQ(t10[10], "V,$00 ,$01 ,$02 ,$03 ,$08 ");
+    EXPECT_EQ(t10[11], "1111,1111,1111,1111,1111,1111");
+    EXPECT_EQ(t10[25], "M,$50 ,$51 ,$52 ,$53 ,$58 ");
+    EXPECT_EQ(t10.back(), "1111,1111,1111,1111,1111,1111");
+}
+
+TEST(GktTemplates, DesignValueAndDimensionTables) {
+    struct Case {
+        int rows;
+        bool ws;
+        Lines syo1, syo2, snp2;
+    };
+    const Case cases[] = {
+        {2, false,
+         {"GKT_SYO1.PFM", "3,5,2,0", "6,12,12,12,12", "2,@,@,@,@", "$99,@,@,@,@", "0000,@,@,@,@", "3,3,3,3,3",
+          ",水平力,鉛直力 +,鉛直力 -,モーメント", "1011,1011,1011,1011,1011", "3,3,3,3,3",
+          ",H (kN),V (kN),V (kN),M (kN・m)", "1110,1110,1110,1110,1110"},
+         {"GKT_SYO2.PFM", "1,5,2", "6,12,12,12,12", "3,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ", "1111,1111,1111,1111,1111",
+          "1111,1111,1111,1111,1111"},
+         {"GKT_SNP2.PFM", "1,7,2", "6,10,10,10,10,10,10", "3,1,1,1,1,3,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
+          "1111,1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111,1111"}},
+        {1, false,
+         {"GKT_SYO1.PFM", "3,4,2,0", "12,12,12,12", "2,@,@,@", "$99,@,@,@", "0000,@,@,@", "3,3,3,3",
+          "水平力,鉛直力 +,鉛直力 -,モーメント", "1011,1011,1011,1011", "3,3,3,3", "H (kN),V (kN),V (kN),M (kN・m)",
+          "1110,1110,1110,1110"},
+         {"GKT_SYO2.PFM", "1,4,2", "12,12,12,12", "1,1,1,1", "$01 ,$02 ,$03 ,$04 ", "1111,1111,1111,1111",
+          "1111,1111,1111,1111"},
+         {"GKT_SNP2.PFM", "1,6,2", "10,10,10,10,10,10", "1,1,1,1,3,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
+          "1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111"}},
+        {2, true,
+         {"GKT_SYO1.PFM", "3,2,2,0", "12,12", "2,@", "$99,@", "0000,@", "3,3", "鉛直力 +,鉛直力 -", "1011,1011", "3,3",
+          "V (kN),V (kN)", "1110,1110"},
+         {"GKT_SYO2.PFM", "1,2,2", "12,12", "1,1", "$02 ,$03 ", "1111,1111", "1111,1111"},
+         {"GKT_SNP2.PFM", "1,6,2", "10,10,10,10,10,10", "1,1,1,1,3,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
+          "1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " ws " << c.ws);
+        InFolder dir;
+        Report rp = structure(c.rows, 0);
+        write(rp, c.ws);
+        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SYO1.PFM")), c.syo1);
+        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SYO2.PFM")), c.syo2);
+        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SNP2.PFM")), c.snp2);
+        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SNP1.PFM"))[1], c.rows == 2 && !c.ws ? "1,7,2,0" : "1,6,2,0");
+    }
+}
+
+TEST(GktTemplates, RootFiguresEndInControlZWithoutALineEnd) {
+    InFolder dir;
+    Report rp = structure(2, 0);
+    make_pfm_gkt(rp);
+    const std::string g00 = dir.get("CW_GKT00.PZK");
+    EXPECT_EQ(g00, "CW_GKT00.PZK\r\n46 10\r\n" + std::string("# 特性値 (公式) ルート\r\n") +
+                       "L  445 555  450  550 0 3\r\nL  450 550  500  600 0 3\r\nL  500 600  550  280 0 3\r\n"
+                       "L  550 280  950  280 0 3\r\n^Z");
+    const std::string g01 = dir.get("CW_GKT01.PZK");
+    ASSERT_GE(g01.size(), 4u);
+    EXPECT_EQ(g01.substr(g01.size() - 4), "\r\n^Z");
+    EXPECT_EQ(g01.substr(0, 21), "CW_GKT01.PZK\r\n46 10\r\n");
+    // The label slot of the check pages: " $00" and 64 widening marks.
+    EXPECT_EQ(read_cp932_lines(dir.file("CW_GKT08.PFM"))[2], " $00" + std::string(64, '^'));
+    // The tables no document places are there too.
+    for (const char* n : {"CW_CHK00.PFM", "CW_CHK01.PFM", "CW_CHK07.PFM", "CW_CHK08.PFM"}) {
+        EXPECT_EQ(read_cp932_lines(dir.file(n))[2], "8,4,4,4,10,4,10,4,10") << n;
+    }
+}
+
+}  // namespace

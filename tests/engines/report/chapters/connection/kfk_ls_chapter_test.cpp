@@ -1,0 +1,302 @@
+// The limit-state connection chapter on pile-head load files written in the
+// calculation engine's layout: the readers of the three files, the table
+// family by file, the tables by runs of tide and side, the slots of every
+// line, the design values and dimensions, and the document's order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "kfk.h"
+#include "kj_max.h"
+#include "report.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::InFolder;
+using report_test::read_cp932_lines;
+using tqr::test::u8s;
+using Lines = std::vector<std::string>;
+
+// One line as the engine writes it: four indexes, nine reals "%1.3f".
+std::string kj(int tide, int side, int pile, int comp, std::vector<double> r) {
+    r.resize(9, 0.0);
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\r\n", tide,
+                  side, pile, comp, r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]);
+    return buf;
+}
+
+// Both piles and all components of one tide and side; the loads tell the
+// line: permanent 100 tide + 10 pile + comp, variable the same + 0.5.
+std::string block(int tide, int side, double other = 0.0) {
+    std::string s;
+    for (int p = 0; p < 2; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            const double v = 100.0 * tide + 10.0 * p + c;
+            s += kj(tide, side, p, c, {v, 1.0, v + 0.5, 1.2, other, 1.0, 0.0, 1.0, v + 1.2 * (v + 0.5) + other});
+        }
+    }
+    return s;
+}
+
+const std::string KJ_MAX =
+    "1.000 2.000 3.000 -4.000 5.000 6.000 7.000 -8.000\r\n"
+    "0 0 0 0 0 0 0 0\r\n"
+    "11.000 12.000 13.000 -14.000 15.000 16.000 17.000 -18.000\r\n"
+    "0 0 0 0 0 0 0 0\r\n";
+
+Report structure(int rows, int kozo = 0, int kei = 0) {
+    Report rp;
+    rp.head.pdt_title_txt = "LIMIT2";
+    rp.sekkei_sw = 1;
+    rp.kui_hon = rows;
+    rp.kozo_sw = kozo;
+    rp.kei_sw = kei;
+    rp.n_case = 8;
+    rp.n_jisin = 1;
+    rp.gaibu.nini_nm = "M.S.L";
+    if (kozo != 0) {
+        rp.kozo.kui_nm[0] = "鋼管矢板";
+    } else if (rows == 2) {
+        rp.kozo.kui_nm[0] = "前杭";
+        rp.kozo.kui_nm[1] = "後杭";
+    } else {
+        rp.kozo.kui_nm[0] = " 杭 ";
+    }
+    for (int r = 0; r < rows; ++r) {
+        rp.kozo.kui_d[r] = 1.5;
+        rp.kfk_jk.v[KJK_H][r] = 1.8, rp.kfk_jk.v[KJK_HT][r] = 1.7;
+        rp.kfk_jk.v[KJK_P][r] = 0.005, rp.kfk_jk.v[KJK_PT][r] = 0.004, rp.kfk_jk.v[KJK_L][r] = 1.0;
+    }
+    return rp;
+}
+
+struct LsRun {
+    InFolder dir;
+    Lines doc;
+    void go(Report& rp, const std::string& a, const std::string& b, const std::string& max = KJ_MAX) {
+        dir.put("KJ_MAXA.DAT", a);
+        dir.put("KJ_MAXB.DAT", b);
+        dir.put("KJ_MAX.DAT", max);
+        if (rp.kei_sw <= 1) make_pdt_kfk_ls(rp);
+        else make_pdt_kfk_ls_ws(rp);
+        doc = read_cp932_lines(dir.file("CW_19KFK.PDT"));
+    }
+    int count(const std::string& line) const { return static_cast<int>(std::count(doc.begin(), doc.end(), line)); }
+    // The table pages of the load tables in order.
+    Lines tables() const {
+        Lines t;
+        for (const auto& l : doc) {
+            if (l == "$0  CW_CHK10.PFM" || l == "$0  CW_CHK11.PFM") t.push_back(l.substr(4));
+        }
+        return t;
+    }
+    // The values after the n-th placing of a page, up to the next page line.
+    Lines after(const std::string& page, int nth = 0) const {
+        int seen = 0;
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            if (*it != page || seen++ != nth) continue;
+            Lines v;
+            for (++it; it != doc.end() && (*it)[0] != '$'; ++it) v.push_back(*it);
+            return v;
+        }
+        return {};
+    }
+};
+
+TEST(KfkLsChapter, DocumentOrderOfThePileStructures) {
+    LsRun r;
+    Report rp = structure(2);
+    r.go(rp, block(0, 0), block(1, 0));
+    const Lines head = {
+        "杭とﾌｰﾁﾝｸﾞの結合計算", "   0   0   0   0   0   0        LIMIT2", "$M0 杭とフーチングの結合計算",
+        "$1  BLANK00.PFM", "$0  CW_GKT00.PFM", "00  1) ", "$0  CW_GKT01.PFM", "00  2) ",
+        "$0  CW_GKT02.PFM    CW_GKT00.PZK", "00  3) ", "$0  CW_GKT03.PFM", "00  4) ",
+        "$M1 検討パターン毎の荷重と荷重係数の組み合わせ", "$1  BLANK00.PFM", "$0  BLANK00.PFM", "$0  CW_CHK10.PFM",
+        "99  波圧作用時 H.H.W.L 波の山が作用する場合  ", "95  前杭", "96  後杭"};
+    ASSERT_GE(r.doc.size(), head.size());
+    EXPECT_EQ(Lines(r.doc.begin(), r.doc.begin() + head.size()), head);
+    // The first line of KJ_MAXA: slots 00 to 08.
+    const Lines v = r.after("$0  CW_CHK10.PFM");
+    const Lines first = {"00       0.000", "01  1.00", "02       0.500", "03  1.20", "04       0.000",
+                         "05  1.00",       "06       0.000", "07  1.00", "08       0.600"};
+    ASSERT_GE(v.size(), 3 + 9u);
+    EXPECT_EQ(Lines(v.begin() + 3, v.begin() + 12), first);
+    // The rear pile's moment line fills slots 50 to 58: 12 + 1.2 x 12.5 = 27.
+    EXPECT_EQ(v.back(), "58      27.000");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[0], "99  地震時 H.W.L 港外側から作用する場合");
+    const auto at = [&](const std::string& l) { return std::find(r.doc.begin(), r.doc.end(), l) - r.doc.begin(); };
+    EXPECT_LT(at("$M1 設計用値のまとめ"), at("$0                  GKT_ZU.PZK"));
+    EXPECT_LT(at("$0                  GKT_ZU.PZK"), at("$0  GKT_SNP1.PFM"));
+    EXPECT_LT(at("$0  GKT_SNP1.PFM"), at("$M1 各検討ケース毎の杭頭部の検討"));
+    EXPECT_EQ(r.doc.back(), "$E");
+}
+
+TEST(KfkLsChapter, OtherForcesSwitchTheWholeFileToTheTwoLineTable) {
+    struct Case {
+        double other;
+        const char* page;
+    };
+    // |r5| or |r7| above 0.0001 counts; 0.0001 itself does not.
+    for (const Case& c : {Case{0.0, "CW_CHK10.PFM"}, Case{0.0001, "CW_CHK10.PFM"}, Case{-0.0001, "CW_CHK10.PFM"},
+                          Case{0.0002, "CW_CHK11.PFM"}, Case{-0.0002, "CW_CHK11.PFM"}}) {
+        SCOPED_TRACE(c.other);
+        LsRun r;
+        Report rp = structure(2);
+        // The other force (r7) in one line at the end of the second table
+        // only; the earthquake file has none.
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " %1.4f 1.000", c.other);
+        const std::string a = block(0, 0) + block(1, 0) + "1 0 1 2 1.000 1.000 2.000 1.200 0.000 1.000" + buf + " 5.000\r\n";
+        r.go(rp, a, block(1, 0));
+        EXPECT_EQ(r.tables(), (Lines{c.page, c.page, "CW_CHK10.PFM"}));
+    }
+}
+
+TEST(KfkLsChapter, RunsOfEqualTideAndSideShareATable) {
+    LsRun r;
+    Report rp = structure(2);
+    // H.H.W.L crest, H.H.W.L trough, the crest again, then the arbitrary tide.
+    r.go(rp, block(0, 0) + block(0, 1) + kj(0, 0, 0, 0, {9.0}) + block(3, 1), "");
+    EXPECT_EQ(r.tables().size(), 4u);
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[0], "99  波圧作用時 H.H.W.L 波の谷が作用する場合  ");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[0], "99  波圧作用時 H.H.W.L 波の山が作用する場合  ");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[3], "00       9.000");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 3)[0], "99  波圧作用時 M.S.L 波の谷が作用する場合  ");
+}
+
+TEST(KfkLsChapter, EmptyFilesGiveTheHeadingsOnly) {
+    LsRun r;
+    Report rp = structure(2);
+    r.go(rp, "", "$ no patterns\r\n");
+    EXPECT_TRUE(r.tables().empty());
+    EXPECT_EQ(r.count("$M1 検討パターン毎の荷重と荷重係数の組み合わせ"), 1);
+    EXPECT_EQ(r.count("$M1 設計用値のまとめ"), 1);
+}
+
+TEST(KfkLsChapter, DesignValuesOfBothSituationsAndWithoutEarthquake) {
+    for (int quake : {1, 0}) {
+        SCOPED_TRACE(quake);
+        LsRun r;
+        Report rp = structure(2);
+        rp.n_jisin = quake;
+        r.go(rp, block(0, 0), block(1, 0));
+        EXPECT_EQ(r.after("$0  GKT_SYO1.PFM"), (Lines{"99  [波圧作用時]"}));
+        // H, V+, V-, M of the row: values 2, 1, 4, 3 (and 6, 5, 8, 7) of line 1.
+        EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 0),
+                  (Lines{"00  前杭", "01       2.000", "02       1.000", "03      -4.000", "04       3.000"}));
+        EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 1),
+                  (Lines{"00  後杭", "01       6.000", "02       5.000", "03      -8.000", "04       7.000"}));
+        EXPECT_EQ(r.count("$0  GKT_SYO1.PFM"), 1 + quake);
+        if (quake) EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 3)[3], "03     -18.000");
+        // The earthquake tables come from KJ_MAXB whatever the cases.
+        EXPECT_EQ(r.tables().size(), 2u);
+        EXPECT_EQ(r.after("$0  GKT_SNP2.PFM", 1),
+                  (Lines{"00  後杭", "01      1500", "02      1000", "03      1800", "04  0.005000", "05      1700",
+                         "06  0.004000"}));
+    }
+}
+
+TEST(KfkLsChapter, OneRowFillsEveryLineAndNamesThePile) {
+    struct Case {
+        int kozo, kei;
+        const char* label;
+    };
+    for (const Case& c : {Case{0, 0, "95  杭"}, Case{1, 3, "95  鋼管矢板"}}) {
+        SCOPED_TRACE(c.label);
+        LsRun r;
+        Report rp = structure(1, c.kozo, c.kei);
+        r.go(rp, block(0, 0), "");
+        const Lines v = r.after("$0  CW_CHK10.PFM");
+        ASSERT_EQ(v.size(), 2u + 6 * 9);
+        EXPECT_EQ(v[1], c.label);
+        EXPECT_EQ(v.back(), "58      27.000");
+        EXPECT_EQ(r.count("$0  GKT_SYO2.PFM"), 2);  // one row, two situations
+    }
+}
+
+TEST(KfkLsChapter, SheetPileMethodsHaveTwoMethodPages) {
+    for (int kei : {2, 3, 4}) {
+        LsRun r;
+        Report rp = structure(1, 1, kei);
+        r.go(rp, block(0, 0), "");
+        EXPECT_EQ(r.count("$0  CW_GKT00.PFM"), 1);
+        EXPECT_EQ(r.count("$0  CW_GKT01.PFM"), 1);
+        EXPECT_EQ(r.count("$0  CW_GKT02.PFM    CW_GKT00.PZK"), 0) << kei;
+        EXPECT_EQ(r.count("$0  CW_GKT03.PFM"), 0) << kei;
+    }
+}
+
+// ---- the readers ---------------------------------------------------------------
+
+TEST(KjRead, CommentsLastLineWithoutLineEndAndShortLines) {
+    InFolder dir;
+    dir.put("KJ_MAXA.DAT", "$ comment\r\n" + kj(2, 1, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}) + "3 0 1 1 5.5\r\n$ end\r\n" +
+                               "1 1 0 0 1.000 1.000 2.000");
+    const std::vector<KjLine> l = read_kj_lines("KJ_MAXA.DAT");
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].tide, 2);
+    EXPECT_EQ(l[0].comp, 2);
+    EXPECT_DOUBLE_EQ(l[0].r[8], 9.0);
+    EXPECT_EQ(l[1].tide, 3);
+    EXPECT_DOUBLE_EQ(l[1].r[0], 5.5);
+    EXPECT_DOUBLE_EQ(l[1].r[1], 0.0);  // missing values read 0
+    EXPECT_EQ(l[2].side, 1);
+    EXPECT_DOUBLE_EQ(l[2].r[2], 2.0);
+    EXPECT_DOUBLE_EQ(l[2].r[8], 0.0);
+}
+
+TEST(KjRead, FortyEightLinesAreTheMost) {
+    InFolder dir;
+    std::string f;
+    for (int t = 0; t < 4; ++t) f += block(t, 0) + block(t, 1);
+    dir.put("KJ_MAXA.DAT", f);
+    EXPECT_EQ(read_kj_lines("KJ_MAXA.DAT").size(), 48u);
+    dir.put("KJ_MAXB.DAT", f + kj(0, 0, 0, 0, {}));
+    EXPECT_EXIT(read_kj_lines("KJ_MAXB.DAT"), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAXB.DAT\\)の行数が 48 を超えています。"));
+}
+
+TEST(KjRead, MissingFileAndDamagedValuesStopTheRun) {
+    {
+        InFolder dir;
+        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT"), ::testing::ExitedWithCode(1),
+                    u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)が見つかりません。"));
+        EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1),
+                    u8s(u8"報告書作成用ファイル\\(KJ_MAX.DAT\\)が見つかりません。"));
+    }
+    struct Case {
+        const char* file;
+        const char8_t* message;
+    };
+    for (const Case& c : {Case{"0 0 0 0 1.0 x\r\n", u8"1 行目の 6 番目の値 \"x\" が正しくありません。"},
+                          Case{"4 0 0 0\r\n", u8"1 行目の潮位番号 4 が範囲外です"},
+                          Case{"0 2 0 0\r\n", u8"作用方向番号 2 が範囲外です"},
+                          Case{"0 0 -1 0\r\n", u8"杭番号 -1 が範囲外です"},
+                          Case{"0 0 0 3\r\n", u8"成分番号 3 が範囲外です"},
+                          Case{"0 0 0 0 nan\r\n", u8"\"nan\" が正しくありません。"}}) {
+        InFolder dir;
+        dir.put("KJ_MAXA.DAT", c.file);
+        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT"), ::testing::ExitedWithCode(1), u8s(c.message)) << c.file;
+    }
+    InFolder dir;
+    dir.put("KJ_MAX.DAT", "1 2 3\r\n");
+    EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1), u8s(u8"途中で終わっています。"));
+}
+
+TEST(KjRead, ChapterStopsWhenTheEarthquakeFileIsMissingWithoutEarthquake) {
+    InFolder dir;
+    dir.put("KJ_MAXA.DAT", block(0, 0));
+    dir.put("KJ_MAX.DAT", KJ_MAX);
+    Report rp = structure(2);
+    rp.n_jisin = 0;
+    EXPECT_EXIT(make_pdt_kfk_ls(rp), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAXB.DAT\\)が見つかりません。"));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The allowable-stress connection and curtain-wall chapters on whole runs of
+// the bundled samples: the documents are there under their numbers, the
+// template family follows the method, and the curtain-wall stresses agree
+// with the formulas of their page recomputed from the printed values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::SampleRun;
+using tqr::test::u8s;
+using Lines = std::vector<std::string>;
+
+class KfkSamples : public ::testing::Test {
+protected:
+    static std::map<std::string, std::unique_ptr<SampleRun>>& runs() {
+        static std::map<std::string, std::unique_ptr<SampleRun>> r;
+        return r;
+    }
+    static const SampleRun& run(const std::string& sample) {
+        auto& r = runs()[sample];
+        if (!r) r = std::make_unique<SampleRun>(sample);
+        return *r;
+    }
+    static void TearDownTestSuite() { runs().clear(); }
+};
+
+bool has_doc(const SampleRun& run, const std::string& name) {
+    const auto names = report_test::pdt_names(run.folder().path());
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The value of slot `key` after the first placing of `page`.
+std::string slot(const Lines& doc, const std::string& page, const std::string& key) {
+    auto it = std::find(doc.begin(), doc.end(), page);
+    for (++it; it < doc.end() && (*it)[0] != '$'; ++it) {
+        if (it->compare(0, 4, key + "  ") == 0) return it->substr(4);
+    }
+    return "";
+}
+
+double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+TEST_F(KfkSamples, SampleHasBothDocumentsAndItsStressesFollowTheFormulas) {
+    const SampleRun& r = run("SAMPLE.pxn");
+    ASSERT_EQ(r.exit_code(), 0) << r.output();
+    EXPECT_TRUE(has_doc(r, "CW_19KFK.PDT"));
+    ASSERT_TRUE(has_doc(r, "CW_20CWD.PDT"));
+    const Lines doc = report_test::read_lines(r.file("CW_20CWD.PDT"));
+    const std::string page = "$1  CW_CWDM0.PFM    CW_CWDM0.PZK";
+    const double M = num(slot(doc, page, "04")), k = num(slot(doc, page, "12")), j = num(slot(doc, page, "13"));
+    const double d = num(slot(doc, page, "08")), As = num(slot(doc, page, "10"));
+    ASSERT_GT(M, 0.0);
+    // sigma_c = 2M / (k j b d^2), sigma_s = M / (As j d), b = 1000 mm, M in
+    // kN.m (x 10^6 N.mm); the printed values are rounded, so within half a
+    // unit of the last printed digit and the rounding of k and j.
+    const double sc = 2.0 * M * 1e6 / (k * j * 1000.0 * d * d);
+    const double ss = M * 1e6 / (As * j * d);
+    EXPECT_NEAR(num(slot(doc, page, "14")), sc, 0.01 + sc * 0.005);
+    EXPECT_NEAR(num(slot(doc, page, "18")), ss, 0.5 + ss * 0.005);
+    EXPECT_EQ(slot(doc, page, "17"), "OK ");
+}
+
+TEST_F(KfkSamples, OneRowCurtainSamplesNameThePileAndShowTheirChecks) {
+    for (const char* sample : {"KURODA.pxn", "HSECTION.pxn"}) {
+        SCOPED_TRACE(sample);
+        const SampleRun& r = run(sample);
+        ASSERT_EQ(r.exit_code(), 0) << r.output();
+        ASSERT_TRUE(has_doc(r, "CW_18KFK.PDT"));
+        EXPECT_TRUE(has_doc(r, "CW_19CWD.PDT"));
+        const Lines doc = report_test::read_lines(r.file("CW_18KFK.PDT"));
+        EXPECT_EQ(doc[0], u8s(u8"杭とﾌｰﾁﾝｸﾞの結合計算"));
+        EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_KFK06.PFM"), 0);
+        EXPECT_EQ(slot(doc, "$0  CW_KFK09.PFM", "50"), u8s(u8" 杭 "));
+        EXPECT_GT(std::count(doc.begin(), doc.end(), "$0  CW_KFK04.PFM"), 0);
+        EXPECT_EQ(doc.back(), "$E");
+    }
+}
+
+TEST_F(KfkSamples, HSectionPagesCarryWebAndFlange) {
+    const SampleRun& r = run("HSECTION.pxn");
+    ASSERT_EQ(r.exit_code(), 0) << r.output();
+    EXPECT_EQ(report_test::read_lines(r.file("CW_KFK01.PFM"))[1], "58");
+    const Lines doc = report_test::read_lines(r.file("CW_18KFK.PDT"));
+    const auto push = std::find(doc.begin(), doc.end(), "$0  CW_KFK02.PFM");
+    const auto pull = std::find(doc.begin(), doc.end(), "$0  CW_KFK03.PFM");
+    const auto page = push != doc.end() ? push : pull;
+    ASSERT_NE(page, doc.end());
+    EXPECT_FALSE(slot(doc, *page, "20").empty());
+    EXPECT_NE(slot(doc, *page, "02"), slot(doc, *page, "20"));
+}
+
+TEST_F(KfkSamples, ChangTakesTheSheetPileFamilyAndHasNoCurtainWall) {
+    const SampleRun& r = run("CHANG.pxn");
+    ASSERT_EQ(r.exit_code(), 0) << r.output();
+    EXPECT_EQ(report_test::read_lines(r.file("CW_KFK01.PFM"))[1], "24");
+    EXPECT_FALSE(tqr::test::exists(r.file("CW_KFK04.PFM")));
+    EXPECT_TRUE(tqr::test::exists(r.file("CW_CWDM0.PFM")));
+    EXPECT_TRUE(tqr::test::exists(r.file("CW_CWDM0.PZK")));
+    const auto names = report_test::pdt_names(r.folder().path());
+    for (const auto& n : names) EXPECT_EQ(n.find("CWD"), std::string::npos) << n;
+    ASSERT_TRUE(has_doc(r, "CW_19KFK.PDT"));
+    const Lines doc = report_test::read_lines(r.file("CW_19KFK.PDT"));
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_KFK04.PFM"), 0);
+    EXPECT_EQ(slot(doc, "$0  CW_KFK09.PFM", "50"), u8s(u8"鋼管矢板"));
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The allowable-stress curtain-wall section: its page template and overlay
+// figure byte for byte, and the chapter on hand-filled section records.
+// The page lines are transcribed from the page layout; W carries the unit
+// of the plate pressure the engine gives (kN/m2 on the 1 m strip).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "report.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::InFolder;
+using report_test::read_cp932_lines;
+using Lines = std::vector<std::string>;
+
+const Lines CWDM0 = {
+    "",
+    "最大波圧は$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+    "",
+    "",
+    "                                     W = $01^^^^ (kN/m$U2$Z) ",
+    "",
+    "",
+    "",
+    "      $02^^^     $03^^^    $02^^^",
+    "",
+    "",
+    "    最大曲げモーメント",
+    "             W・l$U2$Z      $01^^^^ x $02^^^$U2",
+    "       M =  ──── =  ─────────    = $04^^^^ (kN・m/m)",
+    "               2                2",
+    "",
+    "    最大せん断力",
+    "       S =   W・l  =  $01^^^^ x $02^^^         = $05^^^^ (kN/m)",
+    "",
+    "",
+    "  D$06$07^^mm ピッチで配筋し、有効高は$08^^mmとする",
+    "",
+    "                       1000",
+    "       As =  $09^^^ x ───                                  = $10^^^ (mm$U2$Z)",
+    "                       $07^^",
+    "",
+    "               As        $10^^^",
+    "       p  =  ─── = ───────                          = $11^^^^^",
+    "              b・d     1000 x $08^^",
+    "",
+    "       k  =   2・n・p + ( n・p )$U2$Z - n・p",
+    "",
+    "          =   2x15x$11^^^^^ + (15x$11^^^^^)$U2$Z - 15x$11^^^^^     = $12^^",
+    "",
+    "                  k          $12^^",
+    "       j  =  1 - ── = 1 - ────                           = $13^^",
+    "                  3            3",
+    "",
+    "",
+    " コンクリートの圧縮応力度",
+    "               2・M               2 x $04^^^^ x 10$U6",
+    "   σc =  ─────── = ────────────────",
+    "           k・j・b・d$U2$Z      $12^^ x $13^^ x 1000 x $08^^$U2",
+    "",
+    "       =  $14^^ (N/mm$U2$Z)  $16 σca =  $15^^ (N/mm$U2$Z) ・・・ $17",
+    "",
+    "",
+    " 鉄筋の引張応力度",
+    "                M               $04^^^^ x 10$U6",
+    "   σs =  ────── = ────────────",
+    "            As・j・d      $10^^^ x $13^^ x $08^^",
+    "",
+    "       =  $18^^ (N/mm$U2$Z)  $20 σsa =  $19^^ (N/mm$U2$Z) ・・・ $21",
+    "",
+    "",
+    " コンクリートのせん断応力度",
+    "               S           $05^^^^ x 10$U3",
+    "   τ  =  ───── = ───────────",
+    "            b・j・d     1000 x $13^^ x $08^^",
+    "",
+    "       =  $22^^ (N/mm$U2$Z)  $24  τa =  $23^^ (N/mm$U2$Z) ・・・ $25",
+};
+
+TEST(CwdTemplate, PageByteForByte) {
+    InFolder dir;
+    Report rp;
+    make_pfm_cwdm(rp);
+    Lines expected = {"CW_CWDM0.PFM", "61"};
+    expected.insert(expected.end(), CWDM0.begin(), CWDM0.end());
+    EXPECT_EQ(read_cp932_lines(dir.file("CW_CWDM0.PFM")), expected);
+}
+
+TEST(CwdTemplate, OverlayFigure) {
+    InFolder dir;
+    Report rp;
+    make_pfm_cwdm(rp);
+    const Lines l = read_cp932_lines(dir.file("CW_CWDM0.PZK"));
+    // Name, size, 5 labels, 4 + 16 + 6 + 7 + 6 commands.
+    ASSERT_EQ(l.size(), 46u);
+    EXPECT_EQ(l[0], "CW_CWDM0.PZK");
+    EXPECT_EQ(l[1], "46 60");
+    EXPECT_EQ(l[2], "# ｶｰﾃﾝ版");
+    EXPECT_EQ(l[3], "L  300  600 1700  600 0 3");
+    EXPECT_EQ(l[7], "# 荷重矢線");
+    EXPECT_EQ(l[8], "L  300  400 1700  400 0 1");
+    EXPECT_EQ(l[9], "Y  300  400  300  600   30   20 1");
+    EXPECT_EQ(l[23], "Y 1700  400 1700  600   30   20 1");
+    EXPECT_EQ(l[24], "# 支点");
+    EXPECT_EQ(l[28], "L 1350  650 1325  700 0 3");
+    EXPECT_EQ(l[31], "# 寸法線");
+    EXPECT_EQ(l[38], "Y 1350  900 1700  900   30   20 2");
+    EXPECT_EQ(l[39], "# √");
+    EXPECT_EQ(l[45], "L  640 3190 2185 3190 0 3");
+}
+
+// A governing wave case at H.W.L with the crest acting.
+Cwd section(double sc, double sca) {
+    Cwd c;
+    c.nm = "H.W.L";
+    c.lv = 1.8;
+    c.jisin = 0;
+    c.kind = 1;
+    c.w = 52.25, c.l = 1.25, c.m = 40.82, c.s = 65.313;
+    c.dia = 16, c.pitch = 200.0, c.d = 700.0, c.a1 = 198.6, c.as = 993.0, c.p = 0.001419;
+    c.k = 0.186, c.j = 0.938;
+    c.sc = sc, c.sca = sca, c.ss = 62.6, c.ssa = 180.0, c.tau = 0.10, c.taua = 0.39;
+    return c;
+}
+
+Report curtain(int sides) {
+    Report rp;
+    rp.head.pdt_title_txt = "SAMPLE";
+    rp.n_case = 8;
+    rp.gaibu.kui_kan = 2.5;
+    rp.gaibu.cw_ryomen_sw = sides == 2 ? 1 : 0;
+    rp.cwd.assign(sides, section(0.66, 9.0));
+    return rp;
+}
+
+Lines value_block(const std::string& head, const std::string& judge_c) {
+    return {"00  " + head,
+            "01   52.250",
+            "02   1.250",
+            "03   2.500",
+            "04   40.820",
+            "05   65.313",
+            "06  16",
+            "07  200.0",
+            "08  700.0",
+            "09  198.60",
+            "10   993.0",
+            "11  0.001419",
+            "12  0.186",
+            "13  0.938",
+            "14   " + judge_c.substr(0, 4),
+            "15   9.00",
+            "16  " + judge_c.substr(4, 3),
+            "17  " + judge_c.substr(7),
+            "18     63",
+            "19    180",
+            "20  ≦ ",
+            "21  OK ",
+            "22   0.10",
+            "23   0.39",
+            "24  ≦ ",
+            "25  OK "};
+}
+
+
+TEST(CwdChapter, OneSideOpensANewPageAfterTheHeading) {
+    InFolder dir;
+    Report rp = curtain(1);
+    make_pdt_cwd(rp);
+    // 8 cases: the document is number 20.
+    const Lines doc = read_cp932_lines(dir.file("CW_20CWD.PDT"));
+    ASSERT_GE(doc.size(), 4u);
+    EXPECT_EQ(doc[0], "カーテンウォールの断面計算");
+    EXPECT_EQ(doc[2], "$M0 カーテンウォールの断面計算");
+    EXPECT_EQ(doc[3], "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
+    Lines expected(doc.begin(), doc.begin() + 4);
+    const Lines block = value_block("波圧時 H.W.L( +1.800m) 波の山が作用する場合に発生する", "0.66≦ OK ");
+    expected.insert(expected.end(), block.begin(), block.end());
+    expected.push_back("$E");
+    EXPECT_EQ(doc, expected);
+}
+
+TEST(CwdChapter, TwoSidesSeaSideOnTheBlankPageLandSideOnANewOne) {
+    InFolder dir;
+    Report rp = curtain(2);
+    rp.cwd[1].nm = "L.W.L";
+    rp.cwd[1].lv = 0.0;
+    rp.cwd[1].jisin = 1;
+    rp.cwd[1].kind = 2;
+    make_pdt_cwd(rp);
+    const Lines doc = read_cp932_lines(dir.file("CW_20CWD.PDT"));
+    ASSERT_EQ(doc.size(), 3u + 1 + 2 * (2 + 26) + 1);
+    EXPECT_EQ(doc[3], "$0  BLANK00.PFM");
+    EXPECT_EQ(doc[4], "$M1 海側");
+    EXPECT_EQ(doc[5], "$0  CW_CWDM0.PFM    CW_CWDM0.PZK");
+    EXPECT_EQ(doc[6], "00  波圧時 H.W.L( +1.800m) 波の山が作用する場合に発生する");
+    EXPECT_EQ(doc[32], "$M1 陸側");
+    EXPECT_EQ(doc[33], "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
+    EXPECT_EQ(doc[34], "00  地震時 L.W.L( +0.000m) 港内側から作用する場合に発生する");
+    EXPECT_EQ(doc.back(), "$E");
+}
+
+TEST(CwdChapter, AStressEqualToItsAllowableValuePasses) {
+    struct Case {
+        double sc, sca;
+        const char* sign;
+        const char* verdict;
+    };
+    for (const Case& c : {Case{9.0, 9.0, "≦ ", "OK "}, Case{9.01, 9.0, ">  ", "OUT"}, Case{8.99, 9.0, "≦ ", "OK "}}) {
+        SCOPED_TRACE(c.sc);
+        InFolder dir;
+        Report rp = curtain(1);
+        rp.cwd[0].sc = c.sc;
+        rp.cwd[0].sca = c.sca;
+        rp.cwd[0].ss = 180.0;  // σs at σsa
+        rp.cwd[0].tau = 0.40;  // τ above τa
+        make_pdt_cwd(rp);
+        const Lines doc = read_cp932_lines(dir.file("CW_20CWD.PDT"));
+        ASSERT_EQ(doc.size(), 31u);
+        EXPECT_EQ(doc[4 + 16], std::string("16  ") + c.sign);
+        EXPECT_EQ(doc[4 + 17], std::string("17  ") + c.verdict);
+        EXPECT_EQ(doc[4 + 20], "20  ≦ ");
+        EXPECT_EQ(doc[4 + 21], "21  OK ");
+        EXPECT_EQ(doc[4 + 24], "24  >  ");
+        EXPECT_EQ(doc[4 + 25], "25  OUT");
+    }
+}
+
+}  // namespace
