@@ -18,7 +18,7 @@ struct Sheet {
     int X(double e) const { return hat_sheet_x(rp, e); }
     int Y(double x) const {
         const DanModel& dm = rp.dan_model;
-        return yref - pzk_trunc((x - dm.dan_xmin) * dm.dan_scale);
+        return hat_trunc(yref - std::trunc((x - dm.dan_xmin) * dm.dan_scale));
     }
 };
 
@@ -40,7 +40,7 @@ void vertical(const Report& rp, FILE* fp, int xr, int yr, int yi, double v, doub
         std::snprintf(t, sizeof t, "%1.3lf", std::fabs(dx));
         put_text(rp, fp, xr - 100, (yr + yi) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0), t);
     }
-    const int ex = xr - pzk_trunc(v * rp.hat_pscale);
+    const int ex = hat_trunc(xr - std::trunc(v * rp.hat_pscale));
     force_line(fp, xr, yi, ex, yi);
     if (v > 0) {
         force_line(fp, xr, yi, xr - HEAD_LEN, yi + HEAD_HALF);
@@ -64,7 +64,7 @@ void horizontal(const Report& rp, FILE* fp, int xr, int yr, int xi, double h, do
         std::snprintf(t, sizeof t, "%.3lf", std::fabs(dy));
         put_text(rp, fp, (xr + xi) / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
     }
-    const int ey = yr + pzk_trunc(h * rp.hat_pscale);
+    const int ey = hat_trunc(yr + std::trunc(h * rp.hat_pscale));
     force_line(fp, xi, yr, xi, ey);
     if (h > 0) {
         force_line(fp, xi, yr, xi + HEAD_HALF, yr + HEAD_LEN);

@@ -3,7 +3,7 @@
 #include "hat_layout.h"
 
 int hat_sheet_p(const Report& rp, int B, double p, int side) {
-    return B + hat_dir(side) * pzk_trunc(std::fabs(p) * rp.hat_pscale);
+    return hat_trunc(B + hat_dir(side) * std::trunc(std::fabs(p) * rp.hat_pscale));
 }
 
 std::string hat_value_text(const Report& rp, double p, int k) {
