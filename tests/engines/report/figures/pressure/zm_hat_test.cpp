@@ -500,8 +500,9 @@ TEST(HatFigure, NoPressureOrNoSegmentsDrawsFrameSectionAndLevelsOnly) {
         rep_close(doc, "D.PDT");
         const PzkFile f = report_test::parse_pzk(dir.file("ZM_HATJ0.PZK"));
         // Pressures drawn only where there are some (variant 2 keeps them).
-        if (variant < 2)
+        if (variant < 2) {
             for (const auto& l : f.of_kind('L')) EXPECT_NE(l.v[5], 1) << "a pressure line";
+        }
         EXPECT_EQ(f.texts(u8s(u8"H.H.W.L.   +1.500")).size(), 1u);
         const PzkFile q = report_test::parse_pzk(dir.file("ZM_DSAJ0.PZK"));
         EXPECT_EQ(q.cmds[5].text, u8s(u8"《 動 水 圧 図 》"));
