@@ -215,6 +215,14 @@ void draw_slope(const Report& rp, FILE* fp, int x0);
 void draw_joint(const Report& rp, FILE* fp, int x0);
 void draw_elev(const Report& rp, FILE* fp, int x0);
 
+// ---- pressure figures ----------------------------------------------------
+
+// Pressure figure of kind 0 (wave pressure on the superstructure), 1 (on the
+// curtain wall), 2 or 3 (dynamic water pressure on them): its caption and
+// placing line into the open document doc, then the figure file numbered a
+// (the wave case for kinds 0 and 1), drawn for side 0 or 1.
+void make_zm_hat(Report& rp, FILE* doc, int a, int kind, int side);
+
 // ---- plot file "GSNPLT.PLT" ----------------------------------------------
 // Coordinates in mm of paper, y upward; angles in radians.
 
