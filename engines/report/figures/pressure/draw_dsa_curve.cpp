@@ -10,7 +10,7 @@ namespace {
 constexpr double DSA_STEP = 0.01;  // m between the points of the curve
 constexpr int DSA_DASH = 20;       // sheet units of a dash and of a gap
 
-int curve_y(const Report& rp, int B, double p, int side) { return B + hat_dir(side) * pzk_trunc(p * rp.hat_pscale); }
+int curve_y(const Report& rp, int B, double p, int side) { return B + hat_dir(side) * hat_trunc(p * rp.hat_pscale); }
 
 void curve_interval(const Report& rp, FILE* fp, const Dsa& d, double top, double bottom, int type, int B, int side) {
     const int x_top = hat_sheet_x(rp, top);
