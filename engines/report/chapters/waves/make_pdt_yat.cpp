@@ -1,4 +1,47 @@
+// The uplift chapter "CW_02YAT.PDT": the formula pu = 4 w0 H once, then per
+// uplift case its intensity and the table of force, lever arm and moment.
+#include <string>
+
+#include "eng_shell.h"
 #include "report.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pdt_yat(Report&) {}
+namespace {
+
+void check_records(const Report& rp) {
+    if (rp.n_yat < 0 || static_cast<size_t>(rp.n_yat) > rp.yat.size()) {
+        const std::string msg = std::string("揚圧力の算定: 揚圧力のケース") + std::to_string(rp.n_yat) +
+                                "件に対して記録(yat)が" + std::to_string(rp.yat.size()) + "件しかありません。";
+        err_stop(msg.c_str());
+    }
+}
+
+void put_case(const Report& rp, FILE* fp, const Yat& y) {
+    pdt_head(fp, 2, "%s時 (%+6.3f) 波の谷が作用", y.nm.c_str(), y.lv);
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_head(fp, 3, "揚圧力強度");
+    pdt_page(fp, false, "CW_YAT01.PFM");
+    pdt_value(fp, 2, "%6.3f", rp.w0);
+    pdt_value(fp, 3, "%6.3f", y.u[0]);
+    pdt_value(fp, 4, "%7.3f", y.u[1]);
+    pdt_head(fp, 3, "揚圧力及びモーメント");
+    pdt_page(fp, false, "CW_YAT02.PFM");
+    pdt_value(fp, 0, "%6.3f x %7.3f", y.u[2], y.u[1]);
+    pdt_value(fp, 1, "%10.3f", y.u[3]);
+    pdt_value(fp, 2, "%8.3f", y.u[4]);
+    pdt_value(fp, 3, "%12.3f", y.u[5]);
+}
+
+}  // namespace
+
+void make_pdt_yat(Report& rp) {
+    static const char* const name = "CW_02YAT.PDT";
+    check_records(rp);
+    FILE* fp = rep_create(name);
+    pdt_title(fp, "揚圧力の算定");
+    put_pdt_head(fp, rp.head);
+    pdt_head(fp, 1, "揚圧力の算定");
+    pdt_page(fp, true, "CW_YAT00.PFM");
+    for (int c = 0; c < rp.n_yat; ++c) put_case(rp, fp, rp.yat[c]);
+    pdt_end(fp);
+    rep_close(fp, name);
+}
