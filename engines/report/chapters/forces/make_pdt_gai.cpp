@@ -15,9 +15,13 @@ constexpr double SAME_LEVEL = 1e-6;
 
 bool pile_method(const Report& rp) { return rp.kei_sw == 0 || rp.kei_sw == 1; }
 
+// The engine marks a wave crest, or the earthquake from the seaward side,
+// with side 1 and the other of the pair with 0.
+constexpr int CREST_OR_SEAWARD = 1;
+
 const char* action_text(const Zgai& z) {
-    if (z.kind == WAVE) return z.side == 2 ? "波の谷が作用  " : "波の山が作用  ";
-    return z.side == 2 ? "港内側から作用" : "港外側から作用";
+    if (z.kind == WAVE) return z.side == CREST_OR_SEAWARD ? "波の山が作用  " : "波の谷が作用  ";
+    return z.side == CREST_OR_SEAWARD ? "港外側から作用" : "港内側から作用";
 }
 
 // Side of a wave case's figure: 1 when the first segment with a pressure

@@ -252,7 +252,8 @@ Report summary(int kei, int kozo) {
     rp.ha.resize(1);
     rp.hp.resize(1);
     rp.dsa.resize(2);
-    rp.zgai = {force_case(0, 2, 1.8), force_case(1, 1, 1.8), force_case(1, 2, 1.8)};
+    // Sides as the engine writes them: 1 crest or seaward, 0 the other.
+    rp.zgai = {force_case(0, 0, 1.8), force_case(1, 1, 1.8), force_case(1, 0, 1.8)};
     Dmv d;
     d.lv = 1.8;
     d.val[7] = 0.0, d.val[8] = 55.5, d.val[10] = 12.25;

@@ -58,6 +58,11 @@ double value(const std::string& line) { return std::strtod(line.c_str() + 4, nul
 
 TEST_F(GaiSamples, TheFirstCaseOfTheMainSampleAddsUp) {
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
+    // The document studies crest and trough at three tides and the
+    // earthquake pair at H.W.L.
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ")), 1);
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用")), 1);
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港内側から作用")), 1);
     // The first case: its force lines, then the totals.
     double col[4] = {0, 0, 0, 0};
     size_t i = 0;
