@@ -90,6 +90,12 @@ struct Report {
     int zm_cs1 = 0, zm_cs2 = 0;
     int zm_col_w[5] = {}, zm_col_x[5] = {};
     double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
+    // Window of the superstructure figures (weight, buoyancy, eccentricity):
+    // extent of the outline (m), scale (sheet units per m) and the sheet
+    // point of (zm_xmin, zm_ymin). Set by get_blk_range and set_blk_scale.
+    double zm_xmin = 0.0, zm_xmax = 0.0, zm_ymin = 0.0, zm_ymax = 0.0;
+    double zm_scale = 0.0;
+    int zm_x0 = 0, zm_y0 = 0;
 };
 
 // ---- driver --------------------------------------------------------------
@@ -214,6 +220,21 @@ void draw_slope(const Report& rp, FILE* fp, int x0);
 // Joint labels and tip elevations of the piles.
 void draw_joint(const Report& rp, FILE* fp, int x0);
 void draw_elev(const Report& rp, FILE* fp, int x0);
+
+// ---- superstructure figures ----------------------------------------------
+
+// Extent of the superstructure outline into zm_xmin .. zm_ymax; mode 1 also
+// takes in the water level of buoyancy case `kcase` (other modes ignore it).
+void get_blk_range(Report& rp, int mode, int kcase);
+// keep 0: the scale that fits the extent into 2500 x 1000 units; any other
+// value keeps zm_scale. Then the origin that centres the drawing across
+// 3500 units with its top edge at 300.
+void set_blk_scale(Report& rp, int keep);
+// The closed superstructure outline through the window.
+void draw_blk_outline(const Report& rp, FILE* fp);
+// Sheet x and y of an outline point (m) through the window.
+int blk_sheet_x(const Report& rp, double x);
+int blk_sheet_y(const Report& rp, double y);
 
 // ---- plot file "GSNPLT.PLT" ----------------------------------------------
 // Coordinates in mm of paper, y upward; angles in radians.
