@@ -85,10 +85,10 @@ struct Report {
     DanModel dan_model;
     // Layout of the section figures, set by each figure's scale function:
     // character sizes of the texts and of the pile table, and the widths and
-    // left edges of the level column, the gap and the drawing ([4] the
-    // drawing's left edge in the corrosion-rate figure's layout).
+    // left edges of the level column, the gap and the drawing (the
+    // corrosion-rate figure lays out seven columns, the drawing in [4]).
     int zm_cs1 = 0, zm_cs2 = 0;
-    int zm_col_w[5] = {}, zm_col_x[5] = {};
+    int zm_col_w[7] = {}, zm_col_x[7] = {};
     double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
     // Window of the superstructure figures (weight, buoyancy, eccentricity):
     // extent of the outline (m), scale (sheet units per m) and the sheet
@@ -172,6 +172,8 @@ void make_pdt_dmv(Report& rp);
 void make_pdt_gaip(Report& rp);
 void make_pdt_gai(Report& rp);
 void make_zm_knt(Report& rp);
+// The corrosion-rate figure "ZM_FSK.PZK"; the caller places it.
+void make_zm_fsk(Report& rp);
 void make_pdt_kui(Report& rp);
 void make_pdt_cyn_chn(Report& rp);
 void make_pdt_cyn_kkn(Report& rp);
@@ -186,6 +188,35 @@ void make_pdt_cwd_ls(Report& rp);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
+
+// ---- pile chapter --------------------------------------------------------
+// The pile specifications (design conditions, section constants before and
+// after corrosion) into the open document.
+void put_ksho(const Report& rp, FILE* fp);
+// One document "CW_nnHAN.PDT" per load case, nn = case + 8.
+void make_pdt_han(Report& rp);
+// Frame model figure and lists (frame calculation).
+void make_zm_frmd(Report& rp, FILE* fp);
+void put_sgn_node(const Report& rp, FILE* fp);
+void put_sgn_member(const Report& rp, FILE* fp);
+// Load figure of a case (kind 0 wave, index 0; kind 1 earthquake, index the
+// earthquake case) and the list of the loads it collected.
+void make_zm_frmk(Report& rp, FILE* fp, int kcase, int kind, int index);
+void put_load_list(Report& rp, FILE* fp, int kcase);
+// Frame moment figure of a case.
+void make_zm_fmd(Report& rp, FILE* fp, int kcase);
+// Depth diagram of a pile row in a case.
+void make_zm_mt(Report& rp, FILE* fp, int kcase, int row);
+// Per-case pile pages: eccentricity, springs, reactions, moments of a row
+// (fixed head; fixed and pinned head), stresses (at the maximum moment; per
+// section).
+void put_kgrk(Report& rp, FILE* fp, int kcase);
+void put_kbet(const Report& rp, FILE* fp, int kcase);
+void put_khan(const Report& rp, FILE* fp, int kcase);
+void put_kms(const Report& rp, FILE* fp, int kcase, int row);
+void put_pms(const Report& rp, FILE* fp, int kcase, int row);
+void put_kork(const Report& rp, FILE* fp, int kcase);
+void put_kork_sec(const Report& rp, FILE* fp, int kcase);
 
 // ---- section figures -----------------------------------------------------
 // Integer sheet units, origin top left, y downward. A model point maps to
