@@ -24,7 +24,7 @@ TEST(KuiSamples, PileChapterForThePileMethodsOnly) {
         bool piles;
     };
     for (const Case& c : {Case{"KURODA.pxn", true}, Case{"HSECTION.pxn", true}, Case{"SOIHA.pxn", true},
-                          Case{"CHANG.pxn", false}}) {
+                          Case{"FRAME.pxn", true}, Case{"CHANG.pxn", false}}) {
         SCOPED_TRACE(c.sample);
         SampleRun run(c.sample);
         ASSERT_EQ(run.exit_code(), 0) << run.output();

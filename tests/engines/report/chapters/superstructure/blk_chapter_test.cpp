@@ -349,4 +349,24 @@ TEST(BlkChapter, CountsBeyondTheRecordsStop) {
     EXPECT_EXIT(make_pdt_blk(rp2), ::testing::ExitedWithCode(1), "");
 }
 
+TEST(BlkChapter, TwoRunsWriteTheSameBytes) {
+    std::vector<std::string> first;
+    for (int run = 0; run < 2; ++run) {
+        InFolder dir;
+        Report rp = outline_report();
+        rp.n_jisin = 1;
+        add_case(rp, above_top_case());
+        make_pfm_blk(rp);
+        make_pdt_blk(rp);
+        std::vector<std::string> files;
+        for (const char* n : {"CW_04BLK.PDT", "ZM_BLKV.PZK", "ZM_FRKV0.PZK", "CW_BLK01.PFM", "CW_BLK05.PFM"})
+            files.push_back(dir.get(n));
+        if (run == 0) {
+            first = files;
+        } else {
+            EXPECT_EQ(files, first);
+        }
+    }
+}
+
 }  // namespace

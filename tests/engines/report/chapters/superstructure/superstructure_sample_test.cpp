@@ -20,7 +20,8 @@ TEST(SuperstructureSamples, WeightChapterAlwaysCurtainWallOnlyForTheCurtainType)
         bool curtain;
     };
     for (const Case& c : {Case{"SAMPLE.pxn", true}, Case{"KURODA.pxn", true}, Case{"HSECTION.pxn", true},
-                          Case{"SOIHA.pxn", true}, Case{"CHANG.pxn", false}}) {
+                          Case{"SOIHA.pxn", true}, Case{"FRAME.pxn", true},
+                          Case{"CHANG.pxn", false}}) {
         SCOPED_TRACE(c.sample);
         SampleRun run(c.sample);
         ASSERT_EQ(run.exit_code(), 0) << run.output();
