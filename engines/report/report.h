@@ -85,11 +85,17 @@ struct Report {
     DanModel dan_model;
     // Layout of the section figures, set by each figure's scale function:
     // character sizes of the texts and of the pile table, and the widths and
-    // left edges of the level column, the gap and the drawing ([4] the
-    // drawing's left edge in the corrosion-rate figure's layout).
+    // left edges of the level column, the gap and the drawing (the
+    // corrosion-rate figure lays out seven columns, the drawing in [4]).
     int zm_cs1 = 0, zm_cs2 = 0;
-    int zm_col_w[9] = {}, zm_col_x[5] = {};
+    int zm_col_w[9] = {}, zm_col_x[7] = {};
     double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
+    // Window of the superstructure figures (weight, buoyancy, eccentricity):
+    // extent of the outline (m), scale (sheet units per m) and the sheet
+    // point of (zm_xmin, zm_ymin). Set by get_blk_range and set_blk_scale.
+    double zm_xmin = 0.0, zm_xmax = 0.0, zm_ymin = 0.0, zm_ymax = 0.0;
+    double zm_scale = 0.0;
+    int zm_x0 = 0, zm_y0 = 0;
 
     // Pressure figures (their nine bands use zm_col_w[0..8]): the sheet y at
     // which each band starts, the largest pressure of the figure kind and
@@ -173,6 +179,8 @@ void make_pdt_dmv(Report& rp);
 void make_pdt_gaip(Report& rp);
 void make_pdt_gai(Report& rp);
 void make_zm_knt(Report& rp);
+// The corrosion-rate figure "ZM_FSK.PZK"; the caller places it.
+void make_zm_fsk(Report& rp);
 void make_pdt_kui(Report& rp);
 void make_pdt_cyn_chn(Report& rp);
 void make_pdt_cyn_kkn(Report& rp);
@@ -187,6 +195,35 @@ void make_pdt_cwd_ls(Report& rp);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
+
+// ---- pile chapter --------------------------------------------------------
+// The pile specifications (design conditions, section constants before and
+// after corrosion) into the open document.
+void put_ksho(const Report& rp, FILE* fp);
+// One document "CW_nnHAN.PDT" per load case, nn = case + 8.
+void make_pdt_han(Report& rp);
+// Frame model figure and lists (frame calculation).
+void make_zm_frmd(Report& rp, FILE* fp);
+void put_sgn_node(const Report& rp, FILE* fp);
+void put_sgn_member(const Report& rp, FILE* fp);
+// Load figure of a case (kind 0 wave, index 0; kind 1 earthquake, index the
+// earthquake case) and the list of the loads it collected.
+void make_zm_frmk(Report& rp, FILE* fp, int kcase, int kind, int index);
+void put_load_list(Report& rp, FILE* fp, int kcase);
+// Frame moment figure of a case.
+void make_zm_fmd(Report& rp, FILE* fp, int kcase);
+// Depth diagram of a pile row in a case.
+void make_zm_mt(Report& rp, FILE* fp, int kcase, int row);
+// Per-case pile pages: eccentricity, springs, reactions, moments of a row
+// (fixed head; fixed and pinned head), stresses (at the maximum moment; per
+// section).
+void put_kgrk(Report& rp, FILE* fp, int kcase);
+void put_kbet(const Report& rp, FILE* fp, int kcase);
+void put_khan(const Report& rp, FILE* fp, int kcase);
+void put_kms(const Report& rp, FILE* fp, int kcase, int row);
+void put_pms(const Report& rp, FILE* fp, int kcase, int row);
+void put_kork(const Report& rp, FILE* fp, int kcase);
+void put_kork_sec(const Report& rp, FILE* fp, int kcase);
 
 // ---- section figures -----------------------------------------------------
 // Integer sheet units, origin top left, y downward. A model point maps to
@@ -221,6 +258,21 @@ void draw_slope(const Report& rp, FILE* fp, int x0);
 // Joint labels and tip elevations of the piles.
 void draw_joint(const Report& rp, FILE* fp, int x0);
 void draw_elev(const Report& rp, FILE* fp, int x0);
+
+// ---- superstructure figures ----------------------------------------------
+
+// Extent of the superstructure outline into zm_xmin .. zm_ymax; mode 1 also
+// takes in the water level of buoyancy case `kcase` (other modes ignore it).
+void get_blk_range(Report& rp, int mode, int kcase);
+// keep 0: the scale that fits the extent into 2500 x 1000 units; any other
+// value keeps zm_scale. Then the origin that centres the drawing across
+// 3500 units with its top edge at 300.
+void set_blk_scale(Report& rp, int keep);
+// The closed superstructure outline through the window.
+void draw_blk_outline(const Report& rp, FILE* fp);
+// Sheet x and y of an outline point (m) through the window.
+int blk_sheet_x(const Report& rp, double x);
+int blk_sheet_y(const Report& rp, double y);
 
 // ---- plot file "GSNPLT.PLT" ----------------------------------------------
 // Coordinates in mm of paper, y upward; angles in radians.

@@ -1,4 +1,207 @@
+// Templates of the per-case pile pages: eccentricity, spring constants,
+// reactions and pile-head forces, moments every metre and stresses. The
+// tables with one column per pile row size themselves by the row count.
+#include <string>
+#include <vector>
+
+#include "pile_pfm.h"
 #include "report.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_kui(Report&) {}
+namespace {
+
+std::string cols_of(const Report& rp) {
+    const int rows = rp.kui_hon < 1 ? 1 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon);
+    return std::to_string(rows + 1);
+}
+
+void eccentricity(const Report& rp) {
+    std::vector<const char*> l = {"", "  杭の重心", ""};
+    if (rp.kui_hon == 2) {
+        l.insert(l.end(), {"           ΣLi      $00^^^ + $01^^^      $03^^^",
+                           "    g =  ──── = ───────── = ────        =  $04^^^ (m)",
+                           "            n             $02              $02"});
+    } else {
+        l.insert(l.end(), {"           ΣLi", "    g =  ────                                        =  $04^^^ (m)",
+                           "            n  "});
+    }
+    l.insert(l.end(), {"", "", "  合力の作用位置", "", "            V・x + H・y      $05^^^^^^ $06^^^^^^^",
+                       "   x  =  ──────── = ───────────       =  $08^^^ (m)",
+                       "                V                  $07^^^^^"});
+    l.insert(l.end(), {"", "", "  合力の偏心量", "",
+                       "    e =   g - x  = $04^^^ $11^^^^                        =  $09^^^ (m)"});
+    l.insert(l.end(), {"", "", "  杭群中心に作用するモーメント", "",
+                       "    M =   V・e  = $07^^^^^ x $12^^^^^                    = $10^^^^^^ (kN・m)"});
+    FILE* fp = pfm_create("CW_KGRK02.PFM");
+    pfm_text_count(fp, 23);
+    for (const char* s : l) pfm_line(fp, s);
+    rep_close(fp, "CW_KGRK02.PFM");
+}
+
+void springs(const Report& rp) {
+    pile_table("CW_KBET01.PFM", "3,4,0,0", "4,10,12,10",
+               {{"2,@,@,@", "$00,@,@,@", "0100,@,@,@"},
+                {"3,3,3,3", "層,L,Kh,β", "1011,1011,1011,1011"},
+                {"3,3,3,3", ",(m),(kN/m$U3$Z),(m$U-1$Z)", "1110,1110,1110,1110"}});
+    pile_table("CW_KBET02.PFM", "1,4,0", "4,10,12,10", {{"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
+               "1111,1111,1111,1111");
+    pile_table("CW_KBET03.PFM", "1,4,0", "4,10,12,10", {{"3,@,@,@", "$10,@,@,@", "0000,@,@,@"}}, "0000,@,@,@");
+    pile_table("CW_KBET07.PFM", "7," + cols_of(rp) + ",0", "16,14,14",
+               {{"2,@,@", "バネ常数,@,@", "0000,@,@"},
+                {"3,3,3", ",$50,$51", "1111,1111,1111"},
+                {"2,1,1", " K$S1$Z (kN/m),$00 ,$05 ", "1111,1111,1111"},
+                {"2,1,1", " K$S2$Z (kN/rad),$01 ,$06 ", "1111,1111,1111"},
+                {"2,1,1", " K$S3$Z (kN・m/m),$02 ,$07 ", "1111,1111,1111"},
+                {"2,1,1", " K$S4$Z (kN・m/rad),$03 ,$08 ", "1111,1111,1111"},
+                {"2,1,1", " K$SV$Z (kN/m),$04 ,$09 ", "1111,1111,1111"}});
+}
+
+void reactions(const Report& rp) {
+    pfm_text("CW_KHAN00.PFM", {"  外力", "      水  平  力  H = $00^^^^^^^    (kN)", "      鉛  直  力  V = $01^^^^^^^    (kN)",
+                               "      モーメント  M = $02^^^^^^^ (kN・m)", "", ""});
+    pile_table("CW_KHAN01.PFM", "5," + cols_of(rp) + ",2", "12,12,12",
+               {{"2,@,@", "等価節点力,@,@", "0000,@,@"},
+                {"2,3,3", ",$50,$51", "1111,1111,1111"},
+                {"3,3,3", "H$U*$Z   (kN),$03,$06", "1111,1111,1111"},
+                {"3,3,3", "V$U*$Z   (kN),$04,$07", "1111,1111,1111"},
+                {"3,3,3", "M$U*$Z(kN・m),$05,$08", "1111,1111,1111"}},
+               "1111,1111,1111");
+    pfm_text("CW_KHAN02.PFM", {"", "  原点の変位", "      水平方向  δx =  $09^^^^^     (cm)",
+                               "      鉛直方向  δy =  $10^^^^^     (cm)", "      回 転 角   α = $11^^^^^^    (rad)", "",
+                               ""});
+    std::vector<PfmRow> rows = {{"2,@,@", "杭頭変位及び作用力,@,@", "0000,@,@"}, {"2,3,3", ",$50,$51", "1111,1111,1111"}};
+    for (const char* c : {"水平変位         (cm),$12,$20", "鉛直変位         (cm),$13,$21", "水 平 力         (kN),$14,$22",
+                          "鉛 直 力         (kN),$15,$23", "モーメント    (kN・m),$16,$24", "水平方向力       (kN),$17,$25",
+                          "軸方向力         (kN),$18,$26", "杭頭モーメント(kN・m),$19,$27"})
+        rows.push_back({"3,3,3", c, "1111,1111,1111"});
+    pile_table("CW_KHAN03.PFM", "10," + cols_of(rp) + ",2", "23,12,12", rows, "1111,1111,1111");
+}
+
+// A moment header: the pile's name across the table, three heading rows;
+// the last, narrow column is the marker column without rules.
+void moment_header(const char* name, const std::string& layout, const char* widths, int cols,
+                   const std::vector<std::string>& heads) {
+    std::string joined = "2", name_cells = "$00", name_border = "0000", align = "3";
+    for (int i = 1; i < cols; ++i) {
+        joined += ",@";
+        name_cells += ",@";
+        name_border += ",@";
+        align += ",3";
+    }
+    auto border = [cols](const char* code) { return repeat_codes(code, cols - 1) + ",0000"; };
+    pile_table(name, layout, widths,
+               {{joined, name_cells, name_border},
+                {align, heads[0], border("1011")},
+                {align, heads[1], border("1010")},
+                {align, heads[2], border("1110")}});
+}
+
+void moment_row(const char* name, const std::string& layout, const char* widths, int cols, const char* align,
+                const char* cells) {
+    const std::string closing = repeat_codes("1110", cols - 1) + ",0000";
+    pile_table(name, layout, widths, {{align, cells, repeat_codes("1010", cols - 1) + ",0000"}}, closing.c_str());
+}
+
+void moment_summary(const char* name) {
+    pfm_text(name, {"", "     杭頭の傾斜角                             $00^^^^^^  (rad)",
+                    "     杭頭の変位                                 $01^^^^  (cm)",
+                    "     杭頭固定で計算した地中部のMmax           $03^^^^^^  (kN・m)",
+                    "     最大曲げモーメント1/2  1/2 x $03^^^^^^ = $04^^^^^^  (kN・m)",
+                    "     最大曲げモーメント1/2 位置                 $02^^^^  (m)"});
+}
+
+void moments() {
+    moment_header("CW_KMS00.PFM", "4,5,2,0", "12,12,12,12,8", 5,
+                  {"フーチング,杭軸直角,曲げ　　　,せん断力,", ",方向変位,モーメント,　,", "x (m),δ (cm),M (kN・m),S (kN),"});
+    moment_row("CW_KMS01.PFM", "1,5,2", "12,12,12,12,8", 5, "3,1,1,1,1", "$00,$01,$02,$03,$04");
+    moment_header("CW_KMC00.PFM", "4,3,2,0", "12,12,8", 3, {"フーチング,曲げ　　　,", ",モーメント,", "x (m),M (kN・m),"});
+    moment_row("CW_KMC01.PFM", "1,3,2", "12,12,8", 3, "1,1,1", "$00 ,$01,$02");
+    moment_summary("CW_KMS02.PFM");
+    moment_header("CW_PMS00.PFM", "4,6,2,0", "12,12,12,12,12,8", 6,
+                  {"フーチング,杭軸直角,曲げ　　　,せん断力,杭頭ピンの,", ",方向変位,モーメント,　,モーメント,",
+                   "x (m),δ (cm),M (kN・m),S (kN),M (kN・m),"});
+    moment_row("CW_PMS01.PFM", "1,6,2", "12,12,12,12,12,8", 6, "1,1,1,1,1,1", "$00,$01,$02,$03,$04,$05");
+    moment_summary("CW_PMS02.PFM");
+}
+
+struct StressRow {
+    const char* align;
+    const char* cells;
+    const char* border;
+};
+
+// The 17 rows of the stress table below its header.
+const StressRow STRESS_ROWS[17] = {
+    {"3,1,1", "軸方向力               N        (kN),$01 ,$17 ", "1111,1111,1111"},
+    {"3,1,1", "曲げモーメント         M     (kN・m),$02 ,$18 ", "1111,1111,1111"},
+    {"3,1,1", "座屈長                 L        (cm),$03 ,$19 ", "1111,1111,1111"},
+    {"3,1,1", "断面二次半径           r        (cm),$04 ,$20 ", "1111,1111,1111"},
+    {"3,1,1", "L/r                                 ,$05 ,$21 ", "1111,1111,1111"},
+    {"3,1,1", "許容曲げ圧縮応力度    σ$Sba$Z   (N/mm$U2$Z),$06 ,$22 ", "1111,1111,1111"},
+    {"3,1,1", "許容軸方向圧縮応力度  σ$Sca$Z   (N/mm$U2$Z),$07 ,$23 ", "1111,1111,1111"},
+    {"3,1,1", "断面積                 A       (cm$U2$Z),$08 ,$24 ", "1111,1111,1111"},
+    {"3,1,1", "断面係数               Z       (cm$U3$Z),$09 ,$25 ", "1111,1111,1111"},
+    {"3,1,1", "σ   = N / A                 (N/mm$U2$Z),$10 ,$26 ", "1111,1111,1111"},
+    {"3,1,1", "σ$Sbc$Z = M / Z                 (N/mm$U2$Z),$11 ,$27 ", "1111,1111,1111"},
+    {"2,2,2", " 軸方向が圧縮,$12,$28", "1011,1011,1011"},
+    {"3,3,3", "σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z,$13,$29", "1010,1010,1010"},
+    {"3,1,1", ",$14,$30", "1110,1110,1110"},
+    {"2,2,2", " 軸方向が引張, , ", "1011,1011,1011"},
+    {"3,2,2", "| σ$St$Z - σ$Sbt$Z |,$15,$31", "1010,1010,1010"},
+    {"3,1,1", "    許容引張応力度           (N/mm$U2$Z),$16,$32", "1110,1110,1110"},
+};
+
+// The allowable axial compressive stress: a label line, then the formula.
+void formula_page(const char* name, std::initializer_list<const char*> formula) {
+    FILE* fp = pfm_create(name);
+    pfm_text_count(fp, static_cast<int>(formula.size()) + 2);
+    pfm_line(fp, "");
+    pfm_line(fp, "  〔$00^^^^^^^^^^^^^^^^〕");
+    for (const char* s : formula) pfm_line(fp, s);
+    rep_close(fp, name);
+}
+
+void stresses(const Report& rp) {
+    pfm_text("CW_KORK00.PFM", {" $00^^^^^^^ $33^^^^^^^ m ～ $34^^^^^^^ m", " $01^^^^^^^ $35^^^^^^^ m ～ $36^^^^^^^ m"});
+    pfm_text("CW_KORK10.PFM", {" $00^^^^^^^ $33^^^^^^^ m ～ $34^^^^^^^ m"});
+    pfm_text("CW_KORK01.PFM", {("  $00" + std::string(70, '^')).c_str(), ""});
+    std::vector<PfmRow> rows = {{"3,3,3", ",$50,$51", "1111,1111,1111"}};
+    for (const StressRow& r : STRESS_ROWS) rows.push_back({r.align, r.cells, r.border});
+    pile_table("CW_KORK08.PFM", "18," + cols_of(rp) + ",1,0", "38,12,12", rows);
+    // The single-column variant for the extra sections of one row.
+    std::vector<PfmRow> one = {{"3,3", ",$00", "1111,1111,1111"}};
+    for (int i = 0; i < 17; ++i) {
+        PfmRow r{STRESS_ROWS[i].align, STRESS_ROWS[i].cells, STRESS_ROWS[i].border};
+        if (i == 11) r = {"3,2,2", "軸方向が圧縮,$12,$28", STRESS_ROWS[i].border};
+        if (i == 14) r = {"3,2,2", "軸方向が引張, , ", STRESS_ROWS[i].border};
+        one.push_back(r);
+    }
+    pile_table("CW_KORK11.PFM", "18,2,1,0", "38,12", one);
+    pfm_text("CW_KORK09.PFM", {"", (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
+    formula_page("CW_KORK02.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z =$03^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK05.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
+                                   "                                      =$04^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK03.PFM", {"    $01 ＜ L/r = $02^^ ≦$03     σ$Sca$Z = $04^ - $05^・(L/r-$06$08^^^",
+                                   "                                      =$07^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK06.PFM", {"    $01 ＜ L/r = $02^^ ≦$03     σ$Sca$Z = ($04^ - $05^・(L/r-$06)・1.5$08^^^",
+                                   "                                      =$07^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK04.PFM", {"                                            $03^^^^^",
+                                   "     L/r = $01^^ ＞$02           σ$Sca$Z = ────────$08^^^",
+                                   "                                         $04^ + (L/r)$U2$Z", "",
+                                   "                                      =$05^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK07.PFM", {"                                            $03^^^^^",
+                                   "     L/r = $01^^ > $02           σ$Sca$Z = ──────── ・1.5$08^^^",
+                                   "                                         $04^ + (L/r)$U2$Z", "",
+                                   "                                      =$05^^  (N/mm$U2$Z)"});
+    pfm_text("CW_KORKA.PFM", {" ※ $00^の軸方向力は最大曲げモーメント位置におけるカーテン版", "    重量($01^^^^^ kN)を考慮した値である", ""});
+    pfm_text("CW_KORKB.PFM", {" ※ $00^の軸方向力はカーテン版重量($01^^^^^ kN)を考慮した値である", ""});
+}
+
+}  // namespace
+
+void make_pfm_kui(Report& rp) {
+    eccentricity(rp);
+    springs(rp);
+    reactions(rp);
+    moments();
+    stresses(rp);
+}

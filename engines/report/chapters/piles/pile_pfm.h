@@ -1,0 +1,17 @@
+// Inside the pile chapter: a ruled table template written from its rows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One table row: alignment codes, cells and border codes, each as written.
+struct PfmRow {
+    std::string align, cells, border;
+};
+
+// A table template: its name line, the layout line (written as given), the
+// column widths, the rows and an optional closing border line.
+void pile_table(const char* name, const std::string& layout, const char* widths, const std::vector<PfmRow>& rows,
+                const char* closing = nullptr);
+// n copies of a code joined by commas ("1010,1010,...").
+std::string repeat_codes(const char* code, int n);

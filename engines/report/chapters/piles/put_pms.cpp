@@ -1,0 +1,4 @@
+#include "report.h"
+
+// Not written yet: the report has no output of this writer.
+void put_pms(const Report&, FILE*, int, int) {}
