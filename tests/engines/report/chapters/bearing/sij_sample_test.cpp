@@ -61,6 +61,8 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         EXPECT_EQ(doc[7], c.pull_page);
         EXPECT_EQ(doc.back(), "$E");
         EXPECT_TRUE(has(doc, u8s(u8"$M1 検討ケース毎の支持力の検討")));
+        // None of the bundled samples has negative skin friction in its run.
+        for (const auto& n : report_test::pdt_names(run.folder().path())) EXPECT_NE(n.substr(5), "SYM.PDT") << n;
         // Only the set of the run's method is in the folder.
         const bool road = std::string(c.push_page) == "$0  CW_SIJ00.PFM";
         FILE* fp = std::fopen(run.file("CW_SIJ11.PFM").c_str(), "rb");
