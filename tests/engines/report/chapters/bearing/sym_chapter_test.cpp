@@ -48,6 +48,8 @@ Report structure(int das, int rows, int cases = 8) {
     rp.kozo_sw = 0, rp.hkui_sw = 0, rp.kui_hon = rows, rp.n_case = cases;
     rp.gaibu.dasetu_sw = das, rp.gaibu.kijun_sw = 1;
     rp.fsm = {driven_fsm(1), driven_fsm(2)};
+    // Inner excavation by the road-bridge formula names a tip treatment.
+    if (das == 2) rp.fsm[0].tip = rp.fsm[1].tip = 4;
     return rp;
 }
 
@@ -323,6 +325,18 @@ TEST(SymChapter, FishingPortTipPages) {
         // Nc is an N value, with one decimal.
         EXPECT_EQ(slots(doc, "CW_SYM04.PFM", 1)[4], "04     20.0");
     }
+}
+
+// More layer rows than the seventeen of the original record.
+TEST(SymChapter, MoreThanSeventeenLayerRows) {
+    Report rp = structure(1, 1);
+    Fsm& f = rp.fsm[0];
+    f.nsou = 19, f.nsou1 = 10;
+    for (int i = 0; i < 19; ++i) f.sou[i] = FsmSou{{1.0, 10.0, 20.0, 0.0, 0.0}, 0};
+    const auto doc = chapter(rp);
+    EXPECT_EQ(placed(doc, "CW_SYM03.PFM"), 19);
+    EXPECT_EQ(slots(doc, "CW_SYM03.PFM", 18)[0], "00   19");
+    EXPECT_EQ(slots(doc, "CW_SYM03.PFM", 18)[2], "02    10");
 }
 
 }  // namespace
