@@ -88,8 +88,15 @@ struct Report {
     // left edges of the level column, the gap and the drawing ([4] the
     // drawing's left edge in the corrosion-rate figure's layout).
     int zm_cs1 = 0, zm_cs2 = 0;
-    int zm_col_w[5] = {}, zm_col_x[5] = {};
+    int zm_col_w[9] = {}, zm_col_x[5] = {};
     double plt_csize = 0.0;  // character size of the plot file's texts (mm of paper)
+
+    // Pressure figures (their nine bands use zm_col_w[0..8]): the sheet y at
+    // which each band starts, the largest pressure of the figure kind and
+    // the pressure scale (sheet units per kN/m2).
+    int hat_pos[9] = {};
+    double hat_pmax = 0.0;
+    double hat_pscale = 0.0;
 };
 
 // ---- driver --------------------------------------------------------------
@@ -234,3 +241,63 @@ void put_plt_level(const Report& rp, FILE* fp, double x);
 void put_plt_level_mark(const Report& rp, FILE* fp, double x, double y, double angle);
 void put_plt_soil(const Report& rp, FILE* fp, double x0, double xc);
 void put_plt_ground_mark(FILE* fp, double x, double y, double angle);
+
+// ---- pressure figures ----------------------------------------------------
+// Turned layout: an elevation z lies at sheet x X(z) = 3900 - trunc((z -
+// dan_ymin) * dan_scale); a pressure p at y = B + d * trunc(|p| * hat_pscale),
+// d = +1 for side 0 and -1 for side 1.
+
+// The pressure figure of kind 0 "ZM_HATJ%1d.PZK", 1 "ZM_HATC%1d.PZK", 2
+// "ZM_DSAJ%1d.PZK" or 3 "ZM_DSAC%1d.PZK" numbered a (for kinds 0 and 1 also
+// the wave case), with its caption and placing line in the open document.
+void make_zm_hat(Report& rp, FILE* doc, int a, int kind, int side);
+// Character sizes and the nine band widths; bands start at y 6100.
+void set_hat_layout(Report& rp, int side);
+void draw_hat_title(const Report& rp, FILE* fp, int a, int kind, int side);
+// Section scale from the section band and 3400 units of height; lowers
+// dan_ymin, shrinks the section band and centres the bands.
+void set_hat_scale(Report& rp, int side);
+// hat_pmax and hat_pscale of the figure kind (a unit scale when hat_pmax is 0).
+void set_hat_pscale(Report& rp, int side, int kind);
+// The model's segments turned onto the sheet, section edge at y = R.
+void draw_dan_rot(const Report& rp, FILE* fp, int mode, int R);
+// Tide and structure levels with their label lines from y = R, and the ground.
+void draw_hat_level(const Report& rp, FILE* fp, int R, int side);
+int hat_sheet_x(const Report& rp, double z);
+// Sheet y of a pressure drawn from the base line B on the side.
+int hat_sheet_p(const Report& rp, int B, double p, int side);
+// "p=%7.3f kN/m\U2" (k 0) or the load per metre of the curtain wall (k 1).
+std::string hat_value_text(const Report& rp, double p, int k);
+void put_hat_value(const Report& rp, FILE* fp, int x, int y, double p, int k);
+// Dimension chain of the interval z1 (upper) to z2 with the caller's
+// alternation flag f; first: the extension line at the top too.
+void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int side, int& f, bool first);
+
+// Running state of the segment drawing, kept over the passes of one figure.
+struct HatSegState {
+    int no = 1;                               // next load number
+    int lead_x = 0, lead_y0 = 0, lead_y1 = 0;  // most recent leader: x, start y, far end
+    int last = 0;                             // sheet x of the last label line
+    bool first_label = false;                 // first curtain-wall label written
+    int f = 1;                                // dimension-chain alternation
+};
+// What a drawing variant decides per segment (y1 upper, y2 lower elevation).
+struct HatSegRules {
+    int (*line_type)(const Report& rp, double y1, double y2, int k) = nullptr;
+    bool (*numbered)(const Report& rp, double y1, double y2) = nullptr;  // diagonals and load numbers (k 0)
+    bool (*labelled)(const Report& rp, double y1, double y2) = nullptr;  // value labels (k 1)
+    int start_dx = -12;  // x of the start label's text from its leader
+};
+// One pass of the segment drawing over a pressure list from its first segment.
+void draw_hat_segs(const Report& rp, FILE* fp, const Hp& list, int B, int k, int side, const HatSegRules& rules,
+                   HatSegState& st);
+// Wave pressure of case c: pile structures (methods 0, 1) and sheet-pile
+// structures (methods 2 to 4).
+void draw_hat_kui(const Report& rp, FILE* fp, int c, int B, int k, int side);
+void draw_hat_ws(const Report& rp, FILE* fp, int c, int B, int k, int side);
+// Dynamic water pressure of the earthquake side: the curve alone, or with the
+// side's listed pressures.
+void draw_dsa_kui(const Report& rp, FILE* fp, int a, int B, int k, int side);
+void draw_dsa_ws(const Report& rp, FILE* fp, int a, int B, int k, int side);
+void draw_dsa_kui2(const Report& rp, FILE* fp, int a, int B, int k, int side);
+void draw_dsa_ws2(const Report& rp, FILE* fp, int a, int B, int k, int side);

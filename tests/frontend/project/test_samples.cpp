@@ -331,6 +331,68 @@ Project_input sample_stype() {
     return d;
 }
 
+// A curtain-type breakwater analysed as a frame (port standard, allowable
+// stress, Goda's formula: H1/3 2.0 m, Hmax 3.6 m, T 8 s) on two rows of
+// steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
+// front row 16 mm of the 400 class down to its joint 18 m below the head
+// and 14 mm of the 490 class below it, the rear row 16 mm throughout and
+// battered 10 degrees; driven; the arbitrary tide M.S.L. studied; a berthing
+// force of 50 kN/m down and 30 kN/m across under waves and a fender
+// reaction of 20 kN/m across in the earthquake; the soft clay at the front
+// row drags the pile down (negative skin friction).
+Project_input sample_frame() {
+    Project_input d = Default_input();
+    d.Project_title = "港町港　カーテン式防波堤（ラーメン解析・斜杭）";
+    d.Pile_rows = 2;
+    d.Calc_method = 1;
+    d.Level = {6.0, 3.0, -5.0, -10.5, -12.0, 0.0};
+    d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
+    d.Tide_name = "M.S.L.";
+    d.Tide_case = {1, 2, 1, 1, 0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 2;
+        d.Wave_h13[t] = 2.0;
+        d.Wave_h[t] = 3.6;
+        d.Wave_t[t] = 8.0;
+        d.Wave_hb_ground[t] = -12.6;
+    }
+    for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4], 0.0);
+    // Deck 6 m wide and 2 m deep with a 1 m parapet on the sea side.
+    const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
+    d.Jbk_n = 6;
+    for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 1.2;
+    d.Pile_pitch = 2.5;
+    pipe(d, 0, 1.2, 36.0, 1200.0, 16.0, 14.0, 18.0);
+    d.Kui_grade[0] = 1;
+    d.Kui_grade2[0] = 2;
+    pipe(d, 1, 3.6, 36.0, 1200.0, 16.0, 16.0, 0.0);
+    d.Kui_angle[1] = 10.0;
+    d.Drive_method = 1;
+    d.Drv_n1 = {50.0, 50.0, 0.0};
+    d.Drv_n2 = {40.0, 40.0, 0.0};
+    d.Drv_alpha = {1.0, 1.0, 0.0};
+    d.Gai_name = {"係船力", "防舷材反力", ""};
+    d.Gai_v = {50.0, 0.0, 0.0};
+    d.Gai_x = {3.0, 0.0, 0.0};
+    d.Gai_h = {30.0, 20.0, 0.0};
+    d.Gai_y = {4.0, 3.5, 0.0};
+    for (int r = 0; r < 2; ++r) {
+        Doso_rec& s = d.Doso_data[r];
+        s.Doso_n = 4;
+        s.Doso_cref = -16.0;
+        layer(s, 0, -12.0, 0.0, 0.0, 1, 4, 10);
+        // Negative skin friction in the clay of the front row only.
+        layer(s, 1, -16.0, 40.0, 2.0, r == 0 ? 2 : 1, 6, 4);
+        layer(s, 2, -22.0, 0.0, 0.0, 1, 4, 30);
+        layer(s, 3, -28.0, 0.0, 0.0, 3, 4, 50);
+    }
+    list_load_cases(d);
+    return d;
+}
+
 struct Sample {
     const char* path;  // below the source folder
     Project_input (*record)();
@@ -342,7 +404,8 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
                           {"samples/CHANG.pxn", sample_chang},
-                          {"samples/STYPE.pxn", sample_stype}};
+                          {"samples/STYPE.pxn", sample_stype},
+                          {"samples/FRAME.pxn", sample_frame}};
 
 std::string bytes_of(Project_input (*record)()) {
     Project prj;

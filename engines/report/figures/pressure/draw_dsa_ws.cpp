@@ -1,0 +1,5 @@
+#include "report.h"
+
+// Not written yet: the dynamic-water-pressure figure shows its frame,
+// section and levels only.
+void draw_dsa_ws(const Report&, FILE*, int, int, int, int) {}

@@ -1,0 +1,32 @@
+#include "hat_layout.h"
+
+namespace {
+
+const char* const TWELVE_BLANKS = "            ";
+
+// What the figure shows the pressure acting on.
+const char* hat_target(const Report& rp, int kind) {
+    if (rp.kei_sw != 0 && rp.kei_sw != 1) return TWELVE_BLANKS;
+    if (kind == 0 || kind == 2) return "上部工に作用";
+    return rp.kozo_sw == 0 ? "カーテンウォールに作用" : TWELVE_BLANKS;
+}
+
+}  // namespace
+
+void draw_hat_title(const Report& rp, FILE* fp, int a, int kind, int side) {
+    const char* target = hat_target(rp, kind);
+    if (kind == 0 || kind == 1) {
+        static const Ha none;
+        const Ha& h = a >= 0 && a < static_cast<int>(rp.ha.size()) ? rp.ha[a] : none;
+        char sub[256];
+        std::snprintf(sub, sizeof sub, "%s 〔 %s時 ( %+6.3fm ) %sが作用 〕", target, h.nm.c_str(), h.lv,
+                      h.kind == 1 ? "波の山" : "波の谷");
+        pzk_frame_turned(fp, "《 波 圧 強 度 図 》", sub);
+        return;
+    }
+    static const Dsa none;
+    const Dsa& d = side >= 0 && side < static_cast<int>(rp.dsa.size()) ? rp.dsa[side] : none;
+    pzk_frame_turned(fp, "《 動 水 圧 図 》");
+    pzk_k(fp, 260, 4960, 100, 100, 90, 2, "%s 〔 %s時 ( %+6.3fm ) %sから作用 〕", target, d.nm.c_str(), d.lv,
+          side == 0 ? "港外側" : "港内側");
+}
