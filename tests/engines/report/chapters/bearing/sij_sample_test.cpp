@@ -42,6 +42,7 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         {"KURODA.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
         {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
         {"STYPE.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$0  CW_SIJ01.PFM"},
+        {"FRAME.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -61,8 +62,11 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         EXPECT_EQ(doc[7], c.pull_page);
         EXPECT_EQ(doc.back(), "$E");
         EXPECT_TRUE(has(doc, u8s(u8"$M1 検討ケース毎の支持力の検討")));
-        // None of the bundled samples has negative skin friction in its run.
-        for (const auto& n : report_test::pdt_names(run.folder().path())) EXPECT_NE(n.substr(5), "SYM.PDT") << n;
+        // These samples have no negative skin friction in their runs (the
+        // frame-method sample marks a layer).
+        if (std::string(c.sample) != "FRAME.pxn") {
+            for (const auto& n : report_test::pdt_names(run.folder().path())) EXPECT_NE(n.substr(5), "SYM.PDT") << n;
+        }
         // Only the set of the run's method is in the folder.
         const bool road = std::string(c.push_page) == "$0  CW_SIJ00.PFM";
         FILE* fp = std::fopen(run.file("CW_SIJ11.PFM").c_str(), "rb");

@@ -18,9 +18,9 @@ namespace {
 
 using tqr::test::u8s;
 
-// The main sample's text with one line replaced (CP932 bytes).
-std::string sample_with(const std::string& from, const std::string& to) {
-    std::string doc = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+// A sample's text with one line replaced (CP932 bytes).
+std::string sample_with(const std::string& from, const std::string& to, const char* sample = "SAMPLE.pxn") {
+    std::string doc = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample);
     const size_t at = doc.find(from);
     EXPECT_NE(at, std::string::npos) << "line not found";
     if (at != std::string::npos) doc.replace(at, from.size(), to);
@@ -120,6 +120,36 @@ TEST(SymSamples, RearRowOnlyMarkedStillGetsTheChapter) {
     bool found = false;
     for (const auto& l : doc) found = found || l.rfind(rear, 0) == 0;
     EXPECT_TRUE(found);
+}
+
+// The frame-method sample marks the clay of its front row; with every
+// studied tide under uplift the engine drops negative skin friction, so its
+// H.H.W.L. is studied without uplift here, as in the tests above.
+TEST(SymSamples, FrameSampleFrontRow) {
+    std::string bytes = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/FRAME.pxn");
+    const size_t at = bytes.find(UPLIFT_ALL);
+    if (at != std::string::npos) bytes.replace(at, UPLIFT_ALL.size(), UPLIFT_NOT_FIRST);
+    const DocRun r(bytes);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+    const int n_case = std::atoi(tqr::test::read_bytes(r.folder.file("CW_KEKKA.DAT")).c_str());
+    char name[32];
+    std::snprintf(name, sizeof name, "CW_%02dSYM.PDT", n_case + 10);
+    const auto doc = r.doc(name);
+    ASSERT_GE(doc.size(), 8u);
+    EXPECT_EQ(doc[7].rfind(u8s(u8"$M1 〔前 杭〕"), 0), 0u) << doc[7];
+    // Rnf,max = (Σ2・Nsi・Li + Σqui・Li/2) x U over the printed zone rows,
+    // which run up to the zone totals.
+    double sum = 0.0;
+    size_t i = 8;
+    for (; i < doc.size() && doc[i].rfind("$0  CW_SYM04.PFM", 0) != 0; ++i) {
+        if ((doc[i].rfind("03  ", 0) == 0 || doc[i].rfind("05  ", 0) == 0) && doc[i].find(u8s(u8"─")) == std::string::npos)
+            sum += std::atof(doc[i].c_str() + 4);
+    }
+    ASSERT_LT(i, doc.size());
+    const auto per = slots(doc, "CW_SYM06.PFM");
+    const double u = value(per, "01"), rnf = value(per, "04");
+    EXPECT_GT(rnf, 0.0);
+    EXPECT_NEAR(sum * u, rnf, 0.051);
 }
 
 }  // namespace
