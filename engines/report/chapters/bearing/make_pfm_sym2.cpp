@@ -84,27 +84,6 @@ void write_qd_pages() {
 
 }  // namespace
 
-// The Rnf,max formula alone, and the perimeter page, shared with the
-// fishing-port set.
-Lines rnf_page(const char* formula) {
-    Lines l;
-    blank(l);
-    add(l, {"《負の周面摩擦の最大値》"});
-    blank(l);
-    add(l, {formula});
-    blank(l);
-    return l;
-}
-
-Lines perimeter_page(bool h) {
-    Lines l;
-    blank(l);
-    l.push_back(perimeter_line(h));
-    blank(l);
-    add(l, {RNF_LINE});
-    return l;
-}
-
 void make_pfm_sym2(const Report& rp) {
     const bool h = rp.hkui_sw != 0;
     const bool doubled = rp.gaibu.syumen_sw != 0;

@@ -69,4 +69,23 @@ std::string perimeter_line(bool h) {
     return "    $05     =   π・B    = π x $00^^^                         = $01^^^ (m)";
 }
 
+Lines rnf_page(const char* formula) {
+    Lines l;
+    blank(l);
+    add(l, {"《負の周面摩擦の最大値》"});
+    blank(l);
+    add(l, {formula});
+    blank(l);
+    return l;
+}
+
+Lines perimeter_page(bool h) {
+    Lines l;
+    blank(l);
+    l.push_back(perimeter_line(h));
+    blank(l);
+    add(l, {RNF_LINE});
+    return l;
+}
+
 }  // namespace sym

@@ -28,15 +28,13 @@ std::string perimeter_line(bool h_section);
 // Rnf,max = (ΣNL + ΣCL) x U.
 inline constexpr const char* RNF_LINE = "    Rnf,max = ($02^^^ +$03^^^ ) x $01^^^                       = $04^^^ (kN)";
 
-void make_pfm_sym1(const Report& rp);
-void make_pfm_sym2(const Report& rp);
-void make_pfm_sym3(const Report& rp);
-
-}  // namespace sym
-
-namespace sym {
 // Pages the road-bridge and fishing-port sets share: the Rnf,max formula
 // alone (5 lines) and the perimeter with Rnf,max (4 lines).
 Lines rnf_page(const char* formula);
 Lines perimeter_page(bool h_section);
+
+void make_pfm_sym1(const Report& rp);
+void make_pfm_sym2(const Report& rp);
+void make_pfm_sym3(const Report& rp);
+
 }  // namespace sym
