@@ -350,6 +350,34 @@ Project_input sample_limit2() {
     return d;
 }
 
+// A free-standing wall of steel pipe sheet piles by the S-type ground
+// method under the fishing-port standard: the coefficient from the rate of
+// increase of N, allowable stress, Goda's formula (H1/3 3.0 m, Hmax 5.4 m,
+// T 9 s); one row of 800 x 14 mm pipes installed by inner excavation with
+// the fishing-port formula (plugging efficiency 1.0, tip N 40).
+Project_input sample_stype() {
+    Project_input d = sample_chang();
+    d.Project_title = "北浜漁港　自立式鋼管矢板防波堤（Ｓ型地盤）";
+    d.Calc_method = 4;
+    d.Cs_method = 2;
+    // The coefficients the soil screen shows; the S-type ground method
+    // takes the one from the rate of increase of N.
+    d.Cs_value2 = 12.0;
+    d.Cs_value3 = 8.0;
+    d.Design_code = 2;
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_h13[t] = 3.0;
+        d.Wave_h[t] = 5.4;
+        d.Wave_t[t] = 9.0;
+    }
+    pipe(d, 0, 1.0, 34.0, 800.0, 14.0, 14.0, 0.0);
+    d.Kui_grade[0] = 1;
+    d.Kui_grade2[0] = 1;
+    d.Drive_method = 3;
+    d.Drv_eta[0] = 1.0, d.Drv_nres[0] = 40.0;
+    return d;
+}
+
 // A curtain-type breakwater analysed as a frame (port standard, allowable
 // stress, Goda's formula: H1/3 2.0 m, Hmax 3.6 m, T 8 s) on two rows of
 // steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
@@ -439,6 +467,7 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/CHANG.pxn", sample_chang},
                           {"samples/LIMIT2.pxn", sample_limit2},
                           {"samples/CSTYPE.pxn", sample_cstype},
+                          {"samples/STYPE.pxn", sample_stype},
                           {"samples/FRAME.pxn", sample_frame}};
 
 std::string bytes_of(Project_input (*record)()) {

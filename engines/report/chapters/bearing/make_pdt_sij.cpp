@@ -1,4 +1,459 @@
-#include "report.h"
+// The axial bearing capacity chapter "CW_nnSIJ.PDT" (nn = n_case + 9): the
+// method pages of the installation method, then per load case and pile row
+// the skin-friction table, the push-in or pull-out check, the pile weight,
+// the curtain plate and the judgement, on the templates of make_pfm_sij.
+// The values are printed as the calculation stored them; the chapter only
+// sums the axial force and the weights for the judgement.
+#include <cmath>
+#include <cstdio>
+#include <string>
 
-// Not written yet: the report has no output of this writer.
-void make_pdt_sij(Report&) {}
+#include "report.h"
+#include "sij_text.h"
+
+namespace {
+
+using sij::side;
+using sij::situation;
+using sij::warn;
+
+// Below this a layer value counts as absent and the inclination as none.
+constexpr double SIJ_EPS = 0.0001;
+
+struct Sij {
+    FILE* fp;
+    const Report& rp;
+    int das;  // 1 driven, 2 road-bridge formula, otherwise fishing-port formula
+};
+
+std::string fmt_int(int v) { return std::to_string(v); }
+
+int rows_of(const Report& rp) { return rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS; }
+int cases_of(const Report& rp) {
+    const int n = static_cast<int>(rp.ksj.size());
+    return rp.n_case < n ? rp.n_case : n;
+}
+
+// The curtain-plate weight is carried by the first row of a curtain type.
+bool carries_plate(const Report& rp, int r) { return rp.kozo_sw == 0 && r == 0 && rp.gaibu.cw_jyu_sw == 1; }
+
+bool pull_out(const Sij& s, int c, int r) {
+    const int k = s.rp.ksj[c].sj_kind[r];
+    if (k != 0 && k != 1) warn("支持力の押込み・引抜きの区分 " + fmt_int(k) + " が範囲外です。引抜きとして出力します。");
+    return k != 0;
+}
+
+// ---- labels ----------------------------------------------------------------
+
+const char* uplift(int yoatu) { return yoatu == 1 ? " (揚圧力が作用) " : "                "; }
+
+const char* row_label(const Sij& s, int r) {
+    const Report& rp = s.rp;
+    if (rp.kui_hon >= 2) {
+        if (s.das == 1) return r == 0 ? "前　杭" : "後　杭";
+        return r == 0 ? "前  杭" : "後  杭";
+    }
+    if (rp.kozo_sw != 0) return "鋼管矢板";
+    return rp.hkui_sw != 0 ? "H形鋼杭" : "鋼管杭";
+}
+
+// ---- method pages ----------------------------------------------------------
+
+bool any_slip(const Report& rp) {
+    for (int c = 0; c < cases_of(rp); ++c)
+        for (int r = 0; r < rows_of(rp); ++r)
+            if (rp.ksj[c].sj_tau[r] == 1) return true;
+    return false;
+}
+
+void method_pages(const Sij& s) {
+    const bool slip = any_slip(s.rp);
+    pdt_head(s.fp, 1, "軸方向押し込み支持力");
+    if (slip) {
+        pdt_page(s.fp, false, "CW_SIJ50.PFM");
+    } else if (s.das == 2) {
+        pdt_page(s.fp, false, "CW_SIJ00.PFM");
+    } else {
+        pdt_page_fig(s.fp, false, "CW_SIJ00.PFM", "CW_SIJ00.PZK");
+    }
+    pdt_head(s.fp, 1, "軸方向引き抜き支持力");
+    // The driven piles' pull-out page starts a page of its own.
+    pdt_page(s.fp, s.das == 1, slip ? "CW_SIJ51.PFM" : "CW_SIJ01.PFM");
+}
+
+// ---- case and row heading, skin-friction table -------------------------------
+
+void row_heading(const Sij& s, int c, int r) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    if (r == 0) {
+        if (c == 0) {
+            pdt_head(fp, 1, "検討ケース毎の支持力の検討");
+            pdt_page(fp, true, "BLANK00.PFM");
+        }
+        pdt_head(fp, 2, "%s  %s(%+7.3fm)  %s%s", situation(k.jisin), k.nm.c_str(), k.lv, side(k.jisin, k.kind),
+                 uplift(k.kbn));
+        pdt_page(fp, c != 0, "BLANK00.PFM");
+    }
+    // The second row starts a new page.
+    pdt_page(fp, r != 0, k.sj_tau[r] == 1 ? "CW_SIJ52.PFM" : "CW_SIJ02.PFM");
+    if (s.das == 2) {
+        const bool doubled = s.rp.gaibu.syumen_sw != 0;
+        pdt_value(fp, 1, "%s", doubled ? "2・Ni・Li" : "Ni・Li");
+        pdt_value(fp, 2, "%s", doubled ? "0.8・Cai・Li" : "0.5・Cai・Li");
+    }
+    const char* label = row_label(s, r);
+    if (s.das == 1 && k.sj_kind[r] == 0) {
+        pdt_value(fp, 0, "〔%s〕軸方向押し込み支持力 (支持層 : %s)", label, k.sj_soil[r] == 0 ? "砂質土" : "粘性土");
+    } else if (k.sj_kind[r] == 0) {
+        pdt_value(fp, 0, "〔%s〕軸方向押し込み支持力", label);
+    } else {
+        pdt_value(fp, 0, "〔%s〕軸方向引き抜き支持力", label);
+    }
+}
+
+void layer_table(const Sij& s, int c, int r) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    const int n = k.nsou[r] < KUI_SOU_MAX ? k.nsou[r] : KUI_SOU_MAX;
+    for (int i = 0; i < n; ++i) {
+        const KsjSou& l = k.sou[r][i];
+        const bool tau = l.sw == 1;
+        pdt_page(fp, false, "CW_SIJ03.PFM");
+        pdt_value(fp, 0, "%3d", i + 1);
+        pdt_value(fp, 1, "%7.3f", l.v[0]);
+        if (l.v[1] < SIJ_EPS) {
+            pdt_value(fp, 2, "───");
+            pdt_value(fp, 3, "────");
+        } else {
+            if (tau) pdt_value(fp, 2, "%6.3f", l.v[1]);
+            else pdt_value(fp, 2, "%6.0f", l.v[1]);
+            pdt_value(fp, 3, "%8.1f", l.v[2]);
+        }
+        if (l.v[3] < SIJ_EPS) {
+            pdt_value(fp, 4, " ───");
+            pdt_value(fp, 5, "────");
+        } else {
+            // The fishing-port formula's Nc is an N value, printed with one decimal.
+            if (s.das != 1 && s.das != 2 && !tau) pdt_value(fp, 4, "%7.1f", l.v[3]);
+            else pdt_value(fp, 4, "%7.3f", l.v[3]);
+            pdt_value(fp, 5, "%8.1f", l.v[4]);
+        }
+    }
+    pdt_page(fp, false, "CW_SIJ04.PFM");
+    pdt_value(fp, 0, "%8.1f", k.l1[r][0]);
+    pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
+}
+
+// ---- pile weight and curtain plate -----------------------------------------
+
+void weight_pages(const Sij& s, int c, int r) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    if (k.sj_fsk[r] == 0) {
+        pdt_page(fp, false, k.l3_sw[r] == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
+        // Both pages receive all eleven lines.
+        pdt_value(fp, 11, "%6.3f", k.l3[r][2]);
+        pdt_value(fp, 12, "%6.3f", k.l3[r][0]);
+        pdt_value(fp, 13, "%7.3f", k.l3[r][3]);
+        pdt_value(fp, 14, "%6.3f", k.l3[r][1]);
+        pdt_value(fp, 15, "%7.3f", k.l3[r][4]);
+        pdt_value(fp, 16, "%7.3f", k.l3[r][5]);
+        pdt_value(fp, 17, "%6.3f", k.l4[r][0]);
+        pdt_value(fp, 18, "%7.3f", k.l4[r][1]);
+        pdt_value(fp, 19, "%7.3f", k.l4[r][2]);
+        pdt_value(fp, 20, "%7.3f", k.l4[r][3]);
+        pdt_value(fp, 21, "%7.3f", k.l4[r][4]);
+    } else {
+        pdt_page(fp, false, "CW_SIJ44.PFM");
+        pdt_value(fp, 0, "%7.3f", k.w[r][1]);
+    }
+    if (!carries_plate(s.rp, r)) return;
+    const double theta = std::fabs(s.rp.kozo.kui_kaku[0]);
+    pdt_page(fp, false, theta < SIJ_EPS ? "CW_SIJ25.PFM" : "CW_SIJ31.PFM");
+    pdt_value(fp, 0, "%6.3f", k.l7[r][0]);
+    pdt_value(fp, 1, "%6.3f", k.l7[r][1]);
+    pdt_value(fp, 2, "%7.3f", k.l7[r][2]);
+    pdt_value(fp, 3, "%6.3f", k.l7[r][3]);
+    pdt_value(fp, 4, "%7.3f", k.l7[r][4]);
+    pdt_value(fp, 5, "%7.3f", k.l7[r][5]);
+    pdt_value(fp, 6, "%6.3f", theta);
+}
+
+// Ra = W (+ Wc) + Ru / F of a pull-out row, driven or road-bridge formula.
+void pull_ra_page(const Sij& s, int c, int r) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
+    pdt_value(fp, 5, "%7.3f", k.w[r][2]);
+    pdt_value(fp, 6, "%6.1f", k.ru[r]);
+    pdt_value(fp, 7, "%3.1f", k.fa[r]);
+    if (s.das == 1) pdt_value(fp, 8, "%6.1f", k.ra[r]);
+    else pdt_value(fp, 8, "%7.1f", k.ra[r]);
+    pdt_value(fp, 13, "%7.3f", k.l7[r][5]);
+}
+
+// ---- judgement ---------------------------------------------------------------
+
+void put_sij_hantei(const Sij& s, int c, int r, int kind) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.l7[r][5];
+    if (kind == 1) {
+        const double act = std::fabs(p);
+        pdt_page(fp, false, "CW_SIJ32.PFM");
+        pdt_value(fp, 0, "%7.1f", ra);
+        pdt_value(fp, 1, "%8.3f", act);
+        const bool ok = act <= ra;
+        pdt_value(fp, 2, "%s", ok ? "≧ " : "<  ");
+        pdt_value(fp, 3, "%s", ok ? "OK    " : "OUT   ");
+        return;
+    }
+    // Row 0 with the plate weight carried is judged on the page whose slots
+    // show every term of the sum, whatever the structure type, so that the
+    // printed sum equals its printed terms.
+    const bool plate = r == 0 && s.rp.gaibu.cw_jyu_sw == 1;
+    const double sum = plate ? p + w + wc : p + w;
+    const bool ok = sum <= ra;
+    pdt_page(fp, false, plate ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM");
+    pdt_value(fp, 0, "%7.1f", ra);
+    pdt_value(fp, 1, "%8.3f", p);
+    pdt_value(fp, 2, "%7.3f", w);
+    pdt_value(fp, 3, "%8.3f", sum);
+    pdt_value(fp, 4, "%s", ok ? "≧ " : (plate ? "<  " : "< "));
+    pdt_value(fp, 5, "%s", ok ? "OK    " : "OUT   ");
+    if (plate) pdt_value(fp, 6, "%7.3f", wc);
+}
+
+// ---- per-case writers --------------------------------------------------------
+
+void tip_h_width(const Sij& s, int key, double b) {
+    if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.3f", b);
+}
+
+// Driven steel piles.
+void put_sij_case1(const Sij& s, int c) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    for (int r = 0; r < rows_of(s.rp); ++r) {
+        row_heading(s, c, r);
+        layer_table(s, c, r);
+        const double* tip = k.l2[r];
+        const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )・U" : ")・U";
+        const bool pull = pull_out(s, c, r);
+        if (pull) {
+            pdt_page(fp, false, "CW_SIJ07.PFM");
+            pdt_value(fp, 99, "%s", close);
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 4, "%6.1f", k.ru[r]);
+            tip_h_width(s, 10, tip[5]);
+            pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
+        } else if (k.sj_soil[r] == 0) {
+            pdt_page(fp, false, "CW_SIJ05.PFM");
+            pdt_value(fp, 99, "%s", close);
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", tip[2]);
+            pdt_value(fp, 2, "%4.1f", tip[0]);
+            pdt_value(fp, 3, "%4.1f", tip[1]);
+            pdt_value(fp, 4, "%5.2f", tip[3]);
+            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 6, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 7, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 8, "%7.1f", k.ru[r]);
+            pdt_value(fp, 9, "%3.1f", k.fa[r]);
+            pdt_value(fp, 10, "%7.1f", k.ra[r]);
+            pdt_value(fp, 30, "%4.2f", tip[6]);
+            tip_h_width(s, 20, tip[5]);
+        } else {
+            pdt_page(fp, false, "CW_SIJ06.PFM");
+            pdt_value(fp, 99, "%s", close);
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", tip[2]);
+            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 3, "%6.1f", tip[4]);
+            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 6, "%7.1f", k.ru[r]);
+            pdt_value(fp, 7, "%3.1f", k.fa[r]);
+            pdt_value(fp, 8, "%7.1f", k.ra[r]);
+            pdt_value(fp, 30, "%4.2f", tip[6]);
+            tip_h_width(s, 20, tip[5]);
+        }
+        weight_pages(s, c, r);
+        if (pull) pull_ra_page(s, c, r);
+        put_sij_hantei(s, c, r, pull ? 1 : 0);
+    }
+}
+
+// The qd page of the road-bridge formula's tip treatment.
+void qd_page(const Sij& s, int code, const double* tip) {
+    FILE* fp = s.fp;
+    switch (code) {
+    case 1:
+        pdt_page(fp, false, "CW_SIJ11.PFM");
+        pdt_value(fp, 0, "%4.1f", tip[2]);
+        pdt_value(fp, 1, "%6.3f", tip[3]);
+        pdt_value(fp, 2, "%6.1f", tip[1]);
+        break;
+    case 2:
+    case 3:
+        pdt_page(fp, false, "CW_SIJ12.PFM");
+        pdt_value(fp, 0, "%s", code == 2 ? " (先端砂層) " : " (先端砂礫層) ");
+        pdt_value(fp, 1, "%s", code == 2 ? "150" : "200");
+        pdt_value(fp, 2, "%4.1f", tip[2]);
+        pdt_value(fp, 3, "%6.1f", tip[1]);
+        break;
+    case 4:
+        pdt_page(fp, false, "CW_SIJ13.PFM");
+        pdt_value(fp, 0, "%6.1f", tip[1]);
+        break;
+    case 5:
+        pdt_page(fp, false, "CW_SIJ14.PFM");
+        pdt_value(fp, 0, "%6.1f", tip[2]);
+        pdt_value(fp, 1, "%6.1f", tip[1]);
+        break;
+    default:
+        if (code != 6) warn("先端処理方法 " + fmt_int(code) + " が範囲外です。コンクリート打設(良質な砂礫層)として出力します。");
+        pdt_page(fp, false, "CW_SIJ15.PFM");
+        pdt_value(fp, 0, "%6.1f", tip[1]);
+        break;
+    }
+}
+
+// Inner excavation by the road-bridge formula.
+void put_sij_case2(const Sij& s, int c) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    const bool doubled = s.rp.gaibu.syumen_sw != 0;
+    for (int r = 0; r < rows_of(s.rp); ++r) {
+        row_heading(s, c, r);
+        layer_table(s, c, r);
+        const double* tip = k.l2[r];
+        const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )" : ")";
+        const bool pull = pull_out(s, c, r);
+        if (!pull) {
+            pdt_page(fp, false, doubled ? "CW_SIJ06.PFM" : "CW_SIJ05.PFM");
+            pdt_value(fp, 99, "%s", close);
+            qd_page(s, k.sj_soil[r], tip);
+            pdt_page(fp, false, "CW_SIJ07.PFM");
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", tip[0]);
+            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 3, "%6.1f", tip[1]);
+            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 6, "%7.1f", k.ru[r]);
+            pdt_value(fp, 7, "%3.1f", k.fa[r]);
+            pdt_value(fp, 8, "%7.1f", k.ra[r]);
+            tip_h_width(s, 20, tip[4]);
+        } else {
+            pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 4, "%7.1f", k.ru[r]);
+            tip_h_width(s, 20, tip[4]);
+            pdt_value(fp, 99, "%s", close);
+            pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
+        }
+        weight_pages(s, c, r);
+        if (pull) pull_ra_page(s, c, r);
+        put_sij_hantei(s, c, r, pull ? 1 : 0);
+    }
+}
+
+// The curtain-plate term of the fishing-port formula: "-Wc" or "+Wc", or
+// blanks when the row carries no plate.
+void plate_term(const Sij& s, int key, int r, char sign, double wc) {
+    if (carries_plate(s.rp, r)) pdt_value(s.fp, key, "%c%7.3f", sign, wc);
+    else std::fprintf(s.fp, "%02d%10s\n", key, "");
+}
+
+// Inner excavation by the fishing-port formula: Ra already holds the pile
+// weight, so every row is judged as Ra against the absolute axial force.
+void put_sij_case3(const Sij& s, int c) {
+    const Ksj& k = s.rp.ksj[c];
+    FILE* fp = s.fp;
+    for (int r = 0; r < rows_of(s.rp); ++r) {
+        row_heading(s, c, r);
+        layer_table(s, c, r);
+        const double* tip = k.l2[r];
+        const bool slip = k.sj_tau[r] == 1;
+        const bool pull = pull_out(s, c, r);
+        if (!pull) {
+            pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", tip[2]);
+            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
+            tip_h_width(s, 20, tip[4]);
+            pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
+        } else {
+            pdt_page(fp, false, "CW_SIJ06.PFM");
+            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
+            tip_h_width(s, 20, tip[4]);
+            pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
+        }
+        weight_pages(s, c, r);
+        const double wc = k.l7[r][5];
+        if (!pull) {
+            pdt_page(fp, false, "CW_SIJ07.PFM");
+            pdt_value(fp, 0, "%5.3f", tip[0]);
+            pdt_value(fp, 1, "%5.1f", tip[1]);
+            pdt_value(fp, 2, "%7.3f", tip[2]);
+            pdt_value(fp, 3, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 4, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 6, "%7.3f", k.w[r][2]);
+            plate_term(s, 7, r, '-', wc);
+            pdt_value(fp, 8, "%7.1f", k.ra[r]);
+            pdt_value(fp, 9, "%3.1f", k.fa[r]);
+        } else {
+            pdt_page(fp, false, "CW_SIJ08.PFM");
+            pdt_value(fp, 0, "%6.1f", k.l1[r][0]);
+            pdt_value(fp, 1, "%6.1f", k.l1[r][1]);
+            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
+            pdt_value(fp, 3, "%7.3f", k.w[r][2]);
+            plate_term(s, 4, r, '+', wc);
+            pdt_value(fp, 5, "%7.1f", k.ra[r]);
+            pdt_value(fp, 6, "%3.1f", k.fa[r]);
+        }
+        put_sij_hantei(s, c, r, 1);
+    }
+}
+
+void put_sij_uchi(const Sij& s) {
+    method_pages(s);
+    for (int c = 0; c < cases_of(s.rp); ++c) put_sij_case1(s, c);
+}
+
+void put_sij_naka(const Sij& s) {
+    method_pages(s);
+    for (int c = 0; c < cases_of(s.rp); ++c) {
+        if (s.das == 2) put_sij_case2(s, c);
+        else put_sij_case3(s, c);
+    }
+}
+
+}  // namespace
+
+void make_pdt_sij(Report& rp) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CW_%02dSIJ.PDT", rp.n_case + 9);
+    const int das = rp.gaibu.dasetu_sw;
+    if (das < 1 || das > 3) warn("打設方法 " + fmt_int(das) + " が範囲外です。中掘り(漁港の算定式)として出力します。");
+    FILE* fp = rep_create(name);
+    pdt_title(fp, "支持力の検討");
+    put_pdt_head(fp, rp.head);
+    pdt_head(fp, 0, "支持力の検討");
+    pdt_page(fp, true, "BLANK00.PFM");
+    const Sij s{fp, rp, das};
+    if (das == 1) put_sij_uchi(s);
+    else put_sij_naka(s);
+    pdt_end(fp);
+    rep_close(fp, name);
+}

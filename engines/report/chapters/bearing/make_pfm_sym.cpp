@@ -1,4 +1,33 @@
+// Templates of the negative skin friction chapter: the stability check
+// page, then the one formula set of the installation method.
 #include "report.h"
+#include "sym_text.h"
 
-// Not written yet: the report has no output of this writer.
-void make_pfm_sym(Report&) {}
+void make_pfm_sym(Report& rp) {
+    const bool h = rp.hkui_sw != 0;
+    sym::Lines l;
+    sym::blank(l, 2);
+    sym::add(l, {"《安定検討》"});
+    sym::blank(l);
+    sym::add(l, {"              1", "  Ra     ≦ ──・Rp - Rnf,max", "             1.2"});
+    sym::blank(l);
+    sym::add(l, {"              1", "  $00^^^ $11──・$01^^^^ - $02^^^ = $03^^^^^ (kN)                ・・・  $12^",
+                 "             1.2"});
+    sym::blank(l);
+    sym::add(l, {"  Ra     ≦ σf・Ae - Rnf,max"});
+    sym::blank(l);
+    sym::add(l, {"  σf    =  $04^ x 1.5 = $05^^^ (N/mm$U2$Z)                        = $06^^^ (kN/m$U2$Z)"});
+    sym::blank(l);
+    if (h) sym::add(l, {"  Ae     =    $07^^^ x $08^^^                                  = $09^^^^ (m$U2$Z)"});
+    else sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^ (m$U2$Z)"});
+    sym::blank(l);
+    sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)                ・・・  $14^"});
+    sym::write_text("CW_SYM24.PFM", l);
+    if (rp.gaibu.dasetu_sw == 1) {
+        sym::make_pfm_sym1(rp);
+    } else if (rp.gaibu.dasetu_sw == 2) {
+        sym::make_pfm_sym2(rp);
+    } else {
+        sym::make_pfm_sym3(rp);
+    }
+}

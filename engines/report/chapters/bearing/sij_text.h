@@ -1,0 +1,70 @@
+// Page texts shared by the bearing-capacity template writers: a text page
+// built line by line, the legend lines of the driven and road-bridge sets,
+// the weight block and the tables of the skin-friction layers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+namespace sij {
+
+using Lines = std::vector<std::string>;
+
+inline void blank(Lines& l, int n = 1) { l.insert(l.end(), n, std::string()); }
+inline void add(Lines& l, std::initializer_list<const char*> texts) {
+    for (const char* t : texts) l.emplace_back(t);
+}
+inline void add(Lines& l, const Lines& more) { l.insert(l.end(), more.begin(), more.end()); }
+
+// A text page whose count line is the number of its lines.
+void write_text(const char* name, const Lines& lines);
+
+// Legend lines of the driven and road-bridge sets.
+inline constexpr const char* LG_RU = "   Ru : 杭の極限支持力                             (kN)";
+// The legend names a capacity, in kN.
+inline constexpr const char* LG_RA = "   Ra : 杭の許容支持力                             (kN)";
+inline constexpr const char* LG_N = "   N  : 杭の先端地盤のN値                                 ";
+inline constexpr const char* LG_ALPHA = "   α : 閉塞率";
+inline constexpr const char* LG_QD = "   qd : 杭先端で支持する単位面積当たりの極限支持力 (kN/m$U2$Z)";
+inline constexpr const char* LG_AP = "   Ap : 杭の先端面積                               (m$U2$Z)";
+inline constexpr const char* LG_AS = "   As : 杭の周表面積      As = U・Li               (m$U2$Z)";
+inline constexpr const char* LG_U_PIPE = "   U  : 杭の周長           U = π・B               (m)";
+inline constexpr const char* LG_B_PIPE = "   B  : 杭径                                       (m)";
+inline constexpr const char* LG_U_H = "   U  : 杭の周長           U = 2・( H + B )        (m)";
+inline constexpr const char* LG_H_H = "   H  : H鋼の高さ                                  (m)";
+inline constexpr const char* LG_B_H = "   B  : H鋼の幅                                    (m)";
+inline constexpr const char* LG_LI = "   Li : 層の厚さ                                   (m)";
+inline constexpr const char* LG_NI = "   Ni : 砂質土層内の平均N値                               ";
+inline constexpr const char* LG_CAI = "   Cai: 粘性土層内の平均付着力                     (kN/m$U2$Z)";
+inline constexpr const char* LG_TAU = "   τi: スリップレイヤー工法による杭の周面摩擦力   (kN/m$U2$Z)";
+inline constexpr const char* LG_W = "   W  : 杭の自重                                   (kN)";
+inline constexpr const char* LG_F = "   F  : 安全率                                            ";
+
+// The U and B lines of a steel pipe, or U, H and B of an H-section.
+Lines pile_type_lines(bool h_section);
+// Ra = Ru / F, and Ra = W + Ru / F.
+Lines push_fraction();
+Lines pull_fraction();
+// How W is figured: eleven lines; `lead` blanks before "ただし" (3 or 1).
+Lines weight_block(int lead);
+
+// The skin-friction table head (CW_SIJ02 or CW_SIJ52) with the cells of its
+// second and third rows, and the layer and totals rows CW_SIJ03, CW_SIJ04.
+void write_layer_head(const char* name, const char* row2, const char* row3);
+void write_layer_rows();
+
+// A note on stderr that lets the run go on, in the form of the fatal stop's.
+void warn(const std::string& text);
+// Labels of a load case: the situation by jisin, the side by jisin and kind
+// (empty for a side outside the four).
+const char* situation(int jisin);
+const char* side(int jisin, int kind);
+
+// The formula sets by installation method.
+void make_pfm_sij1(const Report& rp);
+void make_pfm_sij2(const Report& rp);
+void make_pfm_sij3(const Report& rp);
+
+}  // namespace sij

@@ -1,0 +1,155 @@
+// The negative skin friction chapter on whole calculation runs. No bundled
+// sample has a layer marked for negative skin friction in a run without
+// uplift, so the runs here take the main sample with its H.H.W.L. studied
+// without uplift: both rows then keep their marked cohesive layer (the
+// engine drops negative skin friction when every studied tide has uplift).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/chapter_harness.h"
+#include "test_support.h"
+
+namespace {
+
+using tqr::test::u8s;
+
+// A sample's text with one line replaced (CP932 bytes).
+std::string sample_with(const std::string& from, const std::string& to, const char* sample = "SAMPLE.pxn") {
+    std::string doc = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample);
+    const size_t at = doc.find(from);
+    EXPECT_NE(at, std::string::npos) << "line not found";
+    if (at != std::string::npos) doc.replace(at, from.size(), to);
+    return doc;
+}
+
+// The uplift switches of the four tides: H.H.W.L. without uplift.
+const std::string UPLIFT_ALL = "       1       1       1       1    $揚圧力SW";
+const std::string UPLIFT_NOT_FIRST = "       2       1       1       1    $揚圧力SW";
+// The front row's cohesive layer, marked (2) or not (1).
+const std::string FRONT_MARKED = " -16.000  40.000   2.000   2   6   4";
+const std::string FRONT_PLAIN = " -16.000  40.000   2.000   1   6   4";
+
+// A calculation run of a document in hand, as SampleRun runs a sample.
+struct DocRun {
+    tqr::test::ProgramFolder folder;
+    tqr::test::ProgramFolder::Run run;
+    explicit DocRun(const std::string& bytes) {
+        for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) {
+            if (tqr::test::exists(tqr::test::build_program_folder() + "/" + p)) folder.add_program(p);
+        }
+        folder.add_all_data();
+        const std::string dir = folder.file("doc");
+        std::filesystem::create_directory(dir);
+        tqr::test::write_bytes(dir + "/NEG.pxn", bytes);
+        run = folder.run("tqr_run", {dir + "/NEG.pxn"});
+    }
+    std::vector<std::string> doc(const std::string& name) const { return report_test::read_lines(folder.file(name)); }
+};
+
+// The value lines after the n-th placing of a page.
+std::vector<std::string> slots(const std::vector<std::string>& doc, const std::string& page, int nth = 0) {
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i].rfind("$0  " + page, 0) != 0 && doc[i].rfind("$1  " + page, 0) != 0) continue;
+        if (nth-- > 0) continue;
+        std::vector<std::string> out;
+        for (size_t j = i + 1; j < doc.size() && doc[j][0] != '$'; ++j) out.push_back(doc[j]);
+        return out;
+    }
+    ADD_FAILURE() << page << " not placed";
+    return {};
+}
+
+double value(const std::vector<std::string>& lines, const char* key) {
+    for (const auto& l : lines)
+        if (l.rfind(key, 0) == 0) return std::atof(l.c_str() + 4);
+    ADD_FAILURE() << "slot " << key << " missing";
+    return 0.0;
+}
+
+TEST(SymSamples, MarkedLayerGivesTheChapterAndItsNumbersHoldTogether) {
+    const DocRun r(sample_with(UPLIFT_ALL, UPLIFT_NOT_FIRST));
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+    // Eight load cases: CW_17SIJ and CW_18SYM.
+    const auto names = report_test::pdt_names(r.folder.path());
+    ASSERT_NE(std::find(names.begin(), names.end(), "CW_18SYM.PDT"), names.end());
+    const auto doc = r.doc("CW_18SYM.PDT");
+    ASSERT_GE(doc.size(), 8u);
+    EXPECT_EQ(doc[0], u8s(u8"負の周面摩擦の検討"));
+    EXPECT_EQ(doc[5], "$0  CW_SYM00.PFM    CW_SYM00.PZK");
+    EXPECT_EQ(doc[6], u8s(u8"00  ψ"));
+    EXPECT_EQ(doc.back(), "$E");
+    // Front row: Rnf,max = (Σ of the zone rows' two products) x U.
+    const int zone_rows = 3;
+    double sum = 0.0;
+    for (int i = 0; i < zone_rows; ++i) {
+        const auto row = slots(doc, "CW_SYM03.PFM", i);
+        for (const char* k : {"03", "05"}) {
+            for (const auto& l : row)
+                if (l.rfind(k, 0) == 0 && l.find(u8s(u8"─")) == std::string::npos) sum += std::atof(l.c_str() + 4);
+        }
+    }
+    const auto per = slots(doc, "CW_SYM06.PFM");
+    const double u = value(per, "01"), rnf = value(per, "04");
+    EXPECT_GT(rnf, 0.0);
+    EXPECT_NEAR(sum * u, rnf, 0.051);
+    // The stability check: Rp / 1.2 - Rnf,max as printed.
+    const auto st = slots(doc, "CW_SYM24.PFM");
+    EXPECT_NEAR(value(st, "01") / 1.2 - value(st, "02"), value(st, "03"), 0.051);
+    EXPECT_NEAR(value(st, "02"), rnf, 1e-9);
+    // Both rows are checked.
+    EXPECT_EQ(slots(doc, "CW_SYM24.PFM", 1).size(), 15u);
+}
+
+// Our rule: a structure marked on its rear row only is checked as well.
+TEST(SymSamples, RearRowOnlyMarkedStillGetsTheChapter) {
+    std::string bytes = sample_with(UPLIFT_ALL, UPLIFT_NOT_FIRST);
+    const size_t at = bytes.find(FRONT_MARKED);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, FRONT_MARKED.size(), FRONT_PLAIN);
+    const DocRun r(bytes);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+    const auto doc = r.doc("CW_18SYM.PDT");
+    ASSERT_FALSE(doc.empty());
+    EXPECT_EQ(doc.back(), "$E");
+    const auto rear = u8s(u8"$M1 〔後 杭〕");
+    bool found = false;
+    for (const auto& l : doc) found = found || l.rfind(rear, 0) == 0;
+    EXPECT_TRUE(found);
+}
+
+// The frame-method sample marks the clay of its front row; with every
+// studied tide under uplift the engine drops negative skin friction, so its
+// H.H.W.L. is studied without uplift here, as in the tests above.
+TEST(SymSamples, FrameSampleFrontRow) {
+    std::string bytes = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/FRAME.pxn");
+    const size_t at = bytes.find(UPLIFT_ALL);
+    if (at != std::string::npos) bytes.replace(at, UPLIFT_ALL.size(), UPLIFT_NOT_FIRST);
+    const DocRun r(bytes);
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+    const int n_case = std::atoi(tqr::test::read_bytes(r.folder.file("CW_KEKKA.DAT")).c_str());
+    char name[32];
+    std::snprintf(name, sizeof name, "CW_%02dSYM.PDT", n_case + 10);
+    const auto doc = r.doc(name);
+    ASSERT_GE(doc.size(), 8u);
+    EXPECT_EQ(doc[7].rfind(u8s(u8"$M1 〔前 杭〕"), 0), 0u) << doc[7];
+    // Rnf,max = (Σ2・Nsi・Li + Σqui・Li/2) x U over the printed zone rows,
+    // which run up to the zone totals.
+    double sum = 0.0;
+    size_t i = 8;
+    for (; i < doc.size() && doc[i].rfind("$0  CW_SYM04.PFM", 0) != 0; ++i) {
+        if ((doc[i].rfind("03  ", 0) == 0 || doc[i].rfind("05  ", 0) == 0) && doc[i].find(u8s(u8"─")) == std::string::npos)
+            sum += std::atof(doc[i].c_str() + 4);
+    }
+    ASSERT_LT(i, doc.size());
+    const auto per = slots(doc, "CW_SYM06.PFM");
+    const double u = value(per, "01"), rnf = value(per, "04");
+    EXPECT_GT(rnf, 0.0);
+    EXPECT_NEAR(sum * u, rnf, 0.051);
+}
+
+}  // namespace
