@@ -28,14 +28,14 @@ class Input_grid : public QTableView {
 public:
     explicit Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent = nullptr);
 
-    // Cells. A set from code never raises GridChanged; false (or
-    // Set_result::refused) for a cell outside the grid.
+    // Cells. A set from code never raises GridChanged; false for a cell
+    // outside the grid.
     QString CellText(int row, int col) const { return model_->cell(row, col); }
     bool CellText(int row, int col, const QString& text) { return model_->set_cell(row, col, text); }
     // The cells from column 0 joined by TAB. Setting a row past the last adds
     // it, up to MaxRows; cells beyond the columns are dropped and reported.
     QString RowText(int row) const { return model_->row_text(row); }
-    Set_result RowText(int row, const QString& tab_joined) { return model_->set_row_text(row, tab_joined); }
+    Row_result RowText(int row, const QString& tab_joined) { return model_->set_row_text(row, tab_joined); }
 
     int Rows() const { return model_->rows(); }
     void Rows(int n) { model_->set_rows(n); }
