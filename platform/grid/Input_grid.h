@@ -68,7 +68,8 @@ public:
     bool ColHelp(int col, const QString& text) { return model_->set_col_help(col, text); }
 
     // The status-bar panel that shows the current column's help while
-    // ShowHelp is true; a grid without one writes nothing.
+    // ShowHelp is true and the grid has the focus; a grid without one
+    // writes nothing.
     QLabel* HelpPanel() const { return help_panel_; }
     void HelpPanel(QLabel* panel) { help_panel_ = panel; }
     bool ShowHelp() const { return show_help_; }
@@ -111,12 +112,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class Grid_delegate;
 
     void apply_geometry();
+    void show_help(const QModelIndex& current);
     void move_down();
 
     tqr::forms::Form_runtime& rt_;

@@ -394,8 +394,8 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     Grid_fixture f;
     f.g.ColHelp(1, QStringLiteral("範囲上限位置を標高で入力します"));
     f.g.ColHelp(2, QStringLiteral("腐食率を入力します"));
-    f.g.setCurrentIndex(f.at(1, 1));
     f.g.ShowHelp(true);
+    f.show();
     f.g.setCurrentIndex(f.at(1, 2));
     EXPECT_EQ(panel.text(), QStringLiteral("before"));  // no HelpPanel: nothing written
 
@@ -410,6 +410,20 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     f.g.ShowHelp(false);
     f.g.setCurrentIndex(f.at(3, 1));
     EXPECT_EQ(panel.text(), QString());
+
+    // A grid the user is not in writes nothing; it writes when it gets the focus.
+    QLineEdit other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    QApplication::processEvents();
+    f.g.ShowHelp(true);
+    f.g.setCurrentIndex(f.at(3, 2));
+    EXPECT_EQ(panel.text(), QString());
+    QApplication::setActiveWindow(&f.g);
+    f.g.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(panel.text(), QStringLiteral("腐食率を入力します"));
 }
 
 TEST(GridRedraw, AFillWithRedrawOffSignalsOnceAtTheEnd) {
