@@ -80,6 +80,6 @@ void kuihan_khs(KuiIn& in, Report& rp, KuiMethod m, int c);
 void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c);
 void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m);
 void kuihan_ksj(KuiIn& in, Report& rp);
-void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m);
+void kuihan_fsm(KuiIn& in, Report& rp);
 // The whole file in the method's layout.
 void read_kuihan(Report& rp, KuiMethod m);

@@ -452,7 +452,7 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
     }
 }
 
-void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m) {
+void kuihan_fsm(KuiIn& in, Report& rp) {
     // The section holds a block per pile row when any row has negative skin
     // friction; its flag line says so.
     in.next();
@@ -488,7 +488,8 @@ void kuihan_fsm(KuiIn& in, Report& rp, KuiMethod m) {
         f.d = in.r();
         f.u = in.r();
         f.ap = in.r();
-        if (m == KuiMethod::hni) f.h = in.r();
+        // Every method's writer gives the height of an H-section here.
+        f.h = in.r();
         in.next();
         f.nt1 = in.r();
         f.nt2 = in.r();

@@ -22,5 +22,5 @@ void read_kuihan(Report& rp, KuiMethod m) {
     }
     kuihan_kou(in, rp, m);
     kuihan_ksj(in, rp);
-    kuihan_fsm(in, rp, m);
+    kuihan_fsm(in, rp);
 }

@@ -1,4 +1,71 @@
+// The limit-state checks of one situation and pile row of a pile
+// structure: punching and pull-out shear, the embedment length against the
+// axial force and against the bending moment, and the horizontal punching
+// shear at the footing end, each page numbered in turn. Only the checks the
+// calculation engine switched on are printed.
+#include <cstdio>
+
 #include "gkt.h"
 
-// Not written yet: the report has no output of this writer.
-void put_gkt_case(const Report&, FILE*, int, int) {}
+namespace {
+
+// The H-section page by the formula that governs the embedment length.
+const char* embed_page(const Report& rp, const GktRow& g) {
+    if (rp.hkui_sw == 0) return "CW_GKT05.PFM";
+    return g.i[GKI_FORMULA] == 0 ? "CW_GKT09.PFM" : "CW_GKT10.PFM";
+}
+
+void put_embed(const Report& rp, FILE* fp, const GktRow& g, int n) {
+    pdt_page(fp, false, embed_page(rp, g));
+    put_gkt_number(fp, n);
+    put_gkt_embed_slots(rp, fp, g, true);
+}
+
+void put_bend(FILE* fp, const GktRow& g, int n) {
+    const double* s = g.s;
+    pdt_page_fig(fp, false, "CW_GKT06.PFM", "CW_GKT01.PZK");
+    put_gkt_number(fp, n);
+    pdt_value(fp, 0, "%5.1f", s[GKS_FCK]);
+    pdt_value(fp, 1, "%5.2f", s[GKS_GM]);
+    pdt_value(fp, 2, "%6.1f", s[GKS_FAD]);
+    pdt_value(fp, 3, "%10.3f", s[GKS_M]);
+    pdt_value(fp, 4, "%5.2f", s[GKS_D]);
+    pdt_value(fp, 5, "%5.2f", s[GKS_GB + GKC_EMB_BEND]);
+    pdt_value(fp, 6, "%5.2f", s[GKS_GI + GKC_EMB_BEND]);
+    pdt_value(fp, 7, "%6.3f", s[GKS_L_BEND]);
+    pdt_value(fp, 8, "%6.3f", s[GKS_L]);
+    put_gkt_judge(fp, s[GKS_L_BEND], s[GKS_L]);
+}
+
+void put_horizontal(FILE* fp, const GktRow& g, int n) {
+    const double* s = g.s;
+    pdt_page(fp, false, "CW_GKT07.PFM");
+    put_gkt_number(fp, n);
+    pdt_value(fp, 0, "%5.1f", s[GKS_FCK]);
+    pdt_value(fp, 1, "%5.2f", s[GKS_GM]);
+    pdt_value(fp, 2, "%6.1f", s[GKS_FCD]);
+    pdt_value(fp, 3, "%6.1f", s[GKS_FPCD]);
+    pdt_value(fp, 4, "%8.3f", s[GKS_H]);
+    pdt_value(fp, 5, "%5.2f", s[GKS_EDGE_B]);
+    pdt_value(fp, 6, "%6.2f", s[GKS_L]);
+    pdt_value(fp, 7, "%5.2f", s[GKS_D]);
+    pdt_value(fp, 8, "%6.2f", s[GKS_TAU_H]);
+    pdt_value(fp, 9, "%5.2f", s[GKS_GB + GKC_HORIZ]);
+    pdt_value(fp, 10, "%6.1f", s[GKS_FPCD_GB]);
+    put_gkt_judge(fp, s[GKS_TAU_H], s[GKS_FPCD_GB]);
+}
+
+}  // namespace
+
+void put_gkt_case(const Report& rp, FILE* fp, int situation, int row) {
+    GktRow g{};
+    if (!gkt_row(rp, situation, row, g)) return;
+    put_gkt_heading(rp, fp, situation, row);
+    int n = 1;
+    if (g.on(GKC_PUNCH)) put_gkt_shear(rp, fp, g, false, n++);
+    if (g.on(GKC_PULL)) put_gkt_shear(rp, fp, g, true, n++);
+    if (g.on(GKC_EMB_AXIAL)) put_embed(rp, fp, g, n++);
+    if (g.on(GKC_EMB_BEND)) put_bend(fp, g, n++);
+    // Only a row pushed toward the footing end has this check.
+    if (g.on(GKC_HORIZ) && g.i[GKI_EDGE] == 1) put_horizontal(fp, g, n++);
+}

@@ -164,7 +164,10 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
         EXPECT_EQ(f.row, r + 1);
         EXPECT_DOUBLE_EQ(f.sum2[0], 480.0 + r);
         EXPECT_DOUBLE_EQ(f.sum1[0], 12.0 + r);
-        EXPECT_DOUBLE_EQ(f.h, o.method == HNI ? 1.0 : 0.0);
+        EXPECT_DOUBLE_EQ(f.d, 1.0);
+        // The height of an H-section: every method's file carries it.
+        EXPECT_DOUBLE_EQ(f.h, 0.9);
+        EXPECT_DOUBLE_EQ(f.ap, 0.785);
         EXPECT_DOUBLE_EQ(f.rnf, 150.0 + r);
         EXPECT_DOUBLE_EQ(f.di, 0.972);
         EXPECT_DOUBLE_EQ(f.lim2, 8880.0 + r);
