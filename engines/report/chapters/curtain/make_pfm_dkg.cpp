@@ -9,12 +9,36 @@ const std::vector<DkgFile>& dkg_index() {
             {"WS_DKG00.PFM", ws_dkg00},
             {"CW_DKG01.PFM", cw_dkg01},
             {"CW_DKG02.PFM", cw_dkg02},
-            // member-check formula pages and serviceability tables
+            {"CW_DKG03.PFM", cw_dkg03},
+            {"CW_DKG04.PFM", cw_dkg04},
+            {"CW_DKG05.PFM", cw_dkg05},
+            {"CW_DKG06.PFM", cw_dkg06},
+            {"CW_DKG07.PFM", cw_dkg07},
+            {"CW_DKG08.PFM", cw_dkg08},
+            {"CW_DKG09.PFM", cw_dkg09},
+            {"CW_DKG10.PFM", cw_dkg10},
+            {"CW_DKG11.PFM", cw_dkg11},
+            {"CW_DKG12.PFM", cw_dkg12},
             {"CW_DKG13.PFM", cw_dkg13},
             {"CW_DKG14.PFM", cw_dkg14},
             {"CW_DKG15.PFM", cw_dkg15},
             {"CW_DKG16.PFM", cw_dkg16},
-            // member-check tables, figures, chloride pages, fatigue pages
+            {"CW_DKG17.PFM", cw_dkg17},
+            {"CW_DKG18.PFM", cw_dkg18},
+            {"CW_DKG19.PFM", cw_dkg19},
+            {"CW_DKG20.PFM", cw_dkg20},
+            {"CW_DKG03.PZK", cw_dkg03_fig},
+            {"CW_DKG05.PZK", cw_dkg05_fig},
+            {"CW_DKG06.PZK", cw_dkg06_fig},
+            {"CW_DKG25.PFM", cw_dkg25},
+            {"CW_DKG26.PFM", cw_dkg26},
+            {"CW_DKG27.PFM", cw_dkg27},
+            {"CW_DKG25.PZK", cw_dkg25_fig},
+            {"CW_DKG27.PZK", cw_dkg27_fig},
+            {"CW_DKG30.PFM", cw_dkg30},
+            {"CW_DKG31.PFM", cw_dkg31},
+            {"CW_DKG32.PFM", cw_dkg32},
+            // fatigue pages
     };
     return index;
 }
