@@ -68,3 +68,27 @@ void cw_dkg27_fig(const char* name);
 void cw_dkg30(const char* name);
 void cw_dkg31(const char* name);
 void cw_dkg32(const char* name);
+
+// Fatigue checks.
+void cw_dkh00(const char* name);
+void cw_dkh00_fig(const char* name);
+void cw_dkh01(const char* name);
+void cw_dkh02(const char* name);
+void cw_dkh03(const char* name);
+void cw_dkh04(const char* name);
+void cw_dkh05(const char* name);
+void cw_dkh06(const char* name);
+void cw_dkh07(const char* name);
+void cw_dkh08(const char* name);
+void cw_dkh09(const char* name);
+void cw_dkh10(const char* name);
+void cw_dkh11(const char* name);
+void cw_dkh12(const char* name);
+void cw_dkh13(const char* name);
+void cw_dkh14(const char* name);
+void cw_dkh15(const char* name);
+void cw_dkh16(const char* name);
+void cw_dkh17(const char* name);
+void cw_dkh18(const char* name);
+void cw_dkh19(const char* name);
+void cw_dkh20(const char* name);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,25 @@ inline cw_siyou_rec goda(double shift = 0.0) {
     return r;
 }
 
-inline void put_siyou(const InFolder& dir, const char* name, const cw_siyou_rec& r) { dir.put(name, cw_siyou_image(r)); }
+// A fatigue record without waves, of the Goda form.
+inline cw_hirou_rec no_waves() {
+    cw_hirou_rec f;
+    f.hats_sw = 1;
+    return f;
+}
+
+inline void put_hirou(const InFolder& dir, const std::string& name, const cw_hirou_rec& f, const cw_hirou2_rec& f2) {
+    dir.put(name, cw_hirou_image(f, f2));
+}
+
+// The serviceability record of a side, with the side's fatigue record
+// ("CW_HIROU..." of the same number) unless one is there already.
+inline void put_siyou(const InFolder& dir, const char* name, const cw_siyou_rec& r) {
+    dir.put(name, cw_siyou_image(r));
+    std::string hirou = name;
+    hirou.replace(hirou.find("SIYOU"), 5, "HIROU");
+    if (!std::filesystem::exists(dir.file(hirou))) put_hirou(dir, hirou, no_waves(), cw_hirou2_rec{});
+}
 
 // The document without its title and date lines.
 inline Lines body(const InFolder& dir) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -72,6 +73,10 @@ TEST_F(CwdLsSoiha, OneSideChapter) {
     const auto pages = force_pages(doc);
     ASSERT_EQ(pages.size(), 1u);
     check_forces(pages[0]);
+    // Five fatigue waves: one wave page.
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_DKH02.PFM") +
+                      std::count(doc.begin(), doc.end(), "$0  CW_DKH03.PFM"),
+              1);
 }
 
 class CwdLsLimit2 : public ::testing::Test {
@@ -93,6 +98,42 @@ TEST_F(CwdLsLimit2, TwoSideChapter) {
     const auto pages = force_pages(doc);
     ASSERT_EQ(pages.size(), 2u);
     for (const auto& p : pages) check_forces(p);
+    // Six fatigue waves: two wave pages on each side.
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_DKH02.PFM") +
+                      std::count(doc.begin(), doc.end(), "$0  CW_DKH03.PFM"),
+              4);
+}
+
+// The second value of line k after the curtain-wall label of the second
+// result file (k 7: f'ck, f'cd ...; k 8: fyk, fyd ...).
+double cwall2_value(const SampleRun& run, int k) {
+    const Lines l = report_test::read_lines(run.file("cwall2.sik"));
+    for (size_t i = 0; i < l.size(); ++i)
+        if (l[i].rfind("$cwdk_g.h", 0) == 0 && i + k < l.size()) {
+            double a = 0, b = 0;
+            std::sscanf(l[i + k].c_str(), "%lf %lf", &a, &b);
+            return b;
+        }
+    return 0;
+}
+
+// The sea side's flexural capacity from the printed bar and factors:
+// Mud = As・fyd・d(1 - pw・fyd/(1.7 f'cd))/γb (hand for LIMIT2: 6698 mm2 x 345 x
+// 680 mm x (1 - 0.00985 x 345/(1.7 x 23.1))/1.15 = 1248.15 kN・m).
+TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
+    ASSERT_EQ(run_->exit_code(), 0) << run_->output();
+    const Lines doc = report_test::read_cp932_lines(run_->file(cwd_name(*run_)));
+    auto it = std::find(doc.begin(), doc.end(), "$1  CW_DKG17.PFM");
+    if (it == doc.end()) it = std::find(doc.begin(), doc.end(), "$1  CW_DKG18.PFM");
+    ASSERT_NE(it, doc.end());
+    std::map<int, double> v;
+    for (++it; it != doc.end() && (*it)[0] != '$'; ++it) v[std::atoi(it->substr(0, 2).c_str())] = std::atof(it->c_str() + 4);
+    const double fcd = cwall2_value(*run_, 7), fyd = cwall2_value(*run_, 8);
+    ASSERT_GT(fcd, 0.0);
+    const double as = v.at(7) * 100.0, d = v.at(4) * 10.0, pw = v.at(8), gb = v.at(9);
+    const double mud = as * fyd * d * (1.0 - pw * fyd / (1.7 * fcd)) / gb / 1.0e6;
+    EXPECT_NEAR(v.at(10), mud, 2e-4 * mud);
+    EXPECT_NEAR(v.at(10), 1248.15, 0.01);
 }
 
 }  // namespace
