@@ -68,10 +68,8 @@ TEST(CwdLsHirou, RowLabels) {
     auto labels = [](int n) {
         Lines out;
         const Lines doc = hirou_doc(waves(n), results());
-        const auto end = std::find(doc.begin(), doc.end(), "$1  CW_DKH01.PFM" );
         for (const std::string& l : doc)
             if (l.rfind("99  ", 0) == 0) out.push_back(l);
-        (void)end;
         return out;
     };
     // Stress table then shear table, crest then trough.

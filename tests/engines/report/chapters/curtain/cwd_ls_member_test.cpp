@@ -39,10 +39,10 @@ Report member_report(int jisin, int hibi, int enka) {
     return rp;
 }
 
-Lines member_doc(const Report& rp) {
+Lines member_doc(Report rp) {
     InFolder dir;
     put_siyou(dir, "CW_SIYOU.SIK", goda());
-    make_pdt_cwd_ls(const_cast<Report&>(rp));
+    make_pdt_cwd_ls(rp);
     return body(dir);
 }
 
@@ -110,10 +110,6 @@ TEST(CwdLsMember, UltimateTablesByEarthquake) {
 
 // Each judgement is OK up to its limit, equality included, and OUT above it.
 TEST(CwdLsMember, JudgementsAtTheirLimits) {
-    struct Case {
-        const char* what;
-        double ok_at, out_at;
-    };
     for (const double v : {1.0, 1.0001}) {
         Report rp = member_report(1, 2, 2);
         CwKg& c = rp.cw_kg[0];
