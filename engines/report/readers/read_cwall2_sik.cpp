@@ -108,6 +108,13 @@ void line_of(SikIn& in, std::initializer_list<double*> vals) {
     for (double* v : vals) *v = sik_d(in);
 }
 
+// Whether the current line holds a further value.
+bool more_on_line(const SikIn& in) {
+    for (const char* p = in.line; *p != '\0'; ++p)
+        if (*p != ' ' && *p != '\n' && *p != '\r') return true;
+    return false;
+}
+
 void curtain_ls(SikIn& in, Report& rp, CwKg& c) {
     c.nm = sik_text_line(in, SIK_NM_LEN);
     sik_next(in);
@@ -132,6 +139,8 @@ void curtain_ls(SikIn& in, Report& rp, CwKg& c) {
     c.pitch = sik_d(in);
     c.as = sik_d(in);
     c.pw = sik_d(in);
+    // The engine adds a 1 when no bar of its list passes every check.
+    if (more_on_line(in)) c.ng = sik_code(in, "ng", 0, 1);
     line_of(in, {&c.mud[0], &c.mud[1], &c.rat_m[0], &c.rat_m[1]});
     line_of(in, {&c.beta_d, &c.beta_p, &c.beta_n, &c.fvcd_u, &c.fvcd_s});
     line_of(in, {&c.vcd[0], &c.vcd[1], &c.vcd[2], &c.rat_v[0], &c.rat_v[1]});

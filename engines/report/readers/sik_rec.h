@@ -234,6 +234,7 @@ struct CwKg {
     double k1 = 0, k2 = 0, k3 = 0, k = 0, j = 0, sse = 0, eps = 0, w = 0, wk = 0, wlim = 0, es = 0, ec = 0, n = 0;
     double vcd7 = 0, rat_v7 = 0;
     double wl = 0, dd = 0, cd = 0;
+    int ng = 0;  // 1: no bar passed every check; the record holds the last one checked
 };
 
 // Other external forces given by the user.

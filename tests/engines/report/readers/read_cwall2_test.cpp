@@ -24,7 +24,7 @@ std::string vals(int line, int n, bool ints = false) {
 }
 
 // Limit-state file of one pile row with both faces and the chloride line.
-std::string limit_state_file(bool chloride) {
+std::string limit_state_file(bool chloride, const char* ng_mark = "") {
     std::string f = sik_test::settings_one_row() + report_test::crlf({vals(1, 7)});
     f += report_test::crlf({"$gkui_t.h  杭頭部結合計算(限界状態設計法)"});
     for (int d = 0; d < 2; ++d) {
@@ -40,7 +40,7 @@ std::string limit_state_file(bool chloride) {
         f += report_test::crlf({side == 0 ? "H.W.L" : "L.W.L", "1 2 0 " + vals(b + 2, 1), vals(b + 3, 4),
                                 vals(b + 4, 4), vals(b + 5, 6), vals(b + 6, 6), vals(b + 7, 5), vals(b + 8, 5),
                                 vals(b + 9, 3), vals(b + 10, 3), vals(b + 11, 3), vals(b + 12, 4),
-                                "16 16.000000 5 200.000000 9.930000 0.0024830", vals(b + 14, 4), vals(b + 15, 5),
+                                std::string("16 16.000000 5 200.000000 9.930000 0.0024830") + (side == 1 ? ng_mark : ""), vals(b + 14, 4), vals(b + 15, 5),
                                 vals(b + 16, 5), vals(b + 17, 8), vals(b + 18, 5), vals(b + 19, 2)});
         if (chloride) f += report_test::crlf({vals(b + 20, 8)});
     }
@@ -109,6 +109,25 @@ TEST(ReadCwall2, LimitStateBothFacesAndChloride) {
         EXPECT_DOUBLE_EQ(a.wl, chloride ? 8008.0 : 0.0);
         EXPECT_DOUBLE_EQ(rp.gaibu.enka_gi, chloride ? 11007.0 : 0.0);
     }
+}
+
+// The engine marks a plate for which no bar passes with a 1 after its bar
+// line's six values; any other mark is a damaged file.
+TEST(ReadCwall2, NoPassingBarMark) {
+    {
+        report_test::InFolder dir;
+        dir.put("CWALL2.SIK", limit_state_file(false, " 1"));
+        Report rp = one_row(1, 1, 1);
+        read_cwall2_sik(rp);
+        ASSERT_EQ(rp.cw_kg.size(), 2u);
+        EXPECT_EQ(rp.cw_kg[0].ng, 0);
+        EXPECT_EQ(rp.cw_kg[1].ng, 1);
+        EXPECT_DOUBLE_EQ(rp.cw_kg[1].pw, 0.002483);
+    }
+    report_test::InFolder dir;
+    dir.put("CWALL2.SIK", limit_state_file(false, " 2"));
+    Report rp = one_row(1, 1, 1);
+    EXPECT_EXIT(read_cwall2_sik(rp), ::testing::ExitedWithCode(1), "CWALL2.SIK");
 }
 
 TEST(ReadCwall2, SheetPileMethodsHaveNoCurtainWallAndTruncationStops) {

@@ -1,0 +1,166 @@
+// "部材の検討" of one side: the formula pages, the ultimate bending and
+// shear tables for the wave case and, when checked, the earthquake, then
+// the serviceability tables: the crack width, the shear crack and, with the
+// chloride check, the chloride ions at the rebar.
+//
+// Every judgement is OK at equality, as each page prints its criterion with
+// "≦" (γi・Md/Mud≦1.0, w≦wlim, Vd≦0.7・Vcd). When the engine found no bar that
+// passes every check, the record holds the last bar it checked, and the
+// tables show it with its OUT verdicts.
+#include <cstdio>
+
+#include "cwd_ls.h"
+
+namespace {
+
+void judge(FILE* fp, int slot, bool ok) {
+    if (ok) {
+        pdt_value(fp, slot, "    OK   ");
+    } else {
+        pdt_value(fp, slot, "   OUT   ");
+    }
+}
+
+void formula_pages(const Report& rp, FILE* fp) {
+    pdt_page(fp, true, "BLANK00.PFM");
+    pdt_page_fig(fp, false, "CW_DKG03.PFM", "CW_DKG03.PZK");
+    pdt_page(fp, false, "CW_DKG04.PFM");
+    if (rp.gaibu.hibi_sw == 1) {
+        pdt_page_fig(fp, false, "CW_DKG05.PFM", "CW_DKG05.PZK");
+    } else {
+        pdt_page_fig(fp, false, "CW_DKG06.PFM", "CW_DKG06.PZK");
+    }
+    pdt_page(fp, false, "CW_DKG07.PFM");
+    pdt_page(fp, false, "CW_DKG08.PFM");
+    if (rp.gaibu.enka_sw == 2) {
+        pdt_page_fig(fp, false, "CW_DKG25.PFM", "CW_DKG25.PZK");
+        pdt_page(fp, false, "CW_DKG26.PFM");
+        pdt_page_fig(fp, false, "CW_DKG27.PFM", "CW_DKG27.PZK");
+    }
+}
+
+void bending_table(FILE* fp, const CwKg& c) {
+    pdt_page(fp, true, c.jisin != 0 ? "CW_DKG17.PFM" : "CW_DKG18.PFM");
+    char bar[16];
+    std::snprintf(bar, sizeof bar, "D%d", c.dia);
+    for (int t = 0; t <= (c.jisin != 0 ? 1 : 0); ++t) {
+        const int b = 20 * t;
+        pdt_value(fp, b + 0, "%9.3f", c.md[t]);
+        pdt_value(fp, b + 1, "%9.1f", c.b_cm);
+        pdt_value(fp, b + 2, "%9.1f", c.h_cm);
+        pdt_value(fp, b + 3, "%9.1f", c.d1_cm);
+        pdt_value(fp, b + 4, "%9.1f", c.d_cm);
+        pdt_value(fp, b + 5, "%9s", bar);
+        pdt_value(fp, b + 6, "%9.0f", c.pitch);
+        pdt_value(fp, b + 7, "%9.2f", c.as);
+        pdt_value(fp, b + 8, "%9.6f", c.pw);
+        pdt_value(fp, b + 9, "%9.2f", c.gb_m[t]);
+        pdt_value(fp, b + 10, "%9.3f", c.mud[t]);
+        pdt_value(fp, b + 11, "%9.2f", c.gi[t]);
+        judge(fp, b + 12, c.rat_m[t] <= 1.0);  // written before the ratio, though its row is below
+        pdt_value(fp, b + 13, "%9.3f", c.rat_m[t]);
+    }
+}
+
+void shear_table(FILE* fp, const CwKg& c) {
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_page(fp, false, c.jisin != 0 ? "CW_DKG19.PFM" : "CW_DKG20.PFM");
+    for (int t = 0; t <= (c.jisin != 0 ? 1 : 0); ++t) {
+        const int b = 20 * t;
+        pdt_value(fp, b + 0, "%9.3f", c.vd[t]);
+        pdt_value(fp, b + 1, "%9.3f", c.beta_d);
+        pdt_value(fp, b + 2, "%9.3f", c.beta_p);
+        pdt_value(fp, b + 3, "%9.3f", c.beta_n);
+        pdt_value(fp, b + 4, "%9.3f", c.fvcd_u);
+        pdt_value(fp, b + 5, "%9.2f", c.gb_v[t]);
+        pdt_value(fp, b + 6, "%9.3f", c.vcd[t]);
+        pdt_value(fp, b + 7, "%9.2f", c.gi[t]);
+        judge(fp, b + 8, c.rat_v[t] <= 1.0);
+        pdt_value(fp, b + 9, "%9.3f", c.rat_v[t]);
+    }
+}
+
+void crack_table(const Report& rp, FILE* fp, const CwKg& c) {
+    pdt_page(fp, false, "BLANK00.PFM");
+    const bool first = rp.gaibu.hibi_sw == 1;
+    pdt_page(fp, false, first ? "CW_DKG09.PFM" : "CW_DKG10.PFM");
+    int k = 0;
+    pdt_value(fp, k++, "%9.3f", c.md[2]);
+    pdt_value(fp, k++, "%9.3f", c.k1);
+    if (!first) {
+        pdt_value(fp, k++, "%9.3f", c.k2);
+        pdt_value(fp, k++, "%9.3f", c.k3);
+    }
+    pdt_value(fp, k++, "%9.1f", c.c_cm);
+    pdt_value(fp, k++, "%9.0f", c.pitch);
+    pdt_value(fp, k++, "%9.1f", c.phi);
+    pdt_value(fp, k++, "%9.0f", c.n);
+    pdt_value(fp, k++, "%9.6f", c.k);
+    pdt_value(fp, k++, "%9.6f", c.j);
+    pdt_value(fp, k++, "%9.3f", c.sse);
+    pdt_value(fp, k++, "%9.2f", c.es);
+    pdt_value(fp, k++, "%9.2f", c.eps);
+    pdt_value(fp, k++, "%9.6f", c.w);
+    pdt_value(fp, k++, "%9.6f", c.wk);
+    pdt_value(fp, k++, "%9.6f", c.wlim);
+    judge(fp, k, c.w <= c.wlim);
+}
+
+void shear_crack_table(FILE* fp, const CwKg& c) {
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_page(fp, false, "CW_DKG11.PFM");
+    pdt_value(fp, 0, "%9.3f", c.vd[2]);
+    pdt_value(fp, 1, "%9.3f", c.beta_d);
+    pdt_value(fp, 2, "%9.3f", c.beta_p);
+    pdt_value(fp, 3, "%9.3f", c.beta_n);
+    pdt_value(fp, 4, "%9.3f", c.fvcd_s);
+    pdt_value(fp, 5, "%9.2f", c.gb_v[2]);
+    pdt_value(fp, 6, "%9.3f", c.vcd[2]);
+    pdt_value(fp, 7, "%9.3f", c.vcd7);
+    judge(fp, 9, c.rat_v7 <= 1.0);  // slot 08 is not used
+}
+
+void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
+    const SikGaibu& g = rp.gaibu;
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_page(fp, false, "CW_DKG12.PFM");
+    pdt_value(fp, 0, "%9.0f", rp.taiyo_nensu);
+    pdt_value(fp, 1, "%9.3f", g.enka_w);
+    pdt_value(fp, 2, "%9.3f", g.enka_c0);
+    pdt_value(fp, 3, "%9.2f", g.gcl);
+    pdt_value(fp, 4, "%9.3f", g.enka_dk);
+    pdt_value(fp, 5, "%9.3f", c.sse);
+    pdt_value(fp, 6, "%9.2f", c.es);
+    pdt_value(fp, 7, "%9.3f", c.eps);
+    pdt_value(fp, 8, "%9.6f", c.w);
+    pdt_value(fp, 9, "%9.6f", c.wlim);
+    pdt_value(fp, 10, "%9.6f", c.wl);
+    pdt_value(fp, 11, "%9.1f", c.c_cm);
+    pdt_value(fp, 12, "%9.3f", c.dd);
+    pdt_value(fp, 13, "%9.3f", c.cd);
+    pdt_value(fp, 14, "%9.3f", g.enka_lim);
+    pdt_value(fp, 15, "%9.2f", g.enka_gi);
+    // Without a corrosion limit the ratio has no value and the check fails.
+    if (g.enka_lim > 0.0) {
+        const double r = g.enka_gi * c.cd / g.enka_lim;
+        pdt_value(fp, 16, "%9.6f", r);
+        judge(fp, 17, r <= 1.0);
+    } else {
+        pdt_value(fp, 16, "%9s", "―");
+        judge(fp, 17, false);
+    }
+}
+
+}  // namespace
+
+void put_cwd_member(const Report& rp, FILE* fp, const CwdSide& side) {
+    const CwKg& c = rp.cw_kg[side.s];
+    pdt_head(fp, side.level(), "部材の検討");
+    formula_pages(rp, fp);
+    bending_table(fp, c);
+    shear_table(fp, c);
+    crack_table(rp, fp, c);
+    shear_crack_table(fp, c);
+    if (rp.gaibu.enka_sw == 2) chloride_table(rp, fp, c);
+    pdt_page(fp, false, "BLANK00.PFM");
+}
