@@ -2,6 +2,7 @@
 // borderless frame without caption, so the inner-tab rule enables a tab's
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
+#include "Screen1.h"
 #include "Screens.h"
 
 namespace screens {
@@ -34,6 +35,12 @@ Screen_row placed_option(const char* array, int16_t index, const char* caption, 
     return r;
 }
 
+// A screen's inner frames followed by the rows of its own controls.
+std::vector<Screen_row> joined(std::vector<Screen_row> frames, std::vector<Screen_row> rows) {
+    frames.insert(frames.end(), rows.begin(), rows.end());
+    return frames;
+}
+
 Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
     Screen_table t;
     t.tabs_array = "tab_gm";
@@ -46,7 +53,8 @@ Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
 
 const std::vector<Screen_table>& screen_tables() {
     static const std::vector<Screen_table> tables{
-        screen(0, {inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)}),
+        screen(0, joined({inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)},
+                         screen1_rows())),
         screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
         screen(2, {}),
         screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
