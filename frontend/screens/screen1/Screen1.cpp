@@ -1,6 +1,9 @@
 #include "Screen1.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QTabWidget>
 
 #include "Input_grid.h"
 #include "Screens.h"
@@ -11,6 +14,40 @@ namespace screens {
 namespace {
 // Room for the header and the five rows that a set-up offers (twips).
 constexpr int Fsk_grid_height = 600 + 5 * 300 + 100;
+// Numbers take a narrow box, so the inner tabs hold their frames side by side.
+constexpr int Number_box_pixels = 58;
+constexpr int Name_box_pixels = 110;
+constexpr int Pattern_list_characters = 13;
+
+// Frames packed tightly, each column's frames kept at the top.
+void compact(tqr::forms::Form_controls& form, QWidget* screen) {
+    for (const auto& c : form.all()) {
+        QWidget* w = c->widget();
+        if (!screen->isAncestorOf(w)) continue;
+        if (c->kind() == tqr::forms::Kind::frame) {
+            auto* grid = qobject_cast<QGridLayout*>(w->layout());
+            if (!grid) continue;
+            const auto& frame = static_cast<const tqr::forms::Frame&>(*c);
+            grid->setVerticalSpacing(2);
+            grid->setHorizontalSpacing(4);
+            if (frame.border()) {
+                // The caption stands inside the frame's contents: room for it above the rows.
+                grid->setContentsMargins(6, w->fontMetrics().height() + 2, 6, 4);
+            } else {
+                grid->setContentsMargins(0, 0, 0, 0);
+                grid->setRowStretch(grid->rowCount(), 1);
+            }
+        } else if (c->kind() == tqr::forms::Kind::text && !(c->array() == "txt_gm1" && c->index() == 0)) {
+            const bool name = c->array() == "txt_gm1" && c->index() == 10;
+            w->setFixedWidth(name ? Name_box_pixels : Number_box_pixels);
+        } else if (c->kind() == tqr::forms::Kind::combo && c->array() == "cbo_gm1") {
+            auto* list = static_cast<QComboBox*>(w);
+            list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            list->setMinimumContentsLength(Pattern_list_characters);
+        }
+    }
+}
+
 }  // namespace
 
 Screen1::Screen1(Screens& s) : s_(s) {
@@ -25,6 +62,10 @@ Screen1::Screen1(Screens& s) : s_(s) {
         OFLG_Fsk[i] = grid;
     }
     for (int16_t i = 0; i < 3; ++i) s.form.img("Img_gm1", i).setPicture(structure_figure(i));
+    // Until the option rules pick the figure of the loaded structure.
+    s.form.img("Img_gm1", 1).setVisible(false);
+    s.form.img("Img_gm1", 2).setVisible(false);
+    compact(s.form, s.tab_gm(0).widget());
     s.form.on("Cbo_gm11").Click = [this](int16_t) { Cbo_gm11_Click(); };
     s.form.on("cbo_gm1").GotFocus = [this](int16_t i) { cbo_gm1_GotFocus(i); };
     install();
