@@ -3,6 +3,7 @@
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
 #include "Screen1.h"
+#include "Screen7.h"
 #include "Screens.h"
 
 namespace screens {
@@ -60,7 +61,7 @@ const std::vector<Screen_table>& screen_tables() {
         screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
         screen(4, {}),
         screen(5, {}),
-        screen(6, {inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}),
+        screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
         screen(7, {inner_frame("fra_gm18", 0, 0)}),
         // The zoom options of the schematic view, at their given places.
         screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),

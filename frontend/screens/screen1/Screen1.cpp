@@ -77,6 +77,7 @@ Screen1::~Screen1() = default;
 void Screen1::install() {
     s_.branch[1] = branch();
     s_.procs.cbo_gm1_Click = [this](int16_t i) { cbo_gm1_Click(i); };
+    s_.procs.opt_gm2_Click = [this](int16_t i) { opt_gm2_Click(i); };
 }
 
 void Screen1::show_grid(int i, bool shown) {

@@ -61,6 +61,9 @@ public:
     void Fsk_read();
     bool Fsk_changed();  // the compare of the grids of the record's pile rows
 
+    // Enabled rules of the calculation options (inner tab 2).
+    void opt_gm2_Click(int16_t index);
+
     // Study pattern of the tide levels.
     void cbo_gm1_GotFocus(int16_t index);
     void cbo_gm1_Click(int16_t index);
