@@ -27,6 +27,16 @@ Screen7::Screen7(Screens& s) : s_(s) {
         }
         OFLG_Doso[i] = grid;
     }
+    // A caption stands inside its frame's contents: room for it above the rows.
+    for (int16_t i : s.form.indexes("fra_gm17")) {
+        QWidget* w = s.form.fra("fra_gm17", i).inner();
+        if (auto* grid = qobject_cast<QGridLayout*>(w->layout())) {
+            grid->setContentsMargins(6, w->fontMetrics().height() + 2, 6, 4);
+            grid->setVerticalSpacing(2);
+            // The side columns keep their rows at the top.
+            if (i == 2 || i == 4) grid->setRowStretch(grid->rowCount(), 1);
+        }
+    }
     for (int16_t i : {0, 1, 2, 6}) s.form.txt("txt_gm10", i).widget()->setFixedWidth(Number_box_pixels);
     s.form.txt("txt_gm16", 6).widget()->setFixedWidth(Number_box_pixels);
     s.form.on("cmd_gm17").Click = [this](int16_t i) { cmd_gm17_Click(i); };
