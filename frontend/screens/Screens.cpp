@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include "Screen1.h"
+#include "Screen7.h"
 #include "frmMain.h"
 
 namespace screens {
@@ -22,6 +24,8 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
         build_rows(form, table, tabs);
     }
     wire_handlers();
+    screen1 = std::make_unique<Screen1>(*this);
+    screen7 = std::make_unique<Screen7>(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ class frmMain;
 struct Project;
 
 namespace screens {
+
+class Screen1;
+class Screen7;
 
 // One screen's part of the three binding procedures.
 struct Branch {
@@ -64,6 +68,10 @@ struct Procs {
     // Wave grids of screen 2: grid 0..2, formula index 0..2.
     std::function<void(int16_t, int16_t)> Wave_show = [](int16_t, int16_t) {};
     std::function<void(int16_t)> Wave_read = [](int16_t) {};
+    // Screen 8: Enabled of the horizontal positions of the vertical forces
+    // (labels, units and boxes of both load situations), set by the
+    // calculation-method rules of screen 1.
+    std::function<void(bool)> Gai_x_Enabled = [](bool) {};
 };
 
 // Fills every hook of `procs` with a double that appends its call, as
@@ -88,6 +96,10 @@ public:
     tqr::forms::Form_controls form;
     std::array<Branch, 9> branch;  // 1 .. 8; 0 unused
     Procs procs;
+    // Screen 1's grids, side list and study-pattern rule.
+    std::unique_ptr<Screen1> screen1;
+    // Screen 7's soil-layer grids, working copies and copy command.
+    std::unique_ptr<Screen7> screen7;
 
     void Screen_load(int16_t n);
     void Screen_store(int16_t n);

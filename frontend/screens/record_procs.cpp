@@ -38,6 +38,7 @@ void record_procs(Procs& p, std::vector<std::string>& log) {
         log.push_back("Wave_show(" + std::to_string(grid) + ", " + std::to_string(formula) + ")");
     };
     p.Wave_read = one("Wave_read");
+    p.Gai_x_Enabled = [&log](bool on) { log.push_back(std::string("Gai_x_Enabled(") + (on ? "True" : "False") + ")"); };
 }
 
 }  // namespace screens

@@ -2,6 +2,8 @@
 // borderless frame without caption, so the inner-tab rule enables a tab's
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
+#include "Screen1.h"
+#include "Screen7.h"
 #include "Screens.h"
 
 namespace screens {
@@ -34,6 +36,12 @@ Screen_row placed_option(const char* array, int16_t index, const char* caption, 
     return r;
 }
 
+// A screen's inner frames followed by the rows of its own controls.
+std::vector<Screen_row> joined(std::vector<Screen_row> frames, std::vector<Screen_row> rows) {
+    frames.insert(frames.end(), rows.begin(), rows.end());
+    return frames;
+}
+
 Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
     Screen_table t;
     t.tabs_array = "tab_gm";
@@ -46,13 +54,14 @@ Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
 
 const std::vector<Screen_table>& screen_tables() {
     static const std::vector<Screen_table> tables{
-        screen(0, {inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)}),
+        screen(0, joined({inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)},
+                         screen1_rows())),
         screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
         screen(2, {}),
         screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
         screen(4, {}),
         screen(5, {}),
-        screen(6, {inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}),
+        screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
         screen(7, {inner_frame("fra_gm18", 0, 0)}),
         // The zoom options of the schematic view, at their given places.
         screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),

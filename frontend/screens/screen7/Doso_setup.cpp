@@ -1,0 +1,71 @@
+#include "Input_grid.h"
+#include "Screen7.h"
+#include "Screens.h"
+#include "frmMain.h"
+
+namespace screens {
+namespace {
+
+constexpr int Header_height = 600;
+constexpr int Label_width = 400;
+constexpr int Value_width = 900;
+constexpr int Width_margin = 110;
+constexpr int Height_margin = 112;
+
+const char* const Headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
+                                        " Kh値の計算方法", "N値(回)",        "地盤反力係数 Kh", "変形係数 E0"};
+const char* const Help[Doso_cols] = {
+    "",
+    "土層の上限の標高を入力します",
+    "粘土層の粘着基準線(DL)での粘着力（C0:kN/m2）を入力します　入力値より土層の上・下限の粘着力を計算します",
+    "粘土層の粘着勾配（kN/m3）を入力します　入力値より土層の上・下限の粘着力を計算します",
+    "支持力検討時／負の周面摩擦検討時の周面摩擦の作用を指定します　最後の層は必ず｢支持地盤｣を指定して下さい",
+    "地盤反力係数の計算方法を指定します",
+    "土層のN値を入力します",
+    "横方向地盤反力係数（kN/m3）を入力します（kh値直接入力を指定した場合に使用）",
+    "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用",
+};
+
+}  // namespace
+
+// Kh takes input only in rows of method 1 and E0 only in rows of method 5;
+// a row without a method takes both.
+void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
+    g.Redraw(false);
+    g.ClearGrid();
+    g.Rows(Doso_rows);
+    g.Cols(Doso_cols);
+    g.FixedCols(1);
+    g.FixedRows(1);
+    g.RowHeight(0, Header_height);
+    g.ColWidth(0, Label_width);
+    for (int c = 1; c < Doso_cols; ++c) g.ColWidth(c, Value_width);
+    for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Headers[c]));
+    for (int c = 1; c <= 3; ++c) g.ColFormat(c, QStringLiteral("#0.000"));
+    g.ColFormat(4, QString());
+    g.ColFormat(5, QString());
+    for (int c = 6; c <= 8; ++c) g.ColFormat(c, QStringLiteral("#0.0"));
+    g.SetupValue(4);
+    g.ColAlign(0, tqr::grid::Centre_align);
+    g.ColKind(4, tqr::grid::Choice_kind);
+    g.ColKind(5, tqr::grid::Choice_kind);
+    g.ColList(4, QString::fromUtf8(Doso_friction_list));
+    g.ColList(5, QString::fromUtf8(Doso_method_list));
+    for (int c = 1; c < Doso_cols; ++c) g.ColHelp(c, QString::fromUtf8(Help[c]));
+    g.HelpPanel(s_.win.StatusBar1_panel1);
+    g.ShowHelp(true);
+    for (const char* m : {"2", "3", "4", "5", "6"}) g.LockRule(7, 5, QString::fromLatin1(m));
+    for (const char* m : {"1", "2", "3", "4", "6"}) g.LockRule(8, 5, QString::fromLatin1(m));
+    g.SetupCall(true, 0);
+    g.GridKey(QStringLiteral("Doso"));
+    int width = Width_margin;
+    for (int c = 0; c < Doso_cols; ++c) width += g.ColWidth(c);
+    int height = Height_margin;
+    for (int r = 0; r < Doso_rows; ++r) height += g.RowHeight(r);
+    g.ControlWidth(width);
+    g.ControlHeight(height);
+    g.setFixedHeight(s_.form.runtime().to_pixels_y(height));
+    g.Redraw(true);
+}
+
+}  // namespace screens
