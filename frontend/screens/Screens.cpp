@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "frmMain.h"
+#include "screen5.h"
 
 namespace screens {
 
@@ -22,6 +23,9 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
         build_rows(form, table, tabs);
     }
     wire_handlers();
+    // Screen 5, pile dimensions.
+    screen5::setup_screen5(*this);
+    win.screens.Pile_lists = [this] { screen5::Pile_lists(*this); };
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
@@ -31,6 +35,7 @@ Screens::~Screens() {
     win.screens.Screen_store_current = [] {};
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
+    win.screens.Pile_lists = [] {};
 }
 
 // Each array's events go to the procedure of its part, looked up when the

@@ -3,6 +3,7 @@
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
 #include "Screens.h"
+#include "screen5.h"
 
 namespace screens {
 namespace {
@@ -50,7 +51,7 @@ const std::vector<Screen_table>& screen_tables() {
         screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
         screen(2, {}),
         screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
-        screen(4, {}),
+        screen(4, screen5::screen5_rows()),
         screen(5, {}),
         screen(6, {inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}),
         screen(7, {inner_frame("fra_gm18", 0, 0)}),
