@@ -4,6 +4,7 @@
 
 #include "frmMain.h"
 #include "screen5.h"
+#include "screen6.h"
 
 namespace screens {
 
@@ -26,6 +27,8 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     // Screen 5, pile dimensions.
     screen5::setup_screen5(*this);
     win.screens.Pile_lists = [this] { screen5::Pile_lists(*this); };
+    // Screen 6, installation conditions.
+    screen6::setup_screen6(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

@@ -50,7 +50,7 @@ struct Rows {
         return r;
     }
     void option(int16_t index, const char* caption, int16_t frame, int top) {
-        add("opt_gm8", index, Kind::option, caption, "fra_gm8", frame, {120, top, 2000, 255});
+        add("opt_gm8", index, Kind::option, caption, "fra_gm8", frame, {60, top, 1830, 255});
     }
 };
 
@@ -76,7 +76,7 @@ void pair_rows(Rows& t, int16_t frame, int first_row, const std::vector<Pair_row
         if (r.letter_label >= 0) t.label(r.letter_label, r.letter, frame, {1700, top + 30, 240, 240});
         t.text(r.base, frame, Front_left, top);
         t.text(static_cast<int16_t>(r.base + 1), frame, Rear_left, top);
-        if (r.unit_label >= 0) t.label(r.unit_label, r.unit, frame, {4320, top + 30, 600, 240});
+        if (r.unit_label >= 0) t.label(r.unit_label, r.unit, frame, {4290, top + 30, 450, 240});
     }
 }
 
@@ -96,7 +96,7 @@ void headings(Rows& t, int16_t frame, int16_t front, int16_t rear, int top) {
 }
 
 void dimension_frame(Rows& t) {
-    t.frame(0, "形状寸法", {4920, 570, 4980, 3000});
+    t.frame(0, "形状寸法", {4920, 570, 4800, 3000});
     headings(t, 0, 11, 12, 150);
     const int top = row_top(0);
     t.label(0, "杭の種類", 0, {Caption_left, top + 30, 1560, 240});
@@ -116,7 +116,7 @@ void dimension_frame(Rows& t) {
 }
 
 void steel_pipe_frame(Rows& t) {
-    t.frame(1, "", {4830, 3810, 4980, 2700}, false);
+    t.frame(1, "", {4830, 3810, 4800, 2700}, false);
     section_rows(t, 1,
                  {{8, "外　径", -1, "", 12, 36, "(mm)"},
                   {9, "厚さ １", -1, "", 14, 37, "(mm)"},
@@ -146,7 +146,7 @@ void steel_pipe_frame(Rows& t) {
 }
 
 void h_section_frame(Rows& t) {
-    t.frame(7, "", {240, 1740, 4980, 3000}, false);
+    t.frame(7, "", {240, 1740, 4800, 3000}, false);
     section_rows(t, 7,
                  {{40, "高さ", 41, "H", 27, 42, "(mm)"},
                   {43, "幅", 44, "B", 29, 45, "(mm)"},
@@ -185,7 +185,7 @@ void reduction_frame(Rows& t) {
 
 // The option frames stand in the right-hand column.
 void option_frames(Rows& t) {
-    constexpr int left = 9960, width = 1740;
+    constexpr int left = 9780, width = 1920;
     t.frame(2, "杭縦断方向間隔", {left, 570, width, 600});
     t.add("txt_gm8", 20, Kind::text, "", "fra_gm8", 2, {120, 270, 1000, Box_height});
     t.label(29, "(m)", 2, {1160, 300, 500, 240});
@@ -206,8 +206,8 @@ void option_frames(Rows& t) {
 void figures(Rows& t) {
     // 297 x 335 pixels at 15 twips a pixel, all five at one place.
     for (int16_t i = 0; i <= 4; ++i) t.add("img_gm8", i, Kind::image, "", nullptr, 0, {240, 270, 4455, 5025});
-    t.add("Cmd_gm8", 0, Kind::button, "杭断面諸元の設定", nullptr, 0, {9960, 5490, 1740, 360});
-    t.add("Cmd_Help", 9, Kind::button, "ヘルプ", nullptr, 0, {9960, 5970, 1740, 360});
+    t.add("Cmd_gm8", 0, Kind::button, "杭断面諸元の設定", nullptr, 0, {9780, 5490, 1920, 360});
+    t.add("Cmd_Help", 9, Kind::button, "ヘルプ", nullptr, 0, {9780, 5970, 1920, 360});
 }
 
 }  // namespace
