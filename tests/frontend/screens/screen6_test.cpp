@@ -1,6 +1,10 @@
 // Screen 6, installation conditions: the binding and the method option rule.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "File_io.h"
+#include "Frontend_hooks.h"
 #include "screen6.h"
 #include "screens_fixture.h"
 
@@ -38,6 +42,21 @@ TEST_F(Screen6, RoundTripOfRecordsAndSamples) {
     const Project r = record();
     EXPECT_EQ(round_trip_changes(*s, 6, r), std::vector<std::string>{});
     EXPECT_TRUE(untouched_compare_is_clean(*s, 6, r));
+    struct Quiet : Frontend_hooks {
+        void message_box(const std::string&, const std::string&, Icon) override {}
+        void set_title(const std::string&) override {}
+        std::string title() const override { return {}; }
+        void set_wait_cursor(bool) override {}
+    } quiet;
+    for (const char* name : {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn"}) {
+        Project prj = window->prj;
+        const std::string path = folder.path() + "/" + name;
+        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
+        EXPECT_EQ(round_trip_changes(*s, 6, prj), std::vector<std::string>{}) << name;
+        EXPECT_TRUE(untouched_compare_is_clean(*s, 6, prj)) << name;
+    }
 }
 
 TEST_F(Screen6, EdgeCasesOfTheBinding) {
