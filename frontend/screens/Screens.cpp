@@ -5,6 +5,8 @@
 #include "Screen1.h"
 #include "Screen7.h"
 #include "frmMain.h"
+#include "screen5.h"
+#include "screen6.h"
 
 namespace screens {
 
@@ -26,6 +28,11 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     wire_handlers();
     screen1 = std::make_unique<Screen1>(*this);
     screen7 = std::make_unique<Screen7>(*this);
+    // Screen 5, pile dimensions.
+    screen5::setup_screen5(*this);
+    win.screens.Pile_lists = [this] { screen5::Pile_lists(*this); };
+    // Screen 6, installation conditions.
+    screen6::setup_screen6(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
@@ -35,6 +42,7 @@ Screens::~Screens() {
     win.screens.Screen_store_current = [] {};
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
+    win.screens.Pile_lists = [] {};
 }
 
 // Each array's events go to the procedure of its part, looked up when the

@@ -5,6 +5,8 @@
 #include "Screen1.h"
 #include "Screen7.h"
 #include "Screens.h"
+#include "screen5.h"
+#include "screen6.h"
 
 namespace screens {
 namespace {
@@ -59,8 +61,8 @@ const std::vector<Screen_table>& screen_tables() {
         screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
         screen(2, {}),
         screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
-        screen(4, {}),
-        screen(5, {}),
+        screen(4, screen5::screen5_rows()),
+        screen(5, screen6::screen6_rows()),
         screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
         screen(7, {inner_frame("fra_gm18", 0, 0)}),
         // The zoom options of the schematic view, at their given places.

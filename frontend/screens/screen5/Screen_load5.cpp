@@ -1,0 +1,110 @@
+// Record -> screen 5. Both pile rows are shown whatever the pile count, so
+// that the store, which writes both rows, writes the rear row back as it
+// was; only the counted rows have their grade 0 turned into 1.
+#include <algorithm>
+
+#include "screen5.h"
+
+namespace screens::screen5 {
+namespace {
+
+using namespace detail;
+
+constexpr const char* Length = "##0.000";
+constexpr const char* Section = "##0.0";
+
+void show_pile_figures(Screens& s) {
+    const bool two = basic_option(s, 7), one = basic_option(s, 6);
+    for (int16_t i = 0; i <= 1; ++i) s.form.img("img_gm8", i).Show_with(two);
+    s.form.img("img_gm8", 2).Show_with(one);
+    for (int16_t i = 3; i <= 4; ++i) s.form.img("img_gm8", i).Show_with(false);
+}
+
+void load_grades(Screens& s, Project_input& inp, int i, bool counted) {
+    if (counted) {
+        if (inp.Kui_grade[i] == 0) inp.Kui_grade[i] = 1;
+        if (inp.Kui_grade2[i] == 0) inp.Kui_grade2[i] = 1;
+    }
+    auto cbo = [&s](int k) -> tqr::forms::Combo_box& { return s.form.cbo("cbo_gm8", static_cast<int16_t>(k)); };
+    show_position(cbo(i), inp.Kui_grade[i] - 1);
+    show_position(cbo(2 + i), inp.Kui_grade2[i] - 1);
+    show_position(cbo(4 + i), inp.Kui_coating[i]);
+    show_position(cbo(27 + i), inp.Kui_grade[i] - 1);
+    show_position(cbo(13 + i), inp.Kui_grade2[i] - 1);
+}
+
+void load_dimensions(Screens& s, const Project_input& inp, int i) {
+    auto put = [&s, i](int base, double value, const char* pattern) {
+        s.form.txt("txt_gm8", static_cast<int16_t>(base + i)).setText(shown(value, pattern));
+    };
+    put(0, inp.Kui_pos[i], Length);
+    put(2, inp.Kui_len[i], Length);
+    put(4, inp.Kui_embed[i], Length);
+    put(6, inp.Kui_angle[i], Length);
+    put(8, inp.Kui_push_h[i], Length);
+    put(10, inp.Kui_pull_h[i], Length);
+    put(12, inp.Kui_dia[i], Section);
+    put(14, inp.Kui_t1[i], Section);
+    put(16, inp.Kui_t2[i], Section);
+    put(27, inp.Hsec_h[i], Section);
+    put(29, inp.Hsec_b[i], Section);
+    put(31, inp.Hsec_tw[i], Section);
+    put(33, inp.Hsec_tf[i], Section);
+    put(38, inp.Kui_reduce1[i], Section);
+    put(40, inp.Kui_reduce2[i], Section);
+    show_position(s.form.cbo("cbo_gm8", static_cast<int16_t>(15 + i)), inp.Hsec_dir[i]);
+    put(18, inp.Kui_tchange[i], Length);
+    put(35, inp.Kui_tchange[i], Length);
+}
+
+void load_joint(Screens& s, const Project_input& inp) {
+    tqr::forms::Combo_box& joint = s.form.cbo("cbo_gm8", 12);
+    const int type = inp.Kui_joint_type[0];
+    if (joint.ListCount() - 1 < type)
+        joint.setText(shown(inp.Kui_joint_pitch[0], "#0.000"));
+    else if (type < 0)
+        joint.setText(QString());
+    else
+        joint.setText(joint.List(type));
+}
+
+// The option of a code, or none when the code has no option.
+void select_code(Screens& s, int code, int16_t first, int16_t second, int first_code, int second_code) {
+    s.form.opt("opt_gm8", first).setValue(code == first_code);
+    s.form.opt("opt_gm8", second).setValue(code == second_code);
+}
+
+int16_t head_cut_index(int16_t head_cut) {
+    return static_cast<int16_t>(std::clamp(2 + static_cast<int>(head_cut), -32768, 32767));
+}
+
+}  // namespace
+
+void Screen_load5(Screens& s) {
+    Project_input& inp = s.prj.inp;
+    const int rows = loaded_rows(inp);
+    show_pile_figures(s);
+    s.form.chk("Chk_gm8", 0).setValue(inp.Kui_catalog[0] == 1 ? 1 : 0);
+    s.form.chk("Chk_gm8", 1).setValue(inp.Kui_catalog[1] == 1 ? 1 : 0);
+    s.procs.Chk_gm8_Click(0);
+    s.procs.Chk_gm8_Click(1);
+    for (int i = 0; i <= 1; ++i) load_grades(s, inp, i, i < rows);
+    for (int i = 0; i <= 1; ++i) load_dimensions(s, inp, i);
+    s.procs.cbo_gm8_LostFocus(15);
+    s.form.txt("txt_gm8", 20).setText(shown(inp.Pile_pitch, Length));
+    select_code(s, inp.Pile_tip, 0, 1, 1, 2);
+    load_joint(s, inp);
+    for (int16_t i = 0; i <= 1; ++i) {
+        s.form.txt("txt_gm8", static_cast<int16_t>(21 + i)).setText(shown(inp.Kui_push_rebar[i], "#0.0000000"));
+        s.form.txt("txt_gm8", static_cast<int16_t>(23 + i)).setText(shown(inp.Kui_pull_rebar[i], "#0.0000000"));
+    }
+    s.form.txt("txt_gm8", 25).setText(shown(inp.Joint_reduce, "#0.0"));
+    s.form.txt("txt_gm8", 37).setText(shown(inp.Joint_reduce, "#0.0"));
+    select_code(s, inp.Head_cut, 2, 3, 0, 1);
+    s.procs.opt_gm8_Click(head_cut_index(inp.Head_cut));
+    s.form.txt("txt_gm8", 26).setText(shown(inp.Neg_friction, "0.000"));
+    select_code(s, inp.Buckling_method, 4, 5, 0, 1);
+    s.form.opt("opt_gm8", inp.Stress_check != 0 ? 6 : 7).setValue(true);
+}
+
+}  // namespace screens::screen5
