@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Picture_box.h"
 #include "Screen_table.h"
 
 namespace tqr::forms {
@@ -86,8 +87,9 @@ Control& make(Form_controls& form, const Screen_row& r, Frame* frame, QWidget* p
             return b;
         }
         case Kind::image:
-        case Kind::picture:
             return form.add<Image>(frame, page, r.array, r.index, r.kind);
+        case Kind::picture:
+            return form.add<Picture_box>(frame, page, r.array, r.index, r.kind);
         case Kind::scroll:
             return form.add<Scroll_bar>(frame, page, r.array, r.index, r.horizontal);
         case Kind::tabs:

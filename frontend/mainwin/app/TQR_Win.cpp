@@ -7,6 +7,7 @@
 #include "Form_runtime.h"
 #include "Frontend_hooks.h"
 #include "Toolbar1_icons.h"
+#include "Dan_draw.h"
 #include "Screens.h"
 #include "frmMain.h"
 #include "tqr_process.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     frmMain window(rt, tqr::process::program_folder());
     // The input screens, built once before start-up shows screen 1.
     screens::Screens input_screens(window);
+    figures::install_figures(input_screens);
     sink.set_parent(&window);
     if (window.Form_Load() != frmMain::Start::shown) return window.exit_code();
     window.show();

@@ -23,6 +23,7 @@
 #include "Frontend_hooks.h"
 #include "Help_system.h"
 #include "frmAbout.h"
+#include "Dan_draw.h"
 #include "Screens.h"
 #include "frmKek.h"
 #include "frmMsg.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     frmMain window(rt, tqr::process::program_folder());
     // The input screens, built once before start-up shows screen 1.
     screens::Screens input_screens(window);
+    figures::install_figures(input_screens);
     if (window.Form_Load() != frmMain::Start::shown) return 1;
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
