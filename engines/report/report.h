@@ -129,6 +129,9 @@ void make_pfm_sgn(Report& rp);
 void make_pfm_kui(Report& rp);
 void make_pfm_gtc(Report& rp);
 void make_pfm_nei(Report& rp);
+// WS_NIR00 to WS_NIR02 in the sheet-pile layout, over those of make_pfm_nei:
+// the sheet-pile embedment chapters call it at their start.
+void make_pfm_nir(Report& rp);
 void make_pfm_kek(Report& rp);
 void make_pfm_sij(Report& rp);
 void make_pfm_sym(Report& rp);
@@ -180,6 +183,10 @@ void make_pdt_cwd_ls(Report& rp);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
+
+// The power of ten that brings a positive value into [1, 10), by steps of
+// ten (±20 beyond 10^±19); 0 for a value of 0 or less, which prints plainly.
+int get_exp10(double v);
 
 // ---- section figures -----------------------------------------------------
 // Integer sheet units, origin top left, y downward. A model point maps to
