@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "frmMain.h"
+#include "screen4/Screen4.h"
 
 namespace screens {
 
@@ -22,6 +23,7 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
         build_rows(form, table, tabs);
     }
     wire_handlers();
+    install_screen4(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class frmMain;
 struct Project;
 
 namespace screens {
+
+struct Screen4;
 
 // One screen's part of the three binding procedures.
 struct Branch {
@@ -88,6 +91,8 @@ public:
     tqr::forms::Form_controls form;
     std::array<Branch, 9> branch;  // 1 .. 8; 0 unused
     Procs procs;
+    // Screen 4, the curtain wall: its grids and working copies.
+    std::shared_ptr<Screen4> screen4;
 
     void Screen_load(int16_t n);
     void Screen_store(int16_t n);

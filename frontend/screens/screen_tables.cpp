@@ -3,6 +3,7 @@
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
 #include "Screens.h"
+#include "screen4/Screen4.h"
 
 namespace screens {
 namespace {
@@ -49,7 +50,7 @@ const std::vector<Screen_table>& screen_tables() {
         screen(0, {inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)}),
         screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
         screen(2, {}),
-        screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
+        screen(3, screen4_rows()),
         screen(4, {}),
         screen(5, {}),
         screen(6, {inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}),
