@@ -3,6 +3,8 @@
 #include <QTabWidget>
 
 #include "frmMain.h"
+#include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
 #include "screen4/Screen4.h"
 
 namespace screens {
@@ -23,6 +25,8 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
         build_rows(form, table, tabs);
     }
     wire_handlers();
+    install_screen2(*this);
+    install_screen3(*this);
     install_screen4(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };

@@ -23,6 +23,8 @@ struct Project;
 
 namespace screens {
 
+struct Screen2;
+struct Screen3;
 struct Screen4;
 
 // One screen's part of the three binding procedures.
@@ -91,7 +93,10 @@ public:
     tqr::forms::Form_controls form;
     std::array<Branch, 9> branch;  // 1 .. 8; 0 unused
     Procs procs;
-    // Screen 4, the curtain wall: its grids and working copies.
+    // Screens 2, 3 and 4 (waves, superstructure, curtain wall): their grids
+    // and working copies.
+    std::shared_ptr<Screen2> screen2;
+    std::shared_ptr<Screen3> screen3;
     std::shared_ptr<Screen4> screen4;
 
     void Screen_load(int16_t n);

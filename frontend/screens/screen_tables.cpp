@@ -3,6 +3,8 @@
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
 #include "Screens.h"
+#include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
 #include "screen4/Screen4.h"
 
 namespace screens {
@@ -48,8 +50,8 @@ Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
 const std::vector<Screen_table>& screen_tables() {
     static const std::vector<Screen_table> tables{
         screen(0, {inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)}),
-        screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
-        screen(2, {}),
+        screen(1, screen2_rows()),
+        screen(2, screen3_rows()),
         screen(3, screen4_rows()),
         screen(4, {}),
         screen(5, {}),

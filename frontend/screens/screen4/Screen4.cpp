@@ -1,6 +1,7 @@
 #include "Screen4.h"
 
 #include <QGridLayout>
+#include <QPalette>
 
 #include "Input_grid.h"
 #include "Screens.h"
@@ -22,6 +23,13 @@ tqr::grid::Input_grid* grid_in(Screens& s, const char* frame, int16_t index, int
 }  // namespace
 
 Screen4::Screen4(Screens& screens) : s(screens) {
+    // The shape picture at its own size beside the dimension boxes.
+    s.form.img("img_gm7", 0).widget()->setMinimumSize(241, 169);
+    QWidget* figure = s.form.at("pic_gm13", 0).widget();
+    figure->setAutoFillBackground(true);
+    QPalette black = figure->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    figure->setPalette(black);
     make_grids();
     shape_ = shape_rows();
     limit_ = limit_rows();
@@ -31,6 +39,8 @@ Screen4::Screen4(Screens& screens) : s(screens) {
 void Screen4::make_grids() {
     OFLG_CWsg = grid_in(s, "fra_gm15", 0, 2);
     OFLG_CWhg = grid_in(s, "fra_gm15", 0, 4);
+    // The serviceability grid shows its four tides without scrolling.
+    OFLG_CWsg->setMinimumHeight(150);
 }
 
 int16_t Screen4::formula_index() const { return static_cast<int16_t>(s.prj.inp.Wave_formula - 1); }

@@ -68,7 +68,8 @@ void shape_tab(Builder& b) {
     const char* letters[] = {"ａ", "ｂ", "ｃ", "ｄ", "ｅ", "ｎ"};
     for (int16_t i = 0; i < 6; ++i) b.labelled(i, letters[i], i, "fra_gm7", 0, 1 + i, 1);
     b.labelled(15, "g", 14, "fra_gm7", 0, 7, 1);
-    b.labelled(13, "カーテン版前面から杭中心までの距離", 13, "fra_gm7", 0, 8, 1);
+    b.label("lbl_gm7", 13, "カーテン版前面から杭中心までの距離", {"fra_gm7", 0}, {8, 1, 1, 2});
+    b.text("txt_gm7", 13, {"fra_gm7", 0}, {9, 2});
 
     b.frame("fra_gm7", 1, "単位体積重量 (kN/m3)", tab, {0, 1});
     b.labelled(6, "空中重量  γ", 6, "fra_gm7", 1, 0);
