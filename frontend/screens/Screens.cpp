@@ -5,6 +5,11 @@
 #include "Screen1.h"
 #include "Screen7.h"
 #include "frmMain.h"
+#include "screen2/Direct_loads.h"
+#include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
+#include "screen4/Screen4.h"
+#include "screen8/Screen8.h"
 
 namespace screens {
 
@@ -26,6 +31,11 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     wire_handlers();
     screen1 = std::make_unique<Screen1>(*this);
     screen7 = std::make_unique<Screen7>(*this);
+    install_screen2(*this);
+    install_direct_loads(*this);
+    install_screen3(*this);
+    install_screen4(*this);
+    install_screen8(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

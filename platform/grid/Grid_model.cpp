@@ -66,8 +66,8 @@ QString Grid_model::row_text(int row) const {
         .join(QLatin1Char('\t'));
 }
 
-Set_result Grid_model::set_row_text(int row, const QString& tab_joined) {
-    if (row < 0 || (max_rows_ != No_row_limit && row >= max_rows_)) return Set_result::refused;
+Row_result Grid_model::set_row_text(int row, const QString& tab_joined) {
+    if (row < 0 || (max_rows_ != No_row_limit && row >= max_rows_)) return {};
     if (row >= rows_) {
         rows_ = row + 1;
         resize_cells();
@@ -82,7 +82,7 @@ Set_result Grid_model::set_row_text(int row, const QString& tab_joined) {
         emit dataChanged(index(row, 0), index(row, cols_ - 1));
     }
     sync_offered_row();
-    return parts.size() > cols_ ? Set_result::cells_dropped : Set_result::ok;
+    return {true, std::max(0, static_cast<int>(parts.size()) - cols_)};
 }
 
 bool Grid_model::row_has_input(int row) const {

@@ -15,11 +15,13 @@
 
 namespace tqr::grid {
 
-// What a row set from code came to.
-enum class Set_result {
-    ok,
-    cells_dropped,  // the text held more cells than the grid has columns
-    refused,        // the row lies outside the grid or past its maximum
+// What a row set from code came to: false when it was refused (a row
+// before the first or at the maximum), else the row holds the text's cells
+// and `dropped` counts those beyond the last column, which were not taken.
+struct Row_result {
+    bool set = false;
+    int dropped = 0;
+    explicit operator bool() const { return set; }
 };
 
 inline constexpr int Choice_kind = 1;    // ColKind of a column of choices
@@ -50,7 +52,7 @@ public:
     QString cell(int row, int col) const;
     bool set_cell(int row, int col, const QString& text);
     QString row_text(int row) const;
-    Set_result set_row_text(int row, const QString& tab_joined);
+    Row_result set_row_text(int row, const QString& tab_joined);
     // Data rows from the first one down to the row before the first whose
     // non-fixed cells are all empty.
     int filled_rows() const;

@@ -31,7 +31,13 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
     setWordWrap(true);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { apply_geometry(); });
+    setTextElideMode(Qt::ElideNone);  // a cut text shows as cut, never with dots
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        apply_geometry();
+        // The cursor starts on the first data cell, not on a header.
+        const QModelIndex first = model_->index(model_->fixed_rows(), model_->fixed_cols());
+        if (first.isValid()) setCurrentIndex(first);
+    });
 }
 
 bool Input_grid::ColWidth(int col, int twips) {
@@ -130,9 +136,20 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return opened;
 }
 
+void Input_grid::show_help(const QModelIndex& current) {
+    if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
+}
+
+// The panel shows the help of the field the user is in: the grid writes it
+// while it has the focus (or its editor has), and when it gets the focus.
 void Input_grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
+    if (hasFocus() || editing()) show_help(current);
+}
+
+void Input_grid::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    show_help(currentIndex());
 }
 
 }  // namespace tqr::grid

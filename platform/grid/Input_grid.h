@@ -28,14 +28,14 @@ class Input_grid : public QTableView {
 public:
     explicit Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent = nullptr);
 
-    // Cells. A set from code never raises GridChanged; false (or
-    // Set_result::refused) for a cell outside the grid.
+    // Cells. A set from code never raises GridChanged; false for a cell
+    // outside the grid.
     QString CellText(int row, int col) const { return model_->cell(row, col); }
     bool CellText(int row, int col, const QString& text) { return model_->set_cell(row, col, text); }
     // The cells from column 0 joined by TAB. Setting a row past the last adds
     // it, up to MaxRows; cells beyond the columns are dropped and reported.
     QString RowText(int row) const { return model_->row_text(row); }
-    Set_result RowText(int row, const QString& tab_joined) { return model_->set_row_text(row, tab_joined); }
+    Row_result RowText(int row, const QString& tab_joined) { return model_->set_row_text(row, tab_joined); }
 
     int Rows() const { return model_->rows(); }
     void Rows(int n) { model_->set_rows(n); }
@@ -68,7 +68,8 @@ public:
     bool ColHelp(int col, const QString& text) { return model_->set_col_help(col, text); }
 
     // The status-bar panel that shows the current column's help while
-    // ShowHelp is true; a grid without one writes nothing.
+    // ShowHelp is true and the grid has the focus; a grid without one
+    // writes nothing.
     QLabel* HelpPanel() const { return help_panel_; }
     void HelpPanel(QLabel* panel) { help_panel_ = panel; }
     bool ShowHelp() const { return show_help_; }
@@ -111,12 +112,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     friend class Grid_delegate;
 
     void apply_geometry();
+    void show_help(const QModelIndex& current);
     void move_down();
 
     tqr::forms::Form_runtime& rt_;

@@ -16,7 +16,7 @@
 
 namespace grid = tqr::grid;
 using grid::Input_grid;
-using grid::Set_result;
+using grid::Row_result;
 
 namespace {
 
@@ -67,7 +67,9 @@ struct Grid_fixture {
 TEST(GridRows, RowTextRoundTripsThroughTheCells) {
     Grid_fixture f;
     f.g.Cols(3);
-    EXPECT_EQ(f.g.RowText(1, QStringLiteral("1\t2.500\t3.000")), Set_result::ok);
+    const Row_result set = f.g.RowText(1, QStringLiteral("1\t2.500\t3.000"));
+    EXPECT_TRUE(set);
+    EXPECT_EQ(set.dropped, 0);
     EXPECT_EQ(f.g.CellText(1, 0), QStringLiteral("1"));
     EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("2.500"));
     EXPECT_EQ(f.g.CellText(1, 2), QStringLiteral("3.000"));
@@ -78,30 +80,32 @@ TEST(GridRows, RowTextRoundTripsThroughTheCells) {
 TEST(GridRows, RowsPastTheLastAreAddedUpToTheMaximum) {
     struct Case {
         int row;
-        Set_result result;
+        bool set;
         int rows_after;
     };
     const Case cases[] = {
-        {6, Set_result::ok, 7},        // the row past the last is added
-        {9, Set_result::ok, 10},       // the last row the record has room for
-        {10, Set_result::refused, 6},  // MaxRows itself is beyond the record
-        {-1, Set_result::refused, 6},
+        {6, true, 7},    // the row past the last is added
+        {9, true, 10},   // the last row the record has room for
+        {10, false, 6},  // MaxRows itself is beyond the record
+        {-1, false, 6},
     };
     for (const Case& c : cases) {
         Grid_fixture f;
-        EXPECT_EQ(f.g.RowText(c.row, QStringLiteral("9\t1.000\t0.100\t防食なし")), c.result) << c.row;
+        EXPECT_EQ(static_cast<bool>(f.g.RowText(c.row, QStringLiteral("9\t1.000\t0.100\t防食なし"))), c.set) << c.row;
         EXPECT_EQ(f.g.Rows(), c.rows_after) << c.row;
-        if (c.result == Set_result::ok) EXPECT_EQ(f.g.CellText(c.row, 1), QStringLiteral("1.000"));
+        if (c.set) EXPECT_EQ(f.g.CellText(c.row, 1), QStringLiteral("1.000"));
     }
 }
 
 TEST(GridRows, BadIndexesAndExtraCellsAreReportedNotFatal) {
     Grid_fixture f;
     // Five cells for four columns: the fifth is dropped, the caller told.
-    EXPECT_EQ(f.g.RowText(1, QStringLiteral("1\t2\t3\t電気防食\textra")), Set_result::cells_dropped);
+    const Row_result cut = f.g.RowText(1, QStringLiteral("1\t2\t3\t電気防食\textra\tmore"));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(cut.dropped, 2);
     EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t2\t3\t電気防食"));
     // A row with fewer cells than columns is set whole: the rest is emptied.
-    EXPECT_EQ(f.g.RowText(1, QStringLiteral("1\t2")), Set_result::ok);
+    EXPECT_EQ(f.g.RowText(1, QStringLiteral("1\t2")).dropped, 0);
     EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t2\t\t"));
     EXPECT_FALSE(f.g.CellText(6, 1, QStringLiteral("x")));
     EXPECT_FALSE(f.g.CellText(1, 4, QStringLiteral("x")));
@@ -246,6 +250,13 @@ TEST(GridLocks, EachRuleLocksItsColumnWhereColumnBShowsItsText) {
     EXPECT_EQ(f.g.CellText(1, 5), QStringLiteral("8.000"));
     EXPECT_TRUE(f.g.cells().data(f.at(1, 5), Qt::BackgroundRole).isValid());
     EXPECT_FALSE(f.g.cells().data(f.at(1, 6), Qt::BackgroundRole).isValid());
+    // From the view: neither a key nor F2 opens an editor on it.
+    f.show();
+    f.g.setCurrentIndex(f.at(1, 5));
+    QTest::keyClick(&f.g, Qt::Key_F2);
+    QTest::keyClick(&f.g, Qt::Key_7);
+    EXPECT_FALSE(f.g.editing());
+    EXPECT_EQ(f.g.CellText(1, 5), QStringLiteral("8.000"));
     EXPECT_EQ(f.changes, 0);
 }
 
@@ -331,6 +342,14 @@ TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(f.g.CellText(1, 2), QStringLiteral("abc"));
 
+    // Tab enters the edit and moves to the next column.
+    f.g.setCurrentIndex(f.at(2, 1));
+    QTest::keyClick(&f.g, Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.g.CellText(2, 1), QStringLiteral("4.000"));
+    EXPECT_EQ(f.g.currentIndex(), f.at(2, 2));
+    f.g.CommitEdit();
+
     // Enter without an editor moves down too.
     f.g.setCurrentIndex(f.at(1, 2));
     QTest::keyClick(&f.g, Qt::Key_Return);
@@ -375,8 +394,8 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     Grid_fixture f;
     f.g.ColHelp(1, QStringLiteral("範囲上限位置を標高で入力します"));
     f.g.ColHelp(2, QStringLiteral("腐食率を入力します"));
-    f.g.setCurrentIndex(f.at(1, 1));
     f.g.ShowHelp(true);
+    f.show();
     f.g.setCurrentIndex(f.at(1, 2));
     EXPECT_EQ(panel.text(), QStringLiteral("before"));  // no HelpPanel: nothing written
 
@@ -391,6 +410,20 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     f.g.ShowHelp(false);
     f.g.setCurrentIndex(f.at(3, 1));
     EXPECT_EQ(panel.text(), QString());
+
+    // A grid the user is not in writes nothing; it writes when it gets the focus.
+    QLineEdit other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    QApplication::processEvents();
+    f.g.ShowHelp(true);
+    f.g.setCurrentIndex(f.at(3, 2));
+    EXPECT_EQ(panel.text(), QString());
+    QApplication::setActiveWindow(&f.g);
+    f.g.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(panel.text(), QStringLiteral("腐食率を入力します"));
 }
 
 TEST(GridRedraw, AFillWithRedrawOffSignalsOnceAtTheEnd) {
