@@ -60,7 +60,19 @@ void expect_same_waves(const Project_input& a, const Project_input& b) {
 
 TEST_F(Waves, RoundTripLeavesEveryRecordUnchangedUnderEachFormula) {
     std::vector<std::pair<std::string, Project>> records;
-    for (int16_t f = 1; f <= 3; ++f) records.emplace_back("synthetic, formula " + std::to_string(f), synthetic(f));
+    // The screen's load builds the direct-load cases from the tides and names
+    // the tables (the synthetic tides make other cases than the template's, a
+    // sample's tables may be unnamed): the record takes those cases and
+    // tables first; the waves stay as given.
+    auto with_cases = [this](Project p) {
+        s->prj = p;
+        s->Screen_load(2);
+        p.inp.GPow_n = s->prj.inp.GPow_n;
+        p.inp.GPow_load = s->prj.inp.GPow_load;
+        return p;
+    };
+    for (int16_t f = 1; f <= 3; ++f)
+        records.emplace_back("synthetic, formula " + std::to_string(f), with_cases(synthetic(f)));
     for (const auto& entry : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/samples")) {
         if (entry.path().extension() != ".pxn") continue;
         Project p;
@@ -74,7 +86,7 @@ TEST_F(Waves, RoundTripLeavesEveryRecordUnchangedUnderEachFormula) {
             if (f == 1)
                 for (int i = 0; i < 4; ++i)
                     if (p.inp.Wave_break[i] != 1) p.inp.Wave_break[i] = 2;
-            records.emplace_back(entry.path().filename().string() + ", formula " + std::to_string(f), p);
+            records.emplace_back(entry.path().filename().string() + ", formula " + std::to_string(f), with_cases(p));
         }
     }
     for (const auto& [name, record] : records) {
