@@ -62,6 +62,7 @@ Direct_loads::Direct_loads(Screens& screens) : s(screens) {
     tqr::forms::Form_controls& f = s.form;
     tqr::forms::Frame& tab = f.fra("fra_gm3", 3);
     auto* layout = qobject_cast<QGridLayout*>(tab.inner()->layout());
+    if (!layout && !tab.inner()->layout()) layout = new QGridLayout(tab.inner());
     auto place = [layout](tqr::forms::Control& c, int r, int col, int rs = 1, int cs = 1) {
         if (layout) layout->addWidget(c.widget(), r, col, rs, cs);
     };
