@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CheckPlateReach.h"
+#include "GPow_order.h"
 
 namespace File_io {
 namespace {
@@ -22,6 +24,9 @@ constexpr const char* Help_file = "PXN_WIN.chm";
 
 constexpr const char* Title_input = "入力エラー";
 constexpr const char* Title_setting = "設定エラー";
+// The direct-load table check: its own title, the help of the direct loads.
+constexpr const char* Title_direct_loads = "入力値エラー";
+constexpr int16_t Help_direct_loads = 23;
 
 // The messages of the checks with a help topic of their own (contexts 16 to
 // 29), named once: the checks show them and the help set is made from them.
@@ -142,6 +147,21 @@ Result Check_curtain_trough(Project& prj) {
         if (p.Tide_case[t] != 3 && p.Tide_case[t] != 4 && p.Wave_back[t] == 1) return {};
     }
     return Fail(Msg_curtain_trough, Title_setting, 17);
+}
+
+// The order rules of the direct-load tables, as the screen's table check
+// gives them (title and texts), for every case's stored table.
+Result Check_direct_load_order(Project& prj) {
+    const auto& p = prj.inp;
+    const int cases = std::min<int>(std::max<int>(p.GPow_n, 0), static_cast<int>(p.GPow_load.size()));
+    for (int c = 0; c < cases; ++c) {
+        const GPow_rec& g = p.GPow_load[c];
+        std::vector<GPow_range_row> rows;
+        for (int r = 0; r < Count(g.GPow_rows, Max_load_rows); ++r) rows.push_back({g.GPow_x1[r], g.GPow_x2[r]});
+        std::string text = GPow_order_error(rows, p.Level[0], p.Level[4]);
+        if (!text.empty()) return Fail(std::move(text), Title_direct_loads, Help_direct_loads);
+    }
+    return {};
 }
 
 Result Check_direct_loads(Project& prj) {
@@ -391,6 +411,7 @@ constexpr Check Checks[] = {
     Check_tide_studied,         // 6
     Check_chloride,             // 7
     Check_curtain_trough,       // 8
+    Check_direct_load_order,
     Check_direct_loads,         // 9
     Check_soil_above_mound,     // 10
     Check_curtain_bottom,       // 11, curtain-wall type

@@ -51,6 +51,8 @@ Bind whole(tqr::forms::Text_box& box, Whole& field, std::string pattern, Field_p
 
 }  // namespace
 
+void refuse_out_of_range(const Field_place& place, const QString& text) { refuse_whole(place, text); }
+
 void load_rows(const Rows& rows) {
     for (const Bind& r : rows)
         if (r.load) r.load();

@@ -36,6 +36,10 @@ struct Field_place {
     QString field;
 };
 
+// The message that refuses a whole number beyond its field's range, for
+// whole-number cells of grids that their read procedures convert.
+void refuse_out_of_range(const Field_place& place, const QString& text);
+
 // A real number: Format(value, pattern) / Val(Text) / exact compare.
 Bind real_box(tqr::forms::Text_box& box, double& field, std::string pattern);
 // A whole number (16 or 32 bits): stored rounded, halves to even; compared

@@ -7,6 +7,11 @@
 #include "frmMain.h"
 #include "screen5.h"
 #include "screen6.h"
+#include "screen2/Direct_loads.h"
+#include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
+#include "screen4/Screen4.h"
+#include "screen8/Screen8.h"
 
 namespace screens {
 
@@ -33,6 +38,11 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     win.screens.Pile_lists = [this] { screen5::Pile_lists(*this); };
     // Screen 6, installation conditions.
     screen6::setup_screen6(*this);
+    install_screen2(*this);
+    install_direct_loads(*this);
+    install_screen3(*this);
+    install_screen4(*this);
+    install_screen8(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

@@ -25,6 +25,10 @@ namespace screens {
 
 class Screen1;
 class Screen7;
+struct Screen2;
+struct Screen3;
+struct Screen4;
+struct Direct_loads;
 
 // One screen's part of the three binding procedures.
 struct Branch {
@@ -65,6 +69,8 @@ struct Procs {
     std::function<void(int16_t, int16_t&)> GPow_check = [](int16_t, int16_t& err) { err = 0; };
     std::function<void(int16_t)> GPow_lock = [](int16_t) {};
     std::function<void(int16_t)> GPow_read = [](int16_t) {};
+    // True when the shown table differs from the record (the compare).
+    std::function<bool()> GPow_changed = [] { return false; };
     // Wave grids of screen 2: grid 0..2, formula index 0..2.
     std::function<void(int16_t, int16_t)> Wave_show = [](int16_t, int16_t) {};
     std::function<void(int16_t)> Wave_read = [](int16_t) {};
@@ -100,6 +106,13 @@ public:
     std::unique_ptr<Screen1> screen1;
     // Screen 7's soil-layer grids, working copies and copy command.
     std::unique_ptr<Screen7> screen7;
+    // Screens 2, 3 and 4 (waves, superstructure, curtain wall): their grids
+    // and working copies.
+    std::shared_ptr<Screen2> screen2;
+    std::shared_ptr<Screen3> screen3;
+    std::shared_ptr<Screen4> screen4;
+    // Inner tab 1 of screen 2: the direct loads.
+    std::shared_ptr<Direct_loads> direct_loads;
 
     void Screen_load(int16_t n);
     void Screen_store(int16_t n);

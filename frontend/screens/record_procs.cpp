@@ -34,6 +34,10 @@ void record_procs(Procs& p, std::vector<std::string>& log) {
     };
     p.GPow_lock = one("GPow_lock");
     p.GPow_read = one("GPow_read");
+    p.GPow_changed = [&log] {
+        log.push_back("GPow_changed");
+        return false;
+    };
     p.Wave_show = [&log](int16_t grid, int16_t formula) {
         log.push_back("Wave_show(" + std::to_string(grid) + ", " + std::to_string(formula) + ")");
     };

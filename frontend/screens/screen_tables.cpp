@@ -7,6 +7,10 @@
 #include "Screens.h"
 #include "screen5.h"
 #include "screen6.h"
+#include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
+#include "screen4/Screen4.h"
+#include "screen8/Screen8.h"
 
 namespace screens {
 namespace {
@@ -58,13 +62,13 @@ const std::vector<Screen_table>& screen_tables() {
     static const std::vector<Screen_table> tables{
         screen(0, joined({inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)},
                          screen1_rows())),
-        screen(1, {inner_frame("fra_gm3", 2, 0), inner_frame("fra_gm3", 3, 1)}),
-        screen(2, {}),
-        screen(3, {inner_frame("fra_gm7", 3, 0), inner_frame("fra_gm15", 0, 2)}),
+        screen(1, screen2_rows()),
+        screen(2, screen3_rows()),
+        screen(3, screen4_rows()),
         screen(4, screen5::screen5_rows()),
         screen(5, screen6::screen6_rows()),
         screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
-        screen(7, {inner_frame("fra_gm18", 0, 0)}),
+        screen(7, screen8_rows()),
         // The zoom options of the schematic view, at their given places.
         screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
                    placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495})}),

@@ -468,6 +468,19 @@ TEST(CheckCorrosion, LossAgainstWallByZoneAndThicknessChange) {
     }
 }
 
+// A stored direct-load table out of order never reaches the calculation:
+// the second case's table is refused with the table check's text and title.
+TEST(CheckInputs, DirectLoadTableOutOfOrder) {
+    Project prj = Passing();
+    Load_case(prj, 2.0, 1.0);
+    Load_case(prj, 2.0, 0.0);
+    GPow_rec& t = prj.inp.GPow_load[1];
+    t.GPow_x1[1] = 1.5;  // (2.0, 1.0) then (1.5, 0.0): reaches into the first range
+    Expect_box(prj, {"作用位置は降順になるように設定して下さい", "入力値エラー", 23});
+    t.GPow_x1[1] = 1.0;  // touching ranges pass
+    Expect_pass(prj);
+}
+
 }  // namespace
 
 // The wave load of a studied tide reaches the curtain plate only when the

@@ -217,7 +217,7 @@ struct BranchOfRows : ::testing::Test, Screens_fixture {};
 TEST_F(BranchOfRows, RoundTripNamesTheChangedFieldAndStoreLeavesTheFlags) {
     start();
     auto& frame = s->form.fra("fra_gm18", 0);
-    auto& v = s->form.add<tqr::forms::Text_box>(&frame, nullptr, "txt_gm11", 0);
+    auto& v = s->form.txt("txt_gm11", 0);  // a box of screen 8 itself
     auto& name = s->form.add<tqr::forms::Text_box>(&frame, nullptr, "txt_gm11", 20);
     Project& prj = window->prj;
     std::vector<std::string> calls;
@@ -247,8 +247,7 @@ TEST_F(BranchOfRows, RoundTripNamesTheChangedFieldAndStoreLeavesTheFlags) {
 // stands, without the box's LostFocus, and a whole number rounds half to even.
 TEST_F(BranchOfRows, AMenuCommandStoresTheTextAsTyped) {
     start();
-    auto& frame = s->form.fra("fra_gm18", 0);
-    auto& years = s->form.add<tqr::forms::Text_box>(&frame, nullptr, "txt_gm11", 0);
+    auto& years = s->form.txt("txt_gm11", 0);  // a box of screen 8 itself
     std::vector<std::string> focus_events;
     s->form.on("txt_gm11").LostFocus = [&](int16_t i) { focus_events.push_back("LostFocus " + std::to_string(i)); };
     Project& prj = window->prj;

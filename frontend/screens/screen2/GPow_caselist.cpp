@@ -1,0 +1,116 @@
+// The load cases of the direct loads, from the tide patterns, the trough
+// study and the seismic coefficient; the case list and the tables follow.
+#include <utility>
+
+#include "Cp932_text.h"
+#include "Direct_loads.h"
+#include "Form_runtime.h"
+#include "Project_input.h"
+#include "Screens.h"
+
+namespace screens {
+namespace {
+
+struct Load_case {
+    int16_t tide;
+    int16_t kind;
+};
+
+std::vector<Load_case> load_cases(const Project_input& d) {
+    std::vector<Load_case> cases;
+    int16_t quake_tide = -1;
+    for (int16_t i = 0; i < 4; ++i) {
+        if (d.Tide_case[i] != 1 && d.Tide_case[i] != 2) continue;
+        if (d.Tide_case[i] == 2) quake_tide = i;
+        cases.push_back({i, 0});
+        if (d.Wave_back[i] != 2) cases.push_back({i, 1});
+    }
+    const bool seismic = d.Kh_switch == 1   ? d.Kh_factor[0] != 0 && d.Kh_factor[1] != 0 && d.Kh_factor[2] != 0
+                         : d.Kh_switch == 0 ? d.Kh_value != 0
+                                            : false;
+    if (quake_tide != -1 && seismic) {
+        cases.push_back({quake_tide, 10});
+        cases.push_back({quake_tide, 11});
+    }
+    return cases;
+}
+
+// The name as the list shows it; the record keeps its CP932 form.
+QString case_name(const Project_input& d, Load_case c) {
+    static const char* Labels[3] = {"H.H.W.L ", "H.W.L   ", "L.W.L   "};
+    const QString name = c.tide < 3 ? QString::fromUtf8(Labels[c.tide]) : tqr::forms::to_qstring(d.Tide_name + " ");
+    switch (c.kind) {
+        case 0: return name + QStringLiteral(" 波の山");
+        case 1: return name + QStringLiteral(" 波の谷");
+        case 10: return name + QStringLiteral(" 港外側");
+        default: return name + QStringLiteral(" 港内側");
+    }
+}
+
+}  // namespace
+
+void Direct_loads::GPow_caselist() {
+    Project& prj = s.prj;
+    Project_input& d = prj.inp;
+    // The cases the tables belonged to, when the list still names them.
+    const std::vector<int16_t> old_tide = prj.GPow_tide, old_kind = prj.GPow_kind;
+    tqr::forms::Combo_box& list = s.form.cbo("Cbo_gm18", 0);
+    const std::vector<Load_case> cases = load_cases(d);
+    d.GPow_n = static_cast<int16_t>(cases.size());
+    prj.GPow_tide.clear();
+    prj.GPow_kind.clear();
+    std::vector<QString> names;
+    for (const Load_case& c : cases) {
+        prj.GPow_tide.push_back(c.tide);
+        prj.GPow_kind.push_back(c.kind);
+        names.push_back(case_name(d, c));
+    }
+    prj.GPow_aux1 = 0;
+    bool changed = list.ListCount() != d.GPow_n;
+    for (int p = 0; !changed && p < d.GPow_n; ++p)
+        changed = list.List(p) != names[p];
+    if (!changed) return;
+    prj.GPow_aux1 = 1;
+
+    // A table moves with its case (same tide and kind) when the old list
+    // described the tables; otherwise the tables keep their positions.
+    const int old_n = static_cast<int>(old_tide.size());
+    bool known = old_n > 0 && old_n == list.ListCount() && old_kind.size() == old_tide.size() &&
+                 static_cast<int>(d.GPow_load.size()) >= old_n;
+    for (int p = 0; known && p < old_n; ++p)
+        known = tqr::forms::to_qstring(d.GPow_load[p].GPow_name) == list.List(p);
+    std::vector<GPow_rec> tables(static_cast<size_t>(d.GPow_n) + 1);
+    if (known) {
+        std::vector<bool> taken(old_n, false);
+        for (int q = 0; q < d.GPow_n; ++q) {
+            for (int p = 0; p < old_n; ++p) {
+                if (!taken[p] && old_tide[p] == cases[q].tide && old_kind[p] == cases[q].kind) {
+                    tables[q] = d.GPow_load[p];
+                    taken[p] = true;
+                    break;
+                }
+            }
+        }
+        for (int p = 0; p < old_n; ++p) {
+            if (taken[p] || d.GPow_load[p].GPow_rows <= 0) continue;
+            s.form.runtime().message_box(tqr::forms::to_qstring(d.GPow_load[p].GPow_name) +
+                                             QStringLiteral(" の荷重表は検討対象外となるため削除されます"),
+                                         QStringLiteral("確認"));
+        }
+    } else {
+        for (int p = 0; p < d.GPow_n && p < static_cast<int>(d.GPow_load.size()); ++p) tables[p] = d.GPow_load[p];
+    }
+    d.GPow_load = std::move(tables);
+    // The tables moved: the grid shows no case until an entry is chosen.
+    if (known) prj.GPow_cur = -1;
+    list.Clear();
+    for (int p = 0; p < d.GPow_n; ++p) {
+        list.AddItem(names[p]);
+        d.GPow_load[p].GPow_name = tqr::forms::to_cp932(names[p]).value_or(std::string());
+    }
+    rebuilding_ = true;
+    if (d.GPow_n > 0) list.setListIndex(0);
+    rebuilding_ = false;
+}
+
+}  // namespace screens

@@ -1,0 +1,119 @@
+// The three wave grids of screen 2, one per formula: Wave_setup, Wave_show
+// and Wave_read on the working copy.
+#include "Input_grid.h"
+#include "Project_input.h"
+#include "Screen2.h"
+#include "Screens.h"
+#include "frmMain.h"
+#include "wave_columns.h"
+
+namespace screens {
+
+using namespace wave_cells;
+
+namespace {
+
+constexpr int Tides = 4;
+constexpr int First_column = 2;
+
+double& number(Screen2& w, What what, int i) {
+    switch (what) {
+        case What::hd: return w.Wk_wave_h[i];
+        case What::h13: return w.Wk_wave_h13[i];
+        case What::t: return w.Wk_wave_t[i];
+        case What::l: return w.Wk_wave_l[i];
+        case What::angle: return w.Wk_wave_angle[i];
+        default: return w.Wk_wave_hb_ground[i];
+    }
+}
+
+int16_t& code(Screen2& w, What what, int i) {
+    switch (what) {
+        case What::brk: return w.Wk_wave_break[i];
+        case What::lsw: return w.Wk_wave_lsw[i];
+        case What::back: return w.Wk_wave_back[i];
+        default: return w.Wk_wave_uplift[i];
+    }
+}
+
+}  // namespace
+
+void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
+    const std::vector<Column> cols = wave_columns(f);
+    grid.Redraw(false);
+    grid.ClearGrid();
+    grid.Rows(1 + Tides);
+    grid.Cols(First_column + static_cast<int>(cols.size()));
+    grid.FixedCols(2);
+    grid.FixedRows(1);
+    grid.RowHeight(0, 600);
+    grid.ColWidth(0, 1000);
+    for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
+    grid.CellText(0, 1, QStringLiteral("潮位(m)"));
+    grid.ColFormat(1, QStringLiteral("#0.000"));
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const int c = First_column + static_cast<int>(k);
+        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
+        if (const char* list = list_of(cols[k].what)) {
+            grid.ColFormat(c, QString());
+            grid.ColKind(c, 1);
+            grid.ColList(c, QString::fromUtf8(list));
+        } else {
+            grid.ColFormat(c, QStringLiteral("#0.000"));
+        }
+        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
+    }
+    // The trough study locks the uplift when it is not made.
+    if (f == 0 || f == 1)
+        grid.LockRule(9, 8, QStringLiteral("検討せず"));
+    else
+        grid.LockRule(8, 7, QStringLiteral("検討せず"));
+    grid.HelpPanel(s.win.StatusBar1_panel1);
+    grid.ShowHelp(true);
+    grid.SetupValue(4);
+    grid.ColAlign(0, 4);
+    grid.LockRule(5, 4, QStringLiteral("直接入力"));
+    grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
+    grid.GridKey(QStringLiteral("Wave%1").arg(f));
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
+    grid.ControlWidth(width + 110);
+    grid.ControlHeight(height + 112);
+    grid.Redraw(true);
+}
+
+void Screen2::Wave_show(tqr::grid::Input_grid& grid, int16_t f) {
+    Wave_setup(grid, f);
+    grid.Redraw(false);
+    const std::vector<Column> cols = wave_columns(f);
+    for (int i = 0; i < Tides; ++i) {
+        QStringList cells{QString::fromUtf8(Tide_rows[i]), format(s.prj.inp.Tide_level[i], "##0.000")};
+        for (const Column& c : cols)
+            cells << (list_of(c.what) ? code_text(c.what, code(*this, c.what, i))
+                                      : format(number(*this, c.what, i), "##0.000"));
+        grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
+    }
+    grid.Redraw(true);
+    for (int g = 0; g < 3; ++g)
+        if (OFLG_WV[g] == &grid) shown_formula_ = static_cast<int16_t>(g);
+}
+
+// Columns 0 and 1 are never read; arrays the layout lacks keep their values.
+void Screen2::Wave_read(tqr::grid::Input_grid& grid, int16_t f) {
+    grid.Redraw(false);
+    grid.CommitEdit();
+    const std::vector<Column> cols = wave_columns(f);
+    for (int i = 0; i < Tides; ++i) {
+        for (size_t k = 0; k < cols.size(); ++k) {
+            const QString text = grid.CellText(i + 1, First_column + static_cast<int>(k));
+            if (list_of(cols[k].what))
+                code(*this, cols[k].what, i) = code_of(cols[k].what, text);
+            else
+                number(*this, cols[k].what, i) = val(text);
+        }
+    }
+    grid.Redraw(true);
+}
+
+}  // namespace screens

@@ -1,0 +1,71 @@
+// The vertex grid of the superstructure outline: Jobuko_setup, Jobuko_show,
+// Jobuko_read and its change event.
+#include "Input_grid.h"
+#include "Project_input.h"
+#include "Screen3.h"
+#include "Screens.h"
+#include "frmMain.h"
+#include "wave_columns.h"
+
+namespace screens {
+
+using wave_cells::format;
+using wave_cells::val;
+
+void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
+    grid.Redraw(false);
+    grid.ClearGrid();
+    grid.Cols(3);
+    grid.Rows(1 + Jbk_grid_points);
+    grid.ColWidth(0, 500);
+    for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
+    grid.CellText(0, 1, QStringLiteral("X(m)"));
+    grid.CellText(0, 2, QStringLiteral("Y(m)"));
+    const QString help = QStringLiteral(
+        "上部工構成点座標を入力します。開始点は必ず[0.000,0.000]の点を指定し、右回りで入力します（最大２０点）");
+    for (int c = 1; c <= 2; ++c) {
+        grid.ColFormat(c, QStringLiteral("#0.000"));
+        grid.ColHelp(c, help);
+    }
+    grid.HelpPanel(s.win.StatusBar1_panel1);
+    grid.ShowHelp(true);
+    grid.SetupValue(4);
+    grid.ColAlign(0, 4);
+    grid.SetupCall(true, 0);
+    grid.GridKey(QStringLiteral("Jobuko"));
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+    for (int r = 0; r <= 20; ++r) height += grid.RowHeight(r);  // the header and 20 points in view
+    grid.ControlWidth(width + 358);
+    grid.ControlHeight(height + 100);
+    grid.Redraw(true);
+}
+
+void Screen3::Jobuko_show(tqr::grid::Input_grid& grid) {
+    Jobuko_setup(grid);
+    grid.Redraw(false);
+    for (int i = 0; i < Wk_jbk_n; ++i)
+        grid.RowText(i + 1, QString::number(i + 1) + '\t' + format(Wk_jbk_x[i], "##0.000") + '\t' +
+                                format(Wk_jbk_y[i], "##0.000"));
+    for (int r = Wk_jbk_n + 1; r <= 20; ++r) grid.RowText(r, QStringLiteral("\t\t"));
+    grid.Redraw(true);
+}
+
+// The points run down to the first row with an empty X cell.
+void Screen3::Jobuko_read(tqr::grid::Input_grid& grid) {
+    grid.CommitEdit();
+    int n = 0;
+    while (n + 1 < grid.Rows() && n < Jbk_grid_points && !grid.CellText(n + 1, 1).isEmpty()) ++n;
+    Wk_jbk_n = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) {
+        Wk_jbk_x[i] = val(grid.CellText(i + 1, 1));
+        Wk_jbk_y[i] = val(grid.CellText(i + 1, 2));
+    }
+}
+
+void Screen3::OFLG_Jbk_Changed() {
+    Jobuko_read(*OFLG_Jbk);
+    s.procs.Jobuko_draw();
+}
+
+}  // namespace screens

@@ -1,0 +1,76 @@
+#include "Screen3.h"
+
+#include <QGridLayout>
+
+#include <algorithm>
+
+#include "Input_grid.h"
+#include "Project_input.h"
+#include "Screens.h"
+#include "frmMain.h"
+
+namespace screens {
+
+Screen3::Screen3(Screens& screens) : s(screens) {
+    QWidget* inner = s.form.fra("fra_gm6", 0).inner();
+    OFLG_Jbk = new tqr::grid::Input_grid(s.form.runtime(), inner);
+    OFLG_Jbk->setMinimumHeight(300);
+    if (auto* layout = qobject_cast<QGridLayout*>(inner->layout())) layout->addWidget(OFLG_Jbk, 2, 0);
+    OFLG_Jbk->GridChanged = [this] { OFLG_Jbk_Changed(); };
+    // 6360 x 5910 twips.
+    s.form.at("pic_gm6", 0).widget()->setMinimumSize(424, 394);
+    Project_input& d = s.prj.inp;
+    gamma_ = {real_box(s.form.txt("txt_gm6", 2), d.Jbk_gamma[0], "##0.000"),
+              real_box(s.form.txt("txt_gm6", 3), d.Jbk_gamma[1], "##0.000")};
+}
+
+// A record with more points than the grid has rows shows the first ones and
+// says once that the rest go at the next store.
+void Screen3::Screen_load() {
+    const Project_input& d = s.prj.inp;
+    load_rows(gamma_);
+    Wk_jbk_n = static_cast<int16_t>(std::clamp<int>(d.Jbk_n, 0, Jbk_grid_points));
+    for (int i = 0; i < Wk_jbk_n; ++i) {
+        Wk_jbk_x[i] = d.Jbk_x[i];
+        Wk_jbk_y[i] = d.Jbk_y[i];
+    }
+    Jobuko_show(*OFLG_Jbk);
+    if (d.Jbk_n > Jbk_grid_points)
+        s.form.runtime().message_box(
+            QStringLiteral("上部工の構成点が %1 点あります。表示できるのは %2 点までのため、%3 点目以降は保存すると削除されます。")
+                .arg(d.Jbk_n)
+                .arg(Jbk_grid_points)
+                .arg(Jbk_grid_points + 1),
+            QStringLiteral("確認"), tqr::forms::Icon::information);
+}
+
+void Screen3::Screen_store() {
+    Jobuko_clockwise();
+    store_rows(gamma_);
+    Project_input& d = s.prj.inp;
+    d.Jbk_n = Wk_jbk_n;
+    for (int i = 0; i < Wk_jbk_n; ++i) {
+        d.Jbk_x[i] = Wk_jbk_x[i];
+        d.Jbk_y[i] = Wk_jbk_y[i];
+    }
+}
+
+// The list as entered, before the normalisation: a list that the store
+// would turn into the record's still counts as changed.
+bool Screen3::Screen_changed() {
+    const Project_input& d = s.prj.inp;
+    bool differs = rows_differ(gamma_);
+    if (d.Jbk_n != Wk_jbk_n) differs = true;
+    for (int i = 0; i < Wk_jbk_n; ++i)
+        if (d.Jbk_x[i] != Wk_jbk_x[i] || d.Jbk_y[i] != Wk_jbk_y[i]) differs = true;
+    return differs;
+}
+
+void install_screen3(Screens& s) {
+    auto part = std::make_shared<Screen3>(s);
+    Screen3* p = part.get();
+    s.screen3 = part;
+    s.branch[3] = Branch{[p] { p->Screen_load(); }, [p] { p->Screen_store(); }, [p] { return p->Screen_changed(); }};
+}
+
+}  // namespace screens

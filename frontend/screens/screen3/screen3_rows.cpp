@@ -1,0 +1,45 @@
+// The controls of the superstructure screen; the vertex grid goes into the
+// point frame with the screen's part.
+#include "Screen3.h"
+
+namespace screens {
+namespace {
+
+using tqr::forms::Cell;
+using tqr::forms::Kind;
+using tqr::forms::Parent;
+using tqr::forms::Screen_row;
+using tqr::forms::Twips_rect;
+
+Screen_row row(const char* array, int16_t index, Kind kind, const char* caption, Parent parent, Cell cell) {
+    Screen_row r;
+    r.array = array;
+    r.index = index;
+    r.kind = kind;
+    r.caption = caption;
+    r.parent = std::move(parent);
+    r.cell = cell;
+    return r;
+}
+
+}  // namespace
+
+std::vector<Screen_row> screen3_rows() {
+    const Parent page{"", 0, 0};
+    std::vector<Screen_row> r{
+        row("fra_gm6", 1, Kind::frame, "単位体積重量 (kN/m )", page, {0, 0}),
+        row("lbl_gm6", 1, Kind::label, "3", {"fra_gm6", 1}, {0, 2}),
+        row("lbl_gm6", 4, Kind::label, "γ", {"fra_gm6", 1}, {1, 0}),
+        row("txt_gm6", 2, Kind::text, "", {"fra_gm6", 1}, {1, 1}),
+        row("lbl_gm6", 5, Kind::label, "γ’", {"fra_gm6", 1}, {2, 0}),
+        row("txt_gm6", 3, Kind::text, "", {"fra_gm6", 1}, {2, 1}),
+        row("fra_gm6", 0, Kind::frame, "構成点座標  ", page, {1, 0}),
+        row("lbl_gm6", 0, Kind::label, "※上部工下面からの相対座標になります", {"fra_gm6", 0}, {0, 0}),
+        row("lbl_gm6", 6, Kind::label, "  〔右回りで入力〕 ", {"fra_gm6", 0}, {1, 0}),
+        row("pic_gm6", 0, Kind::picture, "", page, {0, 1, 3, 1}),
+        row("Cmd_Help", 5, Kind::button, "ヘルプ", page, {2, 0}),
+    };
+    return r;
+}
+
+}  // namespace screens

@@ -1,0 +1,141 @@
+// The fatigue waves, one row per wave-height rank with its occurrences:
+// CWhg_setup, CWhg_show, CWhg_read on the working copy Wk_CWhg.
+#include <algorithm>
+#include <stdexcept>
+
+#include "Input_grid.h"
+#include "Screen4.h"
+#include "Screens.h"
+#include "Strtool.h"
+#include "frmMain.h"
+#include "wave_columns.h"
+
+namespace screens {
+
+using namespace wave_cells;
+
+namespace {
+
+constexpr int Hg_record_waves = 21;
+
+double& number(CWhg_rec& r, What what, int i) {
+    switch (what) {
+        case What::hd: return r.Hg_h[i];
+        case What::h13: return r.Hg_h13[i];
+        case What::t: return r.Hg_t[i];
+        case What::l: return r.Hg_l[i];
+        case What::angle: return r.Hg_angle[i];
+        default: return r.Hg_hb_ground[i];
+    }
+}
+
+int16_t& code(CWhg_rec& r, What what, int i) { return what == What::brk ? r.Hg_break[i] : r.Hg_lsw[i]; }
+
+void tell_dropped(tqr::forms::Form_runtime& rt, int n) {
+    rt.message_box(QStringLiteral("疲労限界用の波条件が %1 波あります。表示できるのは %2 波までのため、"
+                                  "%3 波目から %1 波目は表示されず、保存すると削除されます。")
+                       .arg(n)
+                       .arg(CWhg_grid_waves)
+                       .arg(CWhg_grid_waves + 1),
+                   QStringLiteral("確認"), tqr::forms::Icon::information);
+}
+
+}  // namespace
+
+void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
+    const std::vector<Column> cols = hg_columns(f);
+    grid.Redraw(false);
+    grid.ClearGrid();
+    grid.Rows(1 + CWhg_grid_waves);
+    grid.Cols(1 + static_cast<int>(cols.size()));
+    grid.FixedCols(1);
+    grid.FixedRows(1);
+    grid.RowHeight(0, 600);
+    grid.ColWidth(0, 800);
+    for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
+    grid.ColWidth(grid.Cols() - 1, 1100);  // the occurrences
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const int c = 1 + static_cast<int>(k);
+        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
+        if (const char* list = list_of(cols[k].what)) {
+            grid.ColFormat(c, QString());
+            grid.ColKind(c, 1);
+            grid.ColList(c, QString::fromUtf8(list));
+        } else {
+            grid.ColFormat(c, cols[k].what == What::count ? QStringLiteral("#######0") : QStringLiteral("#0.000"));
+        }
+        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
+    }
+    grid.HelpPanel(s.win.StatusBar1_panel1);
+    grid.ShowHelp(true);
+    grid.SetupValue(4);
+    grid.ColAlign(0, 4);
+    grid.SetupCall(true, 0);
+    grid.LockRule(4, 3, QStringLiteral("直接入力"));
+    grid.LockRule(5, 3, QStringLiteral("Ｔ→Ｌ"));
+    grid.GridKey(QStringLiteral("CWhg"));
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
+    grid.ControlWidth(width + 110);
+    grid.ControlHeight(height + 112);
+    grid.Redraw(true);
+}
+
+// A record may hold more waves than the grid has rows: the grid shows the
+// first ones and the user is told once that the rest go at the next store.
+void Screen4::CWhg_show(tqr::grid::Input_grid& grid, int16_t f) {
+    CWhg_setup(grid, f);
+    grid.Redraw(false);
+    const std::vector<Column> cols = hg_columns(f);
+    const int n = std::clamp<int>(Wk_CWhg.Hg_n, 0, Hg_record_waves);
+    const int shown = std::min(n, CWhg_grid_waves);
+    for (int i = 0; i < shown; ++i) {
+        QStringList cells{QString()};
+        for (const Column& c : cols) {
+            if (c.what == What::count)
+                cells << format(Wk_CWhg.Hg_count[i], "#######0");
+            else if (list_of(c.what))
+                cells << code_text(c.what, code(Wk_CWhg, c.what, i));
+            else
+                cells << format(number(Wk_CWhg, c.what, i), "##0.000");
+        }
+        grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
+    }
+    grid.Redraw(true);
+    if (Wk_CWhg.Hg_n > CWhg_grid_waves) tell_dropped(s.form.runtime(), std::min<int>(Wk_CWhg.Hg_n, Hg_record_waves));
+}
+
+// The waves run down to the first row with an empty HD cell; elements past
+// them keep what they held.
+void Screen4::CWhg_read(tqr::grid::Input_grid& grid, int16_t f, bool tell) {
+    grid.Redraw(false);
+    grid.CommitEdit();
+    const std::vector<Column> cols = hg_columns(f);
+    int n = 0;
+    while (n + 1 < grid.Rows() && n < Hg_record_waves && !grid.CellText(n + 1, 1).isEmpty()) ++n;
+    Wk_CWhg.Hg_n = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) {
+        for (size_t k = 0; k < cols.size(); ++k) {
+            const QString text = grid.CellText(i + 1, 1 + static_cast<int>(k));
+            const What what = cols[k].what;
+            if (what == What::count) {
+                try {
+                    Wk_CWhg.Hg_count[i] = Strtool::CLng(val(text));
+                } catch (const std::overflow_error&) {
+                    if (tell)
+                        refuse_out_of_range({&s.form.runtime(), QStringLiteral("カーテン版"),
+                                      QStringLiteral("発生回数（%1 波目）").arg(i + 1)},
+                                     text);
+                }
+            } else if (list_of(what)) {
+                code(Wk_CWhg, what, i) = code_of(what, text);
+            } else {
+                number(Wk_CWhg, what, i) = val(text);
+            }
+        }
+    }
+    grid.Redraw(true);
+}
+
+}  // namespace screens

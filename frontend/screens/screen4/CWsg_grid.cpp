@@ -1,0 +1,105 @@
+// The serviceability waves, one row per tide: CWsg_setup, CWsg_show,
+// CWsg_read on the working copy Wk_CWsg.
+#include "Input_grid.h"
+#include "Screen4.h"
+#include "Screens.h"
+#include "frmMain.h"
+#include "wave_columns.h"
+
+namespace screens {
+
+using namespace wave_cells;
+
+namespace {
+
+constexpr int Sg_tides = 4;
+constexpr int Sg_first_column = 2;
+
+double& number(CWsg_rec& r, What what, int i) {
+    switch (what) {
+        case What::hd: return r.Sg_h[i];
+        case What::h13: return r.Sg_h13[i];
+        case What::t: return r.Sg_t[i];
+        case What::l: return r.Sg_l[i];
+        case What::angle: return r.Sg_angle[i];
+        default: return r.Sg_hb_ground[i];
+    }
+}
+
+int16_t& code(CWsg_rec& r, What what, int i) { return what == What::brk ? r.Sg_break[i] : r.Sg_lsw[i]; }
+
+}  // namespace
+
+void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
+    const std::vector<Column> cols = sg_columns(f);
+    grid.Redraw(false);
+    grid.ClearGrid();
+    grid.Rows(1 + Sg_tides);
+    grid.Cols(Sg_first_column + static_cast<int>(cols.size()));
+    grid.FixedCols(2);
+    grid.FixedRows(1);
+    grid.RowHeight(0, 600);
+    grid.ColWidth(0, 1000);
+    for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
+    grid.CellText(0, 1, QStringLiteral("潮位(m)"));
+    grid.ColFormat(1, QStringLiteral("#0.000"));
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const int c = Sg_first_column + static_cast<int>(k);
+        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
+        if (const char* list = list_of(cols[k].what)) {
+            grid.ColFormat(c, QString());
+            grid.ColKind(c, 1);
+            grid.ColList(c, QString::fromUtf8(list));
+        } else {
+            grid.ColFormat(c, QStringLiteral("#0.000"));
+        }
+        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
+    }
+    grid.HelpPanel(s.win.StatusBar1_panel1);
+    grid.ShowHelp(true);
+    grid.SetupValue(4);
+    grid.ColAlign(0, 4);
+    // The same switch column in every layout: its texts lock period or length.
+    grid.LockRule(5, 4, QStringLiteral("直接入力"));
+    grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
+    grid.GridKey(QStringLiteral("CWsg"));
+    int width = 0, height = 0;
+    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
+    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
+    grid.ControlWidth(width + 110);
+    grid.ControlHeight(height + 112);
+    grid.Redraw(true);
+}
+
+void Screen4::CWsg_show(tqr::grid::Input_grid& grid, int16_t f) {
+    CWsg_setup(grid, f);
+    grid.Redraw(false);
+    const std::vector<Column> cols = sg_columns(f);
+    for (int i = 0; i < Sg_tides; ++i) {
+        QStringList cells{QString::fromUtf8(Tide_rows[i]), format(s.prj.inp.Tide_level[i], "##0.000")};
+        for (const Column& c : cols)
+            cells << (list_of(c.what) ? code_text(c.what, code(Wk_CWsg, c.what, i))
+                                      : format(number(Wk_CWsg, c.what, i), "##0.000"));
+        grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
+    }
+    grid.Redraw(true);
+}
+
+// Columns 0 and 1 (the tide and its level) are never read.
+void Screen4::CWsg_read(tqr::grid::Input_grid& grid, int16_t f) {
+    grid.Redraw(false);
+    grid.CommitEdit();
+    const std::vector<Column> cols = sg_columns(f);
+    for (int i = 0; i < Sg_tides; ++i) {
+        for (size_t k = 0; k < cols.size(); ++k) {
+            const QString text = grid.CellText(i + 1, Sg_first_column + static_cast<int>(k));
+            if (list_of(cols[k].what))
+                code(Wk_CWsg, cols[k].what, i) = code_of(cols[k].what, text);
+            else
+                number(Wk_CWsg, cols[k].what, i) = val(text);
+        }
+    }
+    grid.Redraw(true);
+}
+
+}  // namespace screens

@@ -1,0 +1,43 @@
+// The column layouts of the wave grids (screen 2) and the two limit-state
+// wave grids (screen 4) by the wave formula index, and the cell conversions
+// they share: numbers through their
+// pattern and Val, the two-state code columns through their fixed text.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace screens::wave_cells {
+
+enum class What { hd, h13, brk, lsw, t, l, angle, hb_ground, count, back, uplift };
+
+struct Column {
+    What what;
+    const char* header;
+    const char* help;  // "" for none
+};
+
+// Columns 2 .. of the wave grid OFLG_WV1/2/3 of formula index f (0, 1,
+// any other: 2); 0 is the tide name, 1 the tide level.
+std::vector<Column> wave_columns(int16_t f);
+
+// Columns 2 .. of OFLG_CWsg (0 is the tide name, 1 the tide level).
+std::vector<Column> sg_columns(int16_t f);
+// Columns 1 .. of OFLG_CWhg (0 is empty).
+std::vector<Column> hg_columns(int16_t f);
+
+// Row labels of the per-tide grids.
+extern const char* const Tide_rows[4];
+
+const char* list_of(What what);  // ColList text of a code column, else nullptr
+// Code 1 is the fixed text; any other code the other entry.
+QString code_text(What what, int16_t code);
+int16_t code_of(What what, const QString& text);
+
+QString format(double value, const std::string& pattern);
+double val(const QString& text);
+
+}  // namespace screens::wave_cells
