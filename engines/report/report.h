@@ -142,6 +142,9 @@ void make_pfm_sgn(Report& rp);
 void make_pfm_kui(Report& rp);
 void make_pfm_gtc(Report& rp);
 void make_pfm_nei(Report& rp);
+// WS_NIR00 to WS_NIR02 in the sheet-pile layout, over those of make_pfm_nei:
+// the sheet-pile embedment chapters call it at their start.
+void make_pfm_nir(Report& rp);
 void make_pfm_kek(Report& rp);
 void make_pfm_sij(Report& rp);
 void make_pfm_sym(Report& rp);
@@ -224,6 +227,9 @@ void put_kms(const Report& rp, FILE* fp, int kcase, int row);
 void put_pms(const Report& rp, FILE* fp, int kcase, int row);
 void put_kork(const Report& rp, FILE* fp, int kcase);
 void put_kork_sec(const Report& rp, FILE* fp, int kcase);
+// The power of ten that brings a positive value into [1, 10), by steps of
+// ten (±20 beyond 10^±19); 0 for a value of 0 or less, which prints plainly.
+int get_exp10(double v);
 
 // ---- section figures -----------------------------------------------------
 // Integer sheet units, origin top left, y downward. A model point maps to

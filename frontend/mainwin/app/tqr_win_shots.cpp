@@ -22,6 +22,7 @@
 #include "Form_runtime.h"
 #include "Frontend_hooks.h"
 #include "frmAbout.h"
+#include "frmEIsgn.h"
 #include "frmMain.h"
 #include "frmSplash.h"
 #include "tqr_process.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> windows = {
         {QStringLiteral("splash"), [&] { return std::make_unique<frmSplash>(rt, title, version); }},
         {QStringLiteral("about"), [&] { return std::make_unique<frmAbout>(rt, title, version, &window); }},
+        {QStringLiteral("section-property"), [&] { return std::make_unique<frmEIsgn>(rt, &window); }},
     };
     for (const auto& [name, make] : windows) {
         auto w = make();

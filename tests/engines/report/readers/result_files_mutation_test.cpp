@@ -178,5 +178,8 @@ TEST(ResultFilesMutation, FrmSgnSikMore2) { mutate_result_file("frm_sgn.sik", 1,
 TEST(ResultFilesMutation, FrmDatSik) { mutate_result_file("frm_dat.sik", 1, kMutants, 701); }
 TEST(ResultFilesMutation, FrmDatSikMore) { mutate_result_file("frm_dat.sik", 1, kMutants, 702); }
 TEST(ResultFilesMutation, FrmDatSikMore2) { mutate_result_file("frm_dat.sik", 1, kMutants, 703); }
+TEST(ResultFilesMutation, KNeireSikDisplacement) { mutate_result_file("K_NEIRE.SIK", 0, kMutants, 801); }
+TEST(ResultFilesMutation, KNeireSikFrameLimitState) { mutate_result_file("K_NEIRE.SIK", 1, kMutants, 802); }
+TEST(ResultFilesMutation, KTugitSikDisplacement) { mutate_result_file("K_TUGIT.SIK", 0, kMutants, 803); }
 
 }  // namespace

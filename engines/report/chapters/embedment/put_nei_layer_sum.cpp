@@ -1,0 +1,70 @@
+#include <cmath>
+
+#include "embedment.h"
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int Fig_col = 22;  // the figure name after six blanks
+
+// The table of one pile row and its length and depth page.
+void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart part) {
+    const int n = static_cast<int>(r.layer.size());
+    // Title, two head rows, the layers, the total and the nine text lines
+    // of the length page stay on one page.
+    pdt_keep(fp, n + 13);
+    pdt_page(fp, false, "KU_NEI1.PFM");
+    pdt_value(fp, 99, "%s  D = %6.1f (mm)", nei_row_label(rp, p).c_str(), r.d * 1000.0);
+    for (int i = 0; i < n; ++i) {
+        const NeiLayer& l = r.layer[static_cast<size_t>(i)];
+        pdt_page(fp, false, "KU_NEI2.PFM");
+        pdt_value(fp, 0, "%4d", i + 1);
+        pdt_value(fp, 1, "%8.3f", l.li);
+        pdt_value(fp, 2, "%8.1f", l.khi);
+        pdt_value(fp, 3, "%10.0f", l.ii * 100000000.0);  // m4 to cm4
+        pdt_value(fp, 4, "%8.6f", l.bi);
+        pdt_value(fp, 5, "%10.6f", l.sbl);
+    }
+    pdt_page(fp, false, "KU_NEI3.PFM");
+    pdt_value(fp, 0, "%8.3f", r.lreq);
+
+    // L from the superstructure bottom; its depth along the inclined pile.
+    const double theta = std::fabs(rp.kozo.kui_kaku[p]);
+    const double len = r.l0 + r.lreq;
+    const double lv = len * std::cos(theta * Pi / 180.0);
+    const double jbu_kmen = rp.gaibu.jbu_kmen;
+    pdt_page(fp, false, part == NeiPart::embedment ? "KU_NEI4.PFM" : "KU_TUGI.PFM");
+    pdt_value(fp, 0, "%8.3f", r.l0);
+    pdt_value(fp, 1, "%8.3f", jbu_kmen);
+    pdt_value(fp, 2, "%8.3f", r.lreq);
+    if (theta < 0.0001)
+        pdt_value(fp, 3, "%8.3f = %8.3f m", len, jbu_kmen - lv);
+    else
+        pdt_value(fp, 3, "%8.3f x cos(%5.2f) =%8.3f m", len, theta, jbu_kmen - lv);
+}
+
+}  // namespace
+
+void put_nei_layer_sum(const Report& rp, std::FILE* fp, const NeiTable& t, NeiPart part, bool own_head) {
+    const bool embedment = part == NeiPart::embedment;
+    if (embedment) {
+        if (own_head) pdt_head(fp, 2, "杭の根入れ長の算出");
+    } else {
+        pdt_head(fp, 2, "杭の断面変化位置の算出");
+    }
+    pdt_page_fig(fp, !embedment, "KU_NEI0.PFM", "KU_NEI0.PZK", Fig_col);
+    // E and X of the method page come from the file's first record.
+    if (!t.rec.empty() && !t.rec[0].empty()) {
+        const NeiRec& first = t.rec[0][0];
+        pdt_value(fp, 0, "%6.1f", first.e / 1000000.0);  // kN/m2 to kN/mm2
+        pdt_value(fp, 1, "%4.2f", first.x);
+    }
+    pdt_value(fp, 99, "%s", embedment ? "杭の根入れ長" : "断面変化位置");
+    for (int p = 0; p < rp.kui_hon && p < SIK_ROWS; ++p) {
+        if (t.sel[p] < 0) {
+            put_nei_no_result(rp, fp, p);
+            continue;
+        }
+        put_row(rp, fp, t.rec[static_cast<size_t>(t.sel[p])][static_cast<size_t>(p)], p, part);
+    }
+}

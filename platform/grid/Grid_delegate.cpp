@@ -1,0 +1,70 @@
+#include "Grid_delegate.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "Form_runtime.h"
+#include "Input_grid.h"
+
+namespace tqr::grid {
+
+Grid_delegate::Grid_delegate(Input_grid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+QWidget* Grid_delegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    QWidget* editor;
+    if (grid_.model_->col_kind(index.column()) == Choice_kind) {
+        auto* box = new QComboBox(parent);
+        box->setEditable(false);  // its entries only
+        box->addItems(grid_.model_->choices(index.column()));
+        editor = box;
+    } else {
+        auto* box = new QLineEdit(parent);
+        box->setFrame(false);
+        grid_.rt_.guard_cp932(box);
+        editor = box;
+    }
+    grid_.open_editor_ = editor;
+    return editor;
+}
+
+void Grid_delegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (grid_.open_editor_ == editor) grid_.open_editor_ = nullptr;
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void Grid_delegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->setCurrentIndex(box->findText(text));
+        return;
+    }
+    auto* box = static_cast<QLineEdit*>(editor);
+    // A key typed on a cell starts it afresh, as in a spreadsheet.
+    box->setText(grid_.opening_trigger_ == QAbstractItemView::AnyKeyPressed ? QString() : text);
+    box->end(false);
+}
+
+void Grid_delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        if (box->currentIndex() >= 0) model->setData(index, box->currentText(), Qt::EditRole);
+        return;
+    }
+    model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+bool Grid_delegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grid_.move_down();
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+}  // namespace tqr::grid

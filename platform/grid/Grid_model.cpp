@@ -1,0 +1,355 @@
+#include "Grid_model.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace tqr::grid {
+
+namespace {
+
+const QColor Locked_background(0xE0, 0xE0, 0xE0);
+const QColor Locked_text(0x80, 0x80, 0x80);
+
+}  // namespace
+
+void Grid_model::set_rows(int n) {
+    rows_ = std::max(0, n);
+    resize_cells();
+    structure_changed();
+}
+
+void Grid_model::set_cols(int n) {
+    cols_ = std::max(0, n);
+    resize_cells();
+    structure_changed();
+}
+
+void Grid_model::set_fixed_rows(int n) {
+    fixed_rows_ = std::max(0, n);
+    structure_changed();
+}
+
+void Grid_model::set_fixed_cols(int n) {
+    fixed_cols_ = std::max(0, n);
+    structure_changed();
+}
+
+void Grid_model::set_max_rows(int n) {
+    max_rows_ = std::max(No_row_limit, n);
+    sync_offered_row();
+}
+
+void Grid_model::resize_cells() {
+    cells_.resize(static_cast<size_t>(rows_));
+    for (auto& row : cells_) row.resize(static_cast<size_t>(cols_));
+    columns_.resize(static_cast<size_t>(cols_));
+    row_heights_.resize(static_cast<size_t>(rows_), Default_row_height);
+}
+
+QString Grid_model::cell(int row, int col) const {
+    return in_grid(row, col) ? cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] : QString();
+}
+
+bool Grid_model::set_cell(int row, int col, const QString& text) {
+    if (!in_grid(row, col)) return false;
+    store(row, col, text);
+    cells_changed(row, col);
+    return true;
+}
+
+QString Grid_model::row_text(int row) const {
+    if (row < 0 || row >= rows_) return {};
+    return QStringList(cells_[static_cast<size_t>(row)].begin(), cells_[static_cast<size_t>(row)].end())
+        .join(QLatin1Char('\t'));
+}
+
+Row_result Grid_model::set_row_text(int row, const QString& tab_joined) {
+    if (row < 0 || (max_rows_ != No_row_limit && row >= max_rows_)) return {};
+    if (row >= rows_) {
+        rows_ = row + 1;
+        resize_cells();
+        structure_changed();
+    }
+    const QStringList parts = tab_joined.split(QLatin1Char('\t'));
+    // The row is set whole: cells the text does not reach are emptied.
+    for (int c = 0; c < cols_; ++c) store(row, c, c < parts.size() ? parts[c] : QString());
+    if (suspended_) {
+        dirty_ = true;
+    } else if (cols_ > 0) {
+        emit dataChanged(index(row, 0), index(row, cols_ - 1));
+    }
+    sync_offered_row();
+    return {true, std::max(0, static_cast<int>(parts.size()) - cols_)};
+}
+
+bool Grid_model::row_has_input(int row) const {
+    if (row < 0 || row >= rows_) return false;
+    for (int c = fixed_cols_; c < cols_; ++c) {
+        if (!cells_[static_cast<size_t>(row)][static_cast<size_t>(c)].isEmpty()) return true;
+    }
+    return false;
+}
+
+int Grid_model::filled_rows() const {
+    int n = 0;
+    for (int r = fixed_rows_; r < rows_ && row_has_input(r); ++r) ++n;
+    return n;
+}
+
+int Grid_model::col_width(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].width : 0;
+}
+
+bool Grid_model::set_col_width(int col, int twips) {
+    if (col < 0 || col >= cols_ || twips < 0) return false;
+    columns_[static_cast<size_t>(col)].width = twips;
+    return true;
+}
+
+int Grid_model::row_height(int row) const {
+    return row >= 0 && row < rows_ ? row_heights_[static_cast<size_t>(row)] : 0;
+}
+
+bool Grid_model::set_row_height(int row, int twips) {
+    if (row < 0 || row >= rows_ || twips < 0) return false;
+    row_heights_[static_cast<size_t>(row)] = twips;
+    return true;
+}
+
+QString Grid_model::col_format(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].format : QString();
+}
+
+bool Grid_model::set_col_format(int col, const QString& pattern) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].format = pattern;
+    structure_changed();
+    return true;
+}
+
+int Grid_model::col_kind(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].kind : 0;
+}
+
+bool Grid_model::set_col_kind(int col, int kind) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].kind = kind;
+    structure_changed();
+    return true;
+}
+
+QString Grid_model::col_list(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].list : QString();
+}
+
+bool Grid_model::set_col_list(int col, const QString& bar_joined) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].list = bar_joined;
+    return true;
+}
+
+QStringList Grid_model::choices(int col) const {
+    const QString list = col_list(col);
+    return list.isEmpty() ? QStringList() : list.split(QLatin1Char('|'));
+}
+
+int Grid_model::col_align(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].align : 0;
+}
+
+bool Grid_model::set_col_align(int col, int align) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].align = align;
+    structure_changed();
+    return true;
+}
+
+QString Grid_model::col_help(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].help : QString();
+}
+
+bool Grid_model::set_col_help(int col, const QString& text) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].help = text;
+    return true;
+}
+
+bool Grid_model::add_lock_rule(int col_a, int col_b, const QString& text) {
+    if (col_a < 0 || col_a >= cols_ || col_b < 0 || col_b >= cols_) return false;
+    locks_.push_back({col_a, col_b, text});
+    structure_changed();
+    return true;
+}
+
+bool Grid_model::is_fixed(int row, int col) const { return row < fixed_rows_ || col < fixed_cols_; }
+
+bool Grid_model::is_locked(int row, int col) const {
+    return std::any_of(locks_.begin(), locks_.end(), [&](const Lock_rule& r) {
+        return r.col_a == col && cell(row, r.col_b) == r.text;
+    });
+}
+
+bool Grid_model::is_editable(int row, int col) const {
+    const bool offered = offered_ && row == rows_;
+    if (!(in_grid(row, col) || (offered && col >= 0 && col < cols_))) return false;
+    return !is_fixed(row, col) && !is_locked(row, col);
+}
+
+void Grid_model::clear() {
+    for (auto& row : cells_) std::fill(row.begin(), row.end(), QString());
+    std::fill(columns_.begin(), columns_.end(), Column{});
+    std::fill(row_heights_.begin(), row_heights_.end(), Default_row_height);
+    locks_.clear();
+    structure_changed();
+}
+
+void Grid_model::suspend(bool on) {
+    if (on == suspended_) return;
+    suspended_ = on;
+    if (!on && dirty_) {
+        dirty_ = false;
+        beginResetModel();
+        offered_ = offers_row();
+        endResetModel();
+    }
+}
+
+bool Grid_model::user_clear(const QModelIndexList& cells) {
+    bool changed = false;
+    for (const QModelIndex& i : cells) {
+        if (!i.isValid() || !in_grid(i.row(), i.column()) || !is_editable(i.row(), i.column())) continue;
+        if (cell(i.row(), i.column()).isEmpty()) continue;
+        store(i.row(), i.column(), QString());
+        cells_changed(i.row(), i.column());
+        changed = true;
+    }
+    if (changed) on_user_edit();
+    return changed;
+}
+
+bool Grid_model::offers_row() const {
+    if (max_rows_ == No_row_limit || rows_ >= max_rows_ || cols_ == 0) return false;
+    return rows_ <= fixed_rows_ || row_has_input(rows_ - 1);
+}
+
+int Grid_model::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_ + (offered_ ? 1 : 0);
+}
+
+int Grid_model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant Grid_model::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.column() >= cols_ || index.row() >= rowCount()) return {};
+    const int row = index.row(), col = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return cell(row, col);
+    case Qt::TextAlignmentRole: {
+        if (row < fixed_rows_ || col_align(col) == Centre_align) return int(Qt::AlignCenter);
+        const bool number = col_kind(col) != Choice_kind && !col_format(col).isEmpty();
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+        if (is_fixed(row, col)) return QGuiApplication::palette().color(QPalette::Button);
+        if (is_locked(row, col)) return Locked_background;
+        return {};
+    case Qt::ForegroundRole:
+        if (!is_fixed(row, col) && is_locked(row, col)) return Locked_text;
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags Grid_model::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (is_fixed(index.row(), index.column())) return Qt::ItemIsEnabled;
+    if (!is_editable(index.row(), index.column())) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+bool Grid_model::user_text(int col, const QString& typed, QString* stored) const {
+    if (col_kind(col) == Choice_kind) {
+        if (!typed.isEmpty() && !choices(col).contains(typed)) return false;
+        *stored = typed;
+    } else if (!col_format(col).isEmpty()) {
+        *stored = format_typed_number(typed, col_format(col));
+    } else {
+        *stored = typed;
+    }
+    return true;
+}
+
+bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid()) return false;
+    const int row = index.row(), col = index.column();
+    if (!is_editable(row, col)) return false;
+    const QString typed = value.toString();
+    QString text;
+    if (!accept_text(typed) || !user_text(col, typed, &text)) return false;
+    if (text == cell(row, col)) return true;  // nothing changed: no event
+    if (row == rows_) {
+        // The user wrote into the offered row: it becomes a row of the grid.
+        if (text.isEmpty()) return true;
+        ++rows_;
+        resize_cells();
+        offered_ = false;
+    }
+    store(row, col, text);
+    cells_changed(row, col);
+    on_user_edit();
+    return true;
+}
+
+void Grid_model::store(int row, int col, const QString& text) {
+    cells_[static_cast<size_t>(row)][static_cast<size_t>(col)] = text;
+}
+
+void Grid_model::structure_changed() {
+    if (suspended_) {
+        dirty_ = true;
+        return;
+    }
+    beginResetModel();
+    offered_ = offers_row();
+    endResetModel();
+}
+
+void Grid_model::cells_changed(int row, int col) {
+    if (suspended_) {
+        dirty_ = true;
+        return;
+    }
+    // A lock follows its column B at once: the whole row is redrawn.
+    const bool drives_lock =
+        std::any_of(locks_.begin(), locks_.end(), [col](const Lock_rule& r) { return r.col_b == col; });
+    if (drives_lock)
+        emit dataChanged(index(row, 0), index(row, cols_ - 1));
+    else
+        emit dataChanged(index(row, col), index(row, col));
+    sync_offered_row();
+}
+
+void Grid_model::sync_offered_row() {
+    if (suspended_) {
+        dirty_ = true;
+        return;
+    }
+    const bool want = offers_row();
+    if (want == offered_) return;
+    if (want) {
+        beginInsertRows({}, rows_, rows_);
+        offered_ = true;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, rows_, rows_);
+        offered_ = false;
+        endRemoveRows();
+    }
+}
+
+}  // namespace tqr::grid

@@ -1,0 +1,154 @@
+// The cells of an input grid and the rules on its columns: the table of
+// texts behind the view. Row 0 and the label columns are cells like the
+// others (the screens write headers and row labels as cell texts), drawn as
+// header cells and never editable. Code sets texts freely; the user's edits
+// come through setData and obey the column rules (choice lists, number
+// patterns, locks), and only they raise the change hook.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace tqr::grid {
+
+// What a row set from code came to: false when it was refused (a row
+// before the first or at the maximum), else the row holds the text's cells
+// and `dropped` counts those beyond the last column, which were not taken.
+struct Row_result {
+    bool set = false;
+    int dropped = 0;
+    explicit operator bool() const { return set; }
+};
+
+inline constexpr int Choice_kind = 1;    // ColKind of a column of choices
+inline constexpr int Centre_align = 4;   // ColAlign of a centred column
+inline constexpr int Default_col_width = 900;   // twips
+inline constexpr int Default_row_height = 300;  // twips
+// Without a maximum the grid never offers a row of its own and a row set
+// from code past the last is always added.
+inline constexpr int No_row_limit = 0;
+
+class Grid_model : public QAbstractTableModel {
+public:
+    Grid_model() = default;
+
+    // Sizes, counting the fixed rows and columns.
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    void set_rows(int n);
+    void set_cols(int n);
+    int fixed_rows() const { return fixed_rows_; }
+    int fixed_cols() const { return fixed_cols_; }
+    void set_fixed_rows(int n);
+    void set_fixed_cols(int n);
+    int max_rows() const { return max_rows_; }
+    void set_max_rows(int n);
+
+    // Cell texts from code ("" when empty; false outside the grid).
+    QString cell(int row, int col) const;
+    bool set_cell(int row, int col, const QString& text);
+    QString row_text(int row) const;
+    Row_result set_row_text(int row, const QString& tab_joined);
+    // Data rows from the first one down to the row before the first whose
+    // non-fixed cells are all empty.
+    int filled_rows() const;
+
+    // Column rules; false (or a default) for a column outside the grid.
+    int col_width(int col) const;
+    bool set_col_width(int col, int twips);
+    int row_height(int row) const;
+    bool set_row_height(int row, int twips);
+    QString col_format(int col) const;
+    bool set_col_format(int col, const QString& pattern);
+    int col_kind(int col) const;
+    bool set_col_kind(int col, int kind);
+    QString col_list(int col) const;
+    bool set_col_list(int col, const QString& bar_joined);
+    QStringList choices(int col) const;
+    int col_align(int col) const;
+    bool set_col_align(int col, int align);
+    QString col_help(int col) const;
+    bool set_col_help(int col, const QString& text);
+
+    // In rows whose column `col_b` shows `text`, column `col_a` takes no input.
+    bool add_lock_rule(int col_a, int col_b, const QString& text);
+    bool is_locked(int row, int col) const;
+    bool is_fixed(int row, int col) const;
+    bool is_editable(int row, int col) const;
+
+    // Empties every cell and forgets the column rules and lock rules, so a
+    // set-up for another layout starts from nothing; the sizes stay.
+    void clear();
+
+    // While suspended no change is signalled; resuming signals one reset
+    // when anything changed.
+    void suspend(bool on);
+    bool suspended() const { return suspended_; }
+
+    // The user's clearing of cells (the Delete key): editable cells only;
+    // the change hook runs once when any cell changed.
+    bool user_clear(const QModelIndexList& cells);
+
+    // Runs after each edit of the user, once the cell holds its new text.
+    std::function<void()> on_user_edit = [] {};
+    // Accepts a text the user typed; the view refuses one without a CP932
+    // form with its message.
+    std::function<bool(const QString&)> accept_text = [](const QString&) { return true; };
+
+    // The table for the view: the grid's rows, and one empty row offered
+    // below them while the grid is under its maximum and its last row holds input.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    struct Column {
+        int width = Default_col_width;
+        QString format;
+        int kind = 0;
+        QString list;
+        int align = 0;
+        QString help;
+    };
+    struct Lock_rule {
+        int col_a;
+        int col_b;
+        QString text;
+    };
+
+    bool in_grid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
+    bool row_has_input(int row) const;
+    bool offers_row() const;
+    // The text a user's entry leaves in the cell; nullopt-like false when refused.
+    bool user_text(int col, const QString& typed, QString* stored) const;
+    void store(int row, int col, const QString& text);
+    void resize_cells();
+    void structure_changed();
+    void cells_changed(int row, int col);
+    void sync_offered_row();
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int fixed_rows_ = 1;
+    int fixed_cols_ = 1;
+    int max_rows_ = No_row_limit;
+    std::vector<std::vector<QString>> cells_;
+    std::vector<Column> columns_;
+    std::vector<int> row_heights_;
+    std::vector<Lock_rule> locks_;
+    bool suspended_ = false;
+    bool dirty_ = false;
+    bool offered_ = false;  // the offered row as the view knows it
+};
+
+// A typed text in a number column's pattern; a text that is not a number
+// whole (or a pattern the formatter does not know) stays as typed.
+QString format_typed_number(const QString& typed, const QString& pattern);
+
+}  // namespace tqr::grid

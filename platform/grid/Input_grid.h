@@ -1,0 +1,142 @@
+// The input grid control of the screens: a table of cell texts with rules on
+// its columns (number pattern, choice list, help text, locks computed from
+// another cell), on a QTableView over our own model. The members carry the
+// names the screens use; a member written Name() reads, Name(value) sets.
+// Sizes are in twips. Row 0 and the label columns are cells the screens
+// fill; the view's own headers are hidden.
+#pragma once
+
+#include <QLabel>
+#include <QPointer>
+#include <QTableView>
+
+#include <functional>
+
+#include "Grid_model.h"
+
+
+
+namespace tqr::forms {
+class Form_runtime;
+}
+
+namespace tqr::grid {
+
+class Grid_delegate;
+
+class Input_grid : public QTableView {
+public:
+    explicit Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent = nullptr);
+
+    // Cells. A set from code never raises GridChanged; false for a cell
+    // outside the grid.
+    QString CellText(int row, int col) const { return model_->cell(row, col); }
+    bool CellText(int row, int col, const QString& text) { return model_->set_cell(row, col, text); }
+    // The cells from column 0 joined by TAB. Setting a row past the last adds
+    // it, up to MaxRows; cells beyond the columns are dropped and reported.
+    QString RowText(int row) const { return model_->row_text(row); }
+    Row_result RowText(int row, const QString& tab_joined) { return model_->set_row_text(row, tab_joined); }
+
+    int Rows() const { return model_->rows(); }
+    void Rows(int n) { model_->set_rows(n); }
+    int Cols() const { return model_->cols(); }
+    void Cols(int n) { model_->set_cols(n); }
+    int FixedRows() const { return model_->fixed_rows(); }
+    void FixedRows(int n) { model_->set_fixed_rows(n); }
+    int FixedCols() const { return model_->fixed_cols(); }
+    void FixedCols(int n) { model_->set_fixed_cols(n); }
+    // The capacity of the record behind the grid, in rows with the header
+    // rows; below it the user is offered one empty row under the last one
+    // that holds input.
+    int MaxRows() const { return model_->max_rows(); }
+    void MaxRows(int n) { model_->set_max_rows(n); }
+    int FilledRows() const { return model_->filled_rows(); }
+
+    int ColWidth(int col) const { return model_->col_width(col); }
+    bool ColWidth(int col, int twips);
+    int RowHeight(int row) const { return model_->row_height(row); }
+    bool RowHeight(int row, int twips);
+    QString ColFormat(int col) const { return model_->col_format(col); }
+    bool ColFormat(int col, const QString& pattern) { return model_->set_col_format(col, pattern); }
+    int ColKind(int col) const { return model_->col_kind(col); }
+    bool ColKind(int col, int kind) { return model_->set_col_kind(col, kind); }
+    QString ColList(int col) const { return model_->col_list(col); }
+    bool ColList(int col, const QString& bar_joined) { return model_->set_col_list(col, bar_joined); }
+    int ColAlign(int col) const { return model_->col_align(col); }
+    bool ColAlign(int col, int align) { return model_->set_col_align(col, align); }
+    QString ColHelp(int col) const { return model_->col_help(col); }
+    bool ColHelp(int col, const QString& text) { return model_->set_col_help(col, text); }
+
+    // The status-bar panel that shows the current column's help while
+    // ShowHelp is true and the grid has the focus; a grid without one
+    // writes nothing.
+    QLabel* HelpPanel() const { return help_panel_; }
+    void HelpPanel(QLabel* panel) { help_panel_ = panel; }
+    bool ShowHelp() const { return show_help_; }
+    void ShowHelp(bool on) { show_help_ = on; }
+    QString GridKey() const { return grid_key_; }
+    void GridKey(const QString& key) { grid_key_ = key; }
+    // False suspends painting and change notifications; True repaints once.
+    bool Redraw() const { return redraw_; }
+    void Redraw(bool on);
+    // Kept with the control's visibility by the screens.
+    bool ShowGrid() const { return show_grid_; }
+    void ShowGrid(bool on) { show_grid_ = on; }
+    // Accepted for the set-ups; they change nothing in this control.
+    void SetupValue(int value) { setup_value_ = value; }
+    void SetupFlag(bool flag) { setup_flag_ = flag; }
+    void SetupCall(bool flag, int value) { setup_call_ = {flag, value}; }
+
+    // Empties every cell and forgets the column rules and lock rules; an
+    // open editor is dropped.
+    void ClearGrid();
+    // A pending edit enters its cell (and counts as the user's edit);
+    // without an open editor nothing happens.
+    void CommitEdit();
+    // In rows whose column B shows `text`, column A takes no input.
+    bool LockRule(int col_a, int col_b, const QString& text) { return model_->add_lock_rule(col_a, col_b, text); }
+
+    // Raised once after each edit of the user (a committed cell, a Delete),
+    // when the cells hold the new texts.
+    std::function<void()> GridChanged;
+
+    // The control's size in twips.
+    int ControlWidth() const { return width_twips_; }
+    int ControlHeight() const { return height_twips_; }
+    void ControlWidth(int twips);
+    void ControlHeight(int twips);
+
+    Grid_model& cells() { return *model_; }
+    bool editing() const { return !open_editor_.isNull(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
+private:
+    friend class Grid_delegate;
+
+    void apply_geometry();
+    void show_help(const QModelIndex& current);
+    void move_down();
+
+    tqr::forms::Form_runtime& rt_;
+    Grid_model* model_;
+    Grid_delegate* delegate_;
+    QPointer<QWidget> open_editor_;
+    EditTrigger opening_trigger_ = NoEditTriggers;
+    QPointer<QLabel> help_panel_;
+    bool show_help_ = false;
+    bool redraw_ = true;
+    bool show_grid_ = true;
+    QString grid_key_;
+    int setup_value_ = 0;
+    bool setup_flag_ = true;
+    std::pair<bool, int> setup_call_{false, 0};
+    int width_twips_ = 0;
+    int height_twips_ = 0;
+};
+
+}  // namespace tqr::grid

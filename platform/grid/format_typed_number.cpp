@@ -1,0 +1,29 @@
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <string>
+
+#include "Grid_model.h"
+#include "Strtool.h"
+
+namespace tqr::grid {
+
+// The grid shows numbers as the text boxes of the screens do, through the
+// project's pattern formatter; this is the one place the grid reaches it.
+QString format_typed_number(const QString& typed, const QString& pattern) {
+    // A number whole, as a user types one; "12abc" is text, not 12.
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = typed.trimmed();
+    if (!number.match(t).hasMatch()) return typed;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value)) return typed;
+    try {
+        return QString::fromLatin1(Strtool::FormatNumber(value, pattern.toLatin1().toStdString()));
+    } catch (const Strtool::Format_error&) {
+        return typed;
+    }
+}
+
+}  // namespace tqr::grid

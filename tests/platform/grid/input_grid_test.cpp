@@ -1,0 +1,445 @@
+// The input grid: cells and rows set from code, the column rules the user's
+// edits obey (choices, number patterns, locks), the edit keys, the change
+// event, the filled rows, the offered row, the column help and Redraw.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest/QTest>
+
+#include "Dialog_sink.h"
+#include "Form_runtime.h"
+#include "Input_grid.h"
+
+namespace grid = tqr::grid;
+using grid::Input_grid;
+using grid::Row_result;
+
+namespace {
+
+// A grid as a corrosion-zone set-up leaves it: No, two number columns and
+// a choice column, 6 rows of a record with room for 9 zones.
+struct Grid_fixture {
+    tqr::forms::Scripted_sink sink;
+    tqr::forms::Form_runtime rt{sink};
+    Input_grid g{rt};
+    int changes = 0;
+
+    Grid_fixture() {
+        g.Redraw(false);
+        g.ClearGrid();
+        g.Rows(6);
+        g.Cols(4);
+        g.FixedCols(1);
+        g.FixedRows(1);
+        g.MaxRows(10);
+        g.RowHeight(0, 600);
+        g.ColWidth(0, 400);
+        for (int c = 1; c <= 3; ++c) g.ColWidth(c, 1100);
+        g.CellText(0, 0, QStringLiteral("No"));
+        g.CellText(0, 1, QStringLiteral("  範囲上限  (標高)"));
+        g.CellText(0, 2, QStringLiteral("腐食速度(mm/年)"));
+        g.CellText(0, 3, QStringLiteral("防食方法"));
+        g.ColFormat(1, QStringLiteral("#0.000"));
+        g.ColFormat(2, QStringLiteral("#0.000"));
+        g.ColFormat(3, QString());
+        g.ColKind(3, grid::Choice_kind);
+        g.ColList(3, QStringLiteral("防食なし|電気防食"));
+        g.ColAlign(0, grid::Centre_align);
+        g.Redraw(true);
+        g.GridChanged = [this] { ++changes; };
+    }
+    QModelIndex at(int row, int col) { return g.cells().index(row, col); }
+    // The user's entry into a cell, as the view's editor commits it.
+    bool user_types(int row, int col, const QString& text) { return g.cells().setData(at(row, col), text, Qt::EditRole); }
+    void show() {
+        g.resize(500, 300);
+        g.show();
+        QApplication::setActiveWindow(&g);
+        g.setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST(GridRows, RowTextRoundTripsThroughTheCells) {
+    Grid_fixture f;
+    f.g.Cols(3);
+    const Row_result set = f.g.RowText(1, QStringLiteral("1\t2.500\t3.000"));
+    EXPECT_TRUE(set);
+    EXPECT_EQ(set.dropped, 0);
+    EXPECT_EQ(f.g.CellText(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("2.500"));
+    EXPECT_EQ(f.g.CellText(1, 2), QStringLiteral("3.000"));
+    EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t2.500\t3.000"));
+    EXPECT_EQ(f.g.RowText(2), QStringLiteral("\t\t"));  // "" when empty
+}
+
+TEST(GridRows, RowsPastTheLastAreAddedUpToTheMaximum) {
+    struct Case {
+        int row;
+        bool set;
+        int rows_after;
+    };
+    const Case cases[] = {
+        {6, true, 7},    // the row past the last is added
+        {9, true, 10},   // the last row the record has room for
+        {10, false, 6},  // MaxRows itself is beyond the record
+        {-1, false, 6},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        EXPECT_EQ(static_cast<bool>(f.g.RowText(c.row, QStringLiteral("9\t1.000\t0.100\t防食なし"))), c.set) << c.row;
+        EXPECT_EQ(f.g.Rows(), c.rows_after) << c.row;
+        if (c.set) EXPECT_EQ(f.g.CellText(c.row, 1), QStringLiteral("1.000"));
+    }
+}
+
+TEST(GridRows, BadIndexesAndExtraCellsAreReportedNotFatal) {
+    Grid_fixture f;
+    // Five cells for four columns: the fifth is dropped, the caller told.
+    const Row_result cut = f.g.RowText(1, QStringLiteral("1\t2\t3\t電気防食\textra\tmore"));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(cut.dropped, 2);
+    EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t2\t3\t電気防食"));
+    // A row with fewer cells than columns is set whole: the rest is emptied.
+    EXPECT_EQ(f.g.RowText(1, QStringLiteral("1\t2")).dropped, 0);
+    EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t2\t\t"));
+    EXPECT_FALSE(f.g.CellText(6, 1, QStringLiteral("x")));
+    EXPECT_FALSE(f.g.CellText(1, 4, QStringLiteral("x")));
+    EXPECT_FALSE(f.g.CellText(-1, 0, QStringLiteral("x")));
+    EXPECT_EQ(f.g.CellText(99, 99), QString());
+    EXPECT_FALSE(f.g.ColWidth(4, 100));
+    EXPECT_FALSE(f.g.LockRule(9, 3, QStringLiteral("x")));
+    EXPECT_EQ(f.changes, 0);
+}
+
+TEST(GridRows, FilledRowsEndsAtTheFirstEmptyDataRow) {
+    struct Case {
+        std::vector<int> filled;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{1, 2}, 2},
+        {{1, 2, 4}, 2},  // row 3 is empty: row 4 does not count
+        {{2}, 0},
+        {{1, 2, 3, 4, 5}, 5},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        for (int r : c.filled) f.g.RowText(r, QStringLiteral("%1\t1.000\t0.100\t防食なし").arg(r));
+        EXPECT_EQ(f.g.FilledRows(), c.expected) << c.filled.size();
+    }
+    // A row number alone is no input; a protection choice alone is.
+    Grid_fixture f;
+    f.g.CellText(1, 0, QStringLiteral("1"));
+    EXPECT_EQ(f.g.FilledRows(), 0);
+    f.g.CellText(1, 3, QStringLiteral("電気防食"));
+    EXPECT_EQ(f.g.FilledRows(), 1);
+}
+
+TEST(GridRows, AFullGridUnderItsMaximumOffersOneRowMore) {
+    Grid_fixture f;
+    for (int r = 1; r <= 2; ++r) f.g.RowText(r, QStringLiteral("%1\t1.000\t0.100\t防食なし").arg(r));
+    EXPECT_EQ(f.g.cells().rowCount(), 6);  // empty rows are left: nothing offered
+    for (int r = 3; r <= 5; ++r) f.g.RowText(r, QStringLiteral("%1\t1.000\t0.100\t防食なし").arg(r));
+    EXPECT_EQ(f.g.cells().rowCount(), 7);
+    EXPECT_EQ(f.g.Rows(), 6);
+    // Zone 6 entered into the offered row makes it a row of the grid.
+    EXPECT_TRUE(f.user_types(6, 1, QStringLiteral("-3")));
+    EXPECT_EQ(f.g.Rows(), 7);
+    EXPECT_EQ(f.g.FilledRows(), 6);
+    EXPECT_EQ(f.g.CellText(6, 1), QStringLiteral("-3.000"));
+    EXPECT_EQ(f.changes, 1);
+    // At the record's capacity no row is offered.
+    for (int r = 7; r <= 9; ++r) f.g.RowText(r, QStringLiteral("%1\t1.000\t0.100\t防食なし").arg(r));
+    EXPECT_EQ(f.g.Rows(), 10);
+    EXPECT_EQ(f.g.cells().rowCount(), 10);
+    // Nothing typed into an offered row adds nothing.
+    Grid_fixture g;
+    for (int r = 1; r <= 5; ++r) g.g.RowText(r, QStringLiteral("%1\t1\t1\t").arg(r));
+    EXPECT_TRUE(g.user_types(6, 2, QString()));
+    EXPECT_EQ(g.g.Rows(), 6);
+    EXPECT_EQ(g.changes, 0);
+}
+
+TEST(GridRules, ChoiceAndNumberColumnsKeepTheirForm) {
+    struct Case {
+        int col;
+        QString typed;
+        bool accepted;
+        QString shown;
+    };
+    const Case cases[] = {
+        {3, QStringLiteral("電気防食"), true, QStringLiteral("電気防食")},
+        {3, QStringLiteral("abc"), false, QString()},  // not an entry of the list
+        {1, QStringLiteral("12.5"), true, QStringLiteral("12.500")},
+        {1, QStringLiteral("abc"), true, QStringLiteral("abc")},      // text stays as typed
+        {1, QStringLiteral("12abc"), true, QStringLiteral("12abc")},  // not a number whole
+        {1, QStringLiteral(" -0.0005 "), true, QStringLiteral("-0.001")},  // half away from zero
+        {2, QStringLiteral("1e2"), true, QStringLiteral("100.000")},
+        {2, QStringLiteral(".5"), true, QStringLiteral("0.500")},
+        {0, QStringLiteral("7"), false, QString()},  // the label column takes no input
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        EXPECT_EQ(f.user_types(1, c.col, c.typed), c.accepted) << c.typed.toStdString();
+        EXPECT_EQ(f.g.CellText(1, c.col), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(f.changes, c.accepted ? 1 : 0) << c.typed.toStdString();
+    }
+}
+
+TEST(GridRules, AHeaderCellIsNeverEditable) {
+    Grid_fixture f;
+    EXPECT_FALSE(f.g.cells().flags(f.at(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(f.user_types(0, 1, QStringLiteral("x")));
+    EXPECT_EQ(f.g.CellText(0, 1), QStringLiteral("  範囲上限  (標高)"));
+}
+
+TEST(GridRules, ATextWithoutCp932FormIsRefusedWithItsMessage) {
+    Grid_fixture f;
+    f.g.ColFormat(2, QString());
+    EXPECT_FALSE(f.user_types(1, 2, QStringLiteral("a\U00020BB7")));  // U+20BB7 has no CP932 form
+    EXPECT_EQ(f.g.CellText(1, 2), QString());
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_EQ(f.changes, 0);
+}
+
+// A wave grid's lock rules on its wave-length switch (column 4).
+struct Wave_fixture : Grid_fixture {
+    Wave_fixture() {
+        g.Redraw(false);
+        g.ClearGrid();
+        g.Rows(5);
+        g.Cols(7);
+        g.FixedCols(2);
+        g.MaxRows(5);
+        g.ColKind(4, grid::Choice_kind);
+        g.ColList(4, QStringLiteral("Ｔ→Ｌ|直接入力"));
+        for (int c : {2, 3, 5, 6}) g.ColFormat(c, QStringLiteral("#0.000"));
+        g.LockRule(5, 4, QStringLiteral("直接入力"));
+        g.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
+        g.RowText(1, QStringLiteral("H.H.W.L.\t1.000\t5.000\t1.000\t直接入力\t8.000\t90.000"));
+        g.RowText(2, QStringLiteral("H.W.L.\t1.000\t5.000\t1.000\tＴ→Ｌ\t8.000\t90.000"));
+        g.RowText(3, QStringLiteral("L.W.L.\t1.000\t5.000\t1.000\t\t8.000\t90.000"));
+        g.Redraw(true);
+    }
+    bool editable(int row, int col) { return g.cells().flags(at(row, col)) & Qt::ItemIsEditable; }
+};
+
+TEST(GridLocks, EachRuleLocksItsColumnWhereColumnBShowsItsText) {
+    Wave_fixture f;
+    struct Case {
+        int row;
+        bool period_open, length_open;
+    };
+    const Case cases[] = {
+        {1, false, true},  // "直接入力": the period takes no input
+        {2, true, false},  // "Ｔ→Ｌ": the wave length takes no input
+        {3, true, true},   // column 4 empty: nothing locked
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(f.editable(c.row, 5), c.period_open) << c.row;
+        EXPECT_EQ(f.editable(c.row, 6), c.length_open) << c.row;
+    }
+    // A locked cell refuses the user's entry and is drawn greyed.
+    EXPECT_FALSE(f.user_types(1, 5, QStringLiteral("9")));
+    EXPECT_EQ(f.g.CellText(1, 5), QStringLiteral("8.000"));
+    EXPECT_TRUE(f.g.cells().data(f.at(1, 5), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(f.g.cells().data(f.at(1, 6), Qt::BackgroundRole).isValid());
+    // From the view: neither a key nor F2 opens an editor on it.
+    f.show();
+    f.g.setCurrentIndex(f.at(1, 5));
+    QTest::keyClick(&f.g, Qt::Key_F2);
+    QTest::keyClick(&f.g, Qt::Key_7);
+    EXPECT_FALSE(f.g.editing());
+    EXPECT_EQ(f.g.CellText(1, 5), QStringLiteral("8.000"));
+    EXPECT_EQ(f.changes, 0);
+}
+
+TEST(GridLocks, TheLockFollowsTheUsersChangeOfColumnBAtOnce) {
+    Wave_fixture f;
+    QSignalSpy spy(&f.g.cells(), &QAbstractItemModel::dataChanged);
+    ASSERT_TRUE(f.user_types(1, 4, QStringLiteral("Ｔ→Ｌ")));
+    EXPECT_TRUE(f.editable(1, 5));
+    EXPECT_FALSE(f.editable(1, 6));
+    EXPECT_TRUE(f.user_types(1, 5, QStringLiteral("9")));
+    EXPECT_EQ(f.g.CellText(1, 5), QStringLiteral("9.000"));
+    // The view is told of the whole row, so the grey moves with the lock.
+    ASSERT_GE(spy.count(), 1);
+    const auto first = spy.at(0);
+    EXPECT_EQ(first.at(0).toModelIndex().column(), 0);
+    EXPECT_EQ(first.at(1).toModelIndex().column(), 6);
+    // Delete never clears a locked cell.
+    f.g.cells().user_clear({f.at(1, 6), f.at(2, 6)});
+    EXPECT_EQ(f.g.CellText(1, 6), QStringLiteral("90.000"));
+    EXPECT_EQ(f.g.CellText(2, 6), QStringLiteral("90.000"));
+}
+
+TEST(GridLocks, ClearGridForgetsTheRulesOfTheFormerLayout) {
+    Wave_fixture f;
+    f.g.ClearGrid();
+    f.g.CellText(1, 4, QStringLiteral("直接入力"));
+    EXPECT_TRUE(f.editable(1, 5));
+    EXPECT_EQ(f.g.CellText(1, 0), QString());
+    EXPECT_EQ(f.g.ColFormat(2), QString());
+    EXPECT_EQ(f.g.Rows(), 5);
+}
+
+TEST(GridEvents, GridChangedOnlyForTheUsersEdits) {
+    Grid_fixture f;
+    f.show();
+    f.g.CellText(1, 1, QStringLiteral("1.000"));
+    f.g.RowText(2, QStringLiteral("2\t2.000\t0.200\t防食なし"));
+    f.g.RowText(3, QStringLiteral("3\t3.000\t0.300\t電気防食"));
+    EXPECT_EQ(f.changes, 0);
+
+    // A typed edit: once, after the cell holds its text.
+    QString seen;
+    f.g.GridChanged = [&] {
+        ++f.changes;
+        seen = f.g.CellText(1, 2);
+    };
+    f.g.setCurrentIndex(f.at(1, 2));
+    QTest::keyClick(&f.g, Qt::Key_0);  // opens the editor, which takes the rest
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".05"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.changes, 1);
+    EXPECT_EQ(seen, QStringLiteral("0.050"));
+
+    // A Delete of three selected cells: once.
+    f.g.selectionModel()->select(QItemSelection(f.at(2, 1), f.at(2, 3)), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&f.g, Qt::Key_Delete);
+    EXPECT_EQ(f.changes, 2);
+    EXPECT_EQ(f.g.RowText(2), QStringLiteral("2\t\t\t"));
+    // A Delete that clears nothing raises nothing.
+    QTest::keyClick(&f.g, Qt::Key_Delete);
+    EXPECT_EQ(f.changes, 2);
+
+    f.g.ClearGrid();
+    EXPECT_EQ(f.changes, 2);
+}
+
+TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
+    Grid_fixture f;
+    f.g.ColFormat(2, QString());  // a text column for F2
+    f.g.RowText(1, QStringLiteral("1\t3.000\tab\t防食なし"));
+    f.show();
+
+    f.g.setCurrentIndex(f.at(1, 1));
+    QTest::keyClicks(&f.g, QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("5.000"));
+    EXPECT_EQ(f.g.currentIndex(), f.at(2, 1));
+
+    f.g.setCurrentIndex(f.at(1, 2));
+    QTest::keyClick(&f.g, Qt::Key_F2);
+    ASSERT_TRUE(f.g.editing());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.g.CellText(1, 2), QStringLiteral("abc"));
+
+    // Tab enters the edit and moves to the next column.
+    f.g.setCurrentIndex(f.at(2, 1));
+    QTest::keyClick(&f.g, Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.g.CellText(2, 1), QStringLiteral("4.000"));
+    EXPECT_EQ(f.g.currentIndex(), f.at(2, 2));
+    f.g.CommitEdit();
+
+    // Enter without an editor moves down too.
+    f.g.setCurrentIndex(f.at(1, 2));
+    QTest::keyClick(&f.g, Qt::Key_Return);
+    EXPECT_EQ(f.g.currentIndex(), f.at(2, 2));
+
+    // A choice column edits with a drop-down of its entries only.
+    f.g.setCurrentIndex(f.at(1, 3));
+    QTest::keyClick(&f.g, Qt::Key_F2);
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEditable());
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("電気防食"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("防食なし"));
+    box->setCurrentIndex(1);
+    f.g.CommitEdit();
+    EXPECT_EQ(f.g.CellText(1, 3), QStringLiteral("電気防食"));
+}
+
+TEST(GridEditing, CommitEditEntersAnOpenEditOnly) {
+    Grid_fixture f;
+    f.g.RowText(1, QStringLiteral("1\t3.000\t0.100\t防食なし"));
+    f.show();
+    f.g.CommitEdit();  // no editor: nothing changes
+    EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t3.000\t0.100\t防食なし"));
+    EXPECT_EQ(f.changes, 0);
+
+    f.g.setCurrentIndex(f.at(1, 1));
+    QTest::keyClicks(&f.g, QStringLiteral("7"));
+    ASSERT_TRUE(f.g.editing());
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("3.000"));  // still pending
+    f.g.CommitEdit();
+    EXPECT_FALSE(f.g.editing());
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("7.000"));
+    EXPECT_EQ(f.changes, 1);
+    f.g.CommitEdit();
+    EXPECT_EQ(f.changes, 1);
+}
+
+TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
+    QLabel panel(QStringLiteral("before"));
+    Grid_fixture f;
+    f.g.ColHelp(1, QStringLiteral("範囲上限位置を標高で入力します"));
+    f.g.ColHelp(2, QStringLiteral("腐食率を入力します"));
+    f.g.ShowHelp(true);
+    f.show();
+    f.g.setCurrentIndex(f.at(1, 2));
+    EXPECT_EQ(panel.text(), QStringLiteral("before"));  // no HelpPanel: nothing written
+
+    f.g.HelpPanel(&panel);
+    f.g.setCurrentIndex(f.at(2, 1));
+    EXPECT_EQ(panel.text(), QStringLiteral("範囲上限位置を標高で入力します"));
+    f.g.setCurrentIndex(f.at(2, 2));
+    EXPECT_EQ(panel.text(), QStringLiteral("腐食率を入力します"));
+    f.g.setCurrentIndex(f.at(2, 3));  // a column without help clears the panel
+    EXPECT_EQ(panel.text(), QString());
+
+    f.g.ShowHelp(false);
+    f.g.setCurrentIndex(f.at(3, 1));
+    EXPECT_EQ(panel.text(), QString());
+
+    // A grid the user is not in writes nothing; it writes when it gets the focus.
+    QLineEdit other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    other.setFocus();
+    QApplication::processEvents();
+    f.g.ShowHelp(true);
+    f.g.setCurrentIndex(f.at(3, 2));
+    EXPECT_EQ(panel.text(), QString());
+    QApplication::setActiveWindow(&f.g);
+    f.g.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(panel.text(), QStringLiteral("腐食率を入力します"));
+}
+
+TEST(GridRedraw, AFillWithRedrawOffSignalsOnceAtTheEnd) {
+    Grid_fixture f;
+    QSignalSpy changed(&f.g.cells(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&f.g.cells(), &QAbstractItemModel::modelReset);
+    f.g.Redraw(false);
+    for (int r = 1; r <= 9; ++r) f.g.RowText(r, QStringLiteral("%1\t1.000\t0.100\t防食なし").arg(r));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    f.g.Redraw(true);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(f.g.cells().rowCount(), 10);
+    // The widths and heights given in twips reach the view (15 twips a pixel).
+    EXPECT_EQ(f.g.columnWidth(1), 73);  // 1100 / 15 = 73.3
+    EXPECT_EQ(f.g.rowHeight(0), 40);    // 600 / 15
+}
+
+}  // namespace
