@@ -95,6 +95,9 @@ struct Kou {
     double hi[KUI_ROWS] = {}, st[KUI_ROWS] = {};
     int ca_c[KUI_ROWS][9] = {};
     double ca_k[KUI_ROWS] = {}, ca_a[KUI_ROWS] = {};
+    // Curtain-plate weight in the axial force (kN): the file gives it above
+    // the joint only, so it stays 0 in kour.
+    double wc[KUI_ROWS] = {};
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.

@@ -22,7 +22,7 @@ void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c,
 double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
 
 // The five lines of the stress check of one pile row.
-void stress_lines(KuiIn& in, Kou& k, int r) {
+void stress_lines(KuiIn& in, Kou& k, int r, bool with_wc) {
     in.next();
     in.i();
     k.n[r] = in.r();
@@ -45,6 +45,7 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
     k.ca_k[r] = in.r();
     in.next();
     k.ca_a[r] = in.r();
+    if (with_wc) k.wc[r] = in.r();
 }
 
 // The load line's entries of a sheet-pile block.
@@ -392,12 +393,12 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         kr.kind = k.kind;
         kr.kbn = k.kbn;
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r);
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r, true);
         if (!pile_method(m)) {
             for (int r = 0; r < rp.kui_hon; ++r) sheet_block(rp, m, c, r).jisin = k.jisin;
         }
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r);
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r, false);
     }
 }
 

@@ -1,4 +1,25 @@
-#include "report.h"
+// Pile stress pages of a case from the check at the maximum moment of each
+// row (kou), then below the joint (kour).
+#include "eng_shell.h"
+#include "kork.h"
+#include "pile_pages.h"
 
-// Not written yet: the report has no output of this writer.
-void put_kork(const Report&, FILE*, int) {}
+void put_kork(const Report& rp, FILE* fp, int kcase) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) err_stop("杭の応力の記録(kou)が足りません。");
+    const Kou& k = rp.kou[kcase];
+    const int rows = pile_rows(rp);
+    pdt_head(fp, 3, "杭応力の算定");
+    pdt_page(fp, true, "BLANK00.PFM");
+    pdt_page(fp, false, "CW_KORK08.PFM");
+    for (int r = 0; r < rows; ++r) kork_table(fp, kork_of(k, r), r, &rp.kozo.kui_nm2[r]);
+    if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) {
+        pdt_page(fp, false, "CW_KORKA.PFM");
+        pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
+        pdt_value(fp, 1, "%8.3f", k.wc[0]);
+    }
+    pdt_page(fp, false, "CW_KORK09.PFM");
+    for (int r = 0; r < rows; ++r) {
+        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, rp.kui_kou_nm[r], false), kork_ordinary(k), -1.0);
+    }
+    put_kork_joint(rp, fp, kcase);
+}

@@ -1,0 +1,86 @@
+// Contents of the eccentricity figure after the outline: dimension lines from
+// the origin to the resultant and to each pile row, the origin mark and the
+// resultant with its parts.
+#include <cstdlib>
+#include <cstring>
+
+#include "pile_pages.h"
+
+namespace {
+
+constexpr int CHR = 60;          // character size
+constexpr int PLAIN_MAX = 150;   // a dimension this short gets no arrow heads
+constexpr int HEAD_LEN = 50, HEAD_W = 30;
+
+// Text in the dimension lines' own command form (angle written as "0").
+void dim_text(FILE* fp, int x, int y, const char* text) {
+    std::fprintf(fp, "K %4d %4d %4d %4d 0 2\n", x, y, CHR, CHR);
+    std::fprintf(fp, "%s\n", text);
+}
+
+// One dimension line at height y from xs to xe with its label and its
+// extension line; returns the lower end of the extension line.
+int draw_dim(const Report& rp, FILE* fp, int xe, int y, const char* label) {
+    const int xs = rp.zm_x0;
+    const int len = std::abs(xe - xs);
+    if (len <= PLAIN_MAX) {
+        pzk_l(fp, xs, y, xe, y, 0, 2);
+    } else {
+        pzk_y(fp, xs, y, xe, y, HEAD_LEN, HEAD_W, 2);
+    }
+    const int tx = xs + (len - static_cast<int>(std::strlen(label)) * CHR / 2) / 2;
+    dim_text(fp, tx, y - pzk_trunc(0.2 * CHR), label);
+    const int y_end = y + pzk_trunc(0.3 * CHR);
+    pzk_l(fp, xe, rp.zm_y0 + 10, xe, y_end, 0, 2);
+    return y_end;
+}
+
+void draw_origin(const Report& rp, FILE* fp) {
+    const int xo = rp.zm_x0 - 2 * CHR;
+    const int yo = rp.zm_y0 + CHR;
+    pzk_y(fp, xo, yo, rp.zm_x0 - 10, rp.zm_y0 + 10, HEAD_LEN, HEAD_W, 1);
+    const int xl = xo - 7 * CHR / 2;
+    pzk_l(fp, xo, yo, xl, yo, 0, 2);
+    pzk_k(fp, xl + CHR / 2, yo - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "原 点");
+}
+
+// The resultant leans the way of the horizontal force that the reaction page
+// prints: the frame calculation keeps it with the opposite sign.
+double printed_h(const Report& rp, const Khs& k) { return rp.kei_sw == 1 ? -k.h : k.h; }
+
+void draw_resultant(const Report& rp, FILE* fp, const Kuh& h, double hp) {
+    const int xr = rp.zm_x0 + pzk_trunc(rp.zm_scale * h.x);
+    const int right = rp.zm_x0 + pzk_trunc((rp.zm_xmax - rp.zm_xmin) * rp.zm_scale);
+    const int edge = hp < 0.0 ? rp.zm_x0 : right;
+    const int xa = (edge + xr) / 2;
+    const int yt = rp.zm_y0 - pzk_trunc((rp.zm_ymax - rp.zm_ymin) * rp.zm_scale);
+    pzk_y(fp, xa, yt, xr, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
+    pzk_y(fp, xa, yt, xa, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
+    pzk_y(fp, xa, yt, xr, yt, HEAD_LEN, HEAD_W, 1);
+    pzk_k(fp, hp < 0.0 ? xa - CHR : xa, (yt + rp.zm_y0) / 2 + CHR / 2, CHR, CHR, 0, 2, "V");
+    pzk_k(fp, (xa + xr) / 2 - CHR / 2, yt - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "H");
+}
+
+}  // namespace
+
+void draw_kgr(const Report& rp, FILE* fp, int kcase) {
+    const Kuh& h = case_kuh(rp, kcase);
+    const int rows = pile_rows(rp);
+    int y_end = rp.zm_y0 + 10;
+    for (int k = 0; k <= rows; ++k) {
+        const double d = k == 0 ? h.x : list_at(h.ll, k - 1);
+        char label[40];
+        if (k == 0) {
+            std::snprintf(label, sizeof label, "x=%6.3f", h.x);
+        } else {
+            std::snprintf(label, sizeof label, "L%1d=%6.3f", k, d);
+        }
+        const int xe = rp.zm_x0 + pzk_trunc(rp.zm_scale * d);
+        const int y = rp.zm_y0 + pzk_trunc(CHR * 1.5 * (k + 1)) + 10;
+        y_end = draw_dim(rp, fp, xe, y, label);
+    }
+    pzk_l(fp, rp.zm_x0, rp.zm_y0 + 10, rp.zm_x0, y_end, 0, 2);
+    draw_origin(rp, fp);
+    const double hp = kcase < static_cast<int>(rp.khs.size()) ? printed_h(rp, rp.khs[kcase]) : 0.0;
+    draw_resultant(rp, fp, h, hp);
+}

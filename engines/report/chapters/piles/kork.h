@@ -1,0 +1,34 @@
+// Inside the pile chapter: one stress check (a pile row of a case, or one
+// section of it) and the lines its pages print.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "report.h"
+
+struct KorkCheck {
+    double n = 0, m = 0, lk = 0, rg = 0, lr = 0, sba = 0, sca = 0, a = 0, z = 0, sc = 0, sbc = 0, hi = 0, st = 0;
+    // Constants of the allowable axial compressive stress formula.
+    int lim1 = 0, sca0 = 0, lim2 = 0, sca1 = 0, c2 = 0;
+    double k = 0, c1 = 0;
+};
+
+KorkCheck kork_of(const Kou& k, int r);
+KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j);
+
+// The stress table lines of row r (keys 16 r + 1 .. 16 r + 16; with the
+// column header 50 + r when header is set). wide_stress prints sigma and
+// sigma_bc without decimals, as the extra sections' table does.
+void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, bool wide_stress = false);
+// The allowable axial compressive stress page of a check. f < 0: no joint
+// reduction shown; otherwise the reduction factor.
+void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);
+// An ordinary case: a wave case without uplift.
+bool kork_ordinary(const Kou& k);
+// "前 杭(grade)" ...: the label of the allowable-stress page of row r.
+std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page);
+// Grade name below the joint of row r.
+const std::string& kork_grade_below(const Report& rp, int r);
+// The pages below the joint, from kour (shared by both stress writers).
+void put_kork_joint(const Report& rp, FILE* fp, int kcase);

@@ -1,0 +1,133 @@
+// Lines of the pile stress pages: the stress table of one check with its
+// judgement, and the page of the allowable axial compressive stress.
+#include "kork.h"
+
+KorkCheck kork_of(const Kou& k, int r) {
+    KorkCheck c;
+    c.n = k.n[r], c.m = k.m[r], c.lk = k.l[r], c.rg = k.r[r], c.lr = k.lr[r];
+    c.sba = k.sba[r], c.sca = k.sca[r], c.a = k.a[r], c.z = k.z[r];
+    c.sc = k.sc[r], c.sbc = k.sbc[r], c.hi = k.hi[r], c.st = k.st[r];
+    c.lim1 = k.ca_c[r][0], c.sca0 = k.ca_c[r][1], c.lim2 = k.ca_c[r][3], c.sca1 = k.ca_c[r][4], c.c2 = k.ca_c[r][8];
+    c.k = k.ca_k[r], c.c1 = k.ca_a[r];
+    return c;
+}
+
+KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
+    KorkCheck c;
+    c.n = s.n, c.m = s.m, c.lk = t.l[j], c.rg = t.r[j], c.lr = t.lr[j];
+    c.sba = s.sba, c.sca = s.sca, c.a = t.a[j], c.z = t.z[j];
+    c.sc = s.sc, c.sbc = s.sbc, c.hi = s.hi, c.st = s.st;
+    c.lim1 = s.ca_c[0], c.sca0 = s.ca_c[1], c.lim2 = s.ca_c[3], c.sca1 = s.ca_c[4], c.c2 = s.ca_c[8];
+    c.k = s.ca_k, c.c1 = s.ca_a;
+    return c;
+}
+
+void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, bool wide_stress) {
+    const int b = 16 * r;
+    if (header != nullptr) pdt_value(fp, 50 + r, "%s", header->c_str());
+    pdt_value(fp, b + 1, "%10.3f", c.n);
+    pdt_value(fp, b + 2, "%10.3f", c.m);
+    pdt_value(fp, b + 3, "%10.1f", c.lk);
+    pdt_value(fp, b + 4, "%10.1f", c.rg);
+    pdt_value(fp, b + 5, "%10.1f", c.lr);
+    pdt_value(fp, b + 6, "%10.0f", c.sba);
+    pdt_value(fp, b + 7, "%10.0f", c.sca);
+    pdt_value(fp, b + 8, "%10.1f", c.a);
+    pdt_value(fp, b + 9, "%10.0f", c.z);
+    pdt_value(fp, b + 10, wide_stress ? "%10.0f" : "%10.1f", c.sc);
+    pdt_value(fp, b + 11, wide_stress ? "%10.0f" : "%10.1f", c.sbc);
+    // No axial force counts as compression; a ratio of exactly 1 fails.
+    if (c.n >= 0.0) {
+        pdt_value(fp, b + 12, "%6.3f", c.hi);
+        pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
+        pdt_value(fp, b + 14, "1.000 ");
+        pdt_value(fp, b + 15, "%s", "");
+        pdt_value(fp, b + 16, "%s", "");
+    } else {
+        pdt_value(fp, b + 12, "%s", "");
+        pdt_value(fp, b + 13, "%s", "");
+        pdt_value(fp, b + 14, "%s", "");
+        pdt_value(fp, b + 15, "%5.0f", c.st);
+        if (c.st < c.sba) {
+            pdt_value(fp, b + 16, "< %5.0f ", c.sba);
+        } else {
+            pdt_value(fp, b + 16, "≧%5.0f ", c.sba);
+        }
+    }
+}
+
+namespace {
+
+void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f) {
+    if (ordinary && f < 0.0) {
+        pdt_page(fp, false, "CW_KORK02.PFM");
+        pdt_value(fp, 0, "%s", label.c_str());
+        pdt_value(fp, 1, "%5.1f", c.lr);
+        pdt_value(fp, 2, "%3d", c.lim1);
+        pdt_value(fp, 3, "%5.0f", c.sca);
+        return;
+    }
+    // The page with a factor: 1.5, the joint reduction, or both.
+    pdt_page(fp, false, "CW_KORK05.PFM");
+    pdt_value(fp, 0, "%s", label.c_str());
+    pdt_value(fp, 1, "%5.1f", c.lr);
+    pdt_value(fp, 2, "%3d", c.lim1);
+    pdt_value(fp, 3, "%4d", c.sca0);
+    pdt_value(fp, 4, "%5.0f", c.sca);
+    if (ordinary) {
+        pdt_value(fp, 8, "x %4.2f", f);
+    } else if (f < 0.0) {
+        pdt_value(fp, 8, "x 1.5");
+    } else {
+        pdt_value(fp, 8, "x 1.5 x %4.2f", f);
+    }
+}
+
+}  // namespace
+
+void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f) {
+    if (c.lr <= c.lim1) {
+        first_band(fp, c, label, ordinary, f);
+        return;
+    }
+    if (c.lr <= c.lim2) {
+        pdt_page(fp, false, ordinary ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
+        pdt_value(fp, 0, "%s", label.c_str());
+        pdt_value(fp, 1, "%3d", c.lim1);
+        pdt_value(fp, 2, "%5.1f", c.lr);
+        pdt_value(fp, 3, "%3d", c.lim2);
+        pdt_value(fp, 4, "%4d", c.sca1);
+        pdt_value(fp, 5, "%4.2f", c.k);
+        pdt_value(fp, 6, "%2d)", c.lim1);
+        pdt_value(fp, 7, "%5.0f", c.sca);
+    } else {
+        pdt_page(fp, false, ordinary ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
+        pdt_value(fp, 0, "%s", label.c_str());
+        pdt_value(fp, 1, "%5.1f", c.lr);
+        pdt_value(fp, 2, "%3d", c.lim2);
+        pdt_value(fp, 3, "%8.0f", c.c1);
+        pdt_value(fp, 4, "%4d", c.c2);
+        pdt_value(fp, 5, "%5.0f", c.sca);
+    }
+    if (f >= 0.0) pdt_value(fp, 8, "・%4.2f", f);
+}
+
+bool kork_ordinary(const Kou& k) { return k.jisin == 0 && k.kbn == 2; }
+
+std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page) {
+    const char* fmt;
+    if (rp.kozo_sw != 0) {
+        fmt = section_page ? " 鋼管矢板(%s)" : "鋼管矢板(%s)";
+    } else if (rp.kui_hon == 2) {
+        fmt = r == 0 ? "前 杭(%s)" : "後 杭(%s)";
+    } else {
+        fmt = " 杭  (%s)";
+    }
+    char buf[96];
+    std::snprintf(buf, sizeof buf, fmt, grade.c_str());
+    return buf;
+}
+
+const std::string& kork_grade_below(const Report& rp, int r) {
+    return rp.gaibu.kui_type2[r] == 1 ? rp.kou_nm400 : rp.kou_nm490;
+}

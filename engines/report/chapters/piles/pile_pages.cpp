@@ -1,0 +1,43 @@
+// Guards and placement rules shared by the per-case pile pages.
+#include "pile_pages.h"
+
+#include "eng_shell.h"
+
+int pile_rows(const Report& rp) {
+    if (rp.kui_hon < 1) return 1;
+    return rp.kui_hon > KUI_ROWS ? KUI_ROWS : rp.kui_hon;
+}
+
+const Kuh& case_kuh(const Report& rp, int kcase) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kuh.size())) err_stop("杭の荷重ケースの記録(kuh)が足りません。");
+    return rp.kuh[kcase];
+}
+
+const Kms& case_kms(const Report& rp, int kcase) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kms.size())) err_stop("杭のモーメントの記録(kms)が足りません。");
+    return rp.kms[kcase];
+}
+
+double list_at(const std::vector<double>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0.0;
+}
+
+int kms_points(const Kms& k, int r) {
+    int n = k.n[r];
+    for (const auto* v : {&k.pit[r], &k.dlt[r], &k.mom[r], &k.sen[r], &k.momp[r]}) {
+        if (static_cast<int>(v->size()) < n) n = static_cast<int>(v->size());
+    }
+    return n < 0 ? 0 : n;
+}
+
+int mmax_slot(const Kms& k, int r, int n, double x) {
+    const std::vector<double>& pit = k.pit[r];
+    if (n <= 0) return -1;
+    if (pit[0] > x) return -1;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (pit[i] <= x && x < pit[i + 1]) return i;
+    }
+    // Below the last point, or at its depth exactly: the row follows the
+    // last point. Points out of order fall here too, so the row is never lost.
+    return n - 1;
+}

@@ -1,0 +1,32 @@
+// Inside the pile chapter: what the per-case page writers share.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "report.h"
+
+// Pile rows of the case pages: kui_hon within the record tables.
+int pile_rows(const Report& rp);
+// The records of a case, or a fatal stop naming the record when the result
+// files gave fewer cases than the chapter asks for.
+const Kuh& case_kuh(const Report& rp, int kcase);
+const Kms& case_kms(const Report& rp, int kcase);
+// Value i of a list, 0 past its end (lists are sized by the records' counts).
+double list_at(const std::vector<double>& v, int i);
+// Points of row r that the lists really hold.
+int kms_points(const Kms& k, int r);
+
+// Where a maximum of depth x stands among the points 0 .. n-1: -1 before the
+// first point, else the point it follows.
+int mmax_slot(const Kms& k, int r, int n, double x);
+
+// The eccentricity figure "ZM_KGRnn.PZK" with its placing line, and its
+// contents after the outline.
+void make_zm_kgr(Report& rp, FILE* fp, int kcase);
+void draw_kgr(const Report& rp, FILE* fp, int kcase);
+
+// The correction text of the horizontal subgrade reaction of a batter pile
+// of inclination kaku (degrees) in a case of the given kind.
+std::string kbet_kh_text(double kaku, int kind);

@@ -1,0 +1,35 @@
+// Stress pages below the joint: the rows with a joint, from kour, with the
+// reduction of the allowable stress at the joint.
+#include "eng_shell.h"
+#include "kork.h"
+#include "pile_pages.h"
+
+void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
+    const SikGaibu& g = rp.gaibu;
+    if (g.tugite_umu[0] + g.tugite_umu[1] == 0) return;
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kour.size())) err_stop("杭の応力の記録(kour)が足りません。");
+    const Kou& k = rp.kour[kcase];
+    const int rows = pile_rows(rp);
+    const bool reduced = g.tugite_teigen < 100.0;
+    const double f = reduced ? g.tugite_teigen / 100.0 : -1.0;
+    pdt_page(fp, true, "CW_KORK01.PFM");
+    if (reduced) {
+        pdt_value(fp, 0, "〔継手位置〕(許容応力度は%4.1f%%とする)", g.tugite_teigen);
+    } else {
+        pdt_value(fp, 0, "〔継手位置〕");
+    }
+    pdt_page(fp, false, "CW_KORK08.PFM");
+    for (int r = 0; r < rows; ++r) {
+        if (g.tugite_umu[r] != 0) kork_table(fp, kork_of(k, r), r, &rp.kozo.kui_nm2[r]);
+    }
+    if (rp.kozo_sw == 0 && g.cw_jyu_sw == 1) {
+        pdt_page(fp, false, "CW_KORKB.PFM");
+        pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
+        pdt_value(fp, 1, "%8.3f", k.wc[0]);
+    }
+    pdt_page(fp, false, "CW_KORK09.PFM");
+    for (int r = 0; r < rows; ++r) {
+        if (g.tugite_umu[r] == 0) continue;
+        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
+    }
+}

@@ -1,0 +1,52 @@
+// Pile depth diagrams and the interpolation helpers they share with the frame
+// moment figures.
+#pragma once
+
+#include <cstdio>
+
+#include "report.h"
+
+// Value at x of the cubic through the four points (xs[i], ys[i]).
+void lagrange4(const double xs[4], const double ys[4], double x, double& out);
+// Value at x of the polynomial through the n points (xs[i], ys[i]).
+void lagrange_n(int n, const double* xs, const double* ys, double x, double& out);
+
+// Depth diagram of a sheet pile by Chang's method (moment only, drawn by the
+// row's segment list).
+void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int row);
+
+// Axis of one value kind of a depth diagram: the unit h, a units on each side
+// of zero and the scale s (sheet units per unit of value).
+struct MtAxis {
+    double h = 0.1;
+    int a = 3;
+    double s = 0.0;
+};
+// The axis for values whose largest magnitude is peak.
+MtAxis mt_axis(double peak);
+// Depth range (m) for a last depth, a multiple of 10 above it.
+double mt_depth_range(double depth);
+
+// Drawing state of one depth diagram: the value axes of the displacement
+// (kind 0) and the moment (kind 1), the depth range and scale.
+struct MtFig {
+    MtAxis ax[2];
+    double dmax = 10.0;  // depth range D (m)
+    double v = 470.0;    // sheet units per m of depth
+};
+constexpr int MT_X0 = 250, MT_Y0 = 1250;  // left end of the value axes, sheet y of depth 0
+constexpr int MT_CS = 60;                 // character size of the labels
+// Sheet x of a value of kind k and sheet y of a depth (m).
+int mt_x(const MtFig& f, int kind, double x);
+int mt_y(const MtFig& f, double d);
+// Name line, size, frame and the title of row r in case c.
+FILE* mt_open(const Report& rp, const char* name, int kcase, int r);
+// Ticks and labels of the value axis of kind k (on sheet y y0), and the depth labels.
+void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0);
+void mt_depth_labels(FILE* fp, const MtFig& f);
+// The box of a legend entry: left, the sample's divider, right.
+void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2);
+// The label of a maximum moment m at depth d, its leader away from the curve.
+void mt_max_label(FILE* fp, const MtFig& f, double m, double d);
+// The ground line at depth d with its mark.
+void mt_ground(FILE* fp, const MtFig& f, double d);

@@ -1,0 +1,245 @@
+// The pile stress pages on hand-filled records: the judgement of compression
+// and tension, the band of the allowable axial compressive stress, the pages
+// below the joint and the section pages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kernel/report_test_util.h"
+#include "report.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::InFolder;
+using report_test::read_cp932_lines;
+
+using Lines = std::vector<std::string>;
+
+bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+int count(const Lines& l, const std::string& s) { return static_cast<int>(std::count(l.begin(), l.end(), s)); }
+
+// The value lines that follow the n-th placing of `page` (from 0).
+Lines values_after(const Lines& doc, const std::string& page, int nth = 0) {
+    Lines out;
+    auto it = doc.begin();
+    for (int i = 0; i <= nth; ++i) {
+        it = std::find(i == 0 ? it : it + 1, doc.end(), page);
+        if (it == doc.end()) return out;
+    }
+    for (++it; it != doc.end() && !it->empty() && (*it)[0] != '$'; ++it) out.push_back(*it);
+    return out;
+}
+
+// The 400-class constants of the allowable axial compressive stress.
+void steel400(Kou& k, int r) {
+    const int c[9] = {18, 140, 0, 92, 140, 0, 0, 0, 6700};
+    std::copy(c, c + 9, k.ca_c[r]);
+    k.ca_k[r] = 0.82, k.ca_a[r] = 1200000.0;
+}
+
+Report stress_piles(int rows) {
+    Report rp;
+    rp.kui_hon = rows, rp.n_kui = rows, rp.n_case = 1;
+    rp.kou_nm400 = "SKK400", rp.kou_nm490 = "SKK490";
+    rp.kozo.kui_nm2[0] = rows == 2 ? "前  杭" : "鋼管杭";
+    rp.kozo.kui_nm2[1] = "後  杭";
+    rp.kozo.kui_nm[0] = rows == 2 ? "前杭" : " 杭 ";
+    rp.kozo.kui_nm[1] = "後杭";
+    Kou k;
+    k.jisin = 0, k.kbn = 2;
+    for (int r = 0; r < rows; ++r) {
+        rp.kui_kou_nm[r] = "SKK400";
+        k.n[r] = 500.0, k.m[r] = 300.0, k.l[r] = 1000.0, k.r[r] = 27.8, k.lr[r] = 36.0;
+        k.sba[r] = 140, k.sca[r] = 125, k.a[r] = 345.7, k.z[r] = 6676, k.sc[r] = 14.5, k.sbc[r] = 44.9;
+        k.hi[r] = 0.437, k.st[r] = 30.0;
+        steel400(k, r);
+    }
+    rp.kou.push_back(k);
+    rp.kour.push_back(k);
+    return rp;
+}
+
+template <class F>
+Lines doc_of(F&& write) {
+    FILE* fp = rep_create("T.PDT");
+    write(fp);
+    rep_close(fp, "T.PDT");
+    return read_cp932_lines("T.PDT");
+}
+
+TEST(KuiStressPages, Judgement) {
+    struct Case {
+        const char* what;
+        double n, hi, st, sba;
+        Lines tail;  // keys 12 to 16
+    };
+    const Case cases[] = {
+        {"compression", 500, 0.999, 0, 140, {"12   0.999", "13  < ", "14  1.000 ", "15  ", "16  "}},
+        {"no axial force", 0, 0.5, 0, 140, {"12   0.500", "13  < ", "14  1.000 ", "15  ", "16  "}},
+        {"ratio 1", 500, 1.0, 0, 140, {"12   1.000", "13  ≧", "14  1.000 ", "15  ", "16  "}},
+        {"tension", -1, 0.5, 139.6, 140, {"12  ", "13  ", "14  ", "15    140", "16  <   140 "}},
+        {"tension at the limit", -1, 0.5, 140, 140, {"12  ", "13  ", "14  ", "15    140", "16  ≧  140 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        Kou& k = rp.kou[0];
+        k.n[0] = c.n, k.hi[0] = c.hi, k.st[0] = c.st, k.sba[0] = c.sba;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        const Lines v = values_after(d, "$0  CW_KORK08.PFM");
+        ASSERT_EQ(v.size(), 17u);
+        EXPECT_EQ(v[0], "50  鋼管杭");
+        EXPECT_EQ(Lines(v.begin() + 12, v.end()), c.tail);
+    }
+}
+
+TEST(KuiStressPages, AllowableStressBands) {
+    struct Case {
+        const char* what;
+        double lr;
+        int jisin, kbn;
+        const char* page;
+        Lines values;
+    };
+    const Case cases[] = {
+        {"lower limit, ordinary", 18.0, 0, 2, "$0  CW_KORK02.PFM", {"00   杭  (SKK400)", "01   18.0", "02   18", "03    125"}},
+        {"lower limit, earthquake", 18.0, 1, 2, "$0  CW_KORK05.PFM",
+         {"00   杭  (SKK400)", "01   18.0", "02   18", "03   140", "04    125", "08  x 1.5"}},
+        {"upper limit, ordinary", 92.0, 0, 2, "$0  CW_KORK03.PFM",
+         {"00   杭  (SKK400)", "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    125"}},
+        {"upper limit, uplift", 92.0, 0, 1, "$0  CW_KORK06.PFM",
+         {"00   杭  (SKK400)", "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    125"}},
+        {"long column, ordinary", 92.01, 0, 2, "$0  CW_KORK04.PFM",
+         {"00   杭  (SKK400)", "01   92.0", "02   92", "03   1200000", "04  6700", "05    125"}},
+        {"long column, earthquake", 120.0, 1, 1, "$0  CW_KORK07.PFM",
+         {"00   杭  (SKK400)", "01  120.0", "02   92", "03   1200000", "04  6700", "05    125"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        Kou& k = rp.kou[0];
+        k.lr[0] = c.lr, k.jisin = c.jisin, k.kbn = c.kbn;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_EQ(values_after(d, c.page), c.values);
+    }
+}
+
+TEST(KuiStressPages, BelowTheJoint) {
+    struct Case {
+        const char* what;
+        int joint0, joint1;
+        double teigen;
+        const char* title;
+        const char* factor;  // key 08 of the first-band page below the joint, or ""
+    };
+    const Case cases[] = {
+        {"rear row only, 100 %", 0, 1, 100.0, "00  〔継手位置〕", ""},
+        {"rear row only, 90 %", 0, 1, 90.0, "00  〔継手位置〕(許容応力度は90.0%とする)", "08  x 0.90"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        Report rp = stress_piles(2);
+        rp.gaibu.tugite_umu[0] = c.joint0, rp.gaibu.tugite_umu[1] = c.joint1;
+        rp.gaibu.tugite_teigen = c.teigen;
+        rp.gaibu.kui_type2[1] = 2;
+        rp.kou[0].lr[1] = rp.kour[0].lr[1] = 10.0;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_EQ(values_after(d, "$1  CW_KORK01.PFM"), Lines{c.title});
+        // The table below the joint has the rear row's column only.
+        const Lines t = values_after(d, "$0  CW_KORK08.PFM", 1);
+        ASSERT_EQ(t.size(), 17u);
+        EXPECT_EQ(t[0], "51  後  杭");
+        EXPECT_EQ(t[1].substr(0, 2), "17");
+        // The first-band page below the joint, labelled with the grade below it.
+        const char* page = c.factor[0] ? "$0  CW_KORK05.PFM" : "$0  CW_KORK02.PFM";
+        const Lines p = values_after(d, page, c.factor[0] ? 0 : 1);
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p[0], "00  後 杭(SKK490)");
+        EXPECT_EQ(has(p, c.factor), c.factor[0] != 0);
+    }
+    // No joint: nothing below.
+    InFolder dir;
+    Report rp = stress_piles(2);
+    const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_FALSE(has(d, "$1  CW_KORK01.PFM"));
+    // Earthquake with 90 %: "x 1.5 x 0.90"; second band "・0.90".
+    rp.gaibu.tugite_umu[0] = 1, rp.gaibu.tugite_teigen = 90.0;
+    rp.kour[0].jisin = 1, rp.kour[0].lr[0] = 10.0;
+    const Lines e = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_TRUE(has(e, "08  x 1.5 x 0.90"));
+    rp.kour[0].lr[0] = 50.0;
+    const Lines e2 = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_TRUE(has(e2, "08  ・0.90"));
+}
+
+TEST(KuiStressPages, CurtainPlateNote) {
+    for (int kozo_sw : {0, 1}) {
+        SCOPED_TRACE(kozo_sw);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        rp.kozo_sw = kozo_sw, rp.gaibu.cw_jyu_sw = 1;
+        rp.kou[0].wc[0] = 12.5;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_EQ(has(d, "$0  CW_KORKA.PFM"), kozo_sw == 0);
+        if (kozo_sw == 0) EXPECT_EQ(values_after(d, "$0  CW_KORKA.PFM"), (Lines{"00   杭 ", "01    12.500"}));
+    }
+}
+
+// Two rows with 3 and 5 sections, the first starting at +2.0 and +1.0.
+Report sections(int n0, int n1, int cases) {
+    Report rp = stress_piles(2);
+    rp.kh2_sw = 1;
+    rp.fsk.assign(1, Fsk{});
+    rp.fsk[0].lv1[0][0] = 2.0, rp.fsk[0].lv1[1][0] = 1.0;
+    const int n[2] = {n0, n1};
+    for (int r = 0; r < 2; ++r) {
+        Kh2Kui t;
+        t.n = n[r];
+        for (int j = 0; j < n[r]; ++j) {
+            t.a.push_back(300), t.z.push_back(6000), t.l.push_back(1000), t.r.push_back(28);
+            t.lr.push_back(30), t.len.push_back(2.5);
+        }
+        Kh2Sec s;
+        s.n = 100, s.m = 50, s.sba = 140, s.sca = 120, s.sc = 3.3, s.sbc = 8.3, s.hi = 0.1;
+        const int c[9] = {18, 140, 0, 92, 140, 0, 0, 0, 6700};
+        std::copy(c, c + 9, s.ca_c);
+        s.ca_k = 0.82, s.ca_a = 1200000;
+        t.sec.assign(cases, std::vector<Kh2Sec>(n[r], s));
+        rp.kh2_kui.push_back(t);
+    }
+    return rp;
+}
+
+TEST(KuiStressPages, SectionPages) {
+    InFolder dir;
+    Report rp = sections(3, 5, 1);
+    const Lines d = doc_of([&](FILE* fp) { put_kork_sec(rp, fp, 0); });
+    EXPECT_EQ(count(d, "$0  CW_KORK00.PFM") + count(d, "$1  CW_KORK00.PFM"), 3);
+    EXPECT_EQ(count(d, "$1  CW_KORK10.PFM"), 2);
+    EXPECT_EQ(count(d, "$0  CW_KORK11.PFM"), 2);
+    // Running elevations: front +2.000 .. -0.500, rear +1.000 .. -1.500; the
+    // rear's fourth section continues from -6.500.
+    EXPECT_EQ(values_after(d, "$0  CW_KORK00.PFM"),
+              (Lines{"00  [前  杭]", "33      +2.000", "34      -0.500", "01  [後  杭]", "35      +1.000", "36      -1.500"}));
+    EXPECT_EQ(values_after(d, "$1  CW_KORK10.PFM"), (Lines{"00  [後  杭]", "33      -6.500", "34      -9.000"}));
+    // The extra sections' table: keys 01 to 16, no header, stresses without decimals.
+    const Lines t = values_after(d, "$0  CW_KORK11.PFM");
+    ASSERT_EQ(t.size(), 16u);
+    EXPECT_EQ(t[0].substr(0, 2), "01");
+    EXPECT_EQ(t[9], "10           3");
+    // A case beyond the tables falls back to the check at the maximum moment.
+    Report beyond = sections(3, 5, 1);
+    beyond.kou.push_back(beyond.kou[0]);
+    beyond.kour.push_back(beyond.kour[0]);
+    const Lines b = doc_of([&](FILE* fp) { put_kork_sec(beyond, fp, 1); });
+    EXPECT_FALSE(has(b, "$0  CW_KORK00.PFM"));
+    EXPECT_TRUE(has(b, "$0  CW_KORK08.PFM"));
+}
+
+}  // namespace
