@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "frm_fig.h"
+#include "pile_fig.h"
 
 namespace {
 
@@ -50,7 +51,11 @@ struct RowCurve {
         if (k0 < 0) k0 = 0;
         if (k0 + count > n) k0 = n - count;
         double out = 0.0;
-        lagrange_n(count, res.s.data() + k0, v.data() + k0, s, out);
+        if (count == 4) {
+            lagrange4(res.s.data() + k0, v.data() + k0, s, out);
+        } else {
+            lagrange_n(count, res.s.data() + k0, v.data() + k0, s, out);
+        }
         return out;
     }
 };

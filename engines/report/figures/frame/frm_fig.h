@@ -27,6 +27,3 @@ void draw_frm_support(FILE* fp, int X, int Y, int code);
 // Result curves of a case: column 0 to 3 selects result value 2 to 5; the
 // bending moment (column 2) adds the labels of its extreme values.
 void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shifted);
-
-// The value at x of the polynomial through n points (xs[i], ys[i]).
-void lagrange_n(int n, const double* xs, const double* ys, double x, double& out);

@@ -98,10 +98,14 @@ TEST_F(FrameSample, EveryCaseHasLoadDiagramListAndMomentDiagram) {
         EXPECT_EQ(doc[k + 5], h) << name;
         EXPECT_NE(find(doc, fmd, k), std::string::npos) << name;
     }
-    // The largest moment label of case 0 is its largest |M|.
+    // The largest moment label of case 0 is its largest |M|: the extreme
+    // moments of the file, which lie between the listed points.
     double largest = 0.0;
-    for (int r = 0; r < rp.kui_hon; ++r)
-        for (double m : rp.frm_res[0][r].mom) largest = std::max(largest, std::fabs(m));
+    for (int r = 0; r < rp.kui_hon; ++r) {
+        const FrmRes& f0 = rp.frm_res[0][r];
+        largest = std::max({largest, std::fabs(f0.m1), std::fabs(f0.m2)});
+        for (double m : f0.mom) EXPECT_LE(std::fabs(m), std::max(std::fabs(f0.m1), std::fabs(f0.m2)) + 0.0005);
+    }
     const auto f = report_test::parse_pzk(run_->file("ZM_FMD0.PZK"));
     double label = 0.0;
     for (const auto& t : f.of_kind('K')) {

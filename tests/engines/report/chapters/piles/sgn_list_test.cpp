@@ -16,9 +16,9 @@ using Lines = std::vector<std::string>;
 
 Lines written(void (*put)(const Report&, FILE*), const Report& rp) {
     InFolder dir;
-    FILE* fp = std::fopen("T.PDT", "w");
+    FILE* fp = rep_create("T.PDT");
     put(rp, fp);
-    std::fclose(fp);
+    rep_close(fp, "T");
     return report_test::read_lines(dir.file("T.PDT"));
 }
 

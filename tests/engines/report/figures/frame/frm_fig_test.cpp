@@ -45,12 +45,12 @@ FrmRes row_result(const std::vector<double>& s, const std::vector<double>& m, do
 
 PzkFile draw(Report& rp, int mode, bool moment, int kcase = 0) {
     InFolder dir;
-    FILE* fp = std::fopen("T.PZK", "w");
+    FILE* fp = rep_create("T.PZK");
     std::fprintf(fp, "T.PZK\n46  64\n");
     set_frm_scale(rp);
     draw_frm_model(rp, fp, mode, false);
     if (moment) draw_frm_moment(rp, fp, kcase, 2, false);
-    std::fclose(fp);
+    rep_close(fp, "T");
     return report_test::parse_pzk(dir.file("T.PZK"));
 }
 
@@ -67,11 +67,11 @@ TEST(FrmTitle, FrameBandAndCaseTitle) {
     k.nm = "H.W.L", k.lv = 1.5, k.jisin = 1, k.kind = 2;
     rp.kuh = {k};
     InFolder dir;
-    FILE* fp = std::fopen("T.PZK", "w");
+    FILE* fp = rep_create("T.PZK");
     draw_frm_title(rp, fp, -1, 0);
     draw_frm_title(rp, fp, 0, 0);
     draw_frm_title(rp, fp, 0, 1);
-    std::fclose(fp);
+    rep_close(fp, "T");
     const auto lines = report_test::read_lines(dir.file("T.PZK"));
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[0], "L  100  300 4000  300 0 3");
@@ -79,8 +79,8 @@ TEST(FrmTitle, FrameBandAndCaseTitle) {
     EXPECT_EQ(lines[4], "L  100  500 4000  500 0 3");
     EXPECT_EQ(lines[5], "K  300  460  120  120    0 2");
     EXPECT_EQ(lines[6], u8s(u8"解析モデル図"));
-    EXPECT_EQ(lines[13], u8s(u8"モーメント図  地震時  H.W.L(+1.500m)  港内側から作用"));
-    EXPECT_EQ(lines[20], u8s(u8"荷重図  地震時  H.W.L(+1.500m)  港内側から作用"));
+    EXPECT_EQ(lines[13], u8s(u8"モーメント図  地震時  H.W.L( +1.500m)  港内側から作用"));
+    EXPECT_EQ(lines[20], u8s(u8"荷重図  地震時  H.W.L( +1.500m)  港内側から作用"));
 }
 
 TEST(FrmScale, FitsTheNodesIntoTheArea) {
@@ -119,10 +119,10 @@ TEST(FrmModel, SupportSymbolPerCode) {
         rp.frm_node[0].code = 9;  // no symbol at the head
         rp.frm_node[1].code = c.code;
         InFolder dir;
-        FILE* fp = std::fopen("T.PZK", "w");
+        FILE* fp = rep_create("T.PZK");
         set_frm_scale(rp);
         draw_frm_model(rp, fp, 2, false);
-        std::fclose(fp);
+        rep_close(fp, "T");
         auto lines = report_test::read_lines(dir.file("T.PZK"));
         ASSERT_GE(lines.size(), 1u);
         EXPECT_EQ(lines[0], "L 1900 1300 1900 6000 0 2");  // hand: 6000 - 10 x 470

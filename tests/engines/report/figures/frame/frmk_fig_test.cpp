@@ -63,10 +63,10 @@ struct Drawn {
 
 Drawn draw(Report& rp, int kcase, int quake, int side) {
     InFolder dir;
-    FILE* fp = std::fopen("T.PDT", "w");
+    FILE* fp = rep_create("T.PDT");
     make_zm_frmk(rp, fp, kcase, quake, side);
     put_load_list(rp, fp, kcase);
-    std::fclose(fp);
+    rep_close(fp, "T");
     char name[32];
     std::snprintf(name, sizeof name, "ZM_FRMK%d.PZK", kcase);
     return {report_test::parse_pzk(dir.file(name)), report_test::read_lines(dir.file("T.PDT"))};
@@ -178,11 +178,12 @@ TEST(FrmkForce, SmallMomentKeepsRadiusFifty) {
     Report rp = frame();
     const Drawn d = draw(rp, 0, 0, 0);
     // hand: kscale = (6000 - trunc(20 x 235) - 700) / 30 = 600 / 30 = 20;
-    // |M| 30 < 50: r = 50 x 20 = 1000; c = trunc(866.03) = 866, t = 500;
+    // |M| 30 < 50: r = 50 x 20 = 1000; c = trunc(866.03) = 866, t = trunc(sin 30
+    // deg x 1000) = 499 (sin 30 deg is 0.49999999999999994 in binary);
     // O = (2400, Y(+2) = 1300).
     const auto arcs = d.fig.of_kind('P');
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].v, (std::vector<int>{3266, 1800, 2400, 1300, 1534, 1800, 3}));
+    EXPECT_EQ(arcs[0].v, (std::vector<int>{3266, 1799, 2400, 1300, 1534, 1799, 3}));
 }
 
 }  // namespace
