@@ -44,9 +44,11 @@ void draw_origin(const Report& rp, FILE* fp) {
     pzk_k(fp, xl + CHR / 2, yo - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "原 点");
 }
 
-// The resultant leans the way of the horizontal force that the reaction page
-// prints: the frame calculation keeps it with the opposite sign.
-double printed_h(const Report& rp, const Khs& k) { return rp.kei_sw == 1 ? -k.h : k.h; }
+// The side of the resultant follows the sign of khs.h as the result file
+// gives it. Both methods give a wave-crest case the same sign there (only the
+// reaction page of the frame calculation flips it for print), so the same
+// load leans the same way in the figures of both methods.
+double resultant_h(const Khs& k) { return k.h; }
 
 void draw_resultant(const Report& rp, FILE* fp, const Kuh& h, double hp) {
     const int xr = rp.zm_x0 + pzk_trunc(rp.zm_scale * h.x);
@@ -81,6 +83,6 @@ void draw_kgr(const Report& rp, FILE* fp, int kcase) {
     }
     pzk_l(fp, rp.zm_x0, rp.zm_y0 + 10, rp.zm_x0, y_end, 0, 2);
     draw_origin(rp, fp);
-    const double hp = kcase < static_cast<int>(rp.khs.size()) ? printed_h(rp, rp.khs[kcase]) : 0.0;
+    const double hp = kcase < static_cast<int>(rp.khs.size()) ? resultant_h(rp.khs[kcase]) : 0.0;
     draw_resultant(rp, fp, h, hp);
 }

@@ -108,9 +108,10 @@ void draw_curve(FILE* fp, const MtFig& f, const Kms& k, int r, const std::vector
 }  // namespace
 
 void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
-    const Kms& k = case_kms(rp, kcase);
+    const Kms* km = case_kms(rp, kcase);
+    if (km == nullptr || r < 0 || r >= KUI_ROWS) return;
     case_kuh(rp, kcase);
-    if (r < 0 || r >= KUI_ROWS) return;
+    const Kms& k = *km;
     // A row without points has no curve to draw: its table stands alone.
     if (kms_points(k, r) == 0) return;
     char name[32];

@@ -13,9 +13,9 @@ const Kuh& case_kuh(const Report& rp, int kcase) {
     return rp.kuh[kcase];
 }
 
-const Kms& case_kms(const Report& rp, int kcase) {
-    if (kcase < 0 || kcase >= static_cast<int>(rp.kms.size())) err_stop("杭のモーメントの記録(kms)が足りません。");
-    return rp.kms[kcase];
+const Kms* case_kms(const Report& rp, int kcase) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kms.size())) return nullptr;
+    return &rp.kms[kcase];
 }
 
 double list_at(const std::vector<double>& v, int i) {

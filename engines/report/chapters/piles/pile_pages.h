@@ -12,7 +12,8 @@ int pile_rows(const Report& rp);
 // The records of a case, or a fatal stop naming the record when the result
 // files gave fewer cases than the chapter asks for.
 const Kuh& case_kuh(const Report& rp, int kcase);
-const Kms& case_kms(const Report& rp, int kcase);
+// The moments of a case, nullptr when none were read: its pages are left out.
+const Kms* case_kms(const Report& rp, int kcase);
 // Value i of a list, 0 past its end (lists are sized by the records' counts).
 double list_at(const std::vector<double>& v, int i);
 // Points of row r that the lists really hold.

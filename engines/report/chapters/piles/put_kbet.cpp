@@ -60,7 +60,7 @@ std::string kbet_kh_text(double kaku, int kind) {
 }
 
 void put_kbet(const Report& rp, FILE* fp, int kcase) {
-    if (kcase < 0 || kcase >= static_cast<int>(rp.kba.size())) err_stop("杭のバネ常数の記録(kba)が足りません。");
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kba.size())) return;  // no springs read for the case
     const Kuh& h = case_kuh(rp, kcase);
     const Kba& b = rp.kba[kcase];
     std::string text[KUI_ROWS];

@@ -5,7 +5,7 @@
 #include "pile_pages.h"
 
 void put_khan(const Report& rp, FILE* fp, int kcase) {
-    if (kcase < 0 || kcase >= static_cast<int>(rp.khs.size())) err_stop("杭反力の記録(khs)が足りません。");
+    if (kcase < 0 || kcase >= static_cast<int>(rp.khs.size())) return;  // no reactions read for the case
     const Khs& k = rp.khs[kcase];
     const int rows = pile_rows(rp);
     // The frame calculation states H and M with the opposite sign convention.

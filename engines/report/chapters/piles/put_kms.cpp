@@ -22,7 +22,9 @@ void put_max_row(FILE* fp, const Kms& k, int r) {
 }  // namespace
 
 void put_kms(const Report& rp, FILE* fp, int kcase, int r) {
-    const Kms& k = case_kms(rp, kcase);
+    const Kms* km = case_kms(rp, kcase);
+    if (km == nullptr || r < 0 || r >= KUI_ROWS) return;
+    const Kms& k = *km;
     const double lt = r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0;
     if (r == 0) {
         pdt_head(fp, 3, "最大モーメント及び 1m おきのモーメント・せん断力");

@@ -5,7 +5,7 @@
 #include "pile_pages.h"
 
 void put_kork(const Report& rp, FILE* fp, int kcase) {
-    if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) err_stop("杭の応力の記録(kou)が足りません。");
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return;  // no checks read for the case
     const Kou& k = rp.kou[kcase];
     const int rows = pile_rows(rp);
     pdt_head(fp, 3, "杭応力の算定");

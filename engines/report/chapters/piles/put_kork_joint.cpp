@@ -7,7 +7,7 @@
 void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     const SikGaibu& g = rp.gaibu;
     if (g.tugite_umu[0] + g.tugite_umu[1] == 0) return;
-    if (kcase < 0 || kcase >= static_cast<int>(rp.kour.size())) err_stop("杭の応力の記録(kour)が足りません。");
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kour.size())) return;
     const Kou& k = rp.kour[kcase];
     const int rows = pile_rows(rp);
     const bool reduced = g.tugite_teigen < 100.0;

@@ -86,11 +86,11 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
 void put_kork_sec(const Report& rp, FILE* fp, int kcase) {
     const int rows = pile_rows(rp);
     // A case beyond the section tables takes the check at the maximum moment.
-    if (!has_sections(rp, kcase, rows)) {
+    if (kcase < 0 || !has_sections(rp, kcase, rows)) {
         put_kork(rp, fp, kcase);
         return;
     }
-    if (kcase >= static_cast<int>(rp.kou.size())) err_stop("杭の応力の記録(kou)が足りません。");
+    if (kcase >= static_cast<int>(rp.kou.size())) return;
     SecRun run;
     for (int r = 0; r < rows; ++r) run.top[r] = rp.fsk.empty() ? 0.0 : rp.fsk[0].lv1[r][0];
     const int n0 = std::max(rp.kh2_kui[0].n, 0);

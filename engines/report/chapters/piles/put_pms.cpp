@@ -51,7 +51,9 @@ void put_max_rows(FILE* fp, const Kms& k, int r, int n, int slot, bool shared, i
 }  // namespace
 
 void put_pms(const Report& rp, FILE* fp, int kcase, int r) {
-    const Kms& k = case_kms(rp, kcase);
+    const Kms* km = case_kms(rp, kcase);
+    if (km == nullptr || r < 0 || r >= KUI_ROWS) return;
+    const Kms& k = *km;
     const char* label = r == 0 ? "〔前 杭〕" : "〔後 杭〕";
     if (r == 0) {
         pdt_head(fp, 3, "最大モーメント及び 1m おきのモーメント・せん断力");
