@@ -103,6 +103,18 @@ struct Report {
     int hat_pos[9] = {};
     double hat_pmax = 0.0;
     double hat_pscale = 0.0;
+
+    // Frame figures (frame calculation): the longest offset of a result
+    // curve from its member, the length of the largest pressure load of the
+    // load diagram, and the sideways shift of a shifted model (sheet units),
+    // all set by every drawing of the model; the scales of the curtain-wall
+    // weight and of the resultants, and the load values the load diagram
+    // labelled, read by the load list written after it.
+    double frm_len = 0.0;
+    double frmk_len = 0.0;
+    int dan_x0 = 0;
+    double frmk_cwscale = 0.0, frmk_kscale = 0.0;
+    std::vector<double> frmk_q, frmk_p;
 };
 
 // ---- driver --------------------------------------------------------------

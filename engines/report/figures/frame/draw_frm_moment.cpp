@@ -1,0 +1,137 @@
+#include <cmath>
+
+#include "frm_fig.h"
+#include "pile_fig.h"
+
+namespace {
+
+constexpr double FRM_STEP = 0.05;  // m along the row between curve points
+
+struct Pt {
+    int x = 0, y = 0;
+};
+
+// One pile row of a case with the sheet mapping of its curve.
+struct RowCurve {
+    const Report& rp;
+    const FrmRes& res;
+    const std::vector<double>& v;
+    int x0;
+    double peak, nx = 0.0, ny = 0.0;
+    int n = 0;  // result points present
+
+    // The curve point of value w at the row point (px, py): perpendicular to
+    // the member, the largest value of the whole run reaching frm_len.
+    Pt curve(double px, double py, double w) const {
+        const double off = rp.frm_len * w / peak;
+        return {frm_sheet_x(rp, px, x0) + pzk_trunc(off * ny), frm_sheet_y(rp, py) + pzk_trunc(off * nx)};
+    }
+    Pt member(double s) const {
+        return {frm_sheet_x(rp, res.x1 + s * nx, x0), frm_sheet_y(rp, res.y1 + s * ny)};
+    }
+    Pt curve_at(double s, double w) const { return curve(res.x1 + s * nx, res.y1 + s * ny, w); }
+
+    // Interval of s among the result points; k keeps the previous one when
+    // s lies in none.
+    void find_interval(double s, int& k) const {
+        const int m = n - 1;
+        for (int j = 0; j < m; ++j) {
+            if (res.s[j] <= s && s <= res.s[j + 1]) {
+                k = j;
+                return;
+            }
+        }
+    }
+    // Four points about the interval (three or two when the row has fewer).
+    double value(double s, int k) const {
+        const int m = n - 1;
+        if (m < 1) return v[0];
+        const int count = m >= 3 ? 4 : (m == 2 ? 3 : 2);
+        int k0 = k == 0 ? 0 : (k == m - 1 ? k - 2 : k - 1);
+        if (k0 < 0) k0 = 0;
+        if (k0 + count > n) k0 = n - count;
+        double out = 0.0;
+        if (count == 4) {
+            lagrange4(res.s.data() + k0, v.data() + k0, s, out);
+        } else {
+            lagrange_n(count, res.s.data() + k0, v.data() + k0, s, out);
+        }
+        return out;
+    }
+};
+
+void curve_line(FILE* fp, Pt a, Pt b) { std::fprintf(fp, "L %4d %4d %4d %4d %1d 6 \n", a.x, a.y, b.x, b.y, 0); }
+
+void draw_row(const RowCurve& rc, FILE* fp) {
+    const FrmRes& r = rc.res;
+    const Pt top = rc.member(0.0);
+    Pt prev = rc.curve(r.x1, r.y1, rc.v[0]);
+    pzk_l(fp, top.x, top.y, prev.x, prev.y, 0, 2);
+    const int m = rc.n - 1;
+    const int N = pzk_trunc(r.s[m] / FRM_STEP);
+    int k = 0;
+    double last = rc.v[0];
+    for (int j = 1; j <= N - 1; ++j) {
+        const double s = j * FRM_STEP + r.s[0];
+        rc.find_interval(s, k);
+        last = rc.value(s, k);
+        const Pt p = rc.curve_at(s, last);
+        curve_line(fp, prev, p);
+        prev = p;
+    }
+    curve_line(fp, prev, rc.curve(r.x2, r.y2, last));
+}
+
+void draw_extremes(const RowCurve& rc, FILE* fp) {
+    const Report& rp = rc.rp;
+    const double c = -rc.nx < -1.0 ? -1.0 : (-rc.nx > 1.0 ? 1.0 : -rc.nx);
+    int a = pzk_trunc(std::acos(c) * 180.0 / M_PI) - 90;
+    if (a < 0) a += 360;
+    const int lift = pzk_trunc(rp.zm_cs1 * 0.2);
+    const double ms[2] = {rc.res.m1, rc.res.m2}, ss[2] = {rc.res.s1, rc.res.s2};
+    for (int e = 0; e < 2; ++e) {
+        const Pt p = rc.member(ss[e]);
+        const Pt c = rc.curve_at(ss[e], ms[e]);
+        std::fprintf(fp, "L %4d %4d %4d %4d %1d 2 \n", p.x, p.y, c.x, c.y, 0);
+        std::fprintf(fp, "K %4d %4d %4d %4d  %3d 2\n", c.x - lift, c.y - lift, rp.zm_cs1, rp.zm_cs1, a);
+        std::fprintf(fp, "%+8.3f\n", ms[e]);
+    }
+}
+
+const std::vector<double>& column_values(const FrmRes& r, int column) {
+    switch (column) {
+        case 0: return r.res2;
+        case 1: return r.res3;
+        case 3: return r.sen;
+        default: return r.mom;
+    }
+}
+
+}  // namespace
+
+void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shifted) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.frm_res.size())) return;
+    if (column < 0 || column > 3) return;
+    const double peak = rp.frm_peak[column];
+    // No result anywhere in the run: nothing to scale the curve by.
+    if (!(peak > 0.0)) return;
+    const int x0 = frm_x0(rp) + (shifted ? rp.dan_x0 : 0);
+    const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
+    for (int r = 0; r < rows; ++r) {
+        const FrmRes& res = rp.frm_res[kcase][r];
+        const std::vector<double>& v = column_values(res, column);
+        RowCurve rc{rp, res, v, x0, peak};
+        rc.n = res.n;
+        if (static_cast<int>(res.s.size()) < rc.n) rc.n = static_cast<int>(res.s.size());
+        if (static_cast<int>(v.size()) < rc.n) rc.n = static_cast<int>(v.size());
+        if (rc.n < 1) continue;
+        const double L = std::hypot(res.x2 - res.x1, res.y2 - res.y1);
+        // A row without length draws its curve on the member's point.
+        if (L > 0.0) {
+            rc.nx = (res.x2 - res.x1) / L;
+            rc.ny = (res.y2 - res.y1) / L;
+        }
+        draw_row(rc, fp);
+        if (column == 2) draw_extremes(rc, fp);
+    }
+}

@@ -1,0 +1,189 @@
+// The load diagram of a frame case and its load list on hand-filled
+// records: which pressure segments load the curtain-wall band, their labels
+// and recorded values, the earthquake side, the curtain-wall weights and the
+// resultant's moment arc.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frmk_fig.h"
+#include "kernel/report_test_util.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using tqr::test::u8s;
+using report_test::InFolder;
+using report_test::PzkFile;
+using Lines = std::vector<std::string>;
+
+// One vertical pile row from the superstructure bottom (+2) down to -18;
+// curtain wall down to -3; pile spacing 2 m; free-standing unless asked.
+Report frame() {
+    Report rp;
+    rp.kei_sw = 1;
+    rp.kui_hon = 1;
+    rp.kozo_sw = 1;
+    rp.kua.resize(1);
+    rp.gaibu.jbu_ten = 4.0, rp.gaibu.jbu_kmen = 2.0, rp.gaibu.cw_kabu = -3.0;
+    rp.gaibu.jiban = -10.0, rp.gaibu.mound = -10.0, rp.gaibu.kui_kan = 2.0;
+    rp.frm_nn = 2;
+    rp.frm_node = {{0.0, 2.0, 3}, {0.0, -18.0, 0}};
+    rp.frm_nm = 1;
+    rp.frm_mem = {{0, 1, 2.0e8, 0.03, 0.002}};
+    rp.frmk_len = 1000.0;  // as the model figure left it
+    Kuh k;
+    k.nm = "H.W.L", k.lv = 1.0, k.jisin = 0, k.kind = 1;
+    rp.kuh = {k, k, k};
+    rp.kuh[1].jisin = 1, rp.kuh[2].jisin = 1, rp.kuh[2].kind = 2;
+    rp.khs.resize(3);
+    rp.khs[0].h = 10.0, rp.khs[0].v = 20.0, rp.khs[0].m = 30.0;
+    Ha ha;
+    ha.lv = 1.0;
+    rp.ha = {ha};
+    rp.kozo.n_ha = 1;
+    rp.hp.resize(1);
+    rp.dsa.resize(2);
+    rp.dp.resize(2);
+    return rp;
+}
+
+void add_segment(Hp& h, double y1, double p1, double y2, double p2) {
+    h.y[2 * h.n] = y1, h.p[2 * h.n] = p1, h.y[2 * h.n + 1] = y2, h.p[2 * h.n + 1] = p2;
+    ++h.n;
+}
+
+struct Drawn {
+    PzkFile fig;
+    Lines doc;
+};
+
+Drawn draw(Report& rp, int kcase, int quake, int side) {
+    InFolder dir;
+    FILE* fp = rep_create("T.PDT");
+    make_zm_frmk(rp, fp, kcase, quake, side);
+    put_load_list(rp, fp, kcase);
+    rep_close(fp, "T");
+    char name[32];
+    std::snprintf(name, sizeof name, "ZM_FRMK%d.PZK", kcase);
+    return {report_test::parse_pzk(dir.file(name)), report_test::read_lines(dir.file("T.PDT"))};
+}
+
+int q_labels(const PzkFile& f) {
+    int n = 0;
+    for (const auto& k : f.of_kind('K'))
+        if (!k.text.empty() && k.text[0] == 'q') ++n;
+    return n;
+}
+
+TEST(FrmkWave, PressureOutsideTheBandDrawsAndListsNothing) {
+    Report rp = frame();
+    add_segment(rp.hp[0], 5.0, 10.0, 3.0, 12.0);      // above the superstructure bottom
+    add_segment(rp.hp[0], -4.0, 10.0, -6.0, 12.0);    // below the curtain wall
+    const Drawn d = draw(rp, 0, 0, 0);
+    EXPECT_EQ(q_labels(d.fig), 0);
+    EXPECT_TRUE(rp.frmk_q.empty());
+    const Lines want = {
+        u8s(u8"$N3 荷重図"),         "$1                  ZM_FRMK0.PZK",
+        u8s(u8"$M3 荷重リスト"),     "$1  BLANK00.PFM",
+        "$0  WS_KJU01.PFM",     "00  H    (kN)", "01  -10.000",
+        "$0  WS_KJU01.PFM",     "00  V    (kN)", "01  20.000",
+        "$0  WS_KJU01.PFM",     u8s(u8"00  M (kN・m)"), "01  -30.000",
+    };
+    EXPECT_EQ(d.doc, want);
+    EXPECT_EQ(d.fig.name_line, u8s(u8"ZM_FRMK0.PZK   荷重図"));
+    EXPECT_EQ(d.fig.size_line, "46  64");
+}
+
+TEST(FrmkWave, JointLabelledOnceAndValuesRecorded) {
+    Report rp = frame();
+    // Two segments that meet at 0 m with 20 kN/m2, then a zero-height one.
+    add_segment(rp.hp[0], 2.0, 10.0, 0.0, 20.0);
+    add_segment(rp.hp[0], 0.0, 20.0, -2.0, 5.0);
+    add_segment(rp.hp[0], -2.0, 7.0, -2.0, 7.0);
+    const Drawn d = draw(rp, 0, 0, 0);
+    // Labels: q1 q2 | (joint) q3 | q4 q5.
+    EXPECT_EQ(q_labels(d.fig), 5);
+    EXPECT_FALSE(d.fig.texts("q5").empty());
+    // hand: kui_kan 2 x p: 20, 40, (40 repeated: skipped), 10, 14, (zero height: no lower end)
+    EXPECT_EQ(rp.frmk_q, (std::vector<double>{20.0, 40.0, 10.0, 14.0}));
+    const Lines tail(d.doc.end() - 6, d.doc.end());
+    EXPECT_EQ(tail, (Lines{"$0  WS_KJU01.PFM", "00  q$S3$Z (kN/m)", "01  10.000", "$0  WS_KJU01.PFM",
+                           "00  q$S4$Z (kN/m)", "01  14.000"}));
+    // hand: hat_pmax = 2 x 20 = 40, hat_pscale = 1000 / 40 = 25: the 40 kN/m
+    // load at 0 m is 1000 units long. Shifted model X0 = 1900 + 500; Y(0) =
+    // 6000 - trunc(18 x 235) = 1770 (scale min(-, 4700 / 20) = 235).
+    const auto ls = d.fig.of_kind('L');
+    const bool shaft = std::any_of(ls.begin(), ls.end(), [](const report_test::PzkCommand& c) {
+        return c.v == std::vector<int>{2400, 1770, 1400, 1770, 0, 1};
+    });
+    EXPECT_TRUE(shaft);
+}
+
+TEST(FrmkQuake, HarbourSideFormulaDrawsToTheOtherSide) {
+    Report rp = frame();
+    rp.n_jisin = 1;
+    rp.dsa[1].lv = 1.0;
+    rp.dsa[1].r[5] = 4.0;  // H
+    rp.dsa[1].r[9] = 0.5;  // a
+    Dmv dm;
+    dm.val[10] = 3.0;  // h_eq
+    rp.dmv = {dm};
+    const Drawn d = draw(rp, 2, 1, 1);
+    // hand: uniform h_eq 3 from +2 to +1 (recorded once, negative), the curve
+    // from +1 down to the last step above -3 (y = 1 - 399 x 0.01 = -2.99):
+    // w = 2 x 2 x 0.5 x sqrt(3.99) + 3 = 6.99500
+    ASSERT_EQ(rp.frmk_q.size(), 2u);
+    EXPECT_DOUBLE_EQ(rp.frmk_q[0], -3.0);
+    EXPECT_NEAR(rp.frmk_q[1], -(2.0 * std::sqrt(3.99) + 3.0), 1e-6);
+    // hand: hat_pmax = 2 x 0.5 x sqrt(4) x 2 = 4, scale 1000 / 4 = 250: the
+    // uniform load's shaft at +2 (Y 1300) runs right by trunc(3 x 250) = 750.
+    const auto ls = d.fig.of_kind('L');
+    const bool right = std::any_of(ls.begin(), ls.end(), [](const report_test::PzkCommand& c) {
+        return c.v == std::vector<int>{2400, 1300, 3150, 1300, 0, 1};
+    });
+    EXPECT_TRUE(right);
+    EXPECT_EQ(q_labels(d.fig), 3);
+}
+
+TEST(FrmkQuake, WaterBelowTheCurtainWallDrawsNoFormulaPressure) {
+    Report rp = frame();
+    rp.n_jisin = 1;
+    rp.dsa[0].lv = -5.0;
+    rp.dsa[0].r[5] = 4.0, rp.dsa[0].r[9] = 0.5;
+    draw(rp, 1, 1, 0);
+    EXPECT_TRUE(rp.frmk_q.empty());
+}
+
+TEST(FrmkCurtain, WeightsAboveAndBelowTheTide) {
+    Report rp = frame();
+    rp.kozo_sw = 0;
+    Dmv dm;
+    dm.lv = 1.0;
+    dm.val[7] = 5.0, dm.val[8] = 8.0;
+    rp.dmv = {dm};
+    const Drawn d = draw(rp, 0, 0, 0);
+    EXPECT_EQ(rp.frmk_p, (std::vector<double>{5.0, 8.0}));
+    EXPECT_FALSE(d.fig.texts("p2").empty());
+    // No weight case at the tide: nothing drawn or listed.
+    rp.dmv[0].lv = 0.5;
+    draw(rp, 0, 0, 0);
+    EXPECT_TRUE(rp.frmk_p.empty());
+}
+
+TEST(FrmkForce, SmallMomentKeepsRadiusFifty) {
+    Report rp = frame();
+    const Drawn d = draw(rp, 0, 0, 0);
+    // hand: kscale = (6000 - trunc(20 x 235) - 700) / 30 = 600 / 30 = 20;
+    // |M| 30 < 50: r = 50 x 20 = 1000; c = trunc(866.03) = 866, t = trunc(sin 30
+    // deg x 1000) = 499 (sin 30 deg is 0.49999999999999994 in binary);
+    // O = (2400, Y(+2) = 1300).
+    const auto arcs = d.fig.of_kind('P');
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].v, (std::vector<int>{3266, 1799, 2400, 1300, 1534, 1799, 3}));
+}
+
+}  // namespace
