@@ -3,6 +3,7 @@
 // inputs by enabling its frame; the screens' own controls join these
 // tables screen by screen.
 #include "Screen1.h"
+#include "screen_rows.h"
 #include "Screen7.h"
 #include "Screens.h"
 #include "screen5.h"
@@ -21,16 +22,6 @@ using tqr::forms::Parent;
 using tqr::forms::Screen_row;
 using tqr::forms::Screen_table;
 using tqr::forms::Twips_rect;
-
-Screen_row inner_frame(const char* array, int16_t index, int page) {
-    Screen_row r;
-    r.array = array;
-    r.index = index;
-    r.kind = Kind::frame;
-    r.parent = Parent{"", 0, page};
-    r.border = false;
-    return r;
-}
 
 Screen_row placed_option(const char* array, int16_t index, const char* caption, Twips_rect rect) {
     Screen_row r;

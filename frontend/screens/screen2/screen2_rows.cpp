@@ -1,6 +1,7 @@
 // The controls of inner tab 0 of the wave-conditions screen; the wave grids
 // and the range figures share one place each (made with the screen's part).
 #include "Screen2.h"
+#include "screen_rows.h"
 
 namespace screens {
 namespace {
@@ -9,23 +10,6 @@ using tqr::forms::Cell;
 using tqr::forms::Kind;
 using tqr::forms::Parent;
 using tqr::forms::Screen_row;
-
-Screen_row row(const char* array, int16_t index, Kind kind, const char* caption, Parent parent, Cell cell) {
-    Screen_row r;
-    r.array = array;
-    r.index = index;
-    r.kind = kind;
-    r.caption = caption;
-    r.parent = std::move(parent);
-    r.cell = cell;
-    return r;
-}
-
-Screen_row inner_frame(const char* array, int16_t index, int page) {
-    Screen_row r = row(array, index, Kind::frame, "", Parent{"", 0, page}, {});
-    r.border = false;
-    return r;
-}
 
 }  // namespace
 

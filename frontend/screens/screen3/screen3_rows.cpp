@@ -1,6 +1,7 @@
 // The controls of the superstructure screen; the vertex grid goes into the
 // point frame with the screen's part.
 #include "Screen3.h"
+#include "screen_rows.h"
 
 namespace screens {
 namespace {
@@ -10,17 +11,6 @@ using tqr::forms::Kind;
 using tqr::forms::Parent;
 using tqr::forms::Screen_row;
 using tqr::forms::Twips_rect;
-
-Screen_row row(const char* array, int16_t index, Kind kind, const char* caption, Parent parent, Cell cell) {
-    Screen_row r;
-    r.array = array;
-    r.index = index;
-    r.kind = kind;
-    r.caption = caption;
-    r.parent = std::move(parent);
-    r.cell = cell;
-    return r;
-}
 
 }  // namespace
 

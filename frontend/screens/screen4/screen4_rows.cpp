@@ -4,6 +4,7 @@
 // the engines take them for: element 0 of pitch and cover is the land side
 // and the common value, element 1 the sea side.
 #include "Screen4.h"
+#include "screen_rows.h"
 
 namespace screens {
 namespace {
@@ -46,16 +47,6 @@ struct Builder {
         text("txt_gm7", box, {frame, fi}, {row, c + 1});
     }
 };
-
-Screen_row inner_frame(const char* array, int16_t index, int page) {
-    Screen_row r;
-    r.array = array;
-    r.index = index;
-    r.kind = Kind::frame;
-    r.parent = Parent{"", 0, page};
-    r.border = false;
-    return r;
-}
 
 void shape_tab(Builder& b) {
     b.rows.push_back(inner_frame("fra_gm7", 3, 0));

@@ -1,6 +1,7 @@
 // The controls of the other external forces: two groups of five boxes, each
 // force box above its position box, and the figures beside them.
 #include "Screen8.h"
+#include "screen_rows.h"
 
 namespace screens {
 namespace {
@@ -9,17 +10,6 @@ using tqr::forms::Cell;
 using tqr::forms::Kind;
 using tqr::forms::Parent;
 using tqr::forms::Screen_row;
-
-Screen_row row(const char* array, int16_t index, Kind kind, const char* caption, Parent parent, Cell cell) {
-    Screen_row r;
-    r.array = array;
-    r.index = index;
-    r.kind = kind;
-    r.caption = caption;
-    r.parent = std::move(parent);
-    r.cell = cell;
-    return r;
-}
 
 // Group k: frame fra_gm11(4k) with the name frame 4k + 1 and the vertical and
 // horizontal force frames 4k + 2, 4k + 3; boxes txt_gm11(5k .. 5k + 4).
