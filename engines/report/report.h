@@ -212,7 +212,7 @@ void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);
 
 // ---- pile chapter --------------------------------------------------------
-// The pile specifications (design conditions, section constants before and
+// The pile data pages (design conditions, section constants before and
 // after corrosion) into the open document.
 void put_ksho(const Report& rp, FILE* fp);
 // One document "CW_nnHAN.PDT" per load case, nn = case + 8.

@@ -18,13 +18,13 @@ QMessageBox::Icon qt_icon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-struct Button_spec {
+struct Button_choice {
     QString text;
     Answer answer;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<Button_spec> buttons_of(Buttons buttons) {
+std::vector<Button_choice> buttons_of(Buttons buttons) {
     switch (buttons) {
         case Buttons::yes_no:
             return {{QStringLiteral("はい(&Y)"), Answer::yes, QMessageBox::YesRole},
@@ -53,9 +53,9 @@ Qt_dialog_sink::Qt_dialog_sink(QWidget* parent, QString app_title, std::function
 Answer Qt_dialog_sink::message_box(const Message& message) {
     QMessageBox box(qt_icon(message.icon), caption_of(message, app_title_), message.text,
                     QMessageBox::NoButton, parent_);
-    const auto specs = buttons_of(message.buttons);
+    const auto choices = buttons_of(message.buttons);
     std::vector<QPushButton*> pushed;
-    for (const auto& s : specs) pushed.push_back(box.addButton(s.text, s.role));
+    for (const auto& s : choices) pushed.push_back(box.addButton(s.text, s.role));
     if (message.default_button >= 0 && message.default_button < static_cast<int>(pushed.size()))
         box.setDefaultButton(pushed[static_cast<size_t>(message.default_button)]);
     box.setEscapeButton(pushed.back());
@@ -70,7 +70,7 @@ Answer Qt_dialog_sink::message_box(const Message& message) {
     }
     box.exec();
     for (size_t i = 0; i < pushed.size(); ++i)
-        if (box.clickedButton() == pushed[i]) return specs[i].answer;
+        if (box.clickedButton() == pushed[i]) return choices[i].answer;
     return closed_answer(message.buttons);
 }
 

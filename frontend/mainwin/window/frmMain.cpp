@@ -20,15 +20,15 @@ using tqr::forms::to_qstring;
 
 namespace {
 
-struct Screen_spec {
+struct Screen_names {
     const char16_t* button;  // Toolbar2 caption
     const char* key;
     const char16_t* menu;    // mnuDataIn caption
     std::vector<const char16_t*> tabs;
 };
 
-const std::array<Screen_spec, 9>& screen_specs() {
-    static const std::array<Screen_spec, 9> specs{{
+const std::array<Screen_names, 9>& screen_names() {
+    static const std::array<Screen_names, 9> names{{
         {u"基本条件", "kihon", u"基本条件(&A)", {u"条件その１", u"条件その２", u"条件その３"}},
         {u"波条件", "nami", u"波条件(&B)", {u"波条件", u"直接入力"}},
         {u"上部工", "jyoubu", u"上部工(&C)", {u"上部工"}},
@@ -39,7 +39,7 @@ const std::array<Screen_spec, 9>& screen_specs() {
         {u"他外力", "gairyoku", u"その他外力(&H)", {u"その他外力"}},
         {u"模式図", "moshikizu", u"検討模式図(&I)", {u"検討模式図"}},
     }};
-    return specs;
+    return names;
 }
 
 QString qs(const char16_t* s) { return QString::fromUtf16(s); }
@@ -77,11 +77,11 @@ frmMain::~frmMain() = default;
 
 std::vector<Screen_caption> Screen_captions() {
     std::vector<Screen_caption> out;
-    for (const auto& spec : screen_specs()) {
+    for (const auto& s : screen_names()) {
         Screen_caption c;
-        c.menu = qs(spec.menu);
+        c.menu = qs(s.menu);
         c.menu.truncate(c.menu.indexOf(QLatin1Char('(')));
-        for (const char16_t* t : spec.tabs) c.tabs.push_back(qs(t));
+        for (const char16_t* t : s.tabs) c.tabs.push_back(qs(t));
         out.push_back(std::move(c));
     }
     return out;
@@ -115,7 +115,7 @@ void frmMain::build_menus() {
 
     mnuData = menuBar()->addMenu(QStringLiteral("ﾃﾞｰﾀ入力(&I)"));
     mnuData->setObjectName(QStringLiteral("mnuData"));
-    for (int i = 0; i < 9; ++i) mnuDataIn.add(i, entry(mnuData, qs(screen_specs()[i].menu), "mnuDataIn"));
+    for (int i = 0; i < 9; ++i) mnuDataIn.add(i, entry(mnuData, qs(screen_names()[i].menu), "mnuDataIn"));
 
     mnuRun = menuBar()->addMenu(QStringLiteral("計算(&C)"));
     mnuRun->setObjectName(QStringLiteral("mnuRun"));
@@ -173,8 +173,8 @@ void frmMain::build_toolbars() {
     screen_group_ = new QActionGroup(this);
     screen_group_->setExclusive(true);
     for (int n = 1; n <= 9; ++n) {
-        QAction* a = Toolbar2->addAction(qs(screen_specs()[n - 1].button));
-        a->setObjectName(QString::fromLatin1(screen_specs()[n - 1].key));
+        QAction* a = Toolbar2->addAction(qs(screen_names()[n - 1].button));
+        a->setObjectName(QString::fromLatin1(screen_names()[n - 1].key));
         a->setCheckable(true);
         screen_group_->addAction(a);
         Toolbar2_buttons.add(n, a);
@@ -194,7 +194,7 @@ void frmMain::build_screens() {
     for (int i = 0; i < 9; ++i) {
         auto* tab = new QTabWidget(canvas);
         tab->setObjectName(QStringLiteral("tab_gm_%1").arg(i));
-        for (const char16_t* caption : screen_specs()[i].tabs) tab->addTab(new QWidget, qs(caption));
+        for (const char16_t* caption : screen_names()[i].tabs) tab->addTab(new QWidget, qs(caption));
         tab->hide();
         tab->setEnabled(false);
         tab_gm.add(i, tab);

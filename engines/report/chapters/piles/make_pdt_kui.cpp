@@ -1,5 +1,5 @@
 // The pile chapter "CW_07KUI.PDT" of the displacement and frame methods:
-// the pile specifications, the corrosion-rate figure, the frame model, the
+// the pile data pages, the corrosion-rate figure, the frame model, the
 // allowable stresses; then one document per load case.
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// Templates of the pile specifications: the design-condition tables, the
+// Templates of the pile data pages: the design-condition tables, the
 // section constants before corrosion, the layer constants after corrosion,
 // and the allowable-stress pages. The tables of the section constants have
 // one column per pile row.

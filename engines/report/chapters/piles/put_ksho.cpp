@@ -1,4 +1,4 @@
-// The pile specifications of the pile chapter: the design conditions, the
+// The pile data pages of the pile chapter: the design conditions, the
 // section constants of every pile row before corrosion and, layer by
 // layer, after corrosion.
 #include <cstdio>
