@@ -51,18 +51,7 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
     grid.CellText(0, 1, QStringLiteral("潮位(m)"));
     grid.ColFormat(1, QStringLiteral("#0.000"));
-    for (size_t k = 0; k < cols.size(); ++k) {
-        const int c = First_column + static_cast<int>(k);
-        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
-        if (const char* list = list_of(cols[k].what)) {
-            grid.ColFormat(c, QString());
-            grid.ColKind(c, 1);
-            grid.ColList(c, QString::fromUtf8(list));
-        } else {
-            grid.ColFormat(c, QStringLiteral("#0.000"));
-        }
-        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
-    }
+    put_columns(grid, cols, First_column);
     // The trough study locks the uplift when it is not made.
     if (f == 0 || f == 1)
         grid.LockRule(9, 8, QStringLiteral("検討せず"));
@@ -75,11 +64,7 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(5, 4, QStringLiteral("直接入力"));
     grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("Wave%1").arg(f));
-    int width = 0, height = 0;
-    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
-    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
-    grid.ControlWidth(width + 110);
-    grid.ControlHeight(height + 112);
+    fit_to_cells(grid);
     grid.Redraw(true);
 }
 

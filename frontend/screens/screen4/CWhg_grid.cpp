@@ -54,18 +54,7 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.ColWidth(0, 800);
     for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
     grid.ColWidth(grid.Cols() - 1, 1100);  // the occurrences
-    for (size_t k = 0; k < cols.size(); ++k) {
-        const int c = 1 + static_cast<int>(k);
-        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
-        if (const char* list = list_of(cols[k].what)) {
-            grid.ColFormat(c, QString());
-            grid.ColKind(c, 1);
-            grid.ColList(c, QString::fromUtf8(list));
-        } else {
-            grid.ColFormat(c, cols[k].what == What::count ? QStringLiteral("#######0") : QStringLiteral("#0.000"));
-        }
-        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
-    }
+    put_columns(grid, cols, 1);
     grid.HelpPanel(s.win.StatusBar1_panel1);
     grid.ShowHelp(true);
     grid.SetupValue(4);
@@ -74,11 +63,7 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(4, 3, QStringLiteral("直接入力"));
     grid.LockRule(5, 3, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWhg"));
-    int width = 0, height = 0;
-    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
-    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
-    grid.ControlWidth(width + 110);
-    grid.ControlHeight(height + 112);
+    fit_to_cells(grid);
     grid.Redraw(true);
 }
 

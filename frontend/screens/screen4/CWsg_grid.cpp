@@ -43,18 +43,7 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
     grid.CellText(0, 1, QStringLiteral("潮位(m)"));
     grid.ColFormat(1, QStringLiteral("#0.000"));
-    for (size_t k = 0; k < cols.size(); ++k) {
-        const int c = Sg_first_column + static_cast<int>(k);
-        grid.CellText(0, c, QString::fromUtf8(cols[k].header));
-        if (const char* list = list_of(cols[k].what)) {
-            grid.ColFormat(c, QString());
-            grid.ColKind(c, 1);
-            grid.ColList(c, QString::fromUtf8(list));
-        } else {
-            grid.ColFormat(c, QStringLiteral("#0.000"));
-        }
-        grid.ColHelp(c, QString::fromUtf8(cols[k].help));
-    }
+    put_columns(grid, cols, Sg_first_column);
     grid.HelpPanel(s.win.StatusBar1_panel1);
     grid.ShowHelp(true);
     grid.SetupValue(4);
@@ -63,11 +52,7 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(5, 4, QStringLiteral("直接入力"));
     grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWsg"));
-    int width = 0, height = 0;
-    for (int c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
-    for (int r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r);
-    grid.ControlWidth(width + 110);
-    grid.ControlHeight(height + 112);
+    fit_to_cells(grid);
     grid.Redraw(true);
 }
 

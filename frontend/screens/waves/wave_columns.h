@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace tqr::grid {
+class Input_grid;
+}
+
 namespace screens::wave_cells {
 
 enum class What { hd, h13, brk, lsw, t, l, angle, hb_ground, count, back, uplift };
@@ -36,6 +40,12 @@ const char* list_of(What what);  // ColList text of a code column, else nullptr
 // Code 1 is the fixed text; any other code the other entry.
 QString code_text(What what, int16_t code);
 int16_t code_of(What what, const QString& text);
+
+// Headers and column rules (choice list, or the number pattern: whole
+// numbers for the occurrence counts) of columns first .. of a wave grid.
+void put_columns(tqr::grid::Input_grid& grid, const std::vector<Column>& cols, int first);
+// The control sized to the sum of its column widths and row heights.
+void fit_to_cells(tqr::grid::Input_grid& grid);
 
 QString format(double value, const std::string& pattern);
 double val(const QString& text);
