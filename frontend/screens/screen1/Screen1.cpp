@@ -69,10 +69,14 @@ Screen1::Screen1(Screens& s) : s_(s) {
     s.form.on("Cbo_gm11").Click = [this](int16_t) { Cbo_gm11_Click(); };
     s.form.on("cbo_gm1").GotFocus = [this](int16_t i) { cbo_gm1_GotFocus(i); };
     install();
+    // The basic option rules stay out of install(): a screen-1 test keeps
+    // its double while it gets the real branch back.
+    s.procs.opt_gm1_Click = [this](int16_t i) { opt_gm1_Click(i); };
     Fsk_sidelist();
+    s.win.screens.Show_limit_state_controls = [this] { Show_limit_state_controls(); };
 }
 
-Screen1::~Screen1() = default;
+Screen1::~Screen1() { s_.win.screens.Show_limit_state_controls = [] {}; }
 
 void Screen1::install() {
     s_.branch[1] = branch();

@@ -64,6 +64,14 @@ public:
     // Enabled rules of the calculation options (inner tab 2).
     void opt_gm2_Click(int16_t index);
 
+    // The rules of the basic options: what every screen offers for the
+    // structure, pile count, pile type and design method chosen (the index
+    // is not read).
+    void opt_gm1_Click(int16_t index);
+    // Start-up: the limit-state inputs are visible from now on; the basic
+    // option rules decide whether they are usable.
+    void Show_limit_state_controls();
+
     // Study pattern of the tide levels.
     void cbo_gm1_GotFocus(int16_t index);
     void cbo_gm1_Click(int16_t index);
