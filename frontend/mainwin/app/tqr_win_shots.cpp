@@ -113,6 +113,10 @@ int main(int argc, char** argv) {
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
         if (!path || File_io::FileOpen(window.prj, 1, *path, window) < 0) return 1;
+        // As the open command goes on: screen 1 of the new document, with
+        // nothing of the template's screen stored over it.
+        window.prj.Cur_screen = -1;
+        window.Toolbar2_ButtonClick(1);
     }
     window.show();
 
