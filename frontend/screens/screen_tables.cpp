@@ -40,7 +40,7 @@ Screen_row placed_option(const char* array, int16_t index, const char* caption, 
 // Screen 9, the schematic view: the picture in front of the two scroll
 // bars, which are one arrow button (240 twips) longer at each end than the
 // picture, so only their arrows show around it; the zoom options, the
-// whole-view button and the help button beside it.
+// whole-view button and, in the same column, the help button.
 std::vector<Screen_row> screen9_rows() {
     Screen_row vertical = placed(Kind::scroll, "vsb_gm12", 0, "", {1080, 420, 7095, 6255});
     vertical.horizontal = false;
@@ -51,7 +51,7 @@ std::vector<Screen_row> screen9_rows() {
         placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
         placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495}),
         placed(Kind::button, "cmd_gm12", 0, "全  体", {9540, 3600, 915, 495}),
-        placed(Kind::button, "Cmd_Help", 13, "ヘルプ", {9540, 5940, 915, 495}),
+        placed(Kind::button, "Cmd_Help", 13, "ヘルプ", {9540, 4320, 915, 495}),
     };
 }
 

@@ -81,10 +81,11 @@ bool save(QWidget& w, const QString& path) {
 }
 
 // A load table for the load diagram: three rows down the front face, the
-// last one a triangle (elevations between the levels of the template).
-const char* const Load_fixture[3][4] = {{"2.500", "30.000", "1.500", "45.000"},
-                                        {"1.500", "45.000", "0.000", "60.000"},
-                                        {"0.000", "60.000", "-1.500", "0.000"}};
+// last one a triangle, all within the room left of the face (elevations
+// between the levels of the samples).
+const char* const Load_fixture[3][4] = {{"2.500", "20.000", "1.500", "30.000"},
+                                        {"1.500", "30.000", "0.000", "40.000"},
+                                        {"0.000", "40.000", "-1.500", "0.000"}};
 
 // Screen 2, inner tab 1, with the load table typed into the grid of the
 // case shown; the table is not stored.
@@ -156,6 +157,11 @@ int main(int argc, char** argv) {
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
         if (!path || File_io::FileOpen(window.prj, 1, *path, window) < 0) return 1;
+        // As the Open command goes on: screen 1 shown afresh from the
+        // document, not stored over it from the start-up's template.
+        window.prj.GPow_cur = -1;
+        window.prj.Cur_screen = -1;
+        window.mnuDataIn_Click(0);
     }
     window.show();
 
