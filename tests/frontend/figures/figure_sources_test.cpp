@@ -4,6 +4,8 @@
 // schematic paints through the Refresh of pic_gm12.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+
 #include "../screens/real_screens.h"
 #include "Dan_draw.h"
 #include "Default_input.h"
@@ -83,6 +85,37 @@ TEST_F(Figures_on_screens, SchematicPaintsOnRefreshAndNewEmptiesIt) {
     EXPECT_EQ(section->model.Sec_n, 0);
     s->procs.pic_gm12_Refresh();
     EXPECT_EQ(pic("pic_gm12").commands().size(), 1u);
+}
+
+TEST_F(Figures_on_screens, ScreenNineControlsAtTheirPlaces) {
+    struct Place {
+        const char* array;
+        int16_t index;
+        int left, top, width, height;  // twips
+    };
+    const Place places[] = {{"pic_gm12", 0, 1080, 660, 7095, 5775}, {"hsb_gm12", 0, 840, 660, 7575, 5775},
+                            {"vsb_gm12", 0, 1080, 420, 7095, 6255}, {"opt_gm12", 0, 9540, 2160, 915, 495},
+                            {"opt_gm12", 1, 9540, 2880, 915, 495},  {"cmd_gm12", 0, 9540, 3600, 915, 495}};
+    for (const Place& p : places) {
+        const tqr::forms::Control& c = s->form.at(p.array, p.index);
+        EXPECT_EQ(c.Left(), p.left) << p.array;
+        EXPECT_EQ(c.Top(), p.top) << p.array;
+        // hand: 15 twips per pixel.
+        EXPECT_EQ(c.widget()->size(), QSize(p.width / 15, p.height / 15)) << p.array;
+    }
+    EXPECT_EQ(s->form.opt("opt_gm12", 0).Caption(), QStringLiteral("拡  大"));
+    EXPECT_EQ(s->form.opt("opt_gm12", 1).Caption(), QStringLiteral("縮  小"));
+    EXPECT_EQ(s->form.get<tqr::forms::Command_button>("cmd_gm12", 0).Caption(), QStringLiteral("全  体"));
+    EXPECT_EQ(s->form.get<tqr::forms::Command_button>("Cmd_Help", 13).Caption(), QStringLiteral("ヘルプ"));
+    auto* h = qobject_cast<QScrollBar*>(s->form.at("hsb_gm12", 0).widget());
+    auto* v = qobject_cast<QScrollBar*>(s->form.at("vsb_gm12", 0).widget());
+    ASSERT_TRUE(h && v);
+    EXPECT_EQ(h->orientation(), Qt::Horizontal);
+    EXPECT_EQ(v->orientation(), Qt::Vertical);
+    // The picture lies in front of both bars: made after them, so above.
+    const QObjectList& order = pic("pic_gm12").widget()->parentWidget()->children();
+    EXPECT_GT(order.indexOf(pic("pic_gm12").widget()), order.indexOf(h));
+    EXPECT_GT(order.indexOf(pic("pic_gm12").widget()), order.indexOf(v));
 }
 
 }  // namespace
