@@ -53,8 +53,8 @@ Load_diagram screen_loads(screens::Screens& s) {
     d.struct_type = s.prj.inp.Struct_type;
     if (s.form.has("Cbo_gm18", 0)) d.case_name = s.form.cbo("Cbo_gm18", 0).Text().toStdString();
     if (!s.direct_loads || !s.direct_loads->GridofGPow) return d;
-    tqr::grid::Input_grid& g = *s.direct_loads->GridofGPow;
-    g.CommitEdit();
+    // The cells as the table check has just read them.
+    const tqr::grid::Input_grid& g = *s.direct_loads->GridofGPow;
     for (int r = 1; r < g.Rows(); ++r) {
         Load_row row;
         for (int c = 1; c <= 4; ++c) row[c - 1] = tqr::forms::to_cp932(g.CellText(r, c)).value_or(std::string());
