@@ -8,11 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "Picture_box.h"
+#include "Section_view.h"
+
+struct Project_input;
 
 namespace screens {
 class Screens;
@@ -51,17 +55,28 @@ void GPow_draw(tqr::forms::Picture_box& pic, const Load_diagram& in);
 // The rows used: up to the first row with an empty cell.
 int16_t complete_rows(const std::vector<Load_row>& rows);
 
-// Where the data of the figures comes from while the screens that keep it
-// are not on this picture yet: the screens fill these, the defaults read the
-// record (outline) and draw no loads.
+// The schematic cross-section of screen 9 on pic_gm12(0), in pixels, from
+// the model, its drawing window and the record; nothing while the model has
+// no segments. `font_pix` is the figure font's height in pixels.
+void PaintSection(tqr::forms::Picture_box& pic, const Section_model& m, const Section_view& v,
+                  const Project_input& d, int16_t font_pix);
+
+// Where the data of the figures comes from: by default the working point
+// list of screen 3 and the load grid of screen 2 with the case list's text
+// (tests put their own in).
 struct Figure_sources {
     std::function<std::vector<std::array<double, 2>>()> outline_points;
     std::function<Load_diagram(int16_t)> load_table;
 };
 
+// The load diagram's input from screen 2 as it stands: the levels and type
+// of the record, the chosen case's name and the load grid's cell texts.
+Load_diagram screen_loads(screens::Screens& s);
+
 // Plugs the figures into the screens' hooks: Jobuko_draw on pic_gm6(0),
-// GPow_draw(index) on pic_gm3(index); a picture that does not exist yet is
-// left alone.
-void install_figures(screens::Screens& s, Figure_sources sources = {});
+// GPow_draw(index) on pic_gm3(index), and PaintSection as the Paint event
+// of pic_gm12(0) with its Refresh; a picture that does not exist is left
+// alone. Returns the schematic's model and window, which the hooks share.
+std::shared_ptr<Section_state> install_figures(screens::Screens& s, Figure_sources sources = {});
 
 }  // namespace figures

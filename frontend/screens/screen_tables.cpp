@@ -23,14 +23,36 @@ using tqr::forms::Screen_row;
 using tqr::forms::Screen_table;
 using tqr::forms::Twips_rect;
 
-Screen_row placed_option(const char* array, int16_t index, const char* caption, Twips_rect rect) {
+Screen_row placed(Kind kind, const char* array, int16_t index, const char* caption, Twips_rect rect) {
     Screen_row r;
     r.array = array;
     r.index = index;
-    r.kind = Kind::option;
+    r.kind = kind;
     r.caption = caption;
     r.rect = rect;
     return r;
+}
+
+Screen_row placed_option(const char* array, int16_t index, const char* caption, Twips_rect rect) {
+    return placed(Kind::option, array, index, caption, rect);
+}
+
+// Screen 9, the schematic view: the picture in front of the two scroll
+// bars, which are one arrow button (240 twips) longer at each end than the
+// picture, so only their arrows show around it; the zoom options, the
+// whole-view button and, in the same column, the help button.
+std::vector<Screen_row> screen9_rows() {
+    Screen_row vertical = placed(Kind::scroll, "vsb_gm12", 0, "", {1080, 420, 7095, 6255});
+    vertical.horizontal = false;
+    return {
+        placed(Kind::scroll, "hsb_gm12", 0, "", {840, 660, 7575, 5775}),
+        vertical,
+        placed(Kind::picture, "pic_gm12", 0, "", {1080, 660, 7095, 5775}),
+        placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
+        placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495}),
+        placed(Kind::button, "cmd_gm12", 0, "全  体", {9540, 3600, 915, 495}),
+        placed(Kind::button, "Cmd_Help", 13, "ヘルプ", {9540, 4320, 915, 495}),
+    };
 }
 
 // A screen's inner frames followed by the rows of its own controls.
@@ -60,9 +82,7 @@ const std::vector<Screen_table>& screen_tables() {
         screen(5, screen6::screen6_rows()),
         screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
         screen(7, screen8_rows()),
-        // The zoom options of the schematic view, at their given places.
-        screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
-                   placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495})}),
+        screen(8, screen9_rows()),
     };
     return tables;
 }

@@ -1,8 +1,9 @@
 // tqr_win_shots DIR [document]: starts the main window offscreen (its own
 // lock and settings folders, so a running TQR_Win and the user's recent
 // list are not touched), optionally opens a document through FileOpen, and
-// writes PNG pictures: the main window on every screen and inner tab, and
-// every small window. Messages that would be boxes go to stderr.
+// writes PNG pictures: the main window on every screen and inner tab, the
+// load diagram with a load table, the schematic of the document, and every
+// small window. Messages that would be boxes go to stderr.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +24,8 @@
 #include "Form_runtime.h"
 #include "Frontend_hooks.h"
 #include "Help_system.h"
+#include "Input_grid.h"
+#include "Picture_box.h"
 #include "frmAbout.h"
 #include "Dan_draw.h"
 #include "Screens.h"
@@ -30,6 +34,7 @@
 #include "frmEIsgn.h"
 #include "frmMain.h"
 #include "frmSplash.h"
+#include "screen2/Direct_loads.h"
 #include "tqr_process.h"
 
 namespace {
@@ -75,6 +80,45 @@ bool save(QWidget& w, const QString& path) {
     return ok;
 }
 
+// A load table for the load diagram: three rows down the front face, the
+// last one a triangle, all within the room left of the face (elevations
+// between the levels of the samples).
+const char* const Load_fixture[3][4] = {{"2.500", "20.000", "1.500", "30.000"},
+                                        {"1.500", "30.000", "0.000", "40.000"},
+                                        {"0.000", "40.000", "-1.500", "0.000"}};
+
+// Screen 2, inner tab 1, with the load table typed into the grid of the
+// case shown; the table is not stored.
+bool load_diagram_shot(frmMain& window, screens::Screens& s, const QString& path) {
+    window.mnuDataIn_Click(1);
+    window.tab_gm.at(1)->setCurrentIndex(1);
+    if (!s.direct_loads || !s.direct_loads->GridofGPow) return false;
+    tqr::grid::Input_grid& g = *s.direct_loads->GridofGPow;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) g.CellText(r + 1, c + 1, QString::fromLatin1(Load_fixture[r][c]));
+    s.direct_loads->GridofGPow_Changed(0);
+    const bool ok = save(window, path);
+    s.direct_loads->GPow_show(g, window.prj.GPow_cur);  // the record's table back
+    return ok;
+}
+
+// Screen 9 with the document's schematic, fitted to the picture; until the
+// screen prepares its own view, the model is built and fitted here.
+bool schematic_shot(frmMain& window, screens::Screens& s, figures::Section_state& section, const QString& dir) {
+    window.mnuDataIn_Click(8);
+    QApplication::processEvents();
+    auto& pic = s.form.get<tqr::forms::Picture_box>("pic_gm12", 0);
+    figures::BuildSectionOutline(section.model, window.prj.inp);
+    section.view.Pic_left = static_cast<int16_t>(std::lround(pic.ScaleLeft()));
+    section.view.Pic_width = static_cast<int16_t>(std::lround(pic.ScaleWidth()));
+    section.view.Pic_top = static_cast<int16_t>(std::lround(pic.ScaleTop()));
+    section.view.Pic_height = static_cast<int16_t>(std::lround(pic.ScaleHeight()));
+    figures::SectionExtents(section.view, section.model);
+    figures::SectionScale(section.view);
+    pic.Refresh();
+    return save(window, dir + QStringLiteral("/screen9-tab0.png")) & save(*pic.widget(), dir + QStringLiteral("/schematic.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,15 +152,16 @@ int main(int argc, char** argv) {
     frmMain window(rt, tqr::process::program_folder());
     // The input screens, built once before start-up shows screen 1.
     screens::Screens input_screens(window);
-    figures::install_figures(input_screens);
+    const std::shared_ptr<figures::Section_state> section = figures::install_figures(input_screens);
     if (window.Form_Load() != frmMain::Start::shown) return 1;
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
         if (!path || File_io::FileOpen(window.prj, 1, *path, window) < 0) return 1;
-        // As the open command goes on: screen 1 of the new document, with
-        // nothing of the template's screen stored over it.
+        // As the Open command goes on: screen 1 shown afresh from the
+        // document, not stored over it from the start-up's template.
+        window.prj.GPow_cur = -1;
         window.prj.Cur_screen = -1;
-        window.Toolbar2_ButtonClick(1);
+        window.mnuDataIn_Click(0);
     }
     window.show();
 
@@ -131,6 +176,8 @@ int main(int argc, char** argv) {
             ok &= save(window, out_dir + QStringLiteral("/screen%1-tab%2.png").arg(n).arg(t));
         }
     }
+    ok &= load_diagram_shot(window, input_screens, out_dir + QStringLiteral("/screen2-tab1-loads.png"));
+    ok &= schematic_shot(window, input_screens, *section, out_dir);
 
     // The small windows, one line each.
     const QString title = tqr::forms::to_qstring(App_title);

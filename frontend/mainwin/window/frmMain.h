@@ -57,6 +57,8 @@ struct Screen_hooks {
     std::function<void(int16_t)> Screen_load = [](int16_t) {};
     // The screens' own switch; empty: the window's placeholder runs.
     std::function<void(int)> Toolbar2_ButtonClick;
+    // Empties the schematic's model (both its counts to 0), as New does.
+    std::function<void()> Section_clear = [] {};
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 
@@ -131,8 +133,6 @@ public:
     int16_t Format_sw = 0;
     int16_t Mouse_sw = -1;
     int16_t Disp_mode = -1;
-    int16_t Dan_pnt_n = 0;
-    int16_t Dan_elm_n = 0;
     // The window's size in twips, as start-up set it.
     int Width_twips = 0;
     int Height_twips = 0;

@@ -34,8 +34,7 @@ void frmMain::mnuFileNew_Click() {
     [[maybe_unused]] const int entered = ::chdir(prog_path_fs_.c_str());
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
-    Dan_pnt_n = 0;
-    Dan_elm_n = 0;
+    screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
     show_screen_1();

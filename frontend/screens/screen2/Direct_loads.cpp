@@ -11,6 +11,7 @@
 #include "Form_runtime.h"
 #include "GPow_order.h"
 #include "Input_grid.h"
+#include "Picture_box.h"
 #include "Project_input.h"
 #include "Screens.h"
 #include "Strtool.h"
@@ -97,7 +98,7 @@ Direct_loads::Direct_loads(Screens& screens) : s(screens) {
         const bool marker = i == 3 || i == 4 || i == 6;
         inner->addWidget(l.widget(), note_row[i], marker ? 0 : 1);
     }
-    auto& pic = f.add<tqr::forms::Image>(&tab, nullptr, "pic_gm3", 0, tqr::forms::Kind::picture);
+    auto& pic = f.add<tqr::forms::Picture_box>(&tab, nullptr, "pic_gm3", 0, tqr::forms::Kind::picture);
     pic.widget()->setFixedSize(4005 / Twips_per_pixel, 5610 / Twips_per_pixel);
     place(pic, 0, 2, 3, 1);
     auto& help = f.add<tqr::forms::Command_button>(&tab, nullptr, "Cmd_Help", 4);
@@ -244,7 +245,7 @@ void Direct_loads::follow_up(int16_t index) {
     GPow_check(index, err);
     if (err != 0) {
         GPow_lock(1);
-        s.form.img("pic_gm3", index).setPicture(QPixmap());
+        s.form.get<tqr::forms::Picture_box>("pic_gm3", index).Cls();
     } else {
         GPow_lock(0);
         s.procs.GPow_draw(index);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Input_grid.h"
+#include "Picture_box.h"
 #include "Project_input.h"
 #include "Screens.h"
 #include "frmMain.h"
@@ -121,7 +122,7 @@ void Screen2::Screen_load() {
     s.procs.GPow_check(0, err);
     if (err != 0) {
         s.procs.GPow_lock(1);
-        if (s.form.has("pic_gm3", 0)) s.form.img("pic_gm3", 0).setPicture(QPixmap());
+        if (s.form.has("pic_gm3", 0)) s.form.get<tqr::forms::Picture_box>("pic_gm3", 0).Cls();
     } else {
         s.procs.GPow_lock(0);
         s.procs.GPow_draw(0);

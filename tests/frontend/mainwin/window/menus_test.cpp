@@ -168,7 +168,8 @@ TEST(Handlers, NewEndsOnScreenOneAndStoresFirst) {
     frmMain& w = f.start();
     w.mnuDataIn_Click(1);
     w.prj.GPow_cur = 3;
-    w.Dan_elm_n = 7;
+    int cleared = 0;
+    w.screens.Section_clear = [&] { ++cleared; };
     // The store acts on screens 1 .. 8 only, as the screens' own store does.
     int stored = 0;
     w.screens.Screen_store_current = [&] { stored += w.prj.Cur_screen >= 1 && w.prj.Cur_screen <= 8; };
@@ -176,7 +177,7 @@ TEST(Handlers, NewEndsOnScreenOneAndStoresFirst) {
     EXPECT_EQ(stored, 1);  // New stores screen 2; the switch from -1 stores nothing
     EXPECT_EQ(w.prj.Cur_screen, 1);
     EXPECT_EQ(w.prj.GPow_cur, -1);
-    EXPECT_EQ(w.Dan_elm_n, 0);
+    EXPECT_EQ(cleared, 1);  // the schematic's model emptied
     EXPECT_TRUE(w.Toolbar2_buttons.at(1)->isChecked());
 }
 
