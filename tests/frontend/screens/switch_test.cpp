@@ -29,9 +29,11 @@ struct ScreenSwitch : ::testing::Test, Screens_fixture {
 TEST_F(ScreenSwitch, StartUpShowsScreen1StoringNothing) {
     window->Form_Load();
     // The start-up lists of screen 5 select their first items (each a
-    // change of selection), then screen 1 is loaded.
+    // change of selection), the series lists right after the fixed lists,
+    // then screen 1 is loaded.
     EXPECT_EQ(log, Lines({"cbo_gm8_Click(12)", "cbo_gm8_Click(13)", "cbo_gm8_Click(27)", "cbo_gm8_Click(15)",
-                          "cbo_gm8_Click(14)", "cbo_gm8_Click(28)", "cbo_gm8_Click(16)", "load(1) shown -1"}));
+                          "cbo_gm8_Click(14)", "cbo_gm8_Click(28)", "cbo_gm8_Click(16)", "cbo_gm8_Click(25)",
+                          "cbo_gm8_Click(26)", "load(1) shown -1"}));
     EXPECT_EQ(window->prj.Cur_screen, 1);
     expect_only(1);
     EXPECT_TRUE(fra("fra_gm1", 4).Enabled());
