@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
         if (!path || File_io::FileOpen(window.prj, 1, *path, window) < 0) return 1;
+        // As the open command goes on: nothing of the template's screen 1 is
+        // stored over the document, which screen 1 then shows.
+        window.prj.GPow_cur = -1;
+        window.prj.Cur_screen = -1;
+        window.mnuDataIn_Click(0);
     }
     window.show();
 
