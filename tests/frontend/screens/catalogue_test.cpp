@@ -275,6 +275,15 @@ TEST_F(Catalogue, LoadChoosesTheStoredSection) {
     EXPECT_EQ(window->prj.inp.Hsec_series[0], 9);
     EXPECT_EQ(window->prj.inp.Hsec_h[1], 141);
     EXPECT_EQ(messages(), 0u);
+    // 318.5 is listed: chosen with the thicknesses of its own entry.
+    Project small = pipe;
+    small.inp.Kui_dia[0] = 318.5, small.inp.Kui_t1[0] = 10.3, small.inp.Kui_t2[0] = 6.9;
+    EXPECT_EQ(round_trip_changes(*s, 5, small), std::vector<std::string>{});
+    EXPECT_EQ(cbo(6).Text(), "318.5");
+    EXPECT_EQ(cbo(8).Text(), "10.3");
+    EXPECT_EQ(cbo(10).Text(), "6.9");
+    EXPECT_EQ(cbo(8).ListCount(), 2);
+    EXPECT_EQ(messages(), 0u);
     // A choice made in the lists is stored.
     window->prj = pipe;
     s->Screen_load(5);
