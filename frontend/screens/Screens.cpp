@@ -53,6 +53,7 @@ Screens::~Screens() {
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
     win.screens.Pile_lists = [] {};
+    win.screens.Hk_serieslist = [] {};
 }
 
 // Each array's events go to the procedure of its part, looked up when the

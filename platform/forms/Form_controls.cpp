@@ -326,6 +326,7 @@ void Combo_box::show_state() {
 
 void Combo_box::Clear() {
     items_.clear();
+    item_data_.clear();
     list_index_ = -1;
     edit_text_.clear();
     show_state();
@@ -333,6 +334,7 @@ void Combo_box::Clear() {
 
 void Combo_box::AddItem(const QString& item) {
     items_.append(item);
+    item_data_.push_back(0);
     QSignalBlocker block(box());
     box()->addItem(item);
     box()->setCurrentIndex(list_index_);
@@ -340,6 +342,14 @@ void Combo_box::AddItem(const QString& item) {
 }
 
 QString Combo_box::List(int i) const { return i >= 0 && i < items_.size() ? items_[i] : QString(); }
+
+int32_t Combo_box::ItemData(int i) const {
+    return i >= 0 && i < static_cast<int>(item_data_.size()) ? item_data_[i] : 0;
+}
+
+void Combo_box::setItemData(int i, int32_t data) {
+    if (i >= 0 && i < static_cast<int>(item_data_.size())) item_data_[i] = data;
+}
 
 void Combo_box::setListIndex(int i) {
     if (i < -1 || i >= items_.size())

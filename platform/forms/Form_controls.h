@@ -184,6 +184,10 @@ public:
     QString List(int i) const;  // "" outside 0 .. ListCount - 1
     int ListCount() const { return static_cast<int>(items_.size()); }
     int ListIndex() const { return list_index_; }
+    // A number the program keeps with each entry (0 until set; outside the
+    // list: 0 read, nothing written).
+    int32_t ItemData(int i) const;
+    void setItemData(int i, int32_t data);
     // -1 = none; a change of selection raises Click; outside the list is a
     // programming error (std::out_of_range).
     void setListIndex(int i);
@@ -197,6 +201,7 @@ private:
     QComboBox* box() const;
     bool editable_;
     QStringList items_;
+    std::vector<int32_t> item_data_;
     int list_index_ = -1;
     QString edit_text_;
 };

@@ -1,5 +1,6 @@
 // Screen 5 against the record, every value in the form the store writes it:
-// the counted pile rows, both catalogue switches, the joint as it is stored.
+// the counted pile rows, the catalogue flags of both rows, the joint as it
+// is stored.
 #include "screen5.h"
 
 namespace screens::screen5 {
@@ -30,13 +31,11 @@ void compare_row(Compare& c, int i) {
     c.real(6 + i, inp.Kui_angle[i]);
     c.real(8 + i, inp.Kui_push_h[i]);
     c.real(10 + i, inp.Kui_pull_h[i]);
-    c.real(12 + i, inp.Kui_dia[i]);
-    c.real(14 + i, inp.Kui_t1[i]);
-    c.real(16 + i, inp.Kui_t2[i]);
-    c.real(27 + i, inp.Hsec_h[i]);
-    c.real(29 + i, inp.Hsec_b[i]);
-    c.real(31 + i, inp.Hsec_tw[i]);
-    c.real(33 + i, inp.Hsec_tf[i]);
+    const Section sec = stored_section(c.s, inp, i);
+    c.differs |= sec.dia != inp.Kui_dia[i] || sec.t1 != inp.Kui_t1[i] || sec.t2 != inp.Kui_t2[i];
+    c.differs |= sec.h != inp.Hsec_h[i] || sec.b != inp.Hsec_b[i] || sec.tw != inp.Hsec_tw[i] ||
+                 sec.tf != inp.Hsec_tf[i];
+    c.code(sec.series, inp.Hsec_series[i]);
     c.code(c.position(15 + i), inp.Hsec_dir[i]);
     c.differs |= joint_depth(c.s, inp, i, c.val(2 + i)) != inp.Kui_tchange[i];
     c.real(38 + i, inp.Kui_reduce1[i]);
@@ -58,7 +57,8 @@ bool Screen_changed5(Screens& s) {
     Compare c{s, s.prj.inp};
     const Project_input& inp = s.prj.inp;
     for (int i = 0; i < loaded_rows(inp); ++i) compare_row(c, i);
-    for (int16_t k = 0; k <= 1; ++k) c.code(s.form.chk("Chk_gm8", k).Value() != 0 ? 1 : 0, inp.Kui_catalog[k]);
+    // Both rows' flags take the one switch of the pile kind.
+    for (int k = 0; k <= 1; ++k) c.code(catalogue_switch(s, inp), inp.Kui_catalog[k]);
     c.real(20, inp.Pile_pitch);
     c.code(s.form.opt("opt_gm8", 0).Value() ? 1 : 2, inp.Pile_tip);
     compare_joint(c);

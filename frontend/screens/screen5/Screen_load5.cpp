@@ -84,12 +84,12 @@ void Screen_load5(Screens& s) {
     Project_input& inp = s.prj.inp;
     const int rows = loaded_rows(inp);
     show_pile_figures(s);
-    s.form.chk("Chk_gm8", 0).setValue(inp.Kui_catalog[0] == 1 ? 1 : 0);
-    s.form.chk("Chk_gm8", 1).setValue(inp.Kui_catalog[1] == 1 ? 1 : 0);
+    load_catalogue_switches(s, inp);
     s.procs.Chk_gm8_Click(0);
     s.procs.Chk_gm8_Click(1);
     for (int i = 0; i <= 1; ++i) load_grades(s, inp, i, i < rows);
     for (int i = 0; i <= 1; ++i) load_dimensions(s, inp, i);
+    load_catalogue_choice(s, inp);
     s.procs.cbo_gm8_LostFocus(15);
     s.form.txt("txt_gm8", 20).setText(shown(inp.Pile_pitch, Length));
     select_code(s, inp.Pile_tip, 0, 1, 1, 2);

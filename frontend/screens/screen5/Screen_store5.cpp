@@ -1,5 +1,7 @@
-// Screen 5 -> record: both pile rows, whatever the pile count; the grades
-// and the joint reduction from the controls of the pile kind.
+// Screen 5 -> record: both pile rows, whatever the pile count; the grades,
+// the joint reduction and the catalogue switch from the controls of the
+// pile kind.
+#include "frmMain.h"
 #include "screen5.h"
 
 namespace screens::screen5 {
@@ -13,7 +15,6 @@ int16_t position(Screens& s, int index) {
 }
 
 void store_grades(Screens& s, Project_input& inp, int i) {
-    inp.Kui_catalog[i] = s.form.chk("Chk_gm8", static_cast<int16_t>(i)).Value() != 0 ? 1 : 0;
     const bool h_section = inp.Pile_kind != 0;
     inp.Kui_grade[i] = static_cast<int16_t>(position(s, h_section ? 27 + i : i) + 1);
     inp.Kui_grade2[i] = static_cast<int16_t>(position(s, h_section ? 13 + i : 2 + i) + 1);
@@ -27,17 +28,25 @@ void store_dimensions(Screens& s, Project_input& inp, int i) {
     inp.Kui_angle[i] = val(s, 6 + i);
     inp.Kui_push_h[i] = val(s, 8 + i);
     inp.Kui_pull_h[i] = val(s, 10 + i);
-    inp.Kui_dia[i] = val(s, 12 + i);
-    inp.Kui_t1[i] = val(s, 14 + i);
-    inp.Kui_t2[i] = val(s, 16 + i);
-    inp.Hsec_h[i] = val(s, 27 + i);
-    inp.Hsec_b[i] = val(s, 29 + i);
-    inp.Hsec_tw[i] = val(s, 31 + i);
-    inp.Hsec_tf[i] = val(s, 33 + i);
+    const Section sec = stored_section(s, inp, i);
+    inp.Kui_dia[i] = sec.dia;
+    inp.Kui_t1[i] = sec.t1;
+    inp.Kui_t2[i] = sec.t2;
+    inp.Hsec_h[i] = sec.h;
+    inp.Hsec_b[i] = sec.b;
+    inp.Hsec_tw[i] = sec.tw;
+    inp.Hsec_tf[i] = sec.tf;
+    inp.Hsec_series[i] = sec.series;
     inp.Hsec_dir[i] = position(s, 15 + i);
     inp.Kui_tchange[i] = joint_depth(s, inp, i, inp.Kui_len[i]);
     inp.Kui_reduce1[i] = val(s, 38 + i);
     inp.Kui_reduce2[i] = val(s, 40 + i);
+}
+
+// The chosen catalogue value of a list, or the typed value without a choice.
+double listed(Screens& s, int list, double typed) {
+    const tqr::forms::Combo_box& box = s.form.cbo("cbo_gm8", static_cast<int16_t>(list));
+    return box.ListIndex() >= 0 ? val_of(box.Text()) : typed;
 }
 
 }  // namespace
@@ -51,11 +60,40 @@ double joint_depth(Screens& s, const Project_input& inp, int i, double length) {
 double joint_reduce(Screens& s, const Project_input& inp) {
     return clamp_reduce(val(s, inp.Pile_kind != 0 ? 37 : 25));
 }
+
+int16_t catalogue_switch(Screens& s, const Project_input& inp) {
+    return s.form.chk("Chk_gm8", inp.Pile_kind != 0 ? 1 : 0).Value() != 0 ? 1 : 0;
+}
+
+Section stored_section(Screens& s, const Project_input& inp, int i) {
+    Section sec{val(s, 12 + i), val(s, 14 + i), val(s, 16 + i), val(s, 27 + i),
+                val(s, 29 + i), val(s, 31 + i), val(s, 33 + i), inp.Hsec_series[i]};
+    if (catalogue_switch(s, inp) == 0 || i >= loaded_rows(inp)) return sec;
+    if (inp.Pile_kind == 0) {
+        // The diameter of the chosen entry itself, not of its one-decimal text.
+        const int k = catalogue::selected_diameter(s, i);
+        if (k >= 0) sec.dia = s.win.catalogues.Kt_tab[k].Kt_dia;
+        sec.t1 = listed(s, 8 + i, sec.t1);
+        sec.t2 = listed(s, 10 + i, sec.t2);
+        return sec;
+    }
+    sec.h = listed(s, 17 + i, sec.h);
+    sec.b = listed(s, 19 + i, sec.b);
+    sec.tw = listed(s, 21 + i, sec.tw);
+    sec.tf = listed(s, 23 + i, sec.tf);
+    const int series = s.form.cbo("cbo_gm8", static_cast<int16_t>(25 + i)).ListIndex();
+    if (series >= 0) sec.series = static_cast<int16_t>(series);
+    return sec;
+}
 }  // namespace detail
 
 void Screen_store5(Screens& s) {
     Project_input& inp = s.prj.inp;
-    for (int i = 0; i <= 1; ++i) store_grades(s, inp, i);
+    const int16_t catalogue = catalogue_switch(s, inp);
+    for (int i = 0; i <= 1; ++i) {
+        inp.Kui_catalog[i] = catalogue;
+        store_grades(s, inp, i);
+    }
     for (int i = 0; i <= 1; ++i) store_dimensions(s, inp, i);
     inp.Pile_pitch = val(s, 20);
     inp.Pile_tip = s.form.opt("opt_gm8", 0).Value() ? 1 : 2;

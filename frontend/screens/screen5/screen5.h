@@ -5,11 +5,13 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Project_input.h"
+#include "ReadPileTable.h"
 #include "Screen_table.h"
 #include "Screens.h"
 
@@ -37,6 +39,48 @@ void Pile_lists(Screens& s);
 // head-cut option.
 void opt_gm8_Click(Screens& s, int16_t index);
 
+// The steel-catalogue side of the screen: the lists of catalogue values in
+// place of the typed section boxes, and the handlers of the cbo_gm8 array.
+// The choice made while a catalogue option was last on is remembered per
+// pile row until it is ticked again.
+struct Catalogue_choice {
+    std::array<QString, 2> Cat_save1, Cat_save2, Cat_save3;  // diameter, thickness 1 and 2 texts
+    std::array<int, 2> Cat_save4{0, 0};                      // series position
+};
+// Fills the catalogue procedures of `s.procs` (Chk_gm8_Click, cbo_gm8_Click,
+// cbo_gm8_LostFocus), the focus handler of cbo_gm8 and the window's
+// start-up hook Hk_serieslist, all sharing one remembered choice.
+void install_catalogue(Screens& s);
+
+void Kt_diameterlist(Screens& s, int16_t i);
+void Kt_thicknesslist(Screens& s, int16_t i);
+void Hk_serieslist(Screens& s);
+void Hk_sizelist(Screens& s, int16_t i);
+// index 0: the steel-pipe option; any other index: the H-section option.
+void Chk_gm8_Click(Screens& s, Catalogue_choice& c, int16_t index);
+void cbo_gm8_Click(Screens& s, int16_t index);
+void cbo_gm8_GotFocus(Screens& s, int16_t index);
+void cbo_gm8_LostFocus(Screens& s, int16_t index);
+// The field's help sentence in the status bar.
+void Help_gm8(Screens& s, int16_t index, int16_t IsText, int16_t IsOption, int16_t IsCombo);
+
+namespace catalogue {
+// A catalogue value as an item: its shortest decimal text (no trailing
+// zeros, no point for whole numbers, at most 15 significant digits).
+QString value_text(double value);
+// The entries and rows in use, never beyond the tables.
+int kt_entries(const Screens& s);
+int kt_rows(const Kt_rec& e);
+int hk_entries(const Screens& s);
+int hk_rows(const Hk_rec& e);
+// A series item's data: the entry and its size row.
+int32_t series_data(int entry, int row);
+int series_entry(int32_t data);
+int series_row(int32_t data);
+// The catalogue entry of the diameter item selected in row i, -1 for none.
+int selected_diameter(const Screens& s, int i);
+}  // namespace catalogue
+
 // The five explanatory pictures, 297 x 335 pixels: 0/1 two pile heads (cut
 // square / horizontally), 2 one pile head, 3/4 an H-section along / across.
 QPixmap pile_figure(int16_t index);
@@ -60,6 +104,25 @@ double clamp_reduce(double value);
 // the pile length `length` the store writes, and Joint_reduce likewise.
 double joint_depth(Screens& s, const Project_input& inp, int i, double length);
 double joint_reduce(Screens& s, const Project_input& inp);
+// Only the picture of the box's setting direction.
+void show_direction_picture(Screens& s, int16_t index);
+
+// The section of row i as the store writes it: the typed boxes, or, with the
+// catalogue switch of the pile kind ticked, the chosen catalogue values of
+// the counted rows (a list without a choice keeps the typed value).
+struct Section {
+    double dia, t1, t2, h, b, tw, tf;
+    int16_t series;
+};
+// The one switch of the pile kind, written into every pile row.
+int16_t catalogue_switch(Screens& s, const Project_input& inp);
+Section stored_section(Screens& s, const Project_input& inp, int i);
+// The load's catalogue rows: the switch of the pile kind from row 0 (the
+// other kind's switch clear), and with it on the stored section chosen in
+// the lists of the counted rows. A section the lists do not hold clears the
+// switch, leaves the stored values in the typed boxes and is said once.
+void load_catalogue_switches(Screens& s, const Project_input& inp);
+void load_catalogue_choice(Screens& s, const Project_input& inp);
 }  // namespace detail
 
 }  // namespace screens::screen5

@@ -2,6 +2,9 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "Input_grid.h"
 #include "Screens.h"
@@ -39,6 +42,7 @@ Screen7::Screen7(Screens& s) : s_(s) {
     }
     for (int16_t i : {0, 1, 2, 6}) s.form.txt("txt_gm10", i).widget()->setFixedWidth(Number_box_pixels);
     s.form.txt("txt_gm16", 6).widget()->setFixedWidth(Number_box_pixels);
+    place_exponents();
     s.form.on("cmd_gm17").Click = [this](int16_t i) { cmd_gm17_Click(i); };
     s.form.on("txt_gm10").Change = [this](int16_t i) { txt_gm10_Change(i); };
     s.form.on("txt_gm16").Change = [this](int16_t i) { txt_gm16_Change(i); };
@@ -46,6 +50,41 @@ Screen7::Screen7(Screens& s) : s_(s) {
 }
 
 Screen7::~Screen7() = default;
+
+void Screen7::place_exponents() {
+    auto* option = qobject_cast<QRadioButton*>(s_.form.opt("opt_gm16", 0).widget());
+    if (!option) return;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const int text_left = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option).left();
+    const QString caption = option->text();
+    const QString unit = QStringLiteral("kN/m");
+    const char* exponents[] = {"2.5", "3.5"};
+    int from = 0;
+    for (int16_t i = 0; i < 2; ++i) {
+        tqr::forms::Text_box& box = s_.form.txt("Txt_gmd", i);
+        box.setText(QString::fromUtf8(exponents[i]));
+        auto* e = static_cast<QLineEdit*>(box.widget());
+        e->setParent(option);
+        e->setReadOnly(true);
+        e->setFrame(false);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+        e->setTextMargins(0, 0, 0, 0);
+        QFont small = option->font();
+        small.setPointSizeF(small.pointSizeF() * 0.7);
+        e->setFont(small);
+        const int at = caption.indexOf(unit, from);
+        if (at < 0) continue;
+        from = at + unit.size();
+        const int x = text_left + option->fontMetrics().horizontalAdvance(caption.left(from));
+        const QFontMetrics fm(small);
+        e->setGeometry(x, 0, fm.horizontalAdvance(box.Text()) + 4, fm.height());
+        e->setVisible(box.Visible());
+    }
+}
 
 void Screen7::install() { s_.branch[7] = branch(); }
 

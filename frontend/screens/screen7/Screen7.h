@@ -55,6 +55,9 @@ public:
 
 private:
     bool soil_differs();
+    // Txt_gmd(0) "2.5" and (1) "3.5", small and raised after the first and
+    // the second "kN/m" of opt_gm16(0)'s caption, fixed texts.
+    void place_exponents();
     Screens& s_;
 };
 

@@ -60,6 +60,13 @@ std::vector<Screen_row> screen7_rows() {
         rows.push_back(row(Kind::option, "opt_gm16", i, options[i], "fra_gm17", 0, {i, 0}));
         rows.push_back(row(Kind::text, "txt_gm10", i, "", "fra_gm17", 0, {i, 1}));
     }
+    // The exponents of the two units of the first option's caption; the
+    // screen sets them beside their "kN/m" (Screen7::place_exponents).
+    for (int16_t i = 0; i < 2; ++i) {
+        Screen_row e = row(Kind::text, "Txt_gmd", i, "", "fra_gm17", 0, {});
+        e.rect = tqr::forms::Twips_rect{0, 0, 300, 180};
+        rows.push_back(e);
+    }
     rows.push_back(row(Kind::button, "Cmd_Help", 11, "ヘルプ", "fra_gm10", 5, {2, 1}));
 
     side_column(rows, "fra_gm16", 4, 5, 1, "前杭側土層コピー", "lbl_gm16", "txt_gm16", {12, 11, 10, 9, 8, 7});

@@ -121,4 +121,29 @@ TEST(CheckListChain, ElevenDirectLoadRowsRunThroughTheWholeChain) {
     EXPECT_EQ(rows, Max_load_rows);
 }
 
+// The pile screen writes its one catalogue switch into every pile row: an
+// H-section document of two rows with it on lists the series of both rows
+// (the catalogue's H-400, fourth size row: 428 x 407 x 20 x 35), and the
+// calculation, which takes the H-section switch, runs through.
+TEST(CheckListChain, HSectionCatalogueSeriesOfBothRows) {
+    Project_input d = sample("LIMIT2.pxn");
+    ASSERT_EQ(d.Pile_kind, 1);
+    ASSERT_EQ(d.Pile_rows, 2);
+    d.Kui_catalog = {1, 1};
+    for (int r = 0; r < 2; ++r) {
+        d.Hsec_h[r] = 428, d.Hsec_b[r] = 407, d.Hsec_tw[r] = 20, d.Hsec_tf[r] = 35;
+        d.Hsec_series[r] = 13;
+    }
+    Chain c;
+    const auto out = c.run(d);
+    ASSERT_EQ(out.exit_code, 0) << out.err;
+    int series = 0;
+    for (const std::string& l : chk_test::split_crlf(c.chklist()))
+        if (l.rfind("  ◇ 系列", 0) == 0) {
+            ++series;
+            EXPECT_NE(l.find(" H-400    H-400   "), std::string::npos) << l;
+        }
+    EXPECT_EQ(series, 1);
+}
+
 }  // namespace

@@ -29,6 +29,9 @@ struct Screen5 : ::testing::Test, Screens_fixture {
         start();
         s->branch[5] = s5::screen5_branch(*s);
         s->procs.opt_gm8_Click = [this](int16_t i) { s5::opt_gm8_Click(*s, i); };
+        // The catalogue lists of the installed catalogues, as at start-up.
+        s5::install_catalogue(*s);
+        s5::Hk_serieslist(*s);
         s5::Pile_gradelist(*s, 0);  // as the basic options do for the curtain type
         // The pile-count options of screen 1, which the picture rules read.
         if (!s->form.has("opt_gm1", 6)) {

@@ -1,6 +1,7 @@
 // Screen 6, installation conditions: the binding and the method option rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "File_io.h"
@@ -149,6 +150,42 @@ TEST_F(Screen6, MethodOptionRules) {
         EXPECT_EQ(s->form.opt("opt_gm9", 15).Usable(), c.method == 0);
         EXPECT_TRUE(s->form.opt("opt_gm9", 8).Usable());
         EXPECT_TRUE(opt(c.tip));  // the tip treatment stays selected
+    }
+}
+
+// The captions, headings and options of the method frames, control by
+// control (hand, from the ten rules and the frames around each control).
+TEST_F(Screen6, CaptionsAndOptionsOfTheMethodFrames) {
+    struct Case {
+        int16_t method, tip;
+        std::vector<int16_t> labels, options;  // usable among those below
+    };
+    const std::vector<int16_t> all_labels{0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 19, 21};
+    const std::vector<int16_t> all_options{3, 4, 5, 6, 7, 12, 13, 14, 15, 16};
+    const std::vector<int16_t> inner_options{3, 4, 5, 6, 7, 12, 13, 14};
+    const Case cases[] = {
+        {0, 4, {0, 1, 14, 15, 21}, {15, 16}},
+        {1, 3, {4, 5, 18, 19}, inner_options},
+        {1, 4, {6, 18, 19}, inner_options},
+        {1, 5, {7, 18, 19}, inner_options},
+        {1, 6, {18, 19}, inner_options},
+        {1, 7, {8, 18, 19}, inner_options},
+        {2, 3, {2, 3, 16, 17}, {}},
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        for (const Case& c : cases) {
+            s->form.opt("opt_gm9", c.tip).setValue(true);
+            s->form.opt("opt_gm9", c.method).setValue(true);
+            s6::opt_gm9_Click(*s, 0);
+            auto has = [](const std::vector<int16_t>& v, int16_t i) { return std::find(v.begin(), v.end(), i) != v.end(); };
+            for (int16_t l : all_labels)
+                EXPECT_EQ(s->form.lbl("lbl_gm9", l).Usable(), has(c.labels, l))
+                    << "method " << c.method << " tip " << c.tip << " label " << l;
+            for (int16_t o : all_options)
+                EXPECT_EQ(s->form.opt("opt_gm9", o).Usable(), has(c.options, o))
+                    << "method " << c.method << " tip " << c.tip << " option " << o;
+            for (int16_t o : {8, 9, 10, 11}) EXPECT_TRUE(s->form.opt("opt_gm9", o).Usable()) << o;
+        }
     }
 }
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "Cp932_text.h"
+#include "File_io.h"
+#include "Frontend_hooks.h"
 #include "Input_grid.h"
 #include "Screen1.h"
 #include "Screen7.h"
@@ -273,6 +277,84 @@ TEST_F(Screen7Test, CalculationOptionRules) {
     std::vector<bool> after;
     for (const auto& c : f.all()) after.push_back(c->Enabled());
     EXPECT_EQ(before, after);
+}
+
+TEST_F(Screen7Test, SamplesRoundTripUnchanged) {
+    struct Quiet : Frontend_hooks {
+        void message_box(const std::string&, const std::string&, Icon) override {}
+        void set_title(const std::string&) override {}
+        std::string title() const override { return {}; }
+        void set_wait_cursor(bool) override {}
+    } quiet;
+    for (const char* name : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
+                             "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn"}) {
+        Project prj = s.prj;
+        const std::string path = fx.folder.path() + "/" + name;
+        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
+        EXPECT_EQ(screens::round_trip_changes(s, 7, prj), std::vector<std::string>{}) << name;
+        EXPECT_TRUE(screens::untouched_compare_is_clean(s, 7, prj)) << name;
+    }
+}
+
+// Emptying the first layer top keeps every slot; the next load empties the
+// rows past the count; a grid-only edit sets both flags.
+TEST_F(Screen7Test, FirstTopEmptiedAndTheNextLoad) {
+    Project_input in = s.prj.inp;
+    fill_layers(in.Doso_data[1], 4, 2);
+    const Outcome out = leave(in, [&] { grid(1).CellText(1, 1, QString()); });
+    EXPECT_TRUE(out.changed);
+    EXPECT_NE(s.prj.Changed_save, 0);
+    const Doso_rec& d = out.stored.Doso_data[1];
+    EXPECT_EQ(d.Doso_n, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(d.Doso_elev[i], 2 - 2 * i) << i;
+        EXPECT_EQ(d.Doso_kh[i], 2000 + i) << i;
+    }
+    // Three layers and a fifth row left on the screen: the next load of the
+    // stored record empties row 5.
+    fill_layers(in.Doso_data[0], 5, 3);
+    leave(in, [&] { grid(0).CellText(4, 1, QString()); });
+    EXPECT_EQ(grid(0).CellText(5, 1), QStringLiteral("-5.000"));
+    s.Screen_load(7);
+    EXPECT_EQ(grid(0).RowText(5), QString(8, '\t'));
+    EXPECT_EQ(grid(0).CellText(3, 0), QStringLiteral("3"));
+}
+
+// Letters in number cells give their leading number (0 without one); an
+// unknown friction text keeps the layer's code.
+TEST_F(Screen7Test, LettersInTheGrid) {
+    Project_input in = s.prj.inp;
+    fill_layers(in.Doso_data[0], 2, 3);
+    const Outcome out = leave(in, [&] {
+        grid(0).CellText(1, 6, QStringLiteral("abc"));
+        grid(0).CellText(1, 7, QStringLiteral("12.5kN"));
+        grid(0).CellText(2, 2, QStringLiteral("-4.25 "));
+        grid(0).CellText(2, 4, QStringLiteral("支?"));
+    });
+    const Doso_rec& d = out.stored.Doso_data[0];
+    EXPECT_TRUE(out.changed);
+    EXPECT_EQ(d.Doso_nval[0], 0);
+    EXPECT_EQ(d.Doso_kh[0], 12.5);
+    EXPECT_EQ(d.Doso_c0[1], -4.25);
+    EXPECT_EQ(d.Doso_fric[1], 2);  // the code fill_layers gave layer 1
+}
+
+// The exponents of the units in the first C-type / S-type option: fixed
+// texts raised after each "kN/m", inside the option, never taking input.
+TEST_F(Screen7Test, UnitExponentsOfTheDirectOption) {
+    QWidget* option = s.form.opt("opt_gm16", 0).widget();
+    int previous = -1;
+    for (auto [i, text] : {std::pair{0, "2.5"}, {1, "3.5"}}) {
+        tqr::forms::Text_box& box = s.form.txt("Txt_gmd", static_cast<int16_t>(i));
+        EXPECT_EQ(box.Text(), text);
+        EXPECT_EQ(box.widget()->parentWidget(), option);
+        EXPECT_EQ(box.widget()->focusPolicy(), Qt::NoFocus);
+        EXPECT_GT(box.widget()->x(), previous);
+        previous = box.widget()->x() + box.widget()->width();
+        EXPECT_EQ(box.frame(), &s.form.fra("fra_gm17", 0));
+    }
 }
 
 }  // namespace

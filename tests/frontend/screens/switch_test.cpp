@@ -29,11 +29,12 @@ struct ScreenSwitch : ::testing::Test, Screens_fixture {
 TEST_F(ScreenSwitch, StartUpShowsScreen1StoringNothing) {
     window->Form_Load();
     // The start-up lists of screen 5 select their first items (each a
-    // change of selection), then screen 1 is loaded; the limit-state inputs
-    // shown after it get the basic option rules once more.
+    // change of selection), the series lists right after the fixed lists,
+    // then screen 1 is loaded; the limit-state inputs shown after it get the
+    // basic option rules once more.
     EXPECT_EQ(log, Lines({"cbo_gm8_Click(12)", "cbo_gm8_Click(13)", "cbo_gm8_Click(27)", "cbo_gm8_Click(15)",
-                          "cbo_gm8_Click(14)", "cbo_gm8_Click(28)", "cbo_gm8_Click(16)", "load(1) shown -1",
-                          "opt_gm1_Click(0)"}));
+                          "cbo_gm8_Click(14)", "cbo_gm8_Click(28)", "cbo_gm8_Click(16)", "cbo_gm8_Click(25)",
+                          "cbo_gm8_Click(26)", "load(1) shown -1", "opt_gm1_Click(0)"}));
     EXPECT_EQ(window->prj.Cur_screen, 1);
     expect_only(1);
     EXPECT_TRUE(fra("fra_gm1", 4).Enabled());

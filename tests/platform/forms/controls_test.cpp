@@ -145,6 +145,24 @@ TEST_F(Forms, ListClicksOnAChangeOfSelectionOnly) {
     EXPECT_TRUE(rec.log.empty());
 }
 
+// Each entry keeps the number given to it until the list is cleared;
+// outside the list nothing is read or written.
+TEST_F(Forms, ListEntriesKeepTheirItemData) {
+    auto& c = form.add<Combo_box>(nullptr, &host, "cbo", 1, false);
+    c.AddItem("a");
+    c.AddItem("b");
+    c.setItemData(1, 65538);
+    c.setItemData(5, 9);
+    EXPECT_EQ(c.ItemData(0), 0);
+    EXPECT_EQ(c.ItemData(1), 65538);
+    EXPECT_EQ(c.ItemData(-1), 0);
+    EXPECT_EQ(c.ItemData(2), 0);
+    c.Clear();
+    c.AddItem("c");
+    EXPECT_EQ(c.ItemData(0), 0);
+    EXPECT_EQ(c.ItemData(1), 0);
+}
+
 TEST_F(Forms, EditableBoxKeepsATextThatIsNoEntry) {
     auto& c = form.add<Combo_box>(nullptr, &host, "cbo", 12, true);
     c.AddItem("L65x65x8");
