@@ -6,6 +6,7 @@
 #include "screen_rows.h"
 #include "Screen7.h"
 #include "Screens.h"
+#include "field_columns.h"
 #include "screen5.h"
 #include "screen6.h"
 #include "screen2/Screen2.h"
@@ -50,7 +51,7 @@ Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
 }  // namespace
 
 const std::vector<Screen_table>& screen_tables() {
-    static const std::vector<Screen_table> tables{
+    static const std::vector<Screen_table> tables = with_field_columns({
         screen(0, joined({inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)},
                          screen1_rows())),
         screen(1, screen2_rows()),
@@ -63,7 +64,7 @@ const std::vector<Screen_table>& screen_tables() {
         // The zoom options of the schematic view, at their given places.
         screen(8, {placed_option("opt_gm12", 0, "拡  大", {9540, 2160, 915, 495}),
                    placed_option("opt_gm12", 1, "縮  小", {9540, 2880, 915, 495})}),
-    };
+    });
     return tables;
 }
 
