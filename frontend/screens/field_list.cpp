@@ -1,7 +1,8 @@
 // The help set's list of fields, read from the screens' tables: a field
 // is a text box, an option button, a check box or a drop-down box; its
 // caption is its own (options, check boxes) or that of the label or option
-// on its line in the same frame, nearest to its left, after the caption of
+// on its line in the same frame, nearest to its left (else the label just
+// before it in the frame, as a caption above a box), after the caption of
 // the nearest frame that has one.
 #include <cstdlib>
 #include <map>
@@ -69,23 +70,41 @@ struct Table_view {
             best = &r;
             best_at = at;
         }
+        if (!best) best = label_before(box);
         if (!best) return std::nullopt;
         return QString::fromStdString(best->caption).simplified();
     }
-    QString caption(const Screen_row& r) const {
-        const QString frame = frame_caption(r);
-        std::optional<QString> own;
+    const Screen_row* label_before(const Screen_row& box) const {
+        const Screen_row* found = nullptr;
+        for (const Screen_row& r : table.rows) {
+            if (&r == &box) return found;
+            if (r.kind == Kind::label && !r.caption.empty() && r.parent.frame == box.parent.frame &&
+                r.parent.index == box.parent.index)
+                found = &r;
+            else if (r.parent.frame == box.parent.frame && r.parent.index == box.parent.index && is_field(r.kind))
+                found = nullptr;  // a caption already taken by the field before
+        }
+        return nullptr;
+    }
+    Field_entry entry(const Screen_row& r) const {
+        Field_entry e;
+        e.frame = frame_caption(r);
         if (r.kind == Kind::option || r.kind == Kind::check)
-            own = QString::fromStdString(r.caption).simplified();
+            e.own = QString::fromStdString(r.caption).simplified();
         else
-            own = own_caption(r);
-        if (!own || own->isEmpty()) return frame;
-        if (frame.isEmpty()) return *own;
-        return frame + QStringLiteral("：") + *own;
+            e.own = own_caption(r).value_or(QString());
+        e.sentence = QString::fromStdString(r.help);
+        return e;
     }
 };
 
 }  // namespace
+
+QString Field_entry::caption() const {
+    if (own.isEmpty()) return frame;
+    if (frame.isEmpty()) return own;
+    return frame + QStringLiteral("：") + own;
+}
 
 std::vector<std::vector<std::vector<Field_entry>>> field_list() {
     std::vector<std::vector<std::vector<Field_entry>>> out;
@@ -97,7 +116,7 @@ std::vector<std::vector<std::vector<Field_entry>>> field_list() {
             const int page = view.page_of(r);
             if (page < 0) continue;
             if (static_cast<int>(tabs.size()) <= page) tabs.resize(static_cast<size_t>(page) + 1);
-            tabs[static_cast<size_t>(page)].push_back({view.caption(r), QString::fromStdString(r.help)});
+            tabs[static_cast<size_t>(page)].push_back(view.entry(r));
         }
         out.push_back(std::move(tabs));
     }

@@ -10,8 +10,11 @@
 namespace screens {
 
 struct Field_entry {
-    QString caption;   // frame caption and the field's own caption, "：" between
+    QString frame;     // caption of the nearest frame that has one
+    QString own;       // the field's own caption, "" when it has none
     QString sentence;  // "" when the field has none
+    // Frame and own caption, "：" between.
+    QString caption() const;
 };
 
 // field_list()[screen][tab]: screen 0 .. 8 as the tables are, the tabs of

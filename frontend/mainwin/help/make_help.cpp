@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "CheckInputs.h"
@@ -47,19 +48,36 @@ QString check_page_name(int context) { return QStringLiteral("check%1.html").arg
 constexpr int Soil_screen = 6;
 constexpr int Rear_soil_tab = 1;
 
-// A tab's fields as a table of caption and help sentence; a field that
-// repeats the one before it (the rear-pile box beside the front-pile box)
-// is not listed again.
+// A tab's fields that have a help sentence, as a table of caption and
+// sentence; fields side by side in one frame with one sentence (the options
+// of a group, the front-pile and rear-pile boxes) share a line.
 QString field_table(const std::vector<screens::Field_entry>& fields) {
-    if (fields.empty()) return {};
-    QString out = QStringLiteral("<table border=\"1\" cellpadding=\"3\">\n<tr><th>項目</th><th>説明</th></tr>\n");
+    std::vector<std::pair<QString, QString>> lines;  // caption, sentence
     const screens::Field_entry* previous = nullptr;
+    QStringList owns;
+    auto flush = [&] {
+        if (!previous) return;
+        screens::Field_entry joined = *previous;
+        owns.removeDuplicates();
+        joined.own = owns.join(QStringLiteral("、"));
+        lines.emplace_back(joined.caption(), joined.sentence);
+    };
     for (const auto& f : fields) {
-        if (previous && previous->caption == f.caption && previous->sentence == f.sentence) continue;
-        out += QStringLiteral("<tr><td>") + html(f.caption) + QStringLiteral("</td><td>") + html(f.sentence) +
-               QStringLiteral("</td></tr>\n");
+        if (f.sentence.isEmpty()) continue;
+        if (previous && previous->frame == f.frame && previous->sentence == f.sentence) {
+            owns << f.own;
+            continue;
+        }
+        flush();
         previous = &f;
+        owns = QStringList{f.own};
     }
+    flush();
+    if (lines.empty()) return {};
+    QString out = QStringLiteral("<table border=\"1\" cellpadding=\"3\">\n<tr><th>項目</th><th>説明</th></tr>\n");
+    for (const auto& [caption, sentence] : lines)
+        out += QStringLiteral("<tr><td>") + html(caption) + QStringLiteral("</td><td>") + html(sentence) +
+               QStringLiteral("</td></tr>\n");
     return out + QStringLiteral("</table>\n");
 }
 

@@ -509,7 +509,7 @@ TEST(Field_list, EachTabListsItsFieldsWithCaptionsAndSentences) {
     auto find = [&list](size_t screen, size_t tab, const QString& sentence) -> QString {
         if (screen >= list.size() || tab >= list[screen].size()) return QStringLiteral("(no tab)");
         for (const auto& f : list[screen][tab])
-            if (f.sentence == sentence) return f.caption;
+            if (f.sentence == sentence) return f.caption();
         return QStringLiteral("(missing)");
     };
     EXPECT_EQ(find(0, 0, QStringLiteral("上部工天端高（標高 m）を入力します")), QStringLiteral("形状高さ (m)：ａ：上部工天端"));
@@ -518,7 +518,8 @@ TEST(Field_list, EachTabListsItsFieldsWithCaptionsAndSentences) {
     EXPECT_EQ(find(0, 1, QStringLiteral("設計震度を入力します（漁港基準）")), QStringLiteral("設計震度：直接入力"));
     EXPECT_EQ(find(0, 2, QStringLiteral("杭頭部の結合計算で検討する項目をチェックします")),
               QStringLiteral("杭頭部の結合計算：押し抜きせん断の検討"));
-    EXPECT_NE(find(6, 1, QStringLiteral("粘土層の粘着力基準高（DL:m）を入力します")), QStringLiteral("(missing)"));
+    // A caption above its box.
+    EXPECT_EQ(find(6, 1, QStringLiteral("粘土層の粘着力基準高（DL:m）を入力します")), QStringLiteral("粘着力基準高(m)"));
     // Every sentence of the tables is on the page of its tab.
     std::set<QString> listed;
     for (const auto& screen : list)
