@@ -5,6 +5,7 @@
 // Each entry below stands for the handlers of one array as the design names
 // them (txt_gm1_GotFocus, txt_gm1_LostFocus, txt_gm1_MouseMove, ...).
 #include <functional>
+#include <utility>
 
 #include "Cp932_text.h"
 #include "Field_help.h"
@@ -77,6 +78,19 @@ void txt_gm_LostFocus(Screens& s, const Text_array& a, int16_t Index) {
     if (a.guarded) s.win.Format_sw = 0;
 }
 
+// The field's own handler, then one the array had already (a list's focus
+// handler that also shows a picture keeps working, after the help).
+void first(std::function<void(int16_t)>& event, std::function<void(int16_t)> mine) {
+    if (event) {
+        event = [mine = std::move(mine), theirs = std::move(event)](int16_t i) {
+            mine(i);
+            theirs(i);
+        };
+    } else {
+        event = std::move(mine);
+    }
+}
+
 // Mouse moves reach an option button, a check box or a list only while it
 // tracks the mouse (text boxes track it already).
 void track_mouse(Screens& s, const char* array) {
@@ -94,14 +108,14 @@ QString shown_in_pattern(const QString& text, const std::string& pattern) {
 void install_field_events(Screens& s) {
     for (const Text_array& a : Text_arrays) {
         auto& ev = s.form.on(a.array);
-        ev.GotFocus = [&s, &a](int16_t i) { txt_gm_GotFocus(s, a, i); };
-        ev.LostFocus = [&s, &a](int16_t i) { txt_gm_LostFocus(s, a, i); };
-        ev.MouseMove = [&s, &a](int16_t i) { a.help(s, i); };
+        first(ev.GotFocus, [&s, &a](int16_t i) { txt_gm_GotFocus(s, a, i); });
+        first(ev.LostFocus, [&s, &a](int16_t i) { txt_gm_LostFocus(s, a, i); });
+        first(ev.MouseMove, [&s, &a](int16_t i) { a.help(s, i); });
     }
     for (const Choice_array& a : Choice_arrays) {
         auto& ev = s.form.on(a.array);
-        ev.GotFocus = [&s, &a](int16_t i) { a.help(s, i); };
-        ev.MouseMove = [&s, &a](int16_t i) { a.help(s, i); };
+        first(ev.GotFocus, [&s, &a](int16_t i) { a.help(s, i); });
+        first(ev.MouseMove, [&s, &a](int16_t i) { a.help(s, i); });
         track_mouse(s, a.array);
     }
     // The help buttons of the inner tabs open their help topics.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,6 +23,9 @@
 #include "field_list.h"
 #include "real_screens.h"
 #include "test_support.h"
+
+// Failures show the texts themselves.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -482,6 +486,18 @@ TEST_F(Fields, SharedSentences) {
         EXPECT_EQ(first, sentence_of(b.first, b.second)) << a.first << "(" << a.second << ")";
     }
     EXPECT_TRUE(s->form.at("opt_gm15", 4).widget()->hasMouseTracking());
+}
+
+// A list's own focus handler (the direction picture of the H-section lists)
+// keeps running, after the help sentence is shown.
+TEST_F(Fields, AnArraysOwnFocusHandlerRunsAfterTheHelp) {
+    std::vector<QString> seen_by_own;
+    s->form.on("cbo_gm8").GotFocus = [this, &seen_by_own](int16_t) { seen_by_own.push_back(panel()); };
+    screens::install_field_events(*s);
+    set_panel(QString());
+    s->form.move_focus(&s->form.at("cbo_gm8", 15));
+    EXPECT_EQ(seen_by_own, (std::vector<QString>{QStringLiteral("Ｈ形鋼の設置方向を指定します")}));
+    EXPECT_EQ(panel(), QStringLiteral("Ｈ形鋼の設置方向を指定します"));
 }
 
 TEST_F(Fields, MovingOverTheTabsClearsTheSentence) {
