@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 
+#include "Field_help.h"
 #include "Screen1.h"
 #include "Screen7.h"
 #include "frmMain.h"
@@ -43,6 +44,7 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     install_screen3(*this);
     install_screen4(*this);
     install_screen8(*this);
+    install_field_events(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };

@@ -6,6 +6,7 @@
 #include "screen_rows.h"
 #include "Screen7.h"
 #include "Screens.h"
+#include "field_columns.h"
 #include "screen5.h"
 #include "screen6.h"
 #include "screen2/Screen2.h"
@@ -72,7 +73,7 @@ Screen_table screen(int16_t index, std::vector<Screen_row> rows) {
 }  // namespace
 
 const std::vector<Screen_table>& screen_tables() {
-    static const std::vector<Screen_table> tables{
+    static const std::vector<Screen_table> tables = with_field_columns({
         screen(0, joined({inner_frame("fra_gm1", 4, 0), inner_frame("fra_gm2", 5, 1), inner_frame("fra_gm13", 5, 2)},
                          screen1_rows())),
         screen(1, screen2_rows()),
@@ -83,7 +84,7 @@ const std::vector<Screen_table>& screen_tables() {
         screen(6, joined({inner_frame("fra_gm10", 5, 0), inner_frame("fra_gm16", 5, 1)}, screen7_rows())),
         screen(7, screen8_rows()),
         screen(8, screen9_rows()),
-    };
+    });
     return tables;
 }
 

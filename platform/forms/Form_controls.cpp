@@ -252,7 +252,10 @@ bool Text_box::user_edit(const QString& t) {
         form_.runtime().accept_cp932(t);
         return false;
     }
-    if (!fits(t)) {
+    // A line break is no character of a one-line field (a pasted block of
+    // lines): refused like a text too long.
+    const bool line_break = t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r'));
+    if (line_break || !fits(t)) {
         const int cursor = e->cursorPosition();
         QSignalBlocker block(e);
         e->setText(text_);

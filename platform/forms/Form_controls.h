@@ -163,7 +163,8 @@ public:
     void setMaxLength(int n, Length_unit unit = Length_unit::characters);
     Length_unit length_unit() const { return unit_; }
     // The user's edit: refused (the box keeps its text) when a character
-    // has no CP932 form or the text is longer than MaxLength, else taken
+    // has no CP932 form, the text holds a line break or is longer than
+    // MaxLength, else taken
     // as typed (Change). Typing, pasting and the test driver come here.
     bool user_edit(const QString& t);
 

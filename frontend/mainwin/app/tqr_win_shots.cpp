@@ -179,6 +179,13 @@ int main(int argc, char** argv) {
     ok &= load_diagram_shot(window, input_screens, out_dir + QStringLiteral("/screen2-tab1-loads.png"));
     ok &= schematic_shot(window, input_screens, *section, out_dir);
 
+    // Screen 1 with the help sentence of the focused level box in the status bar.
+    window.mnuDataIn_Click(0);
+    window.tab_gm.at(0)->setCurrentIndex(0);
+    input_screens.form.move_focus(&input_screens.form.txt("txt_gm1", 1));
+    ok &= save(window, out_dir + QStringLiteral("/status-help.png"));
+    input_screens.form.move_focus(nullptr);
+
     // The small windows, one line each.
     const QString title = tqr::forms::to_qstring(App_title);
     const QString version = tqr::forms::to_qstring(window.prj.Sys_ver);
@@ -214,6 +221,10 @@ int main(int argc, char** argv) {
     window.help->Help_Show(1);
     if (tqr::help::Help_window* help = window.help->window()) ok &= save(*help, out_dir + QStringLiteral("/help.png"));
     else ok = false;
+    // The help page of the first inner tab of screen 1.
+    window.help->Help_Show(2);
+    if (tqr::help::Help_window* help = window.help->window())
+        ok &= save(*help, out_dir + QStringLiteral("/help-screen1.png"));
     window.prj.Changed_save = 0;  // nothing to save: the pictures changed nothing
     return ok ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // program holds: the screens' captions and the input checks' messages.
 //   1      the contents page
 //   2-15   one page per inner tab of the input screens (index + 2; the
-//          rear-pile soil tab shares the front-pile tab's topic 13)
+//          rear-pile soil tab shares the front-pile tab's topic 13), listing
+//          the tab's fields in screen order with their help sentences
 //   16-29  one page per input-check message
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,11 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "CheckInputs.h"
+#include "field_list.h"
 #include "frmMain.h"
 #include "tqr_text.h"
 
@@ -45,6 +48,39 @@ QString check_page_name(int context) { return QStringLiteral("check%1.html").arg
 constexpr int Soil_screen = 6;
 constexpr int Rear_soil_tab = 1;
 
+// A tab's fields that have a help sentence, as a table of caption and
+// sentence; fields side by side in one frame with one sentence (the options
+// of a group, the front-pile and rear-pile boxes) share a line.
+QString field_table(const std::vector<screens::Field_entry>& fields) {
+    std::vector<std::pair<QString, QString>> lines;  // caption, sentence
+    const screens::Field_entry* previous = nullptr;
+    QStringList owns;
+    auto flush = [&] {
+        if (!previous) return;
+        screens::Field_entry joined = *previous;
+        owns.removeDuplicates();
+        joined.own = owns.join(QStringLiteral("、"));
+        lines.emplace_back(joined.caption(), joined.sentence);
+    };
+    for (const auto& f : fields) {
+        if (f.sentence.isEmpty()) continue;
+        if (previous && previous->frame == f.frame && previous->sentence == f.sentence) {
+            owns << f.own;
+            continue;
+        }
+        flush();
+        previous = &f;
+        owns = QStringList{f.own};
+    }
+    flush();
+    if (lines.empty()) return {};
+    QString out = QStringLiteral("<table border=\"1\" cellpadding=\"3\">\n<tr><th>項目</th><th>説明</th></tr>\n");
+    for (const auto& [caption, sentence] : lines)
+        out += QStringLiteral("<tr><td>") + html(caption) + QStringLiteral("</td><td>") + html(sentence) +
+               QStringLiteral("</td></tr>\n");
+    return out + QStringLiteral("</table>\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +101,8 @@ int main(int argc, char** argv) {
     std::vector<int> first_context;
     std::map<int, QStringList> tabs_of;  // context -> "screen－tab" titles
     std::map<int, int> screen_of;
+    std::map<int, QString> fields_of;  // context -> the tabs' field tables
+    const auto fields = screens::field_list();
     int next = 2;
     for (int s = 0; s < static_cast<int>(screens.size()); ++s) {
         for (int t = 0; t < static_cast<int>(screens[s].tabs.size()); ++t) {
@@ -72,13 +110,16 @@ int main(int argc, char** argv) {
             if (t == 0) first_context.push_back(context);
             tabs_of[context].push_back(screens[s].menu + QStringLiteral("－") + screens[s].tabs[t]);
             screen_of[context] = s;
+            if (s < static_cast<int>(fields.size()) && t < static_cast<int>(fields[s].size()))
+                fields_of[context] += QStringLiteral("<h2>") + html(screens[s].tabs[t]) + QStringLiteral("</h2>\n") +
+                                      field_table(fields[s][t]);
         }
     }
     for (const auto& [context, titles] : tabs_of) {
         QString body = QStringLiteral("<p>画面「") + html(screens[screen_of[context]].menu) +
                        QStringLiteral("」のタブ</p>\n<ul>\n");
         for (const QString& t : titles) body += QStringLiteral("<li>") + html(t) + QStringLiteral("</li>\n");
-        body += QStringLiteral("</ul>\n");
+        body += QStringLiteral("</ul>\n") + fields_of[context];
         ok &= write(dir + QLatin1Char('/') + tab_page_name(context), page(titles.join(QStringLiteral("、")), body));
         map[context] = tab_page_name(context);
     }
@@ -102,9 +143,18 @@ int main(int argc, char** argv) {
         "入力した構造と設計条件から、潮位ごとに波圧作用時と地震時の荷重を求め、杭の応力度、"
         "変位量、支持力、カーテン版などを照査して、設計計算書（帳票）を作成します。</p>\n"
         "<h2>入力画面</h2>\n<ul>\n");
-    for (int s = 0; s < static_cast<int>(screens.size()); ++s)
+    for (int s = 0; s < static_cast<int>(screens.size()); ++s) {
         body += QStringLiteral("<li><a href=\"") + tab_page_name(first_context[s]) + QStringLiteral("\">") +
-                html(screens[s].menu) + QStringLiteral("</a></li>\n");
+                html(screens[s].menu) + QStringLiteral("</a>");
+        // A screen of several inner tabs links each tab's page.
+        QString tab_links;
+        for (const auto& [context, titles] : tabs_of)
+            if (screen_of[context] == s && screens[s].tabs.size() > 1)
+                tab_links += QStringLiteral("<li><a href=\"") + tab_page_name(context) + QStringLiteral("\">") +
+                             html(titles.join(QStringLiteral("、"))) + QStringLiteral("</a></li>\n");
+        if (!tab_links.isEmpty()) body += QStringLiteral("\n<ul>\n") + tab_links + QStringLiteral("</ul>");
+        body += QStringLiteral("</li>\n");
+    }
     body += QStringLiteral(
         "</ul>\n<h2>計算の実行</h2>\n"
         "<p>メニュー「計算」の「実行」またはツールバーの計算実行ボタンで計算します。"

@@ -11,7 +11,6 @@ namespace {
 
 using tqr::forms::Cell;
 using tqr::forms::Kind;
-using tqr::forms::Length_unit;
 using tqr::forms::Parent;
 using tqr::forms::Screen_row;
 
@@ -20,9 +19,6 @@ using tqr::forms::Screen_row;
 constexpr int16_t Choices_column = 20;
 constexpr int16_t Levels_column = 21;
 constexpr int16_t First_column = 20;
-
-// The job name takes 60 half-width characters (a full-width one counts two).
-constexpr int Title_bytes = 60;
 
 struct Rows_builder {
     std::vector<Screen_row> rows;
@@ -95,9 +91,7 @@ void structure_levels_tides(Rows_builder& b) {
     }
 
     b.frame(in, 0, "業務名称　（半角６０文字まで）", in, Levels_column, {0, 0});
-    Screen_row& title = b.text("txt_gm1", 0, in, 0, {0, 0});
-    title.max_length = Title_bytes;
-    title.length_unit = Length_unit::bytes;
+    b.text("txt_gm1", 0, in, 0, {0, 0});
 
     // Levels a to c, then d and e beside them.
     b.frame(in, 2, "形状高さ (m)", in, Levels_column, {1, 0});

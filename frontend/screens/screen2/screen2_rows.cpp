@@ -33,8 +33,6 @@ std::vector<Screen_row> screen2_rows() {
     };
     for (int16_t i = 0; i < 3; ++i) r.push_back(row("img_gm3", i, Kind::image, "", tab, {0, 1, 3, 1}));
     r.push_back(row("Cmd_Help", 3, Kind::button, "ヘルプ", tab, {5, 1}));
-    r[11].max_length = 10;
-    r[13].max_length = 10;
     r.push_back(inner_frame("fra_gm3", 3, 1));
     return r;
 }

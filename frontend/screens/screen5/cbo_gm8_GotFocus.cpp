@@ -1,3 +1,4 @@
+#include "Field_help.h"
 #include "screen5.h"
 
 namespace screens::screen5 {

@@ -61,8 +61,6 @@ void Chk_gm8_Click(Screens& s, Catalogue_choice& c, int16_t index);
 void cbo_gm8_Click(Screens& s, int16_t index);
 void cbo_gm8_GotFocus(Screens& s, int16_t index);
 void cbo_gm8_LostFocus(Screens& s, int16_t index);
-// The field's help sentence in the status bar.
-void Help_gm8(Screens& s, int16_t index, int16_t IsText, int16_t IsOption, int16_t IsCombo);
 
 namespace catalogue {
 // A catalogue value as an item: its shortest decimal text (no trailing

@@ -1,0 +1,24 @@
+// The fields of each inner tab of the input screens in screen order, with
+// the caption the user sees beside each and its help sentence: the matter
+// of the help set's screen pages.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace screens {
+
+struct Field_entry {
+    QString frame;     // caption of the nearest frame that has one
+    QString own;       // the field's own caption, "" when it has none
+    QString sentence;  // "" when the field has none
+    // Frame and own caption, "：" between.
+    QString caption() const;
+};
+
+// field_list()[screen][tab]: screen 0 .. 8 as the tables are, the tabs of
+// each screen by their page index.
+std::vector<std::vector<std::vector<Field_entry>>> field_list();
+
+}  // namespace screens
