@@ -1,3 +1,7 @@
+#include <QWidget>
+
+#include <utility>
+
 #include "Screens.h"
 #include "Section_controls.h"
 #include "frmMain.h"
@@ -24,6 +28,10 @@ std::shared_ptr<Section_controls> install_section_controls(screens::Screens& s, 
     s.procs.SetupSection = [p, &s] { SetupSection(p->st, s.prj.inp, p->pic); };
     pic.MouseDown = [p](int16_t, int16_t button, int16_t, double x, double y) { p->pic_gm12_MouseDown(button, x, y); };
     pic.MouseMove = [p](int16_t, int16_t, int16_t, double x, double y) { p->pic_gm12_MouseMove(x, y); };
+    // The hints come as the mouse passes over the buttons, pressed or not.
+    for (auto [array, index] : {std::pair{"cmd_gm12", 0}, std::pair{"opt_gm12", 0}, std::pair{"opt_gm12", 1}})
+        if (s.form.has(array, static_cast<int16_t>(index)))
+            s.form.at(array, static_cast<int16_t>(index)).widget()->setMouseTracking(true);
     s.form.on("cmd_gm12").Click = [p](int16_t) { p->cmd_gm12_Click(); };
     s.form.on("cmd_gm12").MouseMove = [p](int16_t) { p->cmd_gm12_MouseMove(); };
     s.form.on("opt_gm12").Click = [p](int16_t i) { p->opt_gm12_Click(i); };

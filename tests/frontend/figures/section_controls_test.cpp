@@ -305,6 +305,9 @@ TEST_F(Schematic, StatusHintsOfTheButtons) {
     enter(ready_input());
     QLabel* panel = w().StatusBar1_panel1;
     ASSERT_NE(panel, nullptr);
+    // Passing over a button raises its MouseMove without a button pressed.
+    EXPECT_TRUE(s->form.at("cmd_gm12", 0).widget()->hasMouseTracking());
+    EXPECT_TRUE(s->form.at("opt_gm12", 1).widget()->hasMouseTracking());
     s->form.on("cmd_gm12").MouseMove(0);
     EXPECT_EQ(panel->text(), QStringLiteral("断面全体を表示します"));
     s->form.on("opt_gm12").MouseMove(0);
