@@ -1,6 +1,8 @@
 #include <QString>
 
 #include "Cp932_text.h"
+#include "Curtain_draw.h"
+#include "Section_controls.h"
 #include "Dan_draw.h"
 #include "Input_grid.h"
 #include "Project_input.h"
@@ -45,6 +47,17 @@ void install_section(screens::Screens& s, const std::shared_ptr<Section_state>& 
     s.procs.pic_gm12_Refresh = [pic] { pic->Refresh(); };
 }
 
+// The curtain-wall figure on pic_gm13, in pixels with the figure font at 9
+// points, whose labels the width rule measures by Font_pix.
+void install_curtain(screens::Screens& s) {
+    Picture_box* pic = picture(s, "pic_gm13", 0);
+    if (!pic) return;
+    pic->setBackColor(QColor(0, 0, 0));
+    pic->setForeColor(tqr::forms::QBColor(15));
+    pic->setFontSize(Section_font_pt);
+    s.procs.Curtain_draw = [pic, &s] { Curtain_draw(*pic, curtain_input(s), s.prj.Font_pix); };
+}
+
 }  // namespace
 
 Load_diagram screen_loads(screens::Screens& s) {
@@ -78,8 +91,10 @@ std::shared_ptr<Section_state> install_figures(screens::Screens& s, Figure_sourc
     s.procs.GPow_draw = [&s, get = sources.load_table](int16_t index) {
         if (Picture_box* pic = picture(s, "pic_gm3", index)) GPow_draw(*pic, get(index));
     };
+    install_curtain(s);
     auto state = std::make_shared<Section_state>();
     install_section(s, state);
+    install_section_controls(s, state);
     s.win.screens.Section_clear = [state] { state->model.Sec_np = state->model.Sec_n = 0; };
     return state;
 }

@@ -2,7 +2,8 @@
 // lock and settings folders, so a running TQR_Win and the user's recent
 // list are not touched), optionally opens a document through FileOpen, and
 // writes PNG pictures: the main window on every screen and inner tab, the
-// load diagram with a load table, the schematic of the document, and every
+// load diagram with a load table, the schematic of the document (also zoomed
+// with a band open), screen 4's section figure for two shapes, and every
 // small window. Messages that would be boxes go to stderr.
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -102,21 +102,50 @@ bool load_diagram_shot(frmMain& window, screens::Screens& s, const QString& path
     return ok;
 }
 
-// Screen 9 with the document's schematic, fitted to the picture; until the
-// screen prepares its own view, the model is built and fitted here.
-bool schematic_shot(frmMain& window, screens::Screens& s, figures::Section_state& section, const QString& dir) {
+// Screen 9 with the document's schematic as entering the screen prepares
+// it, then zoomed into the piles' heads with a band drawn over the zoomed
+// view, as the mouse leaves it.
+bool schematic_shot(frmMain& window, screens::Screens& s, const QString& dir) {
     window.mnuDataIn_Click(8);
     QApplication::processEvents();
     auto& pic = s.form.get<tqr::forms::Picture_box>("pic_gm12", 0);
-    figures::BuildSectionOutline(section.model, window.prj.inp);
-    section.view.Pic_left = static_cast<int16_t>(std::lround(pic.ScaleLeft()));
-    section.view.Pic_width = static_cast<int16_t>(std::lround(pic.ScaleWidth()));
-    section.view.Pic_top = static_cast<int16_t>(std::lround(pic.ScaleTop()));
-    section.view.Pic_height = static_cast<int16_t>(std::lround(pic.ScaleHeight()));
-    figures::SectionExtents(section.view, section.model);
-    figures::SectionScale(section.view);
-    pic.Refresh();
-    return save(window, dir + QStringLiteral("/screen9-tab0.png")) & save(*pic.widget(), dir + QStringLiteral("/schematic.png"));
+    bool ok = save(window, dir + QStringLiteral("/screen9-tab0.png")) &
+              save(*pic.widget(), dir + QStringLiteral("/schematic.png"));
+    s.form.opt("opt_gm12", 0).setValue(true);
+    const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
+    pic.mouse_down(tqr::forms::Button_left, 0, w * 0.15, h * 0.05);
+    pic.mouse_move(0, 0, w * 0.7, h * 0.5);
+    pic.mouse_down(tqr::forms::Button_left, 0, w * 0.7, h * 0.5);
+    pic.mouse_down(tqr::forms::Button_left, 0, w * 0.3, h * 0.25);
+    pic.mouse_move(0, 0, w * 0.65, h * 0.7);
+    ok &= save(window, dir + QStringLiteral("/screen9-zoom-band.png"));
+    s.form.cmd("cmd_gm12", 0).press();  // the whole view again
+    return ok;
+}
+
+// Screen 4's inner tab 1 for a shape typed into the boxes (not stored).
+struct Curtain_shot {
+    int16_t option;            // opt_gm7 index
+    const char* boxes[7];      // txt_gm7 0 .. 5 and 14
+    const char* name;
+};
+constexpr Curtain_shot Curtain_shots[] = {
+    {0, {"0.500", "1.500", "3.500", "", "", "5.000", ""}, "screen4-tab1-type1.png"},
+    {4, {"0.800", "2.500", "0.600", "2.200", "0.600", "0.500", "0.200"}, "screen4-tab1-type5.png"},
+};
+
+bool curtain_shots(frmMain& window, screens::Screens& s, const QString& dir) {
+    bool ok = true;
+    for (const Curtain_shot& c : Curtain_shots) {
+        window.mnuDataIn_Click(3);
+        s.form.opt("opt_gm7", c.option).setValue(true);
+        const int16_t box[7] = {0, 1, 2, 3, 4, 5, 14};
+        for (int i = 0; i < 7; ++i) s.form.txt("txt_gm7", box[i]).setText(QString::fromLatin1(c.boxes[i]));
+        s.tab_gm(3).user_select(1);
+        ok &= save(window, dir + QLatin1Char('/') + QString::fromLatin1(c.name));
+        window.mnuDataIn_Click(0);  // leave the screen: the next shot loads it afresh
+    }
+    return ok;
 }
 
 }  // namespace
@@ -152,7 +181,7 @@ int main(int argc, char** argv) {
     frmMain window(rt, tqr::process::program_folder());
     // The input screens, built once before start-up shows screen 1.
     screens::Screens input_screens(window);
-    const std::shared_ptr<figures::Section_state> section = figures::install_figures(input_screens);
+    figures::install_figures(input_screens);
     if (window.Form_Load() != frmMain::Start::shown) return 1;
     if (!document.isEmpty()) {
         const auto path = rt.accept_cp932(document);
@@ -177,7 +206,8 @@ int main(int argc, char** argv) {
         }
     }
     ok &= load_diagram_shot(window, input_screens, out_dir + QStringLiteral("/screen2-tab1-loads.png"));
-    ok &= schematic_shot(window, input_screens, *section, out_dir);
+    ok &= schematic_shot(window, input_screens, out_dir);
+    ok &= curtain_shots(window, input_screens, out_dir);
 
     // Screen 1 with the help sentence of the focused level box in the status bar.
     window.mnuDataIn_Click(0);

@@ -131,7 +131,13 @@ public:
     Pile_catalogues catalogues;
     Screen_hooks screens;
     int16_t Format_sw = 0;
+    // The schematic's rubber band: -1 off, 0 ready, 1 open; its corners in
+    // picture pixels, the first also in metres (kept across a pan); the
+    // zoom mode -1 none, 0 enlarge, 1 reduce.
     int16_t Mouse_sw = -1;
+    int16_t Mouse_xa = 0, Mouse_ya = 0;
+    int16_t Mouse_xb = 0, Mouse_yb = 0;
+    double Mouse_kx = 0, Mouse_ky = 0;
     int16_t Disp_mode = -1;
     // The window's size in twips, as start-up set it.
     int Width_twips = 0;

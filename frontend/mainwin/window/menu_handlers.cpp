@@ -43,6 +43,8 @@ void frmMain::mnuFileNew_Click() {
 void frmMain::mnuFileOpen_Click() {
     Screen_store_current();
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
+    // No schematic of the previous document is shown for this one.
+    screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
     show_screen_1();
@@ -62,6 +64,7 @@ void frmMain::mnuRecentFile_Click(int index) {
     Screen_store_current();
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
+    screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
     show_screen_1();

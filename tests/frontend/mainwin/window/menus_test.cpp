@@ -181,6 +181,23 @@ TEST(Handlers, NewEndsOnScreenOneAndStoresFirst) {
     EXPECT_TRUE(w.Toolbar2_buttons.at(1)->isChecked());
 }
 
+// A schematic of the document left is never shown for the next one.
+TEST(Handlers, OpenAndRecentFileEmptyTheSchematic) {
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    int cleared = 0;
+    w.screens.Section_clear = [&] { ++cleared; };
+    w.mnuFileOpen_Click();  // cancelled: the document and its schematic stay
+    EXPECT_EQ(cleared, 0);
+    const std::filesystem::path doc = std::filesystem::path(f.home.path()) / "open.pxn";
+    std::filesystem::copy_file(std::filesystem::path(TQR_SOURCE_DIR) / "samples/SAMPLE.pxn", doc);
+    f.sink.files = {QString::fromStdString(doc.string())};
+    w.mnuFileOpen_Click();
+    EXPECT_EQ(cleared, 1);
+    w.mnuRecentFile_Click(1);
+    EXPECT_EQ(cleared, 2);
+}
+
 TEST(Handlers, SeparatorButtonsAndCancelledOpenDoNothing) {
     Main_window_fixture f;
     frmMain& w = f.start();
