@@ -107,4 +107,23 @@ TEST_F(CynSample, DisplacementTermsAddUpAndQ0IsTheLoadSum) {
     EXPECT_NEAR(q * b, value(h, "HENKEI3.PFM", 0), 0.0005 * loads * b + 0.0005);
 }
 
+TEST_F(CynSample, MomentAndHeadDisplacementByTheFormulasOfThePages) {
+    const Lines h = doc("CW_08HAN.PDT");
+    for (int s = 0; s < 2; ++s) {
+        // Mmax = -sqrt((1 + 2 b h)^2 + 1) / (2 b h) exp(-atan(1 / (1 + 2 b h))) H h
+        // (hand, first case: b 0.337, h 8.887, H 747.930 give -6797.6 kN m).
+        const double b = value(h, "WS_CYAN31.PFM", 0, s), hh = value(h, "WS_CYAN31.PFM", 1, s);
+        const double H = value(h, "WS_CYAN31.PFM", 2, s);
+        const double t = 1.0 + 2.0 * b * hh;
+        const double m = -std::sqrt(t * t + 1.0) / (2.0 * b * hh) * std::exp(-std::atan(1.0 / t)) * H * hh;
+        EXPECT_NEAR(m, value(h, "WS_CYAN31.PFM", 3, s), 1.0) << s;
+        // delta1 = (1 + b h0) H0 / (2 E I b^3) in cm: E = 98 x 10^2 kN/cm2,
+        // I in cm4, b in 1/cm, h0 in cm (hand, first case: 7.31 cm).
+        const double e = value(h, "Y_HENI31.PFM", 98, s) * 100.0, i = value(h, "Y_HENI31.PFM", 3, s);
+        const double bc = value(h, "Y_HENI31.PFM", 0, s) / 100.0, h0 = value(h, "Y_HENI31.PFM", 1, s) * 100.0;
+        const double d1 = (1.0 + bc * h0) * value(h, "Y_HENI31.PFM", 2, s) / (2.0 * e * i * bc * bc * bc);
+        EXPECT_NEAR(d1, value(h, "Y_HENI31.PFM", 4, s), 0.01 * d1) << s;
+    }
+}
+
 }  // namespace
