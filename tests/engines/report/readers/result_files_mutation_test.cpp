@@ -185,5 +185,6 @@ TEST(ResultFilesMutation, KjMaxDatFrameLimitState) { mutate_result_file("KJ_MAX.
 TEST(ResultFilesMutation, KNeireSikDisplacement) { mutate_result_file("K_NEIRE.SIK", 0, kMutants, 811); }
 TEST(ResultFilesMutation, KNeireSikFrameLimitState) { mutate_result_file("K_NEIRE.SIK", 1, kMutants, 812); }
 TEST(ResultFilesMutation, KTugitSikDisplacement) { mutate_result_file("K_TUGIT.SIK", 0, kMutants, 813); }
+TEST(ResultFilesMutation, YNeireSikChang) { mutate_result_file("Y_NEIRE.SIK", 2, kMutants, 821); }
 
 }  // namespace

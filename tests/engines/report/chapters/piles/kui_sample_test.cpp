@@ -32,7 +32,14 @@ TEST(KuiSamples, PileChapterForThePileMethodsOnly) {
         const bool kui = std::find(names.begin(), names.end(), "CW_07KUI.PDT") != names.end();
         EXPECT_EQ(kui, c.piles);
         if (!c.piles) {
-            EXPECT_EQ(han_count(names), 0);
+            // The per-case documents are those of the sheet-pile chapter.
+            EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_07CYN.PDT") != names.end());
+            for (const std::string& n : names) {
+                if (n.size() != 12 || n.compare(5, 7, "HAN.PDT") != 0) continue;
+                const auto doc = report_test::read_lines(run.file(n));
+                ASSERT_FALSE(doc.empty()) << n;
+                EXPECT_EQ(doc[0].rfind(u8s(u8"矢板の検討 "), 0), 0u) << n;
+            }
             continue;
         }
         EXPECT_GT(han_count(names), 0);
