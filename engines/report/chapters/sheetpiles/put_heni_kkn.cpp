@@ -1,0 +1,39 @@
+// The head displacement of a sheet pile by the C-type/S-type ground
+// method, one case: the formula page with the schematic, then per pile row
+// the load table and the calculation of both corrosion states.
+#include "sheetpiles.h"
+
+namespace {
+
+// Slope i0 at the ground: the fourth of the prototype's values (Mmax, lm1,
+// y0, i0).
+double slope_i0(const KknKui& b, int s) { return b.res[s][3]; }
+
+void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
+    pdt_page(fp, false, "Y_HENI4.PFM");
+    pdt_value(fp, 99, "%s", sp_state_name(s));
+    pdt_value(fp, 98, "%6.1f", rp.es * 100.0);
+    pdt_value(fp, 97, "10$U2$Z");
+    pdt_value(fp, 0, "%6.3f", b.dl1[s]);
+    pdt_value(fp, 1, "%6.3f", slope_i0(b, s) * 1000.0);
+    pdt_value(fp, 2, "%6.3f", b.rh);
+    pdt_value(fp, 3, "%6.3f", b.dl2[s]);
+    pdt_value(fp, 4, "%8.3f", b.q0);
+    pdt_value(fp, 5, "%10.0f", b.i[s] * 1.0e8);
+    pdt_value(fp, 6, "%6.3f", b.dl3[s]);
+    pdt_value(fp, 7, "%6.3f", b.yhen[s]);
+    put_heni_judge(rp, fp, b, s);
+}
+
+}  // namespace
+
+void put_heni_kkn(const Report& rp, FILE* fp, int kcase) {
+    pdt_head(fp, 4, "矢板変位量");
+    pdt_page_fig(fp, false, "Y_HENI21.PFM", "HENI_Z.PZK");
+    HeniCounters n;
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const KknKui& b = kkn_block(rp, kcase, r);
+        put_heni_loads(rp, fp, b, n);
+        for (int s = 0; s < KUI_STATES; ++s) put_calc(rp, fp, b, s);
+    }
+}

@@ -1,0 +1,72 @@
+// What both displacement sections share: the load table of a pile row
+// and the judgement of a corrosion state.
+#include "sheetpiles.h"
+
+namespace {
+
+// The label of a load by its kind; the counter used goes up. Kinds outside
+// 1 to 7 get no label line.
+void put_load_label(FILE* fp, int kind, HeniCounters& n) {
+    switch (kind) {
+        case 1:
+        case 2:
+        case 3:
+        case 7:
+            pdt_value(fp, 0, "地震力%d", n.jisin++);
+            break;
+        case 4:
+            pdt_value(fp, 0, "他外力%d", n.gai++);
+            break;
+        case 5:
+            pdt_value(fp, 0, "波圧%d", n.ha++);
+            break;
+        case 6:
+            pdt_value(fp, 0, "動水圧%d", n.dsa++);
+            break;
+        default:
+            break;
+    }
+}
+
+// A term that does not apply to the load is negative: a bar stands for it.
+void put_term(FILE* fp, int key, double v) {
+    if (v < 0.0) {
+        pdt_value(fp, key, "────");
+    } else {
+        pdt_value(fp, key, "%8.3f", v);
+    }
+}
+
+// The values of a load entry in file order: d, h, H, (3 - d) d^2 / 6, Q.
+void put_load_row(FILE* fp, const ChnKui& b, int p, HeniCounters& n) {
+    const double* v = b.load_v[p];
+    pdt_page(fp, false, "HENKEI2.PFM");
+    put_load_label(fp, b.load_k[p], n);
+    pdt_value(fp, 1, "%8.3f", v[2]);
+    pdt_value(fp, 2, "%8.3f", v[1]);
+    pdt_value(fp, 3, "%6.3f", b.rh);
+    put_term(fp, 4, v[0]);
+    put_term(fp, 5, v[3]);
+    pdt_value(fp, 6, "%8.3f", v[4]);
+}
+
+}  // namespace
+
+void put_heni_loads(const Report& rp, FILE* fp, const ChnKui& b, HeniCounters& n) {
+    pdt_page(fp, true, "HENKEI1.PFM");
+    pdt_hdr(fp, "HENKEI1.PFM");
+    const int loads = b.nload < 0 ? 0 : (b.nload > CHN_LOAD_MAX ? CHN_LOAD_MAX : b.nload);
+    for (int p = 0; p < loads; ++p) put_load_row(fp, b, p, n);
+    pdt_page(fp, false, "HENKEI3.PFM");
+    pdt_value(fp, 0, "%8.3f", b.q0);
+    pdt_value(fp, 1, "%5.3f", rp.gaibu.kui_kan);
+    pdt_hdr_end(fp, 2);
+}
+
+void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s) {
+    const double a = b.jisin == 0 ? rp.gaibu.hen_a0 : rp.gaibu.hen_a1;
+    const bool ok = b.yhen[s] <= a;
+    pdt_value(fp, 11, "%s", ok ? " ≦ " : " ＞ ");
+    pdt_value(fp, 12, "%6.3f", a);
+    pdt_value(fp, 13, "%s", ok ? "OK " : "OUT");
+}
