@@ -9,6 +9,7 @@
 #include <string>
 
 #include "report.h"
+#include "sheetpiles.h"
 
 // Ground coefficient of the reference pile (action height 1.0 m, EI 1.0e4
 // kN m2), printed on the comparison pages.
@@ -16,10 +17,6 @@ constexpr double KOKN_K_REF = 1000.0;
 
 // C-type ground (kc against N); any other method value is S-type ground.
 inline bool kokn_c_type(const Report& rp) { return rp.kei_sw == 3; }
-// The record kkn_kui[kcase][row], or an empty one when the file had none.
-const KknKui& kokn_record(const Report& rp, int kcase, int row);
-// "腐食前" (state 0) or "腐食後".
-const char* kokn_state_name(int s);
 
 // ---- templates -----------------------------------------------------------
 

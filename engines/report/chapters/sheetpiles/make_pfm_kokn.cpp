@@ -212,4 +212,5 @@ void make_pfm_kokn(Report&) {
     put_text("Y_HENI4.PFM", "Y_HENI4.PFM   変位量の計算(港研方式-港湾)", y_heni4);
     put_table("KHKSKC1.PFM", 3, 5, "18,14,14", khkskc1);
     put_table("KHKSKC2.PFM", 3, 5, "18,14,14", khkskc2, "1111,1111,1111");
+    make_pfm_henkei();  // the load table, as Chang's method writes it
 }

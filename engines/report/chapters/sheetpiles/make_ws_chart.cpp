@@ -128,7 +128,7 @@ std::string make_ws_chart(const Report& rp, const WsChart& ch, int kcase, int ro
         const double* r = ch.rel[i];
         line(fp, pl.at(r[0], r[1]), pl.at(r[2], r[3]), 3);
     }
-    design_point(rp, fp, ch, pl, kokn_record(rp, kcase, row));
+    design_point(rp, fp, ch, pl, kkn_block(rp, kcase, row));
     rep_close(fp, name);
     return name;
 }

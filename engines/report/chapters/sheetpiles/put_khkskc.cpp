@@ -35,14 +35,14 @@ void put_khkskc(const Report& rp, FILE* fp) {
     const WsChart& ch = c_type ? WS_KC_CHART : WS_KS_CHART;
     pdt_head(fp, 1, "%s", t.heading);
     pdt_page(fp, true, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
+    for (int r = 0; r < sp_rows(rp); ++r) {
         const std::string chart = c_type ? make_ws_kc(rp, 0, r) : make_ws_ks(rp, 0, r);
         pdt_fig(fp, false, chart.c_str());
         pdt_page(fp, false, "KHKSKC1.PFM");
         pdt_value(fp, 0, "%s", t.n_head);
         pdt_value(fp, 1, "%s", t.symbol);
         pdt_value(fp, 2, "%s", t.unit);
-        const KknKui& k = kokn_record(rp, 0, r);
+        const KknKui& k = kkn_block(rp, 0, r);
         pdt_page(fp, false, "KHKSKC2.PFM");
         pdt_value(fp, 1, "%7.3f～%7.3f", soil_top(rp, r), soil_bottom(rp, r));
         if (rp.gaibu.cs_sw == 0) {

@@ -16,11 +16,11 @@ void put_kokn_hi(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 4, "基準杭と原型杭の諸元比");
     pdt_page(fp, false, "WS_KOKN3.PFM");
     coefficient_lines(rp, fp);
-    for (int r = 0; r < rp.kui_hon; ++r) {
-        const KknKui& k = kokn_record(rp, kcase, r);
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const KknKui& k = kkn_block(rp, kcase, r);
         for (int s = 0; s < KUI_STATES; ++s) {
             pdt_page(fp, false, "WS_KOKN4.PFM");
-            pdt_value(fp, 99, "%s", kokn_state_name(s));
+            pdt_value(fp, 99, "%s", sp_state_name(s));
             pdt_value(fp, 4, "%8.3f", k.lr_h);
             pdt_value(fp, 5, "%8.3f", k.lr_ei[s]);
             pdt_value(fp, 6, "%8.3f", k.lr_bk);

@@ -7,7 +7,7 @@ namespace {
 
 void comparison_page(const Report& rp, FILE* fp, const KknKui& k, int s) {
     pdt_page(fp, false, "WS_KOKN2.PFM");
-    pdt_value(fp, 99, "%s", kokn_state_name(s));
+    pdt_value(fp, 99, "%s", sp_state_name(s));
     // B kc has the unit kN/m^1.5 (kc in kN/m^2.5), B ks kN/m^2.5.
     if (kokn_c_type(rp)) {
         pdt_value(fp, 98, "B$Skc$Z");
@@ -34,9 +34,9 @@ void comparison_page(const Report& rp, FILE* fp, const KknKui& k, int s) {
 void put_kokn_hikaku(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 4, "基準杭と原型杭との諸元の比較");
     pdt_page(fp, false, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
+    for (int r = 0; r < sp_rows(rp); ++r) {
         for (int s = 0; s < KUI_STATES; ++s) {
-            comparison_page(rp, fp, kokn_record(rp, kcase, r), s);
+            comparison_page(rp, fp, kkn_block(rp, kcase, r), s);
             pdt_page(fp, false, "BLANK00.PFM");
         }
     }

@@ -23,11 +23,11 @@ void table_rows(FILE* fp, const double (&crv)[2][5]) {
 void put_kokn_hirei(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 4, "基準曲線表より基準杭の各諸量を比例配分");
     pdt_page(fp, true, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
-        const KknKui& k = kokn_record(rp, kcase, r);
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const KknKui& k = kkn_block(rp, kcase, r);
         for (int s = 0; s < KUI_STATES; ++s) {
             pdt_page(fp, false, "WS_KOKN6T.PFM");
-            pdt_value(fp, 99, "%s", kokn_state_name(s));
+            pdt_value(fp, 99, "%s", sp_state_name(s));
             pdt_page(fp, false, "WS_KOKN6.PFM");
             pdt_value(fp, 0, "%8.3f", std::fabs(k.t));
             pdt_value(fp, 1, "%8.3f", k.lr_t[s]);

@@ -22,11 +22,11 @@ void formula(FILE* fp, int sign_key, int key, double ref_log, double term, doubl
 void put_kokn_kansan(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 4, "換算係数を用いて基準杭の各諸量を原型杭に直す");
     pdt_page(fp, true, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
-        const KknKui& k = kokn_record(rp, kcase, r);
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const KknKui& k = kkn_block(rp, kcase, r);
         for (int s = 0; s < KUI_STATES; ++s) {
             pdt_page(fp, false, "WS_KOKN8.PFM");
-            pdt_value(fp, 99, "%s", kokn_state_name(s));
+            pdt_value(fp, 99, "%s", sp_state_name(s));
             formula(fp, 98, 0, k.ls[s][0], k.lr_m[s], k.lp[s][0], k.res[s][0]);
             // The depth scales with the action heights alone.
             formula(fp, 97, 4, k.ls[s][1], k.lr_h, k.lp[s][1], k.res[s][1]);

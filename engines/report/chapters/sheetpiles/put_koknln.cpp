@@ -29,11 +29,11 @@ void comparison(FILE* fp, double before, double after) {
 void put_koknln(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 4, "矢板の根入れ長");
     pdt_page(fp, false, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
-        const KknKui& k = kokn_record(rp, kcase, r);
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const KknKui& k = kkn_block(rp, kcase, r);
         for (int s = 0; s < KUI_STATES; ++s) {
             pdt_page(fp, false, "KOKNLN1.PFM");
-            pdt_value(fp, 99, "%s", kokn_state_name(s));
+            pdt_value(fp, 99, "%s", sp_state_name(s));
             pdt_value(fp, 0, "%6.3f", k.res[s][1]);
             pdt_value(fp, 1, "%6.3f", k.l_emb[s]);
         }

@@ -73,9 +73,9 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     const Kou& k = rp.kour[kcase];
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) stress_table(fp, upper, k, r);
+    for (int r = 0; r < sp_rows(rp); ++r) stress_table(fp, upper, k, r);
     pdt_page(fp, false, "CW_KORK09.PFM");
-    for (int r = 0; r < rp.kui_hon; ++r) {
+    for (int r = 0; r < sp_rows(rp); ++r) {
         const std::string& grade = rp.kozo_sw != 0 ? rp.kui_kou_nm[0] : rp.kui_kou_nm[r];
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, grade, false), kork_ordinary(k), -1.0);
     }
