@@ -1,0 +1,134 @@
+// The log-log chart of the ground coefficient: the grid with its labels,
+// the axis titles, the relation lines of the calculation engine and the
+// design point where the coefficient was read from the chart.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "kokn.h"
+#include "ws_chart.h"
+
+namespace {
+
+constexpr int GRID_CS = 60;   // character size of the grid labels and the point
+constexpr int TITLE_CS = 70;  // character size of the axis titles
+constexpr double ON_EDGE = 0.0001;
+
+// A chart point on the sheet (real sheet units; truncated when written).
+struct Pt {
+    double x, y;
+};
+
+class Plane {
+public:
+    explicit Plane(const WsChart& ch) : ch_(ch) {
+        sx_ = (ch.sx_max - ch.sx_min) / (std::log10(ch.xmax) - std::log10(ch.xmin));
+        sy_ = (ch.sy_max - ch.sy_min) / (std::log10(ch.ymax) - std::log10(ch.ymin));
+    }
+    Pt at(double x, double y) const {
+        Pt p{};
+        trans_pt2(std::log10(x), std::log10(y), std::log10(ch_.xmin), std::log10(ch_.ymin), 1.0, 0.0, sx_, sy_,
+                  ch_.sx_min, ch_.sy_min, p.x, p.y);
+        return p;
+    }
+
+private:
+    const WsChart& ch_;
+    double sx_ = 0.0, sy_ = 0.0;
+};
+
+void line(FILE* fp, Pt a, Pt b, int pen) { pzk_l(fp, pzk_trunc(a.x), pzk_trunc(a.y), pzk_trunc(b.x), pzk_trunc(b.y), 0, pen); }
+
+void text(FILE* fp, double x, double y, int cs, int angle, const char* s) {
+    pzk_k(fp, pzk_trunc(x), pzk_trunc(y), cs, cs, angle, 2, "%s", s);
+}
+
+bool near(double v, double w) { return std::fabs(v - w) < ON_EDGE; }
+
+int edge_pen(double v, double lo, double hi) { return near(v, lo) || near(v, hi) ? 3 : 2; }
+
+// Vertical lines at 0.5 (0.3), 0.6 .. 0.9, 1 .. 9, 10 .. 100; the values are
+// summed step by step, so the labels print the rounded sums.
+void vertical_grid(FILE* fp, const WsChart& ch, const Plane& pl) {
+    double v = ch.xmin;
+    for (int e = 1; e <= ch.n_vert; ++e) {
+        line(fp, pl.at(v, ch.ymin), pl.at(v, ch.ymax), edge_pen(v, ch.xmin, ch.xmax));
+        if (e == ch.vert_tenths || e == ch.vert_units || e == ch.n_vert) {
+            char label[32];
+            std::snprintf(label, sizeof label, "%1.0lf", v);
+            const Pt p = pl.at(v, ch.ymin);
+            const double n = static_cast<double>(std::strlen(label));
+            text(fp, p.x - GRID_CS * 0.5 * n * 0.5, p.y + GRID_CS + GRID_CS * 0.25, GRID_CS, 0, label);
+        }
+        v += e < ch.vert_tenths ? 0.1 : e < ch.vert_units ? 1.0 : 10.0;
+    }
+}
+
+// Horizontal lines at 100 .. 900, 1000 .. 9000, 10000, 20000 (30000), the
+// decades labelled as powers of ten.
+void horizontal_grid(FILE* fp, const WsChart& ch, const Plane& pl) {
+    double k = ch.ymin;
+    for (int e = 1; e <= ch.n_horz; ++e) {
+        line(fp, pl.at(ch.xmin, k), pl.at(ch.xmax, k), edge_pen(k, ch.ymin, ch.ymax));
+        if (e == 1 || e == 10 || e == 19) {
+            char label[32];
+            std::snprintf(label, sizeof label, "10\\U%1.0lf", std::log10(k));
+            const Pt p = pl.at(ch.xmin, k);
+            const double n = static_cast<double>(std::strlen(label));  // the escape counts
+            text(fp, p.x - GRID_CS * 0.5 * n - GRID_CS * 0.25, p.y + GRID_CS * 0.5, GRID_CS, 0, label);
+        }
+        k += e < 10 ? 100.0 : e < 19 ? 1000.0 : 10000.0;
+    }
+}
+
+void axis_titles(FILE* fp, const WsChart& ch) {
+    const double tx = (ch.sx_min + ch.sx_max) / 2.0 - TITLE_CS;
+    const double ty = ch.sy_min + 100.0 + TITLE_CS;
+    if (ch.bar_over_n) {
+        const double by = ty - 1.2 * TITLE_CS;
+        pzk_l(fp, pzk_trunc(tx), pzk_trunc(by), pzk_trunc(tx + TITLE_CS), pzk_trunc(by), 0, 1);
+    }
+    text(fp, tx, ty, TITLE_CS, 0, "N  値");
+    text(fp, ch.sx_min - TITLE_CS * 0.5 * 5.0, (ch.sy_max + ch.sy_min) / 2.0 - TITLE_CS, TITLE_CS, 90, ch.y_title);
+}
+
+// The design point: the lines from the abscissa and from the ordinate to
+// (P, k) and its values. A coefficient off the ordinate would draw past the
+// frame, so it gets a remark instead.
+void design_point(const Report& rp, FILE* fp, const WsChart& ch, const Plane& pl, const KknKui& rec) {
+    const double P = rec.*ch.abscissa;
+    const double k = rec.kcs;
+    if (rp.gaibu.cs_sw != ch.point_cs_sw || P < ch.xmin || P > ch.xmax) return;
+    if (!(k >= ch.ymin && k <= ch.ymax)) {
+        pzk_label(fp, " 横抵抗係数が縦軸の範囲外のため設計点なし");
+        return;
+    }
+    const Pt at = pl.at(P, k);
+    line(fp, pl.at(P, ch.ymin), at, 3);
+    line(fp, pl.at(ch.xmin, k), at, 3);
+    char label[64];
+    std::snprintf(label, sizeof label, ch.point_fmt, P, k);
+    text(fp, at.x, at.y, GRID_CS, 0, label);
+}
+
+}  // namespace
+
+std::string make_ws_chart(const Report& rp, const WsChart& ch, int kcase, int row) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d%d.PZK", ch.prefix, kcase, row);
+    char name_line[64];
+    std::snprintf(name_line, sizeof name_line, "%s  横抵抗係数表", name);
+    FILE* fp = pzk_create(name, name_line);
+    pzk_size(fp, 46, 29);
+    const Plane pl(ch);
+    vertical_grid(fp, ch, pl);
+    horizontal_grid(fp, ch, pl);
+    axis_titles(fp, ch);
+    for (int i = 0; i < ch.n_rel; ++i) {
+        const double* r = ch.rel[i];
+        line(fp, pl.at(r[0], r[1]), pl.at(r[2], r[3]), 3);
+    }
+    design_point(rp, fp, ch, pl, kkn_block(rp, kcase, row));
+    rep_close(fp, name);
+    return name;
+}

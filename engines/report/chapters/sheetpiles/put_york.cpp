@@ -1,0 +1,82 @@
+// The member stresses of a case: per pile row the stress table of the
+// section below the joint with its judgement, then the allowable axial
+// compressive stress of every row.
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "kokn.h"
+#include "kork.h"
+
+namespace {
+
+// The table's value lines have one blank after the key (the viewer takes
+// them as any other value line).
+__attribute__((format(printf, 3, 4))) void york_value(FILE* fp, int key, const char* fmt, ...) {
+    std::fprintf(fp, "%02d ", key);
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(fp, fmt, ap);
+    va_end(ap);
+    std::fputc('\n', fp);
+}
+
+void empty(FILE* fp, int key) { pdt_value(fp, key, "%s", ""); }
+
+// The judgement follows the axial force above the joint (tension when it
+// is negative); the values are those below it.
+void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
+    if (n_upper < 0.0) {
+        empty(fp, 12);
+        empty(fp, 13);
+        empty(fp, 14);
+        pdt_value(fp, 15, "%5.0f", k.st[r]);
+        if (k.st[r] < k.sba[r]) {
+            pdt_value(fp, 16, "< %5.0f  ", k.sba[r]);
+        } else {
+            pdt_value(fp, 16, "≧%5.0f  ", k.sba[r]);
+        }
+        return;
+    }
+    pdt_value(fp, 12, "%6.3f", k.hi[r]);
+    pdt_value(fp, 13, "%s", k.hi[r] < 1.0 ? "< " : "≧");
+    pdt_value(fp, 14, "1.000 ");
+    empty(fp, 15);
+    empty(fp, 16);
+}
+
+void stress_table(FILE* fp, const Kou& upper, const Kou& k, int r) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CW_YORK%d%d.PFM", r, 2);
+    pdt_page(fp, false, name);
+    pdt_value(fp, 50, "鋼管矢板");
+    york_value(fp, 1, "%10.3f", k.n[r]);
+    york_value(fp, 2, "%10.3f", k.m[r]);
+    york_value(fp, 3, "%10.1f", k.l[r]);
+    york_value(fp, 4, "%10.1f", k.r[r]);
+    york_value(fp, 5, "%10.1f", k.lr[r]);
+    york_value(fp, 6, "%10.0f", k.sba[r]);
+    york_value(fp, 7, "%10.0f", k.sca[r]);
+    york_value(fp, 8, "%10.1f", k.a[r]);
+    york_value(fp, 9, "%10.0f", k.z[r]);
+    york_value(fp, 10, "%10.1f", k.sc[r]);
+    york_value(fp, 11, "%10.1f", k.sbc[r]);
+    judgement(fp, upper.n[r], k, r);
+}
+
+}  // namespace
+
+void put_york(const Report& rp, FILE* fp, int kcase) {
+    const int n = static_cast<int>(std::min(rp.kou.size(), rp.kour.size()));
+    if (kcase < 0 || kcase >= n) return;  // no checks read for the case
+    const Kou& upper = rp.kou[kcase];
+    const Kou& k = rp.kour[kcase];
+    pdt_head(fp, 3, "杭応力の算定");
+    pdt_page(fp, true, "BLANK00.PFM");
+    for (int r = 0; r < sp_rows(rp); ++r) stress_table(fp, upper, k, r);
+    pdt_page(fp, false, "CW_KORK09.PFM");
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const std::string& grade = rp.kozo_sw != 0 ? rp.kui_kou_nm[0] : rp.kui_kou_nm[r];
+        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, grade, false), kork_ordinary(k), -1.0);
+    }
+}
