@@ -44,7 +44,10 @@ void springs(const Report& rp) {
                 {"3,3,3,3", ",(m),(kN/m$U3$Z),(m$U-1$Z)", "1110,1110,1110,1110"}});
     pile_table("CW_KBET02.PFM", "1,4,0", "4,10,12,10", {{"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
                "1111,1111,1111,1111");
-    pile_table("CW_KBET03.PFM", "1,4,0", "4,10,12,10", {{"3,@,@,@", "$10,@,@,@", "0000,@,@,@"}}, "0000,@,@,@");
+    // The correction text of a battered row runs to 37 bytes when the angle
+    // is negative with two digits ("θ=-10.0ﾟ  Kh'= ..."); the rule-less last
+    // cell is one column wider than the table above so that it fits.
+    pile_table("CW_KBET03.PFM", "1,4,0", "4,10,12,11", {{"3,@,@,@", "$10,@,@,@", "0000,@,@,@"}}, "0000,@,@,@");
     pile_table("CW_KBET07.PFM", "7," + cols_of(rp) + ",0", "16,14,14",
                {{"2,@,@", "バネ常数,@,@", "0000,@,@"},
                 {"3,3,3", ",$50,$51", "1111,1111,1111"},

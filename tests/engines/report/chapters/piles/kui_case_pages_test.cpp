@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,26 @@ TEST(KuiCasePages, BatterPileCorrectionText) {
         SCOPED_TRACE(c.kaku);
         EXPECT_EQ(kbet_kh_text(c.kaku, c.kind), c.text);
     }
+}
+
+// The widest correction text (a negative angle of two digits, as a wave
+// crest gives a row battered 10 to 30 degrees) fits the one slot of its
+// template, which spans every cell of the width line.
+TEST(KuiCasePages, BatterPileCorrectionTextFitsItsField) {
+    InFolder dir;
+    Report rp = case_piles(2, 5);
+    make_pfm_kui(rp);
+    const Lines t = read_cp932_lines("CW_KBET03.PFM");
+    ASSERT_GE(t.size(), 3u);
+    int width = 0;
+    for (size_t at = 0; at != std::string::npos && at < t[2].size();) {
+        width += std::atoi(t[2].c_str() + at);
+        at = t[2].find(',', at);
+        if (at != std::string::npos) ++at;
+    }
+    const std::string widest = kbet_kh_text(29.9, 1);
+    ASSERT_EQ(widest.rfind("θ=-29.9ﾟ", 0), 0u);
+    EXPECT_GE(width, static_cast<int>(widest.size()));
 }
 
 TEST(KuiCasePages, SpringPagesByRows) {
