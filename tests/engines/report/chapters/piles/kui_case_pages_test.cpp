@@ -190,6 +190,24 @@ TEST(KuiCasePages, BatterPileCorrectionTextFitsItsField) {
     EXPECT_GE(width, static_cast<int>(widest.size()));
 }
 
+// The uplift of a wave trough makes V negative with four digits (SAMPLE:
+// "-1373.100", nine columns); every slot of V on the eccentricity page
+// holds it.
+TEST(KuiCasePages, NegativeVerticalLoadFitsItsSlots) {
+    InFolder dir;
+    Report rp = case_piles(2, 5);
+    make_pfm_kui(rp);
+    int slots = 0;
+    for (const std::string& l : read_cp932_lines("CW_KGRK02.PFM")) {
+        for (size_t at = l.find("$07"); at != std::string::npos; at = l.find("$07", at + 3)) {
+            const size_t end = l.find_first_not_of('^', at + 3);
+            EXPECT_GE((end == std::string::npos ? l.size() : end) - at, std::string("-1373.100").size()) << l;
+            ++slots;
+        }
+    }
+    EXPECT_EQ(slots, 2);
+}
+
 TEST(KuiCasePages, SpringPagesByRows) {
     InFolder dir;
     Report rp = case_piles(2, 5);
