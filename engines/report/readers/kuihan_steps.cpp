@@ -21,8 +21,10 @@ void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c,
 // state after corrosion.
 double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
 
-// The five lines of the stress check of one pile row.
-void stress_lines(KuiIn& in, Kou& k, int r, bool with_wc) {
+// The five lines of the stress check of one pile row, above or below the
+// joint alike; the last value is the curtain-plate weight that the axial
+// force of the check includes.
+void stress_lines(KuiIn& in, Kou& k, int r) {
     in.next();
     in.i();
     k.n[r] = in.r();
@@ -45,7 +47,7 @@ void stress_lines(KuiIn& in, Kou& k, int r, bool with_wc) {
     k.ca_k[r] = in.r();
     in.next();
     k.ca_a[r] = in.r();
-    if (with_wc) k.wc[r] = in.r();
+    k.wc[r] = in.r();
 }
 
 // The load line's entries of a sheet-pile block.
@@ -393,12 +395,12 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         kr.kind = k.kind;
         kr.kbn = k.kbn;
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r, true);
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r);
         if (!pile_method(m)) {
             for (int r = 0; r < rp.kui_hon; ++r) sheet_block(rp, m, c, r).jisin = k.jisin;
         }
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r, false);
+        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r);
     }
 }
 

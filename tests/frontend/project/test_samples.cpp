@@ -383,10 +383,12 @@ Project_input sample_stype() {
 // steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
 // front row 16 mm of the 400 class down to its joint 18 m below the head
 // and 14 mm of the 490 class below it, the rear row 16 mm throughout and
-// battered 10 degrees; driven; the arbitrary tide M.S.L. studied; a berthing
-// force of 50 kN/m down and 30 kN/m across under waves and a fender
-// reaction of 20 kN/m across in the earthquake; the soft clay at the front
-// row drags the pile down (negative skin friction).
+// battered 10 degrees; driven; the arbitrary tide M.S.L. studied, without
+// uplift on the deck (a run in which every studied tide takes uplift drops
+// negative skin friction); a berthing force of 50 kN/m down and 30 kN/m
+// across under waves and a fender reaction of 20 kN/m across in the
+// earthquake; the soft clay at the front row drags the pile down (negative
+// skin friction).
 Project_input sample_frame() {
     Project_input d = Default_input();
     d.Project_title = "港町港　カーテン式防波堤（ラーメン解析・斜杭）";
@@ -396,6 +398,7 @@ Project_input sample_frame() {
     d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
     d.Tide_name = "M.S.L.";
     d.Tide_case = {1, 2, 1, 1, 0};
+    d.Wave_uplift[3] = 2;
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 2;
         d.Wave_h13[t] = 2.0;

@@ -1,8 +1,8 @@
-// The negative skin friction chapter on whole calculation runs. No bundled
-// sample has a layer marked for negative skin friction in a run without
-// uplift, so the runs here take the main sample with its H.H.W.L. studied
-// without uplift: both rows then keep their marked cohesive layer (the
-// engine drops negative skin friction when every studied tide has uplift).
+// The negative skin friction chapter on whole calculation runs. The main
+// sample is run here with its H.H.W.L. studied without uplift: both rows
+// then keep their marked cohesive layer (the engine drops negative skin
+// friction when every studied tide has uplift). The frame-method sample
+// keeps its marked layer as it is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,19 +122,20 @@ TEST(SymSamples, RearRowOnlyMarkedStillGetsTheChapter) {
     EXPECT_TRUE(found);
 }
 
-// The frame-method sample marks the clay of its front row; with every
-// studied tide under uplift the engine drops negative skin friction, so its
-// H.H.W.L. is studied without uplift here, as in the tests above.
+// The frame-method sample marks the clay of its front row and studies its
+// M.S.L. without uplift, so its own run keeps negative skin friction.
 TEST(SymSamples, FrameSampleFrontRow) {
-    std::string bytes = tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/FRAME.pxn");
-    const size_t at = bytes.find(UPLIFT_ALL);
-    if (at != std::string::npos) bytes.replace(at, UPLIFT_ALL.size(), UPLIFT_NOT_FIRST);
-    const DocRun r(bytes);
-    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
-    const int n_case = std::atoi(tqr::test::read_bytes(r.folder.file("CW_KEKKA.DAT")).c_str());
+    const report_test::SampleRun r("FRAME.pxn");
+    ASSERT_EQ(r.exit_code(), 0) << r.output();
+    const int n_case = std::atoi(tqr::test::read_bytes(r.file("CW_KEKKA.DAT")).c_str());
     char name[32];
     std::snprintf(name, sizeof name, "CW_%02dSYM.PDT", n_case + 10);
-    const auto doc = r.doc(name);
+    // Four studied tides with crest and trough, and the earthquake pair:
+    // 4 x 2 + 2 = 10 cases, so the chapter is CW_20SYM.
+    EXPECT_STREQ(name, "CW_20SYM.PDT");
+    const auto names = report_test::pdt_names(r.folder().path());
+    ASSERT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    const auto doc = report_test::read_lines(r.file(name));
     ASSERT_GE(doc.size(), 8u);
     EXPECT_EQ(doc[7].rfind(u8s(u8"$M1 〔前 杭〕"), 0), 0u) << doc[7];
     // Rnf,max = (Σ2・Nsi・Li + Σqui・Li/2) x U over the printed zone rows,

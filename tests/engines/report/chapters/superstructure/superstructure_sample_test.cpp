@@ -14,14 +14,48 @@ namespace {
 using report_test::SampleRun;
 using tqr::test::u8s;
 
+// The rigid-body check's numbers follow from those printed beside them:
+// I = b h^3 / 12 and G = 6 E I / (Kv t^3) with E printed in 10^6 kN/m2, and
+// the limit n / 1.5 for two piles. G is recomputed with I from b and h
+// (the printed I, rounded to 0.001 m4, moves G in its third decimal).
+// SAMPLE by hand: 2.5 x 2.8^3 / 12 = 4.5733; 6 x 25.0e6 x 4.5733 /
+// (522719.35 x 3.6^3) = 28.129; 2 / 1.5 = 1.333.
+void check_rigid_body_page(const std::vector<std::string>& doc) {
+    ASSERT_GE(doc.size(), 23u);
+    EXPECT_EQ(doc[0], u8s(u8"上部工剛体チェック"));
+    EXPECT_EQ(doc[3], "$1  CW_GTC0.PFM");
+    auto v = [&doc](int k) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%02d  ", k);
+        for (const auto& l : doc)
+            if (l.rfind(key, 0) == 0) return std::atof(l.c_str() + 4);
+        ADD_FAILURE() << "slot " << k << " missing";
+        return 0.0;
+    };
+    const double b = v(0), h = v(1), e = v(3) * 1e6, kv = v(4), t = v(5);
+    const double i = b * h * h * h / 12.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "02  %7.3f", i);
+    EXPECT_NE(std::find(doc.begin(), doc.end(), text), doc.end()) << text;
+    ASSERT_GT(kv * t, 0.0);
+    const double g = 6.0 * e * i / (kv * t * t * t);
+    std::snprintf(text, sizeof text, "06  %8.3f", g);
+    EXPECT_NE(std::find(doc.begin(), doc.end(), text), doc.end()) << text;
+    EXPECT_NEAR(v(7), 2.0 / 1.5, 0.0005);
+    const bool ok = v(6) > v(7);
+    EXPECT_NE(std::find(doc.begin(), doc.end(), ok ? u8s(u8"08  ＞ ") : u8s(u8"08  ≦ ")), doc.end());
+    EXPECT_NE(std::find(doc.begin(), doc.end(), ok ? "09  OK " : "09  OUT"), doc.end());
+}
+
 TEST(SuperstructureSamples, WeightChapterAlwaysCurtainWallOnlyForTheCurtainType) {
     struct Case {
         const char* sample;
         bool curtain;
+        bool rigid;  // the rigid-body check: curtain type, two rows, displacement method
     };
-    for (const Case& c : {Case{"SAMPLE.pxn", true}, Case{"KURODA.pxn", true}, Case{"HSECTION.pxn", true},
-                          Case{"SOIHA.pxn", true}, Case{"FRAME.pxn", true},
-                          Case{"CHANG.pxn", false}}) {
+    for (const Case& c : {Case{"SAMPLE.pxn", true, true}, Case{"KURODA.pxn", true, false},
+                          Case{"HSECTION.pxn", true, false}, Case{"SOIHA.pxn", true, false},
+                          Case{"FRAME.pxn", true, false}, Case{"CHANG.pxn", false, false}}) {
         SCOPED_TRACE(c.sample);
         SampleRun run(c.sample);
         ASSERT_EQ(run.exit_code(), 0) << run.output();
@@ -29,6 +63,9 @@ TEST(SuperstructureSamples, WeightChapterAlwaysCurtainWallOnlyForTheCurtainType)
         auto listed = [&names](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
         ASSERT_TRUE(listed("CW_04BLK.PDT"));
         EXPECT_EQ(listed("CW_05DMV.PDT"), c.curtain);
+        EXPECT_EQ(listed("CW_31GTC.PDT"), c.rigid);
+        EXPECT_TRUE(tqr::test::exists(run.file("CW_GTC0.PFM")));
+        if (c.rigid) check_rigid_body_page(report_test::read_lines(run.file("CW_31GTC.PDT")));
         const auto blk = report_test::read_lines(run.file("CW_04BLK.PDT"));
         ASSERT_FALSE(blk.empty());
         EXPECT_EQ(blk[0], u8s(u8"壁体重量の算定"));
