@@ -430,18 +430,18 @@ void SampleReport::each_step_writes_its_files() {
     }
 }
 
-TEST_P(SampleReport, DocumentsTemplatesAndResultFiles) {
+// One test per sample, so that the sample is calculated once: the viewer
+// looks at the report as the run left it, before the later checks write
+// the report again and take result files away.
+TEST_P(SampleReport, WholeReport) {
+    viewer_lays_out_without_a_note();
+    pdf_holds_the_titles_in_order();
     documents_of_the_table();
     templates_one_file_per_name();
     each_step_writes_its_files();
     second_report_writes_the_same_templates();
     missing_result_files_stop_the_report();
     without_embedment_records();
-}
-
-TEST_P(SampleReport, ViewerLaysOutAndExportsInOrder) {
-    viewer_lays_out_without_a_note();
-    pdf_holds_the_titles_in_order();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleReport,
