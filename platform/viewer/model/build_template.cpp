@@ -7,9 +7,10 @@
 // of the page text next to the field, and only then is drawn narrower to
 // fit, with a note on the element naming the slot and the value, since a cut
 // number on a report would read as a wrong one. The one exception is a slot
-// that a text page shows more than once with different widths: its narrower
-// fields show only as much of the value as they hold (a page may show the
-// start of a longer expression there), its widest field the whole value.
+// that a text page shows more than once with different widths: a value too
+// wide for a narrower field shows there its first words that fit (a page
+// may show the start of a longer expression there, cut only at a blank),
+// and the whole value in the widest field.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -106,15 +107,19 @@ SlotWidths widest_fields(const Template& t) {
     return widest;
 }
 
-// The value's first `width` columns, whole characters only.
-std::string first_columns(const std::string& value, int width) {
-    size_t end = 0;
+// The value's start that a narrower field of its slot shows: its first
+// words that fit into `width` columns, cut only before a blank so that no
+// number is ever shortened ("" when its first word alone is too wide).
+std::string first_words(const std::string& value, int width) {
+    size_t end = 0, cut = 0;
     while (end < value.size()) {
         const size_t next = end + char_len(value, end);
         if (text_width(value.substr(0, next)) > width) break;
         end = next;
+        if (end < value.size() && value[end] == ' ' && value[end - 1] != ' ') cut = end;
     }
-    return value.substr(0, end);
+    if (end == value.size()) cut = end;
+    return value.substr(0, cut);
 }
 
 // Blank columns at the end of the page text before a field that a wider
@@ -184,8 +189,9 @@ void text_line(const Template& t, const SlotWidths& widest, const std::string& l
             const std::string& value = value_of(values, slot);
             Fitted f = fit_field(value, width);
             int left = 0, push = 0;
-            if (width < widest.at(slot)) {
-                f = Fitted{first_columns(value, width)};
+            const std::string start = f.overflow && width < widest.at(slot) ? first_words(value, width) : "";
+            if (!start.empty()) {
+                f = Fitted{start};
             } else if (f.overflow) {
                 const int needed = text_width(f.text) - width;
                 const int take = std::min(needed, blanks_before(lit, lit_col == 0));

@@ -180,15 +180,46 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
     for (const Item& item : p.items)
         if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "123456789") {
             ++whole;
-            EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, 11 * COLUMN);
+            if (t->x == 4 * COLUMN) {
+                EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, 11 * COLUMN);
+            } else {
+                // The same slot again at the line's end, in its narrower field:
+                // a number is never cut to fit, it takes the blank before it
+                // and runs on.
+                EXPECT_DOUBLE_EQ(t->x, 16 * COLUMN);
+                EXPECT_DOUBLE_EQ(t->cw, 100.0);
+            }
         }
-    EXPECT_EQ(whole, 1);  // whole in the slot's widest field only
-    // The same slot again in a narrower field shows as much as that holds.
-    const TextItem* start = find_text(p, "123");
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->x, 17 * COLUMN);
-    EXPECT_EQ(start->y, y1);
-    EXPECT_DOUBLE_EQ(start->cw, 100.0);
+    EXPECT_EQ(whole, 2);
+}
+
+// A slot shown twice with different widths: the narrower field holds the
+// value's first words (the length of an embedment, "L = 15.976 m"), the
+// wider one the whole expression; a value with no blank to cut at is shown
+// whole in both, never shortened to a wrong number.
+TEST_F(Layout, ANarrowerFieldOfASlotShownTwiceHoldsTheValuesFirstWords) {
+    put(f, "NE.PFM", {"NE.PFM", "2", "  L  = $03^^^^^ m", "  EL = $01^^^^^ -$03^^^^^^^^^^^^^^^^^^^^"});
+    put(f, "CW_01A.PDT", doc("a", {"$0  NE.PFM", "01     2.000", "03    15.976 =  -13.976 m"}));
+    Report r = run();
+    const Page& p = r.pages[0];
+    const double y1 = BODY_TOP + LINE, y2 = BODY_TOP + 2 * LINE;
+    const TextItem* l = find_text(p, "15.976");
+    ASSERT_TRUE(l);
+    EXPECT_DOUBLE_EQ(l->x, 9 * COLUMN);  // "  15.976" of the eight columns from 7
+    EXPECT_DOUBLE_EQ(l->y, y1);
+    EXPECT_DOUBLE_EQ(l->cw, 100.0);
+    EXPECT_DOUBLE_EQ(find_text(p, "m")->x, 16 * COLUMN);
+    const TextItem* el = find_text(p, "-13.976");
+    ASSERT_TRUE(el);
+    EXPECT_DOUBLE_EQ(el->y, y2);
+    for (const Block& b : p.blocks) EXPECT_NE(b.kind, BlockKind::Note) << b.name;
+
+    put(f, "CW_01A.PDT", doc("a", {"$0  NE.PFM", "01     2.000", "03  12345.678"}));
+    Report n = run();
+    int shown = 0;
+    for (const Item& item : n.pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "12345.678") ++shown;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(Layout, TableCellsAlignInTheirBoxesWithTheirRules) {
