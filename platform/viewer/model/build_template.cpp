@@ -3,11 +3,18 @@
 // its value in the field of its code and "^" marks; a table cell shows its
 // text aligned in the width of the cell (and of the cells joined to it),
 // with the rules its border code asks for. A value is never cut: one wider
-// than its field loses the blanks around it first and is then drawn
-// narrower to fit the field, and the element gets a note naming the slot
-// and the value, since a cut number on a report would read as a wrong one.
+// than its field loses the blanks around it first, then takes blank columns
+// of the page text next to the field, and only then is drawn narrower to
+// fit, with a note on the element naming the slot and the value, since a cut
+// number on a report would read as a wrong one. The one exception is a slot
+// that a text page shows more than once with different widths: a value too
+// wide for a narrower field shows there its first words that fit (a page
+// may show the start of a longer expression there, cut only at a blank),
+// and the whole value in the widest field.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 
 #include "vw_files.h"
 #include "vw_model.h"
@@ -80,26 +87,136 @@ Fitted fit_field(const std::string& value, int width) {
     return f;
 }
 
-void text_line(const Template& t, const std::string& line, const std::map<int, std::string>& values, int index,
-               Element* e) {
+// The widest field of each slot on a text page.
+using SlotWidths = std::map<int, int>;
+
+SlotWidths widest_fields(const Template& t) {
+    SlotWidths widest;
+    for (const std::string& line : t.lines)
+        for (size_t i = 0; i < line.size();) {
+            int slot = 0;
+            if (slot_at(line, i, &slot)) {
+                const size_t j = marks_end(line, i + 3);
+                int& w = widest[slot];
+                w = std::max(w, static_cast<int>(j - i));
+                i = j;
+                continue;
+            }
+            i += char_len(line, i);
+        }
+    return widest;
+}
+
+// The value's start that a narrower field of its slot shows: its first
+// words that fit into `width` columns, cut only before a blank so that no
+// number is ever shortened ("" when its first word alone is too wide).
+std::string first_words(const std::string& value, int width) {
+    size_t end = 0, cut = 0;
+    while (end < value.size()) {
+        const size_t next = end + char_len(value, end);
+        if (text_width(value.substr(0, next)) > width) break;
+        end = next;
+        if (end < value.size() && value[end] == ' ' && value[end - 1] != ' ') cut = end;
+    }
+    if (end == value.size()) cut = end;
+    return value.substr(0, cut);
+}
+
+// Blank columns at the end of the page text before a field that a wider
+// value may take: all but one after any text of the line, so that the value
+// never touches what stands before it.
+int blanks_before(const std::string& lit, bool line_start) {
+    int blanks = 0;
+    bool text = !line_start;
+    for (size_t i = 0; i < lit.size();) {
+        const int n = char_len(lit, i);
+        if (n == 1 && lit[i] == ' ') {
+            ++blanks;
+        } else {
+            blanks = 0;
+            text = true;
+        }
+        i += n;
+    }
+    return text ? std::max(0, blanks - 1) : blanks;
+}
+
+// How far the rest of the line from `j` can move right without losing its
+// place further on: every run of blanks gives all but one of its columns,
+// and nothing need move when only blanks follow.
+int room_after(const std::string& line, size_t j) {
+    int room = 0, run = 0;
+    bool more_text = false;
+    for (size_t i = j; i < line.size();) {
+        int slot = 0;
+        if (slot_at(line, i, &slot)) {
+            room += std::max(0, run - 1);
+            run = 0;
+            more_text = true;
+            i = marks_end(line, i + 3);
+            continue;
+        }
+        if (line[i] == ' ') {
+            ++run;
+            ++i;
+            continue;
+        }
+        room += std::max(0, run - 1);
+        run = 0;
+        more_text = true;
+        i += char_len(line, i);
+    }
+    return more_text ? room : std::numeric_limits<int>::max();
+}
+
+// A text line: page text and fields. A value wider than its field (without
+// its blanks) first takes the blank columns before the field, then pushes
+// the rest of the line right; the next runs of blanks give the columns back,
+// so the texts further on keep their places. Only a value that even so has
+// no room is drawn narrower and noted.
+void text_line(const Template& t, const SlotWidths& widest, const std::string& line,
+               const std::map<int, std::string>& values, int index, Element* e) {
     std::vector<Placed>* out = &e->items;
     const double y = (index + 1) * LINE;
     std::string lit;
     int lit_col = 0;
+    int owed = 0;  // columns the rest of the line is pushed right by
     for (size_t i = 0; i < line.size();) {
         int slot = 0;
         if (slot_at(line, i, &slot)) {
-            text_runs(lit, lit_col * COLUMN, y, TextStyle::Normal, -1, out, index);
-            const int col = lit_col + text_width(lit);
             const size_t j = marks_end(line, i + 3);
             const int width = static_cast<int>(j - i);
             const std::string& value = value_of(values, slot);
-            const Fitted f = fit_field(value, width);
+            Fitted f = fit_field(value, width);
+            int left = 0, push = 0;
+            const std::string start = f.overflow && width < widest.at(slot) ? first_words(value, width) : "";
+            if (!start.empty()) {
+                f = Fitted{start};
+            } else if (f.overflow) {
+                const int needed = text_width(f.text) - width;
+                const int take = std::min(needed, blanks_before(lit, lit_col == 0));
+                if (owed + needed - take <= room_after(line, j)) {
+                    left = take;
+                    push = needed - take;
+                    f.squeeze = 1.0;
+                    f.overflow = false;
+                    lit.erase(lit.size() - left);
+                }
+            }
+            text_runs(lit, lit_col * COLUMN, y, TextStyle::Normal, -1, out, index);
+            const int col = lit_col + text_width(lit);
             text_runs(f.text, col * COLUMN, y, TextStyle::Normal, -1, out, index, f.squeeze);
             if (f.overflow) e->notes.push_back(overflow_note(t, slot, value, width));
+            owed += push;
             lit.clear();
-            lit_col = col + width;
+            lit_col = col + left + width + push;
             i = j;
+            continue;
+        }
+        // A blank after a blank gives back a column the line owes.
+        if (owed > 0 && line[i] == ' ' && !lit.empty() && lit.back() == ' ') {
+            --owed;
+            ++i;
             continue;
         }
         const int n = char_len(line, i);
@@ -183,16 +300,25 @@ void table_row(const Template& t, const TableRow& row, const std::map<int, std::
         double off = 0;
         int slot = -1;
         const std::string filled = fill_cell(at(row.cells, s, none), values, &slot);
-        const Fitted f = aligned(filled, align, w, &off);
+        std::string b = at(row.border, s, no_rules);
+        if (b == "@") b = no_rules;
+        const std::string diag = b.size() == 6 ? b.substr(0, 2) : "00";
+        const std::string r = b.substr(b.size() - 4);
+
+        Fitted f = aligned(filled, align, w, &off);
+        // A text across the whole row with no rule at either side (a line of
+        // text under a table) may stand out past the table's edges.
+        if (f.overflow && s == 0 && e + 1 == t.columns && r[0] == '0' && r[2] == '0') {
+            const int tw = text_width(f.text);
+            off = align == "1" ? w - tw : align == "3" ? (w - tw) / 2.0 : 0;
+            f.squeeze = 1.0;
+            f.overflow = false;
+        }
         text_runs(f.text, x[s] + off * COLUMN, bottom, TextStyle::Normal, -1, out, index, f.squeeze);
         // A fixed text too wide is the template's own and shows as it is
         // drawn; a value too wide is the document's and gets its note.
         if (f.overflow && slot >= 0) el->notes.push_back(overflow_note(t, slot, filled, w));
 
-        std::string b = at(row.border, s, no_rules);
-        if (b == "@") b = no_rules;
-        const std::string diag = b.size() == 6 ? b.substr(0, 2) : "00";
-        const std::string r = b.substr(b.size() - 4);
         if (r[0] == '1') rule(out, index, x[s], top, x[s], bottom);
         if (r[1] == '1') rule(out, index, x[s], bottom, x[e + 1], bottom);
         if (r[2] == '1') rule(out, index, x[e + 1], top, x[e + 1], bottom);
@@ -225,7 +351,8 @@ Element build_template(const Template& t, const std::map<int, std::string>& valu
         for (int r = 0; r < t.rows; ++r) table_row(t, t.table_rows[r], values, r, &e);
     } else {
         e.lines = static_cast<int>(t.lines.size());
-        for (int i = 0; i < e.lines; ++i) text_line(t, t.lines[i], values, i, &e);
+        const SlotWidths widest = widest_fields(t);
+        for (int i = 0; i < e.lines; ++i) text_line(t, widest, t.lines[i], values, i, &e);
     }
     return e;
 }

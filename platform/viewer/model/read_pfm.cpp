@@ -3,7 +3,8 @@
 // A text page may declare more lines than the file holds (the rest are
 // empty lines); a table row may hold fewer cells than columns (the rest are
 // empty); a row template may end with one further border line, which adds
-// its rules to the last row.
+// its rules to the last row. Rows listed past the declared count are not
+// shown.
 #include "vw_files.h"
 #include "vw_model.h"
 
@@ -123,6 +124,11 @@ void read_table(Reader& r) {
         }
         ++next;
     }
+    // A writer may list rows for the largest case and declare only the rows
+    // this run fills: whole rows past the declared ones (align, cells and
+    // border lines, then perhaps a closing border) are not shown.
+    while (next + 2 < size && !border_line(r.lines[next]) && border_line(r.lines[next + 2])) next += 3;
+    if (next < size && next + 1 == size && border_line(r.lines[next])) ++next;
     if (next < size) r.note(next + 1, "表の行のあとに余分な行があります");
 }
 

@@ -157,15 +157,17 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
         EXPECT_EQ(t->y, c.y) << c.text;
         EXPECT_EQ(t->shift, c.shift) << c.text;
     }
-    // Values wider than their fields are shown whole, narrowed into them:
-    // "$00^^^^" is seven columns, "$00" and "$02" three.
+    // Values wider than their fields are shown whole: "$00^^^^" is seven
+    // columns, "$00" and "$02" three. "123456789" has no blanks to take
+    // beside its field and is narrowed into it; "あいう" takes the two
+    // blanks before its field and one of the two after it.
     struct Squeezed {
         const char* text;
         double x, y, cw;
     };
     const Squeezed squeezed[] = {
         {"123456789", 4 * COLUMN, y1, 100.0 * 7 / 9},
-        {"あいう", 2 * COLUMN, y2, 100.0 * 3 / 6},
+        {"あいう", 0, y2, 100.0},
     };
     for (const Squeezed& c : squeezed) {
         const TextItem* t = find_text(p, c.text);
@@ -178,9 +180,46 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
     for (const Item& item : p.items)
         if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "123456789") {
             ++whole;
-            EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, t->x == 4 * COLUMN ? 11 * COLUMN : 20 * COLUMN);
+            if (t->x == 4 * COLUMN) {
+                EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, 11 * COLUMN);
+            } else {
+                // The same slot again at the line's end, in its narrower field:
+                // a number is never cut to fit, it takes the blank before it
+                // and runs on.
+                EXPECT_DOUBLE_EQ(t->x, 16 * COLUMN);
+                EXPECT_DOUBLE_EQ(t->cw, 100.0);
+            }
         }
-    EXPECT_EQ(whole, 2);  // the same slot again, in its own field
+    EXPECT_EQ(whole, 2);
+}
+
+// A slot shown twice with different widths: the narrower field holds the
+// value's first words (the length of an embedment, "L = 15.976 m"), the
+// wider one the whole expression; a value with no blank to cut at is shown
+// whole in both, never shortened to a wrong number.
+TEST_F(Layout, ANarrowerFieldOfASlotShownTwiceHoldsTheValuesFirstWords) {
+    put(f, "NE.PFM", {"NE.PFM", "2", "  L  = $03^^^^^ m", "  EL = $01^^^^^ -$03^^^^^^^^^^^^^^^^^^^^"});
+    put(f, "CW_01A.PDT", doc("a", {"$0  NE.PFM", "01     2.000", "03    15.976 =  -13.976 m"}));
+    Report r = run();
+    const Page& p = r.pages[0];
+    const double y1 = BODY_TOP + LINE, y2 = BODY_TOP + 2 * LINE;
+    const TextItem* l = find_text(p, "15.976");
+    ASSERT_TRUE(l);
+    EXPECT_DOUBLE_EQ(l->x, 9 * COLUMN);  // "  15.976" of the eight columns from 7
+    EXPECT_DOUBLE_EQ(l->y, y1);
+    EXPECT_DOUBLE_EQ(l->cw, 100.0);
+    EXPECT_DOUBLE_EQ(find_text(p, "m")->x, 16 * COLUMN);
+    const TextItem* el = find_text(p, "-13.976");
+    ASSERT_TRUE(el);
+    EXPECT_DOUBLE_EQ(el->y, y2);
+    for (const Block& b : p.blocks) EXPECT_NE(b.kind, BlockKind::Note) << b.name;
+
+    put(f, "CW_01A.PDT", doc("a", {"$0  NE.PFM", "01     2.000", "03  12345.678"}));
+    Report n = run();
+    int shown = 0;
+    for (const Item& item : n.pages[0].items)
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "12345.678") ++shown;
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(Layout, TableCellsAlignInTheirBoxesWithTheirRules) {
@@ -375,6 +414,63 @@ TEST_F(Layout, AValueWiderThanItsFieldIsShownWholeAndNoted) {
         const auto notes = notes_of(p);
         ASSERT_EQ(notes.size(), c.note ? 1u : 0u) << c.value;
         if (c.note) EXPECT_EQ(notes[0], std::string("OVT.PFM $00: 値「") + c.value + "」が欄の幅(8桁)を超えています");
+    }
+}
+
+// A number one or two columns wider than its field (a pile-head
+// displacement of over a metre in "%7.3f" for seven columns, a vertical
+// force of over 1000 kN in "%8.3f" for eight) is shown whole at its own
+// size: it takes the blanks before its field, keeping one after the text,
+// or else pushes the rest of the line right, whose next run of blanks gives
+// the columns back.
+TEST_F(Layout, AWiderValueTakesTheBlanksNextToItsField) {
+    put(f, "KM.PFM", {"KM.PFM", "2", "  変位       $01^^^^  (cm)", "  M = $07^^^^^ x $12^^^^^      T $10^^ (kN)"});
+    put(f, "CW_01A.PDT", doc("a", {"$0  KM.PFM", "01  -114.861", "07  -1373.100", "12  ( 0.123)", "10  -169"}));
+    Report r = run();
+    const Page& p = r.pages[0];
+    struct Case {
+        const char* text;
+        double x;  // columns
+    };
+    const Case cases[] = {
+        {"-114.861", 12},  // the field starts at 13: one blank taken, one left after "変位"
+        {"(cm)", 22},      // in its place
+        {"-1373.100", 6},  // the field's own start, one column past its end
+        {"x", 16},         // pushed one column right
+        {"(", 18},         // the value of $12 with it
+        {"T", 31},         // the blanks gave the column back
+        {"-169", 33},
+    };
+    for (const Case& c : cases) {
+        const TextItem* t = find_text(p, c.text);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_DOUBLE_EQ(t->x, c.x * COLUMN) << c.text;
+        EXPECT_DOUBLE_EQ(t->cw, 100.0) << c.text;  // at its own size
+    }
+    for (const Block& b : p.blocks) EXPECT_NE(b.kind, BlockKind::Note) << b.name;
+}
+
+// A text that spans the whole row of a table without rules at its sides
+// (a correction formula under a table) may stand out past the table's edges.
+TEST_F(Layout, AWholeRowTextWithoutSideRulesStandsOutOfTheTable) {
+    put(f, "KB.PFM", {"KB.PFM", "1,2,0", "4,6", "3,@", "$10,@", "0000,@"});
+    put(f, "KR.PFM", {"KR.PFM", "1,2,0", "4,6", "3,@", "$10,@", "1111,@"});
+    for (const char* name : {"KB.PFM", "KR.PFM"}) {
+        put(f, "CW_01A.PDT", doc("a", {std::string("$0  ") + name, "10  abcdefghijkl"}));
+        Report r = run();
+        const Page& p = r.pages[0];
+        const TextItem* t = find_text(p, "abcdefghijkl");
+        ASSERT_TRUE(t) << name;
+        int notes = 0;
+        for (const Block& b : p.blocks) notes += b.kind == BlockKind::Note;
+        if (std::string(name) == "KB.PFM") {
+            EXPECT_DOUBLE_EQ(t->x, TABLE_LEFT - COLUMN) << name;  // centred on the ten columns
+            EXPECT_DOUBLE_EQ(t->cw, 100.0);
+            EXPECT_EQ(notes, 0);
+        } else {
+            EXPECT_LT(t->cw, 100.0);  // inside its box, narrowed and noted
+            EXPECT_EQ(notes, 1);
+        }
     }
 }
 

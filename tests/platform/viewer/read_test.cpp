@@ -124,6 +124,18 @@ TEST(ReadPfm, TableRowsCellsAndTheFurtherBorderLine) {
     EXPECT_EQ(b.table_rows[0].align[1], "2");
     EXPECT_EQ(b.table_rows[0].border[1], "0000");
 
+    // A writer that lists the rows of its largest case and declares the
+    // rows this run fills: the further rows (and their closing border) are
+    // not shown and are no fault; a line that is no row still is.
+    put(f, "MORE.PFM", {"MORE.PFM", "2,2,0", "10,10", "3,3", "D,l", "1111,1111", "1,1", "$50,$01", "1111,1111",
+                        "1,1", "$51,$11", "1111,1111", "1111,1111"});
+    Template more = read_pfm(f.path(), "MORE.PFM");
+    EXPECT_EQ(more.table_rows.size(), 2u);
+    EXPECT_TRUE(more.notes.empty()) << more.notes[0];
+    put(f, "MOREJ.PFM", {"MOREJ.PFM", "1,2,0", "10,10", "3,3", "D,l", "1111,1111", "1,1", "$50,$01", "1111,1111",
+                         "junk"});
+    EXPECT_EQ(read_pfm(f.path(), "MOREJ.PFM").notes.size(), 1u);
+
     put(f, "SHORT.PFM", {"SHORT.PFM", "3,2,0", "10,10", "1,1", "a,b", "1111,1111"});
     Template s = read_pfm(f.path(), "SHORT.PFM");
     EXPECT_EQ(s.table_rows.size(), 3u);

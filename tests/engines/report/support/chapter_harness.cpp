@@ -48,6 +48,11 @@ SampleRun::SampleRun(const std::string& sample) : folder_(std::make_unique<tqr::
     run_ = folder_->run("tqr_run", {doc});
 }
 
+tqr::test::ProgramFolder::Run SampleRun::run_program(const std::string& name, const std::vector<std::string>& args) {
+    if (!tqr::test::exists(folder_->file(name))) folder_->add_program(name);
+    return folder_->run(name, args);
+}
+
 namespace {
 
 std::vector<std::string> split_lines(const std::string& cp932, const std::string& what, bool to_utf8) {

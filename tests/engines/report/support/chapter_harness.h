@@ -24,6 +24,9 @@ public:
     int exit_code() const { return run_.exit_code; }
     // stdout and stderr of the run, for failure messages.
     std::string output() const { return run_.out + run_.err; }
+    // Runs a program of the build in the run's folder, copied in first when
+    // the run itself had no need of it (the viewer).
+    tqr::test::ProgramFolder::Run run_program(const std::string& name, const std::vector<std::string>& args = {});
 
 private:
     std::unique_ptr<tqr::test::ProgramFolder> folder_;
