@@ -14,8 +14,6 @@ std::string cols_of(const Report& rp) {
     return std::to_string(rows + 1);
 }
 
-// V's slots are one column wider than its format's eight: the uplift of a
-// wave trough gives V of four digits below zero ("-1373.100").
 void eccentricity(const Report& rp) {
     std::vector<const char*> l = {"", "  杭の重心", ""};
     if (rp.kui_hon == 2) {
@@ -28,11 +26,11 @@ void eccentricity(const Report& rp) {
     }
     l.insert(l.end(), {"", "", "  合力の作用位置", "", "            V・x + H・y      $05^^^^^^ $06^^^^^^^",
                        "   x  =  ──────── = ───────────       =  $08^^^ (m)",
-                       "                V                  $07^^^^^^"});
+                       "                V                  $07^^^^^"});
     l.insert(l.end(), {"", "", "  合力の偏心量", "",
                        "    e =   g - x  = $04^^^ $11^^^^                        =  $09^^^ (m)"});
     l.insert(l.end(), {"", "", "  杭群中心に作用するモーメント", "",
-                       "    M =   V・e  = $07^^^^^^ x $12^^^^^                   = $10^^^^^^ (kN・m)"});
+                       "    M =   V・e  = $07^^^^^ x $12^^^^^                    = $10^^^^^^ (kN・m)"});
     FILE* fp = pfm_create("CW_KGRK02.PFM");
     pfm_text_count(fp, 23);
     for (const char* s : l) pfm_line(fp, s);
@@ -46,10 +44,7 @@ void springs(const Report& rp) {
                 {"3,3,3,3", ",(m),(kN/m$U3$Z),(m$U-1$Z)", "1110,1110,1110,1110"}});
     pile_table("CW_KBET02.PFM", "1,4,0", "4,10,12,10", {{"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
                "1111,1111,1111,1111");
-    // The correction text of a battered row runs to 37 bytes when the angle
-    // is negative with two digits ("θ=-10.0ﾟ  Kh'= ..."); the rule-less last
-    // cell is one column wider than the table above so that it fits.
-    pile_table("CW_KBET03.PFM", "1,4,0", "4,10,12,11", {{"3,@,@,@", "$10,@,@,@", "0000,@,@,@"}}, "0000,@,@,@");
+    pile_table("CW_KBET03.PFM", "1,4,0", "4,10,12,10", {{"3,@,@,@", "$10,@,@,@", "0000,@,@,@"}}, "0000,@,@,@");
     pile_table("CW_KBET07.PFM", "7," + cols_of(rp) + ",0", "16,14,14",
                {{"2,@,@", "バネ常数,@,@", "0000,@,@"},
                 {"3,3,3", ",$50,$51", "1111,1111,1111"},

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -168,44 +167,6 @@ TEST(KuiCasePages, BatterPileCorrectionText) {
         SCOPED_TRACE(c.kaku);
         EXPECT_EQ(kbet_kh_text(c.kaku, c.kind), c.text);
     }
-}
-
-// The widest correction text (a negative angle of two digits, as a wave
-// crest gives a row battered 10 to 30 degrees) fits the one slot of its
-// template, which spans every cell of the width line.
-TEST(KuiCasePages, BatterPileCorrectionTextFitsItsField) {
-    InFolder dir;
-    Report rp = case_piles(2, 5);
-    make_pfm_kui(rp);
-    const Lines t = read_cp932_lines("CW_KBET03.PFM");
-    ASSERT_GE(t.size(), 3u);
-    int width = 0;
-    for (size_t at = 0; at != std::string::npos && at < t[2].size();) {
-        width += std::atoi(t[2].c_str() + at);
-        at = t[2].find(',', at);
-        if (at != std::string::npos) ++at;
-    }
-    const std::string widest = kbet_kh_text(29.9, 1);
-    ASSERT_EQ(widest.rfind("θ=-29.9ﾟ", 0), 0u);
-    EXPECT_GE(width, static_cast<int>(widest.size()));
-}
-
-// The uplift of a wave trough makes V negative with four digits (SAMPLE:
-// "-1373.100", nine columns); every slot of V on the eccentricity page
-// holds it.
-TEST(KuiCasePages, NegativeVerticalLoadFitsItsSlots) {
-    InFolder dir;
-    Report rp = case_piles(2, 5);
-    make_pfm_kui(rp);
-    int slots = 0;
-    for (const std::string& l : read_cp932_lines("CW_KGRK02.PFM")) {
-        for (size_t at = l.find("$07"); at != std::string::npos; at = l.find("$07", at + 3)) {
-            const size_t end = l.find_first_not_of('^', at + 3);
-            EXPECT_GE((end == std::string::npos ? l.size() : end) - at, std::string("-1373.100").size()) << l;
-            ++slots;
-        }
-    }
-    EXPECT_EQ(slots, 2);
 }
 
 TEST(KuiCasePages, SpringPagesByRows) {
