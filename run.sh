@@ -29,4 +29,5 @@ if [ $status -ne 0 ]; then
   echo "the calculation run stopped before its end (see the message above)"
 fi
 echo "results are in $BIN"
+echo "window: build/bin/TQR_Win"
 exit $status

@@ -3,7 +3,8 @@
 # tqr_win_shots (release) and writes the main window on every screen and
 # inner tab and every small window into docs/screens/, offscreen, with the
 # document's schematic (schematic.png; the documentation's is that of
-# samples/SAMPLE.pxn) and that of the free-standing sample CSTYPE.pxn.
+# samples/SAMPLE.pxn), and screens 1, 5 and 9 of the free-standing, the
+# H-section and the two-row H-section samples under their own names.
 # Usage: scripts/screenshots.sh [document]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -14,10 +15,16 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/n
 cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help || exit 1
 mkdir -p "$ROOT/docs/screens"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" ${DOC:+"$DOC"} || exit 1
-FREE=$(mktemp -d)
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$FREE" "$ROOT/samples/CSTYPE.pxn" > /dev/null 2>&1 &&
-  cp "$FREE/schematic.png" "$ROOT/docs/screens/schematic-free-standing.png"
-status=$?
-rm -rf "$FREE"
-[ $status -eq 0 ] || exit 1
+# Pictures of other samples under their own names: shots SAMPLE SUFFIX PICTURE...
+shots() {
+  local doc=$1 suffix=$2 tmp
+  shift 2
+  tmp=$(mktemp -d)
+  QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$tmp" "$ROOT/samples/$doc" > /dev/null 2>&1 || { rm -rf "$tmp"; return 1; }
+  for p in "$@"; do cp "$tmp/$p.png" "$ROOT/docs/screens/$p-$suffix.png" || { rm -rf "$tmp"; return 1; }; done
+  rm -rf "$tmp"
+}
+shots CSTYPE.pxn free-standing schematic screen1-tab0 screen5-tab0 || exit 1
+shots HSECTION.pxn hsection screen5-tab0 || exit 1
+shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
 echo "pictures: $ROOT/docs/screens"

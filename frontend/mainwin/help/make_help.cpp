@@ -18,15 +18,13 @@
 #include <vector>
 
 #include "CheckInputs.h"
+#include "Cp932_text.h"
 #include "field_list.h"
 #include "frmMain.h"
-#include "tqr_text.h"
 
 namespace {
 
 QString html(const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char('\r'), QStringLiteral("<br>")); }
-
-QString from_cp932(const std::string& cp932) { return QString::fromStdString(tqr::text::cp932_to_utf8_lossy(cp932)); }
 
 QString page(const QString& title, const QString& body) {
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\"><head><meta charset=\"utf-8\"><title>") + html(title) +
@@ -128,9 +126,9 @@ int main(int argc, char** argv) {
     QString check_links;
     for (const auto& m : File_io::Check_messages()) {
         QString body = QStringLiteral("<p>計算の実行前と保存の前に行う入力チェックで、次のメッセージが表示されます。</p>\n");
-        for (const auto& t : m.texts) body += QStringLiteral("<blockquote>") + html(from_cp932(t)) + QStringLiteral("</blockquote>\n");
-        body += QStringLiteral("<p>確認する画面: ") + html(from_cp932(m.screen)) + QStringLiteral("</p>\n");
-        const QString title = from_cp932(m.title) + QStringLiteral("：") + from_cp932(m.texts.front()).section(QLatin1Char('\r'), 0, 0);
+        for (const auto& t : m.texts) body += QStringLiteral("<blockquote>") + html(tqr::forms::to_qstring(t)) + QStringLiteral("</blockquote>\n");
+        body += QStringLiteral("<p>確認する画面: ") + html(tqr::forms::to_qstring(m.screen)) + QStringLiteral("</p>\n");
+        const QString title = tqr::forms::to_qstring(m.title) + QStringLiteral("：") + tqr::forms::to_qstring(m.texts.front()).section(QLatin1Char('\r'), 0, 0);
         ok &= write(dir + QLatin1Char('/') + check_page_name(m.help_context), page(title, body));
         map[m.help_context] = check_page_name(m.help_context);
         check_links += QStringLiteral("<li><a href=\"") + check_page_name(m.help_context) + QStringLiteral("\">") +
