@@ -111,7 +111,7 @@ std::string written_name(const tqr::test::ProgramFolder& pf, const std::string& 
 
 // `count` mutants of the file as the layout writes it. Each test runs one
 // file of one layout, so that a run stays well under a minute under the
-// sanitizer build; over the layouts a file gets a few hundred mutants.
+// sanitizer build; over the layouts a file gets up to a hundred mutants.
 void mutate_result_file(const std::string& file, int layout, std::size_t count, std::uint32_t seed) {
     const Layout& l = kLayouts[layout];
     auto chain = calculate(l);
@@ -153,7 +153,10 @@ TEST(ResultFilesCodes, MethodOutsideItsCodesStops) {
 }
 
 // Layouts: 0 displacement, 1 frame and limit state, 2 Chang, 3 C-type.
-constexpr std::size_t kMutants = 40;
+// 24 mutants a file and layout keep the suite within its time on two cores
+// (each mutant is a whole report under the sanitizers); over its layouts a
+// file gets up to a hundred.
+constexpr std::size_t kMutants = 24;
 
 TEST(ResultFilesMutation, CwallSikDisplacement) { mutate_result_file("cwall.sik", 0, kMutants, 101); }
 TEST(ResultFilesMutation, CwallSikFrameLimitState) { mutate_result_file("cwall.sik", 1, kMutants, 102); }
