@@ -1,6 +1,7 @@
 // Templates of the per-case pile pages: eccentricity, spring constants,
 // reactions and pile-head forces, moments every metre and stresses. The
 // tables with one column per pile row size themselves by the row count.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -123,33 +124,6 @@ void moments() {
     moment_summary("CW_PMS02.PFM");
 }
 
-struct StressRow {
-    const char* align;
-    const char* cells;
-    const char* border;
-};
-
-// The 17 rows of the stress table below its header.
-const StressRow STRESS_ROWS[17] = {
-    {"3,1,1", "軸方向力               N        (kN),$01 ,$17 ", "1111,1111,1111"},
-    {"3,1,1", "曲げモーメント         M     (kN・m),$02 ,$18 ", "1111,1111,1111"},
-    {"3,1,1", "座屈長                 L        (cm),$03 ,$19 ", "1111,1111,1111"},
-    {"3,1,1", "断面二次半径           r        (cm),$04 ,$20 ", "1111,1111,1111"},
-    {"3,1,1", "L/r                                 ,$05 ,$21 ", "1111,1111,1111"},
-    {"3,1,1", "許容曲げ圧縮応力度    σ$Sba$Z   (N/mm$U2$Z),$06 ,$22 ", "1111,1111,1111"},
-    {"3,1,1", "許容軸方向圧縮応力度  σ$Sca$Z   (N/mm$U2$Z),$07 ,$23 ", "1111,1111,1111"},
-    {"3,1,1", "断面積                 A       (cm$U2$Z),$08 ,$24 ", "1111,1111,1111"},
-    {"3,1,1", "断面係数               Z       (cm$U3$Z),$09 ,$25 ", "1111,1111,1111"},
-    {"3,1,1", "σ   = N / A                 (N/mm$U2$Z),$10 ,$26 ", "1111,1111,1111"},
-    {"3,1,1", "σ$Sbc$Z = M / Z                 (N/mm$U2$Z),$11 ,$27 ", "1111,1111,1111"},
-    {"2,2,2", " 軸方向が圧縮,$12,$28", "1011,1011,1011"},
-    {"3,3,3", "σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z,$13,$29", "1010,1010,1010"},
-    {"3,1,1", ",$14,$30", "1110,1110,1110"},
-    {"2,2,2", " 軸方向が引張, , ", "1011,1011,1011"},
-    {"3,2,2", "| σ$St$Z - σ$Sbt$Z |,$15,$31", "1010,1010,1010"},
-    {"3,1,1", "    許容引張応力度           (N/mm$U2$Z),$16,$32", "1110,1110,1110"},
-};
-
 // The allowable axial compressive stress: a label line, then the formula.
 void formula_page(const char* name, std::initializer_list<const char*> formula) {
     FILE* fp = pfm_create(name);
@@ -165,14 +139,15 @@ void stresses(const Report& rp) {
     pfm_text("CW_KORK10.PFM", {" $00^^^^^^^ $33^^^^^^^ m ～ $34^^^^^^^ m"});
     pfm_text("CW_KORK01.PFM", {("  $00" + std::string(70, '^')).c_str(), ""});
     std::vector<PfmRow> rows = {{"3,3,3", ",$50,$51", "1111,1111,1111"}};
-    for (const StressRow& r : STRESS_ROWS) rows.push_back({r.align, r.cells, r.border});
+    const std::vector<PfmRow>& body = kork_stress_rows();
+    rows.insert(rows.end(), body.begin(), body.end());
     pile_table("CW_KORK08.PFM", "18," + cols_of(rp) + ",1,0", "38,12,12", rows);
     // The single-column variant for the extra sections of one row.
     std::vector<PfmRow> one = {{"3,3", ",$00", "1111,1111,1111"}};
-    for (int i = 0; i < 17; ++i) {
-        PfmRow r{STRESS_ROWS[i].align, STRESS_ROWS[i].cells, STRESS_ROWS[i].border};
-        if (i == 11) r = {"3,2,2", "軸方向が圧縮,$12,$28", STRESS_ROWS[i].border};
-        if (i == 14) r = {"3,2,2", "軸方向が引張, , ", STRESS_ROWS[i].border};
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        PfmRow r = body[i];
+        if (i == 11) r = {"3,2,2", "軸方向が圧縮,$12,$28", body[i].border};
+        if (i == 14) r = {"3,2,2", "軸方向が引張, , ", body[i].border};
         one.push_back(r);
     }
     pile_table("CW_KORK11.PFM", "18,2,1,0", "38,12", one);

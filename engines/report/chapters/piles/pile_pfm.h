@@ -15,3 +15,5 @@ void pile_table(const char* name, const std::string& layout, const char* widths,
                 const char* closing = nullptr);
 // n copies of a code joined by commas ("1010,1010,...").
 std::string repeat_codes(const char* code, int n);
+// The 17 body rows of the pile stress table (below its head row).
+const std::vector<PfmRow>& kork_stress_rows();
