@@ -1,5 +1,5 @@
 // The sheet-pile chapter by Chang's method: the chapter document with the
-// specification, the corrosion-rate figure and the allowable stresses;
+// sheet-pile data, the corrosion-rate figure and the allowable stresses;
 // then one document per load case and the embedment summary.
 #include "sheetpiles.h"
 

@@ -1,5 +1,5 @@
 // The sheet-pile chapter of the C-type and S-type ground methods (kei_sw 3
-// and 4): the chapter document with the specification, the corrosion rates,
+// and 4): the chapter document with the sheet-pile data, the corrosion rates,
 // the allowable stresses and the ground coefficient; then one document per
 // load case and the embedment summary.
 #include "kokn.h"

@@ -1,5 +1,5 @@
 // The opening of the sheet-pile chapter document, the same for every
-// method: title, headings, the specification, the corrosion-rate figure and
+// method: title, headings, the sheet-pile data, the corrosion-rate figure and
 // the allowable stresses.
 #include "sheetpiles.h"
 

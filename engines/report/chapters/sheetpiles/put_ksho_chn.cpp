@@ -1,4 +1,4 @@
-// The sheet-pile specification pages: design conditions, the constants of
+// the sheet-pile data pages: design conditions, the constants of
 // every pile row before corrosion and, layer by layer, after corrosion.
 #include <string>
 
@@ -9,7 +9,7 @@ namespace {
 
 bool any_joint(const Report& rp) { return rp.gaibu.tugite_umu[0] + rp.gaibu.tugite_umu[1] != 0; }
 
-// Rows the records hold: the specification needs kua and kub of each row.
+// Rows the records hold: the data pages need kua and kub of each row.
 int spec_rows(const Report& rp) {
     const int rows = sp_rows(rp);
     if (rows > static_cast<int>(rp.kua.size()) || rows > static_cast<int>(rp.kub.size()))

@@ -67,10 +67,10 @@ const YNeire& sp_y_neire(const YNeireTable& yn, int kcase, int state, int row);
 
 // ---- pages shared by both chapters ---------------------------------------
 
-// The sheet-pile specification: design conditions, constants before
+// The sheet-pile data: design conditions, constants before
 // corrosion and, layer by layer, after corrosion.
 void put_ksho_chn(const Report& rp, FILE* fp);
-// The opening of the chapter document: title, specification, corrosion-rate
+// The opening of the chapter document: title, sheet-pile data, corrosion-rate
 // figure (written here too) and the allowable stresses.
 void put_cyn_open(Report& rp, FILE* fp);
 // Heading of a load case in its per-case document.

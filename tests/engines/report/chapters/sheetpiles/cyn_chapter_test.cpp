@@ -1,5 +1,5 @@
 // The sheet-pile chapter by Chang's method on hand-filled records: the
-// specification column of one row, the choice of the beta page, the
+// data column of one row, the choice of the beta page, the
 // embedment pages of both rules with the comparison of the corrosion
 // states, the 1 m moment table with the ground and the largest moment,
 // the embedment summary with its judgement, the document numbering, and
@@ -92,7 +92,7 @@ Lines doc_of(F&& write) {
     return read_cp932_lines(dir.file("T.PDT"));
 }
 
-TEST(CynChapter, SpecificationOfOneRowWithoutJoint) {
+TEST(CynChapter, DataColumnOfOneRowWithoutJoint) {
     const Report rp = wall();
     const Lines doc = doc_of([&](FILE* fp) { put_ksho_chn(rp, fp); });
     const Lines expected = {

@@ -77,7 +77,7 @@ TEST_F(CynSample, OneDocumentPerCaseAndTheSummary) {
 
 TEST_F(CynSample, LayerBetaFollowsFromThePrintedValues) {
     // beta = (kh D / (4 E I))^(1/4) for every layer row of the embedment
-    // table, with D of the specification (mm) and E of the state's page
+    // table, with D of the data page (mm) and E of the state's page
     // (x 10^6 kN/m2).
     const double d = value(doc("CW_07CYN.PDT"), "CW_KSHO7.PFM", 1) / 1000.0;
     const Lines h = doc("CW_08HAN.PDT");
