@@ -166,7 +166,10 @@ void bare_pile(Block& b) {
     b.line(8, 11, Solid, Kind_below_bed);
 }
 
-// Step 5.3: the heads cut level at the lower top corner.
+// Step 5.3: the heads cut level: the front row at its rear top corner, the
+// rear row at its front top corner (the lower one when the pile leans away
+// from the other row; a front pile leaning to the rear is cut at its higher
+// corner, its axis top moving up along the axis).
 void cut_head(Block& b, int i) {
     auto& P = b.P;
     if (i == 0) {

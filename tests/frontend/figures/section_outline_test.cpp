@@ -191,7 +191,7 @@ TEST(SectionOutline, CurtainWallsOfTypeThreeAndTheOthers) {
     expect_at(m, 4 + 16, {2.6, -3}, "C type 5 P16");
 }
 
-TEST(SectionOutline, HeadCutAtTheLowerTopCorner) {
+TEST(SectionOutline, HeadCutLevelWithTheCornerAwayFromTheNeighbour) {
     // A front pile leaning to the front (tip towards smaller x): its rear top
     // corner P4 is the lower one; the axis top P2 and P3 come down to it.
     Project_input d = two_piles();
@@ -211,6 +211,20 @@ TEST(SectionOutline, HeadCutAtTheLowerTopCorner) {
     EXPECT_LT(uncut.Sec_y[r + 3], uncut.Sec_y[r + 4]);
     EXPECT_NEAR(cut.Sec_y[r + 2], uncut.Sec_y[r + 3], 1e-9);
     EXPECT_NEAR(cut.Sec_y[r + 4], uncut.Sec_y[r + 3], 1e-9);
+
+    // A front pile leaning to the rear is still cut at its rear top corner,
+    // now the higher one: the axis top and P3 move up along their lines.
+    d.Kui_angle = {-10, -10, 0};
+    d.Head_cut = 0;
+    const Section_model back_uncut = build(d);
+    d.Head_cut = 1;
+    const Section_model back_cut = build(d);
+    EXPECT_GT(back_uncut.Sec_y[f + 4], back_uncut.Sec_y[f + 3]);
+    EXPECT_NEAR(back_cut.Sec_y[f + 2], back_uncut.Sec_y[f + 4], 1e-9);
+    EXPECT_NEAR(back_cut.Sec_y[f + 3], back_uncut.Sec_y[f + 4], 1e-9);
+    EXPECT_GT(back_cut.Sec_y[f + 2], back_uncut.Sec_y[f + 2]);
+    const Xy q0 = point(back_cut, f), q1 = point(back_cut, f + 1), q2 = point(back_cut, f + 2);
+    EXPECT_NEAR((q2.x - q0.x) * (q1.y - q0.y) - (q2.y - q0.y) * (q1.x - q0.x), 0, 1e-9);
 
     // Vertical piles: the cut changes nothing.
     d.Kui_angle = {0, 0, 0};

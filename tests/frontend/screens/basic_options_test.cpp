@@ -210,6 +210,24 @@ TEST_F(Basic_options, CurtainTypeTurnsTheFreeStandingMethodsToDisplacement) {
     }
 }
 
+// A curtain-type record naming a method of the free-standing type (Chang's
+// method, the C-type or S-type ground method) is shown as the displacement
+// method and stored as 0.
+TEST_F(Basic_options, CurtainRecordWithAFreeStandingMethodLoadsAsDisplacement) {
+    const Project sample = read_sample(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+    ASSERT_EQ(sample.inp.Struct_type, 0);
+    for (const int16_t code : {2, 3, 4}) {
+        Project record = sample;
+        record.inp.Calc_method = code;
+        load(1, record);
+        EXPECT_TRUE(method(Displacement).Value()) << code;
+        for (int16_t m : {Chang, C_type, S_type, Frame_calc}) EXPECT_FALSE(method(m).Value()) << code << " " << m;
+        EXPECT_TRUE(changed(1)) << code;
+        s->Screen_store(1);
+        EXPECT_EQ(inp().Calc_method, 0) << code;
+    }
+}
+
 // The pile-head moment and horizontal punching-shear checks of the third
 // inner tab: always for the curtain type, for the free-standing type only
 // with the pile methods.
