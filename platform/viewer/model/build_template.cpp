@@ -4,17 +4,20 @@
 // text aligned in the width of the cell (and of the cells joined to it),
 // with the rules its border code asks for. A value is never cut: one wider
 // than its field loses the blanks around it first, then takes blank columns
-// of the page text next to the field, and only then is drawn narrower to
-// fit, with a note on the element naming the slot and the value, since a cut
-// number on a report would read as a wrong one. The one exception is a slot
-// that a text page shows more than once with different widths: a value too
-// wide for a narrower field shows there its first words that fit (a page
-// may show the start of a longer expression there, cut only at a blank),
-// and the whole value in the widest field.
+// of the page text before the field, then pushes the rest of its line right,
+// which the line's next runs of blanks take back so that the texts further
+// on keep their columns; what they cannot take back moves the line's end,
+// which must stay inside the text area of the page. Only a value that even
+// so has no room is drawn narrower to fit, with a note on the element naming
+// the slot and the value, since a cut number on a report would read as a
+// wrong one. The one exception is a slot that a text page shows more than
+// once with different widths: a value too wide for a narrower field shows
+// there its first words that fit (a page may show the start of a longer
+// expression there, cut only at a blank), and the whole value in the widest
+// field.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <limits>
 
 #include "vw_files.h"
 #include "vw_model.h"
@@ -22,6 +25,10 @@
 namespace tqr::viewer {
 
 namespace {
+
+// The columns of a text page's line: it starts at the page's left edge and
+// ends, like the title band above it, at the frame's right edge.
+constexpr int TEXT_COLUMNS = static_cast<int>(TEXT_RIGHT / COLUMN);
 
 // "$NN" at i.
 bool slot_at(const std::string& s, size_t i, int* slot) {
@@ -141,18 +148,45 @@ int blanks_before(const std::string& lit, bool line_start) {
     return text ? std::max(0, blanks - 1) : blanks;
 }
 
-// How far the rest of the line from `j` can move right without losing its
-// place further on: every run of blanks gives all but one of its columns,
-// and nothing need move when only blanks follow.
-int room_after(const std::string& line, size_t j) {
+// The column after the last one a text line draws in, before any value
+// pushes it: its last character that is not a blank, or the last column of
+// a value in its field (the marks a short value leaves blank are not drawn;
+// a value wider than its field counts with its field, the rest is what it
+// pushes).
+int drawn_end(const std::string& line, const std::map<int, std::string>& values) {
+    int end = 0, col = 0;
+    for (size_t i = 0; i < line.size();) {
+        int slot = 0;
+        if (slot_at(line, i, &slot)) {
+            const size_t j = marks_end(line, i + 3);
+            const int width = static_cast<int>(j - i);
+            const int shown = std::min(width, text_width(strip_back(value_of(values, slot))));
+            if (shown > 0) end = col + shown;
+            col += width;
+            i = j;
+            continue;
+        }
+        // An inline code ("$U", "$S", "$Z") takes no column.
+        const size_t n = text_width(line.substr(i, 2)) == 0 ? 2 : char_len(line, i);
+        const int w = text_width(line.substr(i, n));
+        col += w;
+        if (w > 0 && line[i] != ' ') end = col;
+        i += n;
+    }
+    return end;
+}
+
+// How far the rest of the line from `j` can move right: every run of blanks
+// gives all but one of its columns, so that the texts after it keep their
+// places, and the line's end (`end`, as drawn) may move as far as the text
+// area reaches.
+int room_after(const std::string& line, size_t j, int end) {
     int room = 0, run = 0;
-    bool more_text = false;
     for (size_t i = j; i < line.size();) {
         int slot = 0;
         if (slot_at(line, i, &slot)) {
             room += std::max(0, run - 1);
             run = 0;
-            more_text = true;
             i = marks_end(line, i + 3);
             continue;
         }
@@ -163,17 +197,17 @@ int room_after(const std::string& line, size_t j) {
         }
         room += std::max(0, run - 1);
         run = 0;
-        more_text = true;
         i += char_len(line, i);
     }
-    return more_text ? room : std::numeric_limits<int>::max();
+    return room + std::max(0, TEXT_COLUMNS - end);
 }
 
 // A text line: page text and fields. A value wider than its field (without
 // its blanks) first takes the blank columns before the field, then pushes
 // the rest of the line right; the next runs of blanks give the columns back,
-// so the texts further on keep their places. Only a value that even so has
-// no room is drawn narrower and noted.
+// so the texts further on keep their places, and what they cannot give back
+// stays owed to the line's end. Only a value for which even the line's end
+// would leave the text area is drawn narrower and noted.
 void text_line(const Template& t, const SlotWidths& widest, const std::string& line,
                const std::map<int, std::string>& values, int index, Element* e) {
     std::vector<Placed>* out = &e->items;
@@ -181,6 +215,7 @@ void text_line(const Template& t, const SlotWidths& widest, const std::string& l
     std::string lit;
     int lit_col = 0;
     int owed = 0;  // columns the rest of the line is pushed right by
+    const int end = drawn_end(line, values);
     for (size_t i = 0; i < line.size();) {
         int slot = 0;
         if (slot_at(line, i, &slot)) {
@@ -195,7 +230,7 @@ void text_line(const Template& t, const SlotWidths& widest, const std::string& l
             } else if (f.overflow) {
                 const int needed = text_width(f.text) - width;
                 const int take = std::min(needed, blanks_before(lit, lit_col == 0));
-                if (owed + needed - take <= room_after(line, j)) {
+                if (owed + needed - take <= room_after(line, j, end)) {
                     left = take;
                     push = needed - take;
                     f.squeeze = 1.0;

@@ -26,6 +26,7 @@ constexpr double PAGE_WIDTH = 4100;          // x 0 .. 4100: the frame 100 .. 40
 constexpr double PAGE_HEIGHT = PAGE_LINES * LINE;
 constexpr double FRAME_LEFT = 100;
 constexpr double FRAME_RIGHT = 4000;
+constexpr double TEXT_RIGHT = FRAME_RIGHT;    // a text page's lines end at the frame's right edge
 constexpr double BODY_TOP = 300;
 constexpr double BODY_BOTTOM = 6200;
 constexpr int BODY_LINES = 59;

@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -287,26 +286,11 @@ void SampleReport::documents_of_the_table() {
     }
 }
 
-// Still open: the displacement pages of the free-standing wall give the
-// head displacement six columns (Y_HENI31, Y_HENI4), too few for the
-// displacements of over a metre, or the negative ones of over ten
-// centimetres, of the three sheet-pile samples. The viewer draws those
-// narrowed and notes them; every other note fails the run.
-bool open_displacement_note(const std::string& sample, const std::string& line) {
-    if (sample != "CHANG" && sample != "STYPE" && sample != "CSTYPE") return false;
-    return line.find(": Y_HENI31.PFM $") != std::string::npos || line.find(": Y_HENI4.PFM $") != std::string::npos;
-}
-
 void SampleReport::viewer_lays_out_without_a_note() {
     SCOPED_TRACE("viewer check");
     const auto check = run_->run_program("VIEWOLM2", {"--check"});
-    std::string other;
-    std::istringstream lines(check.out);
-    for (std::string line; std::getline(lines, line);)
-        if (!open_displacement_note(GetParam(), line)) other += line + "\n";
-    if (other.empty() && !check.out.empty()) return;  // only the open notes
     EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
-    EXPECT_EQ(other, "");
+    EXPECT_EQ(check.out, "");
 }
 
 void SampleReport::pdf_holds_the_titles_in_order() {

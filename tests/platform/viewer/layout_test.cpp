@@ -143,8 +143,8 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
     };
     const Case cases[] = {
         {"A", 3 * COLUMN, y1, 0},
-        {"B", 11 * COLUMN, y1, 0},
-        {"xy", 12 * COLUMN, y1, 0},       // "$01" alone is three columns
+        {"B", 13 * COLUMN, y1, 0},        // after the seven columns of "$00^^^^", pushed two (below)
+        {"xy", 14 * COLUMN, y1, 0},       // "$01" alone is three columns
         {"kN/m", 7 * COLUMN, y2, 0},
         {"2", 11 * COLUMN, y2, 1},        // the codes take no room
         {"γ", 13 * COLUMN, y2, 0},
@@ -159,38 +159,39 @@ TEST_F(Layout, SlotTextsStandInTheirFieldsAtTheirColumns) {
     }
     // Values wider than their fields are shown whole: "$00^^^^" is seven
     // columns, "$00" and "$02" three. "123456789" has no blanks to take
-    // beside its field and is narrowed into it; "あいう" takes the two
-    // blanks before its field and one of the two after it.
-    struct Squeezed {
+    // beside its field and the run of blanks after it gives back only one
+    // column: the rest of the line moves right, as the page has room;
+    // "あいう" takes the two blanks before its field and one of the two
+    // after it.
+    struct Whole {
         const char* text;
-        double x, y, cw;
+        double x, y;
     };
-    const Squeezed squeezed[] = {
-        {"123456789", 4 * COLUMN, y1, 100.0 * 7 / 9},
-        {"あいう", 0, y2, 100.0},
+    const Whole whole[] = {
+        {"123456789", 4 * COLUMN, y1},
+        {"あいう", 0, y2},
     };
-    for (const Squeezed& c : squeezed) {
+    for (const Whole& c : whole) {
         const TextItem* t = find_text(p, c.text);
         ASSERT_TRUE(t) << c.text;
         EXPECT_EQ(t->x, c.x) << c.text;
         EXPECT_EQ(t->y, c.y) << c.text;
-        EXPECT_DOUBLE_EQ(t->cw, c.cw) << c.text;
+        EXPECT_DOUBLE_EQ(t->cw, 100.0) << c.text;
     }
-    int whole = 0;
+    int shown = 0;
     for (const Item& item : p.items)
         if (const auto* t = std::get_if<TextItem>(&item); t && t->text == "123456789") {
-            ++whole;
-            if (t->x == 4 * COLUMN) {
-                EXPECT_DOUBLE_EQ(t->x + 9 * COLUMN * t->cw / 100, 11 * COLUMN);
-            } else {
-                // The same slot again at the line's end, in its narrower field:
-                // a number is never cut to fit, it takes the blank before it
-                // and runs on.
-                EXPECT_DOUBLE_EQ(t->x, 16 * COLUMN);
-                EXPECT_DOUBLE_EQ(t->cw, 100.0);
+            ++shown;
+            EXPECT_DOUBLE_EQ(t->cw, 100.0);
+            // The same slot again at the line's end, in its narrower field:
+            // a number is never cut to fit, it runs on after the one blank
+            // that the run before it keeps.
+            if (t->x != 4 * COLUMN) {
+                EXPECT_DOUBLE_EQ(t->x, 18 * COLUMN);
             }
         }
-    EXPECT_EQ(whole, 2);
+    for (const Block& b : p.blocks) EXPECT_NE(b.kind, BlockKind::Note) << b.name;
+    EXPECT_EQ(shown, 2);
 }
 
 // A slot shown twice with different widths: the narrower field holds the
@@ -365,10 +366,13 @@ std::vector<std::string> notes_of(const Page& p) {
 double right_end(const TextItem& t) { return t.x + static_cast<double>(t.text.size()) * t.cw / 2; }
 
 TEST_F(Layout, AValueWiderThanItsFieldIsShownWholeAndNoted) {
-    // A text field of six columns, then a table cell of eight.
-    put(f, "OV.PFM", {"OV.PFM", "1", "   天端高 $00^^^ m"});
+    // A text field of six columns on a line that ends at the text area's
+    // right edge, so that a wider value has no room, then a table cell of
+    // eight.
+    const int lead = static_cast<int>(TEXT_RIGHT / COLUMN) - 15;  // "天端高 $00^^^ m" is 15 columns
+    put(f, "OV.PFM", {"OV.PFM", "1", std::string(lead, ' ') + "天端高 $00^^^ m"});
     put(f, "OVT.PFM", {"OVT.PFM", "1,2,0", "12,8", "2,1", "軸力 N,$00 ", "1111,1111"});
-    const double field = 10 * COLUMN, field_end = 16 * COLUMN;
+    const double field = (lead + 7) * COLUMN, field_end = field + 6 * COLUMN;
     const double cell_end = TABLE_LEFT + 20 * COLUMN;
     struct Case {
         const char* value;
@@ -448,6 +452,77 @@ TEST_F(Layout, AWiderValueTakesTheBlanksNextToItsField) {
         EXPECT_DOUBLE_EQ(t->cw, 100.0) << c.text;  // at its own size
     }
     for (const Block& b : p.blocks) EXPECT_NE(b.kind, BlockKind::Note) << b.name;
+}
+
+// A wider value whose line has no run of blanks further on to give the
+// columns back (a displacement of -26.121 cm or 164.878 cm in "%6.3f" for
+// six columns, then its unit or the judgement's fields) moves the rest of
+// its line right as a whole, as long as the line's end stays inside the
+// text area; on a line that reaches the right edge it is narrowed and noted.
+TEST_F(Layout, AWiderValueMovesTheRestOfItsLineWhileTheLineEndsInsideThePage) {
+    const int edge = static_cast<int>(TEXT_RIGHT / COLUMN);
+    struct Shown {
+        const char* text;
+        int col;
+        double cw;
+    };
+    struct Case {
+        const char* what;
+        std::string line;
+        std::vector<std::string> values;
+        std::vector<Shown> shown;
+        bool note;
+    };
+    const double narrowed = 100.0 * 6 / 7;
+    const Case cases[] = {
+        {"its unit after it", "     = $06^^^ cm", {"06  -26.121"}, {{"-26.121", 7, 100}, {"cm", 15, 100}}, false},
+        {"further fields after it",
+         "  d = $09^^^ cm$11^$12^^^ cm...$13",
+         {"09  164.878", "11   <", "12   5.000", "13  NG"},
+         {{"164.878", 6, 100}, {"cm", 14, 100}, {"<", 17, 100}, {"5.000", 21, 100}, {"cm...", 27, 100}, {"NG", 32, 100}},
+         false},
+        {"the line then ending at the edge",
+         std::string(edge - 12, ' ') + "= $06^^^ cm",
+         {"06  -26.121"},
+         {{"-26.121", edge - 10, 100}, {"cm", edge - 2, 100}},
+         false},
+        {"a last field past the edge holding a short value",
+         "  = $06^^^ x $07" + std::string(edge - 13 + 2, '^'),
+         {"06  -26.121", "07  2.5"},
+         {{"-26.121", 4, 100}, {"x", 12, 100}, {"2.5", 14, 100}},
+         false},
+        {"a line that reaches the edge",
+         std::string(edge - 11, ' ') + "= $06^^^ cm",
+         {"06  -26.121"},
+         {{"-26.121", edge - 9, narrowed}, {"cm", edge - 2, 100}},
+         true},
+        {"a line that reaches the edge with the value",
+         std::string(edge - 8, ' ') + "= $06^^^",
+         {"06  -26.121"},
+         {{"-26.121", edge - 6, narrowed}},
+         true},
+    };
+    for (const Case& c : cases) {
+        put(f, "D.PFM", {"D.PFM", "1", c.line});
+        std::vector<std::string> body = {"$0  D.PFM"};
+        body.insert(body.end(), c.values.begin(), c.values.end());
+        put(f, "CW_01A.PDT", doc("a", body));
+        Report r = run();
+        const Page& p = r.pages[0];
+        for (const Shown& s : c.shown) {
+            const TextItem* t = find_text(p, s.text);
+            ASSERT_TRUE(t) << c.what << ": " << s.text;
+            EXPECT_DOUBLE_EQ(t->x, s.col * COLUMN) << c.what << ": " << s.text;
+            EXPECT_DOUBLE_EQ(t->cw, s.cw) << c.what << ": " << s.text;
+        }
+        const auto notes = notes_of(p);
+        if (c.note) {
+            ASSERT_EQ(notes.size(), 1u) << c.what;
+            EXPECT_EQ(notes[0], "D.PFM $06: 値「-26.121」が欄の幅(6桁)を超えています") << c.what;
+        } else {
+            EXPECT_TRUE(notes.empty()) << c.what << ": " << notes[0];
+        }
+    }
 }
 
 // A text that spans the whole row of a table without rules at its sides
