@@ -6,13 +6,7 @@
 
 namespace {
 
-struct Row {
-    const char* align;
-    const char* cells;
-    const char* border;
-};
-
-const Row ws_kokn2[] = {
+const SpRow ws_kokn2[] = {
     {"2,@,@,@,@", " $99,@,@,@,@", "0000,@,@,@,@"},
     {"3,3,3,3,3", ",基準杭,原型杭,    原型杭,", "1011,1011,1011,1011,1011"},
     {"3,3,3,3,3", "項目,,,R = ───,log R", "1010,1010,1010,1010,1010"},
@@ -45,7 +39,7 @@ const char* const ws_kokn6t[] = {
     " $99^^^",
     "",
 };
-const Row ws_kokn6[] = {
+const SpRow ws_kokn6[] = {
     {"3,@,@,@,@,@", "logT$Ss$Z = log($00)-($01) = $02,@,@,@,@,@", "0000,@,@,@,@,@"},
     {"3,3,3,3,3,3", ",log T,log M$Smax$Z,log l$Sm1$Z,log y$S0$Z,log i$S0$Z", "1111,1111,1111,1111,1111,1111"},
     {"3,3,3,3,3,3", "1,$03,$04,$05,$06,$07", "1111,1111,1111,1111,1111,1111"},
@@ -165,52 +159,29 @@ const char* const y_heni4[] = {
     "  δ= δ$S1$Z+δ$S2$Z+δ$S3$Z= $07^^^ cm$11^$12^^^ cm・・・$13",
     "",
 };
-const Row khkskc1[] = {
+const SpRow khkskc1[] = {
     {"3,3,3", "土      層,$00,$01", "1011,1011,1011"},
     {"3,3,3", "(m),,$02", "1110,1110,1110"},
 };
-const Row khkskc2[] = {
+const SpRow khkskc2[] = {
     {"1,1,1", "$01 ,$02 ,$04 ", "1111,1111,1111"},
 };
-// A text page under a name line that may carry a title after the name.
-template <size_t N>
-void put_text(const char* name, const char* name_line, const char* const (&lines)[N]) {
-    FILE* fp = rep_create(name);
-    pfm_line(fp, name_line);
-    pfm_text_count(fp, static_cast<int>(N));
-    for (const char* l : lines) pfm_line(fp, l);
-    rep_close(fp, name);
-}
-
-// A table page: "rows,cols,family,0", the widths, the rows and, where the
-// layout has one, a further border line.
-template <size_t N>
-void put_table(const char* name, int cols, int family, const char* widths, const Row (&rows)[N],
-               const char* last_border = nullptr) {
-    FILE* fp = pfm_create(name);
-    pfm_table_head(fp, static_cast<int>(N), cols, family, 0);
-    pfm_widths(fp, widths);
-    for (const Row& r : rows) pfm_row(fp, r.align, r.cells, r.border);
-    if (last_border != nullptr) pfm_border_line(fp, last_border);
-    rep_close(fp, name);
-}
-
 }  // namespace
 
 void make_pfm_kokn(Report&) {
-    put_table("WS_KOKN2.PFM", 5, 1, "18,14,14,16,10", ws_kokn2);
-    put_text("WS_KOKN3.PFM", "WS_KOKN3.PFM", ws_kokn3);
-    put_text("WS_KOKN4.PFM", "WS_KOKN4.PFM      根入れ部の検討4(港研方式-諸元比-計算)", ws_kokn4);
-    put_text("WS_KOKN6T.PFM", "WS_KOKN6T.PFM", ws_kokn6t);
-    put_table("WS_KOKN6.PFM", 6, 1, "12,8,10,10,10,10", ws_kokn6);
-    put_text("WS_KOKN6F.PFM", "WS_KOKN6F.PFM", ws_kokn6f);
-    put_text("WS_KOKN8.PFM", "WS_KOKN8.PFM      根入れ部の検討7(港研方式-原型杭-計算)", ws_kokn8);
-    put_text("KOKNLN1.PFM", "KOKNLN1.PFM     根入れ長(単層-港研)", koknln1);
-    put_text("KOKNLN2.PFM", "KOKNLN2.PFM     根入れ長(単層-港研)", koknln2);
-    put_text("KOKNLN3.PFM", "KOKNLN3.PFM     根入れ長(単層-港研)", koknln3);
-    put_text("Y_HENI21.PFM", "Y_HENI21.PFM    変位量2(港研方式-港湾)", y_heni21);
-    put_text("Y_HENI4.PFM", "Y_HENI4.PFM   変位量の計算(港研方式-港湾)", y_heni4);
-    put_table("KHKSKC1.PFM", 3, 5, "18,14,14", khkskc1);
-    put_table("KHKSKC2.PFM", 3, 5, "18,14,14", khkskc2, "1111,1111,1111");
+    sp_pfm_table("WS_KOKN2.PFM", 5, 1, "18,14,14,16,10", ws_kokn2);
+    sp_pfm_text("WS_KOKN3.PFM", "WS_KOKN3.PFM", ws_kokn3);
+    sp_pfm_text("WS_KOKN4.PFM", "WS_KOKN4.PFM      根入れ部の検討4(港研方式-諸元比-計算)", ws_kokn4);
+    sp_pfm_text("WS_KOKN6T.PFM", "WS_KOKN6T.PFM", ws_kokn6t);
+    sp_pfm_table("WS_KOKN6.PFM", 6, 1, "12,8,10,10,10,10", ws_kokn6);
+    sp_pfm_text("WS_KOKN6F.PFM", "WS_KOKN6F.PFM", ws_kokn6f);
+    sp_pfm_text("WS_KOKN8.PFM", "WS_KOKN8.PFM      根入れ部の検討7(港研方式-原型杭-計算)", ws_kokn8);
+    sp_pfm_text("KOKNLN1.PFM", "KOKNLN1.PFM     根入れ長(単層-港研)", koknln1);
+    sp_pfm_text("KOKNLN2.PFM", "KOKNLN2.PFM     根入れ長(単層-港研)", koknln2);
+    sp_pfm_text("KOKNLN3.PFM", "KOKNLN3.PFM     根入れ長(単層-港研)", koknln3);
+    sp_pfm_text("Y_HENI21.PFM", "Y_HENI21.PFM    変位量2(港研方式-港湾)", y_heni21);
+    sp_pfm_text("Y_HENI4.PFM", "Y_HENI4.PFM   変位量の計算(港研方式-港湾)", y_heni4);
+    sp_pfm_table("KHKSKC1.PFM", 3, 5, "18,14,14", khkskc1);
+    sp_pfm_table("KHKSKC2.PFM", 3, 5, "18,14,14", khkskc2, "1111,1111,1111");
     make_pfm_henkei();  // the load table, as Chang's method writes it
 }

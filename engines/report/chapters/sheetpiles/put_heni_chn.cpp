@@ -6,10 +6,7 @@
 namespace {
 
 void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s) {
-    pdt_page(fp, false, "Y_HENI31.PFM");
-    pdt_value(fp, 99, "%s", sp_state_name(s));
-    pdt_value(fp, 98, "%6.1f", rp.es * 100.0);
-    pdt_value(fp, 97, "10$U2$Z");
+    put_heni_calc_open(rp, fp, "Y_HENI31.PFM", s);
     pdt_value(fp, 0, "%6.3f", b.beta[s]);
     pdt_value(fp, 1, "%6.3f", b.h0);
     pdt_value(fp, 2, "%8.3f", b.hsum);
@@ -27,12 +24,7 @@ void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s) {
 }  // namespace
 
 void put_heni_chn(const Report& rp, FILE* fp, int kcase) {
-    pdt_head(fp, 4, "矢板変位量");
-    pdt_page_fig(fp, false, "Y_HENI11.PFM", "HENI_Z.PZK");
-    HeniCounters n;
-    for (int r = 0; r < sp_rows(rp); ++r) {
-        const ChnKui& b = chn_block(rp, kcase, r);
-        put_heni_loads(rp, fp, b, n);
-        for (int s = 0; s < KUI_STATES; ++s) put_calc(rp, fp, b, s);
-    }
+    put_heni_open(fp, "Y_HENI11.PFM");
+    put_heni_rows(rp, fp, [&](int r) -> const ChnKui& { return chn_block(rp, kcase, r); },
+                  [&](const ChnKui& b, int s) { put_calc(rp, fp, b, s); });
 }

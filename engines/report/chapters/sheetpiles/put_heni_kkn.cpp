@@ -10,10 +10,7 @@ namespace {
 double slope_i0(const KknKui& b, int s) { return b.res[s][3]; }
 
 void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
-    pdt_page(fp, false, "Y_HENI4.PFM");
-    pdt_value(fp, 99, "%s", sp_state_name(s));
-    pdt_value(fp, 98, "%6.1f", rp.es * 100.0);
-    pdt_value(fp, 97, "10$U2$Z");
+    put_heni_calc_open(rp, fp, "Y_HENI4.PFM", s);
     pdt_value(fp, 0, "%6.3f", b.dl1[s]);
     pdt_value(fp, 1, "%6.3f", slope_i0(b, s) * 1000.0);
     pdt_value(fp, 2, "%6.3f", b.rh);
@@ -28,12 +25,7 @@ void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
 }  // namespace
 
 void put_heni_kkn(const Report& rp, FILE* fp, int kcase) {
-    pdt_head(fp, 4, "矢板変位量");
-    pdt_page_fig(fp, false, "Y_HENI21.PFM", "HENI_Z.PZK");
-    HeniCounters n;
-    for (int r = 0; r < sp_rows(rp); ++r) {
-        const KknKui& b = kkn_block(rp, kcase, r);
-        put_heni_loads(rp, fp, b, n);
-        for (int s = 0; s < KUI_STATES; ++s) put_calc(rp, fp, b, s);
-    }
+    put_heni_open(fp, "Y_HENI21.PFM");
+    put_heni_rows(rp, fp, [&](int r) -> const KknKui& { return kkn_block(rp, kcase, r); },
+                  [&](const KknKui& b, int s) { put_calc(rp, fp, b, s); });
 }

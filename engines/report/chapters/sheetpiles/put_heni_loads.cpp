@@ -1,5 +1,6 @@
-// What both displacement sections share: the load table of a pile row
-// and the judgement of a corrosion state.
+// What both displacement sections share: the opening of the section, the
+// load table of a pile row, the opening of a calculation page and the
+// judgement of a corrosion state.
 #include "sheetpiles.h"
 
 namespace {
@@ -52,6 +53,11 @@ void put_load_row(FILE* fp, const ChnKui& b, int p, HeniCounters& n) {
 
 }  // namespace
 
+void put_heni_open(FILE* fp, const char* formula_page) {
+    pdt_head(fp, 4, "矢板変位量");
+    pdt_page_fig(fp, false, formula_page, "HENI_Z.PZK");
+}
+
 void put_heni_loads(const Report& rp, FILE* fp, const ChnKui& b, HeniCounters& n) {
     pdt_page(fp, true, "HENKEI1.PFM");
     pdt_hdr(fp, "HENKEI1.PFM");
@@ -61,6 +67,13 @@ void put_heni_loads(const Report& rp, FILE* fp, const ChnKui& b, HeniCounters& n
     pdt_value(fp, 0, "%8.3f", b.q0);
     pdt_value(fp, 1, "%5.3f", rp.gaibu.kui_kan);
     pdt_hdr_end(fp, 2);
+}
+
+void put_heni_calc_open(const Report& rp, FILE* fp, const char* page, int s) {
+    pdt_page(fp, false, page);
+    pdt_value(fp, 99, "%s", sp_state_name(s));
+    pdt_value(fp, 98, "%6.1f", rp.es * 100.0);
+    pdt_value(fp, 97, "10$U2$Z");
 }
 
 void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s) {

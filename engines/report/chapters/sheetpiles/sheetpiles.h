@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
+#include <span>
+#include <string>
 
 #include "report.h"
 #include "y_neire.h"
@@ -13,7 +16,10 @@
 
 // A text template; `name_line` is the file name, optionally followed by
 // blanks and a title, as the template's first line.
-void sp_pfm_text(const char* file, const char* name_line, std::initializer_list<const char*> lines);
+void sp_pfm_text(const char* file, const char* name_line, std::span<const char* const> lines);
+inline void sp_pfm_text(const char* file, const char* name_line, std::initializer_list<const char*> lines) {
+    sp_pfm_text(file, name_line, std::span<const char* const>(lines.begin(), lines.size()));
+}
 // One table row: alignment line, cell line, border line.
 struct SpRow {
     const char* align;
@@ -22,6 +28,10 @@ struct SpRow {
 };
 // A table template: its head line ("R,C,k,f") as given, the widths and the rows.
 void sp_pfm_table(const char* file, const char* head, const char* widths, std::initializer_list<SpRow> rows);
+// A table template whose head line ("rows,cols,group,0") counts the rows
+// given; `last_border`, where the layout has one, closes the last row.
+void sp_pfm_table(const char* file, int cols, int group, const char* widths, std::span<const SpRow> rows,
+                  const char* last_border = nullptr);
 // A figure of a formula page: the name line, the size line and the command
 // lines, each as written.
 void sp_pzk_lines(const char* file, const char* size_line, std::initializer_list<const char*> lines);
@@ -84,15 +94,44 @@ void make_heni_z();
 struct HeniCounters {
     int jisin = 1, gai = 1, ha = 1, dsa = 1;
 };
+// The opening of a displacement section: its heading and the formula page
+// `formula_page` with the schematic.
+void put_heni_open(FILE* fp, const char* formula_page);
 // The load table of one pile row: head (repeated after a page break), one
 // row per load, the Q0 line; the repeated head ends after it.
 void put_heni_loads(const Report& rp, FILE* fp, const ChnKui& b, HeniCounters& n);
 // Slots 11 to 13 of a calculation page: delta of state s against the
 // allowable displacement of the block's situation.
 void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s);
+// The calculation page `page` of state s opened with the state's name and
+// Young's modulus (E x 10^2, in the page's units).
+void put_heni_calc_open(const Report& rp, FILE* fp, const char* page, int s);
+// Per pile row of a displacement section: the load table of its result
+// block (block(r)), then the calculation of each corrosion state
+// (calc(b, s)). The label counters run on over the rows.
+template <class BlockOf, class Calc>
+void put_heni_rows(const Report& rp, FILE* fp, BlockOf block, Calc calc) {
+    HeniCounters n;
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        const auto& b = block(r);
+        put_heni_loads(rp, fp, b, n);
+        for (int s = 0; s < KUI_STATES; ++s) calc(b, s);
+    }
+}
 // The displacement section of one case: Chang's method, the ground method.
 void put_heni_chn(const Report& rp, FILE* fp, int kcase);
 void put_heni_kkn(const Report& rp, FILE* fp, int kcase);
+
+// The embedment summary "CW_nnNIR.PDT" (nn = n_case + 8), opened with its
+// templates, title, run header and heading; its name goes to `name`.
+FILE* nir_open(Report& rp, std::string& name);
+// The side text of a case on the summary, by situation and kind.
+using NirSide = const char* (*)(int jisin, int kind);
+// The table of pile row r on the summary: the required length need(c) of
+// every case under its case text, the largest of them against the length
+// provided. A shortfall up to `slack` passes: it is rounding, not a lack.
+void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
+                 double slack);
 
 // ---- the chapter by Chang's method ---------------------------------------
 

@@ -2,7 +2,16 @@
 // whole and closed.
 #include "sheetpiles.h"
 
-void sp_pfm_text(const char* file, const char* name_line, std::initializer_list<const char*> lines) {
+namespace {
+
+void put_rows(FILE* fp, const char* widths, std::span<const SpRow> rows) {
+    pfm_widths(fp, widths);
+    for (const SpRow& r : rows) pfm_row(fp, r.align, r.cells, r.border);
+}
+
+}  // namespace
+
+void sp_pfm_text(const char* file, const char* name_line, std::span<const char* const> lines) {
     FILE* fp = rep_create(file);
     pfm_line(fp, name_line);
     pfm_text_count(fp, static_cast<int>(lines.size()));
@@ -13,8 +22,16 @@ void sp_pfm_text(const char* file, const char* name_line, std::initializer_list<
 void sp_pfm_table(const char* file, const char* head, const char* widths, std::initializer_list<SpRow> rows) {
     FILE* fp = pfm_create(file);
     pfm_line(fp, head);
-    pfm_widths(fp, widths);
-    for (const SpRow& r : rows) pfm_row(fp, r.align, r.cells, r.border);
+    put_rows(fp, widths, std::span<const SpRow>(rows.begin(), rows.size()));
+    rep_close(fp, file);
+}
+
+void sp_pfm_table(const char* file, int cols, int group, const char* widths, std::span<const SpRow> rows,
+                  const char* last_border) {
+    FILE* fp = pfm_create(file);
+    pfm_table_head(fp, static_cast<int>(rows.size()), cols, group, 0);
+    put_rows(fp, widths, rows);
+    if (last_border != nullptr) pfm_border_line(fp, last_border);
     rep_close(fp, file);
 }
 

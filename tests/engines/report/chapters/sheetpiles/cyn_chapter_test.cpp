@@ -112,6 +112,33 @@ TEST(CynChapter, DataColumnOfOneRowWithoutJoint) {
     EXPECT_EQ(doc, expected);
 }
 
+// The data pages of sheet piles and of piles share their writers; records
+// shorter than the pages need stop the run, each in its own wording.
+TEST(CynChapter, DataPagesStopOnShortRecords) {
+    struct Case {
+        const char* what;
+        void (*writer)(const Report&, FILE*);
+        void (*damage)(Report&);
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"sheet piles, no row after corrosion", put_ksho_chn, [](Report& rp) { rp.kub.clear(); },
+         u8"矢板の諸元の記録が杭の本数に足りません。"},
+        {"sheet piles, fewer layers than counted", put_ksho_chn, [](Report& rp) { rp.kub[0].i.clear(); },
+         u8"矢板の各層の諸定数の記録が層の数に足りません。"},
+        {"piles, no row before corrosion", put_ksho, [](Report& rp) { rp.kua.clear(); },
+         u8"杭の諸元の記録が杭の本数に足りません。"},
+        {"piles, fewer layers than counted", put_ksho, [](Report& rp) { rp.kub[0].top.clear(); },
+         u8"杭の各層の諸定数の記録が層の数に足りません。"},
+    };
+    for (const Case& c : cases) {
+        Report rp = wall();
+        c.damage(rp);
+        EXPECT_EXIT(doc_of([&](FILE* fp) { c.writer(rp, fp); }), ::testing::ExitedWithCode(1), u8s(c.message))
+            << c.what;
+    }
+}
+
 TEST(CynChapter, BetaPageByTheFirstLayerKh) {
     struct Case {
         const char* what;

@@ -1,0 +1,51 @@
+// What the embedment summaries of both sheet-pile chapters share: the
+// opening of the document and the table of one pile row.
+#include <cstdio>
+
+#include "sheetpiles.h"
+
+FILE* nir_open(Report& rp, std::string& name) {
+    make_pfm_nir(rp);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "CW_%02dNIR.PDT", rp.n_case + 8);
+    name = buf;
+    FILE* fp = rep_create(name.c_str());
+    pdt_title(fp, "根入れ部の検討");
+    put_pdt_head(fp, rp.head);
+    pdt_head(fp, 1, "根入れ部の検討");
+    pdt_page(fp, false, "BLANK00.PFM");
+    return fp;
+}
+
+namespace {
+
+// The required length of every case; the largest of them.
+double put_nir_cases(const Report& rp, FILE* fp, const std::function<double(int)>& need, NirSide side) {
+    double m = 0.0;
+    for (int c = 0; c < rp.n_case; ++c) {
+        const Kuh& k = sp_case(rp, c);
+        const double l = need(c);
+        pdt_page(fp, false, "WS_NIR01.PFM");
+        pdt_value(fp, 0, "%s %s %s", han_situation(k.jisin), k.nm.c_str(), side(k.jisin, k.kind));
+        pdt_value(fp, 1, "%6.3f", l);
+        if (m < l) m = l;
+    }
+    return m;
+}
+
+}  // namespace
+
+void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
+                 double slack) {
+    pdt_page(fp, false, "WS_NIR00.PFM");
+    const double m = put_nir_cases(rp, fp, need, side);
+    const Kua& a = sp_kua(rp, r);
+    const double provided = a.len - a.tosyutu;
+    const bool ok = provided >= m - slack;
+    pdt_page(fp, false, "BLANK00.PFM");
+    pdt_page(fp, false, "WS_NIR02.PFM");
+    pdt_value(fp, 0, "%6.3f", m);
+    pdt_value(fp, 1, "%6.3f", provided);
+    pdt_value(fp, 2, "%s", ok ? "≧ " : "＜ ");
+    pdt_value(fp, 3, "%s", ok ? "O.K." : "OUT ");
+}
