@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CalTool.h"
 #include "Cp932_text.h"
@@ -43,6 +44,28 @@ constexpr double No_cohesion = 0.0001;
 constexpr int16_t Embedded_pile = 3;
 // Tide study pattern without a line.
 constexpr int16_t Not_studied = 3;
+
+// A printed label's box, to keep the labels of one group apart.
+struct Label_box {
+    double x, y, width;
+};
+
+// The top at which a label of the given box stands clear of those already
+// printed in its group: where it would cover one, it goes down just below
+// that one (the least move that keeps them apart and their order).
+double clear_top(const std::vector<Label_box>& placed, Label_box box, double height) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Label_box& o : placed) {
+            const bool across = box.x < o.x + o.width && o.x < box.x + box.width;
+            if (across && box.y < o.y + height && o.y < box.y + height) {
+                box.y = o.y + height;
+                moved = true;
+            }
+        }
+    }
+    return box.y;
+}
 
 struct Painter {
     Picture_box& pic;
@@ -94,6 +117,7 @@ void paint_segments(Painter& p) {
         x = m.Sec_x[k], y = m.Sec_y[k];
         return true;
     };
+    std::vector<Label_box> joints;
     for (int i = 0; i < n; ++i) {
         if (m.Sec_kind[i] == Kind_below_bed) continue;
         double x1, y1, x2, y2;
@@ -107,7 +131,13 @@ void paint_segments(Painter& p) {
         // The joint's elevation: the point just before the mark's first end.
         const int16_t joint = static_cast<int16_t>(m.Sec_p1[i] - 1);
         if (joint < 0) continue;
-        p.label(bx + p.F / 2, by - p.F / 2, QBColor(15), formatted(m.Sec_y[joint], "0.000"));
+        const std::string text = formatted(m.Sec_y[joint], "0.000");
+        // The joints of two piles close together would print over each
+        // other: a later one goes down just below the one it would cover.
+        Label_box box{bx + p.F / 2, by - p.F / 2, static_cast<double>(text.size()) * p.F / 2};
+        box.y = clear_top(joints, box, p.F);
+        joints.push_back(box);
+        p.label(box.x, box.y, QBColor(15), text);
     }
 }
 
@@ -157,12 +187,19 @@ void paint_tides(Painter& p) {
     const std::string names[4] = {"H.H.W.L ", "H.W.L   ", "L.W.L   ", tide_name(d.Tide_name)};
     p.pic.setDrawStyle(tqr::forms::Style_solid);
     const double x0 = std::nearbyint(p.W - p.F * 18 / 2);
+    // Tides less than a text line apart would print their labels over each
+    // other: a later label goes down just below the one it would cover.
+    std::vector<Label_box> placed;
     for (int t = 0; t < 4; ++t) {
         if (d.Tide_case[t] == Not_studied) continue;
         const double y = p.py(d.Tide_level[t]);
         p.pic.Line(x0, y, p.W - Edge, y, QBColor(11));
         const std::string level = elevation(d.Tide_level[t]);
-        p.label(x0 + p.F / 2, y - p.F, QBColor(11), level.empty() ? std::string() : names[t] + level);
+        if (level.empty()) continue;
+        Label_box box{x0 + p.F / 2, y - p.F, p.W - x0};
+        box.y = clear_top(placed, box, p.F);
+        placed.push_back(box);
+        p.label(box.x, box.y, QBColor(11), names[t] + level);
     }
 }
 
@@ -179,14 +216,23 @@ void paint_levels(Painter& p) {
     }
 }
 
-// The tip elevations, in the colour the level marks left.
+// The tip elevations, in the colour the level marks left. Two piles close
+// together would print their tips over each other: the rear pile's label
+// then goes down just below the front pile's. A label is half a font
+// height wide a character: the figure font is fixed-pitch and the labels
+// are ASCII.
 void paint_tips(Painter& p) {
     const int rows = std::clamp<int>(p.d.Pile_rows, 0, Max_pile_rows);
+    std::vector<Label_box> placed;
     for (int r = 0; r < rows; ++r) {
         const int16_t k = p.m.Sec_tip[r];
         if (k < 0 || k >= p.m.Sec_np) continue;  // the row is not in the model
-        p.label(p.px(p.m.Sec_x[k]) + p.F, p.py(p.m.Sec_y[k]) - p.F / 2, p.pic.ForeColor(),
-                formatted(p.m.Sec_y[k], "0.000"));
+        const std::string text = formatted(p.m.Sec_y[k], "0.000");
+        Label_box box{p.px(p.m.Sec_x[k]) + p.F, p.py(p.m.Sec_y[k]) - p.F / 2,
+                      static_cast<double>(text.size()) * p.F / 2};
+        box.y = clear_top(placed, box, p.F);
+        placed.push_back(box);
+        p.label(box.x, box.y, p.pic.ForeColor(), text);
     }
 }
 

@@ -116,7 +116,9 @@ void dimension_frame(Rows& t) {
 }
 
 void steel_pipe_frame(Rows& t) {
-    t.frame(1, "", {4830, 3810, 4800, 2700}, false);
+    // As high as its first eight rows: the two rows below stay wholly out
+    // of sight (a frame 30 twips higher showed the tops of their boxes).
+    t.frame(1, "", {4830, 3810, 4800, row_top(8)}, false);
     section_rows(t, 1,
                  {{8, "外　径", -1, "", 12, 36, "(mm)"},
                   {9, "厚さ １", -1, "", 14, 37, "(mm)"},
