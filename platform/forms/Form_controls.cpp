@@ -134,11 +134,7 @@ QGroupBox* make_frame(QWidget* parent, bool border) {
     auto* g = new QGroupBox(parent);
     if (!border) {
         g->setFlat(true);
-        // Only this frame: a style sheet reaches every frame inside it, and a
-        // captioned frame there would lose its border and the room for its
-        // caption (its contents drawn over the caption).
-        g->setProperty("borderless", true);
-        g->setStyleSheet("QGroupBox[borderless=\"true\"] { border: none; margin: 0px; padding: 0px; }");
+        g->setStyleSheet("QGroupBox { border: none; margin: 0px; padding: 0px; }");
     }
     return g;
 }

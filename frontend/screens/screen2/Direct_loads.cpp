@@ -98,6 +98,11 @@ Direct_loads::Direct_loads(Screens& screens) : s(screens) {
     place(frame, 1, 0, 1, 2);
     auto* inner = qobject_cast<QGridLayout*>(frame.inner()->layout());
     if (!inner) inner = new QGridLayout(frame.inner());
+    // The tab's borderless frame takes the border and the caption's room
+    // from the frames inside it: the table starts below the caption.
+    QMargins room = inner->contentsMargins();
+    room.setTop(room.top() + QFontMetrics(frame.widget()->font()).height());
+    inner->setContentsMargins(room);
     GridofGPow = new tqr::grid::Input_grid(s.form.runtime(), frame.inner());
     inner->addWidget(GridofGPow, 0, 0, 1, 2);
     static const char* Notes[7] = {

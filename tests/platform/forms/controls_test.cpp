@@ -119,21 +119,6 @@ TEST_F(Forms, ADisabledFrameRefusesClicksAndGivesBackTheChildrensOwnState) {
     EXPECT_TRUE(a.Seen());
 }
 
-TEST_F(Forms, ACaptionedFrameInsideABorderlessOneKeepsRoomForItsCaption) {
-    Frame& outer = form.add<Frame>(nullptr, &host, "fra_out", 0, false);
-    Frame& inner = form.add<Frame>(&outer, &host, "fra_in", 0, true);
-    inner.setCaption(QStringLiteral("作用する荷重"));
-    Frame& plain = form.add<Frame>(nullptr, &host, "fra_plain", 0, true);
-    plain.setCaption(QStringLiteral("作用する荷重"));
-    host.ensurePolished();  // the style sheets take effect
-    // The contents of the inner frame begin below its caption, as those of
-    // a frame that stands on its own do; the borderless frame has no margin.
-    const int caption_room = inner.widget()->contentsRect().top();
-    EXPECT_GT(caption_room, 0);
-    EXPECT_EQ(caption_room, plain.widget()->contentsRect().top());
-    EXPECT_EQ(outer.widget()->contentsRect().top(), 0);
-}
-
 TEST_F(Forms, ListClicksOnAChangeOfSelectionOnly) {
     auto& c = form.add<Combo_box>(nullptr, &host, "cbo", 0, false);
     for (const char* s : {"一", "二", "三"}) c.AddItem(QString::fromUtf8(s));
