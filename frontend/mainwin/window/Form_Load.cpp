@@ -29,7 +29,9 @@ constexpr int Twips_per_point = 20;
 constexpr int Screen_left = 60;
 constexpr int Screen_top = 1140;
 constexpr int Screen_width = 11760;
-constexpr int Screen_height = 6720;
+// Down to the help button under the curtain-wall figure (Top 6600, 420
+// high) and a margin below it.
+constexpr int Screen_height = 7080;
 constexpr const char* Lock_name = "TQR_Win.lock";
 
 // A text of the system (CP932) from a file-system name; nullopt when the

@@ -47,8 +47,9 @@ TEST(Startup, NewDocumentOnScreenOneAtFifteenTwipsPerPixel) {
     EXPECT_GE(room.height(), canvas.height());
     for (int i = 0; i < 9; ++i)
         EXPECT_LE(w.tab_gm.at(i)->geometry().bottom(), canvas.height()) << i;
-    // The page below the strip of inner tabs holds the designed 6720 twips.
-    EXPECT_GE(w.tab_gm.at(0)->currentWidget()->height(), 6720 / 15);
+    // The page below the strip of inner tabs holds 7080 twips: down to the
+    // help button under the curtain-wall figure (6600 + 420) and a margin.
+    EXPECT_GE(w.tab_gm.at(0)->currentWidget()->height(), 7080 / 15);
     // Only screen 1 is shown; the limit-state inner tabs are shown.
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w.tab_gm.at(i)->isVisibleTo(&w), i == 0) << i;
     EXPECT_TRUE(w.tab_gm.at(0)->isTabVisible(2));
