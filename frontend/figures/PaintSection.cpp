@@ -51,20 +51,27 @@ struct Label_box {
 };
 
 // The top at which a label of the given box stands clear of those already
-// printed in its group: where it would cover one, it goes down just below
-// that one (the least move that keeps them apart and their order).
+// printed in its group: where it would cover one, it moves the least way
+// up or down that clears them all (down when both are as far).
 double clear_top(const std::vector<Label_box>& placed, Label_box box, double height) {
-    for (bool moved = true; moved;) {
-        moved = false;
+    auto clear = [&](double y) {
         for (const Label_box& o : placed) {
             const bool across = box.x < o.x + o.width && o.x < box.x + box.width;
-            if (across && box.y < o.y + height && o.y < box.y + height) {
-                box.y = o.y + height;
-                moved = true;
-            }
+            if (across && y < o.y + height && o.y < y + height) return false;
+        }
+        return true;
+    };
+    if (clear(box.y)) return box.y;
+    double best = box.y;
+    double shift = -1;
+    for (const Label_box& o : placed) {
+        for (double y : {o.y + height, o.y - height}) {
+            const double d = std::abs(y - box.y);
+            if (!clear(y) || (shift >= 0 && (d > shift || (d == shift && y < best)))) continue;
+            best = y, shift = d;
         }
     }
-    return box.y;
+    return best;
 }
 
 struct Painter {
@@ -74,6 +81,9 @@ struct Painter {
     const Project_input& d;
     double F;  // the figure font's height in pixels
     double W;  // the picture's width in pixels
+    // The elevations printed at the left and right edges (soil boundaries,
+    // then the level marks), kept apart from each other.
+    std::vector<Label_box> edge_labels;
 
     double px(double x) const { return std::floor((x - v.View_xmin) * v.View_scale); }
     double py(double y) const { return std::floor((v.View_ymax - y) * v.View_scale); }
@@ -133,7 +143,7 @@ void paint_segments(Painter& p) {
         if (joint < 0) continue;
         const std::string text = formatted(m.Sec_y[joint], "0.000");
         // The joints of two piles close together would print over each
-        // other: a later one goes down just below the one it would cover.
+        // other: a later one moves the least that keeps them apart.
         Label_box box{bx + p.F / 2, by - p.F / 2, static_cast<double>(text.size()) * p.F / 2};
         box.y = clear_top(joints, box, p.F);
         joints.push_back(box);
@@ -166,7 +176,10 @@ void paint_soil(Painter& p) {
             const double from = rows == 1 || r == 0 ? Edge : xs;
             const double to = rows == 1 || r == 1 ? p.W - Edge : xs;
             p.pic.Line(from, y, to, y);
-            p.label(column[r] - Elevation_before_text, y - p.F, QBColor(15), elevation(s.Doso_elev[i]));
+            const std::string level = elevation(s.Doso_elev[i]);
+            const Label_box box{column[r] - Elevation_before_text, y - p.F, level.size() * p.F / 2};
+            p.edge_labels.push_back(box);
+            p.label(box.x, box.y, QBColor(15), level);
             double yt = y + Last_text_below;
             if (i < layers - 1) yt = std::nearbyint(y / 2 + p.py(s.Doso_elev[i + 1]) / 2);
             p.label(column[r], yt - p.F / 2, QBColor(10), soil_text(s, i, d.Drive_method));
@@ -188,7 +201,7 @@ void paint_tides(Painter& p) {
     p.pic.setDrawStyle(tqr::forms::Style_solid);
     const double x0 = std::nearbyint(p.W - p.F * 18 / 2);
     // Tides less than a text line apart would print their labels over each
-    // other: a later label goes down just below the one it would cover.
+    // other: a later label moves the least that keeps them apart.
     std::vector<Label_box> placed;
     for (int t = 0; t < 4; ++t) {
         if (d.Tide_case[t] == Not_studied) continue;
@@ -212,13 +225,19 @@ void paint_levels(Painter& p) {
         if (i == 2 && d.Struct_type != 0) continue;
         const double y = p.py(d.Level[i]);
         p.pic.Line(Edge, y, p.F * 9 / 2 + Edge, y, QBColor(15));
-        p.label(p.F / 2 + Edge, y - p.F, QBColor(15), elevation(d.Level[i]));
+        // A mark close to a soil boundary would print its elevation over
+        // the boundary's: it moves the least that keeps them apart.
+        const std::string level = elevation(d.Level[i]);
+        Label_box box{p.F / 2 + Edge, y - p.F, level.size() * p.F / 2};
+        box.y = clear_top(p.edge_labels, box, p.F);
+        p.edge_labels.push_back(box);
+        p.label(box.x, box.y, QBColor(15), level);
     }
 }
 
 // The tip elevations, in the colour the level marks left. Two piles close
 // together would print their tips over each other: the rear pile's label
-// then goes down just below the front pile's. A label is half a font
+// then moves the least that keeps them apart. A label is half a font
 // height wide a character: the figure font is fixed-pitch and the labels
 // are ASCII.
 void paint_tips(Painter& p) {

@@ -268,6 +268,24 @@ TEST_F(Paint, JointLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
     EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{126, 129}, {146, 141}}));
 }
 
+TEST_F(Paint, ALevelMarkCloseToASoilBoundaryMovesTheLeastWay) {
+    d.Level = {5, 2, -3, -6, -10, 0};
+    d.Doso_data[0].Doso_n = 2;
+    d.Doso_data[0].Doso_elev = {-6.5, -9};
+    paint();
+    // hand: the boundary -6.5 at 10 x (18.5 + 6.5) = 250, its label at
+    // x 10, y 238 (7 x 6 = 42 wide); the mound mark -6 at 245, its label
+    // at x 14, y 233 would cover it: up to 238 - 12 = 226 is 7 pixels,
+    // down to 250 is 17, so it goes up.
+    const Draw_command* soil = text(" -6.500");
+    const Draw_command* mark = text(" -6.000");
+    ASSERT_NE(soil, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(soil->y1, 238);
+    EXPECT_DOUBLE_EQ(mark->y1, 226);
+    EXPECT_EQ(at_row(QBColor(15), 245).size(), 1u);  // the mark's line stays at its level
+}
+
 TEST_F(Paint, LevelMarksOnTheLeft) {
     d.Level = {5, 0, -5.5, -8, -10, 0};
     paint();
