@@ -1,30 +1,40 @@
 #!/usr/bin/env bash
 # Pictures of the front end for the documentation: builds TQR_Win and
 # tqr_win_shots (release) and writes the main window on every screen and
-# inner tab and every small window into docs/screens/, offscreen, with the
-# document's schematic (schematic.png; the documentation's is that of
-# samples/SAMPLE.pxn), and screens 1, 5 and 9 of the free-standing, the
-# H-section and the two-row H-section samples under their own names.
+# inner tab and every small window into docs/screens/, offscreen, for
+# samples/SAMPLE.pxn (or the document given), with its schematic
+# (schematic.png); then every screen and inner tab of the H-section sample
+# and of the free-standing sample under their own names (NAME-hsection.png,
+# NAME-free-standing.png), and screens 1 and 5 of the two-row H-section
+# sample (NAME-curtain-two-h.png).
 # Usage: scripts/screenshots.sh [document]
 set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
-DOC=""
+DOC="$ROOT/samples/SAMPLE.pxn"
 [ $# -ge 1 ] && DOC=$(realpath "$1")
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
 cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help || exit 1
 mkdir -p "$ROOT/docs/screens"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" ${DOC:+"$DOC"} || exit 1
-# Pictures of other samples under their own names: shots SAMPLE SUFFIX PICTURE...
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" "$DOC" || exit 1
+# The pictures of the main window, which differ from sample to sample (the
+# small windows do not).
+window_pictures() {
+  (cd "$1" && ls main-window.png screen*.png schematic.png status-help.png) | sed 's/\.png$//'
+}
+# Pictures of other samples under their own names: shots SAMPLE SUFFIX [PICTURE...]
+# (without pictures named: every picture of the main window).
 shots() {
   local doc=$1 suffix=$2 tmp
   shift 2
   tmp=$(mktemp -d)
   QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$tmp" "$ROOT/samples/$doc" > /dev/null 2>&1 || { rm -rf "$tmp"; return 1; }
-  for p in "$@"; do cp "$tmp/$p.png" "$ROOT/docs/screens/$p-$suffix.png" || { rm -rf "$tmp"; return 1; }; done
+  local pictures=("$@")
+  [ ${#pictures[@]} -eq 0 ] && mapfile -t pictures < <(window_pictures "$tmp")
+  for p in "${pictures[@]}"; do cp "$tmp/$p.png" "$ROOT/docs/screens/$p-$suffix.png" || { rm -rf "$tmp"; return 1; }; done
   rm -rf "$tmp"
 }
-shots CSTYPE.pxn free-standing schematic screen1-tab0 screen5-tab0 || exit 1
-shots HSECTION.pxn hsection screen5-tab0 || exit 1
+shots CSTYPE.pxn free-standing || exit 1
+shots HSECTION.pxn hsection || exit 1
 shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
 echo "pictures: $ROOT/docs/screens"

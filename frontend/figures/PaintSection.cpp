@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CalTool.h"
 #include "Cp932_text.h"
@@ -44,6 +45,35 @@ constexpr int16_t Embedded_pile = 3;
 // Tide study pattern without a line.
 constexpr int16_t Not_studied = 3;
 
+// A printed label's box, to keep the labels of one group apart.
+struct Label_box {
+    double x, y, width;
+};
+
+// The top at which a label of the given box stands clear of those already
+// printed in its group: where it would cover one, it moves the least way
+// up or down that clears them all (down when both are as far).
+double clear_top(const std::vector<Label_box>& placed, Label_box box, double height) {
+    auto clear = [&](double y) {
+        for (const Label_box& o : placed) {
+            const bool across = box.x < o.x + o.width && o.x < box.x + box.width;
+            if (across && y < o.y + height && o.y < y + height) return false;
+        }
+        return true;
+    };
+    if (clear(box.y)) return box.y;
+    double best = box.y;
+    double shift = -1;
+    for (const Label_box& o : placed) {
+        for (double y : {o.y + height, o.y - height}) {
+            const double d = std::abs(y - box.y);
+            if (!clear(y) || (shift >= 0 && (d > shift || (d == shift && y < best)))) continue;
+            best = y, shift = d;
+        }
+    }
+    return best;
+}
+
 struct Painter {
     Picture_box& pic;
     const Section_model& m;
@@ -51,6 +81,9 @@ struct Painter {
     const Project_input& d;
     double F;  // the figure font's height in pixels
     double W;  // the picture's width in pixels
+    // The elevations printed at the left and right edges (soil boundaries,
+    // then the level marks), kept apart from each other.
+    std::vector<Label_box> edge_labels;
 
     double px(double x) const { return std::floor((x - v.View_xmin) * v.View_scale); }
     double py(double y) const { return std::floor((v.View_ymax - y) * v.View_scale); }
@@ -94,6 +127,7 @@ void paint_segments(Painter& p) {
         x = m.Sec_x[k], y = m.Sec_y[k];
         return true;
     };
+    std::vector<Label_box> joints;
     for (int i = 0; i < n; ++i) {
         if (m.Sec_kind[i] == Kind_below_bed) continue;
         double x1, y1, x2, y2;
@@ -107,7 +141,13 @@ void paint_segments(Painter& p) {
         // The joint's elevation: the point just before the mark's first end.
         const int16_t joint = static_cast<int16_t>(m.Sec_p1[i] - 1);
         if (joint < 0) continue;
-        p.label(bx + p.F / 2, by - p.F / 2, QBColor(15), formatted(m.Sec_y[joint], "0.000"));
+        const std::string text = formatted(m.Sec_y[joint], "0.000");
+        // The joints of two piles close together would print over each
+        // other: a later one moves the least that keeps them apart.
+        Label_box box{bx + p.F / 2, by - p.F / 2, static_cast<double>(text.size()) * p.F / 2};
+        box.y = clear_top(joints, box, p.F);
+        joints.push_back(box);
+        p.label(box.x, box.y, QBColor(15), text);
     }
 }
 
@@ -136,7 +176,10 @@ void paint_soil(Painter& p) {
             const double from = rows == 1 || r == 0 ? Edge : xs;
             const double to = rows == 1 || r == 1 ? p.W - Edge : xs;
             p.pic.Line(from, y, to, y);
-            p.label(column[r] - Elevation_before_text, y - p.F, QBColor(15), elevation(s.Doso_elev[i]));
+            const std::string level = elevation(s.Doso_elev[i]);
+            const Label_box box{column[r] - Elevation_before_text, y - p.F, level.size() * p.F / 2};
+            p.edge_labels.push_back(box);
+            p.label(box.x, box.y, QBColor(15), level);
             double yt = y + Last_text_below;
             if (i < layers - 1) yt = std::nearbyint(y / 2 + p.py(s.Doso_elev[i + 1]) / 2);
             p.label(column[r], yt - p.F / 2, QBColor(10), soil_text(s, i, d.Drive_method));
@@ -157,12 +200,19 @@ void paint_tides(Painter& p) {
     const std::string names[4] = {"H.H.W.L ", "H.W.L   ", "L.W.L   ", tide_name(d.Tide_name)};
     p.pic.setDrawStyle(tqr::forms::Style_solid);
     const double x0 = std::nearbyint(p.W - p.F * 18 / 2);
+    // Tides less than a text line apart would print their labels over each
+    // other: a later label moves the least that keeps them apart.
+    std::vector<Label_box> placed;
     for (int t = 0; t < 4; ++t) {
         if (d.Tide_case[t] == Not_studied) continue;
         const double y = p.py(d.Tide_level[t]);
         p.pic.Line(x0, y, p.W - Edge, y, QBColor(11));
         const std::string level = elevation(d.Tide_level[t]);
-        p.label(x0 + p.F / 2, y - p.F, QBColor(11), level.empty() ? std::string() : names[t] + level);
+        if (level.empty()) continue;
+        Label_box box{x0 + p.F / 2, y - p.F, p.W - x0};
+        box.y = clear_top(placed, box, p.F);
+        placed.push_back(box);
+        p.label(box.x, box.y, QBColor(11), names[t] + level);
     }
 }
 
@@ -175,18 +225,33 @@ void paint_levels(Painter& p) {
         if (i == 2 && d.Struct_type != 0) continue;
         const double y = p.py(d.Level[i]);
         p.pic.Line(Edge, y, p.F * 9 / 2 + Edge, y, QBColor(15));
-        p.label(p.F / 2 + Edge, y - p.F, QBColor(15), elevation(d.Level[i]));
+        // A mark close to a soil boundary would print its elevation over
+        // the boundary's: it moves the least that keeps them apart.
+        const std::string level = elevation(d.Level[i]);
+        Label_box box{p.F / 2 + Edge, y - p.F, level.size() * p.F / 2};
+        box.y = clear_top(p.edge_labels, box, p.F);
+        p.edge_labels.push_back(box);
+        p.label(box.x, box.y, QBColor(15), level);
     }
 }
 
-// The tip elevations, in the colour the level marks left.
+// The tip elevations, in the colour the level marks left. Two piles close
+// together would print their tips over each other: the rear pile's label
+// then moves the least that keeps them apart. A label is half a font
+// height wide a character: the figure font is fixed-pitch and the labels
+// are ASCII.
 void paint_tips(Painter& p) {
     const int rows = std::clamp<int>(p.d.Pile_rows, 0, Max_pile_rows);
+    std::vector<Label_box> placed;
     for (int r = 0; r < rows; ++r) {
         const int16_t k = p.m.Sec_tip[r];
         if (k < 0 || k >= p.m.Sec_np) continue;  // the row is not in the model
-        p.label(p.px(p.m.Sec_x[k]) + p.F, p.py(p.m.Sec_y[k]) - p.F / 2, p.pic.ForeColor(),
-                formatted(p.m.Sec_y[k], "0.000"));
+        const std::string text = formatted(p.m.Sec_y[k], "0.000");
+        Label_box box{p.px(p.m.Sec_x[k]) + p.F, p.py(p.m.Sec_y[k]) - p.F / 2,
+                      static_cast<double>(text.size()) * p.F / 2};
+        box.y = clear_top(placed, box, p.F);
+        placed.push_back(box);
+        p.label(box.x, box.y, p.pic.ForeColor(), text);
     }
 }
 

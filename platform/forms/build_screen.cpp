@@ -108,6 +108,27 @@ QGridLayout* grid_of(QWidget* container) {
     return g;
 }
 
+// A borderless frame's style sheet reaches the frames inside it, which then
+// keep no room for their caption: the rows of such a captioned frame start
+// below its caption.
+bool inside_borderless(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (const auto* g = qobject_cast<const QGroupBox*>(p); g && g->isFlat()) return true;
+    return false;
+}
+
+void caption_room(Form_controls& form, const Screen_table& table) {
+    for (const Screen_row& r : table.rows) {
+        if (r.kind != Kind::frame || !r.border || r.caption.empty()) continue;
+        QWidget* w = form.fra(r.array, r.index).inner();
+        auto* grid = qobject_cast<QGridLayout*>(w->layout());
+        if (!grid || !inside_borderless(w)) continue;
+        QMargins m = grid->contentsMargins();
+        m.setTop(w->fontMetrics().height() + 2);
+        grid->setContentsMargins(m);
+    }
+}
+
 }  // namespace
 
 SSTab& build_screen(Form_controls& form, const Screen_table& table, QWidget* host) {
@@ -136,6 +157,7 @@ void build_rows(Form_controls& form, const Screen_table& table, SSTab& tabs) {
             previous = w;
         }
     }
+    caption_room(form, table);
 }
 
 }  // namespace tqr::forms

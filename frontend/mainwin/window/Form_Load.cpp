@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -25,7 +29,9 @@ constexpr int Twips_per_point = 20;
 constexpr int Screen_left = 60;
 constexpr int Screen_top = 1140;
 constexpr int Screen_width = 11760;
-constexpr int Screen_height = 6720;
+// Down to the help button under the curtain-wall figure (Top 6600, 420
+// high) and a margin below it.
+constexpr int Screen_height = 7080;
 constexpr const char* Lock_name = "TQR_Win.lock";
 
 // A text of the system (CP932) from a file-system name; nullopt when the
@@ -110,12 +116,29 @@ frmMain::Start frmMain::Form_Load() {
     //    screens begin where the tool bars end.
     const int bars = Toolbar1->sizeHint().height() + Toolbar2->sizeHint().height();
     const QRect place = rt_.to_pixels(QRect(Screen_left, Screen_top, Screen_width, Screen_height));
+    //    A screen's controls are placed from the top of its page, below the
+    //    strip of inner tabs, while the designed positions count from the
+    //    top of the tab control: each screen is taller by its strip and
+    //    frame, so that the page holds the designed height and nothing at
+    //    the bottom of a screen is cut.
     const int top = std::max(0, place.top() - bars);
+    int screen_height = place.height();
     for (int i : tab_gm.indexes()) {
-        tab_gm.at(i)->setGeometry(place.left(), top, place.width(), place.height());
+        QTabWidget* tab = tab_gm.at(i);
+        const int frame = tab->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tab);
+        screen_height = std::max(screen_height, place.height() + tab->tabBar()->sizeHint().height() + 2 * frame);
+    }
+    for (int i : tab_gm.indexes()) {
+        tab_gm.at(i)->setGeometry(place.left(), top, place.width(), screen_height);
         tab_gm.at(i)->hide();
     }
-    screen_area->widget()->setFixedSize(place.left() * 2 + place.width(), top + place.height() + place.left());
+    screen_area->widget()->setFixedSize(place.left() * 2 + place.width(), top + screen_height + place.left());
+    //    The designed size held the screens between the slimmer bars of the
+    //    original platform; ours are taller, so the window grows by what the
+    //    screens lack (it never shrinks), and no screen is cut or scrolled.
+    const int needed = menuBar()->sizeHint().height() + bars + screen_area->widget()->height() +
+                       statusBar()->sizeHint().height();
+    if (needed > this->height()) resize(width(), needed);
     // 9. and 13. (the borderless frames) come with the screens.
     // 10.
     screens.Fsk_sidelist();

@@ -1,7 +1,9 @@
 #include "Direct_loads.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QToolBar>
 
@@ -57,6 +59,18 @@ int rows_in_use(const tqr::grid::Input_grid& g) {
 
 QString formatted(double v) { return to_qstring(Strtool::FormatNumber(v, Cell_format)); }
 
+// The header row as designed (420 twips) holds the two lines of each header
+// in the original font; ours is taller, so the row grows to two of its
+// lines and the cell's margins, and the headers are not cut.
+constexpr int Header_twips = 420;
+constexpr int Header_lines = 2;
+constexpr int Cell_margins_px = 4;
+
+int header_height(const tqr::grid::Input_grid& g, const tqr::forms::Form_runtime& rt) {
+    const int px = Header_lines * QFontMetrics(g.font()).lineSpacing() + Cell_margins_px;
+    return std::max(Header_twips, px * rt.Twips_per_pixel_y());
+}
+
 }  // namespace
 
 Direct_loads::Direct_loads(Screens& screens) : s(screens) {
@@ -84,6 +98,11 @@ Direct_loads::Direct_loads(Screens& screens) : s(screens) {
     place(frame, 1, 0, 1, 2);
     auto* inner = qobject_cast<QGridLayout*>(frame.inner()->layout());
     if (!inner) inner = new QGridLayout(frame.inner());
+    // The tab's borderless frame takes the border and the caption's room
+    // from the frames inside it: the table starts below the caption.
+    QMargins room = inner->contentsMargins();
+    room.setTop(room.top() + QFontMetrics(frame.widget()->font()).height());
+    inner->setContentsMargins(room);
     GridofGPow = new tqr::grid::Input_grid(s.form.runtime(), frame.inner());
     inner->addWidget(GridofGPow, 0, 0, 1, 2);
     static const char* Notes[7] = {
@@ -96,6 +115,9 @@ Direct_loads::Direct_loads(Screens& screens) : s(screens) {
         auto& l = f.add<tqr::forms::Label>(&frame, nullptr, "Lbl_gm18", i);
         l.setCaption(QString::fromUtf8(Notes[i]));
         const bool marker = i == 3 || i == 4 || i == 6;
+        // A note longer than the frame is wide goes on in a second line, as
+        // a label of the form does, instead of being cut at the frame.
+        if (!marker) static_cast<QLabel*>(l.widget())->setWordWrap(true);
         inner->addWidget(l.widget(), note_row[i], marker ? 0 : 1);
     }
     auto& pic = f.add<tqr::forms::Picture_box>(&tab, nullptr, "pic_gm3", 0, tqr::forms::Kind::picture);
@@ -137,7 +159,7 @@ void Direct_loads::GPow_setup(tqr::grid::Input_grid& g) {
     g.FixedRows(1);
     g.ColWidth(0, 400);
     for (int c = 1; c <= Value_cols; ++c) g.ColWidth(c, 1000);
-    g.RowHeight(0, 420);
+    g.RowHeight(0, header_height(g, s.form.runtime()));
     g.CellText(0, 0, QStringLiteral("No"));
     for (int c = 1; c <= Value_cols; ++c) {
         g.CellText(0, c, QString::fromUtf8(Columns[c - 1].header));

@@ -19,6 +19,9 @@ constexpr int Front_left = 1980;
 constexpr int Rear_left = 3180;
 constexpr int Box_width = 1080;
 constexpr int Caption_left = 120;
+// The H-section grades ("SHK490M") need more than a box's width in our
+// font: their lists take the whole room up to the next column.
+constexpr int Grade_list_width = Rear_left - Front_left - 30;
 
 struct Rows {
     std::vector<Screen_row> rows;
@@ -102,8 +105,8 @@ void dimension_frame(Rows& t) {
     t.label(0, "杭の種類", 0, {Caption_left, top + 30, 1560, 240});
     t.list(0, 0, Front_left, top);
     t.list(1, 0, Rear_left, top);
-    t.list(27, 0, Front_left, top);
-    t.list(28, 0, Rear_left, top);
+    t.list(27, 0, Front_left, top, Grade_list_width);
+    t.list(28, 0, Rear_left, top, Grade_list_width);
     pair_rows(t, 0, 1,
               {{1, "杭間隔", 24, "a", 0, 17, "(m)"},
                {2, "杭　長", -1, "", 2, 18, "(m)"},
@@ -116,7 +119,9 @@ void dimension_frame(Rows& t) {
 }
 
 void steel_pipe_frame(Rows& t) {
-    t.frame(1, "", {4830, 3810, 4800, 2700}, false);
+    // As high as its first eight rows: the two rows below stay wholly out
+    // of sight (a frame 30 twips higher showed the tops of their boxes).
+    t.frame(1, "", {4830, 3810, 4800, row_top(8)}, false);
     section_rows(t, 1,
                  {{8, "外　径", -1, "", 12, 36, "(mm)"},
                   {9, "厚さ １", -1, "", 14, 37, "(mm)"},
@@ -156,8 +161,8 @@ void h_section_frame(Rows& t) {
                  {17, 19, 21, 23});
     int top = row_top(5);
     t.label(56, "杭の種類２", 7, {Caption_left, top + 30, 1560, 240});
-    t.list(13, 7, Front_left, top);
-    t.list(14, 7, Rear_left, top);
+    t.list(13, 7, Front_left, top, Grade_list_width);
+    t.list(14, 7, Rear_left, top, Grade_list_width);
     top = row_top(6);
     t.label(57, "設置方向", 7, {Caption_left, top + 30, 1560, 240});
     t.list(15, 7, Front_left, top);

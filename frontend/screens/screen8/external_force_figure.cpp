@@ -94,7 +94,8 @@ QPixmap external_force_figure(int n) {
     const QPointF h_at(o.x(), o.y() + 40);
     arrow(p, h_at + QPointF(-70, 0), h_at);
     p.setPen(Qt::red);
-    p.drawText(h_at + QPointF(-70, -6), QStringLiteral("H (+)"));
+    // Below the arrow: above it the label would stand on the y dimension.
+    p.drawText(h_at + QPointF(-70, 16), QStringLiteral("H (+)"));
     p.setPen(Qt::black);
     dimension(p, QPointF(30, o.y()), QPointF(30, h_at.y()), QStringLiteral("y"), QPointF(16, (o.y() + h_at.y()) / 2 + 4));
     p.drawText(QPointF(14, Height - 12), QStringLiteral("港外側"));

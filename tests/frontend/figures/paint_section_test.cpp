@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Cp932_text.h"
 #include "Dan_draw.h"
@@ -201,6 +203,87 @@ TEST_F(Paint, TideLinesAndTheirLabels) {
     d.Tide_name = tqr::forms::to_cp932(QStringLiteral("任意潮位")).value();
     paint();
     EXPECT_NE(text("任意潮位" + std::string(4, ' ') + " +1.000"), nullptr);  // four characters and four blanks
+}
+
+TEST_F(Paint, TideLabelsLessThanALineApartStandOneBelowTheOther) {
+    d.Tide_level = {2, 1.5, 1, -2, 0};
+    d.Tide_case = {1, 1, 1, 1, 0};
+    d.Tide_name = "ABC";
+    paint();
+    struct Tide {
+        std::string text;
+        double line, label;
+    };
+    // hand: lines at 10 x (18.5 - level) = 165, 170, 175, 205; the labels
+    // would stand at line - 12 = 153, 158, 163, 193. 158 covers 153..165, so
+    // H.W.L goes to 165; 163 then covers 165..177, so L.W.L goes to 177; 193
+    // is clear of 177..189 and stays.
+    for (const Tide& t : {Tide{"H.H.W.L  +2.000", 165, 153}, Tide{"H.W.L    +1.500", 170, 165},
+                          Tide{"L.W.L    +1.000", 175, 177}, Tide{"ABC      -2.000", 205, 193}}) {
+        EXPECT_EQ(at_row(QBColor(11), t.line).size(), 1u) << t.text;  // the lines stay at their levels
+        const Draw_command* label = text(t.text);
+        ASSERT_NE(label, nullptr) << t.text;
+        EXPECT_DOUBLE_EQ(label->y1, t.label) << t.text;
+        EXPECT_DOUBLE_EQ(label->x1, 371) << t.text;
+    }
+}
+
+TEST_F(Paint, TipLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
+    v.View_ymin = 1201.5, v.View_ymax = 1240;
+    d.Level[0] = 1234.5;
+    d.Pile_rows = 2;
+    m.Sec_tip[0] = add_point(20, 1220.25);
+    m.Sec_tip[1] = add_point(22, 1220.25);
+    paint();
+    // hand: the labels "1220.250" are 8 x 6 = 48 pixels wide at x 212 and
+    // 232, both at y 191: the rear one goes down to 191 + 12 = 203.
+    std::vector<std::pair<double, double>> at;
+    for (const auto& c : pic.commands())
+        if (c.op == Op::print && c.text == "1220.250") at.emplace_back(c.x1, c.y1);
+    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{212, 191}, {232, 203}}));
+
+    m.Sec_x[m.Sec_tip[1]] = 30;  // hand: 312 lies past 212 + 48: both stay at 191
+    paint();
+    at.clear();
+    for (const auto& c : pic.commands())
+        if (c.op == Op::print && c.text == "1220.250") at.emplace_back(c.x1, c.y1);
+    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{212, 191}, {312, 191}}));
+}
+
+TEST_F(Paint, JointLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
+    // Two joints at 7.0, their marks ending at x 12 and 14 (a point before
+    // each mark holds the joint's elevation).
+    for (double x : {10.0, 12.0}) {
+        add_point(x, 7);
+        const int16_t a = add_point(x, 5), b = add_point(x + 2, 5);
+        add_segment(a, b, 3, figures::Kind_label_only);
+    }
+    paint();
+    // hand: ends at px 120 and 140, py 135; labels "7.000" (5 x 6 = 30
+    // wide) at x 126 and 146, y 135 - 6 = 129: the second covers the first
+    // (146 < 156) and goes down to 129 + 12 = 141.
+    std::vector<std::pair<double, double>> at;
+    for (const auto& c : pic.commands())
+        if (c.op == Op::print && c.text == "7.000") at.emplace_back(c.x1, c.y1);
+    EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{126, 129}, {146, 141}}));
+}
+
+TEST_F(Paint, ALevelMarkCloseToASoilBoundaryMovesTheLeastWay) {
+    d.Level = {5, 2, -3, -6, -10, 0};
+    d.Doso_data[0].Doso_n = 2;
+    d.Doso_data[0].Doso_elev = {-6.5, -9};
+    paint();
+    // hand: the boundary -6.5 at 10 x (18.5 + 6.5) = 250, its label at
+    // x 10, y 238 (7 x 6 = 42 wide); the mound mark -6 at 245, its label
+    // at x 14, y 233 would cover it: up to 238 - 12 = 226 is 7 pixels,
+    // down to 250 is 17, so it goes up.
+    const Draw_command* soil = text(" -6.500");
+    const Draw_command* mark = text(" -6.000");
+    ASSERT_NE(soil, nullptr);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_DOUBLE_EQ(soil->y1, 238);
+    EXPECT_DOUBLE_EQ(mark->y1, 226);
+    EXPECT_EQ(at_row(QBColor(15), 245).size(), 1u);  // the mark's line stays at its level
 }
 
 TEST_F(Paint, LevelMarksOnTheLeft) {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include <csignal>
@@ -34,7 +36,20 @@ TEST(Startup, NewDocumentOnScreenOneAtFifteenTwipsPerPixel) {
     EXPECT_EQ(w.Width_twips, 12000);
     EXPECT_EQ(w.Height_twips, 9000);
     EXPECT_EQ(w.prj.Font_pix, 12);
-    EXPECT_EQ(w.size(), QSize(800, 600));
+    // 800 pixels wide, and as high as the designed 600 or as the screens
+    // need below our bars: every screen shows whole, without scroll bars.
+    EXPECT_EQ(w.width(), 800);
+    EXPECT_GE(w.height(), 600);
+    w.show();
+    QApplication::processEvents();
+    const QSize room = w.screen_area->viewport()->size(), canvas = w.screen_area->widget()->size();
+    EXPECT_GE(room.width(), canvas.width());
+    EXPECT_GE(room.height(), canvas.height());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_LE(w.tab_gm.at(i)->geometry().bottom(), canvas.height()) << i;
+    // The page below the strip of inner tabs holds 7080 twips: down to the
+    // help button under the curtain-wall figure (6600 + 420) and a margin.
+    EXPECT_GE(w.tab_gm.at(0)->currentWidget()->height(), 7080 / 15);
     // Only screen 1 is shown; the limit-state inner tabs are shown.
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w.tab_gm.at(i)->isVisibleTo(&w), i == 0) << i;
     EXPECT_TRUE(w.tab_gm.at(0)->isTabVisible(2));
