@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "File_io.h"
+#include "GPow_cases.h"
 #include "Strtool.h"
 
 namespace File_io {
@@ -411,12 +412,20 @@ void piles_to_loads(Out& o, const Project& prj) {
     o.head("$等変分布荷重");
     check_count(d.GPow_n, static_cast<int>(d.GPow_load.size()), "GPow_n");
     o.f(d.GPow_n, "#0", 10, "GPow_n").end();
+    // The reader leaves every case name empty and the screen names a table
+    // only when it lists or shows it; a table without a name is written with
+    // the name of the case at its position, so that the file never depends
+    // on which cases were shown since the document was read.
+    const std::vector<GPow_case> cases = GPow_cases(d);
     for (int c = 0; c < d.GPow_n; ++c) {
         const GPow_rec& g = d.GPow_load[c];
         const std::string base = "GPow_load(" + std::to_string(c) + ")";
         check_count(g.GPow_rows, Max_load_rows, base + ".GPow_rows");
-        Out::check_text(g.GPow_name, base + ".GPow_name", false);
-        o.f(g.GPow_rows, "#0", 10, base + ".GPow_rows").end_with("      " + g.GPow_name);
+        const std::string name = g.GPow_name.empty() && c < static_cast<int>(cases.size())
+                                     ? GPow_case_name(d, cases[static_cast<size_t>(c)])
+                                     : g.GPow_name;
+        Out::check_text(name, base + ".GPow_name", false);
+        o.f(g.GPow_rows, "#0", 10, base + ".GPow_rows").end_with("      " + name);
         for (int k = 0; k < g.GPow_rows; ++k) {
             o.f(g.GPow_x1[k], "#0.000", 10, nm("GPow_load", c, "GPow_x1", k))
                 .f(g.GPow_q1[k], "#0.000", 10, nm("GPow_load", c, "GPow_q1", k))

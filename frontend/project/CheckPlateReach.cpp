@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tqr_text.h"
+
 namespace File_io {
 namespace {
 
@@ -16,14 +18,12 @@ constexpr std::size_t Tide_name_bytes = 16;
 // sides decide alike.
 double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-bool Cp932_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
 // The arbitrary tide's name as the calculation keeps it: cut to its slot at
 // a character boundary.
 std::string Calc_tide_name(const std::string& name) {
     std::size_t i = 0;
     while (i < name.size()) {
-        const std::size_t w = Cp932_lead(static_cast<unsigned char>(name[i])) && i + 1 < name.size() ? 2 : 1;
+        const std::size_t w = tqr::text::cp932_lead(static_cast<unsigned char>(name[i])) && i + 1 < name.size() ? 2 : 1;
         if (i + w > Tide_name_bytes - 1) break;
         i += w;
     }

@@ -1,5 +1,9 @@
 #include "Default_input.h"
 
+#include <vector>
+
+#include "GPow_cases.h"
+
 namespace {
 
 // Corrosion zones from the superstructure bottom down: splash and tidal
@@ -185,11 +189,9 @@ Project_input Default_input() {
     // Direct-input load cases as the screen lists them for the tides
     // studied, none with loads: crest and trough at each studied tide, the
     // earthquake pair at H.W.L.
-    static const char* const names[8] = {
-        "H.H.W.L  波の山", "H.H.W.L  波の谷", "H.W.L    波の山", "H.W.L    波の谷",
-        "L.W.L    波の山", "L.W.L    波の谷", "H.W.L    港外側", "H.W.L    港内側"};
-    d.GPow_n = 8;
-    d.GPow_load.resize(9);
-    for (int c = 0; c < 8; ++c) d.GPow_load[c].GPow_name = names[c];
+    const std::vector<File_io::GPow_case> cases = File_io::GPow_cases(d);
+    d.GPow_n = static_cast<int16_t>(cases.size());
+    d.GPow_load.resize(cases.size() + 1);
+    for (size_t c = 0; c < cases.size(); ++c) d.GPow_load[c].GPow_name = File_io::GPow_case_name(d, cases[c]);
     return d;
 }

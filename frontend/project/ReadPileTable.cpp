@@ -9,8 +9,6 @@
 
 namespace {
 
-bool sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 // Characters first .. first + count - 1 (1-based) of a CP932 line, counted as
 // characters (a double-byte character is one), fewer or none when the line is
 // shorter.
@@ -18,7 +16,7 @@ std::string mid(const std::string& line, int first, int count) {
     std::size_t p = 0;
     int ch = 1;
     auto step = [&line](std::size_t at) {
-        return sjis_lead(static_cast<unsigned char>(line[at])) && at + 1 < line.size() ? 2u : 1u;
+        return tqr::text::cp932_lead(static_cast<unsigned char>(line[at])) && at + 1 < line.size() ? 2u : 1u;
     };
     while (p < line.size() && ch < first) {
         p += step(p);

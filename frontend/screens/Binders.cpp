@@ -6,6 +6,7 @@
 #include "Cp932_text.h"
 #include "Form_runtime.h"
 #include "Strtool.h"
+#include "screen_numbers.h"
 
 namespace screens {
 
@@ -18,12 +19,6 @@ namespace {
 // CP932 form, so nothing is lost here.
 std::string bytes_of(const QString& text) { return to_cp932(text).value_or(std::string()); }
 
-double val_of(const QString& text) { return Strtool::Val(bytes_of(text)); }
-
-QString shown(double value, const std::string& pattern) {
-    if (!std::isfinite(value)) return QString();
-    return to_qstring(Strtool::FormatNumber(value, pattern));
-}
 
 void refuse_whole(const Field_place& place, const QString& text) {
     if (!place.rt) return;

@@ -179,7 +179,7 @@ std::string cp932_to_utf8_lossy(std::string_view cp932) {
     size_t i = 0;
     while (i < cp932.size()) {
         unsigned char c = static_cast<unsigned char>(cp932[i]);
-        size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+        size_t len = cp932_lead(c) ? 2 : 1;
         if (i + len > cp932.size()) len = 1;
         try {
             out += cp932_to_utf8(cp932.substr(i, len));
@@ -266,7 +266,7 @@ std::string_view cut_cp932(std::string_view cp932, size_t max_bytes) {
     size_t i = 0;
     while (i < cp932.size()) {
         const unsigned char c = static_cast<unsigned char>(cp932[i]);
-        const size_t len = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) ? 2 : 1;
+        const size_t len = cp932_lead(c) ? 2 : 1;
         if (i + len > max_bytes) break;
         i += len;
     }

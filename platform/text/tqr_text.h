@@ -17,6 +17,9 @@ struct EncodingError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// True for a byte that opens a two-byte CP932 character.
+inline bool cp932_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 // Converts between CP932 bytes and UTF-8. Bytes that are not valid in the
 // source encoding raise EncodingError naming the byte offset; nothing is
 // silently dropped.

@@ -223,7 +223,7 @@ std::string CalDataName(const std::string& doc_name) {
     for (size_t i = 0; i < doc_name.size(); ++i) {
         starts.push_back(i);
         const auto u = static_cast<unsigned char>(doc_name[i]);
-        if (((u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC)) && i + 1 < doc_name.size()) ++i;
+        if (tqr::text::cp932_lead(u) && i + 1 < doc_name.size()) ++i;
     }
     // A name of four characters or fewer keeps what it has rather than
     // becoming empty.

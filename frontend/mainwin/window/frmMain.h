@@ -44,7 +44,7 @@ struct Screen_caption {
 std::vector<Screen_caption> Screen_captions();
 
 // What the input screens contribute to start-up and to the screen switch.
-// No-ops until the screens are plugged in; each screen issue fills its own.
+// No-ops until the screens are plugged in (the window alone, in its tests).
 struct Screen_hooks {
     std::function<void()> Fsk_sidelist = [] {};
     std::function<void()> Pile_lists = [] {};

@@ -4,10 +4,10 @@
 #include "Project_input.h"
 #include "Screen1.h"
 #include "Screens.h"
+#include "screen_numbers.h"
 
 namespace screens {
 
-double fsk_val(const QString& cell);
 int fsk_rows(const tqr::grid::Input_grid& g);
 
 namespace {
@@ -17,8 +17,8 @@ bool side_differs(const tqr::grid::Input_grid& g, const Fsk_rec& side) {
     bool differs = rows != side.Fsk_n;
     for (int r = 1; r <= rows; ++r) {
         const int z = r - 1;
-        if (fsk_val(g.CellText(r, 1)) != side.Fsk_top[z]) differs = true;
-        if (fsk_val(g.CellText(r, 2)) != side.Fsk_rate[z]) differs = true;
+        if (val_of(g.CellText(r, 1)) != side.Fsk_top[z]) differs = true;
+        if (val_of(g.CellText(r, 2)) != side.Fsk_rate[z]) differs = true;
         const QString prot = g.CellText(r, 3);
         if (prot == QString::fromUtf8(Fsk_no_protection) && side.Fsk_prot[z] != 0) differs = true;
         if (prot == QString::fromUtf8(Fsk_cathodic) && side.Fsk_prot[z] != 1) differs = true;

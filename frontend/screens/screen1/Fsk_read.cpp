@@ -6,10 +6,9 @@
 #include "Screen1.h"
 #include "Screens.h"
 #include "Strtool.h"
+#include "screen_numbers.h"
 
 namespace screens {
-
-double fsk_val(const QString& cell) { return Strtool::Val(tqr::forms::to_cp932(cell).value_or(std::string())); }
 
 // The filled rows, never more than the record's zones (the grid offers none
 // past them).
@@ -25,8 +24,8 @@ void Screen1::Fsk_read() {
         side.Fsk_n = static_cast<int16_t>(fsk_rows(g));
         for (int r = 1; r <= side.Fsk_n; ++r) {
             const int z = r - 1;
-            side.Fsk_top[z] = fsk_val(g.CellText(r, 1));
-            side.Fsk_rate[z] = fsk_val(g.CellText(r, 2));
+            side.Fsk_top[z] = val_of(g.CellText(r, 1));
+            side.Fsk_rate[z] = val_of(g.CellText(r, 2));
             const QString prot = g.CellText(r, 3);
             if (prot == QString::fromUtf8(Fsk_no_protection)) side.Fsk_prot[z] = 0;
             if (prot == QString::fromUtf8(Fsk_cathodic)) side.Fsk_prot[z] = 1;

@@ -18,6 +18,7 @@
 #include "Screens.h"
 #include "Strtool.h"
 #include "frmMain.h"
+#include "screen_numbers.h"
 
 namespace screens {
 namespace {
@@ -42,7 +43,7 @@ const Column Columns[Value_cols] = {
 };
 
 double cell_value(const tqr::grid::Input_grid& g, int r, int c) {
-    return Strtool::Val(tqr::forms::to_cp932(g.CellText(r, c)).value_or(std::string()));
+    return val_of(g.CellText(r, c));
 }
 
 // Rows in use: complete rows from row 1 up to the first incomplete one.

@@ -5,46 +5,19 @@
 #include "Cp932_text.h"
 #include "Direct_loads.h"
 #include "Form_runtime.h"
+#include "GPow_cases.h"
 #include "Project_input.h"
 #include "Screens.h"
 
 namespace screens {
 namespace {
 
-struct Load_case {
-    int16_t tide;
-    int16_t kind;
-};
-
-std::vector<Load_case> load_cases(const Project_input& d) {
-    std::vector<Load_case> cases;
-    int16_t quake_tide = -1;
-    for (int16_t i = 0; i < 4; ++i) {
-        if (d.Tide_case[i] != 1 && d.Tide_case[i] != 2) continue;
-        if (d.Tide_case[i] == 2) quake_tide = i;
-        cases.push_back({i, 0});
-        if (d.Wave_back[i] != 2) cases.push_back({i, 1});
-    }
-    const bool seismic = d.Kh_switch == 1   ? d.Kh_factor[0] != 0 && d.Kh_factor[1] != 0 && d.Kh_factor[2] != 0
-                         : d.Kh_switch == 0 ? d.Kh_value != 0
-                                            : false;
-    if (quake_tide != -1 && seismic) {
-        cases.push_back({quake_tide, 10});
-        cases.push_back({quake_tide, 11});
-    }
-    return cases;
-}
+using Load_case = File_io::GPow_case;
 
 // The name as the list shows it; the record keeps its CP932 form.
 QString case_name(const Project_input& d, Load_case c) {
-    static const char* Labels[3] = {"H.H.W.L ", "H.W.L   ", "L.W.L   "};
-    const QString name = c.tide < 3 ? QString::fromUtf8(Labels[c.tide]) : tqr::forms::to_qstring(d.Tide_name + " ");
-    switch (c.kind) {
-        case 0: return name + QStringLiteral(" 波の山");
-        case 1: return name + QStringLiteral(" 波の谷");
-        case 10: return name + QStringLiteral(" 港外側");
-        default: return name + QStringLiteral(" 港内側");
-    }
+    return tqr::forms::to_qstring(File_io::GPow_tide_label(d, c.tide)) +
+           tqr::forms::to_qstring(File_io::GPow_kind_suffix(c.kind));
 }
 
 }  // namespace
@@ -55,7 +28,7 @@ void Direct_loads::GPow_caselist() {
     // The cases the tables belonged to, when the list still names them.
     const std::vector<int16_t> old_tide = prj.GPow_tide, old_kind = prj.GPow_kind;
     tqr::forms::Combo_box& list = s.form.cbo("Cbo_gm18", 0);
-    const std::vector<Load_case> cases = load_cases(d);
+    const std::vector<Load_case> cases = File_io::GPow_cases(d);
     d.GPow_n = static_cast<int16_t>(cases.size());
     prj.GPow_tide.clear();
     prj.GPow_kind.clear();

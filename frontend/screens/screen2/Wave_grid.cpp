@@ -36,6 +36,11 @@ int16_t& code(Screen2& w, What what, int i) {
     }
 }
 
+Tide_row_fields fields(Screen2& w) {
+    return {[&w](What what, int i) -> double& { return number(w, what, i); },
+            [&w](What what, int i) -> int16_t& { return code(w, what, i); }};
+}
+
 }  // namespace
 
 void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
@@ -71,14 +76,7 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
 void Screen2::Wave_show(tqr::grid::Input_grid& grid, int16_t f) {
     Wave_setup(grid, f);
     grid.Redraw(false);
-    const std::vector<Column> cols = wave_columns(f);
-    for (int i = 0; i < Tides; ++i) {
-        QStringList cells{QString::fromUtf8(Tide_rows[i]), format(s.prj.inp.Tide_level[i], "##0.000")};
-        for (const Column& c : cols)
-            cells << (list_of(c.what) ? code_text(c.what, code(*this, c.what, i))
-                                      : format(number(*this, c.what, i), "##0.000"));
-        grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
-    }
+    show_tide_rows(grid, wave_columns(f), s.prj.inp.Tide_level, fields(*this));
     grid.Redraw(true);
     for (int g = 0; g < 3; ++g)
         if (OFLG_WV[g] == &grid) shown_formula_ = static_cast<int16_t>(g);
@@ -88,16 +86,7 @@ void Screen2::Wave_show(tqr::grid::Input_grid& grid, int16_t f) {
 void Screen2::Wave_read(tqr::grid::Input_grid& grid, int16_t f) {
     grid.Redraw(false);
     grid.CommitEdit();
-    const std::vector<Column> cols = wave_columns(f);
-    for (int i = 0; i < Tides; ++i) {
-        for (size_t k = 0; k < cols.size(); ++k) {
-            const QString text = grid.CellText(i + 1, First_column + static_cast<int>(k));
-            if (list_of(cols[k].what))
-                code(*this, cols[k].what, i) = code_of(cols[k].what, text);
-            else
-                number(*this, cols[k].what, i) = val(text);
-        }
-    }
+    read_tide_rows(grid, wave_columns(f), First_column, fields(*this));
     grid.Redraw(true);
 }
 

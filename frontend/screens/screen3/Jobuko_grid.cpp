@@ -9,9 +9,6 @@
 
 namespace screens {
 
-using wave_cells::format;
-using wave_cells::val;
-
 void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.Redraw(false);
     grid.ClearGrid();
@@ -45,8 +42,8 @@ void Screen3::Jobuko_show(tqr::grid::Input_grid& grid) {
     Jobuko_setup(grid);
     grid.Redraw(false);
     for (int i = 0; i < Wk_jbk_n; ++i)
-        grid.RowText(i + 1, QString::number(i + 1) + '\t' + format(Wk_jbk_x[i], "##0.000") + '\t' +
-                                format(Wk_jbk_y[i], "##0.000"));
+        grid.RowText(i + 1, QString::number(i + 1) + '\t' + shown(Wk_jbk_x[i], "##0.000") + '\t' +
+                                shown(Wk_jbk_y[i], "##0.000"));
     for (int r = Wk_jbk_n + 1; r <= 20; ++r) grid.RowText(r, QStringLiteral("\t\t"));
     grid.Redraw(true);
 }
@@ -58,8 +55,8 @@ void Screen3::Jobuko_read(tqr::grid::Input_grid& grid) {
     while (n + 1 < grid.Rows() && n < Jbk_grid_points && !grid.CellText(n + 1, 1).isEmpty()) ++n;
     Wk_jbk_n = static_cast<int16_t>(n);
     for (int i = 0; i < n; ++i) {
-        Wk_jbk_x[i] = val(grid.CellText(i + 1, 1));
-        Wk_jbk_y[i] = val(grid.CellText(i + 1, 2));
+        Wk_jbk_x[i] = val_of(grid.CellText(i + 1, 1));
+        Wk_jbk_y[i] = val_of(grid.CellText(i + 1, 2));
     }
 }
 

@@ -74,16 +74,16 @@ void Screen4::CWhg_show(tqr::grid::Input_grid& grid, int16_t f) {
     grid.Redraw(false);
     const std::vector<Column> cols = hg_columns(f);
     const int n = std::clamp<int>(Wk_CWhg.Hg_n, 0, Hg_record_waves);
-    const int shown = std::min(n, CWhg_grid_waves);
-    for (int i = 0; i < shown; ++i) {
+    const int in_grid = std::min(n, CWhg_grid_waves);
+    for (int i = 0; i < in_grid; ++i) {
         QStringList cells{QString()};
         for (const Column& c : cols) {
             if (c.what == What::count)
-                cells << format(Wk_CWhg.Hg_count[i], "#######0");
+                cells << shown(Wk_CWhg.Hg_count[i], "#######0");
             else if (list_of(c.what))
                 cells << code_text(c.what, code(Wk_CWhg, c.what, i));
             else
-                cells << format(number(Wk_CWhg, c.what, i), "##0.000");
+                cells << shown(number(Wk_CWhg, c.what, i), "##0.000");
         }
         grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
     }
@@ -106,7 +106,7 @@ void Screen4::CWhg_read(tqr::grid::Input_grid& grid, int16_t f, bool tell) {
             const What what = cols[k].what;
             if (what == What::count) {
                 try {
-                    Wk_CWhg.Hg_count[i] = Strtool::CLng(val(text));
+                    Wk_CWhg.Hg_count[i] = Strtool::CLng(val_of(text));
                 } catch (const std::overflow_error&) {
                     if (tell)
                         refuse_out_of_range({&s.form.runtime(), QStringLiteral("カーテン版"),
@@ -116,7 +116,7 @@ void Screen4::CWhg_read(tqr::grid::Input_grid& grid, int16_t f, bool tell) {
             } else if (list_of(what)) {
                 code(Wk_CWhg, what, i) = code_of(what, text);
             } else {
-                number(Wk_CWhg, what, i) = val(text);
+                number(Wk_CWhg, what, i) = val_of(text);
             }
         }
     }

@@ -28,6 +28,11 @@ double& number(CWsg_rec& r, What what, int i) {
 
 int16_t& code(CWsg_rec& r, What what, int i) { return what == What::brk ? r.Sg_break[i] : r.Sg_lsw[i]; }
 
+Tide_row_fields fields(CWsg_rec& r) {
+    return {[&r](What what, int i) -> double& { return number(r, what, i); },
+            [&r](What what, int i) -> int16_t& { return code(r, what, i); }};
+}
+
 }  // namespace
 
 void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
@@ -59,14 +64,7 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
 void Screen4::CWsg_show(tqr::grid::Input_grid& grid, int16_t f) {
     CWsg_setup(grid, f);
     grid.Redraw(false);
-    const std::vector<Column> cols = sg_columns(f);
-    for (int i = 0; i < Sg_tides; ++i) {
-        QStringList cells{QString::fromUtf8(Tide_rows[i]), format(s.prj.inp.Tide_level[i], "##0.000")};
-        for (const Column& c : cols)
-            cells << (list_of(c.what) ? code_text(c.what, code(Wk_CWsg, c.what, i))
-                                      : format(number(Wk_CWsg, c.what, i), "##0.000"));
-        grid.RowText(i + 1, cells.join(QLatin1Char('\t')));
-    }
+    show_tide_rows(grid, sg_columns(f), s.prj.inp.Tide_level, fields(Wk_CWsg));
     grid.Redraw(true);
 }
 
@@ -74,16 +72,7 @@ void Screen4::CWsg_show(tqr::grid::Input_grid& grid, int16_t f) {
 void Screen4::CWsg_read(tqr::grid::Input_grid& grid, int16_t f) {
     grid.Redraw(false);
     grid.CommitEdit();
-    const std::vector<Column> cols = sg_columns(f);
-    for (int i = 0; i < Sg_tides; ++i) {
-        for (size_t k = 0; k < cols.size(); ++k) {
-            const QString text = grid.CellText(i + 1, Sg_first_column + static_cast<int>(k));
-            if (list_of(cols[k].what))
-                code(Wk_CWsg, cols[k].what, i) = code_of(cols[k].what, text);
-            else
-                number(Wk_CWsg, cols[k].what, i) = val(text);
-        }
-    }
+    read_tide_rows(grid, sg_columns(f), Sg_first_column, fields(Wk_CWsg));
     grid.Redraw(true);
 }
 

@@ -1,6 +1,7 @@
 #include "Input_grid.h"
 #include "Screen4.h"
 #include "Screens.h"
+#include "screen_numbers.h"
 #include "wave_columns.h"
 
 namespace screens {
@@ -28,11 +29,10 @@ void Screen4::apply_option_rules() {
 
 void Screen4::Chloride_show() {
     auto box = [this](int16_t i) -> tqr::forms::Text_box& { return s.form.txt("txt_gm15", i); };
-    const auto f = &wave_cells::format;
-    box(6).setText(f(Wk_CWsg.Cl_clim, "##0.000"));
-    box(7).setText(f(Wk_CWsg.Cl_co, "##0.000"));
-    box(8).setText(f(Wk_CWsg.Cl_dk, "##0.000"));
-    box(9).setText(f(Wk_CWsg.Cl_do, "##0"));
+    box(6).setText(shown(Wk_CWsg.Cl_clim, "##0.000"));
+    box(7).setText(shown(Wk_CWsg.Cl_co, "##0.000"));
+    box(8).setText(shown(Wk_CWsg.Cl_dk, "##0.000"));
+    box(9).setText(shown(Wk_CWsg.Cl_do, "##0"));
     s.form.opt("opt_gm15", 4).setValue(Wk_CWsg.Crack_method == 1);
     s.form.opt("opt_gm15", 5).setValue(Wk_CWsg.Crack_method == 2);
     s.form.opt("opt_gm15", 6).setValue(Wk_CWsg.Chloride_check == 1);

@@ -10,7 +10,7 @@ void Kt_diameterlist(Screens& s, int16_t i) {
     list.Clear();
     const int n = catalogue::kt_entries(s);
     for (int k = 0; k < n; ++k) {
-        list.AddItem(detail::shown(s.win.catalogues.Kt_tab[k].Kt_dia, "##0.0"));
+        list.AddItem(shown(s.win.catalogues.Kt_tab[k].Kt_dia, "##0.0"));
         list.setItemData(k, k);
     }
     if (list.ListCount() > 0) list.setListIndex(0);

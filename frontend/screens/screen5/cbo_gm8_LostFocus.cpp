@@ -31,7 +31,7 @@ void cbo_gm8_LostFocus(Screens& s, int16_t index) {
         // A typed joint spacing in the form the list shows spacings; a
         // picked joint type stays as it is.
         tqr::forms::Combo_box& joint = s.form.cbo("cbo_gm8", 12);
-        if (reads_as_number(joint.Text())) joint.setText(detail::shown(detail::val_of(joint.Text()), "0.000"));
+        if (reads_as_number(joint.Text())) joint.setText(shown(val_of(joint.Text()), "0.000"));
     } else if (index == 15 || index == 16) {
         show_pile_head(s);
     }

@@ -14,6 +14,7 @@
 #include "ReadPileTable.h"
 #include "Screen_table.h"
 #include "Screens.h"
+#include "screen_numbers.h"
 
 namespace screens::screen5 {
 
@@ -85,8 +86,6 @@ QPixmap pile_figure(int16_t index);
 
 // Small helpers shared by the branch files.
 namespace detail {
-double val_of(const QString& text);
-QString shown(double value, const char* pattern);
 // The list position of a code: the code when the list has it, else none.
 void show_position(tqr::forms::Combo_box& list, int code);
 // The number of pile rows the record counts, within the two rows the

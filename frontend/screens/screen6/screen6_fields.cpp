@@ -20,15 +20,6 @@ std::array<Box_field, 10> box_fields(int row) {
              {static_cast<int16_t>(18 + row), &Project_input::Drv_alpha, "#0.00"}}};
 }
 
-QString shown(double value, const char* pattern) {
-    if (!std::isfinite(value)) return QString();
-    return tqr::forms::to_qstring(Strtool::FormatNumber(value, pattern));
-}
-
-double val_of(const QString& text) {
-    return Strtool::Val(tqr::forms::to_cp932(text).value_or(std::string()));
-}
-
 int selected_code(Screens& s, std::initializer_list<std::pair<int16_t, int16_t>> group) {
     for (auto [element, code] : group)
         if (s.form.opt("opt_gm9", element).Value()) return code;

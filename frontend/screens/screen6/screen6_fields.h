@@ -9,6 +9,7 @@
 
 #include "Project_input.h"
 #include "Screens.h"
+#include "screen_numbers.h"
 
 namespace screens::screen6 {
 
@@ -22,8 +23,6 @@ std::array<Box_field, 10> box_fields(int row);
 inline double& row_value(Project_input& inp, const Box_field& f, int r) { return (inp.*f.field)[r]; }
 inline double row_value(const Project_input& inp, const Box_field& f, int r) { return (inp.*f.field)[r]; }
 
-QString shown(double value, const char* pattern);
-double val_of(const QString& text);
 
 // The selected option of a group as its code, or -1 when none is selected.
 int selected_code(Screens& s, std::initializer_list<std::pair<int16_t, int16_t>> group);

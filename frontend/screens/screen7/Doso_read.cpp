@@ -7,13 +7,9 @@
 #include "Screen7.h"
 #include "Screens.h"
 #include "Strtool.h"
+#include "screen_numbers.h"
 
 namespace screens {
-namespace {
-
-double val(const QString& cell) { return Strtool::Val(tqr::forms::to_cp932(cell).value_or(std::string())); }
-
-}  // namespace
 
 // The layers run down to the first row whose layer top is empty; slots past
 // them keep what they held, and a friction cell with none of the five texts
@@ -28,19 +24,19 @@ void Screen7::Doso_read(tqr::grid::Input_grid& g, int16_t side) {
     const QStringList friction = QString::fromUtf8(Doso_friction_list).split(QLatin1Char('|'));
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        d.Doso_elev[i] = val(g.CellText(r, 1));
-        d.Doso_c0[i] = val(g.CellText(r, 2));
-        d.Doso_k[i] = val(g.CellText(r, 3));
+        d.Doso_elev[i] = val_of(g.CellText(r, 1));
+        d.Doso_c0[i] = val_of(g.CellText(r, 2));
+        d.Doso_k[i] = val_of(g.CellText(r, 3));
         const int f = static_cast<int>(friction.indexOf(g.CellText(r, 4)));
         if (f >= 0) d.Doso_fric[i] = static_cast<int16_t>(f + 1);
         // A choice of "1" to "6" or nothing; anything past 16 bits keeps the code.
         try {
-            d.Doso_kmethod[i] = Strtool::CInt(val(g.CellText(r, 5)));
+            d.Doso_kmethod[i] = Strtool::CInt(val_of(g.CellText(r, 5)));
         } catch (const std::overflow_error&) {
         }
-        d.Doso_nval[i] = val(g.CellText(r, 6));
-        d.Doso_kh[i] = val(g.CellText(r, 7));
-        d.Doso_e0[i] = val(g.CellText(r, 8));
+        d.Doso_nval[i] = val_of(g.CellText(r, 6));
+        d.Doso_kh[i] = val_of(g.CellText(r, 7));
+        d.Doso_e0[i] = val_of(g.CellText(r, 8));
     }
     g.Redraw(true);
 }

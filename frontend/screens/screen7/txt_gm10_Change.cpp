@@ -4,13 +4,12 @@
 #include "Screens.h"
 #include "Strtool.h"
 #include "frmMain.h"
+#include "screen_numbers.h"
 
 namespace screens {
 namespace {
 
 constexpr int16_t Level_box = 6;
-
-double val_of(const QString& text) { return Strtool::Val(tqr::forms::to_cp932(text).value_or(std::string())); }
 
 }  // namespace
 

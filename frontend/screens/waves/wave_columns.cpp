@@ -82,10 +82,4 @@ QString code_text(What what, int16_t code) {
 
 int16_t code_of(What what, const QString& text) { return text == QString::fromUtf8(texts_of(what).one) ? 1 : 2; }
 
-QString format(double value, const std::string& pattern) {
-    return tqr::forms::to_qstring(Strtool::FormatNumber(value, pattern));
-}
-
-double val(const QString& text) { return Strtool::Val(tqr::forms::to_cp932(text).value_or(std::string())); }
-
 }  // namespace screens::wave_cells

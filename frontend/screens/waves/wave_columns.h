@@ -1,14 +1,18 @@
 // The column layouts of the wave grids (screen 2) and the two limit-state
 // wave grids (screen 4) by the wave formula index, and the cell conversions
-// they share: numbers through their
-// pattern and Val, the two-state code columns through their fixed text.
+// they share: numbers shown through their pattern (and read back with the
+// screens' val_of), the two-state code columns through their fixed text.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "Project_input.h"
+#include "screen_numbers.h"
 
 namespace tqr::grid {
 class Input_grid;
@@ -47,7 +51,20 @@ void put_columns(tqr::grid::Input_grid& grid, const std::vector<Column>& cols, i
 // The control sized to the sum of its column widths and row heights.
 void fit_to_cells(tqr::grid::Input_grid& grid);
 
-QString format(double value, const std::string& pattern);
-double val(const QString& text);
+// The working-copy fields behind the columns of one tide row i: a number
+// column's value, a code column's code.
+struct Tide_row_fields {
+    std::function<double&(What, int)> number;
+    std::function<int16_t&(What, int)> code;
+};
+// Rows 1 .. of the per-tide grids (one per tide of Tide_rows): the tide, its
+// level, then the columns, numbers through "##0.000", codes through their
+// fixed text.
+void show_tide_rows(tqr::grid::Input_grid& grid, const std::vector<Column>& cols, const Arr<double, 5>& levels,
+                    const Tide_row_fields& f);
+// The columns, from column `first` on, read back into the fields; the tide
+// and its level are never read.
+void read_tide_rows(tqr::grid::Input_grid& grid, const std::vector<Column>& cols, int first,
+                    const Tide_row_fields& f);
 
 }  // namespace screens::wave_cells

@@ -10,24 +10,6 @@ using tqr::test::u8s;
 namespace {
 const std::string sample = std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn";
 
-// The document without its load-case names, which a document does not
-// carry back (the screen names the cases; the engines do not read them).
-// Every case of the sample has no load rows, so each line after the count
-// is a case line.
-std::string without_case_names(const std::string& doc) {
-    const std::string heading = "$等変分布荷重\r\n";
-    size_t at = doc.find(heading);
-    std::string out = doc.substr(0, at + heading.size());
-    at += heading.size();
-    at = doc.find("\r\n", at) + 2;  // the count line
-    out += doc.substr(out.size(), at - out.size());
-    while (at < doc.size()) {
-        const size_t end = doc.find("\r\n", at);
-        out += doc.substr(at, 16) + "\r\n";
-        at = end + 2;
-    }
-    return out;
-}
 }  // namespace
 
 TEST(PxnCal, WritesTheCalculationInputOfTheDocument) {
@@ -36,8 +18,9 @@ TEST(PxnCal, WritesTheCalculationInputOfTheDocument) {
     folder.add_data("SYSVER.DAT");
     const auto run = folder.run("pxn_cal", {sample, "DMV_WIN.CAL"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    // The sample was written with the installed version: the same bytes.
-    EXPECT_EQ(read_bytes(folder.file("DMV_WIN.CAL")), without_case_names(read_bytes(sample)));
+    // The sample was written with the installed version: the same bytes,
+    // the case names too (named by the cases, as the reader keeps none).
+    EXPECT_EQ(read_bytes(folder.file("DMV_WIN.CAL")), read_bytes(sample));
 }
 
 TEST(PxnCal, FailuresExitWithOneAndAMessage) {

@@ -43,43 +43,6 @@ std::string bytes_of(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The document's text without the names of the direct-load cases: the
-// reader never takes them back (every name is empty after reading) and the
-// case list of screen 2 names a case when it shows it, so a name in the file
-// tells only which cases were shown since the document was read. The cases
-// are the last block of the file: after its last label line the count, then
-// each case line (the count of its rows, six blanks and the name) with its
-// load lines.
-std::string without_case_names(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(at));
-            break;
-        }
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
-    size_t label = lines.size();
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i].find('$') != std::string::npos) {
-            label = i;
-            break;
-        }
-    if (label + 1 < lines.size()) {
-        const int cases = std::atoi(lines[label + 1].c_str());
-        size_t at = label + 2;
-        for (int c = 0; c < cases && at < lines.size(); ++c) {
-            const int rows = std::atoi(lines[at].substr(0, 10).c_str());
-            lines[at] = lines[at].substr(0, 10);
-            at += 1 + static_cast<size_t>(std::max(rows, 0));
-        }
-    }
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
 
 // The window of TQR_Win in a temporary program folder with its own lock and
 // settings folders and a scripted dialog sink.
@@ -211,8 +174,8 @@ TEST_P(WholeWindow, VisitsChangeNothingEditsReachTheFileAndNewOrOpenKeepTheOldSc
     EXPECT_EQ(w.prj().Changed_save, 0);
     w.save_as(b);
     ASSERT_TRUE(fs::exists(b));
-    const std::string saved = without_case_names(bytes_of(a));
-    EXPECT_EQ(without_case_names(bytes_of(b)), saved) << "visiting the screens changed the document";
+    const std::string saved = bytes_of(a);
+    EXPECT_EQ(bytes_of(b), saved) << "visiting the screens changed the document";
     for (const auto& m : w.sink.messages) ADD_FAILURE() << "unexpected box: " << m.caption.toStdString() << ": " << m.text.toStdString();
     w.sink.messages.clear();
 
@@ -247,7 +210,7 @@ TEST_P(WholeWindow, VisitsChangeNothingEditsReachTheFileAndNewOrOpenKeepTheOldSc
                 type_into(w, e, e.before);
                 continue;
             }
-            EXPECT_NE(without_case_names(bytes_of(c)), without_case_names(before)) << "screen " << n << " edit not saved";
+            EXPECT_NE(bytes_of(c), before) << "screen " << n << " edit not saved";
             kept[n] = e;
             break;
         }
@@ -280,17 +243,17 @@ TEST_P(WholeWindow, VisitsChangeNothingEditsReachTheFileAndNewOrOpenKeepTheOldSc
         w.sink.answers.push_back(Answer::no);
         w.window->mnuFileNew_Click();
         EXPECT_EQ(w.record_bytes(), fresh) << "New took screen " << n << " of the old document";
-        EXPECT_EQ(without_case_names(bytes_of(old_doc)), saved) << "New without saving wrote the old document";
+        EXPECT_EQ(bytes_of(old_doc), saved) << "New without saving wrote the old document";
 
         w.open(old_doc);
         w.window->mnuDataIn.at(n - 1)->trigger();
         type_into(w, kept[n], kept[n].after);
         w.sink.answers.push_back(Answer::yes);
         w.open(a);
-        EXPECT_NE(without_case_names(bytes_of(old_doc)), saved) << "Open did not save screen " << n << " into the old document";
+        EXPECT_NE(bytes_of(old_doc), saved) << "Open did not save screen " << n << " into the old document";
         const std::string d = w.doc("D" + std::to_string(n) + ".pxn");
         w.save_as(d);
-        EXPECT_EQ(without_case_names(bytes_of(d)), saved) << "Open took screen " << n << " of the old document";
+        EXPECT_EQ(bytes_of(d), saved) << "Open took screen " << n << " of the old document";
     }
 }
 

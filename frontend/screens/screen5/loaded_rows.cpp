@@ -1,20 +1,10 @@
+// loaded_rows and the other small helpers the branch files of the pile
+// screen share.
 #include <algorithm>
-#include <cmath>
 
-#include "Cp932_text.h"
-#include "Strtool.h"
 #include "screen5.h"
 
 namespace screens::screen5::detail {
-
-double val_of(const QString& text) {
-    return Strtool::Val(tqr::forms::to_cp932(text).value_or(std::string()));
-}
-
-QString shown(double value, const char* pattern) {
-    if (!std::isfinite(value)) return QString();
-    return tqr::forms::to_qstring(Strtool::FormatNumber(value, pattern));
-}
 
 void show_position(tqr::forms::Combo_box& list, int code) {
     list.setListIndex(code >= 0 && code < list.ListCount() ? code : -1);
