@@ -64,45 +64,12 @@ std::vector<std::string> crlf_lines(const std::string& bytes) {
     return lines;
 }
 
-// The calculation input without the names of the direct-load cases. No
-// program reads them (the document reader leaves every name empty, the
-// engines skip them); the window's first screen names the cases when the
-// case list it last showed changes, so whether a run from the window
-// writes them depends on the document shown before, while the command-line
-// run, which shows no screen, always writes them empty. The cases are the
-// last block of the file: after its last label line the count, then each
-// case line (the count of its rows, six blanks and the name) with its load
-// lines.
-std::string without_case_names(const std::string& bytes) {
-    std::vector<std::string> lines = crlf_lines(bytes);
-    size_t label = lines.size();
-    for (size_t i = lines.size(); i-- > 0;)
-        if (lines[i].find('$') != std::string::npos) {
-            label = i;
-            break;
-        }
-    if (label + 1 < lines.size()) {
-        const int cases = std::atoi(lines[label + 1].c_str());
-        size_t at = label + 2;
-        for (int c = 0; c < cases && at < lines.size(); ++c) {
-            const int rows = std::atoi(lines[at].substr(0, 10).c_str());
-            lines[at] = lines[at].substr(0, 10);
-            at += 1 + static_cast<size_t>(std::max(rows, 0));
-        }
-    }
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
-
 // A file of a run as two runs of the same document share it: the second
 // line of a report document holds the run's date and time (from
-// "TIMEDATE"), which two runs never share; the case names of the
-// calculation input are left out (above).
+// "TIMEDATE"), which two runs never share.
 std::string comparable(const std::string& path) {
     std::string bytes = read_bytes(path);
     const std::string name = upper(fs::path(path).filename().string());
-    if (name == "DMV_WIN.CAL") return without_case_names(bytes);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".PDT") == 0) {
         const size_t first = bytes.find("\r\n");
         const size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
@@ -209,14 +176,6 @@ Results_seen expected_results(const std::string& kekka) {
     return r;
 }
 
-// A line of the viewer's check: "<page> <document>: <note>".
-bool layout_note(const std::string& line) {
-    const size_t blank = line.find(' ');
-    return blank > 0 && blank != std::string::npos &&
-           std::all_of(line.begin(), line.begin() + static_cast<long>(blank), [](char c) { return c >= '0' && c <= '9'; }) &&
-           line.compare(blank + 1, 3, "CW_") == 0 && line.find(".PDT: ", blank) != std::string::npos;
-}
-
 class SampleRunFromTheWindow : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SampleRunFromTheWindow, EndsAsTheCommandLineRunAndPrintsThroughTheViewer) {
@@ -308,15 +267,11 @@ TEST_P(SampleRunFromTheWindow, EndsAsTheCommandLineRunAndPrintsThroughTheViewer)
             EXPECT_EQ(rc, "1\n");
             EXPECT_NE(err.find("CW_*.PDT"), std::string::npos) << err;
         } else {
-            // The layout's notes (a value wider than its field) are the
-            // report's own and are checked per sample with the report; here
-            // the viewer takes the switches and lays out every document.
+            // The viewer takes the switches and lays out every document
+            // without a note.
             EXPECT_EQ(err, "");
-            EXPECT_TRUE(rc == "0\n" || rc == "1\n") << rc;
-            for (const auto& line : crlf_lines(out)) EXPECT_TRUE(layout_note(line)) << line;
-            if (rc == "1\n") {
-                EXPECT_FALSE(out.empty());
-            }
+            EXPECT_EQ(rc, "0\n");
+            EXPECT_EQ(out, "");
         }
     }
 }
