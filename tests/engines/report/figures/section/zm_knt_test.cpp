@@ -354,6 +354,40 @@ Report whole(int rows) {
     return rp;
 }
 
+// The joint labels ("継手位置 -12.000", 16 bytes, 16 x 35 = 560 units)
+// stand 35 right of their marks' ends (the pile's right edge); the two rows'
+// marks lie 3.6 m apart, less than a label's width at this scale, so at the
+// same height the front row's label goes left of its pile, ending 35 before
+// the mark's start (the left edge, one diameter 0.8 m to the left).
+TEST(ZmKnt, JointLabelsOfBothRowsAtOneHeightDoNotRunIntoEachOther) {
+    const std::string label = u8s(u8"継手位置 -12.000");
+    {
+        Report rp = whole(2);
+        make_dan_model(rp);
+        set_knt_scale(rp);
+        const int x0 = rp.zm_col_x[2];
+        ASSERT_LT(pzk_trunc(3.6 * rp.dan_model.dan_scale), 560);
+        const PzkFile f = drawn([&](FILE* fp) { draw_joint(rp, fp, x0); });
+        const auto texts = f.texts(label);
+        ASSERT_EQ(texts.size(), 2u);
+        const auto& front = texts[0].v[0] < texts[1].v[0] ? texts[0] : texts[1];
+        const auto& rear = texts[0].v[0] < texts[1].v[0] ? texts[1] : texts[0];
+        EXPECT_EQ(front.v[1], rear.v[1]);
+        EXPECT_EQ(rear.v[0], zm_sheet_x(rp, 1.2 + 3.6 + 0.4, x0) + 35);
+        EXPECT_EQ(front.v[0], zm_sheet_x(rp, 1.2 - 0.4, x0) - 35 - 560);
+    }
+    {
+        // One row: the label right of its mark as the rule gives it.
+        Report rp = whole(1);
+        make_dan_model(rp);
+        set_knt_scale(rp);
+        const PzkFile f = drawn([&](FILE* fp) { draw_joint(rp, fp, rp.zm_col_x[2]); });
+        const auto texts = f.texts(label);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].v[0], zm_sheet_x(rp, rp.kozo.kui_x[0] + rp.kozo.kui_d[0] / 2, rp.zm_col_x[2]) + 35);
+    }
+}
+
 TEST(ZmKnt, TheWholeFigure) {
     InFolder dir;
     Report rp = whole(2);
