@@ -16,14 +16,16 @@ struct JointLabel {
 };
 
 // A label stands right of its mark. When the joints of the two pile rows lie
-// at nearly the same height, the front row's label would run into the rear
-// row's and both become unreadable; that label goes to the left of the
-// pile, ending half a character before the mark's start.
+// at nearly the same height and the front row's label would reach the rear
+// pile (and the rear row's label beside it), both become unreadable; that
+// label goes to the left of its pile, ending half a character before the
+// mark's start.
 bool runs_into_next(const std::vector<JointLabel>& labels, size_t i, int w) {
     const int width = static_cast<int>(labels[i].text.size()) * w / 2;
     for (size_t j = 0; j < labels.size(); ++j) {
         if (j == i || labels[j].x <= labels[i].x) continue;
-        if (std::abs(labels[j].y - labels[i].y) < w && labels[i].x + width > labels[j].x) return true;
+        const int label_end = labels[i].x + w / 2 + width;
+        if (std::abs(labels[j].y - labels[i].y) < w && label_end + w / 2 > labels[j].x_start) return true;
     }
     return false;
 }

@@ -355,10 +355,11 @@ Report whole(int rows) {
 }
 
 // The joint labels ("継手位置 -12.000", 16 bytes, 16 x 35 = 560 units)
-// stand 35 right of their marks' ends (the pile's right edge); the two rows'
-// marks lie 3.6 m apart, less than a label's width at this scale, so at the
-// same height the front row's label goes left of its pile, ending 35 before
-// the mark's start (the left edge, one diameter 0.8 m to the left).
+// stand 35 right of their marks' ends (the pile's right edge); the rear pile
+// starts 3.6 - 0.8 = 2.8 m right of the front pile's edge, less than a
+// label's width and a character at this scale, so at the same height the
+// front row's label goes left of its pile, ending 35 before the mark's start
+// (the left edge, one diameter 0.8 m to the left).
 TEST(ZmKnt, JointLabelsOfBothRowsAtOneHeightDoNotRunIntoEachOther) {
     const std::string label = u8s(u8"継手位置 -12.000");
     {
