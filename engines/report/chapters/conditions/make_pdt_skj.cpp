@@ -3,6 +3,7 @@
 // text; labels are padded to a fixed byte column so the values line up.
 // It also leaves the grade names of the pile rows and the service life for
 // the later chapters.
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -189,7 +190,18 @@ std::string stress_cols(const Stress& s, bool quake, int gap_both, int gap_wave,
     return sp(gap_wave) + fmt(wave_fmt, s.wave) + N_MM2;
 }
 
-std::string pile_cols(const Stress& s, bool quake) { return stress_cols(s, quake, 23, 37, "%5.1f"); }
+// The pile lines' values stand in the concrete lines' columns (byte 48
+// with both situations, 62 with the wave alone), which the layout's blanks
+// reach from a 25-byte label: the steel-pipe and sheet-pile names
+// ("鋼管杭", "SKK490"). A longer kind or grade name ("H形鋼杭", "SHK490M")
+// would push its values right of the others and a shorter one ("SS400")
+// left, so the blanks take up the difference (one blank at least).
+constexpr int PILE_LABEL_BYTES = 25;
+
+std::string pile_line(const std::string& label, const Stress& s, bool quake) {
+    const int extra = static_cast<int>(label.size()) - PILE_LABEL_BYTES;
+    return label + stress_cols(s, quake, std::max(1, 23 - extra), std::max(1, 37 - extra), "%5.1f");
+}
 
 // The grade name below the joint by its class code.
 std::string lower_grade_name(const Report& rp, int grade) {
@@ -209,7 +221,7 @@ void joint_line(const Report& rp, int r, bool quake, Page& pg) {
     const SikGaibu& g = rp.gaibu;
     if (std::fabs(rp.kozo.kui_t2[r]) < JOINT_T_EPS || g.kui_type[r] == g.kui_type2[r]) return;
     const Stress s = stress(steel_sa(g.kui_type2[r]), quake);
-    pg.add(sp(17) + "(" + lower_grade_name(rp, g.kui_type2[r]) + ")" + pile_cols(s, quake));
+    pg.add(pile_line(sp(17) + "(" + lower_grade_name(rp, g.kui_type2[r]) + ")", s, quake));
 }
 
 void page_allowable(Report& rp) {
@@ -233,13 +245,13 @@ void page_allowable(Report& rp) {
     const std::string& kind = rp.kozo.kui_kind_nm;
     auto upper = [&](int r) { return stress(steel_sa(g.kui_type[r]), quake); };
     if (rp.kui_hon >= 2) {
-        pg.add(sp(3) + kind + sp(3) + "前杭 (" + rp.kui_kou_nm[0] + ")" + pile_cols(upper(0), quake));
+        pg.add(pile_line(sp(3) + kind + sp(3) + "前杭 (" + rp.kui_kou_nm[0] + ")", upper(0), quake));
         joint_line(rp, 0, quake, pg);
-        pg.add(sp(12) + "後杭 (" + rp.kui_kou_nm[1] + ")" + pile_cols(upper(1), quake));
+        pg.add(pile_line(sp(12) + "後杭 (" + rp.kui_kou_nm[1] + ")", upper(1), quake));
         joint_line(rp, 1, quake, pg);
     } else {
         const int gap = rp.kozo_sw == 0 ? 8 : 6;
-        pg.add(sp(3) + kind + sp(gap) + "(" + rp.kui_kou_nm[0] + ")" + pile_cols(upper(0), quake));
+        pg.add(pile_line(sp(3) + kind + sp(gap) + "(" + rp.kui_kou_nm[0] + ")", upper(0), quake));
         joint_line(rp, 0, quake, pg);
     }
     pg.add("");

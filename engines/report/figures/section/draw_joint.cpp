@@ -1,12 +1,41 @@
 // Joint labels at the joint marks of the drawing model, with the joint's
 // elevation on the pile axis.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "report.h"
+
+namespace {
+
+struct JointLabel {
+    int x, y;          // sheet point of the joint mark's end (the pile's right edge)
+    int x_start;       // sheet x of the mark's start (its left edge)
+    std::string text;  // "継手位置 %-7.3f"
+};
+
+// A label stands right of its mark. When the joints of the two pile rows lie
+// at nearly the same height and the front row's label would reach the rear
+// pile (and the rear row's label beside it), both become unreadable; that
+// label goes to the left of its pile, ending half a character before the
+// mark's start.
+bool runs_into_next(const std::vector<JointLabel>& labels, size_t i, int w) {
+    const int width = static_cast<int>(labels[i].text.size()) * w / 2;
+    for (size_t j = 0; j < labels.size(); ++j) {
+        if (j == i || labels[j].x <= labels[i].x) continue;
+        const int label_end = labels[i].x + w / 2 + width;
+        if (std::abs(labels[j].y - labels[i].y) < w && label_end + w / 2 > labels[j].x_start) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void draw_joint(const Report& rp, FILE* fp, int x0) {
     const int w = rp.zm_cs1;
     const DanModel& dm = rp.dan_model;
+    std::vector<JointLabel> labels;
     for (int s = 0; s < dm.dan_sn && s < DAN_MAX; ++s) {
         if (dm.dan_vis[s] != DAN_VIS_JOINT) continue;
         const int ed = dm.dan_ed[s];
@@ -14,7 +43,15 @@ void draw_joint(const Report& rp, FILE* fp, int x0) {
         // mark's start point.
         const int axis = ed - 2;
         if (axis < 0) continue;
-        pzk_k(fp, zm_sheet_x(rp, dm.dan_x[ed], x0) + w / 2, zm_sheet_y(rp, dm.dan_y[ed]) + w / 2, w, w, 0, 2,
-              "継手位置 %-7.3f", dm.dan_y[axis]);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "継手位置 %-7.3f", dm.dan_y[axis]);
+        labels.push_back({zm_sheet_x(rp, dm.dan_x[ed], x0), zm_sheet_y(rp, dm.dan_y[ed]),
+                          zm_sheet_x(rp, dm.dan_x[dm.dan_st[s]], x0), buf});
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const JointLabel& l = labels[i];
+        const int width = static_cast<int>(l.text.size()) * w / 2;
+        const int x = runs_into_next(labels, i, w) ? l.x_start - w / 2 - width : l.x + w / 2;
+        pzk_k(fp, x, l.y + w / 2, w, w, 0, 2, "%s", l.text.c_str());
     }
 }

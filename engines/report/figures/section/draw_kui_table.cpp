@@ -1,9 +1,11 @@
 // The table of the pile dimensions at the top right of the section
 // figures: material, diameter (or series), length with the embedment,
 // thickness by length range and the spacing along the breakwater.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "report.h"
 
@@ -48,6 +50,39 @@ const Material& material_of(const Report& rp) {
     return rp.hkui_sw != 0 ? h_mat : pipe_mat;
 }
 
+int row_count(const Report& rp) { return rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon); }
+
+// The material texts of row r, top to bottom: the kind with its grade in
+// one line, or, when the grade changes at the joint, the kind over the
+// upper and the lower grade.
+std::vector<std::string> material_texts(const Report& rp, int r) {
+    const Material& mat = material_of(rp);
+    const SikGaibu& g = rp.gaibu;
+    char buf[128];
+    if (std::fabs(rp.kozo.kui_t2[r]) >= JOINT_T_EPS && g.kui_type2[r] != g.kui_type[r]) {
+        std::vector<std::string> t{mat.kind};
+        std::snprintf(buf, sizeof buf, "        (%s)", rp.kui_kou_nm[r].c_str());
+        t.emplace_back(buf);
+        const std::string& lower = g.kui_type2[r] == GRADE_400 ? rp.kou_nm400 : rp.kou_nm490;
+        std::snprintf(buf, sizeof buf, "        (%s)", lower.c_str());
+        t.emplace_back(buf);
+        return t;
+    }
+    std::snprintf(buf, sizeof buf, mat.with_grade, rp.kui_kou_nm[r].c_str());
+    return {buf};
+}
+
+// The material column is 16 characters, which hold the steel-pipe and
+// sheet-pile names; the H-section makers' grade names ("SHK490M") are one
+// character longer, so the column widens to its longest text rather than
+// let the text run over the rule into the diameter column.
+int material_chars(const Report& rp) {
+    size_t widest = 0;
+    for (int r = 0; r < row_count(rp); ++r)
+        for (const auto& t : material_texts(rp, r)) widest = std::max(widest, t.size());
+    return std::max(pipe_cols[1].chars, static_cast<int>(widest));
+}
+
 }  // namespace
 
 void draw_kui_table(const Report& rp, FILE* fp) {
@@ -56,6 +91,7 @@ void draw_kui_table(const Report& rp, FILE* fp) {
     Column cols[TABLE_COLS];
     for (int k = 0; k < TABLE_COLS; ++k) cols[k] = pipe_cols[k];
     if (h_pile) cols[2] = h_col2;
+    cols[1].chars = material_chars(rp);
     int e[TABLE_COLS + 1];
     e[TABLE_COLS] = TABLE_RIGHT;
     for (int k = TABLE_COLS - 1; k >= 0; --k) e[k] = e[k + 1] - (cols[k].chars + 1) * v / 2;
@@ -73,8 +109,7 @@ void draw_kui_table(const Report& rp, FILE* fp) {
     // One row per pile row.
     const SikKozo& kz = rp.kozo;
     const SikGaibu& g = rp.gaibu;
-    const Material& mat = material_of(rp);
-    const int rows = rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon);
+    const int rows = row_count(rp);
     int yt = yh;
     for (int r = 0; r < rows; ++r) {
         const bool joint = std::fabs(kz.kui_t2[r]) >= JOINT_T_EPS;
@@ -90,16 +125,11 @@ void draw_kui_table(const Report& rp, FILE* fp) {
         const char* row_name = rows >= 2 ? (r == 0 ? "前杭" : "後杭") : (rp.kozo_sw == 1 ? "矢板" : " 杭 ");
         text(0, y1, row_name);
 
-        if (joint && g.kui_type2[r] != g.kui_type[r]) {
-            text(1, y1, mat.kind);
-            std::snprintf(buf, sizeof buf, "        (%s)", rp.kui_kou_nm[r].c_str());
-            text(1, y2, buf);
-            const std::string& lower = g.kui_type2[r] == GRADE_400 ? rp.kou_nm400 : rp.kou_nm490;
-            std::snprintf(buf, sizeof buf, "        (%s)", lower.c_str());
-            text(1, y2 + dy, buf);
-        } else {
-            std::snprintf(buf, sizeof buf, mat.with_grade, rp.kui_kou_nm[r].c_str());
-            text(1, y1, buf);
+        const std::vector<std::string> material = material_texts(rp, r);
+        text(1, y1, material[0]);
+        if (material.size() == 3) {
+            text(1, y2, material[1]);
+            text(1, y2 + dy, material[2]);
         }
 
         if (h_pile) {

@@ -222,6 +222,58 @@ TEST(SkjChapter, FreeStandingOneRow) {
               (std::vector<std::string>{"CW_SKJ04.PFM", "5", "", sp(3) + "鋼管矢板", ""}));
 }
 
+// Longer or shorter kind and grade names than the steel pipe's keep the
+// values under the concrete lines' (byte 48 with the earthquake, 62 without):
+// "H形鋼杭" is 7 bytes against "鋼管杭"'s 6 and "SHK490M" 7 against 6, so
+// the front row's label is 27 bytes and takes 21 blanks instead of 23.
+TEST(SkjChapter, PileValuesStayInTheConcreteColumnsForEveryName) {
+    {
+        Written w;
+        Report rp = curtain_two_rows();
+        rp.hkui_sw = 1;
+        set_kou_nm(rp);
+        rp.kozo.kui_kind_nm = "H形鋼杭";
+        rp.gaibu.kui_type[0] = 1;  // 400 class above the joint, 490 below
+        make_pdt_skj(rp);
+        const auto lines = w.page("CW_SKJ03.PFM");
+        ASSERT_EQ(lines.size(), 10u);
+        EXPECT_EQ(lines[5], sp(3) + "H形鋼杭" + sp(3) + "前杭 (SHK400M)" + sp(21) + "140.0" + N + sp(3) + "210.0" + N);
+        EXPECT_EQ(lines[6], sp(17) + "(SHK490M)" + sp(22) + "185.0" + N + sp(3) + "277.5" + N);
+        EXPECT_EQ(lines[7], sp(12) + "後杭 (SHK490M)" + sp(22) + "185.0" + N + sp(3) + "277.5" + N);
+    }
+    const struct {
+        const char* what;
+        int hkui, hko, rows, quake;
+        const char* kind;
+    } cases[] = {
+        {"H-section, maker's names", 1, 0, 2, 1, "H形鋼杭"},
+        {"H-section, SS names", 1, 1, 2, 1, "H形鋼杭"},
+        {"H-section, one row, wave only", 1, 0, 1, 0, "H形鋼杭"},
+        {"H-section, SS names, one row", 1, 1, 1, 1, "H形鋼杭"},
+        {"steel pipe, two rows", 0, 0, 2, 1, "鋼管杭"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Written w;
+        Report rp = curtain_two_rows();
+        rp.hkui_sw = c.hkui, rp.hko_sw = c.hko, rp.kui_hon = c.rows, rp.n_jisin = c.quake;
+        set_kou_nm(rp);
+        rp.kozo.kui_kind_nm = c.kind;
+        rp.gaibu.kui_type[0] = 1;
+        make_pdt_skj(rp);
+        const auto lines = w.page("CW_SKJ03.PFM");
+        ASSERT_GE(lines.size(), 6u);
+        // The superstructure line's value ends where every pile value ends.
+        const size_t end = lines[3].find(N);
+        ASSERT_NE(end, std::string::npos);
+        for (size_t i = 5; i < lines.size(); ++i) {
+            if (lines[i].empty()) continue;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(lines[i].find(N), end);
+        }
+    }
+}
+
 TEST(SkjChapter, JointLineOnlyForARowWithAJointWhoseGradeChanges) {
     const struct {
         const char* what;

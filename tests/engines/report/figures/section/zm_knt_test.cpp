@@ -259,6 +259,47 @@ TEST(ZmKnt, PileTableRowHeightsAndTexts) {
     }
 }
 
+// The material column holds its longest text. The H-section makers' grade
+// names need 17 characters ("H形鋼杭 (SHK490M)": 7 + 1 + 9 bytes) where the
+// steel-pipe names fit 16. Edges from 4000 leftwards by (chars + 1) x 30
+// with the 9-character series column: 3730, 3100, 2590, 2290, then the
+// material column's left edge 2290 - 18 x 30 = 1750 (1780 at 16), so its
+// texts start at 1765 and end at 1765 + 17 x 30 = 2275, inside the rule at
+// 2290 (at 16 characters they ran to 2305, over it).
+TEST(ZmKnt, PileTableMaterialColumnHoldsTheLongestGradeName) {
+    const struct {
+        const char* what;
+        double t2;
+        int type2;
+        const char8_t* text;
+    } cases[] = {
+        {"no joint", 0.0, 2, u8"H形鋼杭 (SHK400M)"},
+        {"grades differ at the joint", 12.0, 2, u8"        (SHK490M)"},
+        {"same grade over the joint", 12.0, 1, u8"H形鋼杭 (SHK400M)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report rp = table_row(c.t2);
+        rp.hkui_sw = 1;
+        rp.kou_nm400 = "SHK400M", rp.kou_nm490 = "SHK490M";
+        rp.kui_kou_nm[0] = "SHK400M";
+        rp.gaibu.kui_type2[0] = c.type2;
+        rp.kozo.kui_h1[0] = 428.0, rp.kozo.kui_h2[0] = 407.0;
+        const PzkFile f = drawn([&](FILE* fp) { draw_kui_table(rp, fp); });
+        EXPECT_TRUE(has_line(f, L(2290, 500, 2290, 656)));
+        EXPECT_TRUE(has_line(f, L(1750, 500, 1750, 656)));
+        const auto texts = f.texts(u8s(c.text));
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].v[0], 1765);
+    }
+    // The SS names ("H形鋼杭 (SS400)", 15 bytes) keep the 16 characters.
+    Report rp = table_row(0.0);
+    rp.hkui_sw = 1;
+    rp.kui_kou_nm[0] = "SS400";
+    const PzkFile f = drawn([&](FILE* fp) { draw_kui_table(rp, fp); });
+    EXPECT_TRUE(has_line(f, L(1780, 500, 1780, 656)));
+}
+
 TEST(ZmKnt, OneRowSoilColumnOverTheFullWidth) {
     Report rp = with_extent(0.0, 10.0, -30.0, 5.0);
     rp.dan_model.dan_scale = 100.0;
@@ -311,6 +352,41 @@ Report whole(int rows) {
     rp.dst.assign(2, Dst{});
     for (auto& d : rp.dst) d.n = 1, d.el[0] = -12.0, d.nval[0] = 20;
     return rp;
+}
+
+// The joint labels ("継手位置 -12.000", 16 bytes, 16 x 35 = 560 units)
+// stand 35 right of their marks' ends (the pile's right edge); the rear pile
+// starts 3.6 - 0.8 = 2.8 m right of the front pile's edge, less than a
+// label's width and a character at this scale, so at the same height the
+// front row's label goes left of its pile, ending 35 before the mark's start
+// (the left edge, one diameter 0.8 m to the left).
+TEST(ZmKnt, JointLabelsOfBothRowsAtOneHeightDoNotRunIntoEachOther) {
+    const std::string label = u8s(u8"継手位置 -12.000");
+    {
+        Report rp = whole(2);
+        make_dan_model(rp);
+        set_knt_scale(rp);
+        const int x0 = rp.zm_col_x[2];
+        ASSERT_LT(pzk_trunc(3.6 * rp.dan_model.dan_scale), 560);
+        const PzkFile f = drawn([&](FILE* fp) { draw_joint(rp, fp, x0); });
+        const auto texts = f.texts(label);
+        ASSERT_EQ(texts.size(), 2u);
+        const auto& front = texts[0].v[0] < texts[1].v[0] ? texts[0] : texts[1];
+        const auto& rear = texts[0].v[0] < texts[1].v[0] ? texts[1] : texts[0];
+        EXPECT_EQ(front.v[1], rear.v[1]);
+        EXPECT_EQ(rear.v[0], zm_sheet_x(rp, 1.2 + 3.6 + 0.4, x0) + 35);
+        EXPECT_EQ(front.v[0], zm_sheet_x(rp, 1.2 - 0.4, x0) - 35 - 560);
+    }
+    {
+        // One row: the label right of its mark as the rule gives it.
+        Report rp = whole(1);
+        make_dan_model(rp);
+        set_knt_scale(rp);
+        const PzkFile f = drawn([&](FILE* fp) { draw_joint(rp, fp, rp.zm_col_x[2]); });
+        const auto texts = f.texts(label);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].v[0], zm_sheet_x(rp, rp.kozo.kui_x[0] + rp.kozo.kui_d[0] / 2, rp.zm_col_x[2]) + 35);
+    }
 }
 
 TEST(ZmKnt, TheWholeFigure) {
