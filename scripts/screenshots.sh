@@ -6,7 +6,8 @@
 # (schematic.png); then every screen and inner tab of the H-section sample
 # and of the free-standing sample under their own names (NAME-hsection.png,
 # NAME-free-standing.png), and screens 1 and 5 of the two-row H-section
-# sample (NAME-curtain-two-h.png).
+# sample (NAME-curtain-two-h.png) and its limit-state tabs
+# (NAME-limit-state.png). A disabled inner tab gets no picture.
 # Usage: scripts/screenshots.sh [document]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,8 @@ DOC="$ROOT/samples/SAMPLE.pxn"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
 cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help || exit 1
 mkdir -p "$ROOT/docs/screens"
+# Every picture is taken afresh: none of an inner tab that is disabled now stays behind.
+rm -f "$ROOT/docs/screens/"*.png
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" "$DOC" || exit 1
 # The pictures of the main window, which differ from sample to sample (the
 # small windows do not).
@@ -37,4 +40,6 @@ shots() {
 shots CSTYPE.pxn free-standing || exit 1
 shots HSECTION.pxn hsection || exit 1
 shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
+# The limit-state tabs, disabled for the allowable-stress design of SAMPLE.pxn.
+shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
 echo "pictures: $ROOT/docs/screens"

@@ -74,6 +74,28 @@ double clear_top(const std::vector<Label_box>& placed, Label_box box, double hei
     return best;
 }
 
+// A pile edge as drawn, in pixels.
+struct Pile_line {
+    double x1, y1, x2, y2;
+};
+
+// Whether a drawn pile edge runs through a label's box of the given height.
+bool crosses(const std::vector<Pile_line>& edges, const Label_box& box, double height) {
+    for (const Pile_line& e : edges) {
+        const double top = std::max(box.y, std::min(e.y1, e.y2));
+        const double bottom = std::min(box.y + height, std::max(e.y1, e.y2));
+        if (top > bottom) continue;
+        auto x_at = [&](double y) {
+            return e.y1 == e.y2 ? e.x1 : e.x1 + (e.x2 - e.x1) * (y - e.y1) / (e.y2 - e.y1);
+        };
+        const double left = std::min(x_at(top), x_at(bottom)), right = std::max(x_at(top), x_at(bottom));
+        if (e.y1 == e.y2 ? (std::max(e.x1, e.x2) > box.x && std::min(e.x1, e.x2) < box.x + box.width)
+                         : (right > box.x && left < box.x + box.width))
+            return true;
+    }
+    return false;
+}
+
 struct Painter {
     Picture_box& pic;
     const Section_model& m;
@@ -84,6 +106,20 @@ struct Painter {
     // The elevations printed at the left and right edges (soil boundaries,
     // then the level marks), kept apart from each other.
     std::vector<Label_box> edge_labels;
+    // The piles' lines down to their tips: a joint or tip label that one of
+    // them would run through (the other pile standing close beside) stands
+    // on the other side of its own pile, as far from it, when that side is
+    // clear.
+    std::vector<Pile_line> pile_edges;
+
+    // The left of a label set right of its own pile (own_left..own_right in
+    // pixels), or of its mirror image left of the pile.
+    double side_clear(const Label_box& box, double own_left, double own_right) const {
+        if (!crosses(pile_edges, box, F)) return box.x;
+        Label_box other = box;
+        other.x = own_left - (box.x - own_right) - box.width;
+        return other.x < 0 || crosses(pile_edges, other, F) ? box.x : other.x;
+    }
 
     double px(double x) const { return std::floor((x - v.View_xmin) * v.View_scale); }
     double py(double y) const { return std::floor((v.View_ymax - y) * v.View_scale); }
@@ -127,6 +163,13 @@ void paint_segments(Painter& p) {
         x = m.Sec_x[k], y = m.Sec_y[k];
         return true;
     };
+    for (int i = 0; i < n; ++i) {
+        double x1, y1, x2, y2;
+        if (m.Sec_kind[i] != Kind_to_tip || !point(m.Sec_p1[i], x1, y1) || !point(m.Sec_p2[i], x2, y2)) continue;
+        if (CalTool::funClip(x1, y1, x2, y2, p.v.View_xmin, p.v.View_ymin, p.v.View_xmax, p.v.View_ymax) != 0)
+            continue;
+        p.pile_edges.push_back({p.px(x1), p.py(y1), p.px(x2), p.py(y2)});
+    }
     std::vector<Label_box> joints;
     for (int i = 0; i < n; ++i) {
         if (m.Sec_kind[i] == Kind_below_bed) continue;
@@ -145,6 +188,7 @@ void paint_segments(Painter& p) {
         // The joints of two piles close together would print over each
         // other: a later one moves the least that keeps them apart.
         Label_box box{bx + p.F / 2, by - p.F / 2, static_cast<double>(text.size()) * p.F / 2};
+        box.x = p.side_clear(box, std::min(ax, bx), std::max(ax, bx));
         box.y = clear_top(joints, box, p.F);
         joints.push_back(box);
         p.label(box.x, box.y, QBColor(15), text);
@@ -247,8 +291,9 @@ void paint_tips(Painter& p) {
         const int16_t k = p.m.Sec_tip[r];
         if (k < 0 || k >= p.m.Sec_np) continue;  // the row is not in the model
         const std::string text = formatted(p.m.Sec_y[k], "0.000");
-        Label_box box{p.px(p.m.Sec_x[k]) + p.F, p.py(p.m.Sec_y[k]) - p.F / 2,
-                      static_cast<double>(text.size()) * p.F / 2};
+        const double tip_x = p.px(p.m.Sec_x[k]);
+        Label_box box{tip_x + p.F, p.py(p.m.Sec_y[k]) - p.F / 2, static_cast<double>(text.size()) * p.F / 2};
+        box.x = p.side_clear(box, tip_x, tip_x);
         box.y = clear_top(placed, box, p.F);
         placed.push_back(box);
         p.label(box.x, box.y, p.pic.ForeColor(), text);

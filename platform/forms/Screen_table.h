@@ -46,6 +46,7 @@ struct Screen_row {
     bool border = true;              // a frame's border
     bool editable = false;           // the editable drop-down box
     bool horizontal = true;          // a scroll bar's direction
+    bool wrap = false;               // a label's caption breaks onto the lines its height holds
     // Filled by the field-help work: the display pattern, the MaxLength (0 =
     // none) with its unit, and the help sentence.
     std::string pattern;

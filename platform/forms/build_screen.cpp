@@ -1,5 +1,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <map>
@@ -79,6 +80,7 @@ Control& make(Form_controls& form, const Screen_row& r, Frame* frame, QWidget* p
         case Kind::label: {
             auto& l = form.add<Label>(frame, page, r.array, r.index);
             l.setCaption(QString::fromStdString(r.caption));
+            if (r.wrap) static_cast<QLabel*>(l.widget())->setWordWrap(true);
             return l;
         }
         case Kind::button: {

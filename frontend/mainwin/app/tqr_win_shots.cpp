@@ -201,6 +201,9 @@ int main(int argc, char** argv) {
         window.mnuDataIn_Click(n - 1);
         QTabWidget* tab = window.tab_gm.at(n - 1);
         for (int t = 0; t < tab->count(); ++t) {
+            // A disabled tab cannot be shown: the window would stay on the
+            // tab before it, and the picture would carry the wrong name.
+            if (!tab->isTabEnabled(t)) continue;
             tab->setCurrentIndex(t);
             ok &= save(window, out_dir + QStringLiteral("/screen%1-tab%2.png").arg(n).arg(t));
         }

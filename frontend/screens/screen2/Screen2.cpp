@@ -18,7 +18,7 @@ Screen2::Screen2(Screens& screens) : s(screens) {
     // The three grids lie on one place; the formula rule shows one of them.
     for (int g = 0; g < 3; ++g) {
         OFLG_WV[g] = new tqr::grid::Input_grid(s.form.runtime(), inner);
-        OFLG_WV[g]->setMinimumHeight(150);
+        OFLG_WV[g]->setMinimumHeight(140);
         if (layout) layout->addWidget(OFLG_WV[g], 3, 0, 2, 2);
         OFLG_WV[g]->setVisible(false);
     }

@@ -1,5 +1,7 @@
 // The vertex grid of the superstructure outline: Jobuko_setup, Jobuko_show,
 // Jobuko_read and its change event.
+#include <QLayout>
+
 #include "Input_grid.h"
 #include "Project_input.h"
 #include "Screen3.h"
@@ -35,6 +37,9 @@ void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     for (int r = 0; r <= 20; ++r) height += grid.RowHeight(r);  // the header and 20 points in view
     grid.ControlWidth(width + 358);
     grid.ControlHeight(height + 100);
+    // The point frame's layout places the grid: the height of twenty points
+    // is more than the frame holds in our font, and would run below it.
+    if (QLayout* layout = grid.parentWidget() ? grid.parentWidget()->layout() : nullptr) layout->invalidate();
     grid.Redraw(true);
 }
 

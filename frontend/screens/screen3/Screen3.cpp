@@ -1,4 +1,5 @@
 #include "Screen3.h"
+#include "place_unit_superscript.h"
 
 #include <QGridLayout>
 
@@ -14,11 +15,14 @@ namespace screens {
 Screen3::Screen3(Screens& screens) : s(screens) {
     QWidget* inner = s.form.fra("fra_gm6", 0).inner();
     OFLG_Jbk = new tqr::grid::Input_grid(s.form.runtime(), inner);
-    OFLG_Jbk->setMinimumHeight(300);
+    // No taller than the point frame holds below its two notes in our font.
+    OFLG_Jbk->setMinimumHeight(240);
     if (auto* layout = qobject_cast<QGridLayout*>(inner->layout())) layout->addWidget(OFLG_Jbk, 2, 0);
     OFLG_Jbk->GridChanged = [this] { OFLG_Jbk_Changed(); };
     // 6360 x 5910 twips.
     s.form.at("pic_gm6", 0).widget()->setMinimumSize(424, 394);
+    tqr::forms::Frame& unit = s.form.fra("fra_gm6", 1);
+    place_unit_superscript(s.form.lbl("lbl_gm6", 1).widget(), unit.inner(), QStringLiteral("単位体積重量 (kN/m"));
     Project_input& d = s.prj.inp;
     gamma_ = {real_box(s.form.txt("txt_gm6", 2), d.Jbk_gamma[0], "##0.000"),
               real_box(s.form.txt("txt_gm6", 3), d.Jbk_gamma[1], "##0.000")};

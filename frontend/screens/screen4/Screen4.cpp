@@ -6,6 +6,7 @@
 #include "Input_grid.h"
 #include "Screens.h"
 #include "frmMain.h"
+#include "place_unit_superscript.h"
 
 namespace screens {
 
@@ -34,6 +35,11 @@ Screen4::Screen4(Screens& screens) : s(screens) {
     shape_ = shape_rows();
     limit_ = limit_rows();
     chloride_ = chloride_rows();
+    const int16_t captions[] = {16, 17, 18, 19}, digits[] = {9, 20, 21, 22};
+    const char* before[] = {"Clim (kg/m", "Co   (kg/m", "Dk  (cm", "Do  (cm"};
+    for (int i = 0; i < 4; ++i)
+        place_unit_superscript(s.form.lbl("lbl_gm15", digits[i]).widget(), s.form.lbl("lbl_gm15", captions[i]).widget(),
+                               QString::fromUtf8(before[i]));
 }
 
 void Screen4::make_grids() {

@@ -19,9 +19,11 @@ constexpr int Front_left = 1980;
 constexpr int Rear_left = 3180;
 constexpr int Box_width = 1080;
 constexpr int Caption_left = 120;
-// The H-section grades ("SHK490M") need more than a box's width in our
-// font: their lists take the whole room up to the next column.
-constexpr int Grade_list_width = Rear_left - Front_left - 30;
+// The H-section grades ("SHK490M") and series need more than a box's width
+// in our font. Their rows have neither symbol nor unit, so their lists reach
+// left into the symbol column and right into the unit column.
+constexpr int Wide_list_shift = 90;
+constexpr int Grade_list_width = Rear_left - Front_left - 30 + Wide_list_shift;
 
 struct Rows {
     std::vector<Screen_row> rows;
@@ -105,7 +107,7 @@ void dimension_frame(Rows& t) {
     t.label(0, "杭の種類", 0, {Caption_left, top + 30, 1560, 240});
     t.list(0, 0, Front_left, top);
     t.list(1, 0, Rear_left, top);
-    t.list(27, 0, Front_left, top, Grade_list_width);
+    t.list(27, 0, Front_left - Wide_list_shift, top, Grade_list_width);
     t.list(28, 0, Rear_left, top, Grade_list_width);
     pair_rows(t, 0, 1,
               {{1, "杭間隔", 24, "a", 0, 17, "(m)"},
@@ -161,7 +163,7 @@ void h_section_frame(Rows& t) {
                  {17, 19, 21, 23});
     int top = row_top(5);
     t.label(56, "杭の種類２", 7, {Caption_left, top + 30, 1560, 240});
-    t.list(13, 7, Front_left, top, Grade_list_width);
+    t.list(13, 7, Front_left - Wide_list_shift, top, Grade_list_width);
     t.list(14, 7, Rear_left, top, Grade_list_width);
     top = row_top(6);
     t.label(57, "設置方向", 7, {Caption_left, top + 30, 1560, 240});
@@ -169,8 +171,8 @@ void h_section_frame(Rows& t) {
     t.list(16, 7, Rear_left, top);
     top = row_top(7);
     t.label(58, "系列", 7, {Caption_left, top + 30, 1560, 240});
-    t.list(25, 7, Front_left, top);
-    t.list(26, 7, Rear_left, top);
+    t.list(25, 7, Front_left - Wide_list_shift, top, Grade_list_width);
+    t.list(26, 7, Rear_left, top, Grade_list_width);
     top = row_top(8);
     t.label(59, "継手位置許容応力度低減率（％）", 7, {Caption_left, top + 30, 2760, 240});
     t.text(37, 7, Rear_left, top);

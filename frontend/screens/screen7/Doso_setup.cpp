@@ -1,3 +1,5 @@
+#include <QStyle>
+
 #include "Input_grid.h"
 #include "Screen7.h"
 #include "Screens.h"
@@ -64,7 +66,9 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     for (int r = 0; r < Doso_rows; ++r) height += g.RowHeight(r);
     g.ControlWidth(width);
     g.ControlHeight(height);
-    g.setFixedHeight(s_.form.runtime().to_pixels_y(height));
+    // The columns are wider than the grid in our font: the horizontal
+    // scroll bar below them would cover the last layer row.
+    g.setFixedHeight(s_.form.runtime().to_pixels_y(height) + g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g));
     g.Redraw(true);
 }
 

@@ -1,9 +1,12 @@
-// The figures of the other external forces: the superstructure on its
-// support (curtain wall, one pile row, several pile rows) with the origin,
-// the vertical force V at distance x (downward positive) and the horizontal
-// force H at height y (positive along the arrow).
+// The figures of the other external forces: the three structures of the
+// first screen (curtain type with two piles, with one pile, free-standing),
+// without levels, white on black, with the signs of the forces: the
+// vertical force plus downward onto the superstructure and minus upward from
+// below, the horizontal force plus from the sea side towards the harbour side
+// and minus the other way.
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <cmath>
 
@@ -14,6 +17,9 @@ namespace {
 
 constexpr int Width = 340;
 constexpr int Height = 370;
+
+// Elevations of the drawing, in pixels from the top.
+constexpr int Top = 90, Bottom = 150, Wall_bottom = 260, Water = 185, Mound_top = 300, Seabed = 335;
 
 void arrow(QPainter& p, QPointF from, QPointF to) {
     p.drawLine(from, to);
@@ -27,79 +33,71 @@ void arrow(QPainter& p, QPointF from, QPointF to) {
     p.fillPath(head, p.pen().color());
 }
 
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& text, QPointF at) {
-    QPen thin(Qt::darkGray, 1, Qt::DashLine);
-    p.save();
-    p.setPen(thin);
-    p.drawLine(a, b);
-    p.restore();
+// One force with its sign: the arrow and, at `at`, the force's letter with
+// the sign in brackets.
+void force(QPainter& p, QPointF from, QPointF to, QPointF at, const QString& text) {
+    p.setPen(QPen(Qt::yellow, 2));
+    arrow(p, from, to);
+    p.setPen(Qt::yellow);
     p.drawText(at, text);
+}
+
+// The structure as on the first screen: superstructure with its cut corner,
+// the curtain wall, the vertical front pile and the battered rear pile (both
+// dashed inside the superstructure), the mound and the water line.
+void structure(QPainter& p, bool curtain, bool two_piles, double left, double right) {
+    p.setPen(QPen(Qt::white, 2));
+    QPolygonF top;
+    top << QPointF(left + 20, Top) << QPointF(right, Top) << QPointF(right, Bottom) << QPointF(left, Bottom)
+        << QPointF(left, Top + 20);
+    p.drawPolygon(top);
+    QPolygonF mound;
+    mound << QPointF(40, Seabed) << QPointF(80, Mound_top) << QPointF(280, Mound_top) << QPointF(320, Seabed);
+    p.drawPolyline(mound);
+    if (curtain) p.drawRect(QRectF(left, Bottom, 10, Wall_bottom - Bottom));
+    const double front_x = left + 15;
+    p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    p.drawLine(QPointF(front_x, Top + 10), QPointF(front_x, Bottom));
+    p.setPen(QPen(Qt::white, 2));
+    p.drawLine(QPointF(front_x, Bottom), QPointF(front_x, Height - 10));
+    if (two_piles) {
+        const double head = right - 20;
+        p.setPen(QPen(Qt::white, 2, Qt::DashLine));
+        p.drawLine(QPointF(head, Top + 10), QPointF(head + 6, Bottom));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(head + 6, Bottom), QPointF(head + 40, Height - 10));
+    }
+    p.setPen(QPen(QColor(128, 255, 255), 1));
+    p.drawLine(QPointF(20, Water), QPointF(Width - 20, Water));
 }
 
 }  // namespace
 
 QPixmap external_force_figure(int n) {
     if (n < 0 || n > 2) return QPixmap();
+    const bool curtain = n != 2, two_piles = n == 0;
+    const double left = 120, right = two_piles ? 250 : 220;
     QPixmap pm(Width, Height);
-    pm.fill(Qt::white);
+    pm.fill(Qt::black);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font = p.font();
     font.setPixelSize(13);
     p.setFont(font);
 
-    // Superstructure block and the water line.
-    const QRectF block(80, 110, 180, 70);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRect(block);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(Qt::blue, 1));
-    p.drawLine(QPointF(10, 215), QPointF(330, 215));
-    p.setPen(QPen(Qt::black, 2));
-    if (n == 0) {
-        // Curtain wall below the block.
-        p.setBrush(QColor(200, 200, 200));
-        p.drawRect(QRectF(80, 180, 16, 120));
-        p.setBrush(Qt::NoBrush);
-    }
-    const int piles = n == 2 ? 3 : 1;
-    for (int i = 0; i < piles; ++i) {
-        const double x = piles == 1 ? 170 : 110 + i * 60;
-        p.drawLine(QPointF(x - 5, 180), QPointF(x - 5, 350));
-        p.drawLine(QPointF(x + 5, 180), QPointF(x + 5, 350));
-    }
-    p.setPen(QPen(QColor(150, 110, 60), 1));
-    p.drawLine(QPointF(10, 320), QPointF(330, 320));
+    structure(p, curtain, two_piles, left, right);
+    p.setPen(Qt::white);
+    p.drawText(QPointF(10, 22), QStringLiteral("港外側"));
+    p.drawText(QPointF(Width - 50, 22), QStringLiteral("港内側"));
 
-    // Origin: the sea-side top corner of the block.
-    const QPointF o = block.topLeft();
-    p.setPen(QPen(Qt::black, 1));
-    p.drawEllipse(o, 4, 4);
-    p.drawText(o + QPointF(-22, -6), QStringLiteral("O"));
-
-    // V at x from the origin, downward positive.
-    p.setPen(QPen(Qt::red, 2));
-    const QPointF v_at(o.x() + 120, o.y());
-    arrow(p, v_at + QPointF(0, -70), v_at);
-    p.setPen(Qt::red);
-    p.drawText(v_at + QPointF(8, -50), QStringLiteral("V (+)"));
-    p.setPen(Qt::black);
-    dimension(p, QPointF(o.x(), 30), QPointF(v_at.x(), 30), QStringLiteral("x"), QPointF((o.x() + v_at.x()) / 2, 26));
-    p.drawLine(QPointF(o.x(), 24), QPointF(o.x(), 36));
-    p.drawLine(QPointF(v_at.x(), 24), QPointF(v_at.x(), 36));
-
-    // H at y from the origin, positive along the arrow.
-    p.setPen(QPen(Qt::red, 2));
-    const QPointF h_at(o.x(), o.y() + 40);
-    arrow(p, h_at + QPointF(-70, 0), h_at);
-    p.setPen(Qt::red);
-    // Below the arrow: above it the label would stand on the y dimension.
-    p.drawText(h_at + QPointF(-70, 16), QStringLiteral("H (+)"));
-    p.setPen(Qt::black);
-    dimension(p, QPointF(30, o.y()), QPointF(30, h_at.y()), QStringLiteral("y"), QPointF(16, (o.y() + h_at.y()) / 2 + 4));
-    p.drawText(QPointF(14, Height - 12), QStringLiteral("港外側"));
-    p.drawText(QPointF(Width - 56, Height - 12), QStringLiteral("港内側"));
+    // Vertical force: plus down onto the superstructure, minus up from below.
+    const double v = (left + right) / 2 + 10;
+    force(p, QPointF(v, Top - 55), QPointF(v, Top - 2), QPointF(v + 8, Top - 30), QStringLiteral("V (+)"));
+    force(p, QPointF(v, Bottom + 55), QPointF(v, Bottom + 2), QPointF(v + 8, Bottom + 40), QStringLiteral("V (−)"));
+    // Horizontal force: plus from the sea side, minus from the harbour side.
+    const double h = (Top + Bottom) / 2.0;
+    force(p, QPointF(left - 70, h), QPointF(left - 2, h), QPointF(left - 70, h - 8), QStringLiteral("H (+)"));
+    force(p, QPointF(right + 70, h), QPointF(right + 2, h), QPointF(right + 24, h - 8), QStringLiteral("H (−)"));
     return pm;
 }
 

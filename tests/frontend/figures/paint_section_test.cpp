@@ -250,6 +250,33 @@ TEST_F(Paint, TipLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
     EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{212, 191}, {312, 191}}));
 }
 
+TEST_F(Paint, ATipOrJointLabelThatAPileWouldRunThroughStandsLeftOfItsPile) {
+    v.View_ymin = 1201.5, v.View_ymax = 1240;
+    d.Level[0] = 1234.5;
+    // The front pile's tip at x 20 (px 200, py 197); a joint of 1225.000
+    // whose mark runs from x 19.5 to 20.5 (px 195 to 205, py 170).
+    m.Sec_tip[0] = add_point(20, 1220.25);
+    add_point(20, 1225);
+    const int16_t a = add_point(19.5, 1223), b = add_point(20.5, 1223);
+    add_segment(a, b, 3, figures::Kind_label_only);
+    auto pile = [&](double x) { add_segment(add_point(x, 1230), add_point(x, 1205), 0, figures::Kind_to_tip); };
+    auto at = [&](const std::string& t) { return text(t) ? text(t)->x1 : -1.0; };
+    // hand: tip label "1220.250" 48 wide at 200 + 12 = 212; joint label
+    // "1225.000" at 205 + 6 = 211. A pile line at px 230 runs through both:
+    // they stand as far left of the pile, at 200 - 12 - 48 = 140 and
+    // 195 - 6 - 48 = 141.
+    pile(23);
+    paint();
+    EXPECT_DOUBLE_EQ(at("1220.250"), 140);
+    EXPECT_DOUBLE_EQ(at("1225.000"), 141);
+    // hand: a second pile line at px 150 runs through the left places too:
+    // both keep their places right of the pile.
+    pile(15);
+    paint();
+    EXPECT_DOUBLE_EQ(at("1220.250"), 212);
+    EXPECT_DOUBLE_EQ(at("1225.000"), 211);
+}
+
 TEST_F(Paint, JointLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
     // Two joints at 7.0, their marks ending at x 12 and 14 (a point before
     // each mark holds the joint's elevation).
