@@ -29,6 +29,14 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+void use_own_desktop_folders(const TempFolder& home) {
+    fs::create_directory(home.path() + "/runtime");
+    fs::permissions(home.path() + "/runtime", fs::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").c_str(), 1);
+    fs::create_directories(home.path() + "/config/PXN_SI");
+    ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").c_str(), 1);
+}
+
 std::string build_program_folder() { return TQR_PROGRAM_FOLDER; }
 
 void ProgramFolder::add_program(const std::string& name) {

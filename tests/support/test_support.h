@@ -21,6 +21,12 @@ private:
     std::string path_;
 };
 
+// The window's single-instance lock (XDG_RUNTIME_DIR) and its settings
+// (XDG_CONFIG_HOME, with the program's own folder) made private under
+// `home`, so a test window neither meets another instance nor reads or
+// writes the user's recent-file list.
+void use_own_desktop_folders(const TempFolder& home);
+
 // A temporary program folder: programs copied in from the build's program
 // folder (they make the folder of their own executable current), data files
 // copied on request.

@@ -25,11 +25,7 @@ struct Real_screens : ::testing::Test {
 
     Real_screens() {
         folder.add_all_data();
-        std::filesystem::create_directory(home.path() + "/runtime");
-        std::filesystem::permissions(home.path() + "/runtime", std::filesystem::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").c_str(), 1);
-        std::filesystem::create_directories(home.path() + "/config/PXN_SI");
-        ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").c_str(), 1);
+        tqr::test::use_own_desktop_folders(home);
         window = std::make_unique<frmMain>(rt, folder.path());
         s = std::make_unique<screens::Screens>(*window);
     }

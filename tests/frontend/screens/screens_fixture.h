@@ -29,11 +29,7 @@ struct Screens_fixture {
 
     Screens_fixture() {
         folder.add_all_data();
-        std::filesystem::create_directory(home.path() + "/runtime");
-        std::filesystem::permissions(home.path() + "/runtime", std::filesystem::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").c_str(), 1);
-        std::filesystem::create_directories(home.path() + "/config/PXN_SI");
-        ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").c_str(), 1);
+        tqr::test::use_own_desktop_folders(home);
         window = std::make_unique<frmMain>(rt, folder.path());
         s = std::make_unique<screens::Screens>(*window);
         screens::record_procs(s->procs, log);

@@ -58,11 +58,7 @@ struct Whole_window {
 
     Whole_window() {
         folder.add_all_data();
-        fs::create_directory(home.path() + "/runtime");
-        fs::permissions(home.path() + "/runtime", fs::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").c_str(), 1);
-        fs::create_directories(home.path() + "/config/PXN_SI");
-        ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").c_str(), 1);
+        tqr::test::use_own_desktop_folders(home);
         window = std::make_unique<frmMain>(rt, folder.path());
         s = std::make_unique<screens::Screens>(*window);
         section = figures::install_figures(*s);
