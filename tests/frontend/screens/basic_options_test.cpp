@@ -18,23 +18,9 @@
 #include "Screen1.h"
 #include "basic_state.h"
 #include "real_screens.h"
+#include "sample_documents.h"
 
 namespace {
-
-struct Quiet_hooks : Frontend_hooks {
-    void message_box(const std::string&, const std::string&, Icon) override {}
-    void set_title(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void set_wait_cursor(bool) override {}
-};
-
-Project read_sample(const std::string& path) {
-    Project prj;
-    prj.Ver_num = 10110;
-    Quiet_hooks hooks;
-    EXPECT_TRUE(File_io::ReadDocument(prj, path, hooks)) << path;
-    return prj;
-}
 
 std::vector<std::string> sample_paths() {
     std::vector<std::string> paths;

@@ -12,19 +12,13 @@
 #include "File_io.h"
 #include "Frontend_hooks.h"
 #include "screen5.h"
+#include "sample_documents.h"
 #include "screens_fixture.h"
 
 namespace {
 
 using namespace screens;
 namespace s5 = screens::screen5;
-
-struct Quiet_hooks : Frontend_hooks {
-    void message_box(const std::string&, const std::string&, Icon) override {}
-    void set_title(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void set_wait_cursor(bool) override {}
-};
 
 // Synthetic steel pipes: 318.5 with two thicknesses, 500 with three, 1000.25
 // with one.
@@ -101,15 +95,7 @@ struct Catalogue : ::testing::Test, Screens_fixture {
         for (int base : {17, 19, 21, 23}) v.push_back(cbo(static_cast<int16_t>(base + i)).Text());
         return v;
     }
-    Project sample(const char* name) {
-        Project prj = window->prj;
-        Quiet_hooks quiet;
-        const std::string path = folder.path() + "/" + name;
-        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
-        return prj;
-    }
+    Project sample(const char* name) { return read_sample_copy(folder, name, window->prj); }
     // A two-row record of the kind with the section of the synthetic lists.
     Project record(int16_t kind, int16_t catalogue) {
         Project prj = window->prj;

@@ -17,6 +17,7 @@
 #include "Frontend_hooks.h"
 #include "Input_grid.h"
 #include "Screen1.h"
+#include "sample_documents.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -25,22 +26,6 @@ using screens::Screen1;
 using tqr::forms::Answer;
 
 std::string cp932(const char* utf8) { return tqr::forms::to_cp932(QString::fromUtf8(utf8)).value(); }
-
-struct Quiet_hooks : Frontend_hooks {
-    std::vector<std::string> texts;
-    void message_box(const std::string& text, const std::string&, Icon) override { texts.push_back(text); }
-    void set_title(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void set_wait_cursor(bool) override {}
-};
-
-Project read_sample(const std::string& path) {
-    Project prj;
-    prj.Ver_num = 10110;  // the program's version, which the calculation input carries
-    Quiet_hooks hooks;
-    EXPECT_TRUE(File_io::ReadDocument(prj, path, hooks)) << path;
-    return prj;
-}
 
 // A record with every screen-1 field set to its own value, each with no
 // more decimals than its box shows.

@@ -8,19 +8,13 @@
 #include "File_io.h"
 #include "Frontend_hooks.h"
 #include "screen5.h"
+#include "sample_documents.h"
 #include "screens_fixture.h"
 
 namespace {
 
 using namespace screens;
 namespace s5 = screens::screen5;
-
-struct Quiet_hooks : Frontend_hooks {
-    void message_box(const std::string&, const std::string&, Icon) override {}
-    void set_title(const std::string&) override {}
-    std::string title() const override { return {}; }
-    void set_wait_cursor(bool) override {}
-};
 
 struct Screen5 : ::testing::Test, Screens_fixture {
     QWidget basic_host;
@@ -47,15 +41,7 @@ struct Screen5 : ::testing::Test, Screens_fixture {
     tqr::forms::Text_box& txt(int16_t i) { return s->form.txt("txt_gm8", i); }
     tqr::forms::Combo_box& cbo(int16_t i) { return s->form.cbo("cbo_gm8", i); }
     bool img(int16_t i) { return s->form.img("img_gm8", i).Visible(); }
-    Project sample(const char* name) {
-        Project prj = window->prj;
-        Quiet_hooks quiet;
-        const std::string path = folder.path() + "/" + name;
-        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        EXPECT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
-        return prj;
-    }
+    Project sample(const char* name) { return read_sample_copy(folder, name, window->prj); }
     // A synthetic record of the given kind and pile count, every field set.
     Project synthetic(int16_t kind, int16_t rows) {
         Project prj = window->prj;
