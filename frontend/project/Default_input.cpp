@@ -92,17 +92,18 @@ Project_input Default_input() {
     d.Jbk_x[3] = 3.0, d.Jbk_y[3] = 0.0;
     d.Jbk_gamma = {24.5, 14.4, 0.0};
 
-    // Curtain wall of 6.5 m height and 0.8 m thickness.
+    // Curtain plate 0.8 m thick, one pile spacing (3 m) wide, in front of
+    // the 800 mm piles: its face 0.8 + 0.4 m in front of the pile axis.
     d.CW_type = 3;
     d.CW_overhang_sw = 0;
     d.CW_overhang = 0.0;
-    d.CW_dim = {6.5, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
+    d.CW_dim = {0.8, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0};
     d.CW_gamma = {24.5, 14.4, 0.0};
     d.CW_pitch = {200.0, 200.0};
     d.CW_cover = {90.0, 90.0};
     d.CW_sides = 0;
     d.CW_rebar_sa = 180.0;
-    d.CW_pile_dist = 1.5;
+    d.CW_pile_dist = 1.2;
     d.Concrete_fck = {24.0, 30.0, 0.0};
     d.CW_rebar_fyk = 345.0;
     d.CW_rebar_fuk = 490.0;

@@ -181,9 +181,9 @@ TEST(BundledSample, GoverningChecksByHand) {
     EXPECT_NEAR(l3.at(0), sc / sca + sb / sba, 1e-6);
     EXPECT_NEAR(cases[0].rows[1].hi, l3.at(0), 1e-6);
     EXPECT_LT(l3.at(0), 1.0);
-    // Rounded values of this design: 15.1 + 69.1 N/mm2, ratio about 0.47.
-    EXPECT_NEAR(sc, 15.1, 0.2);
-    EXPECT_NEAR(sb, 69.1, 1.0);
+    // Rounded values of this design: 14.8 + 67.6 N/mm2, ratio about 0.46.
+    EXPECT_NEAR(sc, 14.8, 0.2);
+    EXPECT_NEAR(sb, 67.6, 1.0);
 
     // Embedment: the required length below the ground (beta-sum rule) stays
     // within the 19 m the piles reach: 35 m less 1 m in the deck and the

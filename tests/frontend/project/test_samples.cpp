@@ -89,8 +89,11 @@ Project_input sample_goda() {
     const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
     d.Jbk_n = 6;
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
-    d.CW_pile_dist = 1.2;
+    // The plate hangs from the deck bottom (+3.0) to -5.0: 0.8 m thick in
+    // front of the front piles, 2.5 m wide along the wall (one pile spacing),
+    // its front face 0.8 + 1.5 / 2 m in front of the pile axis.
+    d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 1.55;
     d.Pile_pitch = 2.5;
     // 35 m piles reach 3 m into the N 50 layer; the wall thins to 19 mm
     // 29 m below the head, below the depth the joint rule asks for.
@@ -139,7 +142,7 @@ Project_input sample_overloaded() {
     const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
     d.Jbk_n = 6;
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
+    d.CW_dim = {0.8, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 3 m spacing wide
     d.CW_pile_dist = 1.2;
     pipe(d, 0, 1.2, 34.0, 800.0, 14.0, 12.0, 16.0);
     pipe(d, 1, 3.6, 34.0, 800.0, 14.0, 12.0, 16.0);  // 3.6 m behind the front pile
@@ -185,8 +188,8 @@ Project_input sample_kuroda() {
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {5.0, 0.0, 0.6, 0.0, 0.0, 0.0, 0.0};
-    d.CW_pile_dist = 1.0;
+    d.CW_dim = {0.6, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.6 thick, one 2.5 m spacing wide
+    d.CW_pile_dist = 0.95;
     d.Pile_pitch = 2.5;
     pipe(d, 0, 1.0, 26.0, 700.0, 12.0, 12.0, 0.0);
     d.Service_life = 40;
@@ -226,7 +229,8 @@ Project_input sample_along() {
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {6.5, 0.0, 0.7, 0.0, 0.0, 0.0, 0.0};
+    d.CW_dim = {0.7, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0};  // 0.7 thick, one 3 m spacing wide
+    d.CW_pile_dist = 1.1;
     pipe(d, 0, 1.5, 30.0, 800.0, 12.0, 12.0, 0.0);
     d.Service_life = 50;
     // 12 mm less 50 years at 0.2 mm/year leaves 2 mm in the splash zone.
@@ -321,6 +325,7 @@ Project_input sample_limit2() {
         d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
         d.Kui_tchange[r] = 0.0;
     }
+    d.CW_pile_dist = 0.8 + 0.428 / 2.0;  // the plate in front of the flange
     d.CW_sides = 1;
     d.CW_pitch = {200.0, 150.0};
     d.CW_cover = {90.0, 100.0};
@@ -383,8 +388,8 @@ Project_input sample_stype() {
 // steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
 // front row 16 mm of the 400 class down to its joint 18 m below the head
 // and 14 mm of the 490 class below it, the rear row 16 mm throughout and
-// battered 10 degrees; driven; the arbitrary tide M.S.L. studied, without
-// uplift on the deck (a run in which every studied tide takes uplift drops
+// battered 10 degrees towards the harbour; driven; the arbitrary tide
+// M.S.L. studied, without uplift on the deck (a run in which every studied tide takes uplift drops
 // negative skin friction); a berthing force of 50 kN/m down and 30 kN/m
 // across under waves and a fender reaction of 20 kN/m across in the
 // earthquake; the soft clay at the front row drags the pile down (negative
@@ -412,14 +417,14 @@ Project_input sample_frame() {
     const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
     d.Jbk_n = 6;
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0};
-    d.CW_pile_dist = 1.2;
+    d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
+    d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
     pipe(d, 0, 1.2, 36.0, 1200.0, 16.0, 14.0, 18.0);
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
     pipe(d, 1, 3.6, 36.0, 1200.0, 16.0, 16.0, 0.0);
-    d.Kui_angle[1] = 10.0;
+    d.Kui_angle[1] = -10.0;  // counter-clockwise: its tip towards the harbour
     d.Drive_method = 1;
     d.Drv_n1 = {50.0, 50.0, 0.0};
     d.Drv_n2 = {40.0, 40.0, 0.0};

@@ -2,7 +2,6 @@
 // polygon, then per pile row its axis, edges, head inside the superstructure,
 // the curtain plate on the front row of the curtain type, the cut below the
 // ground and the joint mark.
-#include <algorithm>
 #include <cmath>
 
 #include "eng_shell.h"
@@ -75,42 +74,12 @@ double half_width(const Report& rp, int i) {
     return (k.kui_hmuki[i] == 0 ? k.kui_h1[i] : k.kui_h2[i]) / 1000.0 / 2.0;
 }
 
-// The plate's overall extent normal to its face: the widest horizontal
-// section of the parts that have a height (types 1 and 2 taper between
-// d + 2e and d, type 4 widens by its haunches f under the slab, type 5 has
-// a slab d, a stem e with haunches g and a footing e + 2f). With no part of
-// any height, the first width.
-double plate_width(const SikGaibu& g) {
+// The plate's extent normal to its face, from its plan section: the slab
+// a thick with the rib b behind it (type 5: front flange a, web b and back
+// flange c). Type 3 has no rib (its b is read as 0).
+double plate_depth(const SikGaibu& g) {
     const SikCwSun& s = g.cw_sun;
-    struct part {
-        double height, wide;
-    };
-    part parts[3] = {{s.a, s.c}, {0.0, 0.0}, {0.0, 0.0}};
-    switch (g.cw_type) {
-    case 1:
-    case 2:
-        parts[1] = {s.b, std::max(s.d, s.d + 2.0 * s.e)};
-        break;
-    case 4:
-        parts[1] = {s.b, std::max(s.d + 2.0 * s.e, s.d + 2.0 * s.e + 2.0 * s.n)};
-        break;
-    case 5:
-        parts[0] = {s.a, s.d};
-        parts[1] = {s.b, std::max(s.e, s.e + 2.0 * s.haunch)};
-        parts[2] = {s.c, s.e + 2.0 * s.n};
-        break;
-    default:  // the slab alone
-        break;
-    }
-    constexpr double HEIGHT_EPS = 0.0001;
-    bool any = false;
-    double w = 0.0;
-    for (const part& q : parts) {
-        if (!(q.height > HEIGHT_EPS)) continue;
-        w = any ? std::max(w, q.wide) : q.wide;
-        any = true;
-    }
-    return any ? w : parts[0].wide;
+    return g.cw_type == 5 ? s.c + s.a + s.b : s.a + s.b;
 }
 
 // The segments below the superstructure (shape a), from the pile edge points
@@ -172,7 +141,7 @@ void pile_row(const Report& rp, int i, double g, Builder& b, DanModel& dm) {
     } else if (k.cw_umu != 0) {
         // No curtain plate: the wall's lower edge in front of the pile.
         p[12] = level_cross(ga.cw_kabu, p[7], p[5]);
-        const double e = plate_width(ga);
+        const double e = ga.cw_sun.a;  // the slab's thickness
         p[13] = perp(p[7], p[12], -e);
         const Pt q = perp(p[12], p[7], e);
         p[14] = level_cross(ga.jbu_kmen, q, p[13]);
@@ -185,7 +154,7 @@ void pile_row(const Report& rp, int i, double g, Builder& b, DanModel& dm) {
         p[12] = {p[0].x + (p[1].x - p[0].x) / (p[1].y - p[0].y) * (ga.cw_kabu - k.jbu_y[0]), ga.cw_kabu};
         p[13] = perp(p[0], p[12], -r);
         p[14] = perp(p[0], p[12], r);
-        const double w = plate_width(ga);
+        const double w = plate_depth(ga);
         const double e1 = ga.cw_kyori;
         const double e2 = w - ga.cw_kyori;
         p[15] = perp(p[0], p[12], -e1);

@@ -22,8 +22,8 @@ struct Plate {
         g.cw_sa = 180.0;
         g.cw_hari = 2.0;
         g.cw_type = 3;
-        g.cw_sun[0] = 0.4;  // width c: the thickness
-        g.cw_sun[1] = 3.0;  // height a
+        g.cw_sun[0] = 2.5;  // width c, along the wall
+        g.cw_sun[1] = 0.4;  // height a of the plan section: the thickness
         g.cw_cover = 70.0;
         g.cw_pitch = 200.0;
         g.cw_cover2 = 50.0;

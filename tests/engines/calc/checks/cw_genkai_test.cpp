@@ -209,8 +209,8 @@ gaibu plate_settings() {
     g.case_choi[0] = 1;
     g.case_kind[0] = 1;
     g.cw_type = 3;
-    g.cw_sun[0] = 0.5;  // width c: the thickness
-    g.cw_sun[1] = 2.0;  // height a
+    g.cw_sun[0] = 2.5;  // width c, along the wall
+    g.cw_sun[1] = 0.5;  // height a of the plan section: the thickness
     g.cw_hari = 2.0;
     g.cw_w_air = 24.5;
     g.kh = 0.1;

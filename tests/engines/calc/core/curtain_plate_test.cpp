@@ -25,40 +25,41 @@ namespace {
 using calc_test::split_lines;
 
 // One shape per curtain type, the slots in the reader's order (c, a, b, d,
-// e, pile deduction, n, haunch); expected by hand from the type's outline
-// (widths normal to the face, heights vertical): the thinnest section, the
-// vertical extent, the widest section and whether the plate exists.
+// e, pile deduction, n, haunch); expected by hand from the type's plan
+// section as the curtain-wall screen draws it (its "heights" run normal to
+// the face from the front face back, its widths along the wall): the front
+// slab's thickness a, the extent normal to the face, and whether the plate
+// exists.
 struct Shape {
     const char* what;
     int type;
     double sun[8];
-    double thickness, height, width;
+    double thickness, depth;
     bool exists;
 };
 
 const Shape kShapes[] = {
-    // Slab 1.2 x 3.0 over a stem 2.0 high tapering from 0.6 + 2 x 0.2 to 0.6.
-    {"type 1", 1, {1.2, 3.0, 2.0, 0.6, 0.2, 0.8, 10.0, 0.0}, 0.6, 5.0, 1.2, true},
-    // Slab 1.0 x 4.0 over a stem 2.0 high tapering from 1.0 to 0.5.
-    {"type 2", 2, {1.0, 4.0, 2.0, 0.5, 0.25, 0.8, 0.0, 0.0}, 0.5, 6.0, 1.0, true},
-    // A stem without height does not count: the slab alone.
-    {"type 2 without stem", 2, {0.8, 5.0, 0.0, 0.4, 0.1, 0.8, 0.0, 0.0}, 0.8, 5.0, 0.8, true},
-    // The main sample's plate: 0.8 thick, 8.0 high.
-    {"type 3", 3, {0.8, 8.0, 0.0, 0.0, 0.0, 0.8, 0.0, 0.0}, 0.8, 8.0, 0.8, true},
-    // No height: no plate; its width is still the wall's edge.
-    {"type 3 without height", 3, {0.8, 0.0, 0.0, 0.0, 0.0, 0.8, 0.0, 0.0}, 0.8, 0.0, 0.8, false},
-    // Slab 1.2 x 2.0 over a stem 0.4 + 2 x 0.1 thick, 3.0 high, haunches 0.2:
-    // the stem widens to 1.0 under the slab.
-    {"type 4", 4, {1.2, 2.0, 3.0, 0.4, 0.1, 0.8, 0.2, 0.0}, 0.6, 5.0, 1.2, true},
-    // Slab 1.0 thick and 1.5 high, stem 0.5 thick and 3.0 high with haunches
-    // 0.2 (0.9 at its ends), footing 0.5 + 2 x 0.3 = 1.1 thick and 1.0 high.
-    {"type 5", 5, {1.0, 1.5, 3.0, 1.0, 0.5, 0.8, 0.3, 0.2}, 0.5, 5.5, 1.1, true},
+    // Slab 1.2 wide and 0.5 thick, a rib 0.8 deep behind it.
+    {"type 1", 1, {1.2, 0.5, 0.8, 0.6, 0.2, 0.8, 10.0, 0.0}, 0.5, 1.3, true},
+    // Slab 2.5 x 0.6 with a rib 1.0 deep tapering from 1.0 to 0.5.
+    {"type 2", 2, {2.5, 0.6, 1.0, 0.5, 0.25, 0.8, 0.0, 0.0}, 0.6, 1.6, true},
+    // A rib of no depth: the slab alone.
+    {"type 2 without rib", 2, {2.5, 0.8, 0.0, 0.4, 0.1, 0.8, 0.0, 0.0}, 0.8, 0.8, true},
+    // The main sample's plate: 2.5 wide (one pile spacing), 0.8 thick.
+    {"type 3", 3, {2.5, 0.8, 0.0, 0.0, 0.0, 1.5, 0.0, 0.0}, 0.8, 0.8, true},
+    // No thickness: no plate.
+    {"type 3 without thickness", 3, {2.5, 0.0, 0.0, 0.0, 0.0, 0.8, 0.0, 0.0}, 0.0, 0.0, false},
+    // Slab 2.4 x 0.5 over a rib 1.2 deep, haunches 0.2.
+    {"type 4", 4, {2.4, 0.5, 1.2, 0.4, 0.1, 0.8, 0.2, 0.0}, 0.5, 1.7, true},
+    // Front flange 2.0 wide and 0.4 thick, web 0.6 wide and 1.0 deep, back
+    // flange 0.3 thick.
+    {"type 5", 5, {0.3, 0.4, 1.0, 2.0, 0.6, 0.8, 0.3, 0.2}, 0.4, 1.7, true},
     // A code outside 1 to 5 is the plain slab, as the curtain-plate weight
     // takes it.
-    {"type code 0", 0, {0.7, 6.5, 0.0, 0.0, 0.0, 0.8, 0.0, 0.0}, 0.7, 6.5, 0.7, true},
+    {"type code 0", 0, {3.0, 0.7, 0.0, 0.0, 0.0, 0.8, 0.0, 0.0}, 0.7, 0.7, true},
 };
 
-TEST(CurtainDims, TheFiveTypesByTheirOutline) {
+TEST(CurtainDims, TheFiveTypesByTheirPlanSection) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.what);
         const cw_dims_t v = cw_dims(s.type, s.sun);
@@ -71,8 +72,7 @@ TEST(CurtainDims, TheFiveTypesByTheirOutline) {
         EXPECT_DOUBLE_EQ(v.n, s.sun[6]);
         EXPECT_DOUBLE_EQ(v.haunch, s.sun[7]);
         EXPECT_NEAR(v.thickness, s.thickness, 1e-12);
-        EXPECT_NEAR(v.height, s.height, 1e-12);
-        EXPECT_NEAR(v.width, s.width, 1e-12);
+        EXPECT_NEAR(v.depth, s.depth, 1e-12);
         EXPECT_EQ(v.exists, s.exists);
     }
 }
@@ -84,10 +84,11 @@ gaibu plate_of(const Shape& s) {
     return g;
 }
 
-// The allowable-stress check takes the thinnest section as its depth.
+// The allowable-stress check takes the slab's thickness as its depth.
 TEST(CurtainDims, TheAllowableStressCheckSeesTheThickness) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.what);
+        if (!s.exists) continue;  // no section: stops, below
         gaibu g = plate_of(s);
         g.fck_cw = 24.0;
         g.cw_sa = 180.0;
@@ -118,6 +119,7 @@ protected:
 TEST_F(InTempFolder, TheLimitStateCheckSeesTheThickness) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.what);
+        if (!s.exists) continue;
         gaibu g = plate_of(s);
         g.ref_el = 2.0;
         g.cw_kabu = 4.0;
@@ -150,8 +152,8 @@ TEST_F(InTempFolder, TheLimitStateCheckSeesTheThickness) {
 TEST_F(InTempFolder, APlateWithoutEffectiveDepthStops) {
     gaibu g{};
     g.cw_type = 3;
-    g.cw_sun[0] = 0.08;
-    g.cw_sun[1] = 6.0;
+    g.cw_sun[0] = 2.5;   // c, along the wall
+    g.cw_sun[1] = 0.08;  // a, the thickness
     g.fck_cw = 24.0;
     g.cw_sa = 180.0;
     g.cw_hari = 1.5;
@@ -275,7 +277,7 @@ TEST(CurtainSamples, MainSampleByAllowableStress) {
     ASSERT_EQ(rec[3].size(), 5u);
     const double M = rec[0][6], S = rec[0][7];
     const double h = rec[1][0], d = rec[1][1], bar_area = rec[1][3], pitch = rec[1][4];
-    // The plate is 0.8 m thick (width c), 8.0 m high: h = 800 mm, d = h - 90.
+    // The plate is 0.8 m thick (dimension a): h = 800 mm, d = h - 90.
     EXPECT_DOUBLE_EQ(h, 800.0);
     EXPECT_DOUBLE_EQ(d, 710.0);
     EXPECT_DOUBLE_EQ(pitch, 200.0);
@@ -308,7 +310,7 @@ TEST(CurtainSamples, AlongTheWallSampleByLimitState) {
     // 11 b c d' d, 12 the bar, 13 Mud, 14 betas, 15 Vcd, 16 crack width,
     // 17 wa Es Ec n.
     const double h = rec[3][0], l = rec[3][1];
-    EXPECT_DOUBLE_EQ(h, 70.0);  // the plate is 0.7 m thick (width c), 6.5 m high
+    EXPECT_DOUBLE_EQ(h, 70.0);  // the plate is 0.7 m thick (dimension a)
     EXPECT_DOUBLE_EQ(rec[11][0], 100.0);
     const double b = rec[11][0], c = rec[11][1], d1 = rec[11][2], d = rec[11][3];
     EXPECT_NEAR(d, h - d1, 1e-9);

@@ -76,10 +76,10 @@ TEST(InpGaib, TemplateRecordGivesDepthsCasesAndRecords) {
     EXPECT_DOUBLE_EQ(r.brk_name.w_air[0], 24.5);
     EXPECT_DOUBLE_EQ(r.brk_name.w_wat[0], 14.4);
 
-    // Curtain plate of type 3 (height and width only); overhang half the
-    // pile spacing of 3 m.
-    EXPECT_DOUBLE_EQ(g.cw_sun[0], 0.8);
-    EXPECT_DOUBLE_EQ(g.cw_sun[1], 6.5);
+    // Curtain plate of type 3 (height and width only): c 3.0 along the
+    // wall, a 0.8 thick; overhang half the pile spacing of 3 m.
+    EXPECT_DOUBLE_EQ(g.cw_sun[0], 3.0);
+    EXPECT_DOUBLE_EQ(g.cw_sun[1], 0.8);
     EXPECT_DOUBLE_EQ(g.cw_hari, 1.5);
     EXPECT_EQ(g.cw_fsk_sw, 0);  // input 2: no corrosion inside
     EXPECT_EQ(g.hen_kjn_sw, 1);

@@ -528,21 +528,23 @@ struct CurtainDoc {
     int type;
     double dim[7];    // a, b, c, d, e, n, haunch as entered
     int cw_umu;       // the curtain-wall type line: 0 with a plate
-    double back;      // back face x (m): front face 0.0 plus the widest section
+    double back;      // back face x (m): front face 0.0 plus the plate's depth
 };
 
+// The dimensions of the plan section (a, b and for type 5 c normal to the
+// face, the widths along the wall): the back face lies a + b behind the
+// front face (type 5: c + a + b).
 const CurtainDoc kCurtainDocs[] = {
-    // Ratio type: b 1.5 and n 2 give d 1.0 and e 0.75, the stem 2.5 at its
-    // top, as wide as the slab.
-    {"type 1", 1, {6.5, 1.5, 2.5, 0.0, 0.0, 2.0, 0.0}, 0, 2.5},
-    // Slab 1.0 over a stem tapering from 0.5 + 2 x 0.25 to 0.5.
-    {"type 2", 2, {6.0, 2.0, 1.0, 0.5, 0.25, 0.0, 0.0}, 0, 1.0},
+    // Ratio type: slab 0.6 thick, rib 1.5 deep (n 2 gives d 1.0, e 0.75).
+    {"type 1", 1, {0.6, 1.5, 2.5, 0.0, 0.0, 2.0, 0.0}, 0, 2.1},
+    // Slab 0.6 thick with a rib 1.0 deep tapering from 0.5 + 2 x 0.25 to 0.5.
+    {"type 2", 2, {0.6, 1.0, 2.5, 0.5, 0.25, 0.0, 0.0}, 0, 1.6},
     // The sample itself: 0.8 thick, ending at the pile's front edge.
-    {"type 3", 3, {8.0, 0.0, 0.8, 0.0, 0.0, 0.0, 0.0}, 0, 0.8},
-    // Slab 1.2 over a stem 0.4 + 2 x 0.1 with haunches 0.2 (1.0 under the slab).
-    {"type 4", 4, {6.0, 2.0, 1.2, 0.4, 0.1, 0.2, 0.0}, 0, 1.2},
-    // Slab 1.0, stem 0.5 (0.9 at its haunches 0.2), footing 0.5 + 2 x 0.3.
-    {"type 5", 5, {1.5, 5.5, 1.0, 1.0, 0.5, 0.3, 0.2}, 0, 1.1},
+    {"type 3", 3, {0.8, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0}, 0, 0.8},
+    // Slab 0.5 thick over a rib 1.2 deep, haunches 0.2.
+    {"type 4", 4, {0.5, 1.2, 2.4, 0.4, 0.1, 0.2, 0.0}, 0, 1.7},
+    // Front flange 0.4, web 1.0 deep, back flange 0.3 thick.
+    {"type 5", 5, {0.4, 1.0, 0.3, 2.0, 0.6, 0.3, 0.2}, 0, 1.7},
 };
 
 // Plot units of the sample at 1:100 (0.01 mm): X = 6550 + 1000 x with the
@@ -611,9 +613,9 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
     for (const std::string& l : plot) EXPECT_EQ(l.find("14550"), std::string::npos) << l;
 }
 
-// A plate without height: the type line says so and the model draws the
-// wall's lower edge, its width c in front of the pile's front edge.
-TEST(CurtainSection, APlateWithoutHeight) {
+// A plate without thickness: the type line says so and the model draws the
+// wall's lower edge at the pile's front edge.
+TEST(CurtainSection, APlateWithoutThickness) {
     Project_input doc = sample("OVERLOADED.pxn");
     doc.CW_dim[0] = 0.0;  // a
     auto run = calculate(doc);
@@ -625,8 +627,8 @@ TEST(CurtainSection, APlateWithoutHeight) {
     const int n = t.rp.kozo.jbu_n;
     EXPECT_NEAR(dm.dan_x[n + 12], 0.8, 1e-9);  // the pile's front edge at the plate bottom
     EXPECT_NEAR(dm.dan_y[n + 12], -5.0, 1e-9);
-    EXPECT_NEAR(dm.dan_x[n + 13], 0.0, 1e-9);  // c = 0.8 in front of it
-    EXPECT_NEAR(dm.dan_x[n + 14], 0.0, 1e-9);
+    EXPECT_NEAR(dm.dan_x[n + 13], 0.8, 1e-9);  // a = 0 in front of it
+    EXPECT_NEAR(dm.dan_x[n + 14], 0.8, 1e-9);
     EXPECT_NEAR(dm.dan_y[n + 14], 3.0, 1e-9);
 }
 

@@ -112,4 +112,34 @@ TEST(SuperstructureSamples, ElementAreasOfTheMainSampleSumToItsOutline) {
     EXPECT_NEAR(area, 13.2, 1e-3);
 }
 
+// The main sample's curtain plate: a plan section 2.5 m along the wall (one
+// pile spacing) by 0.8 m thick, so per pile and metre of height by hand:
+// A = 2.5 x 0.8 = 2.000 m2, in air 2.0 x 24.5 = 49.000 kN/m, submerged
+// 2.0 x 14.4 = 28.800 kN/m, in the earthquake 49.0 x 0.15 = 7.350 kN/m.
+TEST(SuperstructureSamples, CurtainPlateWeightOfTheMainSample) {
+    SampleRun run("SAMPLE.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const auto doc = report_test::read_lines(run.file("CW_05DMV.PDT"));
+    // The slot lines that follow the first placing of a template.
+    auto slots = [&doc](const char* pfm) {
+        std::vector<std::string> out;
+        auto it = std::find(doc.begin(), doc.end(), std::string("$0  ") + pfm);
+        if (it == doc.end()) return out;
+        for (++it; it != doc.end() && it->rfind("$", 0) != 0; ++it) out.push_back(*it);
+        return out;
+    };
+    EXPECT_EQ(slots("CW_DMV06.PFM"), (std::vector<std::string>{"01   2.500", "02   0.800", "03   2.000"}));
+    const auto air = slots("CW_DMV03.PFM");
+    ASSERT_EQ(air.size(), 5u);
+    EXPECT_EQ(air[2], "02   2.000");
+    EXPECT_EQ(air[3], "03  24.500");
+    EXPECT_EQ(air[4], "04   49.000");
+    const auto water = slots("CW_DMV04.PFM");
+    ASSERT_EQ(water.size(), 5u);
+    EXPECT_EQ(water[3], "03  14.400");
+    EXPECT_EQ(water[4], "04   28.800");
+    EXPECT_EQ(slots("CW_DMV05.PFM"),
+              (std::vector<std::string>{"01   2.000", "02  24.500", "03  0.150", "04    7.350"}));
+}
+
 }  // namespace

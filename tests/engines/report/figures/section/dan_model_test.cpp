@@ -86,8 +86,8 @@ Report section(int kozo, int cw_umu) {
     rp.gaibu.dosit_ten = -10.0;
     rp.gaibu.cw_kabu = -1.0;
     rp.gaibu.cw_type = 3;
-    rp.gaibu.cw_sun.c = 1.1;
-    rp.gaibu.cw_sun.a = 2.0;
+    rp.gaibu.cw_sun.c = 2.5;  // along the wall
+    rp.gaibu.cw_sun.a = 1.1;  // normal to the face
     rp.gaibu.cw_kyori = 0.6;
     return rp;
 }
@@ -200,11 +200,10 @@ TEST(DanModel, CurtainPlateWallEdgeAndJointMark) {
     EXPECT_EQ(dm.dan_st[4 + 4], n + 17);
     EXPECT_EQ(dm.dan_ed[4 + 4], n + 15);
 
-    // Without a plate (no height): the wall's lower edge 0.3 m (its width c)
-    // in front of the pile edge.
+    // Marked as a wall without a plate around the pile: its lower edge the
+    // slab's thickness a = 0.3 m in front of the pile edge.
     Report wall = section(0, 1);
-    wall.gaibu.cw_sun.c = 0.3;
-    wall.gaibu.cw_sun.a = 0.0;
+    wall.gaibu.cw_sun.a = 0.3;
     make_dan_model(wall);
     expect_pt(wall.dan_model, n + 12, 1.1, -1.0);
     expect_pt(wall.dan_model, n + 13, 0.8, -1.0);
