@@ -69,7 +69,7 @@ void pipe(Project_input& d, int r, double pos, double len, double dia, double t1
 // 1500 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
 // coating (no corrosion allowance there), the sea-water zone under cathodic
 // protection. The head displacement under the H.H.W.L. crest governs
-// (about 4.5 cm of 5 cm); pile stresses stay near half their allowable.
+// (about 4.8 cm of 5 cm); pile stresses stay near half their allowable.
 Project_input sample_goda() {
     Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
@@ -97,7 +97,9 @@ Project_input sample_goda() {
     d.Pile_pitch = 2.5;
     // 35 m piles reach 3 m into the N 50 layer; the wall thins to 19 mm
     // 29 m below the head, below the depth the joint rule asks for.
-    pipe(d, 0, 1.2, 35.0, 1500.0, 22.0, 19.0, 29.0);
+    // The plate's face under the deck's front edge: the front piles 1.55 m
+    // behind it.
+    pipe(d, 0, 1.55, 35.0, 1500.0, 22.0, 19.0, 29.0);
     pipe(d, 1, 3.6, 35.0, 1500.0, 22.0, 19.0, 29.0);  // 3.6 m behind the front pile
     // Tip N and the mean N over four diameters (6 m) above the tip, from the
     // layers below: front (3 x 30 + 3 x 50) / 6, rear (3.5 x 30 + 2.5 x 50) / 6.
@@ -325,7 +327,9 @@ Project_input sample_limit2() {
         d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
         d.Kui_tchange[r] = 0.0;
     }
-    d.CW_pile_dist = 0.8 + 0.428 / 2.0;  // the plate in front of the flange
+    // The plate in front of the flange, its face under the deck's edge.
+    d.CW_pile_dist = 0.8 + 0.428 / 2.0;
+    d.Kui_pos[0] = d.CW_pile_dist;
     d.CW_sides = 1;
     d.CW_pitch = {200.0, 150.0};
     d.CW_cover = {90.0, 100.0};
@@ -420,7 +424,7 @@ Project_input sample_frame() {
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
     d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.2, 36.0, 1200.0, 16.0, 14.0, 18.0);
+    pipe(d, 0, 1.4, 36.0, 1200.0, 16.0, 14.0, 18.0);  // the plate's face under the deck's edge
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
     pipe(d, 1, 3.6, 36.0, 1200.0, 16.0, 16.0, 0.0);
