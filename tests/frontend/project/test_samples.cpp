@@ -69,7 +69,7 @@ void pipe(Project_input& d, int r, double pos, double len, double dia, double t1
 // 1500 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
 // coating (no corrosion allowance there), the sea-water zone under cathodic
 // protection. The head displacement under the H.H.W.L. crest governs
-// (about 4.8 cm of 5 cm); pile stresses stay near half their allowable.
+// (about 4.9 cm of 5 cm); pile stresses stay near half their allowable.
 Project_input sample_goda() {
     Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
@@ -98,9 +98,9 @@ Project_input sample_goda() {
     // 35 m piles reach 3 m into the N 50 layer; the wall thins to 19 mm
     // 29 m below the head, below the depth the joint rule asks for.
     // The plate's face under the deck's front edge: the front piles 1.55 m
-    // behind it.
+    // behind it; the rear piles 0.45 m clear of the deck's back edge.
     pipe(d, 0, 1.55, 35.0, 1500.0, 22.0, 19.0, 29.0);
-    pipe(d, 1, 3.6, 35.0, 1500.0, 22.0, 19.0, 29.0);  // 3.6 m behind the front pile
+    pipe(d, 1, 3.25, 35.0, 1500.0, 22.0, 19.0, 29.0);  // 3.25 m behind the front pile
     // Tip N and the mean N over four diameters (6 m) above the tip, from the
     // layers below: front (3 x 30 + 3 x 50) / 6, rear (3.5 x 30 + 2.5 x 50) / 6.
     d.Drv_n1 = {50.0, 50.0, 0.0};

@@ -19,7 +19,7 @@ using tqr::test::u8s;
 // the limit n / 1.5 for two piles. G is recomputed with I from b and h
 // (the printed I, rounded to 0.001 m4, moves G in its third decimal).
 // SAMPLE by hand: 2.5 x 2.8^3 / 12 = 4.5733; 6 x 25.0e6 x 4.5733 /
-// (522719.35 x 3.6^3) = 28.129; 2 / 1.5 = 1.333.
+// (522719.35 x 3.25^3) = 38.230; 2 / 1.5 = 1.333.
 void check_rigid_body_page(const std::vector<std::string>& doc) {
     ASSERT_GE(doc.size(), 23u);
     EXPECT_EQ(doc[0], u8s(u8"上部工剛体チェック"));
