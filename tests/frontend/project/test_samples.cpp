@@ -393,11 +393,11 @@ Project_input sample_stype() {
 // front row 16 mm of the 400 class down to its joint 18 m below the head
 // and 14 mm of the 490 class below it, the rear row 16 mm throughout and
 // battered 10 degrees towards the harbour; driven; the arbitrary tide
-// M.S.L. studied, without uplift on the deck (a run in which every studied tide takes uplift drops
-// negative skin friction); a berthing force of 50 kN/m down and 30 kN/m
-// across under waves and a fender reaction of 20 kN/m across in the
-// earthquake; the soft clay at the front row drags the pile down (negative
-// skin friction).
+// M.S.L. studied, without uplift on the deck (a run in which every studied
+// tide takes uplift drops negative skin friction); a berthing force of
+// 50 kN/m down and 30 kN/m across under waves and a fender reaction of
+// 20 kN/m across in the earthquake; the soft clay at the front row drags
+// the pile down (negative skin friction).
 Project_input sample_frame() {
     Project_input d = Default_input();
     d.Project_title = "港町港　カーテン式防波堤（ラーメン解析・斜杭）";
