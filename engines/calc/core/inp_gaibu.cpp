@@ -458,6 +458,18 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     g.hen_kjn_sw = 1;
 }
 
+// Edge distance of the pile head in the superstructure bottom: from the
+// front end for row 0, from the rear end for the others, less the half
+// width of the pile measured along the bottom. It takes d once d is the
+// width of the section the row carries: for an H-section the flange width
+// or the depth by its axis, never the pipe diameter the document may still
+// hold from an earlier choice of pile kind.
+void set_heri(gaibu& g, hich& h, int r) {
+    double half = h.d[r] / 2.0 / std::cos(h.kakudo[r] * g.deg_rad);
+    g.kui_heri[r] = r == 0 ? h.x[0] - half : (g.jbu_taka - h.x[r]) - half;
+    h.heri[r] = g.kui_heri[r];
+}
+
 // seq 61 to 80 for one pile row.
 void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     next_line(c, 61);
@@ -486,9 +498,6 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     if (!(cs > 0.0)) {
         inp_err("（杭寸法）杭の傾斜角が正しくありません  杭番号:%d  傾斜角:%1.3f", r + 1, h.kakudo[r]);
     }
-    double half = h.d[r] / 2.0 / cs;
-    g.kui_heri[r] = r == 0 ? h.x[0] - half : (g.jbu_taka - h.x[r]) - half;
-    h.heri[r] = g.kui_heri[r];
 
     h.oshi_h[r] = line_r(c, 67);
     h.hiki_h[r] = line_r(c, 68);
@@ -514,6 +523,7 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     h.jiku[r] = line_code(c, 79, "H形鋼の設置方向", {0, 1});
     next_line(c, 80);  // series of the catalogue: not used here
     if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
+    set_heri(g, h, r);
 }
 
 // seq 54 to 80: pile settings and the pile arrangement.

@@ -416,6 +416,58 @@ TEST(InpGaib, TwoPileRowsAndHSections) {
     EXPECT_EQ(hs->g.hkui_sw, 1);
 }
 
+// An H-section pile's edge distance takes the section's own width along the
+// bottom (the flange width B on axis 0, the depth H on axis 1), whatever
+// pipe diameter the document still holds from an earlier choice of pile kind.
+TEST(InpGaib, HSectionEdgeDistanceFromTheSection) {
+    struct Case {
+        const char* what;
+        double kui_dia;     // leftover pipe diameter (mm)
+        int16_t axis;       // Hsec_dir of both rows
+        double heri0, heri1;  // hand values (m); heri1 only with two rows
+        bool two_rows;
+    };
+    const double c10 = std::cos(10 * 0.01745329252);
+    const Case cases[] = {
+        // hand (issue 103): 1.000 - 0.300 / 2 = 0.850
+        {"H 400 x 300, axis 0, leftover 800", 800.0, 0, 0.850, 0.0, false},
+        // hand: 1.000 - 0.400 / 2 = 0.800
+        {"H 400 x 300, axis 1, leftover 800", 800.0, 1, 0.800, 0.0, false},
+        // a smaller leftover changes nothing: 1.000 - 0.300 / 2
+        {"H 400 x 300, axis 0, leftover 200", 200.0, 0, 0.850, 0.0, false},
+        // rear row 1.2 m behind, 10 deg: (3.0 - 2.2) - 0.300 / 2 / cos 10
+        {"two rows, axis 0", 800.0, 0, 0.850, 0.8 - 0.15 / c10, true},
+        // (3.0 - 2.2) - 0.400 / 2 / cos 10
+        {"two rows, axis 1", 1200.0, 1, 0.800, 0.8 - 0.2 / c10, true},
+    };
+    for (const Case& k : cases) {
+        Project_input d = base();
+        d.Pile_kind = 1;
+        d.Kui_pos = {1.0, 1.2, 0.0};
+        for (int r = 0; r < 2; ++r) {
+            d.Kui_dia[r] = k.kui_dia;
+            d.Hsec_h[r] = 400.0;
+            d.Hsec_b[r] = 300.0;
+            d.Hsec_tw[r] = 10.0;
+            d.Hsec_tf[r] = 16.0;
+            d.Hsec_dir[r] = k.axis;
+        }
+        if (k.two_rows) {
+            d.Pile_rows = 2;
+            d.Kui_angle[1] = 10.0;
+            d.Kui_tchange[1] = 0.0;
+            d.Fsk_data[1] = d.Fsk_data[0];
+            d.Doso_data[1] = d.Doso_data[0];
+        }
+        auto res = read_rec(d);
+        EXPECT_NEAR(res->g.kui_heri[0], k.heri0, 1e-12) << k.what;
+        EXPECT_NEAR(res->r.hich.heri[0], k.heri0, 1e-12) << k.what;
+        if (k.two_rows) {
+            EXPECT_NEAR(res->g.kui_heri[1], k.heri1, 1e-12) << k.what;
+        }
+    }
+}
+
 TEST(InpGaib, InstallationLinesFollowTheMethod) {
     Project_input d = base();
     d.Drive_method = 2;
