@@ -23,6 +23,8 @@ void p_nkbr_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_nkbr& r, int
         sik_put(fp, "%f %f %f %f %f\n", A, r.qd, 0.0, 0.0, D);
     }
     p_ru_weight(fp, r.jiju);
-    sik_put(fp, "%f %f %f %f %f %f\n", D, r.u, r.fs, r.ru, r.ra, r.p);
+    // The tip width: the diameter again for a pipe, the depth H for an
+    // H-section, whose flange width B the tip line carries.
+    sik_put(fp, "%f %f %f %f %f %f\n", r.w_sen, r.u, r.fs, r.ru, r.ra, r.p);
     p_ru_cw(fp, r.cw);
 }

@@ -177,6 +177,45 @@ TEST(KuihanBearing, InnerExcavatedTipLineByTipTreatment) {
               "0.000000 0.000000 3.000000 0.000000 0.000000");
 }
 
+// An inner-excavated H-section: the tip line ends with the flange width B,
+// the line of the results begins with the depth H; the report reads its H
+// and B from these two places. A pipe gives its diameter in both.
+TEST(KuihanBearing, InnerExcavatedTipCarriesHeightAndWidth) {
+    struct Case {
+        const char* what;
+        double h, b;  // the record's tip width and tip diameter
+        const char* tip;
+        const char* results;
+    } cases[] = {
+        {"H-section 0.426 x 0.405", 0.426, 0.405, "0.173000 4800.000000 40.000000 2.000000 0.405000",
+         "0.426000 1.662000 2.500000 2106.800000 842.700000 459.375000"},
+        {"pipe 0.8", 0.8, 0.8, "0.173000 4800.000000 40.000000 2.000000 0.800000",
+         "0.800000 1.662000 2.500000 2106.800000 842.700000 459.375000"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto st = state({1});
+        st->g.dasetu_sw = 2;
+        p_ru_nkbr r;
+        r.sri = 1;
+        r.a_sen = 0.173;
+        r.qd = 4800;
+        r.v1 = 2;
+        r.v2 = 40;
+        r.w_sen = k.h;
+        r.d_sen = k.b;
+        r.u = 1.662;
+        r.fs = 2.5;
+        r.ru = 2106.8;
+        r.ra = 842.7;
+        r.p = 459.375;
+        const auto lines = split_lines(written([&](std::FILE* fp) { p_nkbr_ru(1, fp, st->g, r, 0, 0); }));
+        ASSERT_EQ(lines.size(), 9u);  // no layers
+        EXPECT_EQ(lines[3], k.tip);
+        EXPECT_EQ(lines[7], k.results);
+    }
+}
+
 TEST(KuihanNegativeFriction, LayersAboveAndFromTheBearingLayer) {
     auto st = state({1, 2});
     gaibu& g = st->g;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,53 @@ TEST(SijSamples, MainSampleUltimateCapacityFromItsPrintedTerms) {
     // The engine rounds Ap, U, N and each skin term as printed, and Ru to 0.1 kN.
     EXPECT_NEAR(300.0 * n * alpha * ap + (s1 + s2) * u, ru, 0.051);
     EXPECT_NEAR(ru / f, ra, 0.051);
+}
+
+// The slot lines after every placing of `page`, slot number to value.
+std::vector<std::map<std::string, double>> placings(const std::vector<std::string>& doc, const std::string& page) {
+    std::vector<std::map<std::string, double>> out;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i].rfind("$0  " + page, 0) != 0) continue;
+        auto& slots = out.emplace_back();
+        for (size_t j = i + 1; j < doc.size() && doc[j][0] != '$'; ++j)
+            slots[doc[j].substr(0, 2)] = std::atof(doc[j].c_str() + 4);
+    }
+    return out;
+}
+
+// Inner-excavated H-sections (road-bridge formula), every pushed row of
+// every case: the page prints the corroded tip's depth H and flange width B
+// of H 428 x 407 x 20 x 35 (catalogue Hk_s_jpn.kui) and every line
+// reproduces from its printed operands:
+//   Ap = H x B, U = 2 (H + B), Ru = qd Ap + U (sum Ni Li + sum Cai Li), Ra = Ru / F.
+// Hand values of the tip: HSECTION 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm,
+// H 425.6 -> 0.426 m, B 404.6 -> 0.405 m; LIMIT2 2c = 2 x 0.03 x 50 = 3.0 mm,
+// H 0.425 m, B 0.404 m.
+TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
+    struct Case {
+        const char* sample;
+        const char* doc;
+        double h, b;
+    } cases[] = {
+        {"HSECTION.pxn", "CW_16SIJ.PDT", 0.426, 0.405},
+        {"LIMIT2.pxn", "CW_17SIJ.PDT", 0.425, 0.404},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        SampleRun run(c.sample);
+        ASSERT_EQ(run.exit_code(), 0) << run.output();
+        const auto pages = placings(report_test::read_lines(run.file(c.doc)), "CW_SIJ07.PFM");
+        ASSERT_FALSE(pages.empty());
+        for (const auto& v : pages) {
+            const double H = v.at("00"), B = v.at("20"), ap = v.at("01"), u = v.at("02");
+            EXPECT_DOUBLE_EQ(H, c.h);
+            EXPECT_DOUBLE_EQ(B, c.b);
+            EXPECT_NEAR(H * B, ap, 0.00051);
+            EXPECT_NEAR(2.0 * (H + B), u, 0.00051);
+            EXPECT_NEAR(v.at("03") * ap + u * (v.at("04") + v.at("05")), v.at("06"), 0.051);
+            EXPECT_NEAR(v.at("06") / v.at("07"), v.at("08"), 0.051);
+        }
+    }
 }
 
 }  // namespace
