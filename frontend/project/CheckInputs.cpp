@@ -8,6 +8,7 @@
 
 #include "CheckPlateReach.h"
 #include "GPow_order.h"
+#include "Strtool.h"
 
 namespace File_io {
 namespace {
@@ -290,7 +291,12 @@ Result Check_pile_section(Project& prj) {
         }
         const double D = p.Kui_dia[r];
         auto wall_ok = [D](double t) { return t > 0 && 2 * t <= D; };
-        if (D > 0 && wall_ok(p.Kui_t1[r]) && wall_ok(p.Kui_t2[r])) continue;
+        // A pile without a thickness change has one wall: its second
+        // thickness 0 says so, and the calculation takes it as 0 anyway. A
+        // value given there must still be a wall the pipe can have.
+        const bool one_wall = !(p.Kui_tchange[r] > 0);
+        const bool lower_ok = wall_ok(p.Kui_t2[r]) || (one_wall && p.Kui_t2[r] == 0);
+        if (D > 0 && wall_ok(p.Kui_t1[r]) && lower_ok) continue;
         return Fail_on_screen(std::string("杭径と杭厚") + Side(p, r) +
                                   "は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい",
                               "杭寸法", 11);
@@ -312,6 +318,25 @@ Result Check_pile_head_footing(Project& prj) {
         if (p.Kui_embed[r] > 0 && p.Kui_push_h[r] > 0 && p.Kui_pull_h[r] > 0) continue;
         return Fail_on_screen(std::string("埋込長、押し込み有効高と引き抜き有効高") + Side(p, r) +
                                   "は 0 より大きい値を入力して下さい",
+                              "杭寸法", 11);
+    }
+    return {};
+}
+
+// A length or level as the calculation input carries it (3 decimals), so
+// that the check and the calculation decide alike.
+double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+std::string Metres(double v) { return Strtool::FormatNumber(v, "#0.000") + "m"; }
+
+// The calculation works with the pile below the superstructure, the length
+// less the embedment: a pile not longer than its embedment has none.
+Result Check_pile_length(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (As_written(p.Kui_len[r]) > As_written(p.Kui_embed[r])) continue;
+        return Fail_on_screen(std::string("杭長") + Side(p, r) + "は埋込長より長い値を入力して下さい\r杭長 ： " +
+                                  Metres(p.Kui_len[r]) + "　埋込長 ： " + Metres(p.Kui_embed[r]),
                               "杭寸法", 11);
     }
     return {};
@@ -349,6 +374,49 @@ Result Check_limit_state_waves(Project& prj) {
     if (!bad) return {};
     return Fail_on_screen("限界状態用の波の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい",
                           "カーテン版－波条件〔限界状態用〕", 10);
+}
+
+// Goda's alpha2 of the curtain plate's limit-state waves grows with the
+// depth at hb less the depth over the mound, both from the wave's tide: a
+// ground at hb above the mound top makes it negative, a pressure Goda's
+// formula never gives. Only the Goda layout of the grids has the field.
+struct Mound_top {
+    const char* label;
+    double level;
+};
+
+// The calculation takes a mound top of 0 for no mound: the seabed.
+Mound_top Mound_of(const Project_input& p) {
+    if (As_written(p.Level[3]) == 0) return {"地盤高", p.Level[4]};
+    return {"マウンド天端高", p.Level[3]};
+}
+
+bool Hb_above_mound(double hb_ground, const Mound_top& m) { return As_written(hb_ground) > As_written(m.level); }
+
+Failure Fail_hb(const std::string& wave, double tide, double hb_ground, const Mound_top& m) {
+    return Fail_on_screen(wave + "のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： " + Metres(tide) +
+                              "　hbでの地盤高 ： " + Metres(hb_ground) + "　" + m.label + " ： " + Metres(m.level) +
+                              "\rhbでの地盤高は" + m.label + "以下の値を入力して下さい",
+                          "カーテン版－波条件〔限界状態用〕", 10);
+}
+
+Result Check_limit_state_hb(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.Design_method != 1 || p.Wave_formula != 1) return {};
+    const Mound_top m = Mound_of(p);
+    // The grid's row labels, whatever the arbitrary tide is called.
+    static const char* const rows[] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
+    const auto& sg = p.CWsg_data;
+    for (int t = 0; t < 4; ++t) {
+        if (!Tide_calculated(p, t) || !Hb_above_mound(sg.Sg_hb_ground[t], m)) continue;
+        return Fail_hb(std::string("波条件〔使用限界用〕(") + rows[t] + ")", p.Tide_level[t], sg.Sg_hb_ground[t], m);
+    }
+    const auto& hg = p.CWhg_data;
+    for (int w = 0; w < Count(hg.Hg_n, Max_fatigue_waves); ++w) {
+        if (!Hb_above_mound(hg.Hg_hb_ground[w], m)) continue;
+        return Fail_hb("波条件〔疲労限界用〕(" + std::to_string(w + 1) + " 行目)", hg.Hg_tide, hg.Hg_hb_ground[w], m);
+    }
+    return {};
 }
 
 // The corrosion loss is rate times years.
@@ -425,8 +493,10 @@ constexpr Check Checks[] = {
     Check_pile_section,
     Check_pile_spacing,
     Check_pile_head_footing,
+    Check_pile_length,
     Check_wave_periods,
     Check_limit_state_waves,
+    Check_limit_state_hb,
     Check_years,
     Check_fatigue_counts,
     Check_limit_state_factors,

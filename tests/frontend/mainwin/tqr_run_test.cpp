@@ -78,6 +78,29 @@ protected:
     }
 };
 
+// The document text with the value field (the first 8 characters) of every
+// line labelled `label` replaced: SAMPLE gives each pile row's section on
+// such lines.
+std::string with_field(std::string text, const std::string& label, double value) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%8.3f", value);
+    int replaced = 0;
+    for (size_t at = text.find("$" + label); at != std::string::npos; at = text.find("$" + label, at + 1)) {
+        const size_t line = text.rfind('\n', at) + 1;
+        text.replace(line, 8, field);
+        ++replaced;
+    }
+    EXPECT_EQ(replaced, 2) << label;  // both pile rows
+    return text;
+}
+
+// SAMPLE's piles without a thickness change: the second thickness `t2`
+// (mm) and the change position 0.
+std::string one_wall_sample(double t2) {
+    const std::string text = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+    return with_field(with_field(text, "杭厚さ２", t2), "杭厚変化位置", 0.0);
+}
+
 TEST_F(TqrRun, SecondRunInTheFolderStopsAtOnceAndTouchesNothing) {
     write_bytes(folder.file("hold"), "");
     const pid_t first = start(doc("first.pxn"));
@@ -139,6 +162,42 @@ TEST_F(TqrRun, JapaneseNameInAJapaneseFolderReachesTheRunHeaderAsCp932) {
     EXPECT_EQ(read_bytes(folder.file("cwall.sik")), "old");  // the run touched no file
 }
 
+// A pile without a thickness change, its second thickness 0, runs; the
+// section and length checks still stop a run before any engine starts
+// (SAMPLE: D 1500 mm, length 35 m with 1 m embedded, two rows).
+TEST_F(TqrRun, SecondThicknessZeroRunsAndSectionFaultsStopTheRun) {
+    const std::string ok = docs.file("one_wall.pxn");
+    write_bytes(ok, one_wall_sample(0.0));
+    auto r = folder.run("tqr_run", {ok});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
+
+    struct Refused {
+        const char* what;
+        std::string text;
+        const char8_t* message;
+    };
+    const std::string text = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+    const Refused refused[] = {
+        {"t2 over D / 2", one_wall_sample(750.5),
+         u8"入力エラー\n杭径と杭厚(前杭側)は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法\n"},
+        {"pile length 0", with_field(text, "杭　長", 0.0),
+         u8"入力エラー\n杭長(前杭側)は埋込長より長い値を入力して下さい\r杭長 ： 0.000m　埋込長 ： 1.000m\r\r杭寸法\n"},
+    };
+    for (const Refused& k : refused) {
+        SCOPED_TRACE(k.what);
+        std::filesystem::remove(folder.file("run.log"));
+        write_bytes(folder.file("cwall.sik"), "old");
+        const std::string path = docs.file("refused.pxn");
+        write_bytes(path, k.text);
+        auto run = folder.run("tqr_run", {path});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, u8s(k.message));
+        EXPECT_FALSE(tqr::test::exists(folder.file("run.log")));
+        EXPECT_EQ(read_bytes(folder.file("cwall.sik")), "old");  // the last run's results stay
+    }
+}
+
 TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
     fs::remove(folder.file("tqrprn"));
     auto r = folder.run("tqr_run", {doc("plan.pxn")});
@@ -146,6 +205,32 @@ TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
     EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)がプログラムフォルダーに見つかりません。\n"));
 }
 
+
+// The calculation takes a pile without a thickness change as one wall,
+// whatever its second thickness holds: SAMPLE's piles with t2 = 0 and with
+// a leftover t2 = 19 mm, both without a change, give the same results.
+TEST(TqrRunChain, SecondThicknessZeroIsOneWallInTheCalculation) {
+    std::string results[2];
+    const double t2[2] = {0.0, 19.0};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(t2[i]);
+        tqr::test::ProgramFolder folder;
+        for (const char* p : {"tqr_run", "tqrchk", "tqrcal"}) folder.add_program(p);
+        folder.add_all_data();
+        for (const char* name : {"tqrprn", "tqrrlt", "DXF_PLT"}) {
+            write_bytes(folder.file(name), stub(name));
+            fs::permissions(folder.file(name), fs::perms::owner_all);
+        }
+        tqr::test::TempFolder docs;
+        const std::string doc = docs.file("one_wall.pxn");
+        write_bytes(doc, one_wall_sample(t2[i]));
+        auto run = folder.run("tqr_run", {doc});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        results[i] = read_bytes(folder.file("cwall.sik")) + read_bytes(folder.file("kuihan.sik"));
+        EXPECT_FALSE(results[i].empty());
+    }
+    EXPECT_TRUE(results[0] == results[1]);
+}
 
 // The whole chain with the real engines and the viewer: the name reaches
 // the second line of every report document, and the exported PDF shows it.

@@ -61,6 +61,7 @@ Project Passing() {
         p.Kui_t1[r] = p.Kui_t2[r] = 12.0;
         p.Hsec_h[r] = p.Hsec_b[r] = 400.0;
         p.Hsec_tw[r] = p.Hsec_tf[r] = 12.0;
+        p.Kui_len[r] = 20.0;
         p.Kui_embed[r] = 0.5;
         p.Kui_push_h[r] = p.Kui_pull_h[r] = 1.8;
         p.Fsk_data[r].Fsk_n = 1;
@@ -530,6 +531,182 @@ TEST(CheckInputs, StudiedTideAtOrBelowThePlateBottom) {
     for (const auto& k : passing) {
         SCOPED_TRACE(k.what);
         Project prj = Passing();
+        k.change(prj);
+        Expect_pass(prj);
+    }
+}
+
+// The pile section's walls: a second thickness of 0 is a pile without a
+// thickness change (Passing: D 800 mm, t1 = t2 = 12 mm, no change). The
+// message is the one of every section fault.
+TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
+    const char* const section = "杭径と杭厚は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法";
+    const Case refused[] = {
+        // No wall below the change: the remaining-thickness check comes first.
+        {"t2 = 0 below a change at 10 m", [](Project& p) { p.inp.Kui_t2[0] = 0; p.inp.Kui_tchange[0] = 10.0; },
+         {"腐食後の杭の厚みが 0 以下になる部分があります\r範囲上限 ： 1.500\r腐食速度 ： 0.1mm/年　　耐用年数 ： "
+          "50年\r前杭　杭厚さ２ ： 0mm",
+          "入力エラー", 26}},
+        {"t2 over D / 2 without a change", [](Project& p) { p.inp.Kui_t2[0] = 400.5; },
+         {section, "入力エラー", 11}},
+        {"t2 negative without a change", [](Project& p) { p.inp.Kui_t2[0] = -1; }, {section, "入力エラー", 11}},
+        {"t2 over D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 401; p.inp.Kui_tchange[0] = 10.0; },
+         {section, "入力エラー", 11}},
+        // The length includes the embedment (Passing: 0.5 m).
+        {"length 0", [](Project& p) { p.inp.Kui_len[0] = 0; },
+         {"杭長は埋込長より長い値を入力して下さい\r杭長 ： 0.000m　埋込長 ： 0.500m\r\r杭寸法", "入力エラー", 11}},
+        {"rear length equal to its embedment",
+         [](Project& p) {
+             p.inp.Pile_rows = 2;
+             p.inp.Kui_len[1] = 1.2;
+             p.inp.Kui_embed[1] = 1.2;
+         },
+         {"杭長(後杭側)は埋込長より長い値を入力して下さい\r杭長 ： 1.200m　埋込長 ： 1.200m\r\r杭寸法", "入力エラー", 11}},
+        {"a length that the calculation input carries as the embedment",
+         [](Project& p) { p.inp.Kui_len[0] = 0.5004; },
+         {"杭長は埋込長より長い値を入力して下さい\r杭長 ： 0.500m　埋込長 ： 0.500m\r\r杭寸法", "入力エラー", 11}},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_box(prj, k.expect);
+    }
+    const Case passing[] = {
+        {"t2 = 0 without a change", [](Project& p) { p.inp.Kui_t2[0] = 0; }, {}},
+        {"t2 = 0 on both rows of the free-standing type",
+         [](Project& p) {
+             Free_standing(p);
+             p.inp.Pile_rows = 2;
+             p.inp.Kui_t2 = {0, 0, 0};
+         },
+         {}},
+        {"t2 = D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 400; p.inp.Kui_tchange[0] = 10.0; }, {}},
+        {"an H-section has no second thickness",
+         [](Project& p) {
+             p.inp.Pile_kind = 1;
+             p.inp.Kui_t2[0] = 0;
+             p.inp.Kui_tchange[0] = 10.0;
+         },
+         {}},
+        {"length 1 mm longer than the embedment", [](Project& p) { p.inp.Kui_len[0] = 0.501; }, {}},
+    };
+    for (const auto& k : passing) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_pass(prj);
+    }
+}
+
+// Limit-state design of Passing's curtain plate by Goda's formula: factors
+// and the waves' periods given, tides H.H.W.L 2.0, H.W.L 1.0, L.W.L 0.0
+// (studied) and the arbitrary tide 0.5 (not studied); the ground at hb at
+// the seabed -10.0, below the mound top -8.0.
+void Limit_state(Project& prj) {
+    auto& p = prj.inp;
+    p.Design_method = 1;
+    p.Tide_level = {2.0, 1.0, 0.0, 0.5, 0.0};
+    for (int i = 0; i < 3; ++i) p.Gm_concrete[i] = p.Gm_rebar[i] = 1.0;
+    for (auto* ls : {&p.Gb_bend, &p.Gb_shear})
+        for (auto& row : *ls) row.fill(1.0);
+    auto& sg = p.CWsg_data;
+    for (int t = 0; t < 4; ++t) {
+        sg.Sg_lsw[t] = 1;
+        sg.Sg_t[t] = 6.0;
+        sg.Sg_hb_ground[t] = -10.0;
+    }
+    auto& hg = p.CWhg_data;
+    hg.Hg_n = 3;
+    hg.Hg_tide = 0.9;
+    for (int w = 0; w < 3; ++w) {
+        hg.Hg_lsw[w] = 1;
+        hg.Hg_t[w] = 4.0 + w;
+        hg.Hg_hb_ground[w] = -10.0;
+    }
+}
+
+// Goda's alpha2 = (hb - d) / (3 hb) (HD / d)^2 with hb = tide - ground at
+// hb and d = tide - mound top: negative exactly when the ground at hb lies
+// above the mound top (the calculation takes a mound top of 0 for the
+// seabed). Such a wave is refused, naming the grid, the row, the tide and
+// the two levels.
+TEST(CheckInputs, LimitStateWaveWithItsGroundAtHbAboveTheMound) {
+    const char* const tail = "\rhbでの地盤高はマウンド天端高以下の値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕";
+    const std::string lwl = std::string("波条件〔使用限界用〕(L.W.L.)のhbでの水深がマウンド上の水深より小さくなっています"
+                                        "\r潮位 ： 0.000m　hbでの地盤高 ： -7.500m　マウンド天端高 ： -8.000m") + tail;
+    const std::string hhwl = std::string("波条件〔使用限界用〕(H.H.W.L.)のhbでの水深がマウンド上の水深より小さくなっています"
+                                         "\r潮位 ： 2.000m　hbでの地盤高 ： -7.999m　マウンド天端高 ： -8.000m") + tail;
+    const std::string fatigue = std::string("波条件〔疲労限界用〕(2 行目)のhbでの水深がマウンド上の水深より小さくなっています"
+                                            "\r潮位 ： 0.900m　hbでの地盤高 ： -6.000m　マウンド天端高 ： -8.000m") + tail;
+    const std::string no_mound =
+        "波条件〔使用限界用〕(H.W.L.)のhbでの水深がマウンド上の水深より小さくなっています"
+        "\r潮位 ： 1.000m　hbでの地盤高 ： -9.500m　地盤高 ： -10.000m"
+        "\rhbでの地盤高は地盤高以下の値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕";
+    const Case refused[] = {
+        {"serviceability, L.W.L", [](Project& p) { p.inp.CWsg_data.Sg_hb_ground[2] = -7.5; },
+         {lwl.c_str(), "入力エラー", 10}},
+        {"serviceability, 1 mm above the mound top, the first studied tide first",
+         [](Project& p) {
+             p.inp.CWsg_data.Sg_hb_ground[0] = -7.999;
+             p.inp.CWsg_data.Sg_hb_ground[2] = -7.5;
+         },
+         {hhwl.c_str(), "入力エラー", 10}},
+        {"fatigue wave 2", [](Project& p) { p.inp.CWhg_data.Hg_hb_ground[1] = -6.0; },
+         {fatigue.c_str(), "入力エラー", 10}},
+        {"mound top 0: the seabed",
+         [](Project& p) {
+             // The plate ends above 0 so that the plate checks pass.
+             p.inp.Level[2] = 0.5;
+             p.inp.Level[3] = 0.0;
+             p.inp.Tide_level = {2.0, 1.0, 0.6, 0.5, 0.0};
+             p.inp.CWsg_data.Sg_hb_ground[1] = -9.5;
+         },
+         {no_mound.c_str(), "入力エラー", 10}},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        Limit_state(prj);
+        k.change(prj);
+        Expect_box(prj, k.expect);
+    }
+    const Case passing[] = {
+        {"every ground at hb at the seabed", [](Project&) {}, {}},
+        {"at the mound top: alpha2 = 0",
+         [](Project& p) {
+             p.inp.CWsg_data.Sg_hb_ground.fill(-8.0);
+             p.inp.CWhg_data.Hg_hb_ground.fill(-8.0);
+         },
+         {}},
+        {"a level the calculation input carries as the mound top",
+         [](Project& p) { p.inp.CWsg_data.Sg_hb_ground[2] = -7.9996; }, {}},
+        {"the arbitrary tide, not studied", [](Project& p) { p.inp.CWsg_data.Sg_hb_ground[3] = -5.0; }, {}},
+        {"a fatigue row beyond the wave count", [](Project& p) { p.inp.CWhg_data.Hg_hb_ground[3] = -5.0; }, {}},
+        {"Kuroda/Hiroi: no ground at hb",
+         [](Project& p) {
+             p.inp.Wave_formula = 2;
+             p.inp.CWsg_data.Sg_hb_ground[2] = -5.0;
+             p.inp.CWhg_data.Hg_hb_ground[0] = -5.0;
+         },
+         {}},
+        {"allowable-stress design: no limit-state waves",
+         [](Project& p) {
+             p.inp.Design_method = 0;
+             p.inp.CWsg_data.Sg_hb_ground[2] = -5.0;
+         },
+         {}},
+        {"free-standing type: no curtain plate",
+         [](Project& p) {
+             Free_standing(p);
+             p.inp.CWhg_data.Hg_hb_ground[0] = -5.0;
+         },
+         {}},
+    };
+    for (const auto& k : passing) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        Limit_state(prj);
         k.change(prj);
         Expect_pass(prj);
     }

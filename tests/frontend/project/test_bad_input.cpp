@@ -101,7 +101,8 @@ struct Check_hooks : Recording_hooks {
 }  // namespace
 
 TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
-    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn"}) {
+    for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
+                             "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn", "OVERLOADED.pxn"}) {
         Project prj;
         const Read r = read_doc(join(sample_lines(name)), &prj);
         ASSERT_TRUE(r.ok) << name << " " << r.box;

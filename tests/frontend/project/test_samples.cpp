@@ -355,6 +355,9 @@ Project_input sample_limit2() {
         hg.Hg_hb_ground[w] = -12.6;
         hg.Hg_count[w] = count[w];
     }
+    // The serviceability waves at the site of the design waves: the ground
+    // at hb below the seabed -12.0, as it is for them.
+    d.CWsg_data.Sg_hb_ground = {-12.6, -12.6, -12.6, -12.6, 0.0};
     list_load_cases(d);
     return d;
 }
@@ -368,6 +371,9 @@ Project_input sample_stype() {
     Project_input d = sample_chang();
     d.Project_title = "北浜漁港　自立式鋼管矢板防波堤（Ｓ型地盤）";
     d.Calc_method = 4;
+    // The ground at hb of the (unused) serviceability waves as for the
+    // design waves: below the seabed -12.0.
+    d.CWsg_data.Sg_hb_ground = {-12.6, -12.6, -12.6, -12.6, 0.0};
     d.Cs_method = 2;
     // The coefficients the soil screen shows; the S-type ground method
     // takes the one from the rate of increase of N.

@@ -62,7 +62,9 @@ void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B
         rec.k = k;
         return;
     }
-    kkn_ratio(rec, ld.h_p, k);
+    // The width of one sheet pile, by which its loads were taken from the
+    // loads per metre of wall.
+    kkn_ratio(rec, ld.h_p, k, g.kui_kan);
     const double E = A.e[0];
     for (int s = 0; s < 2; ++s) {
         kkn_state(rec, s, type, E, ld.p_tot);

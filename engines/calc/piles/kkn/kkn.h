@@ -82,9 +82,13 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
             double l1[2]);
 
 // Ratios of the load height and the ground coefficient: hr, log_hr, kr,
-// log_kr of r from the height of the resultant h_p and the coefficient k.
+// log_kr of r from the height of the resultant h_p, the ground's coefficient
+// k (kc in kN/m^2.5, ks in kN/m^3.5; kept in r.k) and the width B (m) of the
+// pile it acts on. The loads and the stiffness are those of one pile, so the
+// ground's part is one pile's as well: B k, against the standard pile's
+// 1000 (kN/m^1.5 on C-type, kN/m^2.5 on S-type ground).
 // A height or coefficient that gives no logarithm stops the run.
-void kkn_ratio(k_nre& r, double h_p, double k);
+void kkn_ratio(k_nre& r, double h_p, double k, double B);
 
 // The result of state s from its second moment r.i[s], the Young's modulus e
 // and the total horizontal force p_tot per pile: the stiffness ratio, the

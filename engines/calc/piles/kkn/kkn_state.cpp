@@ -9,12 +9,12 @@ double r3(double x) { return rnd_keta(x, 3); }
 
 }  // namespace
 
-void kkn_ratio(k_nre& r, double h_p, double k) {
+void kkn_ratio(k_nre& r, double h_p, double k, double B) {
     if (!(h_p > 0.0)) err_stop("荷重の作用高さが 0 以下です (cwall_kkn)");
     r.k = k;
     r.hr = h_p / 1.0;
     r.log_hr = r3(std::log10(r.hr));
-    r.kr = r3(k / 1000.0);
+    r.kr = r3(B * k / 1000.0);
     // N near 0 gives k = 0, and a coefficient below 0.0005 rounds to 0.
     if (!(r.kr > 0.0)) err_stop("地盤係数が 0 です (cwall_kkn)");
     r.log_kr = r3(std::log10(r.kr));

@@ -20,7 +20,10 @@ void comparison_page(const Report& rp, FILE* fp, const KknKui& k, int s) {
     pdt_value(fp, 1, "%12.3f", k.h);
     // EI in units of 1e4 kN m2: es (1e5 N/mm2 = 1e8 kN/m2) x I (m4) / 1e4.
     pdt_value(fp, 2, "%8.3f", rnd_tani(rp.es * k.i[s] * 1.0e4, 0.0001, 0));
-    pdt_value(fp, 3, "%12.3f", k.kcs);
+    // The prototype's coefficient is that of one sheet pile, B k, which the
+    // ratio R_Bk compares with the reference pile's; k alone is printed with
+    // the chart of the ground.
+    pdt_value(fp, 3, "%12.3f", rp.gaibu.kui_kan * k.kcs);
     pdt_value(fp, 4, "%8.3f", k.r_h);
     pdt_value(fp, 5, "%10.3f", k.r_ei[s]);
     pdt_value(fp, 6, "%10.3f", k.r_bk);

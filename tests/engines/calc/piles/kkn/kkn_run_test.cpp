@@ -115,9 +115,13 @@ TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
             const trai_t2& t = *st.trai_t2[c];
             const vhm& v = st.hni->vhm[c];
             const kui_kiso& kiso = *st.kui_kiso[c];
-            // The given coefficient, whatever the N values hold.
+            // The given coefficient, whatever the N values hold, on the
+            // width of one sheet pile: joint type 0 on D = 0.8 m widens it
+            // by sqrt(80^2 / 4 - 64) + 40 + 7.6 - 80 = 6.792 cm to B = 0.868
+            // m; kr = 0.868 x 3000 / 1000 = 2.604.
+            EXPECT_EQ(g.kui_kan, 0.868);
             EXPECT_EQ(r.k, 3000.0);
-            EXPECT_EQ(r.kr, 3.0);
+            EXPECT_DOUBLE_EQ(r.kr, 2.604);
             EXPECT_EQ(r.cs_a, 10.0);
             EXPECT_EQ(r.cs_b, 2.0);
             EXPECT_EQ(r.hr, t.res_y);
@@ -142,7 +146,8 @@ TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
 
 TEST_F(KknRun, RealPileAgreesWithADirectSolve) {
     // The scaled standard curves against the nonlinear beam solved directly
-    // for this pile (both sections), its load and the height of the load:
+    // for this pile (both sections), its load and the height of the load,
+    // the ground resisting the pile of width B with B k per metre of pile:
     // within 1 %, the tolerance of the rounded logarithms of the law.
     for (int method : {3, 4}) {
         SCOPED_TRACE(method);
@@ -153,8 +158,8 @@ TEST_F(KknRun, RealPileAgreesWithADirectSolve) {
         const double E = st.kui_kiso[c]->elm[0].e[0];
         ASSERT_GT(r.hr, 1.0);  // not the standard pile
         for (int s = 0; s < 2; ++s) {
-            const kkn_test::Direct d =
-                kkn_test::direct_solve(method == 3 ? 0 : 1, std::fabs(t.res_P), t.res_y, r.i[s] * E, 3000.0);
+            const kkn_test::Direct d = kkn_test::direct_solve(method == 3 ? 0 : 1, std::fabs(t.res_P), t.res_y,
+                                                              r.i[s] * E, st.g.kui_kan * 3000.0);
             EXPECT_NEAR(r.mmax[s] / d.mmax, 1.0, 0.01) << s;
             EXPECT_NEAR(r.lm[s] / d.lm, 1.0, 0.01) << s;
             EXPECT_NEAR(r.y0[s] / d.y0_cm, 1.0, 0.01) << s;
@@ -166,9 +171,10 @@ TEST_F(KknRun, RealPileAgreesWithADirectSolve) {
 TEST_F(KknRun, EmbedmentFromTheFirstZeroOfTheMoment) {
     // The sample's free-standing wall with k = 2000 on C-type and on S-type
     // ground, both sections, against the nonlinear beam solved directly from
-    // EI y'''' + k x^a y^0.5 = 0 (free head, the load at its height) on a pile
-    // twice the length its head values need. The first zero of the moment,
-    // lm1, within 1 %, and the required embedment 1.5 lm1; the maximum moment
+    // EI y'''' + B k x^a y^0.5 = 0 (free head, the load at its height, B the
+    // sheet pile's width) on a pile twice the length its head values need.
+    // The first zero of the moment, lm1, within 1 %, and the required
+    // embedment 1.5 lm1; the maximum moment
     // and its depth stay those of the maximum, well above the zero.
     for (int method : {3, 4}) {
         SCOPED_TRACE(method);
@@ -179,7 +185,7 @@ TEST_F(KknRun, EmbedmentFromTheFirstZeroOfTheMoment) {
         const double E = st.kui_kiso[c]->elm[0].e[0];
         for (int s = 0; s < 2; ++s) {
             const kkn_test::Direct d = kkn_test::direct_solve(method == 3 ? 0 : 1, std::fabs(t.res_P), t.res_y,
-                                                              r.i[s] * E, 2000.0, 48.0, 6000);
+                                                              r.i[s] * E, st.g.kui_kan * 2000.0, 48.0, 6000);
             ASSERT_GT(d.lm1, 0.0) << s;
             EXPECT_NEAR(r.lm1[s] / d.lm1, 1.0, 0.01) << s;
             EXPECT_DOUBLE_EQ(r.neire[s], rnd_keta(1.5 * r.lm1[s], 3)) << s;

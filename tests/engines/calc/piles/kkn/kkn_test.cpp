@@ -121,11 +121,11 @@ TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
 
 TEST(KknState, ZeroCoefficientLoadOrHeightStops) {
     k_nre r;
-    EXPECT_EXIT(kkn_ratio(r, 5.0, kkn_kcs(KKN_C, 0.0)), testing::ExitedWithCode(1),
+    EXPECT_EXIT(kkn_ratio(r, 5.0, kkn_kcs(KKN_C, 0.0), 0.868), testing::ExitedWithCode(1),
                 fatal(u8"地盤係数が 0 です (cwall_kkn)"));
-    EXPECT_EXIT(kkn_ratio(r, 0.0, 1000.0), testing::ExitedWithCode(1),
+    EXPECT_EXIT(kkn_ratio(r, 0.0, 1000.0, 1.0), testing::ExitedWithCode(1),
                 fatal(u8"荷重の作用高さが 0 以下です (cwall_kkn)"));
-    kkn_ratio(r, 5.0, 1000.0);
+    kkn_ratio(r, 5.0, 1000.0, 1.0);
     r.i[0] = 0.001;
     EXPECT_EXIT(kkn_state(r, 0, KKN_C, 2.0e8, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"水平力の合計が 0 です (cwall_kkn)"));
@@ -187,7 +187,7 @@ TEST_F(KknInstalled, UnitRatiosReproduceTheTableRows) {
         std::fclose(fp);
         ASSERT_EQ(row[0], 2.0) << type;
         k_nre r;
-        kkn_ratio(r, 1.0, 1000.0);
+        kkn_ratio(r, 1.0, 1000.0, 1.0);
         r.i[0] = 5e-5;  // with E = 2e8: EI = 10000
         kkn_state(r, 0, type, 2.0e8, 100.0);
         EXPECT_DOUBLE_EQ(r.log_p0[0], 2.0);
@@ -201,24 +201,69 @@ TEST_F(KknInstalled, UnitRatiosReproduceTheTableRows) {
     }
 }
 
+TEST_F(KknInstalled, HeadDisplacementOfAWallInOneLayerWithTheWidthOfThePile) {
+    // Hand calculation. A sheet pile B = 0.8 m wide in one uniform layer of
+    // k = 1250 (kc in kN/m^2.5, ks in kN/m^3.5): the ground resists the pile
+    // with B k = 1000, so the pile with its load 100 kN at h = 1 m above the
+    // ground and EI = 10000 kN m2 is the standard pile of the similarity law
+    // (the PHRI method of the Technical Standards for Port and Harbour
+    // Facilities in Japan, per metre of pile p = B kc y^0.5 on C-type and
+    // p = B ks x y^0.5 on S-type ground, the standard pile's B k being 1000).
+    // Its ground values are the row log P = 2 of the standard curves:
+    // C-type log y = -1.55257 -> y0 = 10^-1.553 x 100 = 2.799 cm, log i =
+    // -1.57927 -> i0 = 10^-1.579 = 0.026363; S-type log y = -1.32558 -> y0 =
+    // 4.721 cm, log i = -1.42831 -> i0 = 10^-1.428 = 0.037325.
+    // Wall top 1.5 m above the ground: the cantilever's own deflection under
+    // the load at a = 1 m of L = 1.5 m (Roark's Formulas for Stress and
+    // Strain, cantilever, intermediate load) is P a^2 (3L - a) / (6 EI) = 100 x 1 x
+    // 3.5 / 60000 m = 0.583 cm (Q0 = P (3 - d) d^2 / 6 with d = a / L = 2/3,
+    // 17.28395 kN), and the base's slope adds i0 x L: C-type 3.954 cm, S-type
+    // 5.599 cm. Top displacement y0 + P a^2 (3L - a) / (6 EI) + i0 L:
+    // C-type 2.799 + 0.583 + 3.954 = 7.336 cm; S-type 4.721 + 0.583 + 5.599 =
+    // 10.903 cm. Without the width (k = 1250 against the standard 1000) the
+    // ground would be a quarter stiffer and the wall would move less.
+    const double Q0 = 100.0 * (3.0 - 2.0 / 3.0) * (2.0 / 3.0) * (2.0 / 3.0) / 6.0;
+    const struct {
+        int type;
+        double y0, i0, y;
+    } cases[] = {{KKN_C, 2.799, 0.026363, 7.336}, {KKN_S, 4.721, 0.037325, 10.903}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        k_nre r;
+        kkn_ratio(r, 1.0, 1250.0, 0.8);
+        EXPECT_EQ(r.k, 1250.0);  // the ground's own coefficient is kept
+        EXPECT_DOUBLE_EQ(r.kr, 1.0);
+        r.i[0] = 5e-5;  // with E = 2e8: EI = 10000
+        kkn_state(r, 0, c.type, 2.0e8, 100.0);
+        kkn_henkei(r, 0, 1.0e4, r.y0[0], r.i0[0], 1.5, Q0);
+        EXPECT_DOUBLE_EQ(r.y0[0], c.y0);
+        EXPECT_NEAR(r.i0[0], c.i0, 1e-12);
+        EXPECT_DOUBLE_EQ(r.y3[0], 0.583);
+        EXPECT_NEAR(r.y[0], c.y, 1e-9);
+    }
+}
+
 struct RealPile {
     int type;
-    double H, h, I, k;
+    double H, h, I, k, B;  // k of the ground, B the pile's width: B k per metre of pile
 };
 
 TEST_F(KknInstalled, ScaledTableAgreesWithADirectSolveOfARealPile) {
     // E = 2e8 kN/m2; loads and heights of a free-standing wall's pile.
     const RealPile piles[] = {
-        {KKN_C, 150.0, 4.0, 1.5e-3, 2500.0},
-        {KKN_S, 150.0, 4.0, 1.5e-3, 4000.0},
-        {KKN_C, 800.0, 12.0, 2.0e-2, 900.0},
-        {KKN_S, 40.0, 2.5, 4.0e-4, 12000.0},
+        {KKN_C, 150.0, 4.0, 1.5e-3, 2500.0, 1.0},
+        {KKN_S, 150.0, 4.0, 1.5e-3, 4000.0, 1.0},
+        {KKN_C, 800.0, 12.0, 2.0e-2, 900.0, 1.0},
+        {KKN_S, 40.0, 2.5, 4.0e-4, 12000.0, 1.0},
+        // A sheet pile narrower than 1 m: the ground resists with B k.
+        {KKN_C, 150.0, 4.0, 1.5e-3, 2500.0, 0.868},
+        {KKN_S, 150.0, 4.0, 1.5e-3, 4000.0, 0.868},
     };
     for (const RealPile& p : piles) {
         const double EI = p.I * 2.0e8;
-        const Direct d = direct_solve(p.type, p.H, p.h, EI, p.k, 48.0, 6000);
+        const Direct d = direct_solve(p.type, p.H, p.h, EI, p.B * p.k, 48.0, 6000);
         k_nre r;
-        kkn_ratio(r, p.h, p.k);
+        kkn_ratio(r, p.h, p.k, p.B);
         r.i[0] = p.I;
         kkn_state(r, 0, p.type, 2.0e8, p.H);
         EXPECT_NEAR(r.mmax[0] / d.mmax, 1.0, 0.01) << p.type << " H " << p.H;

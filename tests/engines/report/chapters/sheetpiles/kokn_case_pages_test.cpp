@@ -25,11 +25,12 @@ Report one_row(int kei_sw = 3) {
     rp.kui_hon = 1;
     rp.n_case = 1;
     rp.es = 2.0;
+    rp.gaibu.kui_kan = 0.868;  // the width B of one sheet pile
     rp.kui_kou_nm[0] = "SKY400";
     rp.fsk.assign(1, Fsk{});
     rp.fsk[0].n[0] = 2;
     KknKui k;
-    k.h = 6.25, k.t = -123.4567, k.kcs = 2646.1;
+    k.h = 6.25, k.t = -123.4567, k.kcs = 3048.5;
     k.r_h = 6.25, k.lr_h = 0.795880, k.r_bk = 2.646, k.lr_bk = 0.422590;
     for (int s = 0; s < 2; ++s) {
         k.i[s] = s == 0 ? 0.00456789 : 0.0040;
@@ -78,9 +79,12 @@ TEST(KoknCasePages, ComparisonPageByGroundType) {
     EXPECT_EQ(doc[1], "$0  BLANK00.PFM");
     // Hand: EI = 2.0 x 0.00456789 x 1e4 = 91.3578 (x 1e4 kN m2), rounded to
     // 0.0001 and printed with 3 decimals; after corrosion 2.0 x 0.004 x 1e4 = 80.
+    // The prototype's coefficient is one sheet pile's: B kc = 0.868 x 3048.5
+    // = 2646.098 (kN/m^1.5), which R_Bk = 2.646 compares with the reference's
+    // 1000.
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 0),
               (Lines{"99  腐食前", "98  B$Skc$Z", "97  $U1.5$Z", "00        1000.0", "01         6.250",
-                     "02    91.358", "03      2646.100", "04     6.250", "05       9.136", "06       2.646",
+                     "02    91.358", "03      2646.098", "04     6.250", "05       9.136", "06       2.646",
                      "07     0.796", "08     0.961", "09     0.423"}));
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 1)[0], "99  腐食後");
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 1)[5], "02    80.000");
