@@ -78,14 +78,14 @@ int pzk_trunc(double v) {
 int pzk_steps(FILE* fp, double count, int max_steps, const char* what) {
     if (std::isfinite(count) && count <= max_steps) return count > 0.0 ? static_cast<int>(count) : 0;
     const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
-    char n[64];
+    std::string count_text = "点の数が限りなく多くなります";
     if (std::isfinite(count)) {
+        char n[64];
         std::snprintf(n, sizeof n, "%.3g", count);
-    } else {
-        std::snprintf(n, sizeof n, "数えきれない数");
+        count_text = std::string(n) + " 個の点になります";
     }
     std::string msg = std::string("図") + (file != nullptr ? std::string("(") + file + ")" : std::string()) + "の" +
-                      what + "を描けません。" + n + " 個の点になります（" + std::to_string(max_steps) +
+                      what + "を描けません。" + count_text + "（" + std::to_string(max_steps) +
                       " 個まで）。計算結果ファイルの値を確かめてください。";
     err_stop(msg.c_str());
 }

@@ -121,7 +121,7 @@ TEST(PzkSteps, CountsAreBoundedOrStop) {
         testing::HasSubstr(tqr::test::u8s(
             u8"図(ZM_DSAJ1.PZK)の動水圧の曲線を描けません。1e+11 個の点になります（100000 個まで）。")));
     EXPECT_EXIT(pzk_steps(nullptr, INFINITY, PZK_MAX_STEPS, "曲線"), testing::ExitedWithCode(1),
-                testing::HasSubstr(tqr::test::u8s(u8"図の曲線を描けません。数えきれない数 個の点になります")));
+                testing::HasSubstr(tqr::test::u8s(u8"図の曲線を描けません。点の数が限りなく多くなります（100000 個まで）。")));
 }
 
 }  // namespace
