@@ -14,21 +14,22 @@ void chk_page(FILE* fp, const char* marker, const char* heading) {
     chk_put(fp, "");
 }
 
-void chk_put(FILE* fp, const char* text) { std::fprintf(fp, "%s\n", text); }
+void chk_put(FILE* fp, const char* text) { rep_printf(fp, "%s\n", text); }
 
 void chk_putf(FILE* fp, const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(fp, fmt, ap);
+    rep_vprintf(fp, fmt, ap);
     va_end(ap);
     std::fputc('\n', fp);
 }
 
 void chk_lbl(FILE* fp, const char* label, int width, const char* fmt, ...) {
-    std::fprintf(fp, "%-*s", width, label);
+    const std::string head = rep_format("%-*s", width, label);
+    std::fputs(head.c_str(), fp);
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(fp, fmt, ap);
+    rep_vprintf(fp, fmt, ap, head.c_str());
     va_end(ap);
     std::fputc('\n', fp);
 }
@@ -36,13 +37,8 @@ void chk_lbl(FILE* fp, const char* label, int width, const char* fmt, ...) {
 std::string chk_fmt(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    va_list ap2;
-    va_copy(ap2, ap);
-    const int n = std::vsnprintf(nullptr, 0, fmt, ap);
+    std::string s = rep_vformat(nullptr, fmt, ap);
     va_end(ap);
-    std::string s(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    if (n > 0) std::vsnprintf(s.data(), s.size() + 1, fmt, ap2);
-    va_end(ap2);
     return s;
 }
 

@@ -36,13 +36,13 @@ void count_chklst(Chk& ck) {
     int count = 0;
     for (const std::string& line : lines) {
         if (!line.empty() && line[0] == '@') {
-            if (!ck.chk_kind.empty()) std::fprintf(fp, "%d\n", count);
+            if (!ck.chk_kind.empty()) rep_printf(fp, "%d\n", count);
             ck.chk_kind.push_back(marker_kind(line));
             count = 0;
         } else {
             ++count;
         }
     }
-    std::fprintf(fp, "%d\n", count);
+    rep_printf(fp, "%d\n", count);
     rep_close(fp, "CHKCNT.TMP");
 }

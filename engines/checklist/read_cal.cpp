@@ -65,7 +65,8 @@ public:
     // A switch the writer puts with decimals ("1.000"): a whole number.
     int whole_number() {
         const double v = real();
-        if (v != static_cast<double>(static_cast<long long>(v)) || v < -32768.0 || v > 32767.0) bad_value();
+        // The range first: a value beyond it has no integer to compare with.
+        if (v < -32768.0 || v > 32767.0 || v != static_cast<double>(static_cast<long long>(v))) bad_value();
         return static_cast<int>(v);
     }
     // The value just read must be one of the codes of its field.
@@ -74,7 +75,7 @@ public:
             if (v == k) return v;
         }
         char msg[LINE_LEN * 2];
-        std::snprintf(msg, sizeof msg,
+        rep_snprintf(msg, sizeof msg,
                       "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値 %s が正しくありません。 値:%d", lno_,
                       fld_, label, v);
         err_stop(msg);
@@ -85,7 +86,7 @@ public:
         const int v = integer();
         if (v < 0) {
             char msg[LINE_LEN * 2];
-            std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %s が負の値です。 値:%d", lno_,
+            rep_snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %s が負の値です。 値:%d", lno_,
                           label, v);
             err_stop(msg);
         }
@@ -103,7 +104,7 @@ private:
     [[noreturn]] void bad_value() {
         tok_[std::strcspn(tok_, "\r\n")] = '\0';
         char msg[LINE_LEN * 2];
-        std::snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値が正しくありません。 [%s]",
+        rep_snprintf(msg, sizeof msg, "報告書作成用ファイル(DMV_WIN.CAL)の %d 行目の %d 番目の値が正しくありません。 [%s]",
                       lno_, fld_, tok_);
         err_stop(msg);
     }
@@ -120,7 +121,7 @@ private:
 int counted(int n, int cap, const char* what) {
     if (n < 0 || n > cap) {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "入力データ(DMV_WIN.CAL)の%sの数 %d が範囲(0～%d)を外れています。", what, n, cap);
+        rep_snprintf(msg, sizeof msg, "入力データ(DMV_WIN.CAL)の%sの数 %d が範囲(0～%d)を外れています。", what, n, cap);
         err_stop(msg);
     }
     return n;

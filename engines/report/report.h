@@ -334,9 +334,6 @@ void draw_dan_rot(const Report& rp, FILE* fp, int mode, int R);
 // Tide and structure levels with their label lines from y = R, and the ground.
 void draw_hat_level(const Report& rp, FILE* fp, int R, int side);
 int hat_sheet_x(const Report& rp, double z);
-// Sheet units truncated toward zero and held within +-1e6, so that sums of
-// sheet coordinates never overflow whatever a level lies at.
-int hat_trunc(double v);
 // Sheet y of a pressure drawn from the base line B on the side.
 int hat_sheet_p(const Report& rp, int B, double p, int side);
 // "p=%7.3f kN/m\U2" (k 0) or the load per metre of the curtain wall (k 1).

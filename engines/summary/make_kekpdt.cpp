@@ -48,7 +48,7 @@ void make_kekpdt(const Rlt& rt) {
     pdt_title(fp, "計算結果一覧");
     // This chapter's date line right-aligns the title in 15 columns.
     const int* t = rt.head.pdt_ymd;
-    std::fprintf(fp, "%4d%4d%4d%4d%4d%4d%15s\n", t[0], t[1], t[2], t[3], t[4], t[5], rt.head.pdt_title_txt.c_str());
+    rep_printf(fp, "%4d%4d%4d%4d%4d%4d%15s\n", t[0], t[1], t[2], t[3], t[4], t[5], rt.head.pdt_title_txt.c_str());
     pdt_head(fp, 0, "計算結果一覧");
     pdt_page(fp, false, "BLANK00.PFM");
     for (const auto& group : rt.kek_idx) put_group(rt, group, fp);

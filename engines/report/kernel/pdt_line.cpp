@@ -7,8 +7,8 @@
 
 namespace {
 
-void put_text(FILE* fp, const char* fmt, va_list ap) {
-    std::vfprintf(fp, fmt, ap);
+void put_text(FILE* fp, const char* fmt, va_list ap, const char* line_start = "") {
+    rep_vprintf(fp, fmt, ap, line_start);
     std::fputc('\n', fp);
 }
 
@@ -61,10 +61,12 @@ void pdt_hdr_end(FILE* fp, int trailing_blanks) { std::fprintf(fp, "$H%*s\n", tr
 void pdt_keep(FILE* fp, int n, int width) { std::fprintf(fp, "$R  %*d\n", width, n); }
 
 void pdt_value(FILE* fp, int key, const char* fmt, ...) {
-    std::fprintf(fp, "%02d  ", key);
+    char slot[16];
+    std::snprintf(slot, sizeof slot, "%02d  ", key);
+    std::fputs(slot, fp);
     va_list ap;
     va_start(ap, fmt);
-    put_text(fp, fmt, ap);
+    put_text(fp, fmt, ap, slot);
     va_end(ap);
 }
 

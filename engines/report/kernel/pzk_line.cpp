@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
+#include "eng_shell.h"
 #include "rep_kernel.h"
 
 FILE* pzk_create(const char* name, const char* name_line) {
@@ -24,7 +26,7 @@ void pzk_k(FILE* fp, int x, int y, int w, int h, int a, int p, const char* fmt, 
     std::fprintf(fp, "K %4d %4d %4d %4d %4d %1d\n", x, y, w, h, a, p);
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(fp, fmt, ap);
+    rep_vprintf(fp, fmt, ap);
     va_end(ap);
     std::fputc('\n', fp);
 }
@@ -68,7 +70,22 @@ void pzk_frame_turned(FILE* fp, const char* title, const char* subtitle) {
 
 int pzk_trunc(double v) {
     if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
+    if (v >= PZK_SHEET_LIMIT) return PZK_SHEET_LIMIT;
+    if (v <= -PZK_SHEET_LIMIT) return -PZK_SHEET_LIMIT;
     return static_cast<int>(v);  // toward zero
+}
+
+int pzk_steps(FILE* fp, double count, int max_steps, const char* what) {
+    if (std::isfinite(count) && count <= max_steps) return count > 0.0 ? static_cast<int>(count) : 0;
+    const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
+    std::string count_text = "点の数が限りなく多くなります";
+    if (std::isfinite(count)) {
+        char n[64];
+        std::snprintf(n, sizeof n, "%.3g", count);
+        count_text = std::string(n) + " 個の点になります";
+    }
+    std::string msg = std::string("図") + (file != nullptr ? std::string("(") + file + ")" : std::string()) + "の" +
+                      what + "を描けません。" + count_text + "（" + std::to_string(max_steps) +
+                      " 個まで）。計算結果ファイルの値を確かめてください。";
+    err_stop(msg.c_str());
 }

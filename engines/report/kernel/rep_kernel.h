@@ -4,6 +4,7 @@
 // file and the values they print, nothing else.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -54,6 +55,25 @@ FILE* rep_create(const char* name);
 // Closes a report file; a write that failed stops the engine with a message
 // naming the file, so a partly written file is never taken as complete.
 void rep_close(FILE* fp, const char* name);
+// The name a report file was created with, while it is open (nullptr for a
+// stream that rep_create did not open).
+const char* rep_file_name(FILE* fp);
+
+// ---- numbers in report files ---------------------------------------------
+
+// The formatter of every writer: printf's formats and text, except that a
+// real that is not finite stops the engine with a message naming the file
+// (fp, when given) and the value, and a real that prints as zero at its
+// decimals prints without a minus ("-0.000" and -0.0004 at "%.3f" give
+// "0.000"; "%+.3f" gives "+0.000"). line_start is what the writer already
+// put on the line (a slot number), named in the message with the format.
+std::string rep_vformat(FILE* fp, const char* fmt, va_list ap, const char* line_start = "");
+std::string rep_format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+// snprintf through the formatter: the same truncation and result.
+int rep_snprintf(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// fprintf through the formatter.
+void rep_printf(FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+void rep_vprintf(FILE* fp, const char* fmt, va_list ap, const char* line_start = "");
 
 // ---- document lists (PDT) ------------------------------------------------
 
@@ -132,9 +152,24 @@ void pzk_frame_upright(FILE* fp, const char* title, int title_x = 300);
 // The same for a figure turned along the sheet's x axis, with an optional
 // subtitle (nullptr for none).
 void pzk_frame_turned(FILE* fp, const char* title, const char* subtitle = nullptr);
-// Sheet units from a real coordinate: truncated toward zero (clamped to the
-// int range; not-a-number gives 0).
+// Sheet units from a real coordinate or length: truncated toward zero, and
+// saturated at PZK_SHEET_LIMIT either way (not-a-number gives 0). Every
+// figure writer converts through here, so a coordinate stays far inside the
+// int range and the small sums and differences the writers form of
+// coordinates (offsets, midpoints, label shifts) never overflow, however
+// large the value it was drawn from. A page is 4000 x 6400 units.
+constexpr int PZK_SHEET_LIMIT = 1000000;
 int pzk_trunc(double v);
+
+// The number of points a figure draws along a curve or a scale, from the
+// real count it worked out (truncated toward zero; a negative count is 0).
+// A count above max_steps, or one that is not finite, stops the engine with
+// a message naming the figure file fp and what is drawn (`what`, CP932): the
+// loop over it would not end in any reasonable time, or not at all.
+int pzk_steps(FILE* fp, double count, int max_steps, const char* what);
+// The most points a figure draws along one curve: 1000 m at the finest step
+// (0.01 m), far beyond any structure, and still a file of a few megabytes.
+constexpr int PZK_MAX_STEPS = 100000;
 
 // ---- rounding ------------------------------------------------------------
 

@@ -14,7 +14,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,7 @@ protected:
     void missing_result_files_stop_the_report();
     void without_embedment_records();
     void each_step_writes_its_files();
+    void no_negative_zero();
 
     std::unique_ptr<SampleRun> run_;
     std::string dir_;
@@ -432,10 +435,30 @@ void SampleReport::each_step_writes_its_files() {
     }
 }
 
+// No number of the report reads as a negative zero ("-0.000", "-0"): a value
+// that floating point reached from below zero prints as zero.
+void SampleReport::no_negative_zero() {
+    SCOPED_TRACE("negative zero");
+    const std::regex negative_zero(R"((^|[^0-9A-Za-z_.])-0(\.0+)?($|[^0-9.]))");
+    for (const auto& e : fs::directory_iterator(dir_)) {
+        const std::string name = upper(e.path().filename().string());
+        if (!ends_with(name, ".PDT") && !ends_with(name, ".PFM") && !ends_with(name, ".PZK")) continue;
+        // Read loosely: the line ends are the business of other checks (a
+        // figure of the connection pages ends with its ^Z as written).
+        std::istringstream in(tqr::test::read_bytes(e.path().string()));
+        int line_no = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++line_no;
+            EXPECT_FALSE(std::regex_search(line, negative_zero)) << name << " line " << line_no << ": " << line;
+        }
+    }
+}
+
 // One test per sample, so that the sample is calculated once: the viewer
 // looks at the report as the run left it, before the later checks write
 // the report again and take result files away.
 TEST_P(SampleReport, WholeReport) {
+    no_negative_zero();
     viewer_lays_out_without_a_note();
     pdf_holds_the_titles_in_order();
     documents_of_the_table();

@@ -370,7 +370,7 @@ void put_sij_case2(const Sij& s, int c) {
 // blanks when the row carries no plate.
 void plate_term(const Sij& s, int key, int r, char sign, double wc) {
     if (carries_plate(s.rp, r)) pdt_value(s.fp, key, "%c%7.3f", sign, wc);
-    else std::fprintf(s.fp, "%02d%10s\n", key, "");
+    else rep_printf(s.fp, "%02d%10s\n", key, "");
 }
 
 // Inner excavation by the fishing-port formula: Ra already holds the pile
@@ -443,7 +443,7 @@ void put_sij_naka(const Sij& s) {
 
 void make_pdt_sij(Report& rp) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dSIJ.PDT", rp.n_case + 9);
+    rep_snprintf(name, sizeof name, "CW_%02dSIJ.PDT", rp.n_case + 9);
     const int das = rp.gaibu.dasetu_sw;
     if (das < 1 || das > 3) warn("打設方法 " + fmt_int(das) + " が範囲外です。中掘り(漁港の算定式)として出力します。");
     FILE* fp = rep_create(name);

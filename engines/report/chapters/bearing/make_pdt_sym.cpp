@@ -98,9 +98,9 @@ void skin_term(const Sym& s, const Fsm& f, int key, const char* both, const char
     const bool sandy = f.sum2[0] > SYM_SUM_EPS, cohesive = f.sum2[1] > SYM_SUM_EPS;
     char buf[128];
     if (sandy && cohesive) {
-        std::snprintf(buf, sizeof buf, both, f.sum2[0], f.sum2[1], f.u, f.rp);
+        rep_snprintf(buf, sizeof buf, both, f.sum2[0], f.sum2[1], f.u, f.rp);
     } else if (sandy || cohesive) {
-        std::snprintf(buf, sizeof buf, one, sandy ? f.sum2[0] : f.sum2[1], f.u, f.rp);
+        rep_snprintf(buf, sizeof buf, one, sandy ? f.sum2[0] : f.sum2[1], f.u, f.rp);
     } else {
         return;
     }
@@ -288,7 +288,7 @@ void make_pdt_sym(Report& rp) {
     const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
     if (rp.fsm.size() < static_cast<size_t>(rows) || rows <= 0) return;
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dSYM.PDT", rp.n_case + 10);
+    rep_snprintf(name, sizeof name, "CW_%02dSYM.PDT", rp.n_case + 10);
     const int das = rp.gaibu.dasetu_sw;
     if (das < 1 || das > 3) warn("打設方法 " + std::to_string(das) + " が範囲外です。中掘り(漁港の算定式)として出力します。");
     FILE* fp = rep_create(name);

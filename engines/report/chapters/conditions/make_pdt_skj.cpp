@@ -23,12 +23,11 @@ std::string sp(int n) { return std::string(n > 0 ? n : 0, ' '); }
 
 std::string fmt(const char* f, ...) __attribute__((format(printf, 1, 2)));
 std::string fmt(const char* f, ...) {
-    char buf[256];
     va_list ap;
     va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
+    const std::string s = rep_vformat(nullptr, f, ap);
     va_end(ap);
-    return buf;
+    return s.substr(0, 255);  // the line buffer of the page
 }
 
 // A page of text lines with its declared count.

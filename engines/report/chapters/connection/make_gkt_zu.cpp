@@ -92,16 +92,16 @@ void put_cmd(FILE* fp, const ZuCmd& c) {
     const int* v = c.v;
     switch (c.kind) {
     case 'L':
-        std::fprintf(fp, "L %4d %4d %4d %4d %d %d\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+        rep_printf(fp, "L %4d %4d %4d %4d %d %d\n", v[0], v[1], v[2], v[3], v[4], v[5]);
         break;
     case 'Y':
-        std::fprintf(fp, "Y %4d %4d %4d %4d 30 20 2\n", v[0], v[1], v[2], v[3]);
+        rep_printf(fp, "Y %4d %4d %4d %4d 30 20 2\n", v[0], v[1], v[2], v[3]);
         break;
     case 'K':
-        std::fprintf(fp, "K %4d %4d   80   80     0 2\n%s\n", v[0], v[1], c.text);
+        rep_printf(fp, "K %4d %4d   80   80     0 2\n%s\n", v[0], v[1], c.text);
         break;
     case 'P':
-        std::fprintf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+        rep_printf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", v[0], v[1], v[2], v[3], v[4], v[5]);
         break;
     }
 }

@@ -7,7 +7,7 @@
 
 void make_pdt_kfk(Report& rp) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dKFK.PDT", rp.n_case + 11);
+    rep_snprintf(name, sizeof name, "CW_%02dKFK.PDT", rp.n_case + 11);
     FILE* fp = rep_create(name);
     pdt_title(fp, "杭とﾌｰﾁﾝｸﾞの結合計算");
     put_pdt_head(fp, rp.head);

@@ -15,7 +15,7 @@ void case_forces(const Report& rp, FILE* fp, const Kfk& k) {
     pdt_page(fp, false, "CW_KFK07.PFM");
     pdt_value(fp, 97, "%s", k.jisin == 0 ? "波圧作用時          " : "地震時              ");
     char name[128];
-    std::snprintf(name, sizeof name, "%s (%+7.3fm)", k.nm.c_str(), k.lv);
+    rep_snprintf(name, sizeof name, "%s (%+7.3fm)", k.nm.c_str(), k.lv);
     // Bytes of the CP932 text: a kanji counts two.
     const int n = static_cast<int>(std::strlen(name));
     const int pad = n < KFK_NAME_BYTES ? KFK_NAME_BYTES - n : 0;

@@ -36,7 +36,7 @@ void method_pages(FILE* fp, bool ws) {
 
 void put_kfk_ls(Report& rp, bool ws) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dKFK.PDT", rp.n_case + 11);
+    rep_snprintf(name, sizeof name, "CW_%02dKFK.PDT", rp.n_case + 11);
     FILE* fp = rep_create(name);
     pdt_title(fp, "杭とﾌｰﾁﾝｸﾞの結合計算");
     put_pdt_head(fp, rp.head);

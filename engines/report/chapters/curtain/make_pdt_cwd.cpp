@@ -50,7 +50,7 @@ void values(const Report& rp, FILE* fp, const Cwd& c) {
 
 void make_pdt_cwd(Report& rp) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dCWD.PDT", rp.n_case + 12);
+    rep_snprintf(name, sizeof name, "CW_%02dCWD.PDT", rp.n_case + 12);
     FILE* fp = rep_create(name);
     pdt_title(fp, "カーテンウォールの断面計算");
     put_pdt_head(fp, rp.head);

@@ -8,9 +8,9 @@
 std::string CwdSide::file(const char* base) const {
     char name[32];
     if (two) {
-        std::snprintf(name, sizeof name, "%s%d.SIK", base, s);
+        rep_snprintf(name, sizeof name, "%s%d.SIK", base, s);
     } else {
-        std::snprintf(name, sizeof name, "%s.SIK", base);
+        rep_snprintf(name, sizeof name, "%s.SIK", base);
     }
     return name;
 }
@@ -32,7 +32,7 @@ void make_pdt_cwd_ls(Report& rp) {
     // nothing true to print.
     if (rp.cw_kg.size() < (two ? 2u : 1u)) err_stop("報告書作成用ファイル(CWALL2.SIK)にカーテンウォールの断面計算結果がありません。");
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dCWD.PDT", rp.n_case + 12);
+    rep_snprintf(name, sizeof name, "CW_%02dCWD.PDT", rp.n_case + 12);
     FILE* fp = rep_create(name);
     pdt_title(fp, "カーテンウォールの断面計算");
     put_pdt_head(fp, rp.head);

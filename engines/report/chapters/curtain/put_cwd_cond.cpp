@@ -15,7 +15,7 @@ const char* const PHASE_TEXT[4] = {"波の山", "波の谷", "波の山", "波�
 const char* phase_text(int phase) {
     if (phase < 0 || phase > 3) {
         char msg[128];
-        std::snprintf(msg, sizeof msg, "報告書作成用ファイル(CWALL2.SIK)の波の位相 %d が不正です。", phase);
+        rep_snprintf(msg, sizeof msg, "報告書作成用ファイル(CWALL2.SIK)の波の位相 %d が不正です。", phase);
         err_stop(msg);
     }
     return PHASE_TEXT[phase];

@@ -42,7 +42,7 @@ void formula_pages(const Report& rp, FILE* fp) {
 void bending_table(FILE* fp, const CwKg& c) {
     pdt_page(fp, true, c.jisin != 0 ? "CW_DKG17.PFM" : "CW_DKG18.PFM");
     char bar[16];
-    std::snprintf(bar, sizeof bar, "D%d", c.dia);
+    rep_snprintf(bar, sizeof bar, "D%d", c.dia);
     for (int t = 0; t <= (c.jisin != 0 ? 1 : 0); ++t) {
         const int b = 20 * t;
         pdt_value(fp, b + 0, "%9.3f", c.md[t]);

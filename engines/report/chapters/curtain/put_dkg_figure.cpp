@@ -5,6 +5,6 @@
 // the spacing of the original files, which the formatted writers would change.
 void put_dkg_figure(const char* name, std::initializer_list<const char*> lines) {
     FILE* fp = pzk_create(name, name);
-    for (const char* line : lines) std::fprintf(fp, "%s\n", line);
+    for (const char* line : lines) rep_printf(fp, "%s\n", line);
     rep_close(fp, name);
 }

@@ -13,7 +13,7 @@ void make_pdt_nir(Report& rp) {
     if (!nei.has && !tug.has) return;
 
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dNIR.PDT", rp.n_case + 8);
+    rep_snprintf(name, sizeof name, "CW_%02dNIR.PDT", rp.n_case + 8);
     FILE* fp = rep_create(name);
     pdt_title(fp, "杭の根入れ長");
     put_pdt_head(fp, rp.head);

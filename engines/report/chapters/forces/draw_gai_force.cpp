@@ -18,7 +18,7 @@ struct Sheet {
     int X(double e) const { return hat_sheet_x(rp, e); }
     int Y(double x) const {
         const DanModel& dm = rp.dan_model;
-        return hat_trunc(yref - std::trunc((x - dm.dan_xmin) * dm.dan_scale));
+        return pzk_trunc(yref - std::trunc((x - dm.dan_xmin) * dm.dan_scale));
     }
 };
 
@@ -37,10 +37,10 @@ void vertical(const Report& rp, FILE* fp, int xr, int yr, int yi, double v, doub
         extension(fp, xr - 50, yr, xr - 150, yr);
         extension(fp, xr - 50, yi, xr - 150, yi);
         pzk_y(fp, xr - 100, yr, xr - 100, yi, HEAD_LEN, HEAD_HALF, 2);
-        std::snprintf(t, sizeof t, "%1.3lf", std::fabs(dx));
+        rep_snprintf(t, sizeof t, "%1.3lf", std::fabs(dx));
         put_text(rp, fp, xr - 100, (yr + yi) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0), t);
     }
-    const int ex = hat_trunc(xr - std::trunc(v * rp.hat_pscale));
+    const int ex = pzk_trunc(xr - std::trunc(v * rp.hat_pscale));
     force_line(fp, xr, yi, ex, yi);
     if (v > 0) {
         force_line(fp, xr, yi, xr - HEAD_LEN, yi + HEAD_HALF);
@@ -50,8 +50,8 @@ void vertical(const Report& rp, FILE* fp, int xr, int yr, int yi, double v, doub
         force_line(fp, ex, yi, ex + HEAD_LEN, yi - HEAD_HALF);
     }
     char num[48];
-    std::snprintf(num, sizeof num, "%.3lf", v);
-    std::snprintf(t, sizeof t, "%s kN/m", num);
+    rep_snprintf(num, sizeof num, "%.3lf", v);
+    rep_snprintf(t, sizeof t, "%s kN/m", num);
     put_text(rp, fp, ex - 10, yi + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
 }
 
@@ -61,10 +61,10 @@ void horizontal(const Report& rp, FILE* fp, int xr, int yr, int xi, double h, do
         extension(fp, xr, yr + 50, xr, yr + 150);
         extension(fp, xi, yr + 50, xi, yr + 150);
         pzk_y(fp, xr, yr + 100, xi, yr + 100, HEAD_LEN, HEAD_HALF, 2);
-        std::snprintf(t, sizeof t, "%.3lf", std::fabs(dy));
+        rep_snprintf(t, sizeof t, "%.3lf", std::fabs(dy));
         put_text(rp, fp, (xr + xi) / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
     }
-    const int ey = hat_trunc(yr + std::trunc(h * rp.hat_pscale));
+    const int ey = pzk_trunc(yr + std::trunc(h * rp.hat_pscale));
     force_line(fp, xi, yr, xi, ey);
     if (h > 0) {
         force_line(fp, xi, yr, xi + HEAD_HALF, yr + HEAD_LEN);
@@ -73,7 +73,7 @@ void horizontal(const Report& rp, FILE* fp, int xr, int yr, int xi, double h, do
         force_line(fp, xi, ey, xi + HEAD_HALF, ey - HEAD_LEN);
         force_line(fp, xi, ey, xi - HEAD_HALF, ey - HEAD_LEN);
     }
-    std::snprintf(t, sizeof t, "%.3lf kN/m", h);
+    rep_snprintf(t, sizeof t, "%.3lf kN/m", h);
     put_text(rp, fp, xi - 10, (yr + ey) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
 }
 

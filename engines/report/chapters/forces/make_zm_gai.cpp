@@ -3,10 +3,10 @@
 void make_zm_gai(Report& rp, FILE* doc, int k) {
     pdt_caption(doc, 2, "%s", k == 0 ? "波圧作用時" : "地震時");
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_GAI%1d.PZK", k);
+    rep_snprintf(name, sizeof name, "ZM_GAI%1d.PZK", k);
     pdt_fig(doc, true, name);
     char name_line[64];
-    std::snprintf(name_line, sizeof name_line, "%s    他外力図", name);
+    rep_snprintf(name_line, sizeof name_line, "%s    他外力図", name);
     FILE* fp = pzk_create(name, name_line);
     pzk_size(fp, 46, 64);
     set_hat_layout(rp, 0);

@@ -14,8 +14,8 @@ constexpr int HEAD_LEN = 50, HEAD_W = 30;
 
 // Text in the dimension lines' own command form (angle written as "0").
 void dim_text(FILE* fp, int x, int y, const char* text) {
-    std::fprintf(fp, "K %4d %4d %4d %4d 0 2\n", x, y, CHR, CHR);
-    std::fprintf(fp, "%s\n", text);
+    rep_printf(fp, "K %4d %4d %4d %4d 0 2\n", x, y, CHR, CHR);
+    rep_printf(fp, "%s\n", text);
 }
 
 // One dimension line at height y from xs to xe with its label and its
@@ -73,9 +73,9 @@ void draw_kgr(const Report& rp, FILE* fp, int kcase) {
         const double d = k == 0 ? h.x : list_at(h.ll, k - 1);
         char label[40];
         if (k == 0) {
-            std::snprintf(label, sizeof label, "x=%6.3f", h.x);
+            rep_snprintf(label, sizeof label, "x=%6.3f", h.x);
         } else {
-            std::snprintf(label, sizeof label, "L%1d=%6.3f", k, d);
+            rep_snprintf(label, sizeof label, "L%1d=%6.3f", k, d);
         }
         const int xe = rp.zm_x0 + pzk_trunc(rp.zm_scale * d);
         const int y = rp.zm_y0 + pzk_trunc(CHR * 1.5 * (k + 1)) + 10;

@@ -124,7 +124,7 @@ std::string kork_label(const Report& rp, int r, const std::string& grade, bool s
         fmt = " 杭  (%s)";
     }
     char buf[96];
-    std::snprintf(buf, sizeof buf, fmt, grade.c_str());
+    rep_snprintf(buf, sizeof buf, fmt, grade.c_str());
     return buf;
 }
 

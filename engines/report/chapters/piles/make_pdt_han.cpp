@@ -47,7 +47,7 @@ void make_pdt_han(Report& rp) {
         const int dir = h.kind + 2 * h.jisin - 1;
         if (h.jisin < 0 || h.jisin > 1 || dir < 0 || dir > 3) err_stop("杭の荷重ケースの種別が正しくありません。");
         char name[32];
-        std::snprintf(name, sizeof name, "CW_%02dHAN.PDT", i + 8);
+        rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", i + 8);
         FILE* fp = rep_create(name);
         pdt_title(fp, "杭反力/応力 %s %s %s", h.jisin == 0 ? "波圧時" : "地震時", h.nm.c_str(), DIRECTIONS[dir]);
         put_pdt_head(fp, rp.head);

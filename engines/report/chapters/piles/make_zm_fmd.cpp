@@ -2,11 +2,11 @@
 
 void make_zm_fmd(Report& rp, FILE* doc, int kcase) {
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_FMD%d.PZK", kcase);
+    rep_snprintf(name, sizeof name, "ZM_FMD%d.PZK", kcase);
     pdt_caption(doc, 3, "モーメント図");
     pdt_fig(doc, true, name);
     char line[64];
-    std::snprintf(line, sizeof line, "%s   モーメント図", name);
+    rep_snprintf(line, sizeof line, "%s   モーメント図", name);
     FILE* fp = pzk_create(name, line);
     pzk_size(fp, 46, 64);
     set_frm_scale(rp);

@@ -10,11 +10,11 @@ constexpr int FRMK_LEVEL_X = 600;
 // of the side.
 void make_zm_frmk(Report& rp, FILE* doc, int kcase, int quake, int side) {
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_FRMK%d.PZK", kcase);
+    rep_snprintf(name, sizeof name, "ZM_FRMK%d.PZK", kcase);
     pdt_caption(doc, 3, "荷重図");
     pdt_fig(doc, true, name);
     char line[64];
-    std::snprintf(line, sizeof line, "%s   荷重図", name);
+    rep_snprintf(line, sizeof line, "%s   荷重図", name);
     FILE* fp = pzk_create(name, line);
     pzk_size(fp, 46, 64);
 

@@ -12,7 +12,7 @@ void make_zm_kgr(Report& rp, FILE* fp, int kcase) {
     get_blk_range(rp, 0, kcase);
     set_blk_scale(rp, 0);
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_KGR%02d.PZK", kcase);
+    rep_snprintf(name, sizeof name, "ZM_KGR%02d.PZK", kcase);
     pdt_fig(fp, false, name);
     FILE* fz = pzk_create(name, name);
     const int hs = pzk_trunc((rp.zm_ymax - rp.zm_ymin) * rp.zm_scale);

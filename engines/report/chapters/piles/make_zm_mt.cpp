@@ -87,7 +87,8 @@ void draw_curve(FILE* fp, const MtFig& f, const Kms& k, int r, const std::vector
     const int n = kms_points(k, r);
     const std::vector<double>& pit = k.pit[r];
     const double step = kind == 0 ? 10.0 / f.v : 0.05;
-    const int steps = static_cast<int>(rnd_tani(pit[n - 1] / step, 1.0, 0));
+    const int steps = pzk_steps(fp, rnd_tani(pit[n - 1] / step, 1.0, 0), PZK_MAX_STEPS,
+                                kind == 0 ? "変位の曲線" : "モーメントの曲線");
     int px = mt_x(f, kind, val[0]), py = mt_y(f, pit[0]);
     int iv = 0;
     for (int i = 1; i < steps; ++i) {
@@ -115,7 +116,7 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
     // A row without points has no curve to draw: its table stands alone.
     if (kms_points(k, r) == 0) return;
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_MT%02d%1d.PZK", kcase, r);
+    rep_snprintf(name, sizeof name, "ZM_MT%02d%1d.PZK", kcase, r);
     pdt_fig(fp, true, name);
     rp.zm_cs1 = MT_CS;
     FILE* fz = mt_open(rp, name, kcase, r);

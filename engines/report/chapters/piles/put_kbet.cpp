@@ -55,7 +55,7 @@ std::string kbet_kh_text(double kaku, int kind) {
     const char* coef = kh_coef(th);
     if (coef == nullptr) return "";
     char buf[96];
-    std::snprintf(buf, sizeof buf, "θ=%4.1fﾟ  Kh'= Kh・(%s)", th, coef);
+    rep_snprintf(buf, sizeof buf, "θ=%4.1fﾟ  Kh'= Kh・(%s)", th, coef);
     return buf;
 }
 

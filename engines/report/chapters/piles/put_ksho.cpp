@@ -19,7 +19,7 @@ const std::string& grade(const Report& rp, int type) { return type == 1 ? rp.kou
 
 std::string fmt(const char* f, const std::string& s) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, f, s.c_str());
+    rep_snprintf(buf, sizeof buf, f, s.c_str());
     return buf;
 }
 

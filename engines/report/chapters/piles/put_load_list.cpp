@@ -11,7 +11,7 @@ void row(FILE* fp, const char* label, double v) {
 void rows(FILE* fp, char letter, const std::vector<double>& values) {
     for (size_t i = 0; i < values.size(); ++i) {
         char label[32];
-        std::snprintf(label, sizeof label, "%c$S%d$Z (kN/m)", letter, static_cast<int>(i + 1));
+        rep_snprintf(label, sizeof label, "%c$S%d$Z (kN/m)", letter, static_cast<int>(i + 1));
         row(fp, label, values[i]);
     }
 }

@@ -36,7 +36,7 @@ void make_pdt_han_chn(Report& rp, YNeireTable& yn) {
     for (int c = 0; c < rp.n_case; ++c) {
         const Kuh& k = sp_case(rp, c);
         char name[32];
-        std::snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
+        rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
         FILE* fp = rep_create(name);
         pdt_title(fp, "矢板の検討 %s %s %s", han_situation(k.jisin), k.nm.c_str(), han_side_word(k.jisin, k.kind));
         put_pdt_head(fp, rp.head);

@@ -10,7 +10,7 @@ namespace {
 void case_document(Report& rp, int c) {
     const Kuh& h = sp_case(rp, c);
     char name[32];
-    std::snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
+    rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
     FILE* fp = rep_create(name);
     pdt_title(fp, "矢板の検討 %s %s %s", han_situation(h.jisin), h.nm.c_str(), han_side_word(h.jisin, h.kind));
     put_pdt_head(fp, rp.head);

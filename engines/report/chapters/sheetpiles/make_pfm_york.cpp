@@ -7,7 +7,7 @@
 
 void make_pfm_york(int row, int b) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_YORK%d%d.PFM", row, b);
+    rep_snprintf(name, sizeof name, "CW_YORK%d%d.PFM", row, b);
     FILE* fp = pfm_create(name);
     // b + 16 rows with the head row of b = 2, the only width the report
     // uses; another b keeps the count the layout gives it.

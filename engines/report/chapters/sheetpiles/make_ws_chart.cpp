@@ -55,7 +55,7 @@ void vertical_grid(FILE* fp, const WsChart& ch, const Plane& pl) {
         line(fp, pl.at(v, ch.ymin), pl.at(v, ch.ymax), edge_pen(v, ch.xmin, ch.xmax));
         if (e == ch.vert_tenths || e == ch.vert_units || e == ch.n_vert) {
             char label[32];
-            std::snprintf(label, sizeof label, "%1.0lf", v);
+            rep_snprintf(label, sizeof label, "%1.0lf", v);
             const Pt p = pl.at(v, ch.ymin);
             const double n = static_cast<double>(std::strlen(label));
             text(fp, p.x - GRID_CS * 0.5 * n * 0.5, p.y + GRID_CS + GRID_CS * 0.25, GRID_CS, 0, label);
@@ -72,7 +72,7 @@ void horizontal_grid(FILE* fp, const WsChart& ch, const Plane& pl) {
         line(fp, pl.at(ch.xmin, k), pl.at(ch.xmax, k), edge_pen(k, ch.ymin, ch.ymax));
         if (e == 1 || e == 10 || e == 19) {
             char label[32];
-            std::snprintf(label, sizeof label, "10\\U%1.0lf", std::log10(k));
+            rep_snprintf(label, sizeof label, "10\\U%1.0lf", std::log10(k));
             const Pt p = pl.at(ch.xmin, k);
             const double n = static_cast<double>(std::strlen(label));  // the escape counts
             text(fp, p.x - GRID_CS * 0.5 * n - GRID_CS * 0.25, p.y + GRID_CS * 0.5, GRID_CS, 0, label);
@@ -107,7 +107,7 @@ void design_point(const Report& rp, FILE* fp, const WsChart& ch, const Plane& pl
     line(fp, pl.at(P, ch.ymin), at, 3);
     line(fp, pl.at(ch.xmin, k), at, 3);
     char label[64];
-    std::snprintf(label, sizeof label, ch.point_fmt, P, k);
+    rep_snprintf(label, sizeof label, ch.point_fmt, P, k);
     text(fp, at.x, at.y, GRID_CS, 0, label);
 }
 
@@ -115,9 +115,9 @@ void design_point(const Report& rp, FILE* fp, const WsChart& ch, const Plane& pl
 
 std::string make_ws_chart(const Report& rp, const WsChart& ch, int kcase, int row) {
     char name[32];
-    std::snprintf(name, sizeof name, "%s%02d%d.PZK", ch.prefix, kcase, row);
+    rep_snprintf(name, sizeof name, "%s%02d%d.PZK", ch.prefix, kcase, row);
     char name_line[64];
-    std::snprintf(name_line, sizeof name_line, "%s  横抵抗係数表", name);
+    rep_snprintf(name_line, sizeof name_line, "%s  横抵抗係数表", name);
     FILE* fp = pzk_create(name, name_line);
     pzk_size(fp, 46, 29);
     const Plane pl(ch);

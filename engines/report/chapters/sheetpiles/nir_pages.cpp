@@ -7,7 +7,7 @@
 FILE* nir_open(Report& rp, std::string& name) {
     make_pfm_nir(rp);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "CW_%02dNIR.PDT", rp.n_case + 8);
+    rep_snprintf(buf, sizeof buf, "CW_%02dNIR.PDT", rp.n_case + 8);
     name = buf;
     FILE* fp = rep_create(name.c_str());
     pdt_title(fp, "根入れ部の検討");

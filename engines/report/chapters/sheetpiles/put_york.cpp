@@ -13,10 +13,12 @@ namespace {
 // The table's value lines have one blank after the key (the viewer takes
 // them as any other value line).
 __attribute__((format(printf, 3, 4))) void york_value(FILE* fp, int key, const char* fmt, ...) {
-    std::fprintf(fp, "%02d ", key);
+    char slot[16];
+    rep_snprintf(slot, sizeof slot, "%02d ", key);
+    std::fputs(slot, fp);
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(fp, fmt, ap);
+    rep_vprintf(fp, fmt, ap, slot);
     va_end(ap);
     std::fputc('\n', fp);
 }
@@ -47,7 +49,7 @@ void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
 
 void stress_table(FILE* fp, const Kou& upper, const Kou& k, int r) {
     char name[32];
-    std::snprintf(name, sizeof name, "CW_YORK%d%d.PFM", r, 2);
+    rep_snprintf(name, sizeof name, "CW_YORK%d%d.PFM", r, 2);
     pdt_page(fp, false, name);
     pdt_value(fp, 50, "鋼管矢板");
     york_value(fp, 1, "%10.3f", k.n[r]);

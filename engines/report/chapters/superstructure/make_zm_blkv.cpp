@@ -14,8 +14,9 @@ constexpr int BLK_NO_CS = 50;
 }  // namespace
 
 void draw_blk_elem(const Report& rp, FILE* fp, const Blk& b) {
-    const int nl = static_cast<int>(b.nl);
-    for (int i = 0; i < nl && i < SIK_BLK_MAX; ++i)
+    // The count is held as a real: kept within the table before it becomes an int.
+    const int nl = b.nl > 0.0 ? (b.nl < SIK_BLK_MAX ? static_cast<int>(b.nl) : SIK_BLK_MAX) : 0;
+    for (int i = 0; i < nl; ++i)
         pzk_l(fp, blk_sheet_x(rp, b.sx[i]), blk_sheet_y(rp, b.sy[i]), blk_sheet_x(rp, b.ex[i]),
               blk_sheet_y(rp, b.ey[i]), 1, 2);
 }
@@ -31,9 +32,9 @@ void draw_blk_no(const Report& rp, FILE* fp, const Blk& b) {
         const int cx = rp.zm_x0 + pzk_trunc(rp.zm_scale * (b.x[i] + ox));
         const int cy = rp.zm_y0 - pzk_trunc(rp.zm_scale * (b.zg[i] + oy));
         char no[16];
-        std::snprintf(no, sizeof no, "%d", i + 1);
+        rep_snprintf(no, sizeof no, "%d", i + 1);
         const int len = static_cast<int>(std::strlen(no));
-        std::fprintf(fp, "K %4d %4d %4d %4d 0 2\n%s\n", cx - len * BLK_NO_CS / 2 / 2, cy + BLK_NO_CS / 2, BLK_NO_CS,
+        rep_printf(fp, "K %4d %4d %4d %4d 0 2\n%s\n", cx - len * BLK_NO_CS / 2 / 2, cy + BLK_NO_CS / 2, BLK_NO_CS,
                      BLK_NO_CS, no);
     }
 }

@@ -24,7 +24,7 @@ struct Sheet {
 int text_w(const char* s) { return static_cast<int>(std::strlen(s)) * DMVS_CS / 2; }
 
 void put_text(FILE* fp, int x, int y, const char* angle, const char* s) {
-    std::fprintf(fp, "K %4d %4d %4d %4d %s 2\n%s\n", x, y, DMVS_CS, DMVS_CS, angle, s);
+    rep_printf(fp, "K %4d %4d %4d %4d %s 2\n%s\n", x, y, DMVS_CS, DMVS_CS, angle, s);
 }
 
 // A dimension line: an arrow when longer than three head lengths.
@@ -49,7 +49,7 @@ void horz_dim(FILE* fp, int xa, int xb, int yd, const Dim& dm) {
     dim_line(fp, xa, yd, xb, yd);
     if (!dm.text) return;
     char s[32];
-    std::snprintf(s, sizeof s, "%1.3f", dm.v);
+    rep_snprintf(s, sizeof s, "%1.3f", dm.v);
     const int w = text_w(s);
     const int len = std::abs(xb - xa);
     put_text(fp, (xa + xb) / 2 - w / 2, w < len ? yd - 14 : yd + 84, " 0", s);
@@ -59,7 +59,7 @@ void horz_dim(FILE* fp, int xa, int xb, int yd, const Dim& dm) {
 void vert_dim(FILE* fp, int xd, int ya, int yb, double v) {
     dim_line(fp, xd, ya, xd, yb);
     char s[32];
-    std::snprintf(s, sizeof s, "%1.3f", v);
+    rep_snprintf(s, sizeof s, "%1.3f", v);
     const int w = text_w(s);
     const int len = std::abs(yb - ya);
     put_text(fp, w < len ? xd - 14 : xd + 84, (ya + yb) / 2 + w / 2, "90", s);
@@ -93,7 +93,7 @@ void draw_pile(const Report& rp, FILE* fp, const Sheet& sh, const DmvDims& m) {
     const int k = pzk_trunc(r / rt2);
     pzk_y(fp, cx + k, cy - k, cx - k, cy + k, DMVS_HEAD_A, DMVS_HEAD_B, 2);
     char txt[32];
-    std::snprintf(txt, sizeof txt, "φ%4.0f", m.f * 1000.0);
+    rep_snprintf(txt, sizeof txt, "φ%4.0f", m.f * 1000.0);
     const int w = text_w(txt);
     put_text(fp, cx - pzk_trunc(w / 2 / rt2) - pzk_trunc(14 / rt2), cy + pzk_trunc(w / 2 / rt2) - pzk_trunc(14 / rt2),
              "45", txt);
@@ -104,7 +104,7 @@ void draw_top(const Report& rp, FILE* fp, const Sheet& sh, const DmvDims& m) {
     const int yd = sh.y(1) - 200;
     pzk_y(fp, sh.x(0), yd, sh.x(1), yd, DMVS_HEAD_A, DMVS_HEAD_B, 2);
     char s[32];
-    std::snprintf(s, sizeof s, "%1.3f", rp.gaibu.cw_type == 5 ? m.d : m.a);
+    rep_snprintf(s, sizeof s, "%1.3f", rp.gaibu.cw_type == 5 ? m.d : m.a);
     put_text(fp, (sh.x(0) + sh.x(1)) / 2 - text_w(s) / 2, yd - 14, " 0", s);
 }
 
@@ -180,7 +180,7 @@ void draw_right_shape4(FILE* fp, const Sheet& sh, const DmvDims& m) {
 void draw_haunch_shape5(FILE* fp, const Sheet& sh, const DmvDims& m) {
     const int x3 = sh.x(3), y3 = sh.y(3), x4 = sh.x(4), y4 = sh.y(4);
     char s[32];
-    std::snprintf(s, sizeof s, "%1.3f", m.h);
+    rep_snprintf(s, sizeof s, "%1.3f", m.h);
     const int w = text_w(s);
     pzk_l(fp, x3, y3 + 20, x3, y4 + 100, 0, 2);
     dim_line(fp, x4, y4 + 70, x3, y4 + 70);

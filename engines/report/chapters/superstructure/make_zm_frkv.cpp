@@ -25,7 +25,7 @@ void make_zm_frkv(Report& rp, FILE* doc, int kcase) {
     get_blk_range(rp, 1, kcase);
     set_blk_scale(rp, 1);
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_FRKV%1d.PZK", kcase);
+    rep_snprintf(name, sizeof name, "ZM_FRKV%1d.PZK", kcase);
     pdt_fig(doc, false, name);
     FILE* fp = pzk_create(name, name);
     pzk_size(fp, 46, blk_fig_lines(rp));

@@ -13,9 +13,9 @@ constexpr int HHGM_KEEP_EXTRA = 6;
 std::string expression(const Hgm& m, int j) {
     char buf[64];
     if (m.sw[j] == 0) {
-        std::snprintf(buf, sizeof buf, "  1/2 x%8.3f x%7.3f", m.v[1][j], m.v[2][j]);
+        rep_snprintf(buf, sizeof buf, "  1/2 x%8.3f x%7.3f", m.v[1][j], m.v[2][j]);
     } else {
-        std::snprintf(buf, sizeof buf, "       %8.3f x%7.3f", m.v[1][j], m.v[2][j]);
+        rep_snprintf(buf, sizeof buf, "       %8.3f x%7.3f", m.v[1][j], m.v[2][j]);
     }
     return buf;
 }

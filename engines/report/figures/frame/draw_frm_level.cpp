@@ -33,7 +33,7 @@ void draw_frm_level(const Report& rp, FILE* fp, int x) {
             pzk_l(fp, x1, Y, x2, Yt, 0, 2);
             pzk_l(fp, x2, Yt, x3, Yt, 0, 2);
         }
-        std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x2 - (cs / 2) * 18, Yt - pzk_trunc(cs * 0.2), cs, cs);
-        std::fprintf(fp, "%s %+8.3f\n", "        ", L);
+        rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x2 - (cs / 2) * 18, Yt - pzk_trunc(cs * 0.2), cs, cs);
+        rep_printf(fp, "%s %+8.3f\n", "        ", L);
     }
 }

@@ -22,8 +22,8 @@ int frm_shift(const Report& rp, int x0, int w) {
 int label_chars(int n) { return n < 10 ? 3 : (n < 100 ? 4 : 5); }
 
 void put_number(const Report& rp, FILE* fp, int x, int y, const char* fmt, int n) {
-    std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, rp.zm_cs1, rp.zm_cs1);
-    std::fprintf(fp, fmt, n);
+    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, rp.zm_cs1, rp.zm_cs1);
+    rep_printf(fp, fmt, n);
     std::fputc('\n', fp);
 }
 

@@ -60,7 +60,7 @@ struct RowCurve {
     }
 };
 
-void curve_line(FILE* fp, Pt a, Pt b) { std::fprintf(fp, "L %4d %4d %4d %4d %1d 6 \n", a.x, a.y, b.x, b.y, 0); }
+void curve_line(FILE* fp, Pt a, Pt b) { rep_printf(fp, "L %4d %4d %4d %4d %1d 6 \n", a.x, a.y, b.x, b.y, 0); }
 
 void draw_row(const RowCurve& rc, FILE* fp) {
     const FrmRes& r = rc.res;
@@ -68,7 +68,7 @@ void draw_row(const RowCurve& rc, FILE* fp) {
     Pt prev = rc.curve(r.x1, r.y1, rc.v[0]);
     pzk_l(fp, top.x, top.y, prev.x, prev.y, 0, 2);
     const int m = rc.n - 1;
-    const int N = pzk_trunc(r.s[m] / FRM_STEP);
+    const int N = pzk_steps(fp, r.s[m] / FRM_STEP, PZK_MAX_STEPS, "モーメントの曲線");
     int k = 0;
     double last = rc.v[0];
     for (int j = 1; j <= N - 1; ++j) {
@@ -92,9 +92,9 @@ void draw_extremes(const RowCurve& rc, FILE* fp) {
     for (int e = 0; e < 2; ++e) {
         const Pt p = rc.member(ss[e]);
         const Pt c = rc.curve_at(ss[e], ms[e]);
-        std::fprintf(fp, "L %4d %4d %4d %4d %1d 2 \n", p.x, p.y, c.x, c.y, 0);
-        std::fprintf(fp, "K %4d %4d %4d %4d  %3d 2\n", c.x - lift, c.y - lift, rp.zm_cs1, rp.zm_cs1, a);
-        std::fprintf(fp, "%+8.3f\n", ms[e]);
+        rep_printf(fp, "L %4d %4d %4d %4d %1d 2 \n", p.x, p.y, c.x, c.y, 0);
+        rep_printf(fp, "K %4d %4d %4d %4d  %3d 2\n", c.x - lift, c.y - lift, rp.zm_cs1, rp.zm_cs1, a);
+        rep_printf(fp, "%+8.3f\n", ms[e]);
     }
 }
 

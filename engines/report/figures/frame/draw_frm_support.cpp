@@ -3,7 +3,7 @@
 void draw_frm_support(FILE* fp, int X, int Y, int code) {
     switch (code) {
         case 3:  // a node without a support
-            std::fprintf(fp, "A %4d %4d 15 2\n", X, Y);
+            rep_printf(fp, "A %4d %4d 15 2\n", X, Y);
             break;
         case 1:  // pinned: a triangle under the node
             pzk_l(fp, X, Y, X - 20, Y + 35, 0, 2);

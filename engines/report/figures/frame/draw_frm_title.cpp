@@ -13,7 +13,7 @@ std::string case_title(const Report& rp, int kcase, int kind) {
     const int side = k.jisin * 2 + k.kind - 1;
     const char* side_text = side >= 0 && side < 4 ? SIDES[side] : "";
     char buf[256];
-    std::snprintf(buf, sizeof buf, kind == 0 ? "モーメント図  %s  %s(%+7.3fm)  %s" : "荷重図  %s  %s(%+7.3fm)  %s",
+    rep_snprintf(buf, sizeof buf, kind == 0 ? "モーメント図  %s  %s(%+7.3fm)  %s" : "荷重図  %s  %s(%+7.3fm)  %s",
                   k.jisin == 0 ? "波圧時" : "地震時", k.nm.c_str(), k.lv, side_text);
     return buf;
 }

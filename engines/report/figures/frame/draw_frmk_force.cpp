@@ -5,8 +5,8 @@
 namespace {
 
 void text(const Report& rp, FILE* fp, int x, int y, const char* t) {
-    std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, rp.zm_cs2, rp.zm_cs2);
-    std::fprintf(fp, "%s\n", t);
+    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, rp.zm_cs2, rp.zm_cs2);
+    rep_printf(fp, "%s\n", t);
 }
 
 }  // namespace

@@ -114,7 +114,10 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st) {
     prev.x -= scaled(f.w(top));
     double y = top, w_last = f.w(top);
     FrmkPt P_last = frmk_load_pt(rp, st, top, scaled(w_last));
-    for (int j = 1;; ++j) {
+    // The curve ends at the curtain wall's bottom; a damaged level would let
+    // it run on without end.
+    const int n = pzk_steps(fp, (top - g.cw_kabu) / CURVE_STEP, PZK_MAX_STEPS, "動水圧の曲線");
+    for (int j = 1; j <= n + 1; ++j) {
         y = top - j * CURVE_STEP;
         if (!(y > g.cw_kabu)) break;
         w_last = f.w(y);

@@ -27,15 +27,15 @@ FrmkPt frmk_load_pt(const Report& rp, const FrmkState& st, double y, int t) {
 
 void frmk_head(FILE* fp, FrmkPt P, int d, bool wide) {
     const char* fmt = wide ? "L  %4d %4d %4d %4d %1d %1d\n" : "L %4d %4d %4d %4d %1d %1d\n";
-    std::fprintf(fp, fmt, P.x, P.y, P.x - d * 30, P.y + 15, 0, 1);
-    std::fprintf(fp, fmt, P.x, P.y, P.x - d * 30, P.y - 15, 0, 1);
+    rep_printf(fp, fmt, P.x, P.y, P.x - d * 30, P.y + 15, 0, 1);
+    rep_printf(fp, fmt, P.x, P.y, P.x - d * 30, P.y - 15, 0, 1);
 }
 
 void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, FrmkState& st) {
     const int cs2 = rp.zm_cs2;
     const int x = (P.x + T.x) / 2 - cs2 / 2;
-    std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x, upper ? P.y + cs2 : P.y, cs2, cs2);
-    std::fprintf(fp, "q%d\n", ++st.q_no);
+    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, upper ? P.y + cs2 : P.y, cs2, cs2);
+    rep_printf(fp, "q%d\n", ++st.q_no);
 }
 
 void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, const FrmkState& st) {
@@ -59,10 +59,10 @@ void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, con
             }
         }
         char text[32];
-        const int len = std::snprintf(text, sizeof text, "%.3f m", s.height);
-        std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", D - 120 - (len * cs2) / 2,
+        const int len = rep_snprintf(text, sizeof text, "%.3f m", s.height);
+        rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", D - 120 - (len * cs2) / 2,
                      s.y1 + std::abs(s.y1 - s.y2) / 2 + cs2 / 2, cs2, cs2);
-        std::fprintf(fp, "%s\n", text);
+        rep_printf(fp, "%s\n", text);
     }
 }
 

@@ -33,10 +33,19 @@ MtFig ws_scales(const Report& rp, const Kms& k) {
     return f;
 }
 
+// A point index held as a real in the segment list, truncated and kept
+// within lo..hi before it becomes an int (a damaged entry may hold any
+// number).
+int point_index(double v, int lo, int hi) {
+    if (!(v > lo)) return lo;
+    if (!(v < hi)) return hi;
+    return static_cast<int>(v);
+}
+
 // End point of segment s from the list (the last entry less 1), kept within
 // the row so that a damaged list never reads past it.
 int seg_end(const Kms& k, int r, int s, int m, int p, int n) {
-    int e = static_cast<int>(k.dlt[r][s + 1]);
+    int e = point_index(k.dlt[r][s + 1], 0, n + 1);
     if (s == m - 1) e -= 1;
     return std::clamp(e, p + 1, n);
 }
@@ -68,11 +77,11 @@ void draw_ws_curve(FILE* fp, const MtFig& f, const Kms& k, int r) {
         }
     }
     pzk_l(fp, mt_x(f, 1, 0.0), mt_y(f, pit[0]), mt_x(f, 1, 0.0), mt_y(f, pit[j0 - 1]), 0, 6);
-    const int m = k.dlt[r].empty() ? 0 : std::clamp(static_cast<int>(k.dlt[r][0]), 0, static_cast<int>(k.dlt[r].size()) - 1);
+    const int m = k.dlt[r].empty() ? 0 : point_index(k.dlt[r][0], 0, static_cast<int>(k.dlt[r].size()) - 1);
     int p = j0 - 1, px = 0, py = 0, iv = 0;
     for (int s = 0; s < m && p < n; ++s) {
         const int e = seg_end(k, r, s, m, p, n);
-        const int steps = static_cast<int>(rnd_tani((pit[e - 1] - pit[p]) / 0.05, 1.0, 0));
+        const int steps = pzk_steps(fp, rnd_tani((pit[e - 1] - pit[p]) / 0.05, 1.0, 0), PZK_MAX_STEPS, "モーメントの曲線");
         const int q = e - p;
         const int sx = mt_x(f, 1, mom[p]), sy = mt_y(f, pit[p]);
         if (s > 0) pzk_l(fp, sx, sy, px, py, 0, 6);
@@ -109,7 +118,7 @@ void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int r) {
     const Kms& k = rp.kms[kcase];
     if (row_points(k, r) < 2) return;  // no curve to draw
     char name[32];
-    std::snprintf(name, sizeof name, "ZM_MT%02d%1d.PZK", kcase, r);
+    rep_snprintf(name, sizeof name, "ZM_MT%02d%1d.PZK", kcase, r);
     pdt_fig(fp, true, name);
     rp.zm_cs1 = MT_CS;
     FILE* fz = mt_open(rp, name, kcase, r);

@@ -34,7 +34,7 @@ FILE* mt_open(const Report& rp, const char* name, int kcase, int r) {
     pzk_size(fp, 46, 64);
     const Kuh& h = rp.kuh[kcase];
     char title[160];
-    std::snprintf(title, sizeof title, "〔%s〕 %s  %s(%+7.3fm)  %s", row_name(rp, r), h.jisin == 0 ? "波圧時" : "地震時",
+    rep_snprintf(title, sizeof title, "〔%s〕 %s  %s(%+7.3fm)  %s", row_name(rp, r), h.jisin == 0 ? "波圧時" : "地震時",
                   h.nm.c_str(), h.lv, side_text(h));
     pzk_frame_upright(fp, title, 200);
     return fp;
@@ -47,15 +47,19 @@ void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0) {
         const int X = MT_X0 + pzk_trunc(j * a.h * a.s);
         pzk_l(fp, X, y0, X, y0 - 20, 0, 2);
         char t[48];
-        std::snprintf(t, sizeof t, "%1.2f", x);
+        rep_snprintf(t, sizeof t, "%1.2f", x);
         pzk_k(fp, X - text_len(t) * MT_CS / 4, y0 - pzk_trunc(MT_CS * 0.2) - 20, MT_CS, MT_CS, 0, 2, "%s", t);
     }
 }
 
 void mt_depth_labels(FILE* fp, const MtFig& f) {
-    for (int d = 10; d <= f.dmax; d += 10) {
+    // Every 10 m down to the depth range; a damaged depth would give labels
+    // without end (and an int that overflows on the way).
+    const int labels = pzk_steps(fp, f.dmax / 10.0, PZK_MAX_STEPS, "深さの目盛");
+    for (int i = 1; i <= labels; ++i) {
+        const int d = 10 * i;
         char t[32];
-        std::snprintf(t, sizeof t, "%1.0f", static_cast<double>(d));
+        rep_snprintf(t, sizeof t, "%1.0f", static_cast<double>(d));
         pzk_k(fp, 2050 - text_len(t) * MT_CS / 4, mt_y(f, d), MT_CS, MT_CS, 0, 2, "%s", t);
     }
 }

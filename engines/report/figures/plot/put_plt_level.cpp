@@ -69,7 +69,7 @@ void put_plt_level(const Report& rp, FILE* fp, double x) {
             plt_dl(fp, x2, y2, x3, y3, 0, 0, 1);
         }
         char text[64];
-        std::snprintf(text, sizeof text, "%s %+8.3f", lv.nm.c_str(), lv.el);
+        rep_snprintf(text, sizeof text, "%s %+8.3f", lv.nm.c_str(), lv.el);
         plt_vj(fp, x2 - 9.0 * cs, y3 + std::trunc(0.2 * cs), cs, text);
         if (lv.type == 1) put_plt_level_mark(rp, fp, x3 + cs / 2.0 + cs, y3, 0.0);
     }

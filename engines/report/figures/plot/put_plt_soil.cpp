@@ -19,7 +19,7 @@ void soil_column(const Report& rp, FILE* fp, const Dst& d, double xl, double xr,
         if (p + 1 < d.n) {
             const double yb = plt_y(dm, d.el[p + 1], 0.0);
             plt_dl(fp, xl, yb, xr, yb, 1, 1, 2);
-            std::snprintf(text, sizeof text, "%+8.3f", d.el[p + 1]);
+            rep_snprintf(text, sizeof text, "%+8.3f", d.el[p + 1]);
             plt_vj(fp, xt + cs, yb + 0.2 * cs, cs, text);
             ym = (yb + prev) / 2.0;
             prev = yb;
@@ -28,10 +28,10 @@ void soil_column(const Report& rp, FILE* fp, const Dst& d, double xl, double xr,
         }
         if (std::fabs(d.c0[p]) >= 0.0001) {
             plt_vj(fp, xt + 3.0 * cs, ym, cs, "粘性土");
-            std::snprintf(text, sizeof text, "C=%1.3f+%1.3fZ", d.c0[p], d.k[p]);
+            rep_snprintf(text, sizeof text, "C=%1.3f+%1.3fZ", d.c0[p], d.k[p]);
         } else {
             plt_vj(fp, xt + 3.0 * cs, ym, cs, "砂質土");
-            std::snprintf(text, sizeof text, "N=%1.0f", d.nval[p]);
+            rep_snprintf(text, sizeof text, "N=%1.0f", d.nval[p]);
         }
         plt_vj(fp, xt + 4.0 * cs, ym - 1.2 * cs, cs, text);
     }

@@ -2,22 +2,14 @@
 
 #include "hat_layout.h"
 
-int hat_trunc(double v) {
-    constexpr double LIMIT = 1e6;
-    if (std::isnan(v)) return 0;
-    if (v > LIMIT) return static_cast<int>(LIMIT);
-    if (v < -LIMIT) return -static_cast<int>(LIMIT);
-    return static_cast<int>(v);
-}
-
 int hat_sheet_x(const Report& rp, double z) {
     const DanModel& dm = rp.dan_model;
-    return hat_trunc(HAT_X_BASE - std::trunc((z - dm.dan_ymin) * dm.dan_scale));
+    return pzk_trunc(HAT_X_BASE - std::trunc((z - dm.dan_ymin) * dm.dan_scale));
 }
 
 void draw_dan_rot(const Report& rp, FILE* fp, int mode, int R) {
     const DanModel& dm = rp.dan_model;
-    auto sheet_y = [&](int p) { return hat_trunc(R - std::trunc((dm.dan_x[p] - dm.dan_xmin) * dm.dan_scale)); };
+    auto sheet_y = [&](int p) { return pzk_trunc(R - std::trunc((dm.dan_x[p] - dm.dan_xmin) * dm.dan_scale)); };
     for (int s = 0; s < dm.dan_sn && s < DAN_MAX; ++s) {
         const int vis = dm.dan_vis[s];
         if (vis == DAN_VIS_JOINT) continue;

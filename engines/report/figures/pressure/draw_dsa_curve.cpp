@@ -2,6 +2,7 @@
 // water level down as a chain of short lines 0.01 m apart, dashed on the
 // intervals whose pressure does not act on the member of the figure.
 #include <cmath>
+#include <string>
 
 #include "dsa_draw.h"
 
@@ -10,14 +11,21 @@ namespace {
 constexpr double DSA_STEP = 0.01;  // m between the points of the curve
 constexpr int DSA_DASH = 20;       // sheet units of a dash and of a gap
 
-int curve_y(const Report& rp, int B, double p, int side) { return B + hat_dir(side) * hat_trunc(p * rp.hat_pscale); }
+int curve_y(const Report& rp, int B, double p, int side) { return B + hat_dir(side) * pzk_trunc(p * rp.hat_pscale); }
 
 void curve_interval(const Report& rp, FILE* fp, const Dsa& d, double top, double bottom, int type, int B, int side) {
+    // An interval deeper than any water a structure stands in comes from a
+    // damaged level or depth: its points would fill the disk before the
+    // loop ended (or, where a step no longer changes z, never end).
+    const std::string what = rep_format("動水圧の曲線（%.6g m から %.6g m まで）", top, bottom);
+    const int n = pzk_steps(fp, (top - bottom) / DSA_STEP, PZK_MAX_STEPS, what.c_str());
     const int x_top = hat_sheet_x(rp, top);
     int px = x_top, py = curve_y(rp, B, dsa_curve_p(d, top), side);
     // The points come by repeated subtraction from the top, as long as they
     // stay above the interval's bottom; the bottom itself starts the next one.
-    for (double z = top; z > bottom; z -= DSA_STEP) {
+    // Repeated subtraction may reach one point more than the quotient says.
+    int i = 0;
+    for (double z = top; z > bottom && i <= n + 1; z -= DSA_STEP, ++i) {
         const int x = hat_sheet_x(rp, z), y = curve_y(rp, B, dsa_curve_p(d, z), side);
         if (type == 0 || ((x - x_top) / DSA_DASH) % 2 == 0) pzk_l(fp, px, py, x, y, 0, 1);
         px = x, py = y;

@@ -16,7 +16,7 @@ void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int s
     else
         pzk_y(fp, x1, yd, x2, yd, 50, 30, 2);
     char t[64];
-    std::snprintf(t, sizeof t, "%1.3lf", z1 - z2);
+    rep_snprintf(t, sizeof t, "%1.3lf", z1 - z2);
     const int wt = static_cast<int>(std::strlen(t)) * HAT_CS1 / 2;
     const int xt = x2 - (D - wt) / 2;
     const int near = side == 0 ? yd + 18 : yd - 78;

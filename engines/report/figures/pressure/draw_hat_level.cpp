@@ -29,7 +29,7 @@ int collect(const Report& rp, Level out[12]) {
             label = tide_labels[t];
         } else {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "%-8s", g.nini_nm.c_str());
+            rep_snprintf(buf, sizeof buf, "%-8s", g.nini_nm.c_str());
             label = buf;
         }
         out[n++] = {g.choi_el[t], TIDE, label};

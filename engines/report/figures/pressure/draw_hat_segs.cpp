@@ -12,7 +12,7 @@ namespace {
 // A load number centred on (x, y).
 void put_number(FILE* fp, int x, int y, int no, int d) {
     char t[16];
-    std::snprintf(t, sizeof t, "%d", no);
+    rep_snprintf(t, sizeof t, "%d", no);
     const int n = static_cast<int>(std::strlen(t));
     const int q = (d * n * HAT_CS2 / 2) / 2;
     pzk_k(fp, x + 25, y + q, HAT_CS2, HAT_CS2, 90, 2, "%s", t);

@@ -22,7 +22,7 @@ void draw_hat_stand(const Report& rp, FILE* fp, int c, int B, bool first_rule, b
     const double next_p = std::fabs(hp.p[2 * i2]);
     const double ps = c < static_cast<int>(rp.hg.size()) ? rp.hg[c].r[11] : 0.0;
     // Measured toward larger y whatever the side: a crest is drawn on side 0.
-    auto py = [&](double p) { return hat_trunc(B + std::trunc(p * rp.hat_pscale)); };
+    auto py = [&](double p) { return pzk_trunc(B + std::trunc(p * rp.hat_pscale)); };
     if (ha.lv < top) {
         if (!first_rule || c >= static_cast<int>(rp.hg.size())) return;
         const double h = rp.hg[c].r[3] + rp.hg[c].r[10];  // HD + delta0

@@ -19,7 +19,7 @@ void draw_hat_title(const Report& rp, FILE* fp, int a, int kind, int side) {
         static const Ha none;
         const Ha& h = a >= 0 && a < static_cast<int>(rp.ha.size()) ? rp.ha[a] : none;
         char sub[256];
-        std::snprintf(sub, sizeof sub, "%s 〔 %s時 ( %+6.3fm ) %sが作用 〕", target, h.nm.c_str(), h.lv,
+        rep_snprintf(sub, sizeof sub, "%s 〔 %s時 ( %+6.3fm ) %sが作用 〕", target, h.nm.c_str(), h.lv,
                       h.kind == 1 ? "波の山" : "波の谷");
         pzk_frame_turned(fp, "《 波 圧 強 度 図 》", sub);
         return;

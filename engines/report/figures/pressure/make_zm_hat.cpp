@@ -65,11 +65,11 @@ void make_zm_hat(Report& rp, FILE* doc, int a, int kind, int side) {
     else
         pdt_caption(doc, 3, "動水圧図 - %s", side == 0 ? "港外側" : "港内側");
     char name[32];
-    std::snprintf(name, sizeof name, HAT_NAMES[kind], a);
+    rep_snprintf(name, sizeof name, HAT_NAMES[kind], a);
     pdt_fig(doc, true, name);
 
     char name_line[64];
-    std::snprintf(name_line, sizeof name_line, "%s    %s", name, wave ? "波圧強度図" : "動水圧図");
+    rep_snprintf(name_line, sizeof name_line, "%s    %s", name, wave ? "波圧強度図" : "動水圧図");
     FILE* fp = pzk_create(name, name_line);
     pzk_size(fp, 46, 64);
     set_hat_layout(rp, side);

@@ -3,16 +3,16 @@
 #include "hat_layout.h"
 
 int hat_sheet_p(const Report& rp, int B, double p, int side) {
-    return hat_trunc(B + hat_dir(side) * std::trunc(std::fabs(p) * rp.hat_pscale));
+    return pzk_trunc(B + hat_dir(side) * std::trunc(std::fabs(p) * rp.hat_pscale));
 }
 
 std::string hat_value_text(const Report& rp, double p, int k) {
     char buf[64];
     if (k == 0)
-        std::snprintf(buf, sizeof buf, "p=%7.3f kN/m\\U2", std::fabs(p));
+        rep_snprintf(buf, sizeof buf, "p=%7.3f kN/m\\U2", std::fabs(p));
     else
         // The load per metre of height on the curtain wall of the summary's width.
-        std::snprintf(buf, sizeof buf, "p=%7.3f kN/m", rnd_tani(std::fabs(p) * rp.kozo.zgai_haba, 0.001, 0));
+        rep_snprintf(buf, sizeof buf, "p=%7.3f kN/m", rnd_tani(std::fabs(p) * rp.kozo.zgai_haba, 0.001, 0));
     return buf;
 }
 

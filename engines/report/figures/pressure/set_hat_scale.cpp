@@ -23,7 +23,7 @@ void set_hat_scale(Report& rp, int side) {
     }
     // A third of the spare height below the drawing, two thirds above it.
     dm.dan_ymin -= (HAT_AREA_H - dy * dm.dan_scale) / 3.0 / dm.dan_scale;
-    rp.zm_col_w[k] = hat_trunc(std::trunc(dx * dm.dan_scale / 50.0 + 1.0) * 50.0);
+    rp.zm_col_w[k] = pzk_trunc(std::trunc(dx * dm.dan_scale / 50.0 + 1.0) * 50.0);
     int sum = 0;
     for (int i = 0; i < 9; ++i) sum += rp.zm_col_w[i];
     rp.hat_pos[0] = 6100 - (HAT_BANDS_W - sum) / 2;

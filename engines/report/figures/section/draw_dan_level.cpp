@@ -30,7 +30,7 @@ std::vector<Level> levels_of(const Report& rp, int levels) {
     for (int k = 0; k < SIK_TIDES; ++k) {
         if (g.kento_sw0[k] == KENTO_NONE) continue;
         char name[64];
-        std::snprintf(name, sizeof name, "%-8s", k < 3 ? tide_names[k] : g.nini_nm.c_str());
+        rep_snprintf(name, sizeof name, "%-8s", k < 3 ? tide_names[k] : g.nini_nm.c_str());
         out.push_back({g.choi_el[k], LEVEL_TIDE, name});
     }
     if (levels == 0) {

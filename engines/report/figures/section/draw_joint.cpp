@@ -44,7 +44,7 @@ void draw_joint(const Report& rp, FILE* fp, int x0) {
         const int axis = ed - 2;
         if (axis < 0) continue;
         char buf[64];
-        std::snprintf(buf, sizeof buf, "継手位置 %-7.3f", dm.dan_y[axis]);
+        rep_snprintf(buf, sizeof buf, "継手位置 %-7.3f", dm.dan_y[axis]);
         labels.push_back({zm_sheet_x(rp, dm.dan_x[ed], x0), zm_sheet_y(rp, dm.dan_y[ed]),
                           zm_sheet_x(rp, dm.dan_x[dm.dan_st[s]], x0), buf});
     }

@@ -61,14 +61,14 @@ std::vector<std::string> material_texts(const Report& rp, int r) {
     char buf[128];
     if (std::fabs(rp.kozo.kui_t2[r]) >= JOINT_T_EPS && g.kui_type2[r] != g.kui_type[r]) {
         std::vector<std::string> t{mat.kind};
-        std::snprintf(buf, sizeof buf, "        (%s)", rp.kui_kou_nm[r].c_str());
+        rep_snprintf(buf, sizeof buf, "        (%s)", rp.kui_kou_nm[r].c_str());
         t.emplace_back(buf);
         const std::string& lower = g.kui_type2[r] == GRADE_400 ? rp.kou_nm400 : rp.kou_nm490;
-        std::snprintf(buf, sizeof buf, "        (%s)", lower.c_str());
+        rep_snprintf(buf, sizeof buf, "        (%s)", lower.c_str());
         t.emplace_back(buf);
         return t;
     }
-    std::snprintf(buf, sizeof buf, mat.with_grade, rp.kui_kou_nm[r].c_str());
+    rep_snprintf(buf, sizeof buf, mat.with_grade, rp.kui_kou_nm[r].c_str());
     return {buf};
 }
 
@@ -133,26 +133,26 @@ void draw_kui_table(const Report& rp, FILE* fp) {
         }
 
         if (h_pile) {
-            std::snprintf(buf, sizeof buf, "%4.0fx%4.0f", kz.kui_h1[r], kz.kui_h2[r]);
+            rep_snprintf(buf, sizeof buf, "%4.0fx%4.0f", kz.kui_h1[r], kz.kui_h2[r]);
         } else {
-            std::snprintf(buf, sizeof buf, "%4.0f", kz.kui_d[r] * 1000.0);
+            rep_snprintf(buf, sizeof buf, "%4.0f", kz.kui_d[r] * 1000.0);
         }
         text(2, y1, buf);
 
-        std::snprintf(buf, sizeof buf, " %6.3f (%6.3f)", kz.kui_len[r], kz.kui_umekomi[r]);
+        rep_snprintf(buf, sizeof buf, " %6.3f (%6.3f)", kz.kui_len[r], kz.kui_umekomi[r]);
         text(3, y1, buf);
 
         if (joint) {
-            std::snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_tugite[r], kz.kui_t1[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_tugite[r], kz.kui_t1[r]);
             text(4, y2, buf);
-            std::snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", kz.kui_tugite[r], kz.kui_len[r], kz.kui_t2[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", kz.kui_tugite[r], kz.kui_len[r], kz.kui_t2[r]);
             text(4, y2 + dy, buf);
         } else {
-            std::snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_len[r], kz.kui_t1[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_len[r], kz.kui_t1[r]);
             text(4, y2, buf);
         }
 
-        std::snprintf(buf, sizeof buf, "  %6.3f", g.kui_kan);
+        rep_snprintf(buf, sizeof buf, "  %6.3f", g.kui_kan);
         text(5, y1, buf);
         yt = yb;
     }

@@ -25,7 +25,7 @@ void draw_slope(const Report& rp, FILE* fp, int x0) {
             continue;
         const int sx = zm_sheet_x(rp, cx, x0), sy = zm_sheet_y(rp, cy);
         char label[32];
-        std::snprintf(label, sizeof label, "%1.0fﾟ", std::fabs(kaku));
+        rep_snprintf(label, sizeof label, "%1.0fﾟ", std::fabs(kaku));
         const int tw = static_cast<int>(std::strlen(label)) * w / 2;
         int rad = pzk_trunc(tw / std::tan(std::fabs(kaku) * M_PI / 180.0));
         if (rad < 3 * w) rad = 3 * w;

@@ -56,8 +56,8 @@ void set_fsk_scale(Report& rp) {
 }
 
 void fsk_text(FILE* fp, int x, int y, int cs, const char* fmt, double v) {
-    std::fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, cs, cs);
-    std::fprintf(fp, fmt, v);
+    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, cs, cs);
+    rep_printf(fp, fmt, v);
     std::fputc('\n', fp);
 }
 

@@ -102,8 +102,11 @@ TEST(PzkFormat, CoordinatesTruncateTowardZero) {
     EXPECT_EQ(pzk_trunc(-0.7), 0);
     EXPECT_EQ(pzk_trunc(-123.9), -123);
     EXPECT_EQ(pzk_trunc(std::nan("")), 0);
-    EXPECT_EQ(pzk_trunc(1e12), INT_MAX);
-    EXPECT_EQ(pzk_trunc(-1e12), INT_MIN);
+    // Saturated far inside the int range, so that a coordinate plus an
+    // offset never overflows.
+    EXPECT_EQ(pzk_trunc(1e12), PZK_SHEET_LIMIT);
+    EXPECT_EQ(pzk_trunc(-1e308), -PZK_SHEET_LIMIT);
+    EXPECT_EQ(pzk_trunc(999999.9), 999999);
 }
 
 }  // namespace

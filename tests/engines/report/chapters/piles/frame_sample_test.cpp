@@ -66,7 +66,8 @@ TEST_F(FrameSample, ModelFigureAndListsInThePileChapter) {
     // Every node of the frame file is listed with its coordinates.
     for (int i = 0; i < rp.frm_nn; ++i) {
         char x[32];
-        std::snprintf(x, sizeof x, "%02d  %8.3f", i % 2 == 0 ? 1 : 4, rp.frm_node[i].x);
+        // As the report prints it: a node at x = -0.0 reads 0.000.
+        rep_snprintf(x, sizeof x, "%02d  %8.3f", i % 2 == 0 ? 1 : 4, rp.frm_node[i].x);
         EXPECT_NE(find(doc, x, nodes), std::string::npos) << i;
     }
     // The pile heads stand at the superstructure bottom of the document.
