@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "report_font.h"
+#include "vw_geometry.h"
 
 namespace tqr::viewer {
 
@@ -223,8 +224,8 @@ private:
             a.scale(t.cw / 100.0, t.ch / 100.0);
             if (t.shift != 0) {
                 // Super- and subscripts: smaller glyphs, raised or kept low in the box.
-                a.translate(0, t.shift > 0 ? -42 : 4);
-                a.scale(1, 0.6);
+                a.translate(0, -(t.shift > 0 ? SUPER_LIFT : SUB_LIFT));
+                a.scale(1, SHIFT_SCALE);
             }
             a.translate(0, -(1 - fit) * 50);
             a.scale(t.shift != 0 ? 0.6 : 1.0, fit);

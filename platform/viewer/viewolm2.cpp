@@ -7,10 +7,14 @@
 //   ... --doc NAME        only the pages of one document (CW_00SKJ or
 //                         CW_00SKJ.PDT), numbered as in the whole report;
 //                         their page numbers are printed
-//   VIEWOLM2 --check [--doc NAME]
+//   VIEWOLM2 --check [--legibility] [--doc NAME]
 //                         lays the report out without painting, prints every
 //                         note of the layout (missing template or figure, a
-//                         line it could not read) and exits 1 when there is one
+//                         line it could not read) and exits 1 when there is
+//                         one; with --legibility also what cannot be read
+//                         well (text on text, a figure's line through a text,
+//                         a figure's item outside its frame, a number at a
+//                         table rule, a heading alone at a page's foot)
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -44,6 +48,7 @@ struct Options {
     std::string pdf, png;   // absolute paths, empty when not asked for
     std::string doc;        // the one document asked for, empty for all
     bool check = false;     // lay out and list the notes only
+    bool legibility = false;  // with --check: also what cannot be read well
     bool bad = false;
     std::string error;
 };
@@ -64,6 +69,8 @@ Options read_options(int argc, char** argv) {
             o.doc = argv[++i];
         } else if (std::strcmp(a, "--check") == 0) {
             o.check = true;
+        } else if (std::strcmp(a, "--legibility") == 0) {
+            o.legibility = true;
         } else if (a[0] == '/') {
             // The front end's switches ("/NOTEDIT", "/PDTOPEN"): this viewer
             // never edits and always opens the report documents.
@@ -71,6 +78,10 @@ Options read_options(int argc, char** argv) {
             o.bad = true;
             o.error = std::string("unknown argument: ") + a;
         }
+    }
+    if (!o.bad && o.legibility && !o.check) {
+        o.bad = true;
+        o.error = "--legibility goes with --check";
     }
     if (!o.bad && !o.doc.empty() && o.pdf.empty() && o.png.empty() && !o.check) {
         o.bad = true;
@@ -174,10 +185,15 @@ int show(const Report& report) {
     return 0;
 }
 
-// The notes of the layout, one line each with its page and document; the
-// notes are the model's CP932 texts.
-int check(const Report& report, const std::string& doc) {
-    const auto notes = tqr::viewer::layout_notes(report, doc);
+// The notes of the layout, then (asked for) what cannot be read well on its
+// pages, one line each with its page and document; the notes are the
+// model's CP932 texts.
+int check(const Report& report, const std::string& doc, bool legibility) {
+    auto notes = tqr::viewer::layout_notes(report, doc);
+    if (legibility) {
+        const auto more = tqr::viewer::legibility_notes(report, doc);
+        notes.insert(notes.end(), more.begin(), more.end());
+    }
     for (const auto& n : notes)
         std::printf("%d %s: %s\n", n.page, n.document.c_str(), tqr::text::cp932_to_utf8_lossy(n.text).c_str());
     return notes.empty() ? 0 : 1;
@@ -203,7 +219,7 @@ int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
     if (opt.bad) {
         fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR] [--doc NAME]\n"
-             "       VIEWOLM2 --check [--doc NAME]");
+             "       VIEWOLM2 --check [--legibility] [--doc NAME]");
         return 1;
     }
     const bool batch = !opt.pdf.empty() || !opt.png.empty() || opt.check;
@@ -222,7 +238,7 @@ int main(int argc, char** argv) {
             fail("帳票ファイル(" + (opt.doc.empty() ? std::string("CW_*.PDT") : opt.doc) + ")が見つかりません。");
             return 1;
         }
-        return check(laid, opt.doc);
+        return check(laid, opt.doc, opt.legibility);
     }
     QApplication app(argc, argv);
     tqr::viewer::install_report_fonts();

@@ -283,9 +283,16 @@ std::string fill_cell(const std::string& cell, const std::map<int, std::string>&
     return out;
 }
 
+// Columns a text keeps from the rule it is aligned to, when its cell has
+// them to spare: a number that touches its rule reads as one with a "1"
+// more or less.
+constexpr double CELL_PAD = 0.5;
+
 // The cell's text, its offset in columns within a span of w columns and
-// its squeeze when even without its blanks it is wider than the span.
-Fitted aligned(std::string t, const std::string& align, int w, double* offset) {
+// its squeeze when even without its blanks it is wider than the span. A
+// right-aligned text ends, and a left-aligned one after a rule starts,
+// CELL_PAD inside its cell, or as far inside as the cell has room for.
+Fitted aligned(std::string t, const std::string& align, int w, bool rule_left, double* offset) {
     // Blanks a writer put around a value give way first when the text does
     // not fit.
     if (align == "1") {
@@ -306,7 +313,8 @@ Fitted aligned(std::string t, const std::string& align, int w, double* offset) {
         *offset = 0;
         return f;
     }
-    *offset = align == "1" ? w - tw : align == "3" ? (w - tw) / 2.0 : 0;
+    const double pad = std::min(CELL_PAD, (w - tw) / 2.0);
+    *offset = align == "1" ? w - tw - pad : align == "3" ? (w - tw) / 2.0 : rule_left ? pad : 0;
     return f;
 }
 
@@ -326,6 +334,7 @@ void table_row(const Template& t, const TableRow& row, const std::map<int, std::
     std::vector<double> x(t.columns + 1, TABLE_LEFT);
     for (int c = 0; c < t.columns; ++c) x[c + 1] = x[c] + t.widths[c] * COLUMN;
     auto joined = [&](int c) { return c > 0 && (at(row.align, c, none) == "@" || at(row.cells, c, none) == "@"); };
+    bool rule_before = false;  // the span before drew its right rule
     for (int s = 0; s < t.columns;) {
         int e = s;
         while (e + 1 < t.columns && joined(e + 1)) ++e;
@@ -340,7 +349,7 @@ void table_row(const Template& t, const TableRow& row, const std::map<int, std::
         const std::string diag = b.size() == 6 ? b.substr(0, 2) : "00";
         const std::string r = b.substr(b.size() - 4);
 
-        Fitted f = aligned(filled, align, w, &off);
+        Fitted f = aligned(filled, align, w, r[0] == '1' || rule_before, &off);
         // A text across the whole row with no rule at either side (a line of
         // text under a table) may stand out past the table's edges.
         if (f.overflow && s == 0 && e + 1 == t.columns && r[0] == '0' && r[2] == '0') {
@@ -361,6 +370,7 @@ void table_row(const Template& t, const TableRow& row, const std::map<int, std::
         // Diagonals: the first digit from the top left, the second from the bottom left.
         if (diag[0] == '1') rule(out, index, x[s], top, x[e + 1], bottom);
         if (diag[1] == '1') rule(out, index, x[s], bottom, x[e + 1], top);
+        rule_before = r[2] == '1';
         s = e + 1;
     }
 }
@@ -381,6 +391,8 @@ double item_top(const Item& item) {
 Element build_template(const Template& t, const std::map<int, std::string>& values) {
     Element e;
     e.notes = t.notes;
+    e.templ = t.name;
+    e.table = t.table;
     if (t.table) {
         e.lines = t.rows;
         for (int r = 0; r < t.rows; ++r) table_row(t, t.table_rows[r], values, r, &e);
@@ -389,6 +401,7 @@ Element build_template(const Template& t, const std::map<int, std::string>& valu
         const SlotWidths widest = widest_fields(t);
         for (int i = 0; i < e.lines; ++i) text_line(t, widest, t.lines[i], values, i, &e);
     }
+    e.figure_from = e.items.size();
     return e;
 }
 
@@ -396,6 +409,15 @@ Element build_figure(const Figure& f) {
     Element e;
     e.notes = f.notes;
     e.lines = f.lines;
+    e.figure = f.name;
+    e.figure_from = 0;
+    // A full-page figure draws inside the sheet frame around the body, any
+    // other across the page within its own lines.
+    const bool full = f.lines == PAGE_LINES;
+    e.frame_left = full ? FRAME_LEFT : 0;
+    e.frame_right = full ? FRAME_RIGHT : PAGE_WIDTH;
+    e.frame_top = full ? BODY_TOP : 0;
+    e.frame_bottom = full ? BODY_BOTTOM : f.lines * LINE;
     e.items.reserve(f.items.size());
     for (const Item& item : f.items) {
         // A figure item goes with the line its top lies on, so that a cut

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "vw_files.h"
+#include "vw_geometry.h"
 #include "vw_model.h"
 
 namespace tqr::viewer {
@@ -25,6 +26,8 @@ namespace tqr::viewer {
 namespace {
 
 constexpr size_t PAGE_ITEMS = 1024;
+// Blank lines of a template (at most this many) after a heading wait with it.
+constexpr int BLANK_WAIT_LINES = 3;
 
 struct Pending {
     BlockKind kind;
@@ -86,6 +89,9 @@ private:
                 Element built = build_template(*t, c.values);
                 e.lines = built.lines;
                 e.items = std::move(built.items);
+                e.templ = built.templ;
+                e.table = built.table;
+                e.figure_from = e.items.size();
             }
             place_notes(e.notes);
             e.notes.clear();
@@ -148,17 +154,25 @@ private:
     void flush_pending() {
         if (pending_.empty()) return;
         ensure_page();
-        if (!fresh_ && lines_left() < static_cast<int>(pending_.size())) new_page();
+        if (!fresh_ && lines_left() < pending_lines()) new_page();
         put_pending(pending_.size());
     }
 
-    // Places the first n waiting lines at the cursor.
+    // The lines the waiting headings (and the blank lines after them) take.
+    int pending_lines() const {
+        int n = 0;
+        for (const Pending& w : pending_) n += w.line.lines;
+        return n;
+    }
+
+    // Places the first n waiting elements at the cursor.
     void put_pending(size_t n) {
         for (size_t i = 0; i < n && i < pending_.size(); ++i) {
-            if (lines_left() < 1) new_page();
-            put(pending_[i].line, cursor_, 0, 1, 1.0);
-            page_->blocks.push_back({pending_[i].kind, pending_[i].text, "", cursor_, 1});
-            cursor_ += LINE;
+            const int lines = pending_[i].line.lines;
+            if (lines_left() < lines) new_page();
+            put(pending_[i].line, cursor_, 0, lines, 1.0);
+            page_->blocks.push_back({pending_[i].kind, pending_[i].text, "", cursor_, lines});
+            cursor_ += lines * LINE;
             fresh_ = false;
         }
         pending_.erase(pending_.begin(), pending_.begin() + std::min(n, pending_.size()));
@@ -218,13 +232,54 @@ private:
     }
 
     // Copies the element's lines [from, to) onto the page, its line `from`
-    // at page y `top`, scaled by `scale` about the page's top centre.
+    // at page y `top`, scaled by `scale` about the page's top centre. The
+    // page keeps which items came from its template and which from its
+    // figure; a figure's item that lies outside the figure's frame is kept
+    // aside, not drawn, so that a damaged figure never covers the page.
     void put(const Element& e, double top, int from, int to, double scale) {
         const double dy = top - from * LINE;
-        for (const Placed& p : e.items) {
-            if (p.line < from || (p.line >= to && to < e.lines) ) continue;
-            std::visit([&](auto& v) { move(v, dy, scale); }, page_->items.emplace_back(p.item));
+        const bool has_figure = !e.figure.empty();
+        const size_t split = has_figure ? e.figure_from : e.items.size();
+        ItemGroup tg, fg;
+        tg.name = e.templ;
+        tg.table = e.table;
+        tg.begin = page_->items.size();
+        fg.name = e.figure;
+        fg.figure = true;
+        fg.left = sx(e.frame_left, scale);
+        fg.right = sx(e.frame_right, scale);
+        fg.top = e.frame_top * scale + dy;
+        fg.bottom = e.frame_bottom * scale + dy;
+        for (size_t k = 0; k < e.items.size(); ++k) {
+            const Placed& p = e.items[k];
+            if (k == split) {
+                tg.end = page_->items.size();
+                fg.begin = tg.end;
+            }
+            if (p.line < from || (p.line >= to && to < e.lines)) continue;
+            Item item = p.item;
+            std::visit([&](auto& v) { move(v, dy, scale); }, item);
+            if (k >= split && !inside(item_bounds(item), fg)) {
+                fg.outside.push_back(std::move(item));
+                continue;
+            }
+            page_->items.push_back(std::move(item));
         }
+        if (split >= e.items.size()) {
+            tg.end = page_->items.size();
+            fg.begin = tg.end;
+        }
+        fg.end = page_->items.size();
+        if (!tg.name.empty() && tg.end > tg.begin) page_->groups.push_back(std::move(tg));
+        if (has_figure) page_->groups.push_back(std::move(fg));
+    }
+
+    // Whether what an item draws lies in a figure's frame; the frame's own
+    // lines lie on its edges, with their pen's width.
+    static bool inside(const Bounds& b, const ItemGroup& g) {
+        constexpr double EDGE = 1;
+        return b.left >= g.left - EDGE && b.right <= g.right + EDGE && b.top >= g.top - EDGE &&
+               b.bottom <= g.bottom + EDGE;
     }
 
     static double sx(double x, double s) { return PAGE_WIDTH / 2 + (x - PAGE_WIDTH / 2) * s; }
@@ -263,7 +318,7 @@ private:
 
     void keep(int n) {
         if (!page_ || fresh_ || heads_only_) return;
-        const int needed = static_cast<int>(pending_.size()) + n;
+        const int needed = pending_lines() + n;
         // Rows that no page can hold break where they must from here.
         if (needed > BODY_LINES - (running_ ? running_->lines : 0)) return;
         if (lines_left() < needed) new_page();
@@ -305,6 +360,12 @@ private:
             // Below the text (46) the figure's lines count in the flow;
             // over it (45) only the template's do.
             e.lines = !t ? fe.lines : f->code == FIG_BELOW ? std::max(e.lines, fe.lines) : e.lines;
+            e.figure = fe.figure;
+            e.figure_from = e.items.size();
+            e.frame_left = fe.frame_left;
+            e.frame_top = fe.frame_top;
+            e.frame_right = fe.frame_right;
+            e.frame_bottom = fe.frame_bottom;
             if (e.items.empty()) {
                 e.items = std::move(fe.items);
             } else {
@@ -315,6 +376,13 @@ private:
         }
         e.notes.insert(e.notes.begin(), missing.begin(), missing.end());
         Block b{t ? BlockKind::Template : BlockKind::Figure, t ? c.templ : c.figure, t ? c.figure : "", 0, e.lines};
+        // A blank line after a heading waits with it for what follows, so
+        // that the heading never ends a page with only blank lines under it.
+        if (t && !f && e.items.empty() && e.notes.empty() && !pending_.empty() &&
+            e.lines <= BLANK_WAIT_LINES) {
+            pending_.push_back({BlockKind::Template, c.templ, std::move(e)});
+            return;
+        }
         if (!t && !f) {
             flush_pending();
             place_notes(e.notes);
@@ -326,7 +394,7 @@ private:
 
     void place_element(const Element& e, Block b, bool figure_alone, bool with_figure) {
         ensure_page();
-        const int waiting = static_cast<int>(pending_.size());
+        const int waiting = pending_lines();
         // A new page only helps what fits on one; a longer text is cut
         // anyway and starts where it stands.
         const int page_room = BODY_LINES - (running_ ? running_->lines : 0);
@@ -371,6 +439,11 @@ private:
     // left behind on the page before.
     void full_page(const Element& e, Block b) {
         if (!fresh_ || cursor_ > BODY_TOP) new_page();
+        // Blank lines that waited with the headings have no place above a
+        // full-page figure.
+        pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                      [](const Pending& w) { return w.kind == BlockKind::Template; }),
+                       pending_.end());
         const int extra = std::max(0, static_cast<int>(pending_.size()) - 1);
         double y = BODY_TOP - LINE;
         for (const Pending& w : pending_) {

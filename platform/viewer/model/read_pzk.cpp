@@ -90,6 +90,7 @@ void add_arc(Reader& r, int no, const double v[7]) {
 
 Figure read_pzk(const std::string& folder, const std::string& name) {
     Figure f;
+    f.name = name;
     std::vector<std::string> lines;
     if (read_report_lines(folder, name, &lines) != FileRead::Ok) return f;
     f.found = true;

@@ -96,11 +96,27 @@ struct Block {
     int lines = 0;        // lines it occupies in the flow
 };
 
+// The items of a page that one template or one figure placed, for checking
+// what stands where: page items [begin, end). A figure's frame is the area
+// its file may draw in (the sheet frame of a full-page figure, else its n
+// lines across the page), as placed on the page; what its file puts outside
+// that area is not drawn but kept in `outside`, so that a damaged figure
+// never covers the rest of the page and the check can still name it.
+struct ItemGroup {
+    std::string name;         // the template or figure file name
+    bool figure = false;
+    bool table = false;       // a table template: its lines are the table's rules
+    size_t begin = 0, end = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;   // a figure's frame on the page
+    std::vector<Item> outside;
+};
+
 struct Page {
     int number = 0;           // from 1, through the whole report
     std::string document;     // file name of the document list
     std::vector<Item> items;
     std::vector<Block> blocks;
+    std::vector<ItemGroup> groups;
 };
 
 struct Report {
@@ -132,6 +148,7 @@ struct Template {
 
 // A figure (PZK), in its own sheet units (origin top left of its area).
 struct Figure {
+    std::string name;                 // as the document named it
     bool found = false;
     int code = FIG_BELOW;
     int lines = 0;                    // the height n of its area in lines
@@ -189,6 +206,13 @@ struct Element {
     int lines = 0;
     std::vector<Placed> items;
     std::vector<std::string> notes;
+    // Where the pieces of a placed element start in `items`: a template's
+    // text and rules come first, its figure's commands from `figure_from`.
+    std::string templ, figure;
+    bool table = false;
+    size_t figure_from = 0;
+    // The figure's frame in element coordinates (no figure: none).
+    double frame_left = 0, frame_top = 0, frame_right = 0, frame_bottom = 0;
 };
 
 // A page text with inline codes ("$U".."$Z" superscript, "$S".."$Z"

@@ -26,4 +26,10 @@ struct LayoutNote {
 };
 std::vector<LayoutNote> layout_notes(const Report& report, const std::string& asked);
 
+// What on the laid-out pages cannot be read well: texts on texts, figure
+// lines through texts, figure items outside their frame, numbers too close
+// to their table's rules, headings left alone at a page's foot. Each note
+// names the template or figure and the two items.
+std::vector<LayoutNote> legibility_notes(const Report& report, const std::string& asked);
+
 }  // namespace tqr::viewer

@@ -232,8 +232,10 @@ TEST_F(Layout, TableCellsAlignInTheirBoxesWithTheirRules) {
     const double top = BODY_TOP, bottom = BODY_TOP + LINE;
     const double x0 = TABLE_LEFT, x1 = x0 + 8 * COLUMN, x3 = x1 + 26 * COLUMN, x4 = x3 + 8 * COLUMN;
     EXPECT_EQ(find_text(p, "ab")->x, x0 + 3 * COLUMN);     // centred in 8 columns
-    EXPECT_EQ(find_text(p, "12.5")->x, x3 - 4 * COLUMN);   // right-aligned over the joined width
-    EXPECT_EQ(find_text(p, "left")->x, x3 + 2 * COLUMN);   // left-aligned, its leading blanks kept
+    // Right-aligned over the joined width, half a column clear of the rule.
+    EXPECT_EQ(find_text(p, "12.5")->x, x3 - 4.5 * COLUMN);
+    // Left-aligned after the rule, its leading blanks kept, half a column clear.
+    EXPECT_EQ(find_text(p, "left")->x, x3 + 2.5 * COLUMN);
     EXPECT_EQ(find_text(p, "ab")->y, bottom);
     // "1111": the box of the first cell.
     EXPECT_TRUE(test::has_line(p, x0, top, x0, bottom));
@@ -582,9 +584,9 @@ TEST_F(Layout, ASlotWithItsTrailingBlankIsTheSameCellAsTheSlotAlone) {
                 << "row " << row << " pair " << pair;
         }
     }
-    // Right-aligned values end at the cell's right rule.
-    EXPECT_EQ(right_end(*row_items[0][0]), TABLE_LEFT + 10 * COLUMN);
-    EXPECT_EQ(right_end(*row_items[0][1]), TABLE_LEFT + 20 * COLUMN);
+    // Right-aligned values end half a column before the cell's right rule.
+    EXPECT_EQ(right_end(*row_items[0][0]), TABLE_LEFT + 9.5 * COLUMN);
+    EXPECT_EQ(right_end(*row_items[0][1]), TABLE_LEFT + 19.5 * COLUMN);
     // Centred: "12.5" in 10 columns stands 3 columns in, "123" three and a half.
     EXPECT_EQ(row_items[1][0]->text, "12.5");
     EXPECT_EQ(row_items[1][0]->x, TABLE_LEFT + 3 * COLUMN);

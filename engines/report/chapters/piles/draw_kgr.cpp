@@ -1,8 +1,10 @@
 // Contents of the eccentricity figure after the outline: dimension lines from
 // the origin to the resultant and to each pile row, the origin mark and the
 // resultant with its parts.
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "pile_pages.h"
 
@@ -18,9 +20,22 @@ void dim_text(FILE* fp, int x, int y, const char* text) {
     rep_printf(fp, "%s\n", text);
 }
 
+// A label's clearance from a line beside it.
+constexpr int GAP = 15;
+
+// Whether a vertical line at one of `xs` runs through the text from x1 to x2.
+bool crossed(const std::vector<int>& xs, int x1, int x2) {
+    for (int x : xs)
+        if (x > x1 - GAP && x < x2 + GAP) return true;
+    return false;
+}
+
 // One dimension line at height y from xs to xe with its label and its
-// extension line; returns the lower end of the extension line.
-int draw_dim(const Report& rp, FILE* fp, int xe, int y, const char* label) {
+// extension line; returns the lower end of the extension line. The label
+// stands in the middle of the line, or, where the extension line of a lower
+// dimension (at one of `lower`) would run through it, at the line's start,
+// at its end or beyond its end, whichever is clear.
+int draw_dim(const Report& rp, FILE* fp, int xe, int y, const char* label, const std::vector<int>& lower) {
     const int xs = rp.zm_x0;
     const int len = std::abs(xe - xs);
     if (len <= PLAIN_MAX) {
@@ -28,7 +43,15 @@ int draw_dim(const Report& rp, FILE* fp, int xe, int y, const char* label) {
     } else {
         pzk_y(fp, xs, y, xe, y, HEAD_LEN, HEAD_W, 2);
     }
-    const int tx = xs + (len - static_cast<int>(std::strlen(label)) * CHR / 2) / 2;
+    const int w = static_cast<int>(std::strlen(label)) * CHR / 2;
+    const int lo = std::min(xs, xe), hi = std::max(xs, xe);
+    int tx = xs + (len - w) / 2;
+    for (int x : {tx, lo + GAP, hi - GAP - w, hi + GAP}) {
+        if (!crossed(lower, x, x + w)) {
+            tx = x;
+            break;
+        }
+    }
     dim_text(fp, tx, y - pzk_trunc(0.2 * CHR), label);
     const int y_end = y + pzk_trunc(0.3 * CHR);
     pzk_l(fp, xe, rp.zm_y0 + 10, xe, y_end, 0, 2);
@@ -59,7 +82,8 @@ void draw_resultant(const Report& rp, FILE* fp, const Kuh& h, double hp) {
     pzk_y(fp, xa, yt, xr, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
     pzk_y(fp, xa, yt, xa, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
     pzk_y(fp, xa, yt, xr, yt, HEAD_LEN, HEAD_W, 1);
-    pzk_k(fp, hp < 0.0 ? xa - CHR : xa, (yt + rp.zm_y0) / 2 + CHR / 2, CHR, CHR, 0, 2, "V");
+    // Beside the vertical arrow, clear of its line.
+    pzk_k(fp, hp < 0.0 ? xa - CHR / 2 - GAP : xa + GAP, (yt + rp.zm_y0) / 2 + CHR / 2, CHR, CHR, 0, 2, "V");
     pzk_k(fp, (xa + xr) / 2 - CHR / 2, yt - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "H");
 }
 
@@ -69,6 +93,8 @@ void draw_kgr(const Report& rp, FILE* fp, int kcase) {
     const Kuh& h = case_kuh(rp, kcase);
     const int rows = pile_rows(rp);
     int y_end = rp.zm_y0 + 10;
+    std::vector<int> ends;
+    for (int k = 0; k <= rows; ++k) ends.push_back(rp.zm_x0 + pzk_trunc(rp.zm_scale * (k == 0 ? h.x : list_at(h.ll, k - 1))));
     for (int k = 0; k <= rows; ++k) {
         const double d = k == 0 ? h.x : list_at(h.ll, k - 1);
         char label[40];
@@ -79,7 +105,7 @@ void draw_kgr(const Report& rp, FILE* fp, int kcase) {
         }
         const int xe = rp.zm_x0 + pzk_trunc(rp.zm_scale * d);
         const int y = rp.zm_y0 + pzk_trunc(CHR * 1.5 * (k + 1)) + 10;
-        y_end = draw_dim(rp, fp, xe, y, label);
+        y_end = draw_dim(rp, fp, xe, y, label, std::vector<int>(ends.begin() + k + 1, ends.end()));
     }
     pzk_l(fp, rp.zm_x0, rp.zm_y0 + 10, rp.zm_x0, y_end, 0, 2);
     draw_origin(rp, fp);

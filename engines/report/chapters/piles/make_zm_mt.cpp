@@ -83,7 +83,8 @@ double interp(const std::vector<double>& pit, const std::vector<double>& val, in
 }
 
 // One curve: kind 0 the displacement (dashed), 1 a moment (solid, pen given).
-void draw_curve(FILE* fp, const MtFig& f, const Kms& k, int r, const std::vector<double>& val, int kind, int pen) {
+MtLines curve_lines(const MtFig& f, const Kms& k, int r, const std::vector<double>& val, int kind, int pen) {
+    MtLines out;
     const int n = kms_points(k, r);
     const std::vector<double>& pit = k.pit[r];
     const double step = kind == 0 ? 10.0 / f.v : 0.05;
@@ -100,10 +101,11 @@ void draw_curve(FILE* fp, const MtFig& f, const Kms& k, int r, const std::vector
             }
         }
         const int x = mt_x(f, kind, interp(pit, val, n, iv, d)), y = mt_y(f, d);
-        if (kind != 0 || i % 2 == 1) pzk_l(fp, px, py, x, y, 0, pen);
+        if (kind != 0 || i % 2 == 1) out.push_back({px, py, x, y, pen});
         px = x;
         py = y;
     }
+    return out;
 }
 
 }  // namespace
@@ -126,17 +128,24 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
     const MtFig f = mt_scales(rp, k);
     mt_value_labels(fz, f, 1, 850);
     mt_value_labels(fz, f, 0, 1250);
-    mt_depth_labels(fz, f);
+    // The curves are worked out first, so that the labels keep clear of them.
+    const double ground = r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0;
+    const MtLines disp = curve_lines(f, k, r, k.dlt[r], 0, 2);
+    const MtLines fixed_head = curve_lines(f, k, r, k.mom[r], 1, 6);
+    const MtLines pinned_head = pinned ? curve_lines(f, k, r, k.momp[r], 1, 2) : MtLines{};
+    MtLines all = mt_fixed_lines(f, ground);
+    for (const MtLines* c : {&disp, &fixed_head, &pinned_head}) all.insert(all.end(), c->begin(), c->end());
+    mt_depth_labels(fz, f, all);
     pzk_label(fz, "   変 位 δ");
-    draw_curve(fz, f, k, r, k.dlt[r], 0, 2);
+    mt_write(fz, disp);
     pzk_label(fz, "   杭頭固定モーメント M");
-    draw_curve(fz, f, k, r, k.mom[r], 1, 6);
+    mt_write(fz, fixed_head);
     if (pinned) {
         pzk_label(fz, "   杭頭ピンモーメント M");
-        draw_curve(fz, f, k, r, k.momp[r], 1, 2);
+        mt_write(fz, pinned_head);
     }
-    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r]);
-    if (pinned) mt_max_label(fz, f, k.mmaxp[r], k.mmaxp_x[r]);
-    mt_ground(fz, f, r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0);
+    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r], all);
+    if (pinned) mt_max_label(fz, f, k.mmaxp[r], k.mmaxp_x[r], all);
+    mt_ground(fz, f, ground);
     rep_close(fz, name);
 }

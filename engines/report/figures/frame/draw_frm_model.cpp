@@ -18,6 +18,10 @@ int frm_shift(const Report& rp, int x0, int w) {
     return d > 1000 ? FRM_SHIFT_WIDE : FRM_SHIFT_SMALL;
 }
 
+// A node's number stands this far right of and above the node.
+constexpr int NODE_LABEL_DX = 25;
+constexpr int NODE_LABEL_DY = 20;
+
 // Characters of the member label "(n)".
 int label_chars(int n) { return n < 10 ? 3 : (n < 100 ? 4 : 5); }
 
@@ -35,7 +39,8 @@ void put_member_label(const Report& rp, FILE* fp, int i, const FrmNode& a, const
     const double theta = len > 0.0 ? std::acos((a.x - b.x) / len) * 180.0 / M_PI : 0.0;
     const int cs = rp.zm_cs1;
     if (theta > 45.0 && theta < 135.0) {
-        put_number(rp, fp, MX - label_chars(i + 1) * (cs / 2), MY + cs / 2, "(%d)", i + 1);
+        // Left of the member, ending clear of its line.
+        put_number(rp, fp, MX - label_chars(i + 1) * (cs / 2) - FRM_LABEL_GAP, MY + cs / 2, "(%d)", i + 1);
     } else {
         put_number(rp, fp, MX - cs, MY + cs, "(%d)", i + 1);
     }
@@ -87,8 +92,10 @@ void draw_frm_model(Report& rp, FILE* fp, int mode, bool shifted) {
             draw_frm_support(fp, XB, YB, b.code);
         }
         if (mode == 0) {
-            put_number(rp, fp, XA + 10, YA, "%d", m.ni + 1);
-            put_number(rp, fp, XB + 10, YB, "%d", m.nj + 1);
+            // Above right of the node, clear of its support symbol (a
+            // circle of radius 15 at most reaches that far).
+            put_number(rp, fp, XA + NODE_LABEL_DX, YA - NODE_LABEL_DY, "%d", m.ni + 1);
+            put_number(rp, fp, XB + NODE_LABEL_DX, YB - NODE_LABEL_DY, "%d", m.nj + 1);
             put_member_label(rp, fp, i, a, b, XA, YA, XB, YB);
         }
     }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "frm_fig.h"
 #include "pile_fig.h"
@@ -88,13 +89,24 @@ void draw_extremes(const RowCurve& rc, FILE* fp) {
     int a = pzk_trunc(std::acos(c) * 180.0 / M_PI) - 90;
     if (a < 0) a += 360;
     const int lift = pzk_trunc(rp.zm_cs1 * 0.2);
+    // The text runs along its leader; it stands beyond the curve point, on
+    // the side away from the member, a little clear of the curve, so that
+    // the curve never runs through its first or last figure.
+    const double ux = std::cos(a * M_PI / 180.0), uy = -std::sin(a * M_PI / 180.0);
+    const double vx = -std::sin(a * M_PI / 180.0), vy = -std::cos(a * M_PI / 180.0);
     const double ms[2] = {rc.res.m1, rc.res.m2}, ss[2] = {rc.res.s1, rc.res.s2};
     for (int e = 0; e < 2; ++e) {
         const Pt p = rc.member(ss[e]);
         const Pt c = rc.curve_at(ss[e], ms[e]);
         rep_printf(fp, "L %4d %4d %4d %4d %1d 2 \n", p.x, p.y, c.x, c.y, 0);
-        rep_printf(fp, "K %4d %4d %4d %4d  %3d 2\n", c.x - lift, c.y - lift, rp.zm_cs1, rp.zm_cs1, a);
-        rep_printf(fp, "%+8.3f\n", ms[e]);
+        char text[32];
+        rep_snprintf(text, sizeof text, "%+8.3f", ms[e]);
+        const double width = static_cast<double>(std::strlen(text)) * rp.zm_cs1 / 2.0;
+        const bool outward = (c.x - p.x) * ux + (c.y - p.y) * uy >= 0.0;
+        const double t = outward ? FRM_LABEL_GAP : -(width + FRM_LABEL_GAP);
+        const int x = pzk_trunc(c.x + t * ux + lift * vx), y = pzk_trunc(c.y + t * uy + lift * vy);
+        rep_printf(fp, "K %4d %4d %4d %4d  %3d 2\n", x, y, rp.zm_cs1, rp.zm_cs1, a);
+        rep_printf(fp, "%s\n", text);
     }
 }
 

@@ -66,7 +66,7 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st) {
             const int t = scaled(w);
             pzk_l(fp, P.x, P.y, P.x - t, P.y, 0, 1);
             frmk_head(fp, P, s, false);
-            if (st.q_no == 0) frmk_q_label(rp, fp, P, {P.x - t, P.y}, true, st);
+            if (st.q_no == 0) frmk_q_label(rp, fp, P, {P.x - t, P.y}, true, frm_sheet_y(rp, g.cw_kabu), st);
             have_upper = true;
             up_level = levels[b];
             up_w = w;
@@ -80,7 +80,7 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st) {
             const int t = scaled(up_w);
             pzk_l(fp, node.x, node.y, node.x - t, node.y, 0, 1);
             frmk_head(fp, node, s, false);
-            if (st.q_no == 0) frmk_q_label(rp, fp, node, {node.x - t, node.y}, true, st);
+            if (st.q_no == 0) frmk_q_label(rp, fp, node, {node.x - t, node.y}, true, frm_sheet_y(rp, g.cw_kabu), st);
             have_upper = true;
         }
     } else {
@@ -94,8 +94,8 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st) {
         pzk_l(fp, T1.x, T1.y, T2.x, T2.y, 0, 1);
         frmk_head(fp, P1, s, false);
         frmk_head(fp, P2, s, false);
-        frmk_q_label(rp, fp, P1, T1, true, st);
-        if (f.lv != g.jbu_kmen) frmk_q_label(rp, fp, P2, T2, false, st);
+        frmk_q_label(rp, fp, P1, T1, true, P2.y, st);
+        if (f.lv != g.jbu_kmen) frmk_q_label(rp, fp, P2, T2, false, P1.y, st);
         tail_min(P1, f.h_eq);
         tail_min(P2, f.h_eq);
         dims.push_back({P1.y, P2.y, std::fabs(g.jbu_kmen - f.lv)});
@@ -130,7 +130,7 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st) {
     const int t = scaled(w_last);
     pzk_l(fp, P_last.x, P_last.y, P_last.x - t, P_last.y, 0, 1);
     frmk_head(fp, P_last, s, false);
-    frmk_q_label(rp, fp, P_last, {P_last.x - t, P_last.y}, false, st);
+    frmk_q_label(rp, fp, P_last, {P_last.x - t, P_last.y}, false, up_P.y, st);
     tail_min(P_last, w_last);
     dims.push_back({up_P.y, P_last.y, std::fabs(up_level - g.cw_kabu)});
     rec.put(s * w_last);

@@ -10,6 +10,9 @@
 
 // Sheet frame and title: kcase < 0 the model title, kind 0 the moment title,
 // any other kind the load title of the case.
+// A label's clearance from the line, curve or symbol it stands beside.
+constexpr int FRM_LABEL_GAP = 15;
+
 void draw_frm_title(const Report& rp, FILE* fp, int kcase, int kind);
 // The window of the nodes, its scale and the character sizes.
 void set_frm_scale(Report& rp);

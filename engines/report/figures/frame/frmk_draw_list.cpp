@@ -34,8 +34,8 @@ void frmk_draw_list(Report& rp, FILE* fp, const Hp& list, double extra, bool wid
         // The joint of two segments that meet with the same level and
         // pressure carries one label, the previous segment's lower one.
         const bool joins = j > 0 && y1 == list.y[2 * j - 1] && p1 == list.p[2 * j - 1];
-        if (!any_label || !joins) frmk_q_label(rp, fp, P1, T1, true, st);
-        frmk_q_label(rp, fp, P2, T2, false, st);
+        if (!any_label || !joins) frmk_q_label(rp, fp, P1, T1, true, P2.y, st);
+        frmk_q_label(rp, fp, P2, T2, false, P1.y, st);
         any_label = true;
         for (int v : {P1.x, T1.x, P2.x, T2.x}) keep_min(st, v);
         dims.push_back({P1.y, P2.y, std::fabs(y1 - y2)});

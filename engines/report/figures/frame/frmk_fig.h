@@ -41,7 +41,9 @@ FrmkPt frmk_load_pt(const Report& rp, const FrmkState& st, double y, int t);
 // Arrow head at P pointing along d (two blanks after "L" when wide).
 void frmk_head(FILE* fp, FrmkPt P, int d, bool wide);
 // "q%d" label of a stretch end: upper end below the point, lower at it.
-void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, FrmkState& st);
+// `other_y`: the sheet y of the stretch's other end (far away when the
+// stretch has no labelled other end).
+void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, int other_y, FrmkState& st);
 // Dimension lines of the stretches drawn, left of the leftmost load.
 void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, const FrmkState& st);
 // Member 0's first node on the sheet of the shifted model.

@@ -31,10 +31,15 @@ void frmk_head(FILE* fp, FrmkPt P, int d, bool wide) {
     rep_printf(fp, fmt, P.x, P.y, P.x - d * 30, P.y - 15, 0, 1);
 }
 
-void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, FrmkState& st) {
+void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, int other_y, FrmkState& st) {
     const int cs2 = rp.zm_cs2;
     const int x = (P.x + T.x) / 2 - cs2 / 2;
-    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, upper ? P.y + cs2 : P.y, cs2, cs2);
+    // Inside the loaded stretch, under its upper shaft or on its lower one;
+    // a stretch too low for both labels has them outside, above its upper
+    // shaft and under its lower one.
+    const bool thin = std::abs(P.y - other_y) < 2 * (cs2 + FRM_LABEL_GAP);
+    const int y = upper ? (thin ? P.y - FRM_LABEL_GAP : P.y + cs2) : (thin ? P.y + cs2 + FRM_LABEL_GAP : P.y);
+    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, cs2, cs2);
     rep_printf(fp, "q%d\n", ++st.q_no);
 }
 

@@ -65,7 +65,8 @@ void seg_points(int iv, int q, int n, int& b, int& w) {
     b = std::clamp(b, 0, n - w);
 }
 
-void draw_ws_curve(FILE* fp, const MtFig& f, const Kms& k, int r) {
+MtLines ws_curve_lines(const MtFig& f, const Kms& k, int r) {
+    MtLines out;
     const int n = row_points(k, r);
     const std::vector<double>& pit = k.pit[r];
     const std::vector<double>& mom = k.mom[r];
@@ -76,7 +77,7 @@ void draw_ws_curve(FILE* fp, const MtFig& f, const Kms& k, int r) {
             break;
         }
     }
-    pzk_l(fp, mt_x(f, 1, 0.0), mt_y(f, pit[0]), mt_x(f, 1, 0.0), mt_y(f, pit[j0 - 1]), 0, 6);
+    out.push_back({mt_x(f, 1, 0.0), mt_y(f, pit[0]), mt_x(f, 1, 0.0), mt_y(f, pit[j0 - 1]), 6});
     const int m = k.dlt[r].empty() ? 0 : point_index(k.dlt[r][0], 0, static_cast<int>(k.dlt[r].size()) - 1);
     int p = j0 - 1, px = 0, py = 0, iv = 0;
     for (int s = 0; s < m && p < n; ++s) {
@@ -84,7 +85,7 @@ void draw_ws_curve(FILE* fp, const MtFig& f, const Kms& k, int r) {
         const int steps = pzk_steps(fp, rnd_tani((pit[e - 1] - pit[p]) / 0.05, 1.0, 0), PZK_MAX_STEPS, "モーメントの曲線");
         const int q = e - p;
         const int sx = mt_x(f, 1, mom[p]), sy = mt_y(f, pit[p]);
-        if (s > 0) pzk_l(fp, sx, sy, px, py, 0, 6);
+        if (s > 0) out.push_back({sx, sy, px, py, 6});
         px = sx;
         py = sy;
         for (int i = 1; i < steps; ++i) {
@@ -100,12 +101,13 @@ void draw_ws_curve(FILE* fp, const MtFig& f, const Kms& k, int r) {
             double val = 0.0;
             lagrange_n(w, &pit[b], &mom[b], d, val);
             const int x = mt_x(f, 1, val), y = mt_y(f, d);
-            pzk_l(fp, px, py, x, y, 0, 6);
+            out.push_back({px, py, x, y, 6});
             px = x;
             py = y;
         }
         p = e;
     }
+    return out;
 }
 
 }  // namespace
@@ -129,11 +131,16 @@ void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int r) {
     mt_legend_box(fz, 450, 1250, 1750, 610, 720);
     const MtFig f = ws_scales(rp, k);
     mt_value_labels(fz, f, 1, 850);
-    mt_depth_labels(fz, f);
-    pzk_label(fz, "   杭頭固定モーメント M");
-    draw_ws_curve(fz, f, k, r);
-    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r]);
     const double lt = r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0;
-    mt_ground(fz, f, rp.gaibu.jbu_ten + lt - rp.gaibu.jbu_kmen);
+    const double ground = rp.gaibu.jbu_ten + lt - rp.gaibu.jbu_kmen;
+    // The curve is worked out first, so that the labels keep clear of it.
+    const MtLines curve = ws_curve_lines(f, k, r);
+    MtLines all = mt_fixed_lines(f, ground);
+    all.insert(all.end(), curve.begin(), curve.end());
+    mt_depth_labels(fz, f, all);
+    pzk_label(fz, "   杭頭固定モーメント M");
+    mt_write(fz, curve);
+    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r], all);
+    mt_ground(fz, f, ground);
     rep_close(fz, name);
 }

@@ -1,4 +1,5 @@
 // Parts shared by the depth diagrams of piles and sheet piles.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -48,11 +49,57 @@ void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0) {
         pzk_l(fp, X, y0, X, y0 - 20, 0, 2);
         char t[48];
         rep_snprintf(t, sizeof t, "%1.2f", x);
-        pzk_k(fp, X - text_len(t) * MT_CS / 4, y0 - pzk_trunc(MT_CS * 0.2) - 20, MT_CS, MT_CS, 0, 2, "%s", t);
+        // Centred on its tick, except where the common zero line runs up
+        // through the label (below the top axis): there the label ends just
+        // left of the line.
+        const bool on_zero_line = X == MT_ZERO_X && y0 > MT_TOP_AXIS_Y;
+        const int tx = on_zero_line ? X - text_len(t) * MT_CS / 2 - MT_GAP : X - text_len(t) * MT_CS / 4;
+        pzk_k(fp, tx, y0 - pzk_trunc(MT_CS * 0.2) - 20, MT_CS, MT_CS, 0, 2, "%s", t);
     }
 }
 
-void mt_depth_labels(FILE* fp, const MtFig& f) {
+void mt_write(FILE* fp, const MtLines& lines) {
+    for (const MtSeg& l : lines) pzk_l(fp, l.x1, l.y1, l.x2, l.y2, 0, l.pen);
+}
+
+bool mt_clear(const MtLines& lines, int x1, int y1, int x2, int y2) {
+    const double l = x1 - MT_GAP, r = x2 + MT_GAP, t = y1 - MT_GAP, b = y2 + MT_GAP;
+    for (const MtSeg& s : lines) {
+        // The part of the segment inside the box (Liang-Barsky).
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {s.x1 - l, r - s.x1, s.y1 - t, b - s.y1};
+        double t0 = 0.0, t1 = 1.0;
+        bool inside = true;
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (p[k] == 0.0) {
+                inside = q[k] > 0.0;
+                continue;
+            }
+            const double u = q[k] / p[k];
+            if (p[k] < 0.0) {
+                t0 = std::max(t0, u);
+            } else {
+                t1 = std::min(t1, u);
+            }
+            inside = t0 <= t1;
+        }
+        if (inside) return false;
+    }
+    return true;
+}
+
+MtLines mt_fixed_lines(const MtFig& f, double ground) {
+    const int Y = MT_Y0 + pzk_trunc(f.v * ground);
+    // The ground mark's hatching fills x 3550 to 3870 down to 50 below the
+    // line: its diagonals stand for it.
+    return {{MT_ZERO_X, MT_TOP_AXIS_Y, MT_ZERO_X, 5950, 3},
+            {250, Y, 3850, Y, 2},
+            {3550, Y, 3870, Y + 50, 2},
+            {3550, Y + 50, 3870, Y, 2}};
+}
+
+void mt_depth_labels(FILE* fp, const MtFig& f, const MtLines& lines) {
     // Every 10 m down to the depth range; a damaged depth would give labels
     // without end (and an int that overflows on the way).
     const int labels = pzk_steps(fp, f.dmax / 10.0, PZK_MAX_STEPS, "深さの目盛");
@@ -60,7 +107,26 @@ void mt_depth_labels(FILE* fp, const MtFig& f) {
         const int d = 10 * i;
         char t[32];
         rep_snprintf(t, sizeof t, "%1.0f", static_cast<double>(d));
-        pzk_k(fp, 2050 - text_len(t) * MT_CS / 4, mt_y(f, d), MT_CS, MT_CS, 0, 2, "%s", t);
+        const int w = text_len(t) * MT_CS / 2, Y = mt_y(f, d);
+        // Beside the dashed depth axis, level with its depth: left of it
+        // unless a curve passes there, then right of it, then a character
+        // further out on either side, then as much higher or lower.
+        const int left = MT_ZERO_X - w - MT_GAP, right = MT_ZERO_X + MT_GAP;
+        const int level = Y + MT_CS / 2, step = MT_CS + MT_GAP;
+        int x = left, y = level;
+        bool found = false;
+        for (int dy : {0, -step, step}) {
+            for (int dx = 0; dx <= 3 * MT_CS; dx += MT_CS) {
+                for (int at : {left - dx, right + dx}) {
+                    if (!found && mt_clear(lines, at, level + dy - MT_CS, at + w, level + dy)) {
+                        x = at;
+                        y = level + dy;
+                        found = true;
+                    }
+                }
+            }
+        }
+        pzk_k(fp, x, y, MT_CS, MT_CS, 0, 2, "%s", t);
     }
 }
 
@@ -72,17 +138,40 @@ void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2) {
     pzk_l(fp, x2, y1, x2, y2, 0, 2);
 }
 
-void mt_max_label(FILE* fp, const MtFig& f, double m, double d) {
+// The label stands on its leader at the far end from the curve, one
+// character clear of the curve point. Where a line (the curve, the ground
+// line) would run through it there, it hangs under the leader, or stands
+// on the other side of the curve point or beyond the leader's end, above or
+// under the leader's level (then a line further off), whichever is clear
+// first and inside the frame.
+void mt_max_label(FILE* fp, const MtFig& f, double m, double d, const MtLines& lines) {
     const int X = mt_x(f, 1, m), Y = mt_y(f, d);
     const int lead = MT_CS * 21 / 2;
-    const int ty = Y - pzk_trunc(MT_CS * 0.2);
-    if (m < 0.0) {
-        pzk_l(fp, X, Y, X + lead, Y, 0, 2);
-        pzk_k(fp, X + MT_CS * 2 / 2, ty, MT_CS, MT_CS, 0, 2, "Max=%+8.3f(kN・m)", m);
-    } else {
-        pzk_l(fp, X, Y, X - lead, Y, 0, 2);
-        pzk_k(fp, X - MT_CS * 20 / 2, ty, MT_CS, MT_CS, 0, 2, "Max=%+8.3f(kN・m)", m);
+    const int width = MT_CS * 20 / 2;
+    const int dir = m < 0.0 ? 1 : -1;  // the leader's direction from the curve point
+    const int far_end = X + dir * lead;
+    const int on_leader = dir > 0 ? far_end - width : far_end;
+    const int beyond = dir > 0 ? far_end + MT_GAP : far_end - MT_GAP - width;
+    const int other_side = dir > 0 ? X - MT_CS / 2 - width : X + MT_CS / 2;
+    const int above = Y - pzk_trunc(MT_CS * 0.2);
+    const int below = Y + MT_CS + pzk_trunc(MT_CS * 0.2);
+    const int step = MT_CS + MT_GAP;
+    int tx = on_leader, ty = above;
+    bool found = false;
+    for (int dy : {0, step}) {
+        for (int x : {on_leader, other_side, beyond}) {
+            for (int y : {above - dy, below + dy}) {
+                const bool in_frame = x > MT_FRAME_LEFT && x + width < MT_FRAME_RIGHT;
+                if (!found && in_frame && mt_clear(lines, x, y - MT_CS, x + width, y)) {
+                    tx = x;
+                    ty = y;
+                    found = true;
+                }
+            }
+        }
     }
+    pzk_l(fp, X, Y, far_end, Y, 0, 2);
+    pzk_k(fp, tx, ty, MT_CS, MT_CS, 0, 2, "Max=%+8.3f(kN・m)", m);
 }
 
 void mt_ground(FILE* fp, const MtFig& f, double d) {

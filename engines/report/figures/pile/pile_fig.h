@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "report.h"
 
@@ -36,17 +37,40 @@ struct MtFig {
 };
 constexpr int MT_X0 = 250, MT_Y0 = 1250;  // left end of the value axes, sheet y of depth 0
 constexpr int MT_CS = 60;                 // character size of the labels
+constexpr int MT_ZERO_X = 2050;           // the common zero line, also the depth axis
+constexpr int MT_TOP_AXIS_Y = 850;        // the moment axis, where the zero line starts
+constexpr int MT_GAP = 15;                // a label's clearance from the line it stands beside
+constexpr int MT_FRAME_LEFT = 100, MT_FRAME_RIGHT = 4000;  // the sheet frame's sides
 // Sheet x of a value of kind k and sheet y of a depth (m).
 int mt_x(const MtFig& f, int kind, double x);
 int mt_y(const MtFig& f, double d);
 // Name line, size, frame and the title of row r in case c.
 FILE* mt_open(const Report& rp, const char* name, int kcase, int r);
-// Ticks and labels of the value axis of kind k (on sheet y y0), and the depth labels.
+// The lines of a curve, gathered before they are written so that the
+// labels written before them can keep clear of them.
+struct MtSeg {
+    int x1, y1, x2, y2, pen;
+};
+using MtLines = std::vector<MtSeg>;
+// Writes the lines as "L x1 y1 x2 y2 0 pen", in their order.
+void mt_write(FILE* fp, const MtLines& lines);
+// Whether no line runs through the text box from x1 to x2, y1 to y2
+// (widened by MT_GAP).
+bool mt_clear(const MtLines& lines, int x1, int y1, int x2, int y2);
+// What a label must keep clear of besides the curves: the common zero
+// line and the ground line with its mark at depth `ground`.
+MtLines mt_fixed_lines(const MtFig& f, double ground);
+
+// Ticks and labels of the value axis of kind k (on sheet y y0).
 void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0);
-void mt_depth_labels(FILE* fp, const MtFig& f);
+// The depth labels beside the depth axis, on the side where no line runs
+// (`lines`: the curves and the fixed lines).
+void mt_depth_labels(FILE* fp, const MtFig& f, const MtLines& lines);
 // The box of a legend entry: left, the sample's divider, right.
 void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2);
-// The label of a maximum moment m at depth d, its leader away from the curve.
-void mt_max_label(FILE* fp, const MtFig& f, double m, double d);
+// The label of a maximum moment m at depth d, its leader away from the
+// curve; the label stands on its leader, or under it where a line of
+// `lines` would run through it there.
+void mt_max_label(FILE* fp, const MtFig& f, double m, double d, const MtLines& lines);
 // The ground line at depth d with its mark.
 void mt_ground(FILE* fp, const MtFig& f, double d);

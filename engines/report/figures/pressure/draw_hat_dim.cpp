@@ -6,6 +6,12 @@
 
 #include "hat_layout.h"
 
+namespace {
+
+constexpr int HAT_DIM_GAP = 15;  // between a height text and an extension line
+
+}  // namespace
+
 void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int side, int& f, bool first) {
     const int d = hat_dir(side);
     const int x1 = hat_sheet_x(rp, z1), x2 = hat_sheet_x(rp, z2);
@@ -18,7 +24,7 @@ void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int s
     char t[64];
     rep_snprintf(t, sizeof t, "%1.3lf", z1 - z2);
     const int wt = static_cast<int>(std::strlen(t)) * HAT_CS1 / 2;
-    const int xt = x2 - (D - wt) / 2;
+    int xt = x2 - (D - wt) / 2;
     const int near = side == 0 ? yd + 18 : yd - 78;
     const int far = side == 0 ? yd - 78 : yd + 18;
     int yt;
@@ -29,6 +35,11 @@ void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int s
         yt = far;
         f = 1;
     }
+    // A text that does not fit between the interval's extension lines
+    // stands outside them (it reads from x toward smaller x): beyond the
+    // lower end on the far side of the chain, before the upper end on the
+    // near side, so that no extension line runs through it.
+    if (D < wt + 2 * HAT_DIM_GAP) xt = yt == far ? x2 + HAT_DIM_GAP + wt : x1 - HAT_DIM_GAP;
     if (std::fabs(z1 - z2) >= HAT_EPS) pzk_k(fp, xt, yt, HAT_CS1, HAT_CS1, 180, 2, "%s", t);
     if (first) pzk_l(fp, x1, B - 12 * d, x1, B - 150 * d, 0, 1);
     pzk_l(fp, x2, B - 12 * d, x2, B - 150 * d, 0, 1);

@@ -193,7 +193,8 @@ TEST(KfkTemplates, DimensionFigure) {
     EXPECT_EQ(l[1], "46  15");
     EXPECT_EQ(l[2], "L  500  200 2000  200 0 2");
     EXPECT_EQ(l[2 + 27], "Y 2300  200 2300  500 30 20 2");
-    EXPECT_EQ(l[2 + 28], "K 2300  400   80   80     0 2");
+    // "h" stands 20 right of its dimension arrow (at x 2300), clear of it.
+    EXPECT_EQ(l[2 + 28], "K 2320  400   80   80     0 2");
     EXPECT_EQ(l[2 + 29], "h");
     EXPECT_EQ(l[44], "D");
 }

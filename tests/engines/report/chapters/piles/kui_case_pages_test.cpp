@@ -138,10 +138,12 @@ TEST(KuiCasePages, EccentricityFigure) {
     ASSERT_FALSE(ys.empty());
     // k = 1 at y = 800 + int(60 x 3) + 10 = 990: an arrow, head 50, width 30.
     EXPECT_EQ(ys[0].v, (std::vector<int>{500, 990, 651, 990, 50, 30, 2}));
-    // Label "x= 0.600" (8 bytes) centred: 500 + (150 - 8 x 60 / 2) / 2 = 455, y 900 - 12.
+    // Label "x= 0.600" (8 bytes, 240 wide) centred would be 500 + (150 - 240) / 2
+    // = 455 to 695, run through by L1's extension line at 651: it ends 15
+    // before its own line's end instead, 650 - 15 - 240 = 395; y 900 - 12.
     const auto xl = f.texts("x= 0.600");
     ASSERT_EQ(xl.size(), 1u);
-    EXPECT_EQ(xl[0].v, (std::vector<int>{455, 888, 60, 60, 0, 2}));
+    EXPECT_EQ(xl[0].v, (std::vector<int>{395, 888, 60, 60, 0, 2}));
 }
 
 TEST(KuiCasePages, BatterPileCorrectionText) {
@@ -371,12 +373,19 @@ TEST(KuiDepthDiagram, FigureCommands) {
         // Depth: last point 4 -> D 10, v 470. Max 24 at depth 4: X = 250 + trunc(49 x 72) = 3778, Y = 1250 + 1880.
         const auto m = f.texts(tqr::test::u8s(u8"Max= +24.000(kN・m)"));
         ASSERT_EQ(m.size(), 1u);
-        EXPECT_EQ(m[0].v, (std::vector<int>{3778 - 600, 3130 - 12, 60, 60, 0, 2}));
+        // The label stands at the far end of its 630-unit leader, one
+        // character (30) clear of the curve point; this row's curve runs
+        // through its place above the leader, so it hangs under it:
+        // 3130 + 60 + 12.
+        EXPECT_EQ(m[0].v, (std::vector<int>{3778 - 630, 3130 + 72, 60, 60, 0, 2}));
         const auto mp = f.texts(tqr::test::u8s(u8"Max=  -8.000(kN・m)"));
         EXPECT_EQ(mp.size(), dan_sw == 0 ? 0u : 1u);
         if (dan_sw != 0 && !mp.empty()) {
-            // X = 250 + trunc(17 x 72) = 1474: text to the right of the point.
-            EXPECT_EQ(mp[0].v, (std::vector<int>{1474 + 60, 3118, 60, 60, 0, 2}));
+            // X = 250 + trunc(17 x 72) = 1474. Along its leader to the right
+            // (from 1474 + 30) the curves run through it above and under the
+            // leader, so it stands on the other side of the point, ending
+            // 30 before it: 1474 - 30 - 600, 12 above the leader.
+            EXPECT_EQ(mp[0].v, (std::vector<int>{1474 - 630, 3118, 60, 60, 0, 2}));
         }
         EXPECT_EQ(f.texts(tqr::test::u8s(u8"杭頭ピンモーメント M (kN・m)")).size(), dan_sw == 0 ? 0u : 1u);
         const Lines raw = read_lines(dir.file("ZM_MT120.PZK"));

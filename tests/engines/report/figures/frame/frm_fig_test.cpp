@@ -133,7 +133,8 @@ TEST(FrmModel, SupportSymbolPerCode) {
 
 TEST(FrmModel, NodeAndMemberNumbers) {
     // 100 members down a vertical pile: a label "(10)" is four characters,
-    // "(100)" five, shifted left by as many half characters (35 units).
+    // "(100)" five, shifted left by as many half characters (35 units) and
+    // 15 more, so that the label ends clear of the member's line.
     Report rp;
     rp.kui_hon = 1;
     rp.kua.resize(1);
@@ -148,14 +149,15 @@ TEST(FrmModel, NodeAndMemberNumbers) {
         const auto ks = f.texts(t);
         return ks.empty() ? std::vector<int>{} : std::vector<int>{ks[0].v[0], ks[0].v[1]};
     };
-    EXPECT_EQ(label_at("(9)"), (std::vector<int>{1900 - 3 * 35, (1300 + 47 * 8 + 1300 + 47 * 9) / 2 + 35}));
-    EXPECT_EQ(label_at("(10)"), (std::vector<int>{1900 - 4 * 35, (1300 + 47 * 9 + 1300 + 47 * 10) / 2 + 35}));
-    EXPECT_EQ(label_at("(100)"), (std::vector<int>{1900 - 5 * 35, (1300 + 47 * 99 + 1300 + 47 * 100) / 2 + 35}));
-    // Node 2 ends member 1 and starts member 2: numbered twice, at one place.
+    EXPECT_EQ(label_at("(9)"), (std::vector<int>{1900 - 3 * 35 - 15, (1300 + 47 * 8 + 1300 + 47 * 9) / 2 + 35}));
+    EXPECT_EQ(label_at("(10)"), (std::vector<int>{1900 - 4 * 35 - 15, (1300 + 47 * 9 + 1300 + 47 * 10) / 2 + 35}));
+    EXPECT_EQ(label_at("(100)"), (std::vector<int>{1900 - 5 * 35 - 15, (1300 + 47 * 99 + 1300 + 47 * 100) / 2 + 35}));
+    // Node 2 ends member 1 and starts member 2: numbered twice, at one place,
+    // 25 right of and 20 above the node, clear of its support circle (r 15).
     const auto twos = f.texts("2");
     ASSERT_EQ(twos.size(), 2u);
     EXPECT_EQ(twos[0].v, twos[1].v);
-    EXPECT_EQ(twos[0].v, (std::vector<int>{1910, 1347, 70, 70, 0, 2}));
+    EXPECT_EQ(twos[0].v, (std::vector<int>{1925, 1327, 70, 70, 0, 2}));
 }
 
 TEST(FrmModel, LevelMemberLabelAndCoincidentEnds) {
@@ -260,8 +262,10 @@ TEST(FrmMoment, ScaleOfTheWholeRunAndExtremeLabels) {
     // (nx 0): angle trunc(acos(0) deg) - 90 = 0.
     const auto m1 = f.texts(" +10.000");
     ASSERT_EQ(m1.size(), 1u);
-    // hand: X 1900 - trunc(1700 x 10 / 100) = 1730, Y 6000
-    EXPECT_EQ(m1[0].v, (std::vector<int>{1730 - 14, 6000 - 14, 70, 70, 0, 2}));
+    // hand: X 1900 - trunc(1700 x 10 / 100) = 1730, Y 6000; the curve lies
+    // left of the member, so the label (8 characters, 280 wide) ends 15
+    // left of the curve point, its base line 14 above the leader.
+    EXPECT_EQ(m1[0].v, (std::vector<int>{1730 - 280 - 15, 6000 - 14, 70, 70, 0, 2}));
     ASSERT_EQ(f.texts("  -2.500").size(), 1u);
 }
 

@@ -236,8 +236,12 @@ TEST(HatDimension, ChainTextsAndAlternation) {
         EXPECT_EQ(t[1].v[1], 4622 + 18);
         EXPECT_EQ(t[2].v[1], 4622 - 78);
         EXPECT_TRUE(has(d, 'L', {3750, 4622, 3800, 4622, 0, 1}));
-        // x = 3800 - trunc((50 - 150) / 2) = 3850.
-        EXPECT_EQ(t[0].v[0], 3800 + 50);
+        // Too wide for its 50 units, the far text stands beyond the lower
+        // end's extension line: from x 3800 + 15 to 3800 + 15 + 150 (it
+        // reads toward smaller x), no longer centred across both lines.
+        EXPECT_EQ(t[0].v[0], 3800 + 15 + 150);
+        // The near one ends 15 before the upper end's extension line (3800).
+        EXPECT_EQ(t[1].v[0], 3800 - 15);
     }
     {
         // No height: no text.

@@ -1,0 +1,364 @@
+// Whether every page of the laid-out report can be read: on the same items
+// the painter draws, it finds
+//  - a text whose characters stand on another text's characters,
+//  - a line of a figure that runs through a text's characters,
+//  - what a figure's file puts outside the figure's frame (kept off the page
+//    by the layout),
+//  - a number of a table closer to one of the table's rules than RULE_PAD,
+//  - a heading or caption left alone at the foot of a page.
+// A text's own underline or leader is not a crossing. Which lines those are
+// is decided by the figure's commands alone, not by guessing at intent: a
+// line that runs along the text's base line or its top, or that ends at
+// them, lies outside the band of its characters and so never counts; a line
+// that enters that band, or that meets the text's first or last character in
+// its line (where a leader would read as a minus sign or a "1"), does.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <memory>
+#include <tuple>
+
+#include "vw_geometry.h"
+#include "vw_select.h"
+
+namespace tqr::viewer {
+
+namespace {
+
+// Sheet units (100 a line, 50 a column, 0.045 mm each on paper).
+constexpr double OVERLAP = 1;         // texts may touch; one more unit is an overlap
+constexpr double BAND_INSET = 0.05;   // of the character height: a line along the base line or top is clear
+constexpr double END_PAD = 0.1;       // of the character width: a line this close to a text's end runs into it
+constexpr double RULE_PAD = 5;        // the least gap between a table's number and its rules
+constexpr double DOT_MARGIN = 0.3;    // of a middle dot's box on each side, where it has no ink
+
+struct Text {
+    std::shared_ptr<const TextItem> item;   // the run, or its part that is not line art
+    TextBox box;
+    Bounds bounds;
+    int group;   // index into the page's groups, -1 for the page's own texts
+};
+
+// Box-drawing characters (row 8 of JIS X 0208), and a middle dot between
+// them, draw lines of a template's sketch: they are line art, not text.
+bool box_drawing(const std::string& s, size_t i) {
+    return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x84 &&
+           static_cast<unsigned char>(s[i + 1]) >= 0x9F && static_cast<unsigned char>(s[i + 1]) <= 0xBE;
+}
+bool middle_dot(const std::string& s, size_t i) {
+    return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x45;
+}
+
+// The parts of a run that are text, each as a run of its own.
+std::vector<TextItem> text_parts(const TextItem& t) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < t.text.size(); i += char_len(t.text, i)) at.push_back(i);
+    std::vector<bool> art(at.size(), false);
+    for (size_t k = 0; k < at.size(); ++k) art[k] = box_drawing(t.text, at[k]);
+    for (size_t k = 0; k < at.size(); ++k)
+        if (middle_dot(t.text, at[k]) && ((k > 0 && art[k - 1]) || (k + 1 < at.size() && art[k + 1]))) art[k] = true;
+    std::vector<TextItem> out;
+    const double c = std::cos(t.angle * 3.14159265358979323846 / 180), s = std::sin(t.angle * 3.14159265358979323846 / 180);
+    double adv = 0;
+    for (size_t k = 0; k < at.size();) {
+        if (art[k]) {
+            adv += char_len(t.text, at[k]) == 2 ? t.cw : t.cw / 2;
+            ++k;
+            continue;
+        }
+        TextItem part = t;
+        part.x = t.x + adv * c;
+        part.y = t.y - adv * s;
+        part.text.clear();
+        for (; k < at.size() && !art[k]; ++k) {
+            const int n = char_len(t.text, at[k]);
+            part.text += t.text.substr(at[k], n);
+            adv += n == 2 ? t.cw : t.cw / 2;
+        }
+        out.push_back(std::move(part));
+    }
+    return out;
+}
+
+bool has_digit(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+std::string round_coord(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(v) < 0.5 ? 0.0 : v);
+    return buf;
+}
+
+class Checker {
+public:
+    // `continues`: the page's document goes on on the next page.
+    Checker(const Page& page, bool continues, std::vector<LayoutNote>* out)
+        : page_(page), continues_(continues), out_(out) {}
+
+    void run() {
+        gather_texts();
+        texts_on_texts();
+        lines_through_texts();
+        outside_frames();
+        numbers_at_rules();
+        heading_at_foot();
+    }
+
+private:
+    const Page& page_;
+    const bool continues_;
+    std::vector<LayoutNote>* out_;
+    std::vector<Text> texts_;
+    std::vector<int> owner_;   // page item -> group, -1 for none
+
+    // The same finding once a page (neighbouring cells draw their shared rule twice).
+    void note(const std::string& text) {
+        if (seen_.insert(text).second) out_->push_back({page_.number, page_.document, text});
+    }
+    std::set<std::string> seen_;
+
+    std::string where(int group) const {
+        return group < 0 ? std::string("本文") : page_.groups[static_cast<size_t>(group)].name;
+    }
+    static std::string quoted(const TextItem& t) { return "文字「" + t.text + "」"; }
+    static std::string line_name(const Item& item) {
+        const Bounds b = item_bounds(item);
+        const char* kind = std::holds_alternative<ArrowItem>(item)  ? "矢印"
+                           : std::holds_alternative<ArcItem>(item)  ? "円弧"
+                           : std::holds_alternative<CircleItem>(item) ? "円"
+                                                                       : "線";
+        return std::string(kind) + "(" + round_coord(b.left) + "," + round_coord(b.top) + "-" +
+               round_coord(b.right) + "," + round_coord(b.bottom) + ")";
+    }
+
+    // A middle dot alone (a multiplication sign) inks only the middle of
+    // its box: a line may pass beside it within its box.
+    static void ink_of_a_dot(const TextItem& t, TextBox* box) {
+        if (t.text.size() != 2 || !middle_dot(t.text, 0)) return;
+        const double w = box->s1 - box->s0, h = box->h1 - box->h0;
+        box->s0 += w * DOT_MARGIN;
+        box->s1 -= w * DOT_MARGIN;
+        box->h0 += h * DOT_MARGIN;
+        box->h1 -= h * DOT_MARGIN;
+    }
+
+    void gather_texts() {
+        owner_.assign(page_.items.size(), -1);
+        for (size_t g = 0; g < page_.groups.size(); ++g)
+            for (size_t i = page_.groups[g].begin; i < page_.groups[g].end && i < owner_.size(); ++i)
+                owner_[i] = static_cast<int>(g);
+        for (size_t i = 0; i < page_.items.size(); ++i) {
+            const auto* t = std::get_if<TextItem>(&page_.items[i]);
+            if (!t || t->text.empty()) continue;
+            for (TextItem& part : text_parts(*t)) {
+                auto p = std::make_shared<const TextItem>(std::move(part));
+                TextBox box = text_box(*p);
+                ink_of_a_dot(*p, &box);
+                Bounds bounds = item_bounds(Item(*p));
+                texts_.push_back({p, box, bounds, owner_[i]});
+            }
+        }
+        std::sort(texts_.begin(), texts_.end(), [](const Text& a, const Text& b) { return a.bounds.top < b.bounds.top; });
+    }
+
+    // ---- texts on texts ----------------------------------------------------
+
+    // The corners of a text's band, shrunk by `in` on every side.
+    static void corners(const Text& t, double in, double xs[4], double ys[4]) {
+        const double s[4] = {t.box.s0 + in, t.box.s1 - in, t.box.s1 - in, t.box.s0 + in};
+        const double h[4] = {t.box.h0 + in, t.box.h0 + in, t.box.h1 - in, t.box.h1 - in};
+        for (int k = 0; k < 4; ++k) box_point(t.box, s[k], h[k], &xs[k], &ys[k]);
+    }
+
+    // Two rectangles overlap unless one of their four edge directions
+    // separates them.
+    static bool overlap(const Text& a, const Text& b) {
+        double ax[4], ay[4], bx[4], by[4];
+        corners(a, OVERLAP, ax, ay);
+        corners(b, OVERLAP, bx, by);
+        const double axes[4][2] = {{a.box.ux, a.box.uy}, {a.box.vx, a.box.vy}, {b.box.ux, b.box.uy}, {b.box.vx, b.box.vy}};
+        for (const auto& axis : axes) {
+            double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+            for (int k = 0; k < 4; ++k) {
+                const double pa = ax[k] * axis[0] + ay[k] * axis[1], pb = bx[k] * axis[0] + by[k] * axis[1];
+                amin = std::min(amin, pa);
+                amax = std::max(amax, pa);
+                bmin = std::min(bmin, pb);
+                bmax = std::max(bmax, pb);
+            }
+            if (amax <= bmin || bmax <= amin) return false;
+        }
+        return true;
+    }
+
+    // The same text written twice at the same place (a node's number once
+    // for each member that ends there) draws as one.
+    static bool same_text(const Text& a, const Text& b) {
+        const TextItem &x = *a.item, &y = *b.item;
+        return x.text == y.text && std::fabs(x.x - y.x) < 0.5 && std::fabs(x.y - y.y) < 0.5 &&
+               std::fabs(x.cw - y.cw) < 0.5 && std::fabs(x.ch - y.ch) < 0.5 && x.angle == y.angle &&
+               x.shift == y.shift;
+    }
+
+    void texts_on_texts() {
+        for (size_t i = 0; i < texts_.size(); ++i) {
+            const Text& a = texts_[i];
+            for (size_t j = i + 1; j < texts_.size() && texts_[j].bounds.top < a.bounds.bottom; ++j) {
+                const Text& b = texts_[j];
+                if (b.bounds.left >= a.bounds.right || a.bounds.left >= b.bounds.right) continue;
+                if (same_text(a, b) || !overlap(a, b)) continue;
+                note(where(a.group) + " の" + quoted(*a.item) + "と " + where(b.group) + " の" + quoted(*b.item) +
+                     "が重なっています");
+            }
+        }
+    }
+
+    // ---- lines through texts -----------------------------------------------
+
+    // Whether the segment runs through the band of the text's characters,
+    // or meets its first or last character in its line.
+    static bool crosses(const Text& t, const Segment& g) {
+        const TextBox& b = t.box;
+        const double ch = b.h1 - b.h0;
+        const double cw = t.item->cw;
+        const double s0 = b.s0 - END_PAD * cw, s1 = b.s1 + END_PAD * cw;
+        const double h0 = b.h0 + BAND_INSET * ch, h1 = b.h1 - BAND_INSET * ch;
+        auto local = [&](double x, double y, double* s, double* h) {
+            *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
+            *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+        };
+        double p0s, p0h, p1s, p1h;
+        local(g.x1, g.y1, &p0s, &p0h);
+        local(g.x2, g.y2, &p1s, &p1h);
+        // Liang-Barsky: the part of the segment inside the open rectangle.
+        double t0 = 0, t1 = 1;
+        const double ds = p1s - p0s, dh = p1h - p0h;
+        const double p[4] = {-ds, ds, -dh, dh};
+        const double q[4] = {p0s - s0, s1 - p0s, p0h - h0, h1 - p0h};
+        for (int k = 0; k < 4; ++k) {
+            if (std::fabs(p[k]) < 1e-12) {
+                if (q[k] <= 0) return false;
+                continue;
+            }
+            const double r = q[k] / p[k];
+            if (p[k] < 0) {
+                t0 = std::max(t0, r);
+            } else {
+                t1 = std::min(t1, r);
+            }
+            if (t0 >= t1) return false;
+        }
+        return t1 - t0 > 1e-9;
+    }
+
+    void lines_through_texts() {
+        std::vector<Segment> segs;
+        for (size_t g = 0; g < page_.groups.size(); ++g) {
+            const ItemGroup& group = page_.groups[g];
+            if (!group.figure) continue;
+            for (size_t i = group.begin; i < group.end; ++i) {
+                const Item& item = page_.items[i];
+                if (std::holds_alternative<TextItem>(item)) continue;
+                segs.clear();
+                item_segments(item, &segs);
+                const Bounds lb = item_bounds(item);
+                for (const Text& t : texts_) {
+                    if (t.bounds.top > lb.bottom + t.item->cw) break;
+                    if (t.bounds.bottom < lb.top - t.item->cw || t.bounds.left > lb.right + t.item->cw ||
+                        t.bounds.right < lb.left - t.item->cw)
+                        continue;
+                    const bool hit = std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return crosses(t, s); });
+                    if (!hit) continue;
+                    note(group.name + " の" + line_name(item) + "が " + where(t.group) + " の" + quoted(*t.item) +
+                         "に掛かっています");
+                }
+            }
+        }
+    }
+
+    // ---- figures' frames ---------------------------------------------------
+
+    void outside_frames() {
+        for (const ItemGroup& g : page_.groups)
+            for (const Item& item : g.outside) {
+                const auto* t = std::get_if<TextItem>(&item);
+                note(g.name + " の" + (t ? quoted(*t) : line_name(item)) + "が図の枠(" + round_coord(g.left) + "," +
+                     round_coord(g.top) + "-" + round_coord(g.right) + "," + round_coord(g.bottom) +
+                     ")の外にあります");
+            }
+    }
+
+    // ---- numbers and table rules -------------------------------------------
+
+    // The gap between a text's characters and a rule (negative when the
+    // rule runs through them); a rule beside the text, not level with it,
+    // leaves no gap to count.
+    static bool gap_to_rule(const Bounds& t, const LineItem& r, double* gap) {
+        if (r.x1 == r.x2) {
+            const double y1 = std::min(r.y1, r.y2), y2 = std::max(r.y1, r.y2);
+            if (y2 <= t.top || y1 >= t.bottom) return false;
+            *gap = std::max(t.left - r.x1, r.x1 - t.right);
+            return true;
+        }
+        if (r.y1 == r.y2) {
+            const double x1 = std::min(r.x1, r.x2), x2 = std::max(r.x1, r.x2);
+            if (x2 <= t.left || x1 >= t.right) return false;
+            *gap = std::max(t.top - r.y1, r.y1 - t.bottom);
+            return true;
+        }
+        return false;  // a diagonal crosses a cell on purpose
+    }
+
+    void numbers_at_rules() {
+        for (size_t g = 0; g < page_.groups.size(); ++g) {
+            const ItemGroup& group = page_.groups[g];
+            if (!group.table) continue;
+            for (const Text& t : texts_) {
+                if (t.group != static_cast<int>(g) || !has_digit(t.item->text)) continue;
+                for (size_t i = group.begin; i < group.end; ++i) {
+                    const auto* r = std::get_if<LineItem>(&page_.items[i]);
+                    double gap = 0;
+                    if (!r || !gap_to_rule(t.bounds, *r, &gap) || gap >= RULE_PAD) continue;
+                    char buf[32];
+                    std::snprintf(buf, sizeof buf, "%.0f", gap);
+                    note(group.name + " の数値「" + t.item->text + "」と" + line_name(page_.items[i]) +
+                         "の間が狭すぎます(" + buf + ")");
+                }
+            }
+        }
+    }
+
+    // ---- headings ----------------------------------------------------------
+
+    // A heading or caption with nothing drawn under it on its page while
+    // its document goes on on the next page: what it heads went there.
+    void heading_at_foot() {
+        if (!continues_) return;
+        for (const Block& b : page_.blocks) {
+            if (b.kind != BlockKind::Heading && b.kind != BlockKind::Caption) continue;
+            const double line_end = b.top + LINE;
+            const bool below = std::any_of(page_.items.begin(), page_.items.end(), [&](const Item& item) {
+                const Bounds r = item_bounds(item);
+                return r.bottom > line_end + 1 && r.top < BODY_BOTTOM;
+            });
+            if (!below) note("見出し「" + b.name + "」の後の内容が次のページにあります");
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<LayoutNote> legibility_notes(const Report& report, const std::string& asked) {
+    std::vector<LayoutNote> out;
+    for (const Page* p : document_pages(report, asked)) {
+        const size_t i = static_cast<size_t>(p - report.pages.data());
+        const bool continues = i + 1 < report.pages.size() && report.pages[i + 1].document == p->document;
+        Checker(*p, continues, &out).run();
+    }
+    return out;
+}
+
+}  // namespace tqr::viewer

@@ -1,0 +1,136 @@
+// The legibility check on laid-out pages: what it notes and what it leaves,
+// each case a small figure or template placed alone on a page.
+// Geometry: a figure's sheet units are the page's; a text's characters take
+// y - h to y, a single-byte character w / 2 wide.
+#include <gtest/gtest.h>
+
+#include "viewer_fixture.h"
+#include "vw_select.h"
+
+namespace tqr::viewer {
+namespace {
+
+using test::find_text;
+using test::put;
+using tqr::test::TempFolder;
+
+std::vector<std::string> doc(std::vector<std::string> body) {
+    body.insert(body.begin(), {"a", test::date_line()});
+    return body;
+}
+
+std::string joined(const std::vector<LayoutNote>& notes) {
+    std::string s;
+    for (const auto& n : notes) s += std::to_string(n.page) + " " + n.text + "\n";
+    return s;
+}
+
+TEST(Legibility, FigureTextsAndLines) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> commands;  // of a figure 10 lines high
+        const char* note;                   // part of the one note expected, "" for none
+    };
+    // The text "ABCD" at (500, 300), 100 high: characters x 500 to 700, y 200 to 300.
+    const std::string abcd_k = "K  500  300  100  100    0 2";
+    const Case cases[] = {
+        {"text over text", {abcd_k, "ABCD", "K  550  300  100  100    0 2", "EFGH"}, "が重なっています"},
+        {"texts side by side", {abcd_k, "ABCD", "K  700  300  100  100    0 2", "EFGH"}, ""},
+        {"the same text twice at one place", {abcd_k, "ABCD", abcd_k, "ABCD"}, ""},
+        {"a line through the characters", {abcd_k, "ABCD", "L  450  250  800  250 0 2"}, "に掛かっています"},
+        {"its underline on the base line", {abcd_k, "ABCD", "L  500  300  800  300 0 2"}, ""},
+        {"a line along its top", {abcd_k, "ABCD", "L  450  200  800  200 0 2"}, ""},
+        {"a leader up to its base line", {abcd_k, "ABCD", "L  500  300  500  700 0 2"}, ""},
+        // A leader that meets the first character in its line reads as a minus sign.
+        {"a leader into its first character", {abcd_k, "ABCD", "L  300  250  498  250 0 2"}, "に掛かっています"},
+        {"a leader that stops short", {abcd_k, "ABCD", "L  300  250  480  250 0 2"}, ""},
+        {"an arc through the text", {abcd_k, "ABCD", "P  700  250  600  250  500  250 2"}, "円弧"},
+        {"a text outside its figure's lines", {"K  500 1500  100  100    0 2", "ABCD"}, "図の枠"},
+        {"a line far outside", {"L  500  500 9000  500 0 2"}, "図の枠"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        std::vector<std::string> fig = {"F.PZK", "46 10"};
+        fig.insert(fig.end(), c.commands.begin(), c.commands.end());
+        put(f, "F.PZK", fig);
+        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
+        const Report r = layout_report(f.path());
+        ASSERT_EQ(r.pages.size(), 1u);
+        const auto notes = legibility_notes(r, "");
+        if (std::string(c.note).empty()) {
+            EXPECT_TRUE(notes.empty()) << joined(notes);
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u) << joined(notes);
+        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
+        EXPECT_NE(notes[0].text.find("F.PZK"), std::string::npos) << notes[0].text;
+        EXPECT_EQ(notes[0].document, "CW_01A.PDT");
+    }
+}
+
+TEST(Legibility, WhatLiesOutsideItsFrameIsNotDrawn) {
+    TempFolder f;
+    put(f, "F.PZK", {"F.PZK", "46 10", "K  500  300  100  100    0 2", "INSIDE", "K  500 5000  100  100    0 2", "FAR",
+                     "L -3000 -3000 9000 9000 0 2"});
+    put(f, "T.PFM", {"T.PFM", "1", "page text"});
+    put(f, "CW_01A.PDT", doc({"$0                  F.PZK", "$0  T.PFM"}));
+    const Report r = layout_report(f.path());
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_TRUE(find_text(r.pages[0], "INSIDE"));
+    EXPECT_FALSE(find_text(r.pages[0], "FAR"));
+    for (const Item& item : r.pages[0].items) {
+        if (const auto* l = std::get_if<LineItem>(&item)) EXPECT_GE(l->x1, 0) << "the far line was drawn";
+    }
+    EXPECT_EQ(legibility_notes(r, "").size(), 2u) << joined(legibility_notes(r, ""));
+}
+
+TEST(Legibility, NumbersKeepClearOfTheirTableRules) {
+    struct Case {
+        const char* what;
+        const char* align;
+        const char* value;
+        bool noted;
+    };
+    // A cell of 6 columns with its four rules.
+    const Case cases[] = {
+        {"right-aligned with room", "1", "12.5", false},
+        {"left-aligned with room", "2", "12.5", false},
+        {"centred with room", "3", "12.5", false},
+        // Six columns of six: no room for the padding, the number touches both rules.
+        {"filling the cell", "1", "12.500", true},
+        {"a text without a figure", "1", "abcdef", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        put(f, "TB.PFM", {"TB.PFM", "1,1,0", "6", c.align, "$00", "1111"});
+        put(f, "CW_01A.PDT", doc({"$0  TB.PFM", std::string("00  ") + c.value}));
+        const Report r = layout_report(f.path());
+        const auto notes = legibility_notes(r, "");
+        EXPECT_EQ(!notes.empty(), c.noted) << joined(notes);
+        if (!notes.empty()) EXPECT_NE(notes[0].text.find("TB.PFM"), std::string::npos);
+    }
+}
+
+TEST(Legibility, AHeadingGoesOnWithTheBlankLinesAndTheTextAfterIt) {
+    TempFolder f;
+    put(f, "BL.PFM", {"BL.PFM", "1", ""});
+    put(f, "T57.PFM", [] {
+        std::vector<std::string> t = {"T57.PFM", "57"};
+        for (int i = 0; i < 57; ++i) t.push_back("line");
+        return t;
+    }());
+    put(f, "T2.PFM", {"T2.PFM", "2", "first", "second"});
+    // 57 lines, a heading on line 58, a blank on line 59: what the heading
+    // heads starts on the next page, and the heading and the blank go with it.
+    put(f, "CW_01A.PDT", doc({"$0  T57.PFM", "$M1 next", "$0  BL.PFM", "$0  T2.PFM"}));
+    const Report r = layout_report(f.path());
+    ASSERT_EQ(r.pages.size(), 2u);
+    EXPECT_TRUE(test::find_block(r.pages[1], BlockKind::Heading));
+    EXPECT_FALSE(test::find_block(r.pages[0], BlockKind::Heading));
+    EXPECT_TRUE(legibility_notes(r, "").empty()) << joined(legibility_notes(r, ""));
+}
+
+}  // namespace
+}  // namespace tqr::viewer
