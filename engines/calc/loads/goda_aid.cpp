@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdio>
 
+#include "goda_a2.h"
 #include "hats_kit.h"
 
 goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
@@ -27,6 +29,9 @@ goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
     hats_need(routine, "砕波水深 hb", a.hb);
     hats_need(routine, "マウンド上の水深 d", a.d);
     hats_need(routine, "最高波高 Hmax", a.Hmax);
+    char wave[96];
+    std::snprintf(wave, sizeof wave, "潮位 %.*s の設計波", CHOI_NM_LEN, g.choi_nm[t]);
+    goda_a2_check(routine, wave, a.hb, a.d);
 
     const double k = r3(g.pai * a.h / a.L);
     const double x = 4.0 * k;

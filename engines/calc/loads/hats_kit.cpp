@@ -1,6 +1,7 @@
 #include "hats_kit.h"
 
 #include <cstdio>
+#include <utility>
 
 void kj_fill(kajyu& k, int cap, const hats_segs& segs) {
     mlkajyu(k, cap);
@@ -31,21 +32,28 @@ void kj_sum_o(kajyu& k, double offset) {
                offset, &k.mom[k.n][0], &k.frc[k.n][0]);
 }
 
-double kj_cut_below(hats_segs& segs, double lower, double keep) {
-    for (std::size_t i = 0; i < segs.size(); ++i) {
-        hats_seg& s = segs[i];
-        if (s.y1 < lower) {
-            segs.resize(i);
-            break;
-        }
-        if (s.y2 < lower) {
-            s.p2 = hats_line(s.y1, s.p1, s.y2, s.p2, lower);
-            s.y2 = lower;
-            segs.resize(i + 1);
-            break;
-        }
+double kj_clip(hats_segs& segs, double top, double bottom, double keep) {
+    hats_segs kept;
+    for (const hats_seg& s : segs) {
+        if (s.y1 < s.y2) continue;  // out of order: beyond the face
+        const double y1 = s.y1 > top ? top : s.y1;
+        const double y2 = s.y2 < bottom ? bottom : s.y2;
+        // Wholly beyond the face, or touching it at one level only.
+        if (y1 < y2 || (y1 == y2 && s.y1 != s.y2)) continue;
+        hats_seg c = s;
+        if (y1 != s.y1) c.p1 = hats_line(s.y1, s.p1, s.y2, s.p2, y1);
+        if (y2 != s.y2) c.p2 = hats_line(s.y1, s.p1, s.y2, s.p2, y2);
+        c.y1 = y1;
+        c.y2 = y2;
+        kept.push_back(c);
     }
+    segs = std::move(kept);
     return segs.empty() ? keep : segs.back().p2;
+}
+
+hats_segs kj_face(const gaibu& g, hats_segs segs) {
+    kj_clip(segs, -g.jbu_ten, 0.0, 0.0);
+    return segs;
 }
 
 double hats_line(double x1, double y1, double x2, double y2, double x) {

@@ -41,11 +41,17 @@ void kj_add_user(const gaibu& g, kajyu& k, const kajyu& user);
 // arm raised by `offset`. A list without arrays keeps its zero totals.
 void kj_sum(kajyu& k);
 void kj_sum_o(kajyu& k, double offset);
-// Cuts the list at the level `lower`: segments above it are kept, a segment
-// reaching below it ends there with the pressure of its own straight line,
-// and what starts below it is dropped. Returns the pressure at the new
-// lower end (or `keep` when no segment remains).
-double kj_cut_below(hats_segs& segs, double lower, double keep);
+// Clips the list to the face it loads, from the level `top` down to
+// `bottom`: a segment reaching past either end is cut there with the
+// pressure of its own straight line, and a segment lying wholly beyond the
+// face is dropped. So is a segment whose upper level lies below its lower
+// one: a break of the diagram beyond the face put it out of order, and its
+// neighbour already carries the diagram over that part of the face. No
+// segment of negative height remains. Returns the pressure at the lower end
+// of the list (or `keep` when no segment remains).
+double kj_clip(hats_segs& segs, double top, double bottom, double keep);
+// The superstructure face of methods 0 and 1: from its top down to its bottom.
+hats_segs kj_face(const gaibu& g, hats_segs segs);
 
 // r3 of the straight line through (x1, y1) and (x2, y2) at x.
 double hats_line(double x1, double y1, double x2, double y2, double x);

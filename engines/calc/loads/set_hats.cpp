@@ -1,6 +1,8 @@
 #include "hats_kit.h"
 
-hats_segs set_hats_face(gaibu& g, int c, const goda_c& v) {
+namespace {
+
+hats_segs rows(gaibu& g, int c, const goda_c& v) {
     const double s = v.s;
     if (s < g.jbu_ten) {  // still water above the superstructure top
         const double pb = goda_lower(g, v, 0.0);
@@ -19,6 +21,12 @@ hats_segs set_hats_face(gaibu& g, int c, const goda_c& v) {
     }
     return {};  // the crest stays below the superstructure bottom
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs set_hats_face(gaibu& g, int c, const goda_c& v) { return kj_face(g, rows(g, c, v)); }
 
 void set_hats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     aid& a = hats_new(aids[c], "波圧用エリアを確保できません");

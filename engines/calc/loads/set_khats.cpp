@@ -1,6 +1,8 @@
 #include "hats_kit.h"
 
-hats_segs set_khats_face(gaibu& g, int c, const sainflou& v) {
+namespace {
+
+hats_segs rows(gaibu& g, int c, const sainflou& v) {
     const double s = v.s, H = v.H, pu = v.pu;
     const double crest = v.d0 + H - s, band_top = H / 2.0 - s, band_bot = -H / 2.0 - s;
     const double top = -g.jbu_ten;
@@ -25,6 +27,12 @@ hats_segs set_khats_face(gaibu& g, int c, const sainflou& v) {
         return {{crest, 0.0, 0.0, v.cl_half}};
     }
     if (s - H / 2.0 > g.jbu_ten) {  // crest at or above the top, band top below it
+        if (s - H / 2.0 > 0.0) {
+            // The band lies wholly below the bottom: the crest line alone
+            // loads the face, from the top down to the bottom.
+            g.hats_max[c] = pu;
+            return {{top, 0.0, v.cl_top, v.cl_bot}};
+        }
         if (s + H / 2.0 > 0.0) {
             g.hats_max[c] = pu;
             return {{top, band_top, v.cl_top, v.cl_half}, {band_top, 0.0, pu, pu}};
@@ -44,6 +52,12 @@ hats_segs set_khats_face(gaibu& g, int c, const sainflou& v) {
     if (band_bot > top) return {{top, 0.0, khats_lower(v, g.jbu_ten - s), lw_bot}};
     return {{top, band_bot, pu, pu}, {band_bot, 0.0, lw_half, lw_bot}};
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs set_khats_face(gaibu& g, int c, const sainflou& v) { return kj_face(g, rows(g, c, v)); }
 
 void set_khats(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
     gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません");

@@ -27,7 +27,7 @@ void set_khats_f(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
         segs = {{top, band_bot, pu, pu}, {band_bot, low, lw_half, lw_low}};
     }
     // A band reaching below the lower end is cut there.
-    g.hats_max[c] = kj_cut_below(segs, low, lw_low);
+    g.hats_max[c] = kj_clip(segs, top, low, lw_low);
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum_o(k, g.dosit_ten);
 }

@@ -9,9 +9,7 @@ hats_seg upper_end(const along_c& v) {
     return {v.zc, 0.0, 0.0, 0.0};
 }
 
-}  // namespace
-
-hats_segs set_shats_face(gaibu& g, int c, const along_c& v) {
+hats_segs rows(gaibu& g, int c, const along_c& v) {
     const double t = v.t, H = v.H, p = v.p;
     const bool knee_below_bottom = t + 0.25 * H >= 0.0;
     if (t < g.jbu_ten) {  // still water above the superstructure top
@@ -37,6 +35,12 @@ hats_segs set_shats_face(gaibu& g, int c, const along_c& v) {
     }
     return {};  // the crest stays below the superstructure bottom
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs set_shats_face(gaibu& g, int c, const along_c& v) { return kj_face(g, rows(g, c, v)); }
 
 void set_shats(gaibu& g, int c, soi_p recs[], kajyu_p kaj[]) {
     soi& r = hats_new(recs[c], "波圧用エリアを確保できません");

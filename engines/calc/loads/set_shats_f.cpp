@@ -15,7 +15,7 @@ void set_shats_f(gaibu& g, int c, soi_p recs[], kajyu_p kaj[]) {
                                        : hats_seg{v.zc, 0.0, 0.0, 0.0};
         segs = {{u.y1, v.zk, u.p1, p}, {v.zk, low, p, p}};
     }
-    g.hats_max[c] = kj_cut_below(segs, low, p);
+    g.hats_max[c] = kj_clip(segs, v.zt, low, p);
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum_o(k, g.dosit_ten);
 }

@@ -11,7 +11,7 @@ void set_sihats_f(gaibu& g, int c, sih_p recs[], kajyu_p kaj[]) {
     } else {
         segs = {{-g.jbu_ten, low, v.p, v.p}};
     }
-    kj_cut_below(segs, low, v.p);  // a top below the lower end loads nothing
+    kj_clip(segs, -g.jbu_ten, low, v.p);  // a top below the lower end loads nothing
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum_o(k, g.dosit_ten);
 }

@@ -2,7 +2,9 @@
 
 #include "hats_kit.h"
 
-hats_segs set_thats_face(const gaibu& g, const goda_t& v) {
+namespace {
+
+hats_segs rows(const gaibu& g, const goda_t& v) {
     const double s = v.s, eta = v.eta, pn = v.pn;
     const double top = g.jbu_ten;
     // Half a millimetre counts as the trough lying at the superstructure bottom.
@@ -29,6 +31,12 @@ hats_segs set_thats_face(const gaibu& g, const goda_t& v) {
     }
     return {};  // still water at or below the superstructure bottom
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs set_thats_face(const gaibu& g, const goda_t& v) { return kj_face(g, rows(g, v)); }
 
 void set_thats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     aid& a = hats_new(aids[c], "波圧用のエリアを確保できません(set_thats)");

@@ -27,6 +27,8 @@ void set_thats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
         const double tl = r3(-eta - s);
         segs = {{-s, tl, 0.0, -pn}, {tl, low, -pn, -pn}};
     }
+    // A trough level below the lower end: the wall ends within the rise.
+    kj_clip(segs, -top, low, -pn);
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum_o(k, g.dosit_ten);
 }

@@ -1,6 +1,8 @@
 #include "hats_kit.h"
 
-hats_segs sg_thats_face(gaibu& g, int c, const trough_sg& v) {
+namespace {
+
+hats_segs rows(gaibu& g, int c, const trough_sg& v) {
     const double s = v.s, gap = v.gap, p1 = v.p1;
     const double top = g.jbu_ten, tl = r3(-s - gap);
     if (s >= 0.0) return {};  // still water at or below the superstructure bottom
@@ -21,6 +23,12 @@ hats_segs sg_thats_face(gaibu& g, int c, const trough_sg& v) {
     g.hats_max[c] = sg_lower(v, -s);
     return {{-s, tl, 0.0, -p1}, {tl, 0.0, -p1, sg_lower(v, -s)}};
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs sg_thats_face(gaibu& g, int c, const trough_sg& v) { return kj_face(g, rows(g, c, v)); }
 
 void sg_thats(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
     gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません(s_g_thats)");

@@ -20,7 +20,7 @@ void sg_thats_f(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
         segs = {{-s, tl, 0.0, -p1}, {tl, low, -p1, lw_low}};
     }
     // A trough level below the lower end: the wall ends within the first part.
-    g.hats_max[c] = kj_cut_below(segs, low, lw_low);
+    g.hats_max[c] = kj_clip(segs, -top, low, lw_low);
     kj_fill(k, static_cast<int>(segs.size()) + 1, segs);
     kj_sum_o(k, g.dosit_ten);
 }

@@ -19,8 +19,16 @@ breaking_c sihats_rec(gaibu& g, int c, sih& r) {
     return {s, r.eta_c, r.p};
 }
 
-hats_segs set_sihats_face(const gaibu& g, const breaking_c& v) {
+namespace {
+
+hats_segs rows(const gaibu& g, const breaking_c& v) {
     if (v.s - v.eta_c > 0.0) return {};  // the pressure's top stays below the bottom
     if (v.s - v.eta_c > g.jbu_ten) return {{v.eta_c - v.s, 0.0, v.p, v.p}};
     return {{-g.jbu_ten, 0.0, v.p, v.p}};
 }
+
+}  // namespace
+
+// The rows of the table, clipped to the face: a row whose breaks lie
+// beyond the face keeps only what acts on it.
+hats_segs set_sihats_face(const gaibu& g, const breaking_c& v) { return kj_face(g, rows(g, v)); }

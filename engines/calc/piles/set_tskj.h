@@ -18,9 +18,13 @@ struct tskj_ctx {
     tskj& plate;   // plate segments in depth
 };
 
-// Adds a plate segment (counted) and hands it to the pile: transverse, and
-// axial when the pile is inclined. cnt counts the pile loads.
+// Adds a plate segment of a formula's profile (counted) and hands it to the
+// pile: transverse, and axial when the pile is inclined. cnt counts the pile
+// loads. A segment that the pile takes is first cut to the plate (depth 0 to
+// cw_kabu); what lies off the plate, or has its ends out of order, is left out.
 void tskj_seg(tskj_ctx& x, double z1, double z2, double p1, double p2, int& cnt, bool to_pile = true);
+// The same for a segment taken as it is given (the user's own loads).
+void tskj_given(tskj_ctx& x, double z1, double z2, double p1, double p2, int& cnt, bool to_pile = true);
 // The plate list's uncounted entry after the curtain-plate bottom.
 void tskj_after(tskj_ctx& x, double z1, double z2, double p1, double p2);
 // Allocates both lists for segs plate segments and clears the plate count.

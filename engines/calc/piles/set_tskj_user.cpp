@@ -11,7 +11,7 @@ void set_tskj_user(tskj_ctx& x, const kajyu& u, int /*c*/, int& cnt) {
         const double z1 = cnv_depth(u.lev[i][0], g.ref_el), z2 = cnv_depth(u.lev[i][1], g.ref_el);
         last = -u.prs[i][1];
         end = z2;
-        tskj_seg(x, z1, z2, -u.prs[i][0], last, cnt);
+        tskj_given(x, z1, z2, -u.prs[i][0], last, cnt);
     }
     tskj_after(x, end, g.hats_kabu, last, last);
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "cwdk.h"
 #include "set_tskj.h"
 
 void tskj_put(tskj& t, int i, int sw, double x1, double x2, double q1, double q2) {
@@ -21,7 +22,37 @@ void tskj_put(tskj& t, int i, int sw, double x1, double x2, double q1, double q2
     t.q[i] = {q1, q2};
 }
 
+namespace {
+
+// Cuts a profile segment to the plate, depth 0 down to the plate bottom D,
+// with the value of its own straight line at a cut. A segment wholly off the
+// plate loads nothing, and so does one whose ends are out of order: a break
+// of the profile below D put it so, and the segment before it already
+// reaches D. False when nothing of the segment is left.
+bool on_plate(double D, double& z1, double& z2, double& p1, double& p2) {
+    if (z1 > z2) return false;
+    const double c1 = z1 < 0.0 ? 0.0 : z1, c2 = z2 > D ? D : z2;
+    if (c1 > c2 || (c1 == c2 && z1 != z2)) return false;
+    auto at = [&](double z) { return rnd_keta(p1 + (z - z1) * (p2 - p1) / (z2 - z1), 3); };
+    const double q1 = c1 != z1 ? at(c1) : p1, q2 = c2 != z2 ? at(c2) : p2;
+    z1 = c1;
+    z2 = c2;
+    p1 = q1;
+    p2 = q2;
+    return true;
+}
+
+}  // namespace
+
 void tskj_seg(tskj_ctx& x, double z1, double z2, double p1, double p2, int& cnt, bool to_pile) {
+    // What the pile takes of a formula's profile lies on the plate; the one
+    // entry that continues a rise below the plate is listed as the builder
+    // gives it.
+    if (to_pile && !on_plate(x.g.cw_kabu, z1, z2, p1, p2)) return;
+    tskj_given(x, z1, z2, p1, p2, cnt, to_pile);
+}
+
+void tskj_given(tskj_ctx& x, double z1, double z2, double p1, double p2, int& cnt, bool to_pile) {
     tskj_put(x.plate, x.plate.n, 2, z1, z2, p1, p2);
     ++x.plate.n;
     if (!to_pile) return;

@@ -51,6 +51,18 @@ inline void shift_levels(Project_input& d, double dz) {
     }
 }
 
+// Limit-state design on a document made for allowable stress. Its unused
+// limit-state waves keep the template's ground at hb (-10.5 m), above the
+// sea bed or mound crest of the samples, where no wave can be taken (the
+// depth at hb would be less than over the mound and Goda's alpha2
+// negative): they are taken at the mound crest (the sea bed without one).
+inline void limit_state(Project_input& d) {
+    d.Design_method = 1;
+    const double mound = d.Level[3] != 0.0 ? d.Level[3] : d.Level[4];
+    for (double& el : d.CWsg_data.Sg_hb_ground) el = el > mound ? mound : el;
+    for (double& el : d.CWhg_data.Hg_hb_ground) el = el > mound ? mound : el;
+}
+
 // The lines of a file without their CR LF, and back.
 inline std::vector<std::string> split_lines(const std::string& bytes) {
     std::vector<std::string> out;

@@ -221,7 +221,7 @@ TEST(Tqrcal, SampleRunsThroughTheLoadsAndWritesItsTraces) {
 
 TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
     Project_input d = loads_test::sample("OVERLOADED.pxn");
-    d.Design_method = 1;
+    calc_test::limit_state(d);
     CalcRun run(d);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
     const auto lines = split_lines(run.bytes("KJ_CHECK.CSV"));

@@ -1,7 +1,11 @@
 // Curtain-plate wave forces of the limit-state checks.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "cw_genkai.h"
+#include "test_support.h"
 
 namespace {
 
@@ -127,6 +131,46 @@ TEST(CwNamiSiyou, UncheckedTideIsLeftAlone) {
     EXPECT_DOUBLE_EQ(v.h[1], 10.0);
     EXPECT_DOUBLE_EQ(v.p_cw[0][0], 99.0);
     EXPECT_DOUBLE_EQ(v.h[0], 0.0);
+}
+
+// The limit-state waves of Goda's formula: a ground at hb above the mound
+// crest (-8.0) makes hb less than d and alpha2 negative: the run stops,
+// naming the wave, its tide and both depths (hb 0.0 - (-7.5), d 8.0).
+TEST(CwNamiGoda, GroundAtHbAboveTheMoundStops) {
+    EXPECT_EXIT(
+        {
+            Site s;
+            s.g.hats_sw = 1;
+            s.f.n = 2;
+            s.f.h_in[1] = 2.0;
+            s.f.h_sw[1] = 2;
+            s.f.l_sw[1] = 2;
+            s.f.l[1] = 60.0;
+            s.f.el_hb[1] = -7.5;
+            cw_nami_hirou(s.g, s.f);
+        },
+        testing::ExitedWithCode(1),
+        testing::HasSubstr(tqr::test::u8s(u8"(cw_hats_goda) 疲労限界状態の波 2 (潮位 0.000): hbでの水深 "
+                                          u8"hb=7.500 m がマウンド上の水深 d=8.000 m より小さいため合田式の "
+                                          u8"α2 が負になります")));
+    EXPECT_EXIT(
+        {
+            Site s;
+            s.g.hats_sw = 1;
+            cw_siyou_rec v{};
+            v.chk[2] = 1;
+            std::snprintf(v.tide_nm[2], SIYOU_NM_LEN, "L.W.L.");
+            v.tide[2] = 0.0;
+            v.h_in[2] = 2.0;
+            v.h_sw[2] = 2;
+            v.l_sw[2] = 2;
+            v.l[2] = 60.0;
+            v.el_hb[2] = -7.5;
+            cw_nami_siyou(s.g, v);
+        },
+        testing::ExitedWithCode(1),
+        testing::HasSubstr(tqr::test::u8s(u8"(cw_hats_goda_s) 潮位 L.W.L. の使用限界状態の波: hbでの水深 "
+                                          u8"hb=7.500 m がマウンド上の水深 d=8.000 m")));
 }
 
 TEST(CwHatsBun, SplitsInsideOnlyAndPlateMaximum) {

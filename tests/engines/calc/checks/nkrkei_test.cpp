@@ -425,7 +425,7 @@ TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
 
 TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
     Project_input d = loads_test::sample("OVERLOADED.pxn");
-    d.Design_method = 1;
+    calc_test::limit_state(d);
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
     pf.add_all_data();

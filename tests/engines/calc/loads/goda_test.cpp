@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "gaibu.h"
 #include "kajyu.h"
@@ -280,6 +281,40 @@ TEST(GodaCrest, ZeroHeightOrDepthStops) {
             set_hats(g, 0, o.aids, o.kaj);
         },
         ExitedWithCode(1), HasSubstr(u8s(u8"マウンド上の水深 d が０以下")));
+}
+
+// Goda's alpha2 = min((hb - d) / (3 hb) (Hmax / d)^2, 2 d / Hmax) is never
+// negative (Goda 1974): a depth at hb below the depth over the mound (a
+// ground at hb above the mound crest) stops the run, naming the wave and
+// both depths. Worked example: d = 9.0 - 1.0 = 8.0; hb = hb_jiban - 1.0.
+TEST(GodaCrest, DepthAtHbLessThanOverTheMoundStops) {
+    // hb = d: the first candidate is 0 (the level ground of the mound
+    // reaching out to hb) and alpha2 with it.
+    gaibu g = example(1.0);
+    g.hb_jiban[0] = 9.0;
+    Out o;
+    set_hats(g, 0, o.aids, o.kaj);
+    EXPECT_DOUBLE_EQ(o.a().a2a, 0.0);
+    EXPECT_DOUBLE_EQ(o.a().a2, 0.0);
+
+    struct Case {
+        void (*routine)(gaibu&, int, aid_p[], kajyu_p[]);
+        const char8_t* name;
+    };
+    for (const Case c : {Case{set_hats, u8"(set_hats)"}, Case{set_hats_f, u8"(set_hats_f)"}}) {
+        EXPECT_EXIT(
+            {
+                gaibu b = example(1.0);
+                std::snprintf(b.choi_nm[0], CHOI_NM_LEN, "H.W.L.");
+                b.hb_jiban[0] = 8.5;  // hb 7.5 < d 8.0: alpha2 would be -0.004
+                Out e;
+                c.routine(b, 0, e.aids, e.kaj);
+            },
+            ExitedWithCode(1),
+            HasSubstr(u8s(c.name) +
+                      u8s(u8" 潮位 H.W.L. の設計波: hbでの水深 hb=7.500 m がマウンド上の水深 d=8.000 m "
+                          u8"より小さいため合田式の α2 が負になります")));
+    }
 }
 
 // --- trough ---------------------------------------------------------------

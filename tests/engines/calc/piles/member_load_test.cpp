@@ -174,6 +174,38 @@ TEST_F(MemberLoads, ProfilesOfTheOtherFormulas) {
     expect_list(plate, {{2, 0, 3, -10, -40}, {2, 3, 8, -40, -40}}, "along-wave plate");
 }
 
+// A plate shorter than the profile's breaks: what the pile takes stops at the
+// plate bottom D, cut on its own line, and nothing below D or upward is
+// listed. Standing-wave crest of the case above (tide 5, H 4, delta 0.5,
+// band -35 from 3 to 7) on a plate ending at 6.0 within the band; then a
+// trough (tide 2, H 3, delta 1: 0 at 2 to +30 at 4) on a plate ending at 3.0,
+// cut at 30 x (3 - 2) / 2 = 15.
+TEST_F(MemberLoads, ProfileBreaksBelowThePlateBottomStayOffThePile) {
+    g.hats_sw = 2;
+    g.cw_kabu = 6.0;
+    g.choi[0] = 5.0;
+    gyo[0]->H = 4.0;
+    gyo[0]->d0 = 0.5;
+    gyo[0]->p1 = 40.0;
+    gyo[0]->p2 = 20.0;
+    gyo[0]->pu = 35.0;
+    g.hats_max[0] = 1.0;
+    run(0);
+    expect_list(plate, {{2, 0.5, 3, 0, -22.222}, {2, 3, 6, -35, -35}}, "kuroda plate");
+    expect_list(pile, {{2, 0.5, 3, 0, -44.444}, {2, 3, 6, -70, -70}, {1, 0, 5, 5, 5}, {1, 5, 6, 3, 3}},
+                "kuroda pile");
+
+    g.case_kind[0] = 2;
+    g.cw_kabu = 3.0;
+    g.choi[0] = 2.0;
+    gyo[0]->H = 3.0;
+    gyo[0]->d0 = 1.0;
+    gyo[0]->p1 = 30.0;
+    gyo[0]->p2 = 10.0;
+    run(0);
+    expect_list(plate, {{2, 2, 3, 0, 15}}, "trough plate");
+}
+
 TEST_F(MemberLoads, EarthquakeCases) {
     // Seaward: both faces -2C by the root from the tide, the inertia -1.5.
     run(1);

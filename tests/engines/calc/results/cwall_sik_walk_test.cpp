@@ -4,9 +4,11 @@
 // the force summary covers every superstructure case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -142,7 +144,20 @@ struct Found {
     std::vector<std::pair<std::string, std::string>> summary_tides;  // name, level per summary case
     double kh = 0.0;
     bool quake_tide = false;  // a tide is checked for waves and earthquake
+    int segments = 0;                  // pressure segments of the wave cases seen
+    std::vector<std::string> upward;   // those whose upper end lies below the lower one
 };
+
+// A pressure segment of a case's list, upper level first: it must not run
+// upward (a segment of negative height).
+void segment(Found& f, const std::vector<std::string>& t, std::size_t upper, std::size_t lower,
+             const std::string& where) {
+    if (t.size() <= upper || t.size() <= lower) return;
+    ++f.segments;
+    if (std::atof(t[upper].c_str()) < std::atof(t[lower].c_str()) - 1e-9) {
+        f.upward.push_back(where + ": " + t[upper] + " -> " + t[lower]);
+    }
+}
 
 // One self-weight record.
 void jijyu(Walk& w, const std::string& title) {
@@ -243,8 +258,14 @@ Found walk_cwall_sik(Walk& w) {
         w.heading("ケース番号  " + std::to_string(i));
         auto head = w.data(6);
         if (head.empty()) break;
+        // The superstructure list, then the curtain-plate list in depth
+        // below the superstructure bottom printed as elevations, and its
+        // entry after the plate bottom.
         int segs = std::atoi(head[0].c_str());
-        for (int k = 0; k < segs && w.ok; ++k) w.data(4);
+        for (int k = 0; k < segs && w.ok; ++k) {
+            auto t = w.data(4);
+            segment(f, t, 0, 2, "case " + std::to_string(i) + " segment " + std::to_string(k));
+        }
         w.data(1);
         if (!w.ok) break;
         if (std::atoi(head[1].c_str()) != 0) {
@@ -280,7 +301,13 @@ Found walk_cwall_sik(Walk& w) {
         if (n == 0) {
             w.data(2);
         } else {
-            for (int k = 0; k < n && w.ok; ++k) w.data(6);
+            for (int k = 0; k < n && w.ok; ++k) {
+                auto t = w.data(6);
+                // The second field is the segment's height.
+                if (t.size() == 6 && std::atof(t[1].c_str()) < -1e-9) {
+                    f.upward.push_back("load list of case " + std::to_string(i) + ": height " + t[1]);
+                }
+            }
             w.data(2);
         }
         w.section_ends();
@@ -309,7 +336,10 @@ Found walk_cwall_sik(Walk& w) {
         }
         for (int list = 0; list < 4 && w.ok; ++list) {
             int n = w.count();
-            for (int k = 0; k < n && w.ok; ++k) w.data(4);
+            for (int k = 0; k < n && w.ok; ++k) {
+                auto t = w.data(4);
+                segment(f, t, 0, 2, "earthquake list " + std::to_string(list) + " segment " + std::to_string(k));
+            }
         }
         w.section_ends();
     }
@@ -469,6 +499,41 @@ TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
         EXPECT_EQ(level, it->second) << tqr::text::cp932_to_utf8_lossy(name);
     }
 }
+
+// Every pressure list of every bundled sample loads its face from the top
+// down: no segment runs upward. Such a segment (for a standing-wave crest
+// above the superstructure top whose band lies below its bottom, once
+// printed as 4.5 -> 1.75, then 1.75 -> 2.0) subtracts a force that acts
+// nowhere, so the face got a quarter less than its load.
+std::vector<std::string> sample_files() {
+    std::vector<std::string> samples;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/samples")) {
+        if (e.path().extension() == ".pxn") samples.push_back(e.path().filename().string());
+    }
+    std::sort(samples.begin(), samples.end());
+    return samples;
+}
+
+class CwallSikSegments : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CwallSikSegments, NoSegmentOfNegativeHeight) {
+    const std::string file = GetParam();
+    Project prj;
+    Silent_hooks ui;
+    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + file, ui));
+    Walked r;
+    run_and_walk(Sample{file.c_str(), prj.inp.Pile_rows}, &r);
+    if (HasFatalFailure()) return;
+    EXPECT_GT(r.found.segments, 0);
+    for (const std::string& u : r.found.upward) ADD_FAILURE() << u;
+}
+
+TEST(CwallSikSegments, EverySampleIsWalked) { EXPECT_GE(sample_files().size(), 9u); }
+
+INSTANTIATE_TEST_SUITE_P(AllSamples, CwallSikSegments, ::testing::ValuesIn(sample_files()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
+                             return p.param.substr(0, p.param.find('.'));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, CwallSikWalk,

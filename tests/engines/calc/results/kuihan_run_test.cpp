@@ -237,7 +237,7 @@ TEST_P(KuihanRun, EveryResultFileIsThereAndAgreesWithItsCounts) {
 // (twelve lines per situation and pile row) and the limit-state curtain-wall
 // block (nineteen lines a face, one more with the chloride check).
 TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
-    SampleRun run("OVERLOADED.pxn", [](Project_input& d) { d.Design_method = 1; });
+    SampleRun run("OVERLOADED.pxn", [](Project_input& d) { calc_test::limit_state(d); });
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const int rows = 2;
     // The pile files keep their layout; the pile cases of limit-state design

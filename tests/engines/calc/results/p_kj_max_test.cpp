@@ -217,6 +217,7 @@ struct SampleRun {
     explicit SampleRun(int design_method, const char* doc = "OVERLOADED.pxn") {
         Project_input d = loads_test::sample(doc);
         d.Design_method = design_method;
+        if (design_method == 1) calc_test::limit_state(d);
         pf.add_program("tqrcal");
         pf.add_all_data();
         tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));

@@ -118,6 +118,7 @@ TEST(FrameFilesRoundTrip, ReportGeneratorRunsOnTheWholeRun) {
         Project_input d = loads_test::sample("OVERLOADED.pxn");
         d.Calc_method = 1;
         d.Design_method = design;
+        if (design == 1) calc_test::limit_state(d);
         tqr::test::ProgramFolder pf;
         pf.add_program("tqrcal");
         pf.add_program("tqrprn");

@@ -747,6 +747,7 @@ TEST(FrameTqrcal, SamplesRunEndToEndInBothDesignMethods) {
         Project_input d = loads_test::sample(name);
         d.Calc_method = 1;
         d.Design_method = design;
+        if (design == 1) calc_test::limit_state(d);
         FrameCalc run(d);
         ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
         EXPECT_EQ(run.out.err, "");
