@@ -8,9 +8,15 @@ set -uo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 source scripts/setup.sh
+t0=$SECONDS
 tqr_setup || exit 1
+t1=$SECONDS
+# Only the programs of the run and the viewer that exports its report; the
+# window is built on its own (see the README).
+MAIN_JOB_TARGETS=(tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt DXF_PLT VIEWOLM2)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
-cmake --build build -j "$(nproc)" || exit 1
+cmake --build build -j "$(nproc)" --target "${MAIN_JOB_TARGETS[@]}" || exit 1
+t2=$SECONDS
 BIN="$ROOT/build/bin"
 DOC=$(realpath "${1:-$ROOT/samples/SAMPLE.pxn}")
 
@@ -29,5 +35,6 @@ if [ $status -ne 0 ]; then
   echo "the calculation run stopped before its end (see the message above)"
 fi
 echo "results are in $BIN"
-echo "window: build/bin/TQR_Win"
+echo "window: cmake --build build --target TQR_Win pxn_win_help, then build/bin/TQR_Win"
+echo "time: set-up $((t1 - t0)) s, build $((t2 - t1)) s, run $((SECONDS - t2)) s"
 exit $status

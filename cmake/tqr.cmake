@@ -20,6 +20,22 @@ function(tqr_glob_sources dirs_var srcs_var)
   set(${srcs_var} ${srcs} PARENT_SCOPE)
 endfunction()
 
+# Precompiled headers: most of a small source's compile time goes into
+# parsing the same standard headers (and, in the front end, Qt's), so each
+# target parses them once. TQR_PCH=OFF builds without them.
+set(TQR_PCH_STD <algorithm> <array> <cmath> <cstdio> <cstdlib> <cstring> <functional> <map>
+    <memory> <stdexcept> <string> <vector>)
+set(TQR_PCH_TEST <gtest/gtest.h> <filesystem> <sstream>)
+set(TQR_PCH_QT <QtWidgets>)
+function(tqr_pch target)
+  if(TQR_PCH)
+    target_precompile_headers(${target} PRIVATE ${TQR_PCH_STD} ${ARGN})
+  endif()
+endfunction()
+function(tqr_qt_pch target)
+  tqr_pch(${target} ${TQR_PCH_QT})
+endfunction()
+
 # A library of every .cpp in the current folder and its SUBDIRS (minus
 # EXCLUDE), CP932 strings; the folder and each subfolder on the include path,
 # so a file includes another by its bare name wherever the two lie.
@@ -33,6 +49,7 @@ function(tqr_library name)
   target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   tqr_cp932(${name})
+  tqr_pch(${name})
 endfunction()
 
 # A batch engine: the shared engine shell's main calling the engine's run step.
@@ -58,6 +75,7 @@ function(tqr_test name)
     TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   tqr_cp932(${name})
+  tqr_pch(${name} ${TQR_PCH_TEST})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
@@ -76,6 +94,7 @@ function(tqr_qt_test name)
     TQR_PROGRAM_FOLDER="${TQR_PROGRAM_FOLDER}"
     TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
+  tqr_qt_pch(${name} ${TQR_PCH_TEST})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
