@@ -83,7 +83,7 @@ double interp(const std::vector<double>& pit, const std::vector<double>& val, in
 }
 
 // One curve: kind 0 the displacement (dashed), 1 a moment (solid, pen given).
-MtLines curve_lines(const MtFig& f, const Kms& k, int r, const std::vector<double>& val, int kind, int pen) {
+MtLines curve_lines(FILE* fp, const MtFig& f, const Kms& k, int r, const std::vector<double>& val, int kind, int pen) {
     MtLines out;
     const int n = kms_points(k, r);
     const std::vector<double>& pit = k.pit[r];
@@ -130,9 +130,9 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
     mt_value_labels(fz, f, 0, 1250);
     // The curves are worked out first, so that the labels keep clear of them.
     const double ground = r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0;
-    const MtLines disp = curve_lines(f, k, r, k.dlt[r], 0, 2);
-    const MtLines fixed_head = curve_lines(f, k, r, k.mom[r], 1, 6);
-    const MtLines pinned_head = pinned ? curve_lines(f, k, r, k.momp[r], 1, 2) : MtLines{};
+    const MtLines disp = curve_lines(fz, f, k, r, k.dlt[r], 0, 2);
+    const MtLines fixed_head = curve_lines(fz, f, k, r, k.mom[r], 1, 6);
+    const MtLines pinned_head = pinned ? curve_lines(fz, f, k, r, k.momp[r], 1, 2) : MtLines{};
     MtLines all = mt_fixed_lines(f, ground);
     for (const MtLines* c : {&disp, &fixed_head, &pinned_head}) all.insert(all.end(), c->begin(), c->end());
     mt_depth_labels(fz, f, all);

@@ -65,7 +65,7 @@ void seg_points(int iv, int q, int n, int& b, int& w) {
     b = std::clamp(b, 0, n - w);
 }
 
-MtLines ws_curve_lines(const MtFig& f, const Kms& k, int r) {
+MtLines ws_curve_lines(FILE* fp, const MtFig& f, const Kms& k, int r) {
     MtLines out;
     const int n = row_points(k, r);
     const std::vector<double>& pit = k.pit[r];
@@ -134,7 +134,7 @@ void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int r) {
     const double lt = r < static_cast<int>(rp.kua.size()) ? rp.kua[r].tosyutu : 0.0;
     const double ground = rp.gaibu.jbu_ten + lt - rp.gaibu.jbu_kmen;
     // The curve is worked out first, so that the labels keep clear of it.
-    const MtLines curve = ws_curve_lines(f, k, r);
+    const MtLines curve = ws_curve_lines(fz, f, k, r);
     MtLines all = mt_fixed_lines(f, ground);
     all.insert(all.end(), curve.begin(), curve.end());
     mt_depth_labels(fz, f, all);
