@@ -33,14 +33,7 @@ void make_report(Report& rp) {
 void read_hko_name(Report& rp) {
     // An installed file: without it the grade names of H-section piles are
     // unknown, so its absence stops the run like any missing input.
-    FILE* fp = eng_fopen("Hko_name.dat", "rt");
-    if (fp == nullptr) err_stop("報告書作成用ファイル(Hko_name.dat)が見つかりません。");
-    char line[LINE_LEN] = {};
-    if (std::fgets(line, 64, fp) == nullptr) line[0] = '\0';
-    std::fclose(fp);
-    char tok[LINE_LEN];
-    get_token(line, tok);
-    rp.hko_sw = to_int(tok);
+    rp.hko_sw = read_hko_sw(63);
 }
 
 void set_kou_nm(Report& rp) {

@@ -1,5 +1,6 @@
 // The result-case file, case by case, and the table of cases by tide group
 // and situation.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -29,6 +30,10 @@ void stop_bad_count(const char* what, int value) {
 // report generator never writes one.
 struct KekReader {
     FILE* fp;
+    // The file is closed however the reading ends.
+    ~KekReader() {
+        if (fp != nullptr) std::fclose(fp);
+    }
     char line[LINE_LEN];
     char tok[LINE_LEN];
     int line_no = 0;   // of the current line, counting every line of the file
@@ -39,6 +44,10 @@ struct KekReader {
         const LineFetch got = fetch_line(fp, line, LINE_LEN, line_no);
         field_no = 0;
         at_end = got == LineFetch::end;
+        if (got == LineFetch::cut) {
+            const std::string msg = std::string("結果ファイル(") + KEKKA + ")" + cut_text(line_no);
+            err_stop(msg.c_str());
+        }
         if (got == LineFetch::damaged) {
             const std::string msg =
                 std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(line_no) + " 行目が壊れています。";
@@ -67,6 +76,10 @@ struct KekReader {
         ++field_no;
         double v = 0.0;
         if (!tok_real(tok, v)) bad_value();
+        if (std::fabs(v) > RES_REAL_MAX) {
+            const std::string msg = "結果ファイル" + out_of_bound_text(KEKKA, line_no, field_no, tok, RES_REAL_MAX);
+            err_stop(msg.c_str());
+        }
         return v;
     }
 };
@@ -167,7 +180,16 @@ void read_kekka(Rlt& rt) {
     } catch (const std::bad_alloc&) {
         err_stop("メモリー(kek)を確保できません。");
     }
-    std::fclose(fp);
+    // The report generator writes the cases of its count and nothing after
+    // them: a line beyond the last case (a line written twice, appended
+    // text) means the cases were not read from their own lines.
+    if (!in.at_end && in.next()) {
+        const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
+                                " 行目がケース数 " + std::to_string(rt.n_case) + " の最後のケースより後にあります。";
+        err_stop(msg.c_str());
+    }
+    std::fclose(in.fp);
+    in.fp = nullptr;
 
     for (auto& group : rt.kek_idx) {
         for (int& cell : group) cell = -1;

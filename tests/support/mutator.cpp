@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -249,6 +250,51 @@ std::vector<Mutant> mutate(const std::string& good, std::size_t count, std::uint
     std::vector<Mutant> out;
     out.reserve(count);
     for (std::size_t k = 0; k < count; ++k) out.push_back(k == 0 ? Mutant{"empty file", ""} : one_mutant(good, rng, k));
+    return out;
+}
+
+std::vector<Mutant> huge_value_mutants(const std::string& good) {
+    static const char* const kHuge[] = {"1e308", "-1e308", "1e20", "-1e20", "1e9"};
+    std::vector<Mutant> out;
+    std::set<std::string> kinds;
+    std::string label;
+    for (const Line& l : split_lines(good)) {
+        const std::string line = good.substr(l.begin, l.end - l.begin);
+        if (!line.empty() && line[0] == '$') {
+            label = line;
+            continue;
+        }
+        const auto toks = number_tokens(line);
+        for (std::size_t k = 0; k < toks.size(); ++k) {
+            // The field's kind: the records of a file repeat per case, row
+            // or point under the same label with the same number of values.
+            if (!kinds.insert(label + "#" + std::to_string(toks.size()) + "#" + std::to_string(k)).second) continue;
+            const std::size_t b = l.begin + toks[k].begin, e = l.begin + toks[k].end;
+            const std::string was = good.substr(b, e - b);
+            for (const char* v : kHuge) {
+                out.push_back({line_no(good, b) + ": number \"" + was + "\" -> \"" + v + "\"",
+                               good.substr(0, b) + v + good.substr(e)});
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Mutant> cut_last_number_mutants(const std::string& good) {
+    const auto toks = number_tokens(good);
+    std::vector<Mutant> out;
+    if (toks.empty()) return out;
+    // The last number of the last line that has one; the lines after it
+    // (comment lines) go with the cut.
+    const Token t = toks.back();
+    for (std::size_t at = t.begin + 1; at < t.end; ++at) {
+        out.push_back({line_no(good, t.begin) + ": cut inside its last number \"" +
+                           good.substr(t.begin, t.end - t.begin) + "\" after \"" + good.substr(t.begin, at - t.begin) +
+                           "\"",
+                       good.substr(0, at)});
+    }
+    // Cut just after it: the number whole, the line end missing.
+    out.push_back({line_no(good, t.begin) + ": line end after the last number cut", good.substr(0, t.end)});
     return out;
 }
 

@@ -24,6 +24,19 @@ struct Mutant {
 // 1e400 / text / hex, a 5000-byte line, invalid CP932 bytes, an empty file.
 std::vector<Mutant> mutate(const std::string& good, std::size_t count, std::uint32_t seed = 1);
 
+// Huge values no calculation writes, each put in place of every number
+// field in turn: "1e308", "-1e308", "1e20", "-1e20" and "1e9" (5 mutants a
+// field). A field is taken once per kind: where records repeat (per case,
+// pile row or point) under the same "$" label with the same number of
+// values, the first record's fields stand for the others. Extra kinds
+// beside `mutate`, whose lists stay as they are.
+std::vector<Mutant> huge_value_mutants(const std::string& good);
+
+// The file cut inside the number that ends it, at every byte of that
+// number: the last line is left without its line end, as a file cut by a
+// full disk or a stopped copy is.
+std::vector<Mutant> cut_last_number_mutants(const std::string& good);
+
 // True when a text holds a non-finite number as printf writes one ("nan",
 // "inf", "-nan", "NaN", "INF", ... as a whole token).
 bool has_non_finite(const std::string& text);

@@ -37,11 +37,39 @@ size_t cp932_cut(const char* text, size_t max_bytes);
 bool tok_int(const char* tok, int& v);
 bool tok_real(const char* tok, double& v);
 
+// Bounds of the reals of the result files the engines hand to each other,
+// by kind of field. A value beyond its bound is no result of a calculation
+// but damage, and would overflow the figures' coordinates or run their
+// loops over lengths without end.
+// Any real: the largest quantities the calculation writes are moduli and
+// second moments, some 2e8 kN/m2 (steel) and up to a few 1e9 cm4 (a
+// superstructure member of the frame; 4.6e8 in the frame sample), and pile
+// group stiffnesses of some 1e7 kN/m; 1e12 leaves two orders above them.
+constexpr double RES_REAL_MAX = 1.0e12;
+// Levels, depths, lengths and coordinates in m: a pile-type breakwater
+// stands in water of some tens of metres on piles of at most a hundred or
+// so; no level or length of the calculation comes near 10 km.
+constexpr double RES_LEVEL_MAX = 1.0e4;
+
+// "(file)の N 行目の K 番目の値 "tok" が範囲外です（絶対値 B 以下）。": the tail of
+// a reader's message for a value beyond its bound.
+std::string out_of_bound_text(const char* file, int line_no, int field_no, const char* tok, double bound);
+
 // Next line that does not begin with "$" into buf (line end dropped),
 // counting every line read in line_no. A line longer than the buffer or
-// holding a NUL byte is damaged: no writer makes one.
-enum class LineFetch { data, end, damaged };
+// holding a NUL byte is damaged: no writer makes one. A last line without
+// its line end (a "$" line too) is a cut file: every writer ends its lines.
+enum class LineFetch { data, end, damaged, cut };
 LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no);
+
+// The first token of "Hko_name.dat" (its first line read up to max_chars
+// characters) as an integer; a missing file or a token that is not a plain
+// integer stops the engine naming the file, the line and the value.
+int read_hko_sw(int max_chars);
+
+// "が途中で終わっています。N 行目に行の終わりがありません。": the tail of a
+// reader's message for a cut file.
+std::string cut_text(int line_no);
 
 // "(file)の N 行目の K 番目の値 "tok" が正しくありません。" (or "がありません。"
 // for a value that is not there): the tail of a reader's message.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,9 +28,12 @@ LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no) {
         const size_t n = std::strlen(buf);
         if (n == 0 || buf[n - 1] != '\n') {
             if (n + 1 < static_cast<size_t>(len)) {
-                // Short of the buffer without a line end: the last line of
-                // the file, or a NUL byte that hides the rest of the line.
-                if (!std::feof(fp)) return LineFetch::damaged;
+                // Short of the buffer without a line end: a NUL byte that
+                // hides the rest of the line, or the last line of the file.
+                // Every writer of the chain ends its last line, so a last
+                // line without its end is a cut file: "4861119.109" cut to
+                // "486" would still read as a number.
+                return std::feof(fp) ? LineFetch::cut : LineFetch::damaged;
             } else {
                 // A full buffer: the rest would be taken for the next line,
                 // and a number cut at the edge still reads as a number.
@@ -41,6 +45,18 @@ LineFetch fetch_line(std::FILE* fp, char* buf, int len, int& line_no) {
         buf[std::strcspn(buf, "\n")] = '\0';
         return LineFetch::data;
     }
+}
+
+std::string out_of_bound_text(const char* file, int line_no, int field_no, const char* tok, double bound) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", bound);
+    const std::string t(tok, cp932_cut(tok, 40));
+    return std::string("(") + file + ")の " + std::to_string(line_no) + " 行目の " + std::to_string(field_no) +
+           " 番目の値 \"" + t + "\" が範囲外です（絶対値 " + b + " 以下）。";
+}
+
+std::string cut_text(int line_no) {
+    return "が途中で終わっています。" + std::to_string(line_no) + " 行目に行の終わりがありません。";
 }
 
 std::string bad_value_text(const char* file, int line_no, int field_no, const char* tok) {

@@ -27,13 +27,26 @@ struct KjMax {
     double v[4][8] = {};
 };
 
-// Every line of a pattern file in file order. "$" lines are passed over, a
-// last line without its line end is taken, a value missing from a short
-// line reads 0; a missing file, a damaged value or an index out of its range
-// stops the run naming the file, as does a file longer than the engine
-// writes.
-std::vector<KjLine> read_kj_lines(const char* file);
-// The four lines of KJ_MAX.DAT, read by the same rules.
+// The patterns a pattern file must hold, from the run's settings: the
+// engine writes, for every tide that has patterns, six lines (2 piles x
+// 3 components) for its first side and, where that side is examined, six
+// for its second. The wave file has the trough side at the tides whose
+// trough is examined (their count is known, not which tides), the
+// earthquake file both sides at every tide it lists.
+struct KjExpect {
+    bool tide[4] = {};     // tides that have patterns
+    bool both_sides = false;
+    int second_sides = 0;  // without both_sides: tides that have their second side too
+    int lines() const;
+};
+
+// Every line of a pattern file in file order. "$" lines are passed over;
+// a missing or unreadable file, a last line without its line end, a
+// damaged value, an index out of its range, lines out of the engine's
+// order or more or fewer lines than `expect` stop the run naming the file.
+// A value missing from a short line reads 0.
+std::vector<KjLine> read_kj_lines(const char* file, const KjExpect& expect);
+// The four lines of KJ_MAX.DAT, read by the same rules (no more lines).
 KjMax read_kj_max();
 
 // Next value of the current line, 0 when the line has no more.

@@ -1,5 +1,6 @@
 // Values of the pile-head load files: a short line reads 0 for the values
 // it lacks; a value that is there must be a well-formed number.
+#include <cmath>
 #include <string>
 
 #include "kj_max.h"
@@ -31,5 +32,11 @@ int kj_int(SikIn& in) {
 double kj_real(SikIn& in) {
     double v = 0.0;
     if (next_token(in) && !tok_real(in.tok, v)) bad_value(in);
+    if (std::fabs(v) > RES_REAL_MAX) {
+        sik_close(in);
+        const std::string msg =
+            "報告書作成用ファイル" + out_of_bound_text(in.file, in.line_no, in.field_no, in.tok, RES_REAL_MAX);
+        err_stop(msg.c_str());
+    }
     return v;
 }

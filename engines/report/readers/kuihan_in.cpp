@@ -26,8 +26,19 @@ void KuiIn::next() {
     const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
     field_no_ = 0;
     if (got == LineFetch::end) stop("報告書作成用ファイル(" + name_ + ")が途中で終わっています。");
+    if (got == LineFetch::cut) stop("報告書作成用ファイル(" + name_ + ")" + cut_text(line_no_));
     if (got == LineFetch::damaged)
         stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目が壊れています。");
+}
+
+void KuiIn::done() {
+    for (;;) {
+        const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
+        if (got == LineFetch::end) return;
+        if (got == LineFetch::cut) stop("報告書作成用ファイル(" + name_ + ")" + cut_text(line_no_));
+        if (got == LineFetch::damaged)
+            stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目が壊れています。");
+    }
 }
 
 void KuiIn::skip(int n) {
@@ -60,13 +71,19 @@ int KuiIn::i() {
     return v;
 }
 
-double KuiIn::r() {
+double KuiIn::bounded(double bound) {
     token();
     double v = 0.0;
     // "nan", "inf" and "0x1F" convert, but no result of the engine is one.
     if (!tok_real(tok_, v)) bad_value();
+    if (std::fabs(v) > bound)
+        stop("報告書作成用ファイル" + out_of_bound_text(name_.c_str(), line_no_, field_no_, tok_, bound));
     return v;
 }
+
+double KuiIn::r() { return bounded(RES_REAL_MAX); }
+
+double KuiIn::m() { return bounded(RES_LEVEL_MAX); }
 
 std::string KuiIn::name() {
     token();

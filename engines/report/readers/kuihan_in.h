@@ -25,11 +25,18 @@ public:
     void next();
     // Passes over n data lines.
     void skip(int n = 1);
+    // The end of a reading: the lines after the reader's last value are
+    // not used, but a cut last line (no line end) or a damaged one stops
+    // the run all the same.
+    void done();
     // Next value of the current line; a value that is not there or not a
     // well-formed finite number (an integer within int for i) stops the run
-    // naming the file, the line and the value's place in it.
+    // naming the file, the line and the value's place in it; a real beyond
+    // the bound of its kind (rep_kernel.h) too: r for any real, m for a
+    // level, depth, length or coordinate in m.
     int i();
     double r();
+    double m();
     // Next value as a case name, cut to its room.
     std::string name();
     // Next value as a count of at most hi entries; another value stops the run.
@@ -53,6 +60,8 @@ public:
     }
 
 private:
+    double bounded(double bound);
+
     FILE* fp_;
     std::string name_;
     char line_[LINE_LEN] = {};

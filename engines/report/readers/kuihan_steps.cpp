@@ -181,11 +181,11 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
             k.d = in.r();
             k.t1 = in.r();
         }
-        k.len = in.r();
+        k.len = in.m();
         k.tosyutu = in.r();
         k.i1 = in.r();
         k.a1 = in.r();
-        k.x = in.r();
+        k.x = in.m();
         k.kakudo = in.r();
         if (!h_section) k.t2 = in.r();
         k.i2 = in.r();
@@ -205,9 +205,9 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
         for (auto* v : {&k.top, &k.btm, &k.len, &k.d, &k.t, &k.a, &k.i}) in.alloc(*v, k.n, "kub");
         for (int j = 0; j < k.n; ++j) {
             in.next();
-            k.top[j] = in.r();
-            k.btm[j] = in.r();
-            k.len[j] = in.r();
+            k.top[j] = in.m();
+            k.btm[j] = in.m();
+            k.len[j] = in.m();
             k.d[j] = in.r();
             k.t[j] = in.r();
             if (h_section) {
@@ -227,7 +227,7 @@ void kuihan_case_head(KuiIn& in, Report& rp, int c) {
     in.alloc(k.ll, rp.n_kui, rec);
     in.next();
     k.nm = in.name();
-    k.lv = in.r();
+    k.lv = in.m();
     k.jisin = in.i();
     k.kind = in.i();
     in.next();
@@ -384,7 +384,7 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         Kou& k = rp.kou[c];
         in.next();
         k.nm = in.name();
-        k.lv = in.r();
+        k.lv = in.m();
         k.jisin = in.i();
         k.kind = in.i();
         k.kbn = in.i();
@@ -410,7 +410,7 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
         Ksj& k = rp.ksj[c];
         in.next();
         k.nm = in.name();
-        k.lv = in.r();
+        k.lv = in.m();
         k.jisin = in.i();
         k.kind = in.i();
         k.kbn = in.i();
@@ -471,7 +471,7 @@ void kuihan_fsm(KuiIn& in, Report& rp) {
         if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1, 0, f.nsou);
         in.i();
         f.nm = in.name();
-        f.lv = in.r();
+        f.lv = in.m();
         f.jisin = in.i();
         f.kind = in.i();
         in.i();

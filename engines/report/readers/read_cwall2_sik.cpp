@@ -179,5 +179,5 @@ void read_cwall2_sik(Report& rp) {
             for (CwKg& c : rp.cw_kg) curtain_ls(in, rp, c);
         }
     }
-    sik_close(in);
+    sik_done(in);
 }

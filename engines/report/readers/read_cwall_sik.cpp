@@ -1,6 +1,8 @@
 // Reader of the main result file "CWALL.SIK": the engine settings, the
 // structure, the loads of every case, the weight divisions, the force
 // summary and the corrosion zones, in the order the engine writes them.
+// Levels, depths, lengths and coordinates in m are read with their bound
+// (sik_m), every other real with the bound of any real (sik_d).
 #include <cmath>
 
 #include "report.h"
@@ -52,21 +54,21 @@ void settings(SikIn& in, Report& rp) {
     row_labels(rp);
 
     sik_next(in);  // G2
-    for (double& v : g.choi_el) v = sik_d(in);
+    for (double& v : g.choi_el) v = sik_m(in);
     for (int& v : g.kento_sw0) v = sik_code(in, "潮位の検討ケース", 1, 4);
     g.nini_nm = sik_s(in, SIK_NM_LEN);
 
     sik_next(in);  // G3
-    g.jbu_ten = sik_d(in);
-    g.jbu_kmen = sik_d(in);
+    g.jbu_ten = sik_m(in);
+    g.jbu_kmen = sik_m(in);
 
     sik_next(in);  // G4
-    sik_d(in);  // jbu_taka
-    g.cw_kabu = sik_d(in);
-    g.mound = sik_d(in);
-    sik_d(in);
-    g.jiban = sik_d(in);
-    g.dosit_ten = sik_d(in);
+    sik_m(in);  // jbu_taka
+    g.cw_kabu = sik_m(in);
+    g.mound = sik_m(in);
+    sik_m(in);
+    g.jiban = sik_m(in);
+    g.dosit_ten = sik_m(in);
 
     sik_next(in);  // G5
     g.taiyo_y = sik_d(in);
@@ -143,18 +145,18 @@ void structure(SikIn& in, Report& rp) {
     k.jbu_n = sik_count(in, "上部工の点", sik_i(in), SIK_JBU_MAX);
     for (int i = 0; i < k.jbu_n; ++i) {
         sik_next(in);
-        k.jbu_x[i] = sik_d(in);
-        k.jbu_y[i] = sik_d(in);
+        k.jbu_x[i] = sik_m(in);
+        k.jbu_y[i] = sik_m(in);
     }
     for (int r = 0; r < rp.kui_hon; ++r) {
         sik_next(in);
-        k.kui_x[r] = sik_d(in);
-        k.kui_umekomi[r] = sik_d(in);
-        k.kui_len[r] = sik_d(in);
+        k.kui_x[r] = sik_m(in);
+        k.kui_umekomi[r] = sik_m(in);
+        k.kui_len[r] = sik_m(in);
         k.kui_d[r] = sik_d(in) / 1000.0;
         k.kui_t1[r] = sik_d(in);
         k.kui_t2[r] = sik_d(in);
-        k.kui_tugite[r] = sik_d(in);
+        k.kui_tugite[r] = sik_m(in);
         k.kui_kaku[r] = sik_d(in);
         if (rp.hkui_sw != 0) {
             sik_next(in);
@@ -170,7 +172,7 @@ void structure(SikIn& in, Report& rp) {
         d.n = sik_count(in, "土層", sik_i(in), SIK_LAYER_MAX);
         for (int i = 0; i < d.n; ++i) {
             sik_next(in);
-            d.el[i] = sik_d(in);
+            d.el[i] = sik_m(in);
             d.c0[i] = sik_d(in);
             d.k[i] = sik_d(in);
             d.layer_sw[i] = sik_i(in);
@@ -186,9 +188,9 @@ void seg_list(SikIn& in, Hp& h, int n) {
     h.n = n;
     for (int s = 0; s < n; ++s) {
         sik_next(in);
-        h.y[2 * s] = sik_d(in);
+        h.y[2 * s] = sik_m(in);
         h.p[2 * s] = sik_d(in);
-        h.y[2 * s + 1] = sik_d(in);
+        h.y[2 * s + 1] = sik_m(in);
         h.p[2 * s + 1] = sik_d(in);
         h.flat[s] = std::fabs(h.p[2 * s] - h.p[2 * s + 1]) < 0.0001 ? 1 : 0;
     }
@@ -271,7 +273,7 @@ void wave_cases(SikIn& in, Report& rp) {
         ha.n_tohen1 = sik_i(in);
         ha.n_tohen2 = sik_i(in);
         ha.nm = sik_s(in, SIK_NM_LEN);
-        ha.lv = sik_d(in);
+        ha.lv = sik_m(in);
         ha.kind = sik_i(in);
         seg_list(in, hp, n);
         if (hp.n >= 1 && hp.y[2 * hp.n - 2] == hp.y[2 * hp.n - 1]) --hp.n;
@@ -306,7 +308,7 @@ void uplift(SikIn& in, Report& rp) {
     for (Yat& y : rp.yat) {
         sik_next(in);
         y.nm = sik_s(in, SIK_NM_LEN);
-        y.lv = sik_d(in);
+        y.lv = sik_m(in);
         sik_next(in);
         y.u[1] = sik_d(in);
         y.u[0] = sik_d(in);
@@ -320,15 +322,18 @@ void hydrodynamic(SikIn& in, Report& rp) {
     if (rp.n_jisin <= 0) return;
     sik_next(in);
     const std::string nm = sik_s(in, SIK_NM_LEN);
-    const double lv = sik_d(in);
+    const double lv = sik_m(in);
     for (Dsa& d : rp.dsa) {
         d.nm = nm;
         d.lv = lv;
         sik_next(in);
         d.side = sik_i(in);
-        for (int s : {0, 1, 2, 3, 5, 4, 7}) d.r[s] = sik_d(in);
+        // k, a factor and P, then the lengths in m: 3, H, y and the offset.
+        for (int s : {0, 1, 2}) d.r[s] = sik_d(in);
+        for (int s : {3, 5, 4, 7}) d.r[s] = sik_m(in);
         sik_next(in);
-        for (int s : {6, 8, 9, 10, 11, 12}) d.r[s] = sik_d(in);
+        d.r[6] = sik_m(in);
+        for (int s : {8, 9, 10, 11, 12}) d.r[s] = sik_d(in);
         sik_next(in);
         d.r[13] = sik_d(in);
         d.r[14] = sik_d(in);
@@ -351,15 +356,15 @@ void division(SikIn& in, Blk& b) {
         sik_next(in);
         b.sign[i] = sik_i(in);
         b.tri[i] = sik_i(in);
-        b.base[i] = sik_d(in);
-        b.height[i] = sik_d(in);
+        b.base[i] = sik_m(in);
+        b.height[i] = sik_m(in);
         b.gamma[i] = sik_d(in);
         b.w[i] = sik_d(in);
         sik_next(in);
-        b.x[i] = sik_d(in);
+        b.x[i] = sik_m(in);
         b.wx[i] = sik_d(in);
         b.wh[i] = sik_d(in);
-        b.y[i] = sik_d(in);
+        b.y[i] = sik_m(in);
         b.why[i] = sik_d(in);
         b.zg[i] = sik_d(in);
     }
@@ -375,10 +380,10 @@ void division(SikIn& in, Blk& b) {
     b.nl = nl;
     for (int i = 0; i < nl; ++i) {
         sik_next(in);
-        b.sx[i] = sik_d(in);
-        b.sy[i] = sik_d(in);
-        b.ex[i] = sik_d(in);
-        b.ey[i] = sik_d(in);
+        b.sx[i] = sik_m(in);
+        b.sy[i] = sik_m(in);
+        b.ex[i] = sik_m(in);
+        b.ey[i] = sik_m(in);
     }
 }
 
@@ -410,7 +415,7 @@ void weights(SikIn& in, Report& rp) {
     for (Frk& f : rp.frk) {
         sik_next(in);
         f.nm = sik_s(in, SIK_NM_LEN);
-        f.lv = sik_d(in);
+        f.lv = sik_m(in);
         division(in, f.blk);
     }
     curtain_dims(in, rp.gaibu.cw_sun);
@@ -420,7 +425,7 @@ void weights(SikIn& in, Report& rp) {
     for (Dmv& d : rp.dmv) {
         sik_next(in);
         d.nm = sik_s(in, SIK_NM_LEN);
-        d.lv = sik_d(in);
+        d.lv = sik_m(in);
         sik_next(in);
         for (int j = 0; j < 6; ++j) d.val[j] = sik_d(in);
         sik_next(in);
@@ -443,7 +448,7 @@ void force_summary(SikIn& in, Report& rp) {
         // The engine writes the side before the kind.
         z.side = sik_i(in);
         z.kind = sik_i(in);
-        z.lv = sik_d(in);
+        z.lv = sik_m(in);
         for (int j = 0; j < z.n; ++j) {
             sik_next(in);
             if (in.line[0] != ' ') z.name[j] = sik_s(in, SIK_FNM_LEN);
@@ -469,8 +474,8 @@ void corrosion(SikIn& in, Report& rp) {
         f.n[r] = sik_count(in, "腐食区間", sik_i(in), SIK_ZONE_MAX);
         for (int z = 0; z < f.n[r]; ++z) {
             sik_next(in);
-            f.lv1[r][z] = sik_d(in);
-            f.lv2[r][z] = sik_d(in);
+            f.lv1[r][z] = sik_m(in);
+            f.lv2[r][z] = sik_m(in);
             f.rate[r][z] = sik_d(in);
             f.zsw[r][z] = sik_i(in);
         }
@@ -502,5 +507,5 @@ void read_cwall_sik(Report& rp) {
     force_summary(in, rp);
     corrosion(in, rp);
     closing(in, rp);
-    sik_close(in);
+    sik_done(in);
 }

@@ -16,16 +16,16 @@ void read_frm_dat(Report& rp) {
             for (int r = 0; r < rp.kui_hon; ++r) {
                 FrmRes& f = fc[r];
                 in.next();
-                f.x1 = in.r();
-                f.y1 = in.r();
-                f.x2 = in.r();
-                f.y2 = in.r();
+                f.x1 = in.m();
+                f.y1 = in.m();
+                f.x2 = in.m();
+                f.y2 = in.m();
                 in.next();
                 f.n = in.count("点数", KUI_LIST_MAX);
                 for (auto* v : {&f.s, &f.res2, &f.res3, &f.mom, &f.sen}) in.alloc(*v, f.n, "frm_res");
                 for (int j = 0; j < f.n; ++j) {
                     in.next();
-                    f.s[j] = in.r();
+                    f.s[j] = in.m();
                     f.res2[j] = in.r();
                     f.res3[j] = in.r();
                     f.mom[j] = in.r();
@@ -33,11 +33,12 @@ void read_frm_dat(Report& rp) {
                 }
                 in.next();
                 f.m1 = in.r();
-                f.s1 = in.r();
+                f.s1 = in.m();
                 f.m2 = in.r();
-                f.s2 = in.r();
+                f.s2 = in.m();
             }
         }
+        in.done();
     }
     get_frm_max(rp);
 }

@@ -20,8 +20,8 @@ void read_frm_sgn(Report& rp) {
             in.next();
             if (!first) continue;
             in.i();
-            rp.frm_node[j].x = in.r();
-            rp.frm_node[j].y = in.r();
+            rp.frm_node[j].x = in.m();
+            rp.frm_node[j].y = in.m();
             rp.frm_node[j].code = in.i();
         }
         in.next();
@@ -46,4 +46,5 @@ void read_frm_sgn(Report& rp) {
             m.i = in.r() / 1e8;
         }
     }
+    in.done();
 }

@@ -23,4 +23,5 @@ void read_kuihan(Report& rp, KuiMethod m) {
     kuihan_kou(in, rp, m);
     kuihan_ksj(in, rp);
     kuihan_fsm(in, rp);
+    in.done();
 }

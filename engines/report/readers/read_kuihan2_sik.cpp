@@ -91,5 +91,6 @@ void read_kuihan2_sik(Report& rp) {
             for (int j = 0; j < k.n; ++j) read_section(in, k, k.sec[c][j], j);
         }
     }
+    in.done();
     for (int r = 0; r < rp.kui_hon; ++r) merge_sections(rp.kh2_kui[r]);
 }

@@ -14,6 +14,6 @@ Kuinkr read_kuinkr() {
         sik_next(in);
         for (double& v : row) v = sik_d(in);
     }
-    sik_close(in);
+    sik_done(in);
     return k;
 }

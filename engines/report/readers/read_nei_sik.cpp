@@ -20,6 +20,7 @@ void nei_next(SikIn& in) {
     in.field_no = 0;
     if (got == LineFetch::end)
         nei_fail(in, "が " + std::to_string(in.line_no + 1) + " 行目の前で終わっています。");
+    if (got == LineFetch::cut) nei_fail(in, cut_text(in.line_no));
     if (got == LineFetch::damaged) nei_fail(in, "の " + std::to_string(in.line_no) + " 行目が壊れています。");
 }
 
@@ -34,19 +35,10 @@ int nei_count(SikIn& in) {
     return n;
 }
 
-// No value of these records comes near 1e15 (E is some 2e8 kN/m2); a
-// larger one is damage, and its products would overflow the pages.
-constexpr double Max_abs = 1.0e15;
-
-double nei_d(SikIn& in) {
-    const double v = sik_d(in);
-    if (std::fabs(v) > Max_abs) {
-        sik_close(in);
-        const std::string msg = "報告書作成用ファイル" + bad_value_text(in.file, in.line_no, in.field_no, in.tok);
-        err_stop(msg.c_str());
-    }
-    return v;
-}
+// No value of these records comes near the bound of any real of a result
+// file (E is some 2e8 kN/m2, rep_kernel.h); a larger one is damage, and its
+// products would overflow the pages.
+double nei_d(SikIn& in) { return sik_d(in); }
 
 NeiRec read_record(SikIn& in) {
     NeiRec r;

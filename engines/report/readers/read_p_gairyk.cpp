@@ -24,5 +24,5 @@ void read_p_gairyk(Report& rp) {
             t.y[p][q] = sik_d(in);
         }
     }
-    sik_close(in);
+    sik_done(in);
 }

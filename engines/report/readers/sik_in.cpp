@@ -40,12 +40,33 @@ void sik_close(SikIn& in) {
     in.fp = nullptr;
 }
 
+void sik_done(SikIn& in) {
+    for (;;) {
+        const LineFetch got = fetch_line(in.fp, in.line, LINE_LEN, in.line_no);
+        if (got == LineFetch::end) break;
+        if (got == LineFetch::cut) {
+            sik_close(in);
+            sik_fail(in, cut_text(in.line_no).c_str());
+        }
+        if (got == LineFetch::damaged) {
+            sik_close(in);
+            const std::string what = "の " + std::to_string(in.line_no) + " 行目が壊れています。";
+            sik_fail(in, what.c_str());
+        }
+    }
+    sik_close(in);
+}
+
 void sik_next(SikIn& in) {
     const LineFetch got = fetch_line(in.fp, in.line, LINE_LEN, in.line_no);
     in.field_no = 0;
     if (got == LineFetch::end) {
         sik_close(in);
         sik_fail(in, "が途中で終わっています。");
+    }
+    if (got == LineFetch::cut) {
+        sik_close(in);
+        sik_fail(in, cut_text(in.line_no).c_str());
     }
     if (got == LineFetch::damaged) {
         sik_close(in);
@@ -68,13 +89,27 @@ int sik_i(SikIn& in) {
     return v;
 }
 
-double sik_d(SikIn& in) {
+namespace {
+
+double sik_bounded(SikIn& in, double bound) {
     sik_token(in);
     double v = 0.0;
     // "nan", "inf" and "0x1F" convert, but no writer of the engine prints them.
     if (!tok_real(in.tok, v)) sik_bad_value(in);
+    if (std::fabs(v) > bound) {
+        sik_close(in);
+        const std::string msg =
+            "報告書作成用ファイル" + out_of_bound_text(in.file, in.line_no, in.field_no, in.tok, bound);
+        err_stop(msg.c_str());
+    }
     return v;
 }
+
+}  // namespace
+
+double sik_d(SikIn& in) { return sik_bounded(in, RES_REAL_MAX); }
+
+double sik_m(SikIn& in) { return sik_bounded(in, RES_LEVEL_MAX); }
 
 std::string sik_s(SikIn& in, size_t max_bytes) {
     sik_token(in);

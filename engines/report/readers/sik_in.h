@@ -17,12 +17,24 @@ struct SikIn {
     char tok[LINE_LEN] = {};
     int line_no = 0;   // of the current line, counting every line of the file
     int field_no = 0;  // of the last value taken from it
+
+    SikIn() = default;
+    SikIn(const SikIn&) = delete;
+    SikIn& operator=(const SikIn&) = delete;
+    // The file is closed however the reading ends.
+    ~SikIn() {
+        if (fp != nullptr) std::fclose(fp);
+    }
 };
 
 // Opens the file for reading; a missing file stops the run with the
 // generator's message for a missing input.
 void sik_open(SikIn& in, const char* file);
 void sik_close(SikIn& in);
+// The end of a reading: the lines after the reader's last value are not
+// used, but a last line without its line end (a cut file) or a damaged one
+// stops the run all the same; then the file is closed.
+void sik_done(SikIn& in);
 
 // Next line that does not begin with "$"; the end of the file stops the run.
 void sik_next(SikIn& in);
@@ -33,8 +45,11 @@ std::string sik_text_line(SikIn& in, size_t max_bytes);
 // Next value of the current line; a value that is not there or not a
 // well-formed finite number (an integer within int for sik_i) stops the run
 // with a message naming the file, the line and the value's place in it.
+// A real is also refused beyond the bound of its kind (rep_kernel.h):
+// sik_d for any real, sik_m for a level, depth, length or coordinate in m.
 int sik_i(SikIn& in);
 double sik_d(SikIn& in);
+double sik_m(SikIn& in);
 // Next token, cut to max_bytes at a character boundary.
 std::string sik_s(SikIn& in, size_t max_bytes);
 

@@ -106,8 +106,29 @@ bool parse_int(const std::string& token, int* value) {
     return true;
 }
 
+// A plain decimal number: sign, digits with at most one point, an optional
+// exponent. strtod alone would also take "0x1F" (31), "inf" and "nan".
+static bool decimal_text(const std::string& t) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    int digits = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (i >= t.size() || !std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+        while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    }
+    return i == t.size();
+}
+
 bool parse_number(const std::string& token, double* value) {
-    if (token.empty()) return false;
+    if (!decimal_text(token)) return false;
     char* end = nullptr;
     const double v = std::strtod(token.c_str(), &end);
     if (end != token.c_str() + token.size() || v != v || v > 1e7 || v < -1e7) return false;

@@ -73,6 +73,16 @@ Command* value_owner(Document* d) {
     return nullptr;
 }
 
+// The documents some writers end without "$E": the input check list, the
+// other-forces chapter and the embedment summary of the sheet-pile methods
+// ("CW_nnNIR.PDT"; of the pile methods too, as the name does not tell).
+bool written_without_end(const std::string& name) {
+    const std::string n = upper_name(name);
+    if (n == "CW_00CHK.PDT" || n == "CW_05GAIP.PDT") return true;
+    return n.size() == 12 && n.compare(0, 3, "CW_") == 0 && is_digit(n[3]) && is_digit(n[4]) &&
+           n.compare(5, 7, "NIR.PDT") == 0;
+}
+
 }  // namespace
 
 Document read_pdt(const std::string& folder, const std::string& name) {
@@ -90,6 +100,7 @@ Document read_pdt(const std::string& folder, const std::string& name) {
     read_date(&d, lines[1]);
     if (!d.date_ok) note(&d, 2, "日付行が正しくありません「" + line_text(lines[1]) + "」");
 
+    bool ended = false;
     for (size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const int no = static_cast<int>(i) + 1;
@@ -99,7 +110,10 @@ Document read_pdt(const std::string& folder, const std::string& name) {
         if (line[0] == '$' && line.size() >= 2) {
             const char k = line[1];
             const std::string rest = line.substr(2);
-            if (k == 'E' && trim(rest).empty()) break;
+            if (k == 'E' && trim(rest).empty()) {
+                ended = true;
+                break;
+            }
             if (k == 'M' || k == 'N') {
                 const int top = k == 'M' ? 4 : 3;
                 if (line.size() < 3 || !is_digit(line[2]) || line[2] - '0' > top ||
@@ -148,6 +162,10 @@ Document read_pdt(const std::string& folder, const std::string& name) {
         }
         note(&d, no, "不明な行です「" + line_text(line) + "」");
     }
+    // A document that should end with "$E" and does not was cut, and the
+    // pages it shows are not all of it.
+    if (!ended && !written_without_end(name))
+        note(&d, static_cast<int>(lines.size()) + 1, "文書の終わり($E)がありません。文書が途中で切れています");
     return d;
 }
 

@@ -1,5 +1,6 @@
 // The report generator's fixed order and its choices by the structure
 // flags, the grade names, and the result-summary templates.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ TEST(ReportDriver, SwitchFileFirstToken) {
     struct {
         std::string bytes;
         int expected;
-    } cases[] = {{"0\r\n", 0}, {"1\r\n", 1}, {"  2 grade names\r\n", 2}, {"", 0}, {"x\r\n", 0}};
+    } cases[] = {{"0\r\n", 0}, {"1\r\n", 1}, {"  2 grade names\r\n", 2}, {"-1", -1}};
     for (const auto& c : cases) {
         report_test::InFolder dir;
         dir.put("HKO_NAME.DAT", c.bytes);
@@ -113,6 +114,34 @@ TEST(ReportDriver, SwitchFileFirstToken) {
         rp.hko_sw = -7;
         read_hko_name(rp);
         EXPECT_EQ(rp.hko_sw, c.expected) << c.bytes;
+    }
+}
+
+// The switch is an installed file edited by hand: a first token that is not
+// a plain integer stops the run naming the file, the line and the value.
+// Read as before (strtol, a non-number as 0), "0x1F" and "x" chose the
+// "SHK" grade names and "1e309" or "1.2.3" the "SS" ones without a word.
+TEST(ReportDriver, SwitchFileThatIsNoIntegerStops) {
+    struct {
+        const char* bytes;
+        const char8_t* message;
+    } cases[] = {
+        {"1e309\r\n", u8"の 1 行目の 1 番目の値 \"1e309\" が正しくありません。"},
+        {"1e308\r\n", u8"の 1 行目の 1 番目の値 \"1e308\" が正しくありません。"},
+        {"0x1F\r\n", u8"の 1 行目の 1 番目の値 \"0x1F\" が正しくありません。"},
+        {"1e\r\n", u8"の 1 行目の 1 番目の値 \"1e\" が正しくありません。"},
+        {"1.2.3\r\n", u8"の 1 行目の 1 番目の値 \"1.2.3\" が正しくありません。"},
+        {"x\r\n", u8"の 1 行目の 1 番目の値 \"x\" が正しくありません。"},
+        {"99999999999\r\n", u8"の 1 行目の 1 番目の値 \"99999999999\" が正しくありません。"},
+        {"", u8"の 1 行目の 1 番目の値がありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        report_test::InFolder dir;
+        dir.put("Hko_name.dat", c.bytes);
+        Report rp;
+        EXPECT_EXIT(read_hko_name(rp), ::testing::ExitedWithCode(1),
+                    ::testing::HasSubstr(tqr::test::u8s(u8"報告書作成用ファイル(Hko_name.dat)") + tqr::test::u8s(c.message)));
     }
 }
 

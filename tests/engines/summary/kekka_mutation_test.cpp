@@ -4,9 +4,13 @@
 // the sample (two pile rows) and its free-standing variant (one row).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <iostream>
 
+#include "engine_stop.h"
 #include "mutator.h"
+#include "rlt.h"
 
 namespace {
 
@@ -42,6 +46,41 @@ TEST(KekkaMutation, TqrrltOnDamagedResultCases) {
     }
     std::cout << tqr::test::tally_line("tqrrlt on CW_KEKKA.DAT", total) << "\n";
     for (const auto& f : total.failures) ADD_FAILURE() << f;
+}
+
+// Values no calculation writes in every kind of field, and the file cut
+// inside its last number: the reader, called in the test process with its
+// stop caught, refuses
+// the cut file always and the huge values where they exceed their bound.
+TEST(KekkaMutation, HugeValuesAndCutLastNumber) {
+    char buf[4096];
+    const std::string old_dir = ::getcwd(buf, sizeof buf) ? buf : ".";
+    for (const char* fixture : {"kekka_two_rows.dat", "kekka_one_row.dat"}) {
+        SCOPED_TRACE(fixture);
+        const std::string good = tqr::test::read_bytes(std::string(TQR_FIXTURES) + "/" + fixture);
+        ASSERT_FALSE(good.empty());
+        tqr::test::TempFolder dir;
+        ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+        const auto read = [&](const std::string& bytes) {
+            tqr::test::write_bytes(dir.file("CW_KEKKA.DAT"), bytes);
+            return tqr::test::read_catching_stop([] {
+                Rlt rt;
+                read_kekka(rt);
+            });
+        };
+        const auto as_is = read(good);
+        EXPECT_TRUE(as_is.accepted && !as_is.bad_values) << as_is.message;
+        const auto huge = tqr::test::judge_in_process(tqr::test::huge_value_mutants(good), read);
+        const auto cut = tqr::test::judge_in_process(tqr::test::cut_last_number_mutants(good), read);
+        ASSERT_EQ(::chdir(old_dir.c_str()), 0);
+        std::cout << tqr::test::tally_line(std::string("read_kekka, huge values (") + fixture + ")", huge) << "\n"
+                  << tqr::test::tally_line(std::string("read_kekka, cut in the last number (") + fixture + ")", cut)
+                  << "\n";
+        for (const auto& f : huge.failures) ADD_FAILURE() << f;
+        for (const auto& f : cut.failures) ADD_FAILURE() << f;
+        EXPECT_EQ(cut.exit0, 0) << "a file cut in its last number was read";
+        EXPECT_GT(cut.runs, 1);
+    }
 }
 
 }  // namespace

@@ -252,6 +252,19 @@ TEST_F(Tqrrlt, FatalStops) {
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 4 行目の 1 番目の値 \"0x1F\" が正しくありません。\n"},
         {"case cut inside", nullptr, one_case.substr(0, one_case.find("0 0.800000")),
          u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
+        // The report generator writes its count of cases and nothing after
+        // them: a line after the last case (a line written twice, text
+        // appended) shows the cases were not read from their own lines.
+        {"last line written twice", nullptr, one_case + one_case.substr(one_case.rfind("\r\n", one_case.size() - 3) + 2),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 9 行目がケース数 1 の最後のケースより後にあります。\n"},
+        {"text appended", nullptr, one_case + "abc\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 9 行目がケース数 1 の最後のケースより後にあります。\n"},
+        // Every line the generator writes ends: the pile weight "50.000000"
+        // cut to "50.0000" would still read as a number.
+        {"cut in the last number", nullptr, one_case.substr(0, one_case.size() - 4),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。8 行目に行の終わりがありません。\n"},
+        {"stress ratio beyond any calculation", nullptr, swap_first(one_case, "0 0.800000", "0 1e20"),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 5 行目の 2 番目の値 \"1e20\" が範囲外です（絶対値 1e+12 以下）。\n"},
     };
     for (const auto& c : cases) {
         put("CAL_DATA", "SAMPLE\r\n");

@@ -100,6 +100,18 @@ TEST(Viewolm2Doc, CheckOfACleanReportSaysNothing) {
     EXPECT_EQ(run.out, "");
 }
 
+TEST(Viewolm2Doc, CheckFindsADocumentCutBeforeItsEnd) {
+    ProgramFolder folder;
+    folder.add_program("VIEWOLM2");
+    tqr::test::write_bytes(folder.file("T.PFM"), "T.PFM\r\n1\r\nline\r\n");
+    tqr::test::write_bytes(folder.file("CW_00A.PDT"),
+                           "title\r\n  26  12  16  15  33  36        TEST\r\n$M0 head\r\n$0  T.PFM\r\n$0  T.P");
+    const auto run = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(tqr::test::u8s(u8"CW_00A.PDT 6行目: 文書の終わり($E)がありません。")), std::string::npos)
+        << run.out;
+}
+
 TEST(Viewolm2Doc, AnUnknownDocumentOrADocWithoutExportIsAnError) {
     ProgramFolder folder;
     add_sample(folder);

@@ -19,8 +19,11 @@ using test::page_of_text;
 using test::put;
 using tqr::test::TempFolder;
 
+// A document as the writers write it: title, date line, the body and its
+// end "$E" (added when the body does not end with it).
 std::vector<std::string> doc(const std::string& title, std::vector<std::string> body) {
     body.insert(body.begin(), {title, test::date_line()});
+    if (body.back() != "$E") body.push_back("$E");
     return body;
 }
 

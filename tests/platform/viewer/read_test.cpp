@@ -26,7 +26,7 @@ TEST(ReadPdt, AcceptsEveryVariantTheWritersProduce) {
         {"波圧の算定", test::date_line(), "$M2 H.W.L時 (+1.800m) 波の山が作用", "$N3 波圧強度図",
          "$1  A.PFM", "00  first", " 5  leading blank key", "07    12.345", "08 %10.3f", "09",
          "$0                  FIG.PZK", "$0  B.PFM           C.PZK", "$0  B.PFM            C.PZK",
-         "$0  B.PFM               C.PZK", "$R   8", "$R  23", "$H  HEAD.PFM", "00  head value", "$H  ", "$H"});
+         "$0  B.PFM               C.PZK", "$R   8", "$R  23", "$H  HEAD.PFM", "00  head value", "$H  ", "$H", "$E"});
     Document d = read_pdt(f.path(), "cw_01x.pdt");
     ASSERT_TRUE(d.found);
     EXPECT_EQ(d.title, "波圧の算定");
@@ -34,7 +34,7 @@ TEST(ReadPdt, AcceptsEveryVariantTheWritersProduce) {
     EXPECT_EQ(d.ymd[0], 26);
     EXPECT_EQ(d.ymd[5], 36);
     EXPECT_EQ(d.report_title, "TEST-1");
-    ASSERT_EQ(d.commands.size(), 12u);  // no "$E": the file's end ends the document
+    ASSERT_EQ(d.commands.size(), 12u);
     EXPECT_EQ(d.commands[0].kind, Command::Head);
     EXPECT_EQ(d.commands[0].level, 2);
     EXPECT_EQ(d.commands[0].text, "H.W.L時 (+1.800m) 波の山が作用");
@@ -80,6 +80,27 @@ TEST(ReadPdt, MalformedLinesBecomeNotesAtTheirPlace) {
     EXPECT_EQ(notes[6].rfind("CW_01X.PDT 10行目: ", 0), 0u) << notes[6];
     // Nothing after "$E" is read.
     EXPECT_EQ(d.commands.back().kind, Command::Note);
+}
+
+// Every writer ends its document with "$E": a document without it was cut,
+// and the pages it shows are not all of it (CW_15HAN.PDT cut at byte 1376
+// showed 2 of its 9 pages with nothing to say so).
+TEST(ReadPdt, ADocumentCutBeforeItsEndIsNoted) {
+    TempFolder f;
+    put(f, "CW_15HAN.PDT", {"杭の応力", test::date_line(), "$M0 杭の応力", "$1  A.PFM", "00  value"});
+    Document d = read_pdt(f.path(), "CW_15HAN.PDT");
+    ASSERT_FALSE(d.commands.empty());
+    EXPECT_EQ(d.commands.back().kind, Command::Note);
+    EXPECT_EQ(d.commands.back().text, "CW_15HAN.PDT 6行目: 文書の終わり($E)がありません。文書が途中で切れています");
+    // With its end the same document has no note.
+    put(f, "CW_15HAN.PDT", {"杭の応力", test::date_line(), "$M0 杭の応力", "$1  A.PFM", "00  value", "$E"});
+    for (const Command& c : read_pdt(f.path(), "CW_15HAN.PDT").commands) EXPECT_NE(c.kind, Command::Note) << c.text;
+    // The input check list, the other-forces chapter and the sheet-pile
+    // embedment summary are written without "$E".
+    for (const char* name : {"cw_00chk.pdt", "CW_05GAIP.PDT", "CW_16NIR.PDT", "CW_09nir.pdt"}) {
+        put(f, name, {"入力データ", test::date_line(), "$0  BLANK00.PFM", "$0  CHKLST0.PFM"});
+        for (const Command& c : read_pdt(f.path(), name).commands) EXPECT_NE(c.kind, Command::Note) << c.text;
+    }
 }
 
 TEST(ReadPfm, TextPageKeepsItsDeclaredLineCount) {
@@ -193,6 +214,20 @@ TEST(ReadPzk, BadCommandsAreNotedAndTheRestIsDrawn) {
     ASSERT_EQ(g.notes.size(), 6u);
     EXPECT_EQ(g.notes[0].rfind("BAD.PZK 4行目: 不明な命令です", 0), 0u) << g.notes[0];
     EXPECT_EQ(g.notes[5].rfind("BAD.PZK 9行目: ", 0), 0u) << g.notes[5];
+
+    // A coordinate that is not a plain decimal number is noted, not drawn
+    // where strtod would put it ("0x1F" at 31).
+    for (const char* line : {"L 0x1F 2 3 4 0 2", "L 1 2 inf 4 0 2", "L 1 2 3 nan 0 2", "L 1 2 1e 4 0 2",
+                             "L 1 2 1.2.3 4 0 2", "L +0x1p4 2 3 4 0 2"}) {
+        SCOPED_TRACE(line);
+        put(f, "HEX.PZK", {"hex.pzk", "46  5", line});
+        Figure h = read_pzk(f.path(), "HEX.PZK");
+        EXPECT_TRUE(h.items.empty());
+        ASSERT_EQ(h.notes.size(), 1u);
+        EXPECT_EQ(h.notes[0].rfind("HEX.PZK 3行目: 数値が正しくありません", 0), 0u) << h.notes[0];
+    }
+    put(f, "DEC.PZK", {"dec.pzk", "46  5", "L 31 -2.5 +3 4e1 0 2"});
+    EXPECT_EQ(read_pzk(f.path(), "DEC.PZK").items.size(), 1u);
 
     put(f, "NOSIZE.PZK", {"nosize.pzk", "L 1 2 3 4 0 2"});
     Figure n = read_pzk(f.path(), "NOSIZE.PZK");

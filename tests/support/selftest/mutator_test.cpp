@@ -52,3 +52,23 @@ TEST(Mutator, NonFiniteScan) {
     };
     for (const auto& c : cases) EXPECT_EQ(has_non_finite(c.text), c.non_finite) << c.text;
 }
+
+// Five huge values in every kind of number field; a record repeated under
+// the same label with as many values is one kind. The cut file ends inside
+// its last number or just after it, never with a line end.
+TEST(Mutator, HugeValuesAndCutLastNumber) {
+    const std::string good = "$ head\r\n1 2.5\r\n$ rows\r\n3 4.0\r\n5 6.0\r\n7\r\n";
+    const auto huge = huge_value_mutants(good);
+    // Kinds: two under "head", two under "rows" (the second row repeats the
+    // first), one single value under "rows": 5 kinds x 5 values.
+    ASSERT_EQ(huge.size(), 25u);
+    EXPECT_EQ(huge[0].bytes, "$ head\r\n1e308 2.5\r\n$ rows\r\n3 4.0\r\n5 6.0\r\n7\r\n");
+    EXPECT_EQ(huge[4].bytes, "$ head\r\n1e9 2.5\r\n$ rows\r\n3 4.0\r\n5 6.0\r\n7\r\n");
+    EXPECT_EQ(huge[24].bytes, "$ head\r\n1 2.5\r\n$ rows\r\n3 4.0\r\n5 6.0\r\n1e9\r\n");
+    const auto cut = cut_last_number_mutants("1 2\r\n3 4.25\r\n");
+    ASSERT_EQ(cut.size(), 4u);
+    EXPECT_EQ(cut[0].bytes, "1 2\r\n3 4");
+    EXPECT_EQ(cut[2].bytes, "1 2\r\n3 4.2");
+    EXPECT_EQ(cut[3].bytes, "1 2\r\n3 4.25");
+    EXPECT_TRUE(cut_last_number_mutants("no numbers\r\n").empty());
+}

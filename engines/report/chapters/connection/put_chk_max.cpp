@@ -54,10 +54,25 @@ void put_line(FILE* fp, const KjLine& k) {
     }
 }
 
+// The patterns the engine writes for the run: wave patterns at every tide
+// checked under wave pressure (check switch 1 or 2) with the trough side
+// where a trough case was calculated; earthquake patterns, both sides, at
+// the tide of the earthquake cases (check switch 2).
+KjExpect expected_patterns(const Report& rp, int file) {
+    KjExpect e;
+    for (int t = 0; t < 4; ++t) {
+        const int sw = rp.gaibu.kento_sw0[t];
+        e.tide[t] = file == 0 ? sw <= 2 : sw == 2;
+    }
+    e.both_sides = file == 1;
+    for (const Ha& h : rp.ha) e.second_sides += h.kind == 2 ? 1 : 0;
+    return e;
+}
+
 }  // namespace
 
 void put_chk_max(const Report& rp, FILE* fp, int file) {
-    const std::vector<KjLine> lines = read_kj_lines(FILES[file]);
+    const std::vector<KjLine> lines = read_kj_lines(FILES[file], expected_patterns(rp, file));
     const char* pfm = has_other_forces(lines) ? "CW_CHK11.PFM" : "CW_CHK10.PFM";
     const KjLine* prev = nullptr;
     for (const KjLine& k : lines) {

@@ -2,6 +2,8 @@
 // the outside DXF converter, at the scale and character size of the
 // installed settings file "GSNPLT.DAT".
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "eng_shell.h"
 #include "report.h"
@@ -10,23 +12,55 @@ namespace {
 
 constexpr int GSNPLT_LINE_LEN = 128;
 
-// Both settings must be positive: the scale divides every coordinate, and
-// the converter refuses texts without a size.
+// One setting of the file with the range it may take. The bounds are those
+// of any drawing this plot can be: a scale denominator beyond 1:100000 or
+// below full size, or letters outside 0.1 to 100 mm of paper, is no plot
+// setting but a damaged or mistyped file, and would make coordinates or
+// text sizes overflow or vanish in the plot.
+struct PlotSetting {
+    const char* what;
+    double lo, hi;
+};
+constexpr PlotSetting GSNPLT_SCALE{"縮尺", 1.0, 100000.0};
+constexpr PlotSetting GSNPLT_CSIZE{"文字の大きさ", 0.1, 100.0};
+
+[[noreturn]] void bad_setting(const PlotSetting& s, int line_no, const std::string& detail) {
+    const std::string msg = std::string("報告書作成用ファイル(GSNPLT.DAT)の") + s.what + "が正しくありません。" +
+                            std::to_string(line_no) + " 行目" + detail;
+    err_stop(msg.c_str());
+}
+
+// The value of one line: a plain decimal number (blanks around it allowed,
+// the file is edited by hand) within the setting's range. A line longer
+// than the reading limit would leave its rest to be read as the next line.
+double read_setting(FILE* fp, int line_no, const PlotSetting& s) {
+    char line[GSNPLT_LINE_LEN + 1] = {};
+    if (std::fgets(line, GSNPLT_LINE_LEN, fp) == nullptr) line[0] = '\0';
+    const bool whole = std::strchr(line, '\n') != nullptr || std::feof(fp);
+    cut_nl(line, GSNPLT_LINE_LEN);
+    std::string text(line);
+    const size_t b = text.find_first_not_of(" \t\r");
+    text = b == std::string::npos ? "" : text.substr(b, text.find_last_not_of(" \t\r") - b + 1);
+    if (!whole) bad_setting(s, line_no, "が長すぎます。");
+    if (text.empty()) bad_setting(s, line_no, "に値がありません。");
+    double v = 0.0;
+    if (!tok_real(text.c_str(), v) || v < s.lo || v > s.hi) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g 以上 %g 以下", s.lo, s.hi);
+        bad_setting(s, line_no,
+                    "の値 \"" + text.substr(0, cp932_cut(text.c_str(), 40)) + "\" は " + range + "の数値ではありません。");
+    }
+    return v;
+}
+
 void read_gsnplt_dat(Report& rp) {
     FILE* fp = eng_fopen("GSNPLT.DAT", "rt");
     if (fp == nullptr) err_stop("報告書作成用ファイル(GSNPLT.DAT)が見つかりません。");
-    double v[2] = {};
-    for (double& value : v) {
-        char line[GSNPLT_LINE_LEN + 1] = {};
-        if (std::fgets(line, GSNPLT_LINE_LEN, fp) == nullptr) line[0] = '\0';
-        cut_nl(line, GSNPLT_LINE_LEN);
-        value = to_real(line);
-    }
+    const double scale = read_setting(fp, 1, GSNPLT_SCALE);
+    const double csize = read_setting(fp, 2, GSNPLT_CSIZE);
     std::fclose(fp);
-    rp.dan_model.dan_scale = v[0];
-    rp.plt_csize = v[1];
-    if (!(rp.dan_model.dan_scale > 0.0)) err_stop("報告書作成用ファイル(GSNPLT.DAT)の縮尺が正しくありません。");
-    if (!(rp.plt_csize > 0.0)) err_stop("報告書作成用ファイル(GSNPLT.DAT)の文字の大きさが正しくありません。");
+    rp.dan_model.dan_scale = scale;
+    rp.plt_csize = csize;
 }
 
 }  // namespace

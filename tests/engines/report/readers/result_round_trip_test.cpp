@@ -504,7 +504,7 @@ TEST_F(DamagedResult, OtherForceAndSecondFilesStopWithTheirNames) {
         // Cut inside the settings block: the fixture has one pile row, the
         // main file two, so later lines would not be where the reader looks.
         {"CWALL2.SIK", sik_test::cwall2_sik().substr(0, 300),
-         u8"error\n報告書作成用ファイル(CWALL2.SIK)が途中で終わっています。\n"},
+         u8"error\n報告書作成用ファイル(CWALL2.SIK)が途中で終わっています。6 行目に行の終わりがありません。\n"},
     };
     for (const auto& c : cases) {
         put("p_gairyk.sik", sik_test::p_gairyk_sik());

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@ using report_test::InFolder;
 using report_test::read_cp932_lines;
 using tqr::test::u8s;
 using Lines = std::vector<std::string>;
+
+// The lines of a file's bytes, line ends dropped.
+Lines read_cp932_lines_of(const std::string& bytes) {
+    Lines out;
+    std::string line;
+    for (char c : bytes) {
+        if (c == '\n') {
+            out.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
 
 // One line as the engine writes it: four indexes, nine reals "%1.3f".
 std::string kj(int tide, int side, int pile, int comp, std::vector<double> r) {
@@ -76,10 +93,29 @@ Report structure(int rows, int kozo = 0, int kei = 0) {
     return rp;
 }
 
+// The tides and cases of the run that wrote the two pattern files: a tide
+// of the earthquake file is checked under wave and earthquake (switch 2),
+// another tide of the wave file under wave only (1), the rest not at all
+// (3); every trough pattern of the wave file stands for a trough case.
+void cases_of(Report& rp, const std::string& a, const std::string& b) {
+    for (int& sw : rp.gaibu.kento_sw0) sw = 3;
+    rp.ha.clear();
+    int tide = 0, side = 0, pile = 0, comp = 0;
+    for (const auto& line : read_cp932_lines_of(a)) {
+        if (std::sscanf(line.c_str(), "%d %d %d %d", &tide, &side, &pile, &comp) != 4) continue;
+        rp.gaibu.kento_sw0[tide] = 1;
+        if (side == 1 && pile == 0 && comp == 0) rp.ha.push_back(Ha{"", 0, 1, 2});
+    }
+    for (const auto& line : read_cp932_lines_of(b)) {
+        if (std::sscanf(line.c_str(), "%d", &tide) == 1) rp.gaibu.kento_sw0[tide] = 2;
+    }
+}
+
 struct LsRun {
     InFolder dir;
     Lines doc;
     void go(Report& rp, const std::string& a, const std::string& b, const std::string& max = KJ_MAX) {
+        cases_of(rp, a, b);
         dir.put("KJ_MAXA.DAT", a);
         dir.put("KJ_MAXB.DAT", b);
         dir.put("KJ_MAX.DAT", max);
@@ -112,7 +148,7 @@ struct LsRun {
 TEST(KfkLsChapter, DocumentOrderOfThePileStructures) {
     LsRun r;
     Report rp = structure(2);
-    r.go(rp, block(0, 0), block(1, 0));
+    r.go(rp, block(0, 0) + block(1, 0), block(1, 0) + block(1, 1));
     const Lines head = {
         "杭とﾌｰﾁﾝｸﾞの結合計算", "   0   0   0   0   0   0        LIMIT2", "$M0 杭とフーチングの結合計算",
         "$1  BLANK00.PFM", "$0  CW_GKT00.PFM", "00  1) ", "$0  CW_GKT01.PFM", "00  2) ",
@@ -129,7 +165,8 @@ TEST(KfkLsChapter, DocumentOrderOfThePileStructures) {
     EXPECT_EQ(Lines(v.begin() + 3, v.begin() + 12), first);
     // The rear pile's moment line fills slots 50 to 58: 12 + 1.2 x 12.5 = 27.
     EXPECT_EQ(v.back(), "58      27.000");
-    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[0], "99  地震時 H.W.L 港外側から作用する場合");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[0], "99  波圧作用時 H.W.L 波の山が作用する場合  ");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[0], "99  地震時 H.W.L 港外側から作用する場合");
     const auto at = [&](const std::string& l) { return std::find(r.doc.begin(), r.doc.end(), l) - r.doc.begin(); };
     EXPECT_LT(at("$M1 設計用値のまとめ"), at("$0                  GKT_ZU.PZK"));
     EXPECT_LT(at("$0                  GKT_ZU.PZK"), at("$0  GKT_SNP1.PFM"));
@@ -148,26 +185,28 @@ TEST(KfkLsChapter, OtherForcesSwitchTheWholeFileToTheTwoLineTable) {
         SCOPED_TRACE(c.other);
         LsRun r;
         Report rp = structure(2);
-        // The other force (r7) in one line at the end of the second table
-        // only; the earthquake file has none.
+        // The other force (r7) in the last line of the second table only;
+        // the earthquake file has none.
         char buf[64];
         std::snprintf(buf, sizeof buf, " %1.4f 1.000", c.other);
-        const std::string a = block(0, 0) + block(1, 0) + "1 0 1 2 1.000 1.000 2.000 1.200 0.000 1.000" + buf + " 5.000\r\n";
-        r.go(rp, a, block(1, 0));
-        EXPECT_EQ(r.tables(), (Lines{c.page, c.page, "CW_CHK10.PFM"}));
+        std::string a = block(0, 0) + block(1, 0);
+        a.resize(a.rfind("1 0 1 2 "));
+        a += std::string("1 0 1 2 1.000 1.000 2.000 1.200 0.000 1.000") + buf + " 5.000\r\n";
+        r.go(rp, a, block(1, 0) + block(1, 1));
+        EXPECT_EQ(r.tables(), (Lines{c.page, c.page, "CW_CHK10.PFM", "CW_CHK10.PFM"}));
     }
 }
 
 TEST(KfkLsChapter, RunsOfEqualTideAndSideShareATable) {
     LsRun r;
     Report rp = structure(2);
-    // H.H.W.L crest, H.H.W.L trough, the crest again, then the arbitrary tide.
-    r.go(rp, block(0, 0) + block(0, 1) + kj(0, 0, 0, 0, {9.0}) + block(3, 1), "");
-    EXPECT_EQ(r.tables().size(), 4u);
+    // H.H.W.L crest and trough, then the arbitrary tide's crest.
+    r.go(rp, block(0, 0) + block(0, 1) + block(3, 0), "");
+    EXPECT_EQ(r.tables().size(), 3u);
     EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[0], "99  波圧作用時 H.H.W.L 波の谷が作用する場合  ");
-    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[0], "99  波圧作用時 H.H.W.L 波の山が作用する場合  ");
-    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[3], "00       9.000");
-    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 3)[0], "99  波圧作用時 M.S.L 波の谷が作用する場合  ");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 1)[3], "00       0.000");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[0], "99  波圧作用時 M.S.L 波の山が作用する場合  ");
+    EXPECT_EQ(r.after("$0  CW_CHK10.PFM", 2)[3], "00     300.000");
 }
 
 TEST(KfkLsChapter, EmptyFilesGiveTheHeadingsOnly) {
@@ -185,7 +224,7 @@ TEST(KfkLsChapter, DesignValuesOfBothSituationsAndWithoutEarthquake) {
         LsRun r;
         Report rp = structure(2);
         rp.n_jisin = quake;
-        r.go(rp, block(0, 0), block(1, 0));
+        r.go(rp, block(0, 0) + block(1, 0), block(1, 0) + block(1, 1));
         EXPECT_EQ(r.after("$0  GKT_SYO1.PFM"), (Lines{"99  [波圧作用時]"}));
         // H, V+, V-, M of the row: values 2, 1, 4, 3 (and 6, 5, 8, 7) of line 1.
         EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 0),
@@ -195,7 +234,7 @@ TEST(KfkLsChapter, DesignValuesOfBothSituationsAndWithoutEarthquake) {
         EXPECT_EQ(r.count("$0  GKT_SYO1.PFM"), 1 + quake);
         if (quake) EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 3)[3], "03     -18.000");
         // The earthquake tables come from KJ_MAXB whatever the cases.
-        EXPECT_EQ(r.tables().size(), 2u);
+        EXPECT_EQ(r.tables().size(), 4u);
         EXPECT_EQ(r.after("$0  GKT_SNP2.PFM", 1),
                   (Lines{"00  後杭", "01      1500", "02      1000", "03      1800", "04  0.005000", "05      1700",
                          "06  0.004000"}));
@@ -234,38 +273,110 @@ TEST(KfkLsChapter, SheetPileMethodsHaveTwoMethodPages) {
 
 // ---- the readers ---------------------------------------------------------------
 
-TEST(KjRead, CommentsLastLineWithoutLineEndAndShortLines) {
+// The wave patterns of a run that checks H.H.W.L and H.W.L under wave
+// pressure, with `troughs` trough cases among them.
+KjExpect wave_at_two_tides(int troughs = 0) {
+    KjExpect e;
+    e.tide[0] = e.tide[1] = true;
+    e.second_sides = troughs;
+    return e;
+}
+
+TEST(KjRead, CommentsAndShortLines) {
     InFolder dir;
-    dir.put("KJ_MAXA.DAT", "$ comment\r\n" + kj(2, 1, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8, 9}) + "3 0 1 1 5.5\r\n$ end\r\n" +
-                               "1 1 0 0 1.000 1.000 2.000");
-    const std::vector<KjLine> l = read_kj_lines("KJ_MAXA.DAT");
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0].tide, 2);
-    EXPECT_EQ(l[0].comp, 2);
-    EXPECT_DOUBLE_EQ(l[0].r[8], 9.0);
-    EXPECT_EQ(l[1].tide, 3);
-    EXPECT_DOUBLE_EQ(l[1].r[0], 5.5);
-    EXPECT_DOUBLE_EQ(l[1].r[1], 0.0);  // missing values read 0
-    EXPECT_EQ(l[2].side, 1);
-    EXPECT_DOUBLE_EQ(l[2].r[2], 2.0);
-    EXPECT_DOUBLE_EQ(l[2].r[8], 0.0);
+    std::string b = block(1, 0);
+    b.replace(b.find("1 0 0 1 "), b.find("\r\n", b.find("1 0 0 1 ")) - b.find("1 0 0 1 "), "1 0 0 1 5.5");
+    dir.put("KJ_MAXA.DAT", "$ comment\r\n" + block(0, 0) + b + "$ end\r\n");
+    const std::vector<KjLine> l = read_kj_lines("KJ_MAXA.DAT", wave_at_two_tides());
+    ASSERT_EQ(l.size(), 12u);
+    EXPECT_EQ(l[2].comp, 2);
+    EXPECT_DOUBLE_EQ(l[2].r[8], 2.0 + 1.2 * 2.5);  // block(): v + 1.2 (v + 0.5) with v = 2
+    EXPECT_EQ(l[7].tide, 1);
+    EXPECT_EQ(l[7].comp, 1);
+    EXPECT_DOUBLE_EQ(l[7].r[0], 5.5);
+    EXPECT_DOUBLE_EQ(l[7].r[1], 0.0);  // missing values read 0
+}
+
+// The engine writes six lines per tide and side of the run, in order, and
+// ends every line: anything else is a damaged file, and a table read from
+// it would be missing or wrong in the report.
+TEST(KjRead, LinesOtherThanTheRunsStopTheRun) {
+    KjExpect quake;
+    quake.tide[1] = true;
+    quake.both_sides = true;
+    std::string swapped = block(0, 0) + block(1, 0);
+    swapped[swapped.find("0 0 1 0 ")] = '1';  // tide 1 in the first group's fourth line
+    std::string cut = block(0, 0) + block(1, 0);
+    cut.resize(cut.size() - 5);  // "... 247.000" cut to "247." inside its last number
+    struct Case {
+        const char* what;
+        std::string file;
+        KjExpect expect;
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"empty", "", wave_at_two_tides(), u8"の行数 0 が計算の検討ケースの 12 行と合いません。"},
+        {"one tide missing", block(0, 0), wave_at_two_tides(), u8"の行数 6 が計算の検討ケースの 12 行と合いません。"},
+        {"a group short of a line", (block(0, 0) + block(1, 0)).substr(0, (block(0, 0) + block(1, 0)).rfind("1 0 1 2")),
+         wave_at_two_tides(), u8"の行数 11 が計算の検討ケースの 12 行と合いません。"},
+        {"a group written twice", block(0, 0) + block(0, 0), wave_at_two_tides(),
+         u8"の 7 行目の潮位・作用方向・杭・成分の番号が計算の検討ケースの並びと合いません。"},
+        {"groups out of order", block(1, 0) + block(0, 0), wave_at_two_tides(),
+         u8"の 7 行目の潮位・作用方向・杭・成分の番号が計算の検討ケースの並びと合いません。"},
+        {"a tide the run does not check", block(0, 0) + block(2, 0), wave_at_two_tides(),
+         u8"の 7 行目の潮位・作用方向・杭・成分の番号が計算の検討ケースの並びと合いません。"},
+        {"a line of another tide inside a group", swapped, wave_at_two_tides(),
+         u8"の 4 行目の潮位・作用方向・杭・成分の番号が計算の検討ケースの並びと合いません。"},
+        {"a trough without a trough case", block(0, 0) + block(0, 1), wave_at_two_tides(),
+         u8"の 7 行目の潮位・作用方向・杭・成分の番号が計算の検討ケースの並びと合いません。"},
+        {"two troughs for one trough case", block(0, 0) + block(0, 1) + block(1, 0) + block(1, 1),
+         wave_at_two_tides(1), u8"の行数 24 が計算の検討ケースの 18 行と合いません。"},
+        {"the crest missing at a tide with its trough", block(0, 0) + block(0, 1) + block(1, 1), wave_at_two_tides(1),
+         u8"の潮位・作用方向の組が計算の検討ケースと合いません。"},
+        {"one side of the earthquake", block(1, 0), quake, u8"の行数 6 が計算の検討ケースの 12 行と合いません。"},
+        {"cut inside the last number", cut, wave_at_two_tides(),
+         u8"が途中で終わっています。12 行目に行の終わりがありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        dir.put("KJ_MAXA.DAT", c.file);
+        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT", c.expect), ::testing::ExitedWithCode(1),
+                    u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)") + u8s(c.message));
+    }
+    // A folder in the file's place.
+    InFolder dir;
+    std::filesystem::create_directory(dir.file("KJ_MAXA.DAT"));
+    EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT", wave_at_two_tides()), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)を読み込めません。"));
+    // The same files as the run writes them are read.
+    for (const auto& [file, expect] : {std::pair{block(0, 0) + block(1, 0), wave_at_two_tides()},
+                                       std::pair{block(0, 0) + block(0, 1) + block(1, 0), wave_at_two_tides(1)},
+                                       std::pair{block(0, 0) + block(1, 0) + block(1, 1), wave_at_two_tides(1)},
+                                       std::pair{block(1, 0) + block(1, 1), quake}}) {
+        dir.put("KJ_MAXB.DAT", file);
+        EXPECT_EQ(read_kj_lines("KJ_MAXB.DAT", expect).size(), static_cast<size_t>(expect.lines()));
+    }
 }
 
 TEST(KjRead, FortyEightLinesAreTheMost) {
     InFolder dir;
     std::string f;
     for (int t = 0; t < 4; ++t) f += block(t, 0) + block(t, 1);
+    KjExpect all;
+    for (bool& t : all.tide) t = true;
+    all.second_sides = 4;
     dir.put("KJ_MAXA.DAT", f);
-    EXPECT_EQ(read_kj_lines("KJ_MAXA.DAT").size(), 48u);
+    EXPECT_EQ(read_kj_lines("KJ_MAXA.DAT", all).size(), 48u);
     dir.put("KJ_MAXB.DAT", f + kj(0, 0, 0, 0, {}));
-    EXPECT_EXIT(read_kj_lines("KJ_MAXB.DAT"), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(read_kj_lines("KJ_MAXB.DAT", all), ::testing::ExitedWithCode(1),
                 u8s(u8"報告書作成用ファイル\\(KJ_MAXB.DAT\\)の行数が 48 を超えています。"));
 }
 
 TEST(KjRead, MissingFileAndDamagedValuesStopTheRun) {
     {
         InFolder dir;
-        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT"), ::testing::ExitedWithCode(1),
+        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT", wave_at_two_tides()), ::testing::ExitedWithCode(1),
                     u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)が見つかりません。"));
         EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1),
                     u8s(u8"報告書作成用ファイル\\(KJ_MAX.DAT\\)が見つかりません。"));
@@ -282,11 +393,19 @@ TEST(KjRead, MissingFileAndDamagedValuesStopTheRun) {
                           Case{"0 0 0 0 nan\r\n", u8"\"nan\" が正しくありません。"}}) {
         InFolder dir;
         dir.put("KJ_MAXA.DAT", c.file);
-        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT"), ::testing::ExitedWithCode(1), u8s(c.message)) << c.file;
+        EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT", wave_at_two_tides()), ::testing::ExitedWithCode(1), u8s(c.message))
+            << c.file;
     }
     InFolder dir;
     dir.put("KJ_MAX.DAT", "1 2 3\r\n");
     EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1), u8s(u8"途中で終わっています。"));
+    // Four lines and no more; the fourth with its line end.
+    dir.put("KJ_MAX.DAT", KJ_MAX + "0 0 0 0 0 0 0 0\r\n");
+    EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAX.DAT\\)の 5 行目が 4 行目より後にあります。"));
+    dir.put("KJ_MAX.DAT", KJ_MAX.substr(0, KJ_MAX.size() - 2));
+    EXPECT_EXIT(read_kj_max(), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAX.DAT\\)が途中で終わっています。4 行目に行の終わりがありません。"));
 }
 
 TEST(KjRead, ChapterStopsWhenTheEarthquakeFileIsMissingWithoutEarthquake) {
@@ -294,6 +413,7 @@ TEST(KjRead, ChapterStopsWhenTheEarthquakeFileIsMissingWithoutEarthquake) {
     dir.put("KJ_MAXA.DAT", block(0, 0));
     dir.put("KJ_MAX.DAT", KJ_MAX);
     Report rp = structure(2);
+    cases_of(rp, block(0, 0), "");
     rp.n_jisin = 0;
     EXPECT_EXIT(make_pdt_kfk_ls(rp), ::testing::ExitedWithCode(1),
                 u8s(u8"報告書作成用ファイル\\(KJ_MAXB.DAT\\)が見つかりません。"));

@@ -371,7 +371,7 @@ TEST(NirChapterDeath, ADamagedFileStopsNamingFileAndLine) {
         {"abc\r\n", u8"報告書作成用ファイル\\(K_NEIRE.SIK\\)の 1 行目の 1 番目の値 \"abc\" が正しくありません。\n"},
         {"-1\r\n", u8"報告書作成用ファイル\\(K_NEIRE.SIK\\)の 1 行目の 1 番目の値 \"-1\" が正しくありません。\n"},
         {nei_file(1, {layer_sum_rec()}).replace(good.find("40000.000000"), 12, "4e+300"),
-         u8"報告書作成用ファイル\\(K_NEIRE.SIK\\)の 6 行目の 2 番目の値 \"4e\\+300\" が正しくありません。\n"},
+         u8"報告書作成用ファイル\\(K_NEIRE.SIK\\)の 6 行目の 2 番目の値 \"4e\\+300\" が範囲外です（絶対値 1e\\+12 以下）。\n"},
     };
     for (const Case& c : cases) {
         Folder r;

@@ -224,6 +224,55 @@ TEST(Gsnplt, SettingsFileMissingOrUnusable) {
     EXPECT_FALSE(tqr::test::exists(dir.file("GSNPLT.PLT")));
 }
 
+// The settings file is edited by hand: a value that is not a plain decimal
+// number within the bounds of a drawing stops the run naming the file, the
+// line and the setting. Read with strtod, "1e309" gave a collapsed drawing
+// and "calculation complete", "1e308" an "inf" in the plot, "0x1F" 31,
+// "1e" 1 and "1.2.3" 1.2.
+TEST(Gsnplt, SettingsReadStrictlyWithinTheirBounds) {
+    Report rp = plot_section();
+    make_dan_model(rp);
+    struct Case {
+        std::string settings;
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"1e309\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e309\" は 1 以上 100000 以下の数値ではありません。"},
+        {"1e308\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e308\" は 1 以上 100000 以下の数値ではありません。"},
+        {"100\r\n1e308\r\n",
+         u8"の文字の大きさが正しくありません。2 行目の値 \"1e308\" は 0.1 以上 100 以下の数値ではありません。"},
+        {"0x1F\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"0x1F\" は 1 以上 100000 以下の数値ではありません。"},
+        {"1e\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e\" は 1 以上 100000 以下の数値ではありません。"},
+        {"100\r\n1.2.3\r\n",
+         u8"の文字の大きさが正しくありません。2 行目の値 \"1.2.3\" は 0.1 以上 100 以下の数値ではありません。"},
+        {"0.5\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"0.5\" は 1 以上 100000 以下の数値ではありません。"},
+        {"100\r\n0.01\r\n",
+         u8"の文字の大きさが正しくありません。2 行目の値 \"0.01\" は 0.1 以上 100 以下の数値ではありません。"},
+        {"100\r\n\r\n", u8"の文字の大きさが正しくありません。2 行目に値がありません。"},
+        {std::string(200, '1') + "\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目が長すぎます。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        InFolder dir;
+        dir.put("GSNPLT.DAT", c.settings);
+        EXPECT_EXIT(make_gsnplt(rp), testing::ExitedWithCode(1),
+                    testing::HasSubstr(tqr::test::u8s(u8"報告書作成用ファイル(GSNPLT.DAT)") + tqr::test::u8s(c.message)));
+        EXPECT_FALSE(tqr::test::exists(dir.file("GSNPLT.PLT")));
+    }
+    // Blanks around a value and a last line without its line end, as a
+    // hand edit leaves them, are read: scale 1:100 and 3.5 mm letters give
+    // the level lines of a plot (hand: the drawing written, not refused).
+    for (const char* ok : {" 100 \r\n 3.5\t\r\n", "100\r\n3.5", "1e2\r\n3.5e0\r\n"}) {
+        SCOPED_TRACE(ok);
+        InFolder dir;
+        dir.put("GSNPLT.DAT", ok);
+        make_gsnplt(rp);
+        EXPECT_DOUBLE_EQ(rp.dan_model.dan_scale, 100.0);
+        EXPECT_DOUBLE_EQ(rp.plt_csize, 3.5);
+        EXPECT_TRUE(tqr::test::exists(dir.file("GSNPLT.PLT")));
+    }
+}
+
 // A full section: curtain plate, two rows, a joint, every level, soil of
 // both kinds; the converter turns it into a drawing.
 TEST(Gsnplt, TheConverterAcceptsThePlot) {
