@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -559,6 +560,49 @@ QWidget* SSTab::page(int t) const {
     return tabs()->widget(t);
 }
 
+namespace {
+
+// A tab bar keeps the width of a caption changed while the tab widget was
+// hidden (a screen not shown), so a longer caption is cut when the screen
+// comes up. The bar is measured afresh, at once or when the widget is shown.
+class Tab_measure : public QObject {
+public:
+    explicit Tab_measure(QTabWidget* w) : QObject(w) {
+        setObjectName(QStringLiteral("tqr_tab_measure"));
+        w->installEventFilter(this);
+    }
+
+    static void after_rename(QTabWidget* w) {
+        if (w->isVisible()) {
+            measure(w);
+            return;
+        }
+        auto* found = w->findChild<QObject*>(QStringLiteral("tqr_tab_measure"), Qt::FindDirectChildrenOnly);
+        auto* m = found ? static_cast<Tab_measure*>(found) : new Tab_measure(w);
+        m->pending_ = true;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (pending_ && e->type() == QEvent::Show && o == parent()) {
+            pending_ = false;
+            measure(static_cast<QTabWidget*>(o));
+        }
+        return false;
+    }
+
+private:
+    static void measure(QTabWidget* w) {
+        QEvent font(QEvent::FontChange);
+        QCoreApplication::sendEvent(w->tabBar(), &font);
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(w, &layout);
+    }
+
+    bool pending_ = false;
+};
+
+}  // namespace
+
 // Qt moves the selection away from a tab that is hidden or disabled; the
 // runtime keeps it, so the widget is put back to Tab after every change.
 // Only the tab widget's own signal is blocked: its tab bar's signal is what
@@ -566,12 +610,17 @@ QWidget* SSTab::page(int t) const {
 void SSTab::show_tabs() {
     auto* w = tabs();
     QSignalBlocker block(w);
+    bool renamed = false;
     for (int t = 0; t < Tabs(); ++t) {
-        w->setTabText(t, tabs_[t].caption);
+        if (w->tabText(t) != tabs_[t].caption) {
+            w->setTabText(t, tabs_[t].caption);
+            renamed = true;
+        }
         w->setTabVisible(t, tabs_[t].visible || t == tab_);
         w->setTabEnabled(t, tabs_[t].enabled || t == tab_);
     }
     w->setCurrentIndex(tab_);
+    if (renamed) Tab_measure::after_rename(w);
 }
 
 void SSTab::setTab(int t) {

@@ -136,8 +136,14 @@ std::vector<std::string> faults_of_every_screen(Live_window& w, const std::strin
             // The inner tab's caption whole in its tab.
             QTabBar* bar = tab->tabBar();
             const QRect r = bar->tabRect(t);
-            const int needed = bar->fontMetrics().horizontalAdvance(bar->tabText(t));
-            if (r.width() < needed) faults.push_back(where + ": the caption of the inner tab is cut");
+            // The width a new bar of the same font gives the caption.
+            QTabBar fresh;
+            fresh.setFont(bar->font());
+            fresh.addTab(bar->tabText(t));
+            const int needed = fresh.sizeHint().width();
+            if (r.width() < needed || bar->width() <= r.right())
+                faults.push_back(where + ": the caption of the inner tab is cut " + rect_of(r) + " needs " +
+                                 std::to_string(needed) + " bar " + rect_of(bar->geometry()));
             layout_faults(tab->widget(t), where, faults);
         }
         // The screen whole inside the screen area, without scroll bars.
