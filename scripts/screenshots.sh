@@ -7,7 +7,10 @@
 # and of the free-standing sample under their own names (NAME-hsection.png,
 # NAME-free-standing.png), and screens 1 and 5 of the two-row H-section
 # sample (NAME-curtain-two-h.png) and its limit-state tabs
-# (NAME-limit-state.png). A disabled inner tab gets no picture.
+# (NAME-limit-state.png), and the screens an option change reshapes, after
+# the change made live on screen 1 (live-CHANGE-screenN-tabT.png: free-
+# standing, Chang, C-type, S-type, limit state on and off, curtain type).
+# A disabled inner tab gets no picture.
 # Usage: scripts/screenshots.sh [document]
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -7,20 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "FormatNumber.h"
+
 namespace Strtool {
 
-// A value that cannot be shown in its field: wider than the field, not a
-// number, or a pattern this formatter does not know.
-struct Format_error : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// The value formatted by a number pattern of the document format ("0",
-// "#0.000", "#00.0", ...): the 15-significant-digit decimal image of the
-// value rounded half away from zero to the pattern's decimals, at least as
-// many integer digits as the pattern has zeros before the point, a minus
-// sign before a negative value, "." as the point.
-std::string FormatNumber(double value, std::string_view pattern);
+// The formatter of the number patterns lives below the front end (the grid
+// control shows numbers through it too); the module keeps its names.
+using tqr::text::Format_error;
+using tqr::text::FormatNumber;
 
 // The display pattern of the screens applied to a text: a text that reads
 // as a number (blanks around it allowed) is shown as FormatNumber gives it;

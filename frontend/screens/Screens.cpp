@@ -5,6 +5,7 @@
 #include "Field_help.h"
 #include "Screen1.h"
 #include "Screen7.h"
+#include "field_list.h"
 #include "frmMain.h"
 #include "screen5.h"
 #include "screen6.h"
@@ -30,6 +31,7 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
         tabs.setVisible(false);
         tabs.setEnabled(false);
         build_rows(form, table, tabs);
+        mark_number_fields(table);
     }
     wire_handlers();
     screen1 = std::make_unique<Screen1>(*this);
@@ -48,6 +50,17 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
+}
+
+// A box with a display pattern holds a number: letters typed into it are
+// refused where they are typed, so no text ever reaches a field as 0.
+void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
+    const QString screen = Screen_captions().at(static_cast<size_t>(table.tabs_index)).menu;
+    for (const tqr::forms::Screen_row& r : table.rows) {
+        if (r.kind != tqr::forms::Kind::text || r.pattern.empty()) continue;
+        const QString caption = field_caption(table, r);
+        form.txt(r.array, r.index).setNumber(caption.isEmpty() ? screen : screen + QStringLiteral("：") + caption);
+    }
 }
 
 Screens::~Screens() {

@@ -7,6 +7,9 @@
 // that the screens, figures and option rules fill as they arrive.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -127,8 +130,12 @@ public:
 
     tqr::forms::SSTab& tab_gm(int16_t i) const { return form.tab("tab_gm", i); }
 
+    // The frmEIsgn window once the pile screen's button opened it.
+    QPointer<QWidget> EIsgn_window;
+
 private:
     void wire_handlers();
+    void mark_number_fields(const tqr::forms::Screen_table& table);
 };
 
 // Round trip of screen n for the screen tests: the window's record becomes

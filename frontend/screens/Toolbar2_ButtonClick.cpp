@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,9 @@ constexpr Frame_preset Frame_presets[] = {
 // to inner tab 0.
 void Screens::Toolbar2_ButtonClick(int n) {
     if (n < 1 || n > 9) throw std::out_of_range("screen switch: no screen " + std::to_string(n));
+    // The help sentence of the left screen's field goes with it (a refusal
+    // of the store below still shows).
+    win.StatusBar1_panel1->clear();
     for (int16_t i = 0; i < 9; ++i) {
         tqr::forms::SSTab& t = tab_gm(i);
         t.setVisible(false);

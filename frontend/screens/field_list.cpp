@@ -123,4 +123,6 @@ std::vector<std::vector<std::vector<Field_entry>>> field_list() {
     return out;
 }
 
+QString field_caption(const Screen_table& table, const Screen_row& row) { return Table_view(table).entry(row).caption(); }
+
 }  // namespace screens

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "Screen_table.h"
+
 namespace screens {
 
 struct Field_entry {
@@ -20,5 +22,8 @@ struct Field_entry {
 // field_list()[screen][tab]: screen 0 .. 8 as the tables are, the tabs of
 // each screen by their page index.
 std::vector<std::vector<std::vector<Field_entry>>> field_list();
+
+// The caption of one field of a table, as the list gives it.
+QString field_caption(const tqr::forms::Screen_table& table, const tqr::forms::Screen_row& row);
 
 }  // namespace screens

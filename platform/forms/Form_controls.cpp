@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -11,11 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "Cp932_text.h"
@@ -221,9 +225,52 @@ Text_box::Text_box(Form_controls& form, std::string array, int16_t index, QWidge
     QObject::connect(e, &QLineEdit::textEdited, ctx(), [this](const QString& t) { user_edit(t); });
 }
 
+namespace {
+
+// A text the user may still be typing a number into: sign, digits with one
+// point, an exponent begun after a digit; blanks around it.
+bool may_become_number(const QString& t) {
+    static const QRegularExpression prefix(
+        QStringLiteral("^\\s*[+-]?(?:(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]*)?|\\.)?\\s*$"));
+    return prefix.match(t).hasMatch();
+}
+
+// A whole number as Val reads it, nothing before or after it but blanks,
+// within the range of a double (Val reads a larger one as 0).
+bool is_whole_number(const QString& t) {
+    static const QRegularExpression whole(
+        QStringLiteral("^\\s*[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?\\s*$"));
+    if (!whole.match(t).hasMatch()) return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t.trimmed(), &ok);
+    return ok && std::isfinite(v);
+}
+
+bool settled_number(const QString& t) { return t.trimmed().isEmpty() || is_whole_number(t); }
+
+}  // namespace
+
+void Text_box::setNumber(const QString& field_name) {
+    field_name_ = field_name;
+    last_number_ = settled_number(text_) ? text_ : QString();
+}
+
+void Text_box::refuse_number(const QString& typed) {
+    form_.runtime().status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+                                    .arg(typed.trimmed(), field_name_));
+}
+
+bool Text_box::settle() {
+    if (!is_number() || settled_number(text_)) return false;
+    refuse_number(text_);
+    setText(last_number_);
+    return true;
+}
+
 void Text_box::setText(const QString& t) {
     if (t == text_) return;
     text_ = t;
+    if (is_number() && settled_number(t)) last_number_ = t;
     {
         QSignalBlocker block(widget());
         static_cast<QLineEdit*>(widget())->setText(t);
@@ -262,8 +309,19 @@ bool Text_box::user_edit(const QString& t) {
         e->setCursorPosition(std::min<int>(cursor, text_.size()));
         return false;
     }
+    if (is_number() && !may_become_number(t)) {
+        const int cursor = e->cursorPosition();
+        {
+            QSignalBlocker block(e);
+            e->setText(text_);
+            e->setCursorPosition(std::min<int>(cursor, text_.size()));
+        }
+        refuse_number(t);
+        return false;
+    }
     if (t == text_) return true;
     text_ = t;
+    if (is_number() && settled_number(t)) last_number_ = t;
     if (e->text() != t) {
         QSignalBlocker block(e);
         e->setText(t);
@@ -502,6 +560,49 @@ QWidget* SSTab::page(int t) const {
     return tabs()->widget(t);
 }
 
+namespace {
+
+// A tab bar keeps the width of a caption changed while the tab widget was
+// hidden (a screen not shown), so a longer caption is cut when the screen
+// comes up. The bar is measured afresh, at once or when the widget is shown.
+class Tab_measure : public QObject {
+public:
+    explicit Tab_measure(QTabWidget* w) : QObject(w) {
+        setObjectName(QStringLiteral("tqr_tab_measure"));
+        w->installEventFilter(this);
+    }
+
+    static void after_rename(QTabWidget* w) {
+        if (w->isVisible()) {
+            measure(w);
+            return;
+        }
+        auto* found = w->findChild<QObject*>(QStringLiteral("tqr_tab_measure"), Qt::FindDirectChildrenOnly);
+        auto* m = found ? static_cast<Tab_measure*>(found) : new Tab_measure(w);
+        m->pending_ = true;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (pending_ && e->type() == QEvent::Show && o == parent()) {
+            pending_ = false;
+            measure(static_cast<QTabWidget*>(o));
+        }
+        return false;
+    }
+
+private:
+    static void measure(QTabWidget* w) {
+        QEvent font(QEvent::FontChange);
+        QCoreApplication::sendEvent(w->tabBar(), &font);
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(w, &layout);
+    }
+
+    bool pending_ = false;
+};
+
+}  // namespace
+
 // Qt moves the selection away from a tab that is hidden or disabled; the
 // runtime keeps it, so the widget is put back to Tab after every change.
 // Only the tab widget's own signal is blocked: its tab bar's signal is what
@@ -509,12 +610,17 @@ QWidget* SSTab::page(int t) const {
 void SSTab::show_tabs() {
     auto* w = tabs();
     QSignalBlocker block(w);
+    bool renamed = false;
     for (int t = 0; t < Tabs(); ++t) {
-        w->setTabText(t, tabs_[t].caption);
+        if (w->tabText(t) != tabs_[t].caption) {
+            w->setTabText(t, tabs_[t].caption);
+            renamed = true;
+        }
         w->setTabVisible(t, tabs_[t].visible || t == tab_);
         w->setTabEnabled(t, tabs_[t].enabled || t == tab_);
     }
     w->setCurrentIndex(tab_);
+    if (renamed) Tab_measure::after_rename(w);
 }
 
 void SSTab::setTab(int t) {
@@ -648,6 +754,7 @@ void Form_controls::move_focus(Control* c) {
     if (c == focused_) return;
     Control* old = focused_;
     focused_ = nullptr;
+    if (old && old->kind() == Kind::text) static_cast<Text_box*>(old)->settle();
     if (old) raise(on(old->array()).LostFocus, old->index());
     focused_ = c;
     if (!c) return;
@@ -658,6 +765,13 @@ void Form_controls::move_focus(Control* c) {
         t.setSelLength(t.Text().size());
     }
     raise(on(c->array()).GotFocus, c->index());
+}
+
+bool Form_controls::settle_numbers() {
+    bool any = false;
+    for (const auto& c : controls_)
+        if (c->kind() == Kind::text && static_cast<Text_box&>(*c).settle()) any = true;
+    return any;
 }
 
 }  // namespace tqr::forms

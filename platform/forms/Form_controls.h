@@ -168,8 +168,23 @@ public:
     // as typed (Change). Typing, pasting and the test driver come here.
     bool user_edit(const QString& t);
 
+    // A number field, named for the user (screen, frame and caption): the
+    // user's edit is refused when the text can no longer become a number
+    // ("abc", "6.00abc0"), with a message in the status bar; the box keeps
+    // its text. Code may still set any text.
+    void setNumber(const QString& field_name);
+    bool is_number() const { return !field_name_.isEmpty(); }
+    const QString& field_name() const { return field_name_; }
+    // An unfinished number left in the box ("-", "1e", ".") goes back to
+    // the last whole number (or empty text) it held, with the message; true
+    // when it did. Losing the focus and storing a screen come here.
+    bool settle();
+
 private:
     bool fits(const QString& t) const;
+    void refuse_number(const QString& typed);
+    QString field_name_;
+    QString last_number_;  // the last text of a number field that was a whole number or empty
     QString text_;
     int max_length_ = 0;
     Length_unit unit_ = Length_unit::characters;
@@ -376,6 +391,8 @@ public:
     // (LostFocus), then `c` gets it (GotFocus). Qt's focus events and the
     // test driver both come here; nullptr only takes it away.
     void move_focus(Control* c);
+    // settle() on every number field; true when any went back.
+    bool settle_numbers();
     Control* focused() const { return focused_; }
 
 private:

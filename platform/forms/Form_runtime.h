@@ -57,6 +57,9 @@ public:
     // The screen-wide wait cursor (nested calls count).
     void set_wait_cursor(bool on);
 
+    // A sentence for the status bar (a refused entry says why there); a
+    // no-op until the main window plugs its status bar in.
+    std::function<void(const QString&)> status_hook = [](const QString&) {};
     // Help with a context number; a no-op until the help layer is plugged in.
     std::function<void(int)> help_hook = [](int) {};
     // Shows a window modally and returns its result; tests record the

@@ -4,7 +4,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
 
 namespace tqr::grid {
 
@@ -199,6 +203,9 @@ bool Grid_model::is_editable(int row, int col) const {
 }
 
 void Grid_model::clear() {
+    // A grid set up afresh shows other data: the old steps cannot be undone.
+    undo_.clear();
+    redo_.clear();
     for (auto& row : cells_) std::fill(row.begin(), row.end(), QString());
     std::fill(columns_.begin(), columns_.end(), Column{});
     std::fill(row_heights_.begin(), row_heights_.end(), Default_row_height);
@@ -222,6 +229,7 @@ bool Grid_model::user_clear(const QModelIndexList& cells) {
     for (const QModelIndex& i : cells) {
         if (!i.isValid() || !in_grid(i.row(), i.column()) || !is_editable(i.row(), i.column())) continue;
         if (cell(i.row(), i.column()).isEmpty()) continue;
+        if (!changed) remember();
         store(i.row(), i.column(), QString());
         cells_changed(i.row(), i.column());
         changed = true;
@@ -277,6 +285,12 @@ bool Grid_model::user_text(int col, const QString& typed, QString* stored) const
         if (!typed.isEmpty() && !choices(col).contains(typed)) return false;
         *stored = typed;
     } else if (!col_format(col).isEmpty()) {
+        // A number column takes numbers only: letters never reach a read as 0.
+        if (typed.trimmed().isEmpty()) {
+            *stored = QString();
+            return true;
+        }
+        if (!is_typed_number(typed)) return false;
         *stored = format_typed_number(typed, col_format(col));
     } else {
         *stored = typed;
@@ -290,11 +304,16 @@ bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!is_editable(row, col)) return false;
     const QString typed = value.toString();
     QString text;
-    if (!accept_text(typed) || !user_text(col, typed, &text)) return false;
+    if (!accept_text(typed)) return false;
+    if (!user_text(col, typed, &text)) {
+        if (col_kind(col) != Choice_kind) on_refused(typed, col);
+        return false;
+    }
     if (text == cell(row, col)) return true;  // nothing changed: no event
+    if (row == rows_ && text.isEmpty()) return true;
+    remember();
     if (row == rows_) {
         // The user wrote into the offered row: it becomes a row of the grid.
-        if (text.isEmpty()) return true;
         ++rows_;
         resize_cells();
         offered_ = false;
@@ -350,6 +369,215 @@ void Grid_model::sync_offered_row() {
         offered_ = false;
         endRemoveRows();
     }
+}
+
+// ---- the user's table editing ------------------------------------------
+
+namespace {
+
+constexpr size_t Undo_steps = 100;
+
+}  // namespace
+
+bool is_typed_number(const QString& typed) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = typed.trimmed();
+    if (!number.match(t).hasMatch()) return false;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    return ok && std::isfinite(value);
+}
+
+QString Grid_model::column_name(int col) const {
+    for (int r = fixed_rows_ - 1; r >= 0; --r) {
+        const QString h = cell(r, col).simplified();
+        if (!h.isEmpty()) return h;
+    }
+    return QStringLiteral("%1列目").arg(col);
+}
+
+void Grid_model::remember() {
+    undo_.push_back({rows_, cells_});
+    if (undo_.size() > Undo_steps) undo_.erase(undo_.begin());
+    redo_.clear();
+}
+
+void Grid_model::restore(const Snapshot& snap) {
+    rows_ = snap.rows;
+    cells_ = snap.cells;
+    resize_cells();
+    structure_changed();
+    on_user_edit();
+}
+
+bool Grid_model::undo() {
+    if (undo_.empty()) return false;
+    redo_.push_back({rows_, cells_});
+    const Snapshot snap = undo_.back();
+    undo_.pop_back();
+    restore(snap);
+    return true;
+}
+
+bool Grid_model::redo() {
+    if (redo_.empty()) return false;
+    undo_.push_back({rows_, cells_});
+    const Snapshot snap = redo_.back();
+    redo_.pop_back();
+    restore(snap);
+    return true;
+}
+
+void Grid_model::shift_rows(int from, int to) {
+    for (int c = fixed_cols_; c < cols_; ++c) store(to, c, cell(from, c));
+}
+
+void Grid_model::empty_row(int row) {
+    for (int c = fixed_cols_; c < cols_; ++c) store(row, c, QString());
+}
+
+Grid_model::Edit_result Grid_model::user_insert_row(int row) {
+    if (!row_list_) return {false, QStringLiteral("この表には行を挿入できません。")};
+    if (row < fixed_rows_ || row > rows_) return {};
+    const bool grows = row_has_input(rows_ - 1) || row == rows_;
+    if (grows && max_rows_ != No_row_limit && rows_ >= max_rows_)
+        return {false, QStringLiteral("最後の行に入力があるため、行を挿入できません（最大 %1 行）。")
+                           .arg(max_rows_ - fixed_rows_)};
+    if (grows && max_rows_ == No_row_limit)
+        return {false, QStringLiteral("最後の行に入力があるため、行を挿入できません（最大 %1 行）。")
+                           .arg(rows_ - fixed_rows_)};
+    remember();
+    if (grows) {
+        ++rows_;
+        resize_cells();
+        // A label column numbers the new last row as the ones above it are.
+        for (int c = 0; c < fixed_cols_; ++c) {
+            bool ok = false;
+            const int above = cell(rows_ - 2, c).toInt(&ok);
+            if (ok) store(rows_ - 1, c, QString::number(above + 1));
+        }
+    }
+    for (int r = rows_ - 1; r > row; --r) shift_rows(r - 1, r);
+    empty_row(row);
+    structure_changed();
+    on_user_edit();
+    return {true, {}};
+}
+
+Grid_model::Edit_result Grid_model::user_delete_rows(int first, int count) {
+    if (!row_list_) return {false, QStringLiteral("この表の行は削除できません。")};
+    first = std::max(first, fixed_rows_);
+    const int last = std::min(first + count, rows_);  // one past
+    if (first >= last) return {};
+    remember();
+    const int n = last - first;
+    for (int r = first; r + n < rows_; ++r) shift_rows(r + n, r);
+    for (int r = std::max(first, rows_ - n); r < rows_; ++r) empty_row(r);
+    structure_changed();
+    on_user_edit();
+    return {true, {}};
+}
+
+QString Grid_model::copy_text(int top, int left, int bottom, int right) const {
+    QStringList lines;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList cells;
+        for (int c = left; c <= right; ++c) cells << cell(r, c);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& block) {
+    QString text = block;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    if (text.isEmpty()) return {};
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    std::vector<QStringList> cells;
+    for (const QString& l : lines) cells.push_back(l.split(QLatin1Char('\t')));
+    const qsizetype width = cells.front().size();
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].size() != width)
+            return {false, QStringLiteral("貼り付ける範囲の行によって列の数が違います（1行目 %1 列、%2行目 %3 列）。"
+                                          "貼り付けませんでした。")
+                               .arg(width)
+                               .arg(i + 1)
+                               .arg(cells[i].size())};
+    // The rows the grid can hold from `row` on: its rows, and more up to its maximum.
+    const int last_row = max_rows_ != No_row_limit ? max_rows_ - 1 : rows_ - 1;
+    const int fit_rows = std::max(0, std::min<int>(static_cast<int>(cells.size()), last_row - row + 1));
+    const int fit_cols = std::max(0, std::min<int>(static_cast<int>(width), cols_ - col));
+    if (fit_rows == 0 || fit_cols == 0) return {false, QStringLiteral("貼り付ける場所がありません。")};
+    // Every cell that is written must take its text, else nothing is written.
+    std::vector<std::vector<QString>> stored(static_cast<size_t>(fit_rows));
+    for (int i = 0; i < fit_rows; ++i) {
+        for (int k = 0; k < fit_cols; ++k) {
+            const int r = row + i, c = col + k;
+            const QString typed = cells[static_cast<size_t>(i)][k].trimmed();
+            QString value;
+            const bool writable = !is_fixed(r, c) && !(r < rows_ && is_locked(r, c));
+            if (!writable) {
+                if (!typed.isEmpty() && typed != cell(r, c))
+                    return {false, QStringLiteral("%1行目の「%2」は入力できない欄です。貼り付けませんでした。")
+                                       .arg(r - fixed_rows_ + 1)
+                                       .arg(column_name(c))};
+                value = cell(r, c);
+            } else if (!accept_text(typed) || !user_text(c, typed, &value)) {
+                const QString why = col_kind(c) == Choice_kind ? QStringLiteral("選択肢にない値です")
+                                                               : QStringLiteral("数値ではありません");
+                return {false, QStringLiteral("%1行目の「%2」に貼り付ける「%3」は%4。貼り付けませんでした。")
+                                   .arg(r - fixed_rows_ + 1)
+                                   .arg(column_name(c), typed, why)};
+            }
+            stored[static_cast<size_t>(i)].push_back(value);
+        }
+    }
+    remember();
+    if (row + fit_rows > rows_) {
+        rows_ = row + fit_rows;
+        resize_cells();
+    }
+    for (int i = 0; i < fit_rows; ++i)
+        for (int k = 0; k < fit_cols; ++k) store(row + i, col + k, stored[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+    structure_changed();
+    on_user_edit();
+    Edit_result done{true, {}};
+    const int cut_rows = static_cast<int>(cells.size()) - fit_rows;
+    const int cut_cols = static_cast<int>(width) - fit_cols;
+    if (cut_rows > 0 || cut_cols > 0)
+        done.message = QStringLiteral("表に入りきらない部分（%1 行、%2 列）は貼り付けませんでした。")
+                           .arg(cut_rows)
+                           .arg(cut_cols);
+    return done;
+}
+
+Grid_model::Key_rows Grid_model::close_up_and_count(int key_col, int limit) {
+    // Rows with input keep their order; the empty rows between them go.
+    std::vector<int> filled;
+    for (int r = fixed_rows_; r < rows_; ++r)
+        if (row_has_input(r)) filled.push_back(r);
+    bool moved = false;
+    for (size_t i = 0; i < filled.size(); ++i) {
+        const int to = fixed_rows_ + static_cast<int>(i);
+        if (filled[i] == to) continue;
+        shift_rows(filled[i], to);
+        empty_row(filled[i]);
+        moved = true;
+    }
+    if (moved) structure_changed();
+    Key_rows k;
+    k.closed_up = moved;
+    while (fixed_rows_ + k.count < rows_ && k.count < limit && !cell(fixed_rows_ + k.count, key_col).isEmpty())
+        ++k.count;
+    for (int r = fixed_rows_ + k.count; r < rows_; ++r) {
+        if (row_has_input(r)) {
+            k.partial_row = r;
+            break;
+        }
+    }
+    return k;
 }
 
 }  // namespace tqr::grid

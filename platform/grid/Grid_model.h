@@ -93,6 +93,51 @@ public:
     // the change hook runs once when any cell changed.
     bool user_clear(const QModelIndexList& cells);
 
+    // ---- The user's editing of the table; each is one step of the undo
+    // history and raises the change hook once. A refused or cut step says
+    // why in `message`; nothing in the grid is lost without one.
+    struct Edit_result {
+        bool done = false;
+        QString message;
+    };
+    // A grid whose rows are a list (layers, points, zones) takes rows
+    // inserted and deleted; a grid of fixed rows (one per tide) does not.
+    bool row_list() const { return row_list_; }
+    void set_row_list(bool on) { row_list_ = on; }
+    // An empty row before `row`; the rows from it move down one. Refused
+    // when the last row holds input and the grid cannot grow.
+    Edit_result user_insert_row(int row);
+    // The rows first .. first + count - 1 go; the rows below move up.
+    Edit_result user_delete_rows(int first, int count);
+    // A block of tab-separated lines (as a spreadsheet copies it) written
+    // from the cell (row, col) on. Refused whole when its lines differ in
+    // length or a cell's text is not taken by its column; cut, with the
+    // message, where it reaches past the grid.
+    Edit_result user_paste(int row, int col, const QString& block);
+    // The cells of a rectangle as tab-separated lines.
+    QString copy_text(int top, int left, int bottom, int right) const;
+    bool can_undo() const { return !undo_.empty(); }
+    bool can_redo() const { return !redo_.empty(); }
+    bool undo();
+    bool redo();
+
+    // For a read that runs down to the first row whose `key_col` is empty:
+    // empty rows between rows of input are closed up first (the rows below
+    // move up, nothing is lost), then the rows are counted, at most `limit`.
+    // `partial_row` is the first row after them that still holds input
+    // (its key cell is empty), -1 when there is none.
+    struct Key_rows {
+        int count = 0;
+        int partial_row = -1;
+        bool closed_up = false;  // rows moved up over empty ones
+    };
+    Key_rows close_up_and_count(int key_col, int limit);
+
+    // A text typed into a number column that is not a number was refused.
+    std::function<void(const QString& typed, int col)> on_refused = [](const QString&, int) {};
+    // The name of a column for a message: its header text.
+    QString column_name(int col) const;
+
     // Runs after each edit of the user, once the cell holds its new text.
     std::function<void()> on_user_edit = [] {};
     // Accepts a text the user typed; the view refuses one without a CP932
@@ -122,6 +167,15 @@ private:
         QString text;
     };
 
+    struct Snapshot {
+        int rows;
+        std::vector<std::vector<QString>> cells;
+    };
+    void remember();  // the state before a user's step, for undo
+    void restore(const Snapshot& s);
+    void shift_rows(int from, int to);  // non-fixed cells of row `from` into row `to`
+    void empty_row(int row);
+
     bool in_grid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
     bool row_has_input(int row) const;
     bool offers_row() const;
@@ -145,7 +199,13 @@ private:
     bool suspended_ = false;
     bool dirty_ = false;
     bool offered_ = false;  // the offered row as the view knows it
+    bool row_list_ = false;
+    std::vector<Snapshot> undo_, redo_;
 };
+
+// A text a user typed into a number column that is a number whole (blanks
+// around it allowed) and finite.
+bool is_typed_number(const QString& typed);
 
 // A typed text in a number column's pattern; a text that is not a number
 // whole (or a pattern the formatter does not know) stays as typed.

@@ -1,9 +1,19 @@
 #include "Input_grid.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <set>
 
 #include "Form_runtime.h"
 #include "Grid_delegate.h"
@@ -18,6 +28,12 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
         if (GridChanged) GridChanged();
     };
     model_->accept_text = [this](const QString& text) { return rt_.accept_cp932(text).has_value(); };
+    model_->on_refused = [this](const QString& typed, int col) {
+        const QString place = Place();
+        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2%3 には数値を入力してください。")
+                            .arg(typed.trimmed(), place.isEmpty() ? QString() : place + QStringLiteral("："),
+                                 model_->column_name(col)));
+    };
     setModel(model_);
     setItemDelegate(delegate_);
     // The screens write headers and row labels into row 0 and column 0.
@@ -82,14 +98,26 @@ void Input_grid::CommitEdit() {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
+// A grid placed by its frame's layout takes the size the layout gives it:
+// the layout is told to place it again, else the size set here would stay
+// until something else moved it (over the controls beside it).
 void Input_grid::ControlWidth(int twips) {
     width_twips_ = twips;
     resize(rt_.to_pixels_x(twips), height());
+    relayout();
 }
 
 void Input_grid::ControlHeight(int twips) {
     height_twips_ = twips;
     resize(width(), rt_.to_pixels_y(twips));
+    relayout();
+}
+
+void Input_grid::relayout() {
+    QWidget* parent = parentWidget();
+    if (!parent || !parent->layout() || parent->layout()->indexOf(this) < 0) return;
+    parent->layout()->invalidate();
+    parent->layout()->activate();
 }
 
 void Input_grid::move_down() {
@@ -101,6 +129,31 @@ void Input_grid::move_down() {
 
 void Input_grid::keyPressEvent(QKeyEvent* event) {
     if (state() != EditingState) {
+        const auto is = [event](QKeySequence::StandardKey k) { return event->matches(k); };
+        const bool ctrl = event->modifiers() & Qt::ControlModifier;
+        bool handled = true;
+        if (is(QKeySequence::Undo)) {
+            Undo();
+        } else if (is(QKeySequence::Redo) || (ctrl && event->key() == Qt::Key_Y)) {
+            Redo();
+        } else if (is(QKeySequence::Copy)) {
+            Copy();
+        } else if (is(QKeySequence::Cut)) {
+            Cut();
+        } else if (is(QKeySequence::Paste)) {
+            Paste();
+        } else if ((event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier) ||
+                   (ctrl && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Equal))) {
+            InsertRow();
+        } else if (ctrl && event->key() == Qt::Key_Minus) {
+            DeleteRows();
+        } else {
+            handled = false;
+        }
+        if (handled) {
+            event->accept();
+            return;
+        }
         switch (event->key()) {
         case Qt::Key_Delete: {
             QModelIndexList cells = selectedIndexes();
@@ -150,6 +203,161 @@ void Input_grid::currentChanged(const QModelIndex& current, const QModelIndex& p
 void Input_grid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
     show_help(currentIndex());
+}
+
+// ---- table editing ----------------------------------------------------
+
+void Input_grid::tell(const QString& message) {
+    if (message.isEmpty()) return;
+    const QString place = Place();
+    rt_.message_box(place.isEmpty() ? message : place + QStringLiteral("：") + message, QString(),
+                    tqr::forms::Icon::exclamation);
+}
+
+QString Input_grid::Place() const {
+    QString frame, tab;
+    for (const QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* box = qobject_cast<const QGroupBox*>(w); box && frame.isEmpty())
+            frame = box->title().simplified();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count() && tab.isEmpty(); ++i)
+                if (tabs->widget(i)->isAncestorOf(this)) tab = tabs->tabText(i).simplified();
+            break;
+        }
+    }
+    if (tab.isEmpty()) return frame;
+    if (frame.isEmpty()) return tab;
+    return tab + QStringLiteral("：") + frame;
+}
+
+// The top left cell of the selection the current cell is in, else the
+// current cell.
+QModelIndex Input_grid::block_corner() const {
+    const QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (cells.isEmpty() || !cells.contains(currentIndex())) return currentIndex();
+    int top = cells.front().row(), left = cells.front().column();
+    for (const QModelIndex& i : cells) top = std::min(top, i.row()), left = std::min(left, i.column());
+    return model_->index(top, left);
+}
+
+bool Input_grid::InsertRow() {
+    CommitEdit();
+    const QModelIndex at = currentIndex();
+    const int row = at.isValid() ? std::max(at.row(), model_->fixed_rows()) : model_->fixed_rows();
+    const auto r = model_->user_insert_row(row);
+    tell(r.message);
+    if (r.done) setCurrentIndex(model_->index(row, std::max(at.column(), model_->fixed_cols())));
+    return r.done;
+}
+
+bool Input_grid::DeleteRows() {
+    CommitEdit();
+    std::set<int> rows;
+    if (selectionModel())
+        for (const QModelIndex& i : selectionModel()->selectedIndexes()) rows.insert(i.row());
+    if (rows.empty() && currentIndex().isValid()) rows.insert(currentIndex().row());
+    rows.erase(rows.lower_bound(model_->rows()), rows.end());  // the offered row holds nothing
+    if (rows.empty()) return false;
+    if (!model_->row_list()) {
+        tell(QStringLiteral("この表の行は削除できません。"));
+        return false;
+    }
+    bool done = false;
+    // From the bottom, so the rows above keep their numbers.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const auto r = model_->user_delete_rows(*it, 1);
+        tell(r.message);
+        done = done || r.done;
+    }
+    return done;
+}
+
+bool Input_grid::Undo() {
+    CommitEdit();
+    return model_->undo();
+}
+
+bool Input_grid::Redo() {
+    CommitEdit();
+    return model_->redo();
+}
+
+void Input_grid::Copy() {
+    const QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    QModelIndexList use = cells;
+    if (use.isEmpty() && currentIndex().isValid()) use.push_back(currentIndex());
+    if (use.isEmpty()) return;
+    int top = use.front().row(), left = use.front().column(), bottom = top, right = left;
+    for (const QModelIndex& i : use) {
+        top = std::min(top, i.row()), left = std::min(left, i.column());
+        bottom = std::max(bottom, i.row()), right = std::max(right, i.column());
+    }
+    QGuiApplication::clipboard()->setText(model_->copy_text(top, left, bottom, right));
+}
+
+bool Input_grid::Cut() {
+    Copy();
+    QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (cells.isEmpty() && currentIndex().isValid()) cells.push_back(currentIndex());
+    return model_->user_clear(cells);
+}
+
+bool Input_grid::Paste(const QString* text) {
+    CommitEdit();
+    const QString block = text ? *text : QGuiApplication::clipboard()->text();
+    const QModelIndex at = block_corner();
+    if (!at.isValid()) return false;
+    const auto r = model_->user_paste(at.row(), at.column(), block);
+    tell(r.message);
+    return r.done;
+}
+
+void Input_grid::contextMenuEvent(QContextMenuEvent* event) {
+    const QModelIndex at = indexAt(event->pos());
+    if (at.isValid() && !selectionModel()->isSelected(at)) setCurrentIndex(at);
+    QMenu menu(this);
+    const auto add = [&menu](const QString& caption, const QKeySequence& keys, bool enabled, auto slot) {
+        QAction* a = menu.addAction(caption);
+        a->setShortcut(keys);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, slot);
+    };
+    add(QStringLiteral("元に戻す"), QKeySequence::Undo, model_->can_undo(), [this] { Undo(); });
+    add(QStringLiteral("やり直し"), QKeySequence(QStringLiteral("Ctrl+Y")), model_->can_redo(), [this] { Redo(); });
+    menu.addSeparator();
+    add(QStringLiteral("切り取り"), QKeySequence::Cut, true, [this] { Cut(); });
+    add(QStringLiteral("コピー"), QKeySequence::Copy, true, [this] { Copy(); });
+    add(QStringLiteral("貼り付け"), QKeySequence::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { Paste(); });
+    menu.addSeparator();
+    add(QStringLiteral("行の挿入"), QKeySequence(Qt::Key_Insert), model_->row_list(), [this] { InsertRow(); });
+    add(QStringLiteral("行の削除"), QKeySequence(QStringLiteral("Ctrl+-")), model_->row_list(), [this] { DeleteRows(); });
+    menu.exec(event->globalPos());
+}
+
+int Input_grid::KeyRows(int key_col, int limit, bool tell_rows, bool* closed_up) {
+    const auto k = model_->close_up_and_count(key_col, limit);
+    if (closed_up) *closed_up = k.closed_up;
+    if (k.partial_row < 0) {
+        told_cells_.clear();
+        return k.count;
+    }
+    if (!tell_rows) return k.count;
+    QString cells;
+    for (int r = 0; r < model_->rows(); ++r) cells += model_->row_text(r) + QLatin1Char('\n');
+    if (cells == told_cells_) return k.count;
+    told_cells_ = cells;
+    const int row = k.partial_row - model_->fixed_rows() + 1;
+    const int first = model_->fixed_rows() + k.count - model_->fixed_rows() + 1;
+    if (k.count >= limit) {
+        tell(QStringLiteral("入力できるのは %1 行までです。%2行目から後の入力は読み込まれません。").arg(limit).arg(row));
+    } else {
+        tell(QStringLiteral("%1行目の「%2」が空欄です。\r%1行目から後の入力は読み込まれません。"
+                            "%1行目の「%2」を入力するか、行を削除してください。")
+                 .arg(first)
+                 .arg(model_->column_name(key_col)));
+    }
+    return k.count;
 }
 
 }  // namespace tqr::grid

@@ -96,9 +96,36 @@ public:
     // In rows whose column B shows `text`, column A takes no input.
     bool LockRule(int col_a, int col_b, const QString& text) { return model_->add_lock_rule(col_a, col_b, text); }
 
-    // Raised once after each edit of the user (a committed cell, a Delete),
-    // when the cells hold the new texts.
+    // Raised once after each edit of the user (a committed cell, a Delete,
+    // a row inserted or deleted, a paste, an undo), when the cells hold the
+    // new texts.
     std::function<void()> GridChanged;
+
+    // The table editing an engineer expects, from the keys and the context
+    // menu: Insert (or Ctrl++) inserts a row, Ctrl+- deletes the selected
+    // rows (row lists only), Ctrl+Z / Ctrl+Y undo and redo, Ctrl+C / Ctrl+X
+    // / Ctrl+V copy, cut and paste blocks of cells as tab-separated text.
+    void RowList(bool on) { model_->set_row_list(on); }
+    bool RowList() const { return model_->row_list(); }
+    bool InsertRow();
+    bool DeleteRows();
+    bool Undo();
+    bool Redo();
+    void Copy();
+    bool Cut();
+    // Pastes `text` (the clipboard's when null) at the current cell, or at
+    // the top left of the selection.
+    bool Paste(const QString* text = nullptr);
+
+    // For the read procedures that run down to the first row whose
+    // `key_col` is empty: closes up empty rows between rows of input and
+    // counts the rows (at most `limit`). Rows of input after them would not
+    // be read: with `tell`, a message says so, once for the same cells.
+    // `closed_up`, when given, tells whether rows moved.
+    int KeyRows(int key_col, int limit, bool tell, bool* closed_up = nullptr);
+
+    // Where the grid stands, for messages: the inner tab and frame captions.
+    QString Place() const;
 
     // The control's size in twips.
     int ControlWidth() const { return width_twips_; }
@@ -111,6 +138,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -119,6 +147,9 @@ private:
     friend class Grid_delegate;
 
     void apply_geometry();
+    void relayout();
+    void tell(const QString& message);
+    QModelIndex block_corner() const;
     void show_help(const QModelIndex& current);
     void move_down();
 
@@ -137,6 +168,7 @@ private:
     std::pair<bool, int> setup_call_{false, 0};
     int width_twips_ = 0;
     int height_twips_ = 0;
+    QString told_cells_;  // the cells when the rows not read were last told
 };
 
 }  // namespace tqr::grid

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "Grid_model.h"
-#include "Strtool.h"
+#include "FormatNumber.h"
 
 namespace tqr::grid {
 
 // The grid shows numbers as the text boxes of the screens do, through the
-// project's pattern formatter; this is the one place the grid reaches it.
+// one pattern formatter of the program.
 QString format_typed_number(const QString& typed, const QString& pattern) {
     // A number whole, as a user types one; "12abc" is text, not 12.
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
@@ -20,8 +20,8 @@ QString format_typed_number(const QString& typed, const QString& pattern) {
     const double value = QLocale::c().toDouble(t, &ok);
     if (!ok || !std::isfinite(value)) return typed;
     try {
-        return QString::fromLatin1(Strtool::FormatNumber(value, pattern.toLatin1().toStdString()));
-    } catch (const Strtool::Format_error&) {
+        return QString::fromLatin1(tqr::text::FormatNumber(value, pattern.toLatin1().toStdString()));
+    } catch (const tqr::text::Format_error&) {
         return typed;
     }
 }

@@ -1,6 +1,8 @@
 // TQR_Win: the front end. Starts the main window in the program folder;
 // a second start while one runs only says so.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "Cp932_text.h"
 #include "Dialog_sink.h"
@@ -15,6 +17,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TQR_Win"));
+    // Qt's own dialogs (open, save, print) in Japanese, whatever the locale.
+    QTranslator qt_japanese;
+    if (qt_japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_japanese);
     QApplication::setFont(tqr::forms::application_font());
     QApplication::setWindowIcon(QIcon(Program_icon(32)));
 

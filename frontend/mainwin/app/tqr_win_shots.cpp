@@ -5,6 +5,7 @@
 // load diagram with a load table, the schematic of the document (also zoomed
 // with a band open), screen 4's section figure for two shapes, and every
 // small window. Messages that would be boxes go to stderr.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -148,6 +149,41 @@ bool curtain_shots(frmMain& window, screens::Screens& s, const QString& dir) {
     return ok;
 }
 
+// The screens an option change reshapes, pictured after the user's click on
+// the option (not after a load), one picture per screen and inner tab.
+struct Live_change {
+    const char* name;
+    const char* array;
+    int16_t index;
+    int tab;  // screen 1's inner tab that holds the option
+    std::vector<std::pair<int, int>> screens;  // (screen, inner tab)
+};
+
+bool live_change_shots(frmMain& window, screens::Screens& s, const QString& dir) {
+    const Live_change changes[] = {
+        {"free-standing", "opt_gm1", 5, 0, {{1, 0}, {4, 0}, {5, 0}, {7, 0}}},
+        {"chang", "opt_gm2", 9, 1, {{7, 0}, {7, 1}}},
+        {"c-type", "opt_gm2", 10, 1, {{7, 0}, {7, 1}}},
+        {"s-type", "opt_gm2", 11, 1, {{7, 0}, {7, 1}}},
+        {"limit-state-on", "opt_gm1", 3, 0, {{1, 2}, {4, 2}}},
+        {"limit-state-off", "opt_gm1", 2, 0, {{1, 0}, {4, 0}}},
+        {"curtain", "opt_gm1", 4, 0, {{5, 0}, {7, 0}}},
+    };
+    bool ok = true;
+    for (const Live_change& c : changes) {
+        window.mnuDataIn_Click(0);
+        s.tab_gm(0).user_select(c.tab);
+        s.form.opt(c.array, c.index).widget()->setFocus();
+        static_cast<QAbstractButton*>(s.form.opt(c.array, c.index).widget())->click();
+        for (const auto& [n, t] : c.screens) {
+            window.mnuDataIn_Click(n - 1);
+            if (!s.tab_gm(static_cast<int16_t>(n - 1)).user_select(t)) continue;
+            ok &= save(window, dir + QStringLiteral("/live-%1-screen%2-tab%3.png").arg(QString::fromLatin1(c.name)).arg(n).arg(t));
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +294,8 @@ int main(int argc, char** argv) {
     window.help->Help_Show(2);
     if (tqr::help::Help_window* help = window.help->window())
         ok &= save(*help, out_dir + QStringLiteral("/help-screen1.png"));
+    // Last, as they change the document's options.
+    ok &= live_change_shots(window, input_screens, out_dir);
     window.prj.Changed_save = 0;  // nothing to save: the pictures changed nothing
     return ok ? 0 : 1;
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -44,6 +46,20 @@ std::optional<std::string> system_text(const std::string& fs_name) {
     }
 }
 
+// A window mapped by the display shows nothing (black) until it is painted:
+// the start-up waits, a short bounded while, for the display to map it and
+// paints it then, so the splash is never seen empty.
+void show_painted(QWidget* w) {
+    w->show();
+    QElapsedTimer waited;
+    waited.start();
+    constexpr int Map_wait_ms = 300;
+    while (w->windowHandle() && !w->windowHandle()->isExposed() && waited.elapsed() < Map_wait_ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    w->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 }  // namespace
 
 frmMain::Start frmMain::installed_file_missing(const std::string& file, const std::string& why) {
@@ -55,6 +71,22 @@ frmMain::Start frmMain::installed_file_missing(const std::string& file, const st
     exit_code_ = 1;
     refused_ = true;  // nothing was loaded: closing must not offer to save
     return Start::failed;
+}
+
+// In the centre of the screen, and never beyond its room: a window larger
+// than the screen (a large scale factor) keeps its menu bar at the top left
+// of the room, where the user reaches it.
+void frmMain::centre_on_screen() {
+    const QScreen* screen = QApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(room.center());
+    if (frame.right() > room.right()) frame.moveRight(room.right());
+    if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+    if (frame.left() < room.left()) frame.moveLeft(room.left());
+    if (frame.top() < room.top()) frame.moveTop(room.top());
+    move(frame.topLeft());
 }
 
 void frmMain::close_splash() {
@@ -94,19 +126,13 @@ frmMain::Start frmMain::Form_Load() {
 
     // 5. The splash stays up during the rest of the start-up.
     splash = new frmSplash(rt_, to_qstring(App_title), to_qstring(prj.Sys_ver));
-    splash->show();
-    splash->repaint();
-    QApplication::processEvents();
+    show_painted(splash);
 
     // 6. 800 x 600 pixels, kept in twips as the forms measure.
     Width_twips = Design_width_px * rt_.Twips_per_pixel_x();
     Height_twips = Design_height_px * rt_.Twips_per_pixel_y();
     resize(rt_.to_pixels_x(Width_twips), rt_.to_pixels_y(Height_twips));
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centre_on_screen();
     // 7.
     prj.Font_pt = Figure_font_points;
     prj.Font_twip = static_cast<int16_t>(prj.Font_pt * Twips_per_point);
@@ -139,6 +165,7 @@ frmMain::Start frmMain::Form_Load() {
     const int needed = menuBar()->sizeHint().height() + bars + screen_area->widget()->height() +
                        statusBar()->sizeHint().height();
     if (needed > this->height()) resize(width(), needed);
+    centre_on_screen();
     // 9. and 13. (the borderless frames) come with the screens.
     // 10.
     screens.Fsk_sidelist();

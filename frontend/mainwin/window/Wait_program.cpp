@@ -5,7 +5,7 @@
 
 
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
-                                     const QString& working_folder) {
+                                     const QString& working_folder, const std::function<void(QProcess*)>& started) {
     using tqr::process::StartFailure;
     tqr::process::RunResult result;
     const std::string path = tqr::process::find_program(folder, name);
@@ -36,7 +36,9 @@ tqr::process::RunResult Wait_program(const std::string& folder, const std::strin
         loop.quit();
     });
     process.start();
+    if (started && !done) started(&process);
     if (!done) loop.exec();
+    if (started) started(nullptr);
 
     if (process.error() == QProcess::FailedToStart) {
         result.failure = StartFailure::cannot_start;

@@ -3,8 +3,10 @@
 // nothing polls.
 #pragma once
 
+#include <QProcess>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 
 #include "tqr_process.h"
@@ -12,5 +14,8 @@
 // Starts the program `name` of `folder` (found by name without regard to
 // case, never through PATH or a shell) with `args`, in `working_folder`,
 // and waits until it ends. Its stderr is collected; its stdout passes on.
+// `started`, when given, sees the running process (a caller that may have
+// to end it early keeps it), and is told nullptr once it has ended.
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
-                                     const QString& working_folder);
+                                     const QString& working_folder,
+                                     const std::function<void(QProcess*)>& started = {});

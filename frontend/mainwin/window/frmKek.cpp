@@ -128,6 +128,19 @@ void set_colour(QLabel* l, const QColor& c) {
 
 QString qs(const std::string& cp932) { return tqr::forms::to_qstring(cp932); }
 
+// The stress unit runs wider in the substituted font than in the design: its
+// size comes down (to 7 points at least) until the unit ends before
+// `right`, the table's border, instead of being cut by it.
+void fit_unit(QLabel* unit, int right) {
+    QFont f = unit->font();
+    for (double pt = f.pointSizeF(); pt >= 7.0; pt -= 0.25) {
+        f.setPointSizeF(pt);
+        if (unit->x() + QFontMetrics(f).horizontalAdvance(unit->text()) < right) break;
+    }
+    unit->setFont(f);
+    unit->resize(QFontMetrics(f).horizontalAdvance(unit->text()) + 1, unit->height());
+}
+
 // The raised "2" stands over the blank of "（N/mm ）", wherever the
 // substituted font puts it.
 void place_raised(QLabel* unit, QLabel* two) {
@@ -160,6 +173,8 @@ frmKek::frmKek(tqr::forms::Form_runtime& rt, const std::string& folder, QWidget*
     Cmd_Kek = new QPushButton(QStringLiteral("OK"), this);
     rt.place_twips(Cmd_Kek, 312 * px, 200 * px, 53 * px, 21 * px);
     for (QPushButton* b : {next, prev, Cmd_Kek}) b->setAutoDefault(false);
+    // Return takes OK, the first of the tab order.
+    Cmd_Kek->setDefault(true);
     setTabOrder(Cmd_Kek, next);
     setTabOrder(next, prev);
     setTabOrder(prev, Txt_Kek);
@@ -221,11 +236,13 @@ void frmKek::build_layout(int layout) {
         Shp_Kek->lower();
         for (const Unit_pair u : Two_row_units) {
             Lbl_Kek_Tn.at(u.unit)->setText(Stress_unit);
+            fit_unit(Lbl_Kek_Tn.at(u.unit), Shp_Kek->geometry().right() - 1);
             place_raised(Lbl_Kek_Tn.at(u.unit), Lbl_Kek_Tn.at(u.raised));
         }
     } else {
         for (const Rule& r : One_row_rules) add_rule(r);
         Lbl_Kek_Tn.at(One_row_unit.unit)->setText(Stress_unit);
+        fit_unit(Lbl_Kek_Tn.at(One_row_unit.unit), frame->width() - 1);
         place_raised(Lbl_Kek_Tn.at(One_row_unit.unit), Lbl_Kek_Tn.at(One_row_unit.raised));
     }
 }

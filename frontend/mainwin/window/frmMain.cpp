@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -66,14 +68,26 @@ frmMain::frmMain(tqr::forms::Form_runtime& rt, std::string prog_path)
     build_menus();
     build_toolbars();
     build_screens();
+    // The status bar keeps the height of one line of text whatever it
+    // shows: a help sentence never makes it taller (which would push the
+    // screens under scroll bars), a long one is cut at the window's edge.
     StatusBar1_panel1 = new QLabel(this);
+    StatusBar1_panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    StatusBar1_panel1->setText(QStringLiteral("あAg"));
+    StatusBar1_panel1->setFixedHeight(StatusBar1_panel1->sizeHint().height());
+    StatusBar1_panel1->clear();
     statusBar()->addWidget(StatusBar1_panel1, 1);
+    statusBar()->setFixedHeight(statusBar()->sizeHint().height());
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     help = std::make_unique<tqr::help::Help_system>(rt_, prog_path_fs_);
     rt_.help_hook = [this](int context) { help->Help_Show(context); };
+    rt_.status_hook = [this](const QString& text) { StatusBar1_panel1->setText(text); };
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    rt_.status_hook = [](const QString&) {};
+    rt_.help_hook = [](int) {};
+}
 
 std::vector<Screen_caption> Screen_captions() {
     std::vector<Screen_caption> out;
@@ -205,6 +219,13 @@ void frmMain::build_screens() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
     if (Program_running) {
+        // The viewer only shows the report: it is ended and the close goes
+        // on once the print command has its exit. An engine is never
+        // stopped halfway through its files.
+        if (Printing_viewer) {
+            Close_after_program = true;
+            Printing_viewer->terminate();
+        }
         event->ignore();
         return;
     }
@@ -216,6 +237,23 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     Form_Unload();
     event->accept();
+    end_program();
+}
+
+// Closing the main window ends the program: every other window of it (the
+// help window, the results window, the section-property window) closes
+// with it, and the lock is given up at once, so the next start succeeds.
+void frmMain::end_program() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible()) continue;
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->reject();
+        } else {
+            w->close();
+        }
+    }
+    instance_.reset();
+    QCoreApplication::quit();
 }
 
 // ---- Frontend_hooks ----------------------------------------------------

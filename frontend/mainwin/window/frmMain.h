@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 
 #include <array>
 #include <cstdint>
@@ -169,6 +170,10 @@ public:
     // True while a program of a run or the viewer runs: the close box is
     // refused until it has ended.
     bool Program_running = false;
+    // The report viewer while the print command waits for it; a close
+    // request meanwhile ends it and closes the window after it.
+    QPointer<QProcess> Printing_viewer;
+    bool Close_after_program = false;
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 
@@ -183,6 +188,8 @@ private:
     // A critical box naming an installed file that start-up cannot read.
     Start installed_file_missing(const std::string& file, const std::string& why);
     void close_splash();
+    void end_program();
+    void centre_on_screen();
 
     tqr::forms::Form_runtime& rt_;
     std::string prog_path_fs_;

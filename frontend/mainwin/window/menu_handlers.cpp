@@ -98,9 +98,15 @@ void frmMain::mnuFilePrint_Click() {
     setEnabled(false);
     Program_running = true;
     const auto run = Wait_program(prog_path_fs_, Viewer_program, {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
-                                  QDir::currentPath());
+                                  QDir::currentPath(), [this](QProcess* viewer) { Printing_viewer = viewer; });
     Program_running = false;
     setEnabled(true);
+    if (Close_after_program) {
+        // The user closed the window while the viewer showed the report.
+        Close_after_program = false;
+        close();
+        return;
+    }
     activateWindow();
     setFocus();
     if (!run.started) {

@@ -21,6 +21,8 @@ void Screen1::Fsk_read() {
         tqr::grid::Input_grid& g = *OFLG_Fsk[i];
         Fsk_rec& side = s_.prj.inp.Fsk_data[i];
         g.CommitEdit();
+        // Empty rows between zones are closed up, so no zone below one is lost.
+        g.cells().close_up_and_count(1, Max_corr_zones);
         side.Fsk_n = static_cast<int16_t>(fsk_rows(g));
         for (int r = 1; r <= side.Fsk_n; ++r) {
             const int z = r - 1;

@@ -14,6 +14,8 @@ namespace screens {
 void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.Redraw(false);
     grid.ClearGrid();
+    // Its rows are a list: the user inserts and deletes rows.
+    grid.RowList(true);
     grid.Cols(3);
     grid.Rows(1 + Jbk_grid_points);
     grid.ColWidth(0, 500);
@@ -63,6 +65,17 @@ void Screen3::Jobuko_read(tqr::grid::Input_grid& grid) {
         Wk_jbk_x[i] = val_of(grid.CellText(i + 1, 1));
         Wk_jbk_y[i] = val_of(grid.CellText(i + 1, 2));
     }
+}
+
+// Before the list is compared or stored, empty rows between points are
+// closed up (the working list follows the grid then), and points after a
+// blank X are told of, never dropped unsaid. Untouched points keep every
+// decimal of the record: the list is read from the grid only when it moved.
+void Screen3::Jobuko_check() {
+    bool closed_up = false;
+    OFLG_Jbk->CommitEdit();
+    OFLG_Jbk->KeyRows(1, Jbk_grid_points, true, &closed_up);
+    if (closed_up) OFLG_Jbk_Changed();
 }
 
 void Screen3::OFLG_Jbk_Changed() {

@@ -49,6 +49,7 @@ void Screen3::Screen_load() {
 }
 
 void Screen3::Screen_store() {
+    Jobuko_check();
     Jobuko_clockwise();
     store_rows(gamma_);
     Project_input& d = s.prj.inp;
@@ -62,6 +63,7 @@ void Screen3::Screen_store() {
 // The list as entered, before the normalisation: a list that the store
 // would turn into the record's still counts as changed.
 bool Screen3::Screen_changed() {
+    Jobuko_check();
     const Project_input& d = s.prj.inp;
     bool differs = rows_differ(gamma_);
     if (d.Jbk_n != Wk_jbk_n) differs = true;

@@ -40,6 +40,7 @@ struct Screen3 {
     void Jobuko_setup(tqr::grid::Input_grid& grid);
     void Jobuko_show(tqr::grid::Input_grid& grid);
     void Jobuko_read(tqr::grid::Input_grid& grid);
+    void Jobuko_check();
     void OFLG_Jbk_Changed();
     void Jobuko_clockwise();
 

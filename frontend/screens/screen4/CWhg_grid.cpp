@@ -1,5 +1,7 @@
 // The fatigue waves, one row per wave-height rank with its occurrences:
 // CWhg_setup, CWhg_show, CWhg_read on the working copy Wk_CWhg.
+#include <QStyle>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -46,6 +48,8 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = hg_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    // Its rows are a list: the user inserts and deletes rows.
+    grid.RowList(true);
     grid.Rows(1 + CWhg_grid_waves);
     grid.Cols(1 + static_cast<int>(cols.size()));
     grid.FixedCols(1);
@@ -64,6 +68,11 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(5, 3, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWhg"));
     fit_to_cells(grid);
+    // Its frame's layout gives it the width of all its columns, so the last
+    // ("hbでの地盤高", the occurrences) is in view without scrolling.
+    int columns = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    for (int c = 0; c < grid.Cols(); ++c) columns += s.form.runtime().to_pixels_x(grid.ColWidth(c));
+    grid.setMinimumWidth(columns);
     grid.Redraw(true);
 }
 
@@ -97,8 +106,9 @@ void Screen4::CWhg_read(tqr::grid::Input_grid& grid, int16_t f, bool tell) {
     grid.Redraw(false);
     grid.CommitEdit();
     const std::vector<Column> cols = hg_columns(f);
-    int n = 0;
-    while (n + 1 < grid.Rows() && n < Hg_record_waves && !grid.CellText(n + 1, 1).isEmpty()) ++n;
+    // Empty rows between waves are closed up; waves after a blank HD are
+    // told of before they are left out.
+    const int n = grid.KeyRows(1, Hg_record_waves, tell);
     Wk_CWhg.Hg_n = static_cast<int16_t>(n);
     for (int i = 0; i < n; ++i) {
         for (size_t k = 0; k < cols.size(); ++k) {

@@ -13,6 +13,8 @@ namespace screens {
 
 namespace {
 
+constexpr int Chloride_box_pixels = 64;
+
 // A grid in a cell of its frame's layout, below the given heading row.
 tqr::grid::Input_grid* grid_in(Screens& s, const char* frame, int16_t index, int row) {
     QWidget* inner = s.form.fra(frame, index).inner();
@@ -47,6 +49,8 @@ void Screen4::make_grids() {
     OFLG_CWhg = grid_in(s, "fra_gm15", 0, 4);
     // The serviceability grid shows its four tides without scrolling.
     OFLG_CWsg->setMinimumHeight(150);
+    // Narrow chloride boxes leave the wave grids the width of their columns.
+    for (int16_t i = 6; i <= 9; ++i) s.form.txt("txt_gm15", i).widget()->setFixedWidth(Chloride_box_pixels);
 }
 
 int16_t Screen4::formula_index() const { return static_cast<int16_t>(s.prj.inp.Wave_formula - 1); }

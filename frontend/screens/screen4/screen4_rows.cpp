@@ -122,7 +122,7 @@ void wave_tab(Builder& b) {
     // The grids go to rows 2 and 4 (made with the screen's part).
     b.label("lbl_gm14", 19, "波条件〔使用限界用〕", tab, {1, 0, 1, 2});
     b.label("lbl_gm14", 20, "波条件〔疲労限界用〕", tab, {3, 0});
-    b.label("lbl_gm14", 18, "※ 最高波高ランクから設定して下さい。", tab, {3, 1, 1, 2});
+    b.label("lbl_gm14", 18, "※ 最高波高ランクから設定して下さい。", tab, {3, 1});
 
     b.frame("fra_gm15", 5, "塩化物イオン濃度の検討", tab, {1, 2, 3, 1});
     const Parent cl{"fra_gm15", 5};

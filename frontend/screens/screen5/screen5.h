@@ -29,6 +29,8 @@ Branch screen5_branch(Screens& s);
 
 // Pictures, the hidden button, the branch and the option rule of screen 5.
 void setup_screen5(Screens& s);
+// The button "杭断面諸元の設定": opens the section-property window frmEIsgn.
+void Cmd_gm8_Click(Screens& s);
 
 // Steel grades of steel pipes (flag 0) or sheet piles (any other flag) in
 // cbo_gm8(0..3), none selected.

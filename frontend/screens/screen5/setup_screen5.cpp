@@ -7,6 +7,7 @@ namespace screens::screen5 {
 void setup_screen5(Screens& s) {
     for (int16_t i = 0; i <= 4; ++i) s.form.img("img_gm8", i).setPicture(pile_figure(i));
     s.form.cmd("Cmd_gm8", 0).Show_with(false);
+    s.form.on("Cmd_gm8").Click = [&s](int16_t) { Cmd_gm8_Click(s); };
     s.branch[5] = screen5_branch(s);
     s.procs.opt_gm8_Click = [&s](int16_t i) { opt_gm8_Click(s, i); };
     install_catalogue(s);

@@ -72,10 +72,12 @@ void left_column(Table& t) {
     t.option(1, "中堀鋼管　 （道路橋示方書）", 0, 120, 510, 5400);
     t.option(2, "埋込みくい  （漁港構造物の設計ガイド）", 0, 120, 780, 5400);
     t.frame(3, "支持力計算で使用する杭重量", -1, {120, 1260, width, 1080});
-    t.frame(5, "押し込み", 3, {120, 300, 2700, 720});
+    // A little taller than designed: the second option's text is taller in
+    // our font and would be cut at the frame's lower edge.
+    t.frame(5, "押し込み", 3, {120, 300, 2700, 750});
     t.option(8, "腐食前を使用", 5, 120, 210, 2400);
     t.option(9, "腐食後を使用", 5, 120, 480, 2400);
-    t.frame(6, "引き抜き", 3, {2940, 300, 2700, 720});
+    t.frame(6, "引き抜き", 3, {2940, 300, 2700, 750});
     t.option(10, "腐食前を使用", 6, 120, 210, 2400);
     t.option(11, "腐食後を使用", 6, 120, 480, 2400);
     t.frame(1, "打ち込み鋼管", -1, {120, 2400, width, 2085 + Pitch});

@@ -18,8 +18,9 @@ void Screen7::Doso_read(tqr::grid::Input_grid& g, int16_t side) {
     Doso_rec& d = Wk_doso.at(side);
     g.Redraw(false);
     g.CommitEdit();
-    int n = 0;
-    while (n + 1 < g.Rows() && n < Doso_layer_rows && !g.CellText(n + 1, 1).isEmpty()) ++n;
+    // Empty rows between layers are closed up; layers after a blank top are
+    // told of before they are left out.
+    const int n = g.KeyRows(1, Doso_layer_rows, true);
     d.Doso_n = static_cast<int16_t>(n);
     const QStringList friction = QString::fromUtf8(Doso_friction_list).split(QLatin1Char('|'));
     for (int i = 0; i < n; ++i) {

@@ -35,6 +35,8 @@ const char* const Help[Doso_cols] = {
 void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.Redraw(false);
     g.ClearGrid();
+    // Its rows are a list: the user inserts and deletes rows.
+    g.RowList(true);
     g.Rows(Doso_rows);
     g.Cols(Doso_cols);
     g.FixedCols(1);

@@ -406,3 +406,28 @@ TEST_F(Catalogue, EmptyTablesAndEntriesWithoutRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The installed catalogue ends with the group of 2000.0 twice (the front
+// end reads one group more than the engine): the list offers it once, and
+// each diameter of the file once (hand count of the file's groups).
+TEST_F(Catalogue, InstalledCatalogueOffersEachDiameterOnce) {
+    std::string error;
+    ASSERT_TRUE(File_io::ReadPileTableKt(folder.file("Kt_s_jpn.kui"), window->catalogues.Kt_n,
+                                         window->catalogues.Kt_tab, error))
+        << error;
+    tick(0, true);
+    tqr::forms::Combo_box& list = cbo(6);
+    int twothousand = 0;
+    for (int k = 0; k < list.ListCount(); ++k) {
+        if (list.List(k) == QStringLiteral("2000.0")) ++twothousand;
+        for (int j = 0; j < k; ++j) EXPECT_NE(list.List(j), list.List(k)) << k;
+    }
+    EXPECT_EQ(twothousand, 1);
+    // The last item still maps to its catalogue entry: its thicknesses follow.
+    list.setListIndex(list.ListCount() - 1);
+    EXPECT_EQ(cbo(8).ListCount(), 3);
+}
+
+}  // namespace

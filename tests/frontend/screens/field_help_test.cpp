@@ -68,8 +68,6 @@ const Format_case Format_cases[] = {
     {"txt_gm2", 3, "2.5", "3"},           // "#0"
     {"txt_gm8", 21, "0.0123", "0.0123000"},  // rebar ratio, seven decimals
     {"txt_gm1", 2, "", ""},
-    {"txt_gm1", 3, "abc", "abc"},
-    {"txt_gm1", 4, "12.5m", "12.5m"},     // not a number as a whole
     {"txt_gm7", 8, "125.5", "126"},       // rebar pitch "0"
     {"txt_gm15", 9, "2.5", "3"},          // "##0"
     {"txt_gm13", 42, "1", "1.00"},
@@ -122,9 +120,68 @@ TEST_F(Fields, CohesionLevelKeepsItsTypedValueBehindTheShownOne) {
     EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[0].Doso_cref, 1.23456);
     EXPECT_EQ(window->Format_sw, 0);
     Text_box& rear = txt("txt_gm16", 6);
-    ASSERT_TRUE(enter(rear, QStringLiteral("-2.5m")));
-    EXPECT_EQ(rear.Text(), QStringLiteral("-2.5m"));
+    ASSERT_TRUE(enter(rear, QStringLiteral("-2.5")));
+    EXPECT_EQ(rear.Text(), QStringLiteral("-2.500"));
     EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[1].Doso_cref, -2.5);
+    // Letters after the number are refused: the working record keeps -2.5.
+    EXPECT_FALSE(enter(rear, QStringLiteral("-2.5m")));
+    EXPECT_EQ(rear.Text(), QStringLiteral("-2.500"));
+    EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[1].Doso_cref, -2.5);
+}
+
+// A number box refuses, where it is typed, any text that cannot become a
+// number: it keeps its value and the status bar names the screen and the
+// field. An unfinished number is put back when the box is left.
+TEST_F(Fields, NumberBoxesRefuseLettersAndNameTheField) {
+    struct Refused {
+        const char* array;
+        int16_t index;
+        const char* typed;
+        const char* field;  // in the message
+    };
+    const Refused cases[] = {
+        {"txt_gm1", 3, "abc", "基本条件"},
+        {"txt_gm1", 4, "12.5m", "基本条件"},
+        {"txt_gm1", 1, "6.00abc0", "基本条件"},
+        {"txt_gm1", 1, "１２", "基本条件"},  // full-width digits are no number of the file
+        {"txt_gm6", 2, "24.5kN", "上部工"},
+        {"txt_gm8", 0, "x", "杭寸法"},
+    };
+    for (const Refused& c : cases) {
+        Text_box& box = txt(c.array, c.index);
+        box.setText(QStringLiteral("1.000"));
+        set_panel(QString());
+        EXPECT_FALSE(enter(box, QString::fromUtf8(c.typed))) << c.array << "(" << c.index << ") " << c.typed;
+        EXPECT_EQ(box.Text(), QStringLiteral("1.000")) << c.typed;
+        EXPECT_TRUE(panel().contains(QStringLiteral("数値"))) << panel().toStdString();
+        EXPECT_TRUE(panel().startsWith(QStringLiteral("「"))) << panel().toStdString();
+        EXPECT_TRUE(panel().contains(QString::fromUtf8(c.field))) << panel().toStdString();
+        EXPECT_TRUE(panel().contains(QStringLiteral("："))) << panel().toStdString();  // screen：field
+    }
+    // A text box takes any text.
+    Text_box& name_box = txt("txt_gm1", 0);  // the job name takes any text
+    EXPECT_FALSE(name_box.is_number());
+    EXPECT_TRUE(enter(name_box, QStringLiteral("abc")));
+
+    // Typing a number goes through its unfinished forms; one left unfinished
+    // goes back to the number the box held.
+    Text_box& level = txt("txt_gm1", 1);
+    for (const char* unfinished : {"-", ".", "1e", "+"}) {
+        level.setText(QStringLiteral("2.000"));
+        set_panel(QString());
+        s->form.move_focus(&level);
+        EXPECT_TRUE(level.user_edit(QString::fromUtf8(unfinished))) << unfinished;
+        s->form.move_focus(nullptr);
+        EXPECT_EQ(level.Text(), QStringLiteral("2.000")) << unfinished;
+        EXPECT_TRUE(panel().contains(QStringLiteral("数値"))) << unfinished;
+    }
+    // The same when the screen is stored with the focus still in the box.
+    level.setText(QStringLiteral("2.000"));
+    s->form.move_focus(&level);
+    level.user_edit(QStringLiteral("-"));
+    s->Screen_store_current();
+    EXPECT_EQ(level.Text(), QStringLiteral("2.000"));
+    s->form.move_focus(nullptr);
 }
 
 struct Length_case {
@@ -161,12 +218,14 @@ TEST_F(Fields, BoxesRefuseTextBeyondTheirLength) {
 TEST_F(Fields, BadTextsKeepTheBoxValid) {
     Text_box& box = txt("txt_gm1", 1);
     box.setText(QString());
+    // A number beyond the range of a double (it would read as 0) goes
+    // back to the box's number when the box is left.
     const QString huge = QString(400, QLatin1Char('9'));
     ASSERT_TRUE(enter(box, huge));
-    EXPECT_EQ(box.Text(), huge);
-    box.setText(QString());
+    EXPECT_EQ(box.Text(), QString());
+    box.setText(QStringLiteral("2.000"));
     ASSERT_TRUE(enter(box, QStringLiteral("1e400")));
-    EXPECT_EQ(box.Text(), QStringLiteral("1e400"));
+    EXPECT_EQ(box.Text(), QStringLiteral("2.000"));
     box.setText(QStringLiteral("12.500"));
     EXPECT_FALSE(enter(box, QStringLiteral("1.5\r\n2.5")));
     EXPECT_FALSE(enter(box, QStringLiteral("7\n")));

@@ -310,8 +310,9 @@ TEST_F(Screen1Test, CorrosionGrids) {
     EXPECT_EQ(out.stored.Fsk_data[0].Fsk_n, 9);
     EXPECT_EQ(out.stored.Fsk_data[0].Fsk_prot[8], 1);
 
-    // Four zones cut to two keep zones 2 and 3; an emptied protection cell
-    // keeps the code and is not compared.
+    // Zone 3 of four emptied: zone 4 moves up into its place (it is not
+    // dropped), the slot after the three keeps what it held; an emptied
+    // protection cell keeps the code and is not compared.
     in = out.stored;
     in.Fsk_data[0].Fsk_n = 4;
     in.Fsk_data[0].Fsk_prot[1] = 1;
@@ -320,8 +321,8 @@ TEST_F(Screen1Test, CorrosionGrids) {
         for (int c = 1; c < 4; ++c) grid(0).CellText(3, c, QString());
     });
     EXPECT_TRUE(out.changed);
-    EXPECT_EQ(out.stored.Fsk_data[0].Fsk_n, 2);
-    EXPECT_EQ(out.stored.Fsk_data[0].Fsk_top[2], in.Fsk_data[0].Fsk_top[2]);
+    EXPECT_EQ(out.stored.Fsk_data[0].Fsk_n, 3);
+    EXPECT_EQ(out.stored.Fsk_data[0].Fsk_top[2], in.Fsk_data[0].Fsk_top[3]);  // 2.0 - 3
     EXPECT_EQ(out.stored.Fsk_data[0].Fsk_top[3], in.Fsk_data[0].Fsk_top[3]);
     in.Fsk_data[0].Fsk_n = 2;
     out = leave(in, [&] { grid(0).CellText(2, 3, QString()); });

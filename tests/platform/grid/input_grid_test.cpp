@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -53,6 +55,8 @@ struct Grid_fixture {
         g.GridChanged = [this] { ++changes; };
     }
     QModelIndex at(int row, int col) { return g.cells().index(row, col); }
+    // The user's click on a cell: it alone is selected and current.
+    void go(int row, int col) { g.selectionModel()->setCurrentIndex(at(row, col), QItemSelectionModel::ClearAndSelect); }
     // The user's entry into a cell, as the view's editor commits it.
     bool user_types(int row, int col, const QString& text) { return g.cells().setData(at(row, col), text, Qt::EditRole); }
     void show() {
@@ -177,8 +181,11 @@ TEST(GridRules, ChoiceAndNumberColumnsKeepTheirForm) {
         {3, QStringLiteral("電気防食"), true, QStringLiteral("電気防食")},
         {3, QStringLiteral("abc"), false, QString()},  // not an entry of the list
         {1, QStringLiteral("12.5"), true, QStringLiteral("12.500")},
-        {1, QStringLiteral("abc"), true, QStringLiteral("abc")},      // text stays as typed
-        {1, QStringLiteral("12abc"), true, QStringLiteral("12abc")},  // not a number whole
+        // A number column refuses letters: they would be read as 0.
+        {1, QStringLiteral("abc"), false, QString()},
+        {1, QStringLiteral("12abc"), false, QString()},  // not a number whole
+        {1, QStringLiteral("1e400"), false, QString()},  // beyond a double
+        {1, QStringLiteral(""), true, QString()},
         {1, QStringLiteral(" -0.0005 "), true, QStringLiteral("-0.001")},  // half away from zero
         {2, QStringLiteral("1e2"), true, QStringLiteral("100.000")},
         {2, QStringLiteral(".5"), true, QStringLiteral("0.500")},
@@ -188,8 +195,194 @@ TEST(GridRules, ChoiceAndNumberColumnsKeepTheirForm) {
         Grid_fixture f;
         EXPECT_EQ(f.user_types(1, c.col, c.typed), c.accepted) << c.typed.toStdString();
         EXPECT_EQ(f.g.CellText(1, c.col), c.shown) << c.typed.toStdString();
-        EXPECT_EQ(f.changes, c.accepted ? 1 : 0) << c.typed.toStdString();
+        EXPECT_EQ(f.changes, c.accepted && !c.shown.isEmpty() ? 1 : 0) << c.typed.toStdString();
     }
+}
+
+// A refused number names the grid's column in the status bar.
+TEST(GridRules, LettersInANumberCellSayWhyInTheStatusBar) {
+    Grid_fixture f;
+    QString status;
+    f.rt.status_hook = [&](const QString& t) { status = t; };
+    f.g.CellText(1, 1, QStringLiteral("3.000"));
+    EXPECT_FALSE(f.user_types(1, 1, QStringLiteral("6.00abc0")));
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("3.000"));
+    EXPECT_TRUE(status.contains(QStringLiteral("「6.00abc0」は数値ではありません"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("範囲上限"))) << status.toStdString();
+}
+
+// ---- table editing --------------------------------------------------------
+
+// Rows 1 .. n of the fixture filled with "r.000" in column 1 and "0.r00"
+// in column 2 (hand-made values that show where each row went).
+void fill(Grid_fixture& f, int n) {
+    for (int r = 1; r <= n; ++r) {
+        f.g.CellText(r, 0, QString::number(r));
+        f.g.CellText(r, 1, QStringLiteral("%1.000").arg(r));
+        f.g.CellText(r, 2, QStringLiteral("0.") + QString::number(r) + QStringLiteral("00"));
+    }
+}
+
+QStringList column(const Grid_fixture& f, int col) {
+    QStringList out;
+    for (int r = 1; r < f.g.Rows(); ++r) out << f.g.CellText(r, col);
+    return out;
+}
+
+TEST(GridTable, InsertAndDeleteRowsMoveTheRowsBelowAndUndoTakesThemBack) {
+    Grid_fixture f;
+    fill(f, 3);
+    f.g.RowList(true);
+    f.show();
+    f.go(2, 1);
+    ASSERT_TRUE(f.g.InsertRow());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "", "2.000", "3.000", ""}));
+    // Labels stay with their rows.
+    EXPECT_EQ(f.g.CellText(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(f.changes, 1);
+    f.go(1, 1);
+    ASSERT_TRUE(f.g.DeleteRows());
+    EXPECT_EQ(column(f, 1), (QStringList{"", "2.000", "3.000", "", ""}));
+    EXPECT_EQ(f.changes, 2);
+    ASSERT_TRUE(f.g.Undo());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "", "2.000", "3.000", ""}));
+    ASSERT_TRUE(f.g.Undo());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "2.000", "3.000", "", ""}));
+    EXPECT_FALSE(f.g.Undo());
+    ASSERT_TRUE(f.g.Redo());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "", "2.000", "3.000", ""}));
+    EXPECT_EQ(f.changes, 5);
+    EXPECT_TRUE(f.sink.messages.empty());
+}
+
+TEST(GridTable, KeysAndUndoOfACellEdit) {
+    Grid_fixture f;
+    fill(f, 2);
+    f.g.RowList(true);
+    f.show();
+    ASSERT_TRUE(f.user_types(1, 1, QStringLiteral("9")));
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("9.000"));
+    f.g.setFocus();
+    QTest::keyClick(&f.g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("1.000"));
+    QTest::keyClick(&f.g, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("9.000"));
+    f.go(1, 1);
+    QTest::keyClick(&f.g, Qt::Key_Insert);
+    EXPECT_EQ(column(f, 1), (QStringList{"", "9.000", "2.000", "", ""}));
+    QTest::keyClick(&f.g, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(column(f, 1), (QStringList{"9.000", "2.000", "", "", ""}));
+    // Copy and paste through the clipboard: row 1 onto row 3.
+    f.g.selectionModel()->select(QItemSelection(f.at(1, 1), f.at(1, 2)), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&f.g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("9.000\t0.100\n"));
+    f.g.selectionModel()->clearSelection();
+    f.go(3, 1);
+    QTest::keyClick(&f.g, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.g.CellText(3, 1), QStringLiteral("9.000"));
+    EXPECT_EQ(f.g.CellText(3, 2), QStringLiteral("0.100"));
+}
+
+// A grid of fixed rows (one per tide) takes no rows inserted or deleted.
+TEST(GridTable, FixedRowsRefuseInsertAndDeleteWithAMessage) {
+    Grid_fixture f;
+    fill(f, 2);
+    f.show();
+    f.go(1, 1);
+    EXPECT_FALSE(f.g.InsertRow());
+    EXPECT_FALSE(f.g.DeleteRows());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "2.000", "", "", ""}));
+    EXPECT_EQ(f.sink.messages.size(), 2u);
+    EXPECT_EQ(f.changes, 0);
+}
+
+// A full list refuses a row more rather than push its last row out.
+TEST(GridTable, InsertIntoAFullListIsRefusedNotPushedOut) {
+    Grid_fixture f;
+    f.g.MaxRows(6);  // the 5 rows it has
+    fill(f, 5);
+    f.g.RowList(true);
+    f.show();
+    f.go(1, 1);
+    EXPECT_FALSE(f.g.InsertRow());
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "2.000", "3.000", "4.000", "5.000"}));
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_TRUE(f.sink.messages[0].text.contains(QStringLiteral("最大 5 行"))) << f.sink.messages[0].text.toStdString();
+    // With room under the maximum, the grid grows a row and numbers it.
+    f.g.MaxRows(10);
+    EXPECT_TRUE(f.g.InsertRow());
+    EXPECT_EQ(f.g.Rows(), 7);
+    EXPECT_EQ(f.g.CellText(6, 0), QStringLiteral("6"));
+    EXPECT_EQ(f.g.CellText(6, 1), QStringLiteral("5.000"));
+}
+
+TEST(GridTable, PastedBlocksFillTheCellsOrAreRefusedWithAMessage) {
+    struct Case {
+        const char* what;
+        int row, col;
+        QString block;
+        bool done;
+        int messages;
+        QStringList col1, col2;  // rows 1 .. 5 after the paste
+    };
+    const QStringList before1{"1.000", "2.000", "", "", ""}, before2{"0.100", "0.200", "", "", ""};
+    const Case cases[] = {
+        {"a spreadsheet block, CR LF lines", 2, 1, QStringLiteral("5\t0.5\r\n6.25\t.75\r\n"), true, 0,
+         {"1.000", "5.000", "6.250", "", ""}, {"0.100", "0.500", "0.750", "", ""}},
+        {"letters in a number column", 1, 1, QStringLiteral("5\t0.5\nabc\t1\n"), false, 1, before1, before2},
+        {"a ragged block", 1, 1, QStringLiteral("5\t0.5\n6\n"), false, 1, before1, before2},
+        {"wider than the grid: cut with a message", 1, 2, QStringLiteral("0.7\t防食なし\t9\n"), true, 1,
+         before1, {"0.700", "0.200", "", "", ""}},
+        {"a choice not in the list", 1, 3, QStringLiteral("何か\n"), false, 1, before1, before2},
+        {"into the label column", 1, 0, QStringLiteral("7\t8\n"), false, 1, before1, before2},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        fill(f, 2);
+        f.show();
+        f.go(c.row, c.col);
+        EXPECT_EQ(f.g.Paste(&c.block), c.done) << c.what;
+        EXPECT_EQ(static_cast<int>(f.sink.messages.size()), c.messages) << c.what;
+        EXPECT_EQ(column(f, 1).mid(0, 5), c.col1) << c.what;
+        EXPECT_EQ(column(f, 2).mid(0, 5), c.col2) << c.what;
+        EXPECT_EQ(f.changes, c.done ? 1 : 0) << c.what;
+    }
+}
+
+// More rows than the grid holds: what fits is pasted, the rest is told.
+TEST(GridTable, APasteLongerThanTheGridIsCutWithAMessage) {
+    Grid_fixture f;  // 5 rows, room for 9
+    f.show();
+    QString block;
+    for (int i = 1; i <= 12; ++i) block += QStringLiteral("%1\t0\n").arg(i);
+    f.go(1, 1);
+    EXPECT_TRUE(f.g.Paste(&block));
+    EXPECT_EQ(f.g.Rows(), 10);
+    EXPECT_EQ(f.g.CellText(9, 1), QStringLiteral("9.000"));
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_TRUE(f.sink.messages[0].text.contains(QStringLiteral("3 行"))) << f.sink.messages[0].text.toStdString();
+    EXPECT_TRUE(f.g.Undo());
+    EXPECT_EQ(f.g.Rows(), 6);
+    EXPECT_EQ(f.g.CellText(1, 1), QString());
+}
+
+// The read rule stops at the first empty key cell: empty rows between
+// rows are closed up, and input after a blank key is told, once.
+TEST(GridTable, KeyRowsCloseUpGapsAndTellOfRowsNotRead) {
+    Grid_fixture f;
+    fill(f, 5);
+    for (int c = 1; c <= 2; ++c) f.g.CellText(2, c, QString());  // row 2 emptied
+    EXPECT_EQ(f.g.KeyRows(1, 9, true), 4);
+    EXPECT_EQ(column(f, 1), (QStringList{"1.000", "3.000", "4.000", "5.000", ""}));
+    EXPECT_TRUE(f.sink.messages.empty());
+    // Row 2 keeps its rate but loses its level: rows 2 on are not read.
+    f.g.CellText(2, 1, QString());
+    EXPECT_EQ(f.g.KeyRows(1, 9, true), 1);
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_TRUE(f.sink.messages[0].text.contains(QStringLiteral("2行目"))) << f.sink.messages[0].text.toStdString();
+    EXPECT_EQ(column(f, 2), (QStringList{"0.100", "0.300", "0.400", "0.500", ""}));  // kept in the grid
+    EXPECT_EQ(f.g.KeyRows(1, 9, true), 1);
+    EXPECT_EQ(f.sink.messages.size(), 1u);  // the same cells are told once
 }
 
 TEST(GridRules, AHeaderCellIsNeverEditable) {
@@ -252,7 +445,7 @@ TEST(GridLocks, EachRuleLocksItsColumnWhereColumnBShowsItsText) {
     EXPECT_FALSE(f.g.cells().data(f.at(1, 6), Qt::BackgroundRole).isValid());
     // From the view: neither a key nor F2 opens an editor on it.
     f.show();
-    f.g.setCurrentIndex(f.at(1, 5));
+    f.go(1, 5);
     QTest::keyClick(&f.g, Qt::Key_F2);
     QTest::keyClick(&f.g, Qt::Key_7);
     EXPECT_FALSE(f.g.editing());
@@ -303,7 +496,7 @@ TEST(GridEvents, GridChangedOnlyForTheUsersEdits) {
         ++f.changes;
         seen = f.g.CellText(1, 2);
     };
-    f.g.setCurrentIndex(f.at(1, 2));
+    f.go(1, 2);
     QTest::keyClick(&f.g, Qt::Key_0);  // opens the editor, which takes the rest
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".05"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -329,13 +522,13 @@ TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
     f.g.RowText(1, QStringLiteral("1\t3.000\tab\t防食なし"));
     f.show();
 
-    f.g.setCurrentIndex(f.at(1, 1));
+    f.go(1, 1);
     QTest::keyClicks(&f.g, QStringLiteral("5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("5.000"));
     EXPECT_EQ(f.g.currentIndex(), f.at(2, 1));
 
-    f.g.setCurrentIndex(f.at(1, 2));
+    f.go(1, 2);
     QTest::keyClick(&f.g, Qt::Key_F2);
     ASSERT_TRUE(f.g.editing());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
@@ -343,7 +536,7 @@ TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
     EXPECT_EQ(f.g.CellText(1, 2), QStringLiteral("abc"));
 
     // Tab enters the edit and moves to the next column.
-    f.g.setCurrentIndex(f.at(2, 1));
+    f.go(2, 1);
     QTest::keyClick(&f.g, Qt::Key_4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(f.g.CellText(2, 1), QStringLiteral("4.000"));
@@ -351,12 +544,12 @@ TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
     f.g.CommitEdit();
 
     // Enter without an editor moves down too.
-    f.g.setCurrentIndex(f.at(1, 2));
+    f.go(1, 2);
     QTest::keyClick(&f.g, Qt::Key_Return);
     EXPECT_EQ(f.g.currentIndex(), f.at(2, 2));
 
     // A choice column edits with a drop-down of its entries only.
-    f.g.setCurrentIndex(f.at(1, 3));
+    f.go(1, 3);
     QTest::keyClick(&f.g, Qt::Key_F2);
     auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
@@ -377,7 +570,7 @@ TEST(GridEditing, CommitEditEntersAnOpenEditOnly) {
     EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t3.000\t0.100\t防食なし"));
     EXPECT_EQ(f.changes, 0);
 
-    f.g.setCurrentIndex(f.at(1, 1));
+    f.go(1, 1);
     QTest::keyClicks(&f.g, QStringLiteral("7"));
     ASSERT_TRUE(f.g.editing());
     EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("3.000"));  // still pending
@@ -396,19 +589,19 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     f.g.ColHelp(2, QStringLiteral("腐食率を入力します"));
     f.g.ShowHelp(true);
     f.show();
-    f.g.setCurrentIndex(f.at(1, 2));
+    f.go(1, 2);
     EXPECT_EQ(panel.text(), QStringLiteral("before"));  // no HelpPanel: nothing written
 
     f.g.HelpPanel(&panel);
-    f.g.setCurrentIndex(f.at(2, 1));
+    f.go(2, 1);
     EXPECT_EQ(panel.text(), QStringLiteral("範囲上限位置を標高で入力します"));
-    f.g.setCurrentIndex(f.at(2, 2));
+    f.go(2, 2);
     EXPECT_EQ(panel.text(), QStringLiteral("腐食率を入力します"));
-    f.g.setCurrentIndex(f.at(2, 3));  // a column without help clears the panel
+    f.go(2, 3);  // a column without help clears the panel
     EXPECT_EQ(panel.text(), QString());
 
     f.g.ShowHelp(false);
-    f.g.setCurrentIndex(f.at(3, 1));
+    f.go(3, 1);
     EXPECT_EQ(panel.text(), QString());
 
     // A grid the user is not in writes nothing; it writes when it gets the focus.
@@ -418,7 +611,7 @@ TEST(GridHelp, TheCurrentColumnsHelpGoesToThePanelOnlyWhenOneIsSet) {
     other.setFocus();
     QApplication::processEvents();
     f.g.ShowHelp(true);
-    f.g.setCurrentIndex(f.at(3, 2));
+    f.go(3, 2);
     EXPECT_EQ(panel.text(), QString());
     QApplication::setActiveWindow(&f.g);
     f.g.setFocus();

@@ -5,7 +5,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <string>
@@ -105,6 +107,27 @@ TEST_F(Results, WindowAndControlsAsDesigned) {
     EXPECT_LT(w->Lbl_Kek_Tn.at(9)->font().pointSizeF(), 4.0);
     EXPECT_EQ(w->Lbl_Kek_Tn.at(9)->size(), QSize(5, 9));
     EXPECT_TRUE(sink.messages.empty());
+}
+
+// Return takes OK (the first of the tab order); the stress unit ends
+// inside the table's border in both layouts.
+TEST_F(Results, ReturnTakesOkAndTheUnitsStayInsideTheTable) {
+    for (int rows : {2, 1}) {
+        auto w = open(File({Case{}}, rows));
+        EXPECT_TRUE(w->Cmd_Kek->isDefault());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->Cmd_Kek->setFocus();
+        QTest::keyClick(w.get(), Qt::Key_Return);
+        EXPECT_EQ(w->result(), QDialog::Accepted) << rows;
+    }
+    auto w = open(File({Case{}}, 2));
+    const int border = w->Shp_Kek->geometry().right();
+    for (int u : {3, 4}) {
+        QLabel* unit = w->Lbl_Kek_Tn.at(u);
+        const int end = unit->x() + unit->fontMetrics().horizontalAdvance(unit->text());
+        EXPECT_LT(end, border) << u;
+    }
 }
 
 TEST_F(Results, ChecksAtTheirLimits) {

@@ -7,12 +7,15 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include "Help_system.h"
 #include "Recent_files.h"
+#include "frmKek.h"
 #include "main_window_fixture.h"
 #include "tqr_text.h"
 
@@ -222,6 +225,87 @@ TEST(Shutdown, CloseWithoutEditAsksNothingAndWritesNothing) {
     for (auto& e : fs::recursive_directory_iterator(f.folder.path())) after.push_back({e.path(), e.last_write_time()});
     EXPECT_EQ(before, after);
     EXPECT_FALSE(fs::exists(f.settings_file()));
+}
+
+// A help set of one page, so the help window opens.
+void write_help_set(const tqr::test::ProgramFolder& folder) {
+    fs::create_directory(folder.file("pxn_win.help"));
+    tqr::test::write_bytes(folder.file("pxn_win.help/map.txt"), "1 index.html\n");
+    tqr::test::write_bytes(folder.file("pxn_win.help/index.html"), "<html><title>t</title><body>x</body></html>");
+}
+
+// Runs `steps` inside the application's event loop; the loop must end by
+// the window's close (a guard ends it with 99 if it does not).
+int run_in_event_loop(const std::function<void()>& steps) {
+    QTimer::singleShot(0, steps);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    return QApplication::exec();
+}
+
+// Closing the main window ends the program whatever else of it is open:
+// the help window and the results window close with it, the event loop
+// ends, and a new start is not refused.
+TEST(Shutdown, ClosingEndsTheProgramWithTheHelpAndResultsWindowsOpen) {
+    Main_window_fixture f;
+    write_help_set(f.folder);
+    frmMain& w = f.start();
+    w.show();
+    QPointer<QWidget> help_window;
+    bool results_shown = false;
+    f.rt.exec_modal = [&](QDialog& d) {
+        results_shown = true;
+        QTimer::singleShot(0, &w, [&w] { w.close(); });
+        return d.exec();
+    };
+    const int code = run_in_event_loop([&] {
+        w.mnuHelpH_Click();
+        help_window = w.help->window();
+        w.mnuRunDisp_Click();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(results_shown);
+    ASSERT_FALSE(help_window.isNull());
+    EXPECT_FALSE(help_window->isVisible());
+    EXPECT_FALSE(w.isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+    // A second start in the same session is not refused.
+    f.sink.messages.clear();
+    tqr::forms::Scripted_sink sink2;
+    tqr::forms::Form_runtime rt2(sink2);
+    frmMain again(rt2, f.folder.path());
+    EXPECT_EQ(again.Form_Load(), frmMain::Start::shown);
+    EXPECT_TRUE(sink2.messages.empty());
+}
+
+// The close box while the viewer shows the report: the viewer is ended,
+// then the window closes as usual and the program ends.
+TEST(Shutdown, ClosingWhileTheViewerShowsTheReportEndsBoth) {
+    Main_window_fixture f;
+    // A stand-in viewer that stays open until it is ended.
+    const std::string viewer = f.folder.file("VIEWOLM2");
+    tqr::test::write_bytes(viewer, "#!/bin/sh\nexec sleep 120\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    frmMain& w = f.start();
+    w.show();
+    bool viewer_seen = false;
+    const int code = run_in_event_loop([&] {
+        QTimer* poll = new QTimer(&w);
+        QObject::connect(poll, &QTimer::timeout, &w, [&w, &viewer_seen, poll] {
+            if (!w.Printing_viewer || w.Printing_viewer->state() != QProcess::Running) return;
+            viewer_seen = true;
+            poll->stop();
+            w.close();
+        });
+        poll->start(10);
+        w.mnuFilePrint_Click();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(viewer_seen);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(w.Printing_viewer.isNull());
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Start-up benchmark (not a test): the time from exec to the first screen of
+# TQR_Win mapped, against an empty Qt main window with the same font started
+# the same way in the same run, on a private Xvfb display (1600x1000).
+# Builds TQR_Win (release, build/) and the floor program first.
+# Usage: scripts/startup_bench.sh [runs]
+set -uo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+RUNS=${1:-7}
+command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 1; }
+command -v xwininfo > /dev/null || { echo "xwininfo is needed (Debian package x11-utils)" >&2; exit 1; }
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
+cmake --build build -j 3 --target TQR_Win pxn_win_help || exit 1
+FLOOR="$ROOT/build/bench/empty_window"
+mkdir -p "$ROOT/build/bench"
+# shellcheck disable=SC2046
+c++ -O2 -fPIC -std=c++17 "$ROOT/scripts/bench/empty_window.cpp" -o "$FLOOR" \
+    $(pkg-config --cflags --libs Qt6Widgets) || exit 1
+# A free display number of our own.
+for n in $(seq 90 120); do [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUMBER=$n; break; }; done
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1600x1000x24 -nolisten tcp > /dev/null 2>&1 &
+XVFB=$!
+trap 'kill "$XVFB" 2> /dev/null' EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
+DISPLAY=":$DISPLAY_NUMBER" python3 "$ROOT/scripts/startup_bench.py" "$ROOT/build/bin/TQR_Win" "$FLOOR" "$RUNS"
