@@ -32,8 +32,14 @@ function(tqr_pch target)
     target_precompile_headers(${target} PRIVATE ${TQR_PCH_STD} ${ARGN})
   endif()
 endfunction()
+# A Qt target: Qt's headers precompiled too. Under the sanitizers its code
+# stays at -O0: the widgets' time is spent in Qt itself, and optimising the
+# template-heavy widget code costs more compile time than it saves.
 function(tqr_qt_pch target)
   tqr_pch(${target} ${TQR_PCH_QT})
+  if(TQR_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 # A library of every .cpp in the current folder and its SUBDIRS (minus
