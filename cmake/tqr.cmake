@@ -26,7 +26,13 @@ endfunction()
 set(TQR_PCH_STD <algorithm> <array> <cmath> <cstdio> <cstdlib> <cstring> <functional> <map>
     <memory> <stdexcept> <string> <vector>)
 set(TQR_PCH_TEST <gtest/gtest.h> <filesystem> <sstream>)
-set(TQR_PCH_QT <QtWidgets>)
+# Qt's headers that the widget code includes most (the whole QtWidgets
+# header would make each precompiled header several hundred megabytes).
+set(TQR_PCH_QT <QAbstractButton> <QAction> <QApplication> <QComboBox> <QDialog> <QDir> <QEvent>
+    <QFontMetrics> <QFrame> <QGridLayout> <QGroupBox> <QGuiApplication> <QKeyEvent> <QLabel>
+    <QLayout> <QLineEdit> <QLocale> <QMenu> <QMenuBar> <QPainter> <QPainterPath> <QPixmap>
+    <QPointer> <QPolygonF> <QPushButton> <QRegularExpression> <QScreen> <QScrollArea>
+    <QStatusBar> <QString> <QStringList> <QStyle> <QTabBar> <QTabWidget> <QToolBar> <QWidget>)
 function(tqr_pch target)
   if(TQR_PCH)
     target_precompile_headers(${target} PRIVATE ${TQR_PCH_STD} ${ARGN})
