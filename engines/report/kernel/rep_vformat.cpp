@@ -27,7 +27,7 @@ enum class Length { none, hh, h, l, ll, j, z, t, L };
 
 // One conversion of a format: its text with '*' replaced by the numbers
 // taken from the arguments, so that it can be printed with one value.
-struct Spec {
+struct Conversion {
     std::string text = "%";
     Length len = Length::none;
     char conv = 0;
@@ -35,7 +35,7 @@ struct Spec {
 
 // The text of one conversion with the value v.
 template <typename T>
-std::string one(const Spec& s, T v) {
+std::string one(const Conversion& s, T v) {
     char small[128];
     const int n = std::snprintf(small, sizeof small, s.text.c_str(), v);
     if (n < 0) return "";
@@ -63,7 +63,7 @@ bool prints_as_zero(const std::string& t, char conv) {
     return true;
 }
 
-[[noreturn]] void stop_non_finite(FILE* fp, const Spec& s, double v, const std::string& line) {
+[[noreturn]] void stop_non_finite(FILE* fp, const Conversion& s, double v, const std::string& line) {
     const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
     std::string msg = "報告書";
     msg += file != nullptr ? std::string("ファイル(") + file + ")" : std::string("の値");
@@ -79,21 +79,21 @@ bool prints_as_zero(const std::string& t, char conv) {
     err_stop(msg.c_str());
 }
 
-std::string real_text(FILE* fp, const Spec& s, double v, const std::string& line) {
+std::string real_text(FILE* fp, const Conversion& s, double v, const std::string& line) {
     if (!std::isfinite(v)) stop_non_finite(fp, s, v, line);
     const std::string t = one(s, v);
     if (std::signbit(v) && prints_as_zero(t, s.conv)) return one(s, 0.0);
     return t;
 }
 
-std::string long_real_text(FILE* fp, const Spec& s, long double v, const std::string& line) {
+std::string long_real_text(FILE* fp, const Conversion& s, long double v, const std::string& line) {
     if (!std::isfinite(v)) stop_non_finite(fp, s, static_cast<double>(v), line);
     const std::string t = one(s, v);
     if (std::signbit(v) && prints_as_zero(t, s.conv)) return one(s, 0.0L);
     return t;
 }
 
-std::string signed_text(const Spec& s, va_list& ap) {
+std::string signed_text(const Conversion& s, va_list& ap) {
     switch (s.len) {
         case Length::l: return one(s, va_arg(ap, long));
         case Length::ll: return one(s, va_arg(ap, long long));
@@ -104,7 +104,7 @@ std::string signed_text(const Spec& s, va_list& ap) {
     }
 }
 
-std::string unsigned_text(const Spec& s, va_list& ap) {
+std::string unsigned_text(const Conversion& s, va_list& ap) {
     switch (s.len) {
         case Length::l: return one(s, va_arg(ap, unsigned long));
         case Length::ll: return one(s, va_arg(ap, unsigned long long));
@@ -117,8 +117,8 @@ std::string unsigned_text(const Spec& s, va_list& ap) {
 
 // Reads one conversion after its '%' from p, taking '*' widths and
 // precisions from the arguments; p is left after the conversion letter.
-Spec read_spec(const char*& p, va_list& ap) {
-    Spec s;
+Conversion read_conversion(const char*& p, va_list& ap) {
+    Conversion s;
     while (*p != '\0' && std::strchr("-+ #0'", *p) != nullptr) s.text += *p++;
     if (*p == '*') {
         ++p;
@@ -174,7 +174,7 @@ std::string rep_vformat(FILE* fp, const char* fmt, va_list ap, const char* line_
             ++p;
             continue;
         }
-        const Spec s = read_spec(p, args);
+        const Conversion s = read_conversion(p, args);
         switch (s.conv) {
             case 'd':
             case 'i': out += signed_text(s, args); break;
