@@ -178,6 +178,48 @@ TEST(BadInput, OptionCodesOutsideTheirCodesStopTheRead) {
     EXPECT_FALSE(read_doc(join(lines)).ok);
 }
 
+// A code is a whole number as the writer writes it; a fraction would pick
+// the nearest code (the frame method for a calculation method of "0.600")
+// without a word, so the read stops, naming line and field.
+TEST(BadInput, CodeWithAFractionStopsTheRead) {
+    struct Case {
+        const char* sample;
+        size_t line;
+        int first, last;
+        const char* field;
+        const char* codes;
+        const char* text;
+    };
+    const Case refused[] = {
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "0.600"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1.300"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "0.5"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1e-3"},
+        {"HSECTION.pxn", 26, 9, 16, "Tide_case(1)", "1～4", "1.999"},
+        {"HSECTION.pxn", 82, 1, 8, "Kui_grade(0)", "1～2", "1.5"},
+    };
+    for (const Case& c : refused) {
+        auto lines = sample_lines(c.sample);
+        set_field(lines, c.line, c.first, c.last, c.text);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << c.field << " " << c.text;
+        const std::string text = std::string(static_cast<size_t>(c.last - c.first + 1) - std::string(c.text).size(), ' ') + c.text;
+        EXPECT_NE(r.box.find("(" + std::to_string(c.line) + " 行目 " + c.field + " の値 \"" + text +
+                             "\" は小数を含むため使えません。使える値は " + c.codes + " の整数)"),
+                  std::string::npos)
+            << r.box;
+    }
+    // Whole numbers in the writer's forms still read: "1", "1.000", "1."
+    for (const char* text : {"1", "1.000", "1.", "1e0"}) {
+        auto lines = sample_lines("SAMPLE.pxn");
+        set_field(lines, 10, 1, 8, text);
+        Project prj;
+        const Read r = read_doc(join(lines), &prj);
+        ASSERT_TRUE(r.ok) << text << " " << r.box;
+        EXPECT_EQ(prj.inp.Calc_method, 1) << text;
+    }
+}
+
 TEST(BadInput, DamagedNumbersStopTheRead) {
     // HSECTION.pxn line 117: the level of the first soil layer (1-8); line
     // 7: the design code, an integer field.

@@ -192,13 +192,16 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
         const char* text;
         int16_t expected;
     };
-    for (const Case& c : {Case{"   2.500", 2}, Case{"   1.500", 2}, Case{"   0.501", 1}, Case{"   1.499", 1}}) {
+    // The pile type is a code written with three decimals: its whole
+    // values read, a fraction is a damaged code and stops the read.
+    for (const Case& c : {Case{"   2.000", 2}, Case{"   1.000", 1}, Case{"   2.500", 0}, Case{"   1.500", 0},
+                          Case{"   0.501", 0}, Case{"   1.499", 0}}) {
         auto lines = base;
         lines[grade2] = std::string(c.text) + lines[grade2].substr(8);
         Project prj;
         Recording_hooks ui;
-        ASSERT_TRUE(read_into(prj, join(lines), ui));
-        EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
+        ASSERT_EQ(read_into(prj, join(lines), ui), c.expected != 0) << c.text;
+        if (c.expected != 0) EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
     }
     // A field without codes takes every rounded value of its type.
     const size_t catalog = find_line(base, "       0       1       1       7");
