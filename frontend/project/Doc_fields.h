@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Field_label.h"
 #include "File_io.h"
 #include "Frontend_hooks.h"
 
@@ -328,8 +329,9 @@ inline std::string shown(const std::string& text) {
 }
 
 inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t line, const Bad_value& e) {
-    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + e.field + " の値 \"" +
-                       shown(e.text) + "\" ";
+    // The user corrects the value on a screen: the message names it there.
+    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + Field_label(e.field) +
+                       " の値 \"" + shown(e.text) + "\" ";
     text += e.codes.empty() ? "は正しい数値ではありません)"
             : e.fraction    ? "は小数を含むため使えません。使える値は " + e.codes + " の整数)"
                             : "は使えません。使える値は " + e.codes + ")";
@@ -340,7 +342,7 @@ inline void report_cuts(Frontend_hooks& ui, const std::vector<Cut>& cuts) {
     if (cuts.empty()) return;
     std::string text = "次の件数が上限を超えていたため、上限までを読み込みました:";
     for (const Cut& c : cuts) {
-        text += "\r" + c.field + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
+        text += "\r" + Field_label(c.field) + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
     }
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }

@@ -259,7 +259,7 @@ TEST(ReadDocument, CountBeyondItsTableIsCutAndReported) {
     EXPECT_EQ(prj.inp.Jbk_gamma[0], 24.0);              // the lines after the points are in step
     EXPECT_EQ(prj.inp.GPow_load[2].GPow_q2[10], -7.25);  // and so is the end of the file
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find("Jbk_n 60 → 51"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].text.find("上部工「構成点座標の点数」 60 → 51"), std::string::npos);
 
     // A saved document with the cut count is a valid document again.
     prj.Ver_num = 10110;
@@ -378,5 +378,5 @@ TEST(ReadDocument, PileRowsBeyondTheTableAreConsumedAndCut) {
     EXPECT_EQ(prj.inp.Kui_dia[2], 0);  // the surplus row is not kept
     EXPECT_EQ(prj.inp.GPow_load[0].GPow_q1[0], 10.0);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find("Pile_rows 3 → 2"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].text.find("基本条件－条件その１「鋼管本数」 3 → 2"), std::string::npos);
 }
