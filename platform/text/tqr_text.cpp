@@ -321,13 +321,16 @@ namespace {
 // through a symbolic link: a link found there is removed, so the new file
 // takes its place in the folder. A few tries, in case a link is planted
 // again between the removal and the open.
-int open_for_write(const std::string& path, bool append) {
-    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+int open_for_write(const std::string& path, bool append, bool update) {
+    const int flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
     for (int tries = 0; tries < 3; ++tries) {
         const int fd = ::open(path.c_str(), flags, 0666);
         if (fd >= 0 || errno != ELOOP) return fd;
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return -1;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            errno = ELOOP;  // links in a circle further up the path
+            return -1;
+        }
         if (::unlink(path.c_str()) != 0) return -1;
     }
     errno = ELOOP;
@@ -345,13 +348,13 @@ FILE* open(const std::string& path, const char* mode) {
         return nullptr;
     }
     FILE* raw = nullptr;
-    if (read || std::strchr(mode, '+') != nullptr) {
+    if (read) {
         raw = std::fopen(fs(actual).c_str(), binary ? mode : "rb");
     } else {
         const bool append = mode[0] == 'a';
-        const int fd = open_for_write(fs(actual), append);
+        const int fd = open_for_write(fs(actual), append, std::strchr(mode, '+') != nullptr);
         if (fd < 0) return nullptr;
-        raw = ::fdopen(fd, append ? "ab" : "wb");
+        raw = ::fdopen(fd, binary ? mode : (append ? "ab" : "wb"));
         if (!raw) {
             const int e = errno;
             ::close(fd);
