@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Field_label.h"
 #include "File_io.h"
 #include "GPow_cases.h"
 #include "Strtool.h"
@@ -32,8 +33,8 @@ public:
         try {
             line_ += Strtool::FormatRight(value, pattern, width);
         } catch (const Strtool::Format_error&) {
-            if (!std::isfinite(value)) throw Field_error("項目 " + field + " の値が数値ではありません");
-            throw Field_error("項目 " + field + " の値 " + Strtool::FormatNumber(value, pattern) +
+            if (!std::isfinite(value)) throw Field_error(Field_label(field) + " の値が数値ではありません");
+            throw Field_error(Field_label(field) + " の値 " + Strtool::FormatNumber(value, pattern) +
                               " が欄の幅 " + std::to_string(width) + " 桁に収まりません");
         }
         return *this;
@@ -60,10 +61,10 @@ public:
     static void check_text(const std::string& value, const std::string& field, bool whole_line) {
         if (value.find_first_of(std::string("\r\n\0", 3)) != std::string::npos ||
             (whole_line && !value.empty() && value[0] == '$')) {
-            throw Field_error("項目 " + field + " の文字列は「$」で始まるか改行を含むため書き込めません");
+            throw Field_error(Field_label(field) + " の文字列は「$」で始まるか改行を含むため書き込めません");
         }
         if (value.size() > Max_line_bytes - (whole_line ? 0 : 16)) {
-            throw Field_error("項目 " + field + " の文字列が長すぎます");
+            throw Field_error(Field_label(field) + " の文字列が長すぎます");
         }
     }
 
@@ -79,7 +80,7 @@ private:
 // A count that announces a group of lines must stay inside its table.
 void check_count(int n, int capacity, const std::string& field) {
     if (n < 0 || n > capacity) {
-        throw Field_error("項目 " + field + " の件数 " + std::to_string(n) + " が範囲 0～" +
+        throw Field_error(Field_label(field) + " の件数 " + std::to_string(n) + " が範囲 0～" +
                           std::to_string(capacity) + " を外れています");
     }
 }
@@ -94,7 +95,7 @@ void version_to_waves(Out& o, const Project& prj) {
     const Project_input& d = prj.inp;
     const float v = prj.Ver_num;
     if (!(v >= 10000.0f && v <= 10999.0f) || v != std::floor(v)) {
-        throw Field_error("バージョン番号 Ver_num が 10000～10999 の整数ではありません");
+        throw Field_error("プログラムのバージョン番号が 10000～10999 の整数ではありません");
     }
     // The number as it is printed to a text file: the sign's place, digits, a blank.
     o.end_with(" " + std::to_string(static_cast<int>(v)) + " ");

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Field_label.h"
 #include "File_io.h"
 #include "Frontend_hooks.h"
 
@@ -28,7 +29,8 @@ struct Damaged {
 struct Bad_value {
     std::string field;
     std::string text;
-    std::string codes;  // the codes allowed, empty for a damaged number
+    std::string codes;      // the codes allowed, empty for a damaged number
+    bool fraction = false;  // a code with a fraction ("0.600")
 };
 
 // A count of the file beyond its table: its lines are consumed, the
@@ -147,10 +149,17 @@ void integer(Int& field, const std::string& line, int first, int last, const std
     field = whole_of<Int>(cols(line, first, last), label);
 }
 
-// A coded field: a value outside its codes is refused, never stored.
+// A coded field: a value outside its codes is refused, never stored. The
+// writer writes a code as a whole number ("2", or "2.000" where the field
+// has decimals): a fraction is a damaged code, never rounded into one,
+// since the nearest code would pick another method without a word.
 inline void code(int16_t& field, const std::string& line, int first, int last, const std::string& label,
                  Codes codes) {
     const std::string_view text = cols(line, first, last);
+    const double number = number_of(text, label);
+    if (number != std::trunc(number)) {
+        throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi), true};
+    }
     const int16_t v = whole_of<int16_t>(text, label);
     if (v < codes.lo || v > codes.hi) {
         throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi)};
@@ -320,9 +329,12 @@ inline std::string shown(const std::string& text) {
 }
 
 inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t line, const Bad_value& e) {
-    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + e.field + " の値 \"" +
-                       shown(e.text) + "\" ";
-    text += e.codes.empty() ? "は正しい数値ではありません)" : "は使えません。使える値は " + e.codes + ")";
+    // The user corrects the value on a screen: the message names it there.
+    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + Field_label(e.field) +
+                       " の値 \"" + shown(e.text) + "\" ";
+    text += e.codes.empty() ? "は正しい数値ではありません)"
+            : e.fraction    ? "は小数を含むため使えません。使える値は " + e.codes + " の整数)"
+                            : "は使えません。使える値は " + e.codes + ")";
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }
 
@@ -330,7 +342,7 @@ inline void report_cuts(Frontend_hooks& ui, const std::vector<Cut>& cuts) {
     if (cuts.empty()) return;
     std::string text = "次の件数が上限を超えていたため、上限までを読み込みました:";
     for (const Cut& c : cuts) {
-        text += "\r" + c.field + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
+        text += "\r" + Field_label(c.field) + " " + std::to_string(c.read) + " → " + std::to_string(c.kept);
     }
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }

@@ -35,7 +35,11 @@ bool WriteCalcInput(Project& prj, const std::string& path, int16_t mode, Fronten
         ok = BuildCalcInput(prj, &bytes, &error);
         if (ok) {
             // The message names the file and why (read-only, full disk, ...).
-            ok = tqr::text::write_file_atomic(path, bytes, &error);
+            // A document saved through a link the user made keeps the link;
+            // the calculation input is an output of the run in the program
+            // folder, where a link is replaced, never written through.
+            ok = mode == 0 ? tqr::text::write_file_atomic(path, bytes, &error)
+                           : tqr::text::write_output_atomic(path, bytes, &error);
         }
     }
     if (!ok) {

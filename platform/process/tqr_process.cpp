@@ -2,13 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <climits>
 #include <cstring>
 
@@ -69,17 +74,122 @@ std::string find_program(const std::string& folder, const std::string& name) {
     return find_entry(folder, name, true);
 }
 
-RunResult run_program(const std::string& name, const std::vector<std::string>& args, bool capture_stderr) {
-    return run_program_in(program_folder(), name, args, capture_stderr);
+StartFailure check_program(const std::string& folder, const std::string& name) {
+    if (!find_program(folder, name).empty()) return StartFailure::none;
+    return find_entry(folder, name, false).empty() ? StartFailure::not_found : StartFailure::not_executable;
+}
+
+namespace {
+
+// Milliseconds of the monotonic clock.
+long long now_ms() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// Waits for the started program `pid` to end, collecting what it writes to
+// the pipe `err_fd` (-1 when stderr is not captured). A descriptor that
+// becomes readable when the process ends (pidfd) lets one poll() wait for
+// both its output and its end; without one, the wait looks at the process
+// every tenth of a second. The output is read until the program has ended,
+// not until the pipe closes: a child of the program that keeps the pipe
+// open must not hold the run. With a limit the program is killed when it
+// has not ended in time. False when the program's end cannot be learnt;
+// `timed_out` tells a kill.
+bool wait_for(pid_t pid, int err_fd, int time_limit_seconds, std::string* err_output, bool* timed_out,
+              int* status) {
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    const bool limited = time_limit_seconds > 0;
+    const long long deadline = now_ms() + (limited ? 1000LL * time_limit_seconds : 0);
+    bool reaped = false;
+    bool waited = true;
+    auto read_some = [&]() {
+        char buf[4096];
+        const ssize_t n = ::read(err_fd, buf, sizeof buf);
+        if (n > 0) {
+            err_output->append(buf, static_cast<size_t>(n));
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            ::close(err_fd);
+            err_fd = -1;
+        }
+    };
+    for (;;) {
+        if (pidfd < 0) {
+            const pid_t w = ::waitpid(pid, status, WNOHANG);
+            if (w == pid || (w < 0 && errno != EINTR)) {
+                reaped = true;
+                waited = w == pid;
+                break;
+            }
+        }
+        int timeout = -1;
+        if (limited) {
+            const long long left = deadline - now_ms();
+            if (left <= 0) {
+                ::kill(pid, SIGKILL);
+                *timed_out = true;
+                break;
+            }
+            timeout = static_cast<int>(std::min<long long>(left, INT_MAX));
+        }
+        if (pidfd < 0) timeout = timeout < 0 ? 100 : std::min(timeout, 100);
+        pollfd fds[2];
+        nfds_t n = 0;
+        if (pidfd >= 0) fds[n++] = {pidfd, POLLIN, 0};
+        const nfds_t err_slot = n;
+        if (err_fd >= 0) fds[n++] = {err_fd, POLLIN, 0};
+        if (n == 0) {
+            ::poll(nullptr, 0, timeout);
+            continue;
+        }
+        const int ready = ::poll(fds, n, timeout);
+        if (ready < 0 && errno != EINTR) break;
+        if (ready <= 0) continue;
+        if (err_fd >= 0 && fds[err_slot].revents != 0) read_some();
+        if (pidfd >= 0 && fds[0].revents != 0) break;  // the program has ended
+    }
+    if (err_fd >= 0) {
+        // What the program wrote before it ended is still in the pipe; what
+        // is not there now never comes from the program.
+        ::fcntl(err_fd, F_SETFL, ::fcntl(err_fd, F_GETFL) | O_NONBLOCK);
+        char buf[4096];
+        for (;;) {
+            const ssize_t n = ::read(err_fd, buf, sizeof buf);
+            if (n > 0) {
+                err_output->append(buf, static_cast<size_t>(n));
+            } else if (n == 0 || errno != EINTR) {
+                break;
+            }
+        }
+        ::close(err_fd);
+    }
+    if (pidfd >= 0) ::close(pidfd);
+    while (!reaped) {
+        if (::waitpid(pid, status, 0) == pid) break;
+        if (errno != EINTR) {
+            waited = false;
+            break;
+        }
+    }
+    return waited;
+}
+
+}  // namespace
+
+RunResult run_program(const std::string& name, const std::vector<std::string>& args, bool capture_stderr,
+                      int time_limit_seconds) {
+    return run_program_in(program_folder(), name, args, capture_stderr, time_limit_seconds);
 }
 
 RunResult run_program_in(const std::string& folder, const std::string& name,
-                         const std::vector<std::string>& args, bool capture_stderr) {
+                         const std::vector<std::string>& args, bool capture_stderr, int time_limit_seconds) {
     RunResult result;
+    result.time_limit_seconds = time_limit_seconds > 0 ? time_limit_seconds : 0;
     std::string path = find_program(folder, name);
     if (path.empty()) {
-        const bool present = !find_entry(folder, name, false).empty();
-        result.failure = present ? StartFailure::not_executable : StartFailure::not_found;
+        result.failure = check_program(folder, name);
+        const bool present = result.failure == StartFailure::not_executable;
         result.error = name + (present ? ": not an executable program in " : ": program not found in ") + folder;
         return result;
     }
@@ -114,24 +224,11 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
         return result;
     }
     result.started = true;
-    if (capture_stderr) {
-        char buf[4096];
-        for (;;) {
-            ssize_t n = ::read(pipefd[0], buf, sizeof buf);
-            if (n > 0) {
-                result.err_output.append(buf, static_cast<size_t>(n));
-            } else if (n == 0 || errno != EINTR) {
-                break;
-            }
-        }
-        ::close(pipefd[0]);
-    }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            result.error = name + ": cannot wait: " + std::strerror(errno);
-            return result;
-        }
+    if (!wait_for(pid, capture_stderr ? pipefd[0] : -1, time_limit_seconds, &result.err_output, &result.timed_out,
+                  &status)) {
+        result.error = name + ": cannot wait: " + std::strerror(errno);
+        return result;
     }
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;

@@ -28,10 +28,18 @@ enum class StartFailure {
     cannot_start,    // found, but the system refused to start it
 };
 
+// Whether `name` names a program of `folder` that can be run: none when
+// find_program finds it, not_executable when an entry of that name is there
+// but is no executable regular file (a plain file, a folder), not_found
+// when nothing of that name is there.
+StartFailure check_program(const std::string& folder, const std::string& name);
+
 struct RunResult {
     bool started = false;   // false: not found or could not be started
     int exit_code = -1;     // the program's exit code; -1 when killed by a signal
     int signal = 0;         // the signal that ended it, 0 when it exited
+    bool timed_out = false; // still running at its time limit, and killed then
+    int time_limit_seconds = 0;  // the limit it ran under, 0 for none
     StartFailure failure = StartFailure::none;
     int start_errno = 0;    // the system's reason for cannot_start
     std::string error;      // why it did not start, naming the program
@@ -42,12 +50,15 @@ struct RunResult {
 // current folder, and waits for it to end. The name is never handed to a
 // shell: it is looked up as a file of the program folder only.
 // With `capture_stderr` the program's stderr is collected in err_output
-// instead of passing through.
+// instead of passing through. With `time_limit_seconds` > 0 a program that
+// is still running when that time has passed is killed (SIGKILL) and the
+// result says so (timed_out); 0 waits without limit.
 RunResult run_program(const std::string& name, const std::vector<std::string>& args = {},
-                      bool capture_stderr = false);
+                      bool capture_stderr = false, int time_limit_seconds = 0);
 
 // The same for a program of `folder` instead of the program folder.
 RunResult run_program_in(const std::string& folder, const std::string& name,
-                         const std::vector<std::string>& args = {}, bool capture_stderr = false);
+                         const std::vector<std::string>& args = {}, bool capture_stderr = false,
+                         int time_limit_seconds = 0);
 
 }  // namespace tqr::process

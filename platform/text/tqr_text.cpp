@@ -315,6 +315,30 @@ std::string name_for_write(const std::string& path) {
     return found.empty() ? path : found;
 }
 
+namespace {
+
+// A descriptor for writing `path` (a file-system name) that never goes
+// through a symbolic link: a link found there is removed, so the new file
+// takes its place in the folder. A few tries, in case a link is planted
+// again between the removal and the open.
+int open_for_write(const std::string& path, bool append, bool update) {
+    const int flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    for (int tries = 0; tries < 3; ++tries) {
+        const int fd = ::open(path.c_str(), flags, 0666);
+        if (fd >= 0 || errno != ELOOP) return fd;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            errno = ELOOP;  // links in a circle further up the path
+            return -1;
+        }
+        if (::unlink(path.c_str()) != 0) return -1;
+    }
+    errno = ELOOP;
+    return -1;
+}
+
+}  // namespace
+
 FILE* open(const std::string& path, const char* mode) {
     const bool binary = std::strchr(mode, 'b') != nullptr;
     const bool read = mode[0] == 'r';
@@ -323,11 +347,22 @@ FILE* open(const std::string& path, const char* mode) {
         errno = ENOENT;
         return nullptr;
     }
-    if (binary) return std::fopen(fs(actual).c_str(), mode);
+    FILE* raw = nullptr;
+    if (read) {
+        raw = std::fopen(fs(actual).c_str(), binary ? mode : "rb");
+    } else {
+        const bool append = mode[0] == 'a';
+        const int fd = open_for_write(fs(actual), append, std::strchr(mode, '+') != nullptr);
+        if (fd < 0) return nullptr;
+        raw = ::fdopen(fd, binary ? mode : (append ? "ab" : "wb"));
+        if (!raw) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+        }
+    }
+    if (!raw || binary) return raw;
 
-    const char* raw_mode = mode[0] == 'r' ? "rb" : mode[0] == 'w' ? "wb" : "ab";
-    FILE* raw = std::fopen(fs(actual).c_str(), raw_mode);
-    if (!raw) return nullptr;
     auto* s = new TextStream;
     s->raw = raw;
     s->reading = read;
@@ -362,10 +397,7 @@ int delete_pattern(const std::string& folder, const std::string& pattern) {
     return n;
 }
 
-namespace {
-
-// Why a write failed, in the user's words.
-std::string write_reason(int e) {
+std::string errno_text(int e) {
     switch (e) {
     case ENOSPC:
     case EDQUOT:
@@ -382,10 +414,31 @@ std::string write_reason(int e) {
         return "同じ名前のフォルダーがあります";
     case ELOOP:
         return "シンボリックリンクが循環しています";
-    default:
-        return utf8_to_cp932_lossy(std::strerror(e));
+    case EMFILE:
+    case ENFILE:
+        return "開いているファイルが多すぎます";
+    case ENOLCK:
+        return "ファイルをロックできません";
+    case EIO:
+        return "ディスクの読み書きでエラーが起きました";
+    case ENAMETOOLONG:
+        return "名前が長すぎます";
+    case ENOMEM:
+        return "メモリーが足りません";
+    case ETXTBSY:
+        return "ファイルが使用中です";
+    case ENOEXEC:
+        return "実行できる形式ではありません";
+    default: {
+        const char* name = ::strerrorname_np(e);
+        return std::string("システムのエラー ") + (name ? name : std::to_string(e));
+    }
     }
 }
+
+namespace {
+
+std::string write_reason(int e) { return errno_text(e); }
 
 std::string write_failed(const std::string& target, const std::string& why) {
     return "ファイル(" + utf8_to_cp932_lossy(target) + ")を書き込めません。(" + why + ")";
@@ -440,18 +493,24 @@ void sync_folder(const std::string& path) {
     ::close(fd);
 }
 
-}  // namespace
+// How a save treats a symbolic link at its name.
+enum class Links { follow, replace };
 
-bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
+bool write_atomic(const std::string& path, std::string_view bytes, std::string* error, Links links) {
     std::string target;
     int e = 0;
     // Everything below works on the file system's own name of the file.
-    if (!follow_links(fs(name_for_write(path)), &target, &e)) {
+    if (links == Links::replace) {
+        target = fs(name_for_write(path));
+    } else if (!follow_links(fs(name_for_write(path)), &target, &e)) {
         if (error) *error = write_failed(path, write_reason(e));
         return false;
     }
     struct stat old{};
-    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    // A link that an output replaces is not a file whose mode it keeps.
+    const bool replacing =
+        links == Links::replace ? ::lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)
+                                : ::stat(target.c_str(), &old) == 0;
     if (replacing) {
         if (S_ISDIR(old.st_mode)) {
             if (error) *error = write_failed(target, write_reason(EISDIR));
@@ -463,8 +522,15 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
             if (error) *error = write_failed(target, "通常のファイルではありません");
             return false;
         }
-        if ((old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            if (error) *error = "ファイル(" + utf8_to_cp932_lossy(target) + ")は読み取り専用のため上書きできません。";
+        const bool writable = (old.st_mode & 0222) != 0 && ::access(target.c_str(), W_OK) == 0;
+        if (!writable) {
+            // On a read-only file system every file refuses: that is what
+            // the user must be told, not that this one file is read-only.
+            const int why = (old.st_mode & 0222) == 0 ? EACCES : errno;
+            if (error) {
+                *error = why == EROFS ? write_failed(target, write_reason(EROFS))
+                                      : "ファイル(" + utf8_to_cp932_lossy(target) + ")は読み取り専用のため上書きできません。";
+            }
             return false;
         }
     }
@@ -515,6 +581,16 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
     }
     sync_folder(target);
     return true;
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return write_atomic(path, bytes, error, Links::follow);
+}
+
+bool write_output_atomic(const std::string& path, std::string_view bytes, std::string* error) {
+    return write_atomic(path, bytes, error, Links::replace);
 }
 
 bool read_bytes(const std::string& path, std::string* bytes) {

@@ -66,7 +66,11 @@ std::string name_for_write(const std::string& path);
 //  "r", "rt"       text read: CR before LF dropped
 //  "w", "wt"       text write: LF written as CR LF
 //  "a", "at"       text append: LF written as CR LF
-//  any mode with 'b' is passed to fopen unchanged (binary record files).
+//  any mode with 'b' is binary (record files), otherwise as fopen.
+// The programs write their outputs in the program folder by bare name: a
+// write never goes through a symbolic link there, which could send the
+// output anywhere. A link of that name is replaced by a new file of the
+// folder (appending then starts the new file).
 // Returns nullptr with errno set when the file cannot be opened.
 FILE* open(const std::string& path, const char* mode);
 
@@ -84,6 +88,15 @@ int delete_pattern(const std::string& folder, const std::string& pattern);
 // On failure returns false and sets `error` to a Japanese message (CP932)
 // naming the file.
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error);
+
+// The same for an output of a run in the program folder: a symbolic link of
+// that name is not followed but replaced by the new file (the rename goes
+// over the link itself), so nothing is written outside the folder.
+bool write_output_atomic(const std::string& path, std::string_view bytes, std::string* error);
+
+// Why a call on a file failed, in the user's words (CP932): the common
+// errno values in Japanese, any other by its symbolic name ("EXDEV").
+std::string errno_text(int e);
 
 // Reads a whole text file into lines without their line ends (a CR before
 // the LF is dropped; a last line without LF counts). False when the file

@@ -30,9 +30,11 @@ std::string face_name(const gaibu& g, const char* plain, const char* with_face, 
     return name;
 }
 
+// The record files are outputs of the run in the program folder: a link of
+// the name is replaced by the file, never written through.
 void write_or_stop(const std::string& name, const std::string& bytes) {
     std::string error;
-    if (!tqr::text::write_file_atomic(name, bytes, &error)) {
+    if (!tqr::text::write_output_atomic(name, bytes, &error)) {
         char text[128];
         std::snprintf(text, sizeof text, "ファイル[%s]がオープンできません", name.c_str());
         err_stop(text);

@@ -12,6 +12,7 @@
 #include "CheckInputs.h"
 #include "File_io.h"
 #include "GetSysVer.h"
+#include "Recent_files.h"
 #include "RunCal.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
@@ -49,6 +50,12 @@ public:
         std::fprintf(stderr, "warning\n%s\n", Shown(text).c_str());
     }
     void Show_results() override { complete = true; }
+    // The limit of each program, from the user's settings as the window reads it.
+    bool Time_limit(int* seconds, std::string* error) override {
+        const File_io::Settings_store store(prj_.Settings_file);
+        return RunCal::Time_limit_setting(store.GetSetting(RunCal::kTimeLimitSection, RunCal::kTimeLimitKey),
+                                          prj_.Settings_file, seconds, error);
+    }
     bool complete = false;
 
 private:
@@ -98,6 +105,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     GetVerNum::CalcVerNum(prj);
+    // The settings file of the window, for the programs' time limit; a path
+    // without a CP932 form leaves it unread, with the built-in limit.
+    if (!tqr::text::fs_name_to_cp932(File_io::Default_settings_file(), 0, &prj.Settings_file)) prj.Settings_file.clear();
     prj.Doc_name = document.substr(document.find_last_of('/') + 1);
     prj.Doc_folder = document.substr(0, document.find_last_of('/') + 1);
     if (!File_io::ReadDocument(prj, document, ui)) return 1;

@@ -22,8 +22,35 @@ const std::vector<std::string> kOldOutputs = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq
 const std::vector<std::string> kRunPrograms = {"tqrchk.exe", "tqrcal.exe", "tqrprn.exe", "tqrrlt.exe",
                                                "DXF_PLT.EXE"};
 
-tqr::process::RunResult RunHost::Wait_program(const std::string& command) {
-    return tqr::process::run_program_in(".", command, {}, true);
+tqr::process::RunResult RunHost::Wait_program(const std::string& command, int time_limit_seconds) {
+    return tqr::process::run_program_in(".", command, {}, true, time_limit_seconds);
+}
+
+bool RunHost::Time_limit(int* seconds, std::string* error) {
+    (void)error;
+    *seconds = kDefaultTimeLimit;
+    return true;
+}
+
+bool Time_limit_setting(const std::string& value, const std::string& where, int* seconds, std::string* error) {
+    if (value.empty()) {
+        *seconds = kDefaultTimeLimit;
+        return true;
+    }
+    long n = 0;
+    bool ok = value.size() <= 6;
+    for (char c : value) {
+        ok = ok && c >= '0' && c <= '9';
+        if (ok) n = n * 10 + (c - '0');
+    }
+    if (ok && n >= 1 && n <= kMaxTimeLimit) {
+        *seconds = static_cast<int>(n);
+        return true;
+    }
+    *error = "設定ファイル(" + where + ")の [" + kTimeLimitSection + "] " + kTimeLimitKey + " の値(" +
+             value + ")が正しくありません。プログラム 1 つの制限時間を 1～" +
+             std::to_string(kMaxTimeLimit) + " の秒数で指定してください。";
+    return false;
 }
 
 namespace {
@@ -54,6 +81,7 @@ const MessageText kMessages[] = {
     {RunMessage::CannotStart, "プログラム(%P)を起動できません。(%D)"},
     {RunMessage::Signalled, "%Pがシグナル %D で異常終了しました。"},
     {RunMessage::ExitCode, "%Pが終了コード %D で終了しました。"},
+    {RunMessage::TimedOut, "%Pが制限時間(%D秒)を過ぎても終了しないため、強制終了しました。計算を中止します。"},
     {RunMessage::SilentExit1, "%Pが終了コード 1 で終了しました（メッセージなし）"},
     {RunMessage::Busy, "このプログラムフォルダーでは別の計算が実行中です。その計算が終わってから実行してください。"},
     {RunMessage::LockFailed, "計算の実行管理ファイル(%P)を作成できません。(%D)"},
@@ -98,17 +126,25 @@ std::string StderrText(std::string_view utf8) {
     return out;
 }
 
+// Why the system refused to start a program, in the user's words.
+std::string StartErrorText(const tqr::process::RunResult& run) {
+    if (run.start_errno == EACCES) return "実行が許可されていません";
+    if (run.start_errno != 0) return tqr::text::errno_text(run.start_errno);
+    return tqr::text::utf8_to_cp932_lossy(run.error);
+}
+
 std::string Joined(const std::string& a, const std::string& b) {
     if (a.empty()) return b;
     if (b.empty()) return a;
     return a + "\n" + b;
 }
 
-// Writes a small text file of the run (CP932, CR LF after every line).
+// Writes a small text file of the run (CP932, CR LF after every line); a
+// link of that name in the program folder is replaced, never written through.
 bool WriteLines(const std::string& name, const std::vector<std::string>& lines, std::string* error) {
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
-    return tqr::text::write_file_atomic(name, bytes, error);
+    return tqr::text::write_output_atomic(name, bytes, error);
 }
 
 // The first entry of the current folder that matches `pattern` without
@@ -148,9 +184,13 @@ bool DeleteOldOutputs(std::string* error) {
 // Every program of the run must be there before anything is deleted: a run
 // that stopped for a missing program would leave the previous results gone.
 bool ProgramsPresent(const std::string& folder, std::string* error) {
+    using tqr::process::StartFailure;
     for (const auto& command : kRunPrograms) {
-        if (tqr::process::find_program(folder, command).empty()) {
-            *error = RunControlMessage(RunMessage::NotFound, ProgramName(command));
+        const StartFailure state = tqr::process::check_program(folder, command);
+        if (state != StartFailure::none) {
+            *error = RunControlMessage(
+                state == StartFailure::not_executable ? RunMessage::NotExecutable : RunMessage::NotFound,
+                ProgramName(command));
             return false;
         }
     }
@@ -177,12 +217,15 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     // In the current folder. False with the message when another run holds
-    // it or it cannot be made; nothing else is touched.
+    // it or it cannot be made; nothing else is touched. A symbolic link of
+    // that name is replaced by the lock file: a lock through a link could
+    // create a file anywhere.
     bool Take(std::string* error) {
-        fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd_ < 0 && errno == ELOOP && ::unlink(kRunLock) == 0)
+            fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd_ < 0) {
-            *error = RunControlMessage(RunMessage::LockFailed, kRunLock,
-                                       tqr::text::utf8_to_cp932_lossy(std::strerror(errno)));
+            *error = RunControlMessage(RunMessage::LockFailed, kRunLock, tqr::text::errno_text(errno));
             return false;
         }
         while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
@@ -191,8 +234,7 @@ public:
             ::close(fd_);
             fd_ = -1;
             *error = e == EWOULDBLOCK ? RunControlMessage(RunMessage::Busy, "")
-                                      : RunControlMessage(RunMessage::LockFailed, kRunLock,
-                                                          tqr::text::utf8_to_cp932_lossy(std::strerror(e)));
+                                      : RunControlMessage(RunMessage::LockFailed, kRunLock, tqr::text::errno_text(e));
             return false;
         }
         return true;
@@ -267,17 +309,18 @@ ShellResult Describe_run(const std::string& command, const tqr::process::RunResu
             r.message = RunControlMessage(RunMessage::NotExecutable, program);
             break;
         default:
-            r.message = RunControlMessage(RunMessage::CannotStart, program,
-                                          run.start_errno != 0
-                                              ? tqr::text::utf8_to_cp932_lossy(std::strerror(run.start_errno))
-                                              : tqr::text::utf8_to_cp932_lossy(run.error));
+            r.message = RunControlMessage(RunMessage::CannotStart, program, StartErrorText(run));
             break;
         }
         return r;
     }
     r.exit_code = run.exit_code;
     r.message = StderrText(run.err_output);
-    if (run.signal != 0) {
+    if (run.timed_out) {
+        r.exit_code = -1;
+        r.message = Joined(r.message, RunControlMessage(RunMessage::TimedOut, program,
+                                                        std::to_string(run.time_limit_seconds)));
+    } else if (run.signal != 0) {
         r.exit_code = -1;
         r.message = Joined(r.message, RunControlMessage(RunMessage::Signalled, program, SignalName(run.signal)));
     } else if (r.exit_code == 1 && r.message.empty()) {
@@ -306,7 +349,10 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         return RunEnd::SetupFailed;
     }
 
-    if (!EnterFolder(folder, &err) || !ProgramsPresent(folder, &err)) {
+    // A hung program must never hold the run for ever: each may run this
+    // long. A setting that gives no valid limit stops the run here.
+    int time_limit = kDefaultTimeLimit;
+    if (!host.Time_limit(&time_limit, &err) || !EnterFolder(folder, &err) || !ProgramsPresent(folder, &err)) {
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
@@ -338,7 +384,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
 
     for (const auto& step : kChain) {
         if (step.label_before) host.Set_progress(step.label_before);
-        ShellResult r = Describe_run(step.command, host.Wait_program(step.command));
+        ShellResult r = Describe_run(step.command, host.Wait_program(step.command, time_limit));
         // Anything but 0 stops the chain: 1 is the engine's own fatal stop,
         // any other code (a crash) must never pass for success.
         if (r.exit_code != 0) {
@@ -354,7 +400,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::ConverterFailed;
     }
-    ShellResult conv = Describe_run("DXF_PLT.EXE", host.Wait_program("DXF_PLT.EXE"));
+    ShellResult conv = Describe_run("DXF_PLT.EXE", host.Wait_program("DXF_PLT.EXE", time_limit));
     lock.Release();
     host.Close_progress();
     if (conv.exit_code != 0) {

@@ -42,11 +42,34 @@ public:
     virtual void Show_warning(const std::string& text) { Show_error(text); }
     // Opens the results window after a complete run.
     virtual void Show_results() = 0;
+    // How long each program of the chain may run, in seconds: from the
+    // user's settings (see Time_limit_setting); false with a message (CP932)
+    // when the setting is not a valid limit. The default is the built-in
+    // limit.
+    virtual bool Time_limit(int* seconds, std::string* error);
     // Starts a program of the current (program) folder by bare name, without
     // arguments, and waits until it ends: its exit code and what it wrote
-    // to stderr. The default blocks; the window waits in its event loop.
-    virtual tqr::process::RunResult Wait_program(const std::string& command);
+    // to stderr. A program still running after `time_limit_seconds` is
+    // killed (timed_out). The default blocks; the window waits in its event
+    // loop.
+    virtual tqr::process::RunResult Wait_program(const std::string& command, int time_limit_seconds);
 };
+
+// The limit of each program of the chain when the settings give none: ten
+// minutes, many times what a calculation takes, so only a program that
+// hangs meets it.
+constexpr int kDefaultTimeLimit = 600;
+// The largest limit a setting may give: one day.
+constexpr int kMaxTimeLimit = 86400;
+// Where the user sets the limit: the key of the settings "PXN_SI".
+constexpr const char* kTimeLimitSection = "Run";
+constexpr const char* kTimeLimitKey = "EngineTimeLimit";
+
+// The limit a settings value gives: empty for the default; otherwise a
+// whole number of seconds from 1 to kMaxTimeLimit. False with a message
+// naming the setting when the value is anything else. `where` names the
+// settings file in the message (CP932).
+bool Time_limit_setting(const std::string& value, const std::string& where, int* seconds, std::string* error);
 
 // Patterns of the previous run's outputs, deleted in this order.
 extern const std::vector<std::string> kOldOutputs;
@@ -73,6 +96,7 @@ enum class RunMessage {
     Signalled,       // ended by a signal; detail: its name
     ExitCode,        // ended with a code other than 0 and 1; detail: the code
     SilentExit1,     // ended with code 1 without a word on stderr
+    TimedOut,        // still running at the time limit, and stopped; detail: the limit in seconds
     Busy,            // another run holds the program folder
     LockFailed,      // the lock file cannot be made; detail: why
     NoFolder,        // the program folder cannot be entered; detail: the folder

@@ -2,16 +2,25 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
+
+#include <chrono>
 
 
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
-                                     const QString& working_folder, const std::function<void(QProcess*)>& started) {
+                                     const QString& working_folder, int time_limit_seconds,
+                                     const std::function<void(QProcess*)>& started) {
     using tqr::process::StartFailure;
     tqr::process::RunResult result;
+    result.time_limit_seconds = time_limit_seconds > 0 ? time_limit_seconds : 0;
     const std::string path = tqr::process::find_program(folder, name);
     if (path.empty()) {
-        result.failure = StartFailure::not_found;
-        result.error = name + ": program not found in " + folder;
+        // A plain file or a folder of that name is told apart from nothing there.
+        result.failure = tqr::process::check_program(folder, name);
+        if (result.failure == StartFailure::none) result.failure = StartFailure::not_found;
+        result.error = name + (result.failure == StartFailure::not_executable ? ": not an executable program in "
+                                                                              : ": program not found in ") +
+                       folder;
         return result;
     }
 
@@ -35,9 +44,19 @@ tqr::process::RunResult Wait_program(const std::string& folder, const std::strin
         done = true;
         loop.quit();
     });
+    // A program still running at its limit is killed; the loop then ends
+    // with its end as with any other.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &process, [&] {
+        result.timed_out = true;
+        process.kill();
+    });
     process.start();
+    if (time_limit_seconds > 0 && !done) limit.start(std::chrono::seconds(time_limit_seconds));
     if (started && !done) started(&process);
     if (!done) loop.exec();
+    limit.stop();
     if (started) started(nullptr);
 
     if (process.error() == QProcess::FailedToStart) {

@@ -15,7 +15,9 @@
 // case, never through PATH or a shell) with `args`, in `working_folder`,
 // and waits until it ends. Its stderr is collected; its stdout passes on.
 // `started`, when given, sees the running process (a caller that may have
-// to end it early keeps it), and is told nullptr once it has ended.
+// to end it early keeps it), and is told nullptr once it has ended. With
+// `time_limit_seconds` > 0 a program still running after that time is
+// killed and the result says so (timed_out).
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
-                                     const QString& working_folder,
+                                     const QString& working_folder, int time_limit_seconds = 0,
                                      const std::function<void(QProcess*)>& started = {});

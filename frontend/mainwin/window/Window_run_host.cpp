@@ -7,6 +7,7 @@
 #include "Cp932_text.h"
 #include "File_commands.h"
 #include "File_io.h"
+#include "Recent_files.h"
 #include "Wait_program.h"
 #include "frmMain.h"
 
@@ -60,10 +61,17 @@ void Window_run_host::Show_results() {
     main_.mnuRunDisp_Click();
 }
 
-tqr::process::RunResult Window_run_host::Wait_program(const std::string& command) {
+bool Window_run_host::Time_limit(int* seconds, std::string* error) {
+    const File_io::Settings_store store(main_.prj.Settings_file);
+    return RunCal::Time_limit_setting(store.GetSetting(RunCal::kTimeLimitSection, RunCal::kTimeLimitKey),
+                                      main_.prj.Settings_file, seconds, error);
+}
+
+tqr::process::RunResult Window_run_host::Wait_program(const std::string& command, int time_limit_seconds) {
     main_.Program_running = true;
     // The run has made the program folder current; the program works there.
-    auto r = ::Wait_program(main_.prog_path(), command, {}, QString::fromStdString(main_.prog_path()));
+    auto r = ::Wait_program(main_.prog_path(), command, {}, QString::fromStdString(main_.prog_path()),
+                            time_limit_seconds);
     main_.Program_running = false;
     return r;
 }

@@ -27,7 +27,8 @@ public:
     void Close_progress() override;
     void Show_error(const std::string& text) override;
     void Show_results() override;
-    tqr::process::RunResult Wait_program(const std::string& command) override;
+    bool Time_limit(int* seconds, std::string* error) override;
+    tqr::process::RunResult Wait_program(const std::string& command, int time_limit_seconds) override;
 
     // The progress window while the run has one (for tests).
     frmMsg* progress() const { return progress_.data(); }

@@ -98,7 +98,7 @@ void frmMain::mnuFilePrint_Click() {
     setEnabled(false);
     Program_running = true;
     const auto run = Wait_program(prog_path_fs_, Viewer_program, {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
-                                  QDir::currentPath(), [this](QProcess* viewer) { Printing_viewer = viewer; });
+                                  QDir::currentPath(), 0, [this](QProcess* viewer) { Printing_viewer = viewer; });
     Program_running = false;
     setEnabled(true);
     if (Close_after_program) {

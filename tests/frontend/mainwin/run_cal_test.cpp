@@ -40,6 +40,13 @@ struct RecordingHost : RunCal::RunHost {
     void Show_error(const std::string& t) override { calls.push_back("error " + t); }
     void Show_warning(const std::string& t) override { calls.push_back("warning " + t); }
     void Show_results() override { calls.push_back("results"); }
+    int time_limit = RunCal::kDefaultTimeLimit;
+    std::string limit_error;  // a setting that gives no valid limit
+    bool Time_limit(int* seconds, std::string* error) override {
+        *seconds = time_limit;
+        *error = limit_error;
+        return limit_error.empty();
+    }
 };
 
 // A stand-in program: appends its name to run.log and exits with `code`.
@@ -172,9 +179,9 @@ TEST_F(RunCalTest, ExitCodeThreeStopsTheChain) {
 TEST_F(RunCalTest, EveryProgramStartsThroughTheHostsWait) {
     struct WaitingHost : RecordingHost {
         std::vector<std::string> waited;
-        tqr::process::RunResult Wait_program(const std::string& command) override {
+        tqr::process::RunResult Wait_program(const std::string& command, int time_limit_seconds) override {
             waited.push_back(command);
-            return RunHost::Wait_program(command);
+            return RunHost::Wait_program(command, time_limit_seconds);
         }
     } waiting;
     AddChain();
@@ -295,6 +302,125 @@ TEST_F(RunCalTest, RunWhileAnotherHoldsTheFolderStopsAndTouchesNothing) {
     ::close(other);
     host.calls.clear();
     EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+}
+
+// A program that hangs is stopped at its limit and named; the chain stops
+// there (no program after it, no converter job), as for a failed engine.
+TEST_F(RunCalTest, HungProgramIsStoppedAtTheTimeLimitAndNamed) {
+    const struct {
+        const char* program;
+        RunCal::RunEnd end;
+        const char* log;
+    } cases[] = {
+        {"tqrcal", RunCal::RunEnd::EngineStopped, "tqrchk\ntqrcal\n"},
+        {"DXF_PLT", RunCal::RunEnd::ConverterFailed, "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n"},
+    };
+    for (const auto& c : cases) {
+        AddChain();
+        std::filesystem::remove(dir.file("run.log"));
+        std::filesystem::remove(dir.file("DXF_CONV.TMP"));
+        // The stand-in becomes the sleep itself, so the kill ends it whole.
+        write_bytes(dir.file(c.program), std::string("#!/bin/sh\necho ") + c.program + " >> run.log\nexec sleep 600\n");
+        host.calls.clear();
+        host.time_limit = 1;
+        EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), c.end) << c.program;
+        EXPECT_EQ(read_bytes(dir.file("run.log")), c.log) << c.program;
+        EXPECT_EQ(host.calls.back(), std::string("error ") + c.program +
+                                         "が制限時間(1秒)を過ぎても終了しないため、強制終了しました。計算を中止します。");
+        EXPECT_NE(host.calls.back(), "results");
+    }
+    EXPECT_FALSE(tqr::test::exists(dir.file("CW_KEKKA.DAT")));
+}
+
+// The limit is a whole number of seconds in the user's settings; nothing
+// there means the built-in ten minutes, anything else that is not a limit
+// is refused, naming the setting.
+TEST(RunTimeLimit, SettingGivesWholeSecondsOrIsRefused) {
+    const struct {
+        const char* value;
+        int seconds;  // 0: refused
+    } cases[] = {
+        {"", 600}, {"30", 30}, {"1", 1}, {"86400", 86400},
+        {"0", 0}, {"-5", 0}, {"abc", 0}, {"1.5", 0}, {"30s", 0}, {" 30", 0}, {"86401", 0}, {"99999999999", 0},
+    };
+    for (const auto& c : cases) {
+        int seconds = -1;
+        std::string error;
+        const bool ok = RunCal::Time_limit_setting(c.value, "/home/u/.config/PXN_SI/PXN_SI.conf", &seconds, &error);
+        EXPECT_EQ(ok, c.seconds != 0) << c.value;
+        if (ok) {
+            EXPECT_EQ(seconds, c.seconds) << c.value;
+        } else {
+            EXPECT_EQ(error, std::string("設定ファイル(/home/u/.config/PXN_SI/PXN_SI.conf)の [Run] EngineTimeLimit の値(") +
+                                 c.value + ")が正しくありません。プログラム 1 つの制限時間を 1～86400 の秒数で指定してください。");
+        }
+    }
+}
+
+TEST_F(RunCalTest, TimeLimitSettingThatIsNoLimitStopsBeforeAnythingIsDeleted) {
+    AddChain();
+    write_bytes(dir.file("cwall.sik"), "old");
+    host.limit_error = "bad limit";
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
+    EXPECT_EQ(host.calls.back(), "error bad limit");
+    EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old");
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
+}
+
+// A program that is there but cannot run (no execute permission, a folder
+// of its name) is told as such before anything is deleted, not as missing.
+TEST_F(RunCalTest, ProgramThatCannotRunIsNamedAsSuchBeforeAnythingIsDeleted) {
+    for (const char* program : {"tqrprn", "DXF_PLT"}) {
+        for (bool folder : {false, true}) {
+            AddChain();
+            std::filesystem::remove(dir.file(program));
+            if (folder) {
+                std::filesystem::create_directory(dir.file(program));
+            } else {
+                write_bytes(dir.file(program), "#!/bin/sh\nexit 0\n");
+            }
+            write_bytes(dir.file("cwall.sik"), "old");
+            host.calls.clear();
+            EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed) << program;
+            EXPECT_EQ(host.calls.back(), std::string("error プログラム(") + program +
+                                             ")はプログラムフォルダーにありますが、実行できるファイルではありません。");
+            EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old") << program;
+            EXPECT_FALSE(tqr::test::exists(dir.file("run.log"))) << program;
+            std::filesystem::remove_all(dir.file(program));
+        }
+    }
+}
+
+// The lock is a file of the program folder: a link of its name is replaced,
+// never followed; a lock that cannot be made is told in Japanese.
+TEST_F(RunCalTest, RunLockIsNeverTakenThroughALinkAndItsFailureIsInJapanese) {
+    AddChain();
+    TempFolder outside;
+    std::filesystem::create_symlink(outside.file("TQR_RUN.LCK"), dir.file(RunCal::kRunLock));
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+    EXPECT_FALSE(std::filesystem::exists(outside.file("TQR_RUN.LCK")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file(RunCal::kRunLock))));
+
+    std::filesystem::remove(dir.file(RunCal::kRunLock));
+    std::filesystem::create_directory(dir.file(RunCal::kRunLock));
+    host.calls.clear();
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Busy);
+    EXPECT_EQ(host.calls.back(), "error 計算の実行管理ファイル(TQR_RUN.LCK)を作成できません。(同じ名前のフォルダーがあります)");
+}
+
+// The run's own files (run header, converter job) replace a link of their
+// name by a file of the folder; nothing reaches the link's target.
+TEST_F(RunCalTest, RunFilesReplaceALinkOfTheirName) {
+    AddChain();
+    TempFolder outside;
+    for (const char* name : {"CAL_DATA", "TIMEDATE", "DXF_CONV.TMP"})
+        std::filesystem::create_symlink(outside.file(name), dir.file(name));
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
+    for (const char* name : {"CAL_DATA", "TIMEDATE", "DXF_CONV.TMP"}) {
+        EXPECT_FALSE(std::filesystem::exists(outside.file(name))) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(dir.file(name)))) << name;
+    }
+    EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "SAMPLE\r\n");
 }
 
 }  // namespace

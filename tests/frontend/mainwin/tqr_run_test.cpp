@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "test_support.h"
 #include "tqr_text.h"
@@ -231,6 +233,79 @@ TEST(TqrRunChain, SecondThicknessZeroIsOneWallInTheCalculation) {
     }
     EXPECT_TRUE(results[0] == results[1]);
 }
+
+// The programs' time limit comes from the user's settings ("PXN_SI", as the
+// window keeps them): a hung engine is stopped and named, and a setting
+// that is no limit stops the run before it touches anything.
+TEST_F(TqrRun, HungEngineIsStoppedAtTheLimitOfTheSettings) {
+    tqr::test::TempFolder home;
+    tqr::test::use_own_desktop_folders(home);
+    const std::string settings = home.file("config/PXN_SI/PXN_SI.conf");
+    program("tqrcal", "#!/bin/sh\necho tqrcal >> run.log\nexec sleep 600\n");
+    write_bytes(settings, "[Run]\nEngineTimeLimit=1\n");
+    auto r = folder.run("tqr_run", {doc("plan.pxn")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, u8s(u8"error\ntqrcalが制限時間(1秒)を過ぎても終了しないため、強制終了しました。計算を中止します。\n"));
+    EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrchk\ntqrcal\n");
+
+    fs::remove(folder.file("run.log"));
+    write_bytes(folder.file("cwall.sik"), "old");
+    write_bytes(settings, "[Run]\nEngineTimeLimit=10min\n");
+    r = folder.run("tqr_run", {doc("other.pxn")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "error\n" + u8s(u8"設定ファイル(") + settings +
+                         u8s(u8")の [Run] EngineTimeLimit の値(10min)が正しくありません。プログラム 1 つの制限時間を 1～86400 の秒数で指定してください。\n"));
+    EXPECT_EQ(read_bytes(folder.file("cwall.sik")), "old");
+    EXPECT_FALSE(tqr::test::exists(folder.file("run.log")));
+}
+
+TEST_F(TqrRun, EngineThatCannotRunIsNotReportedMissing) {
+    fs::permissions(folder.file("tqrprn"), fs::perms::owner_read | fs::perms::owner_write);
+    auto r = folder.run("tqr_run", {doc("plan.pxn")});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)はプログラムフォルダーにありますが、実行できるファイルではありません。\n"));
+}
+
+// Every output of a whole run, planted beforehand as a link to a folder
+// outside the program folder: the run completes, writes nothing outside,
+// and each output is a file of the program folder afterwards.
+TEST(TqrRunChain, PlantedLinksForEveryOutputWriteNothingOutside) {
+    tqr::test::TempFolder home;
+    tqr::test::use_own_desktop_folders(home);
+    tqr::test::ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) folder.add_program(p);
+    folder.add_all_data();
+    const std::string doc = std::string(TQR_SOURCE_DIR) + "/samples/LIMIT2.pxn";
+    std::set<std::string> before;
+    for (const auto& e : fs::directory_iterator(folder.path())) before.insert(e.path().filename());
+
+    auto first = folder.run("tqr_run", {doc});
+    ASSERT_EQ(first.exit_code, 0) << first.err;
+    std::vector<std::string> outputs;
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        if (!before.count(e.path().filename())) outputs.push_back(e.path().filename());
+    ASSERT_GT(outputs.size(), 30u);
+
+    // The links point to ../<outside>/NAME, beside the program folder.
+    tqr::test::TempFolder outside;
+    const std::string up = "../" + fs::path(outside.path()).filename().string() + "/";
+    for (const auto& name : outputs) {
+        fs::remove(folder.file(name));
+        fs::create_symlink(up + name, folder.file(name));
+    }
+    auto second = folder.run("tqr_run", {doc});
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    std::vector<std::string> written;
+    for (const auto& e : fs::directory_iterator(outside.path())) written.push_back(e.path().filename());
+    EXPECT_TRUE(written.empty()) << written.size() << " written outside, first " << written.front();
+    for (const auto& name : outputs) {
+        const auto st = fs::symlink_status(folder.file(name));
+        // Outputs of one kind of structure only may be gone (deleted by the run).
+        EXPECT_TRUE(!fs::exists(st) || fs::is_regular_file(st)) << name;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("CW_KEKKA.DAT"))));
+}
+
 
 // The whole chain with the real engines and the viewer: the name reaches
 // the second line of every report document, and the exported PDF shows it.

@@ -5,7 +5,10 @@
 // The documents are the bundled samples with one field changed.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "CheckInputs.h"
+#include "Field_label.h"
 #include "File_io.h"
 #include "Old_document.h"
 #include "recording_hooks.h"
@@ -80,12 +83,14 @@ Read read_doc(const std::string& bytes, Project* out = nullptr) {
     return r;
 }
 
+// The messages name a field by its screen and label.
 std::string bad_code(size_t line, const std::string& field, const std::string& text, const std::string& codes) {
-    return "(" + std::to_string(line) + " 行目 " + field + " の値 \"" + text + "\" は使えません。使える値は " + codes + ")";
+    return "(" + std::to_string(line) + " 行目 " + File_io::Field_label(field) + " の値 \"" + text + "\" は使えません。使える値は " + codes + ")";
 }
 
 std::string bad_number(size_t line, const std::string& field, const std::string& text) {
-    return "(" + std::to_string(line) + " 行目 " + field + " の値 \"" + text + "\" は正しい数値ではありません)";
+    return "(" + std::to_string(line) + " 行目 " + File_io::Field_label(field) + " の値 \"" + text +
+           "\" は正しい数値ではありません)";
 }
 
 // Records the boxes of the input checks with their help context.
@@ -179,6 +184,114 @@ TEST(BadInput, OptionCodesOutsideTheirCodesStopTheRead) {
     EXPECT_FALSE(read_doc(join(lines)).ok);
 }
 
+// A code is a whole number as the writer writes it; a fraction would pick
+// the nearest code (the frame method for a calculation method of "0.600")
+// without a word, so the read stops, naming line and field.
+TEST(BadInput, CodeWithAFractionStopsTheRead) {
+    struct Case {
+        const char* sample;
+        size_t line;
+        int first, last;
+        const char* field;
+        const char* codes;
+        const char* text;
+    };
+    const Case refused[] = {
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "0.600"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1.300"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "0.5"},
+        {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1e-3"},
+        {"HSECTION.pxn", 26, 9, 16, "Tide_case(1)", "1～4", "1.999"},
+        {"HSECTION.pxn", 82, 1, 8, "Kui_grade(0)", "1～2", "1.5"},
+    };
+    for (const Case& c : refused) {
+        auto lines = sample_lines(c.sample);
+        set_field(lines, c.line, c.first, c.last, c.text);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << c.field << " " << c.text;
+        const std::string text = std::string(static_cast<size_t>(c.last - c.first + 1) - std::string(c.text).size(), ' ') + c.text;
+        EXPECT_NE(r.box.find("(" + std::to_string(c.line) + " 行目 " + File_io::Field_label(c.field) + " の値 \"" + text +
+                             "\" は小数を含むため使えません。使える値は " + c.codes + " の整数)"),
+                  std::string::npos)
+            << r.box;
+    }
+    // Whole numbers in the writer's forms still read: "1", "1.000", "1."
+    for (const char* text : {"1", "1.000", "1.", "1e0"}) {
+        auto lines = sample_lines("SAMPLE.pxn");
+        set_field(lines, 10, 1, 8, text);
+        Project prj;
+        const Read r = read_doc(join(lines), &prj);
+        ASSERT_TRUE(r.ok) << text << " " << r.box;
+        EXPECT_EQ(prj.inp.Calc_method, 1) << text;
+    }
+}
+
+// The user corrects a value on a screen: messages name the screen and the
+// field's label there, never the record's identifiers.
+TEST(BadInput, MessagesNameTheScreenAndTheLabel) {
+    const struct {
+        const char* field;
+        const char* shown;
+    } cases[] = {
+        {"Wave_formula", "波条件「波圧算定式」"},
+        {"Calc_method", "基本条件－条件その２「計算方法」"},
+        {"Kui_grade(0)", "杭寸法「杭の種類」(前杭)"},
+        {"Kui_dia(1)", "杭寸法「外径 (mm)」(後杭)"},
+        {"Doso_data(0).Doso_cref", "土質条件「粘着力基準高(m)」(前杭)"},
+        {"Doso_data(1).Doso_elev(3)", "土質条件「層上限の標高(m)」(後杭・第4層)"},
+        {"Tide_case(1)", "基本条件－条件その１「検討潮位の検討パターン」(Ｈ．Ｗ．Ｌ)"},
+        {"Gf_wave(0, 1)", "基本条件－条件その３「荷重係数 γf（波圧）」(終局限界・地震時)"},
+        {"Gb_shear(1,0)", "基本条件－条件その３「部材係数 γb（せん断耐力）」(使用限界)"},
+        {"GPow_load(0).GPow_x1(2)", "波条件－直接入力「作用位置 上限 (m)」(ケース1・第3行)"},
+        {"Fsk_data(1).Fsk_top(0)", "基本条件－条件その２「腐食速度の範囲上限 (標高)」(後杭・第1区間)"},
+        {"CW_dim(6)", "カーテン版「寸法 (m)」(g)"},
+        {"Level(2)", "基本条件－条件その１「形状高さ (m)」(ｃ：ｶｰﾃﾝ版下端)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(File_io::Field_label(c.field), c.shown) << c.field;
+
+    auto lines = sample_lines("SAMPLE.pxn");
+    set_field(lines, 10, 1, 8, "0.600");
+    const Read r = read_doc(join(lines));
+    EXPECT_NE(r.box.find("(10 行目 基本条件－条件その２「計算方法」 の値 \"   0.600\" は小数を含むため使えません。使える値は "
+                         "0～4 の整数)"),
+              std::string::npos)
+        << r.box;
+}
+
+// Every field of every sample, damaged in turn: the message that stops the
+// read names no record identifier.
+TEST(BadInput, NoMessageNamesARecordIdentifier) {
+    const std::regex identifier("[A-Za-z0-9]_[A-Za-z]|version");
+    TempFolder folder;
+    size_t refused = 0;
+    // Between them: one and two rows, H-sections, limit state with its waves,
+    // each installation method, a sheet-pile wall by the ground method.
+    for (const char* name : {"SOIHA.pxn", "HSECTION.pxn", "STYPE.pxn", "LIMIT2.pxn"}) {
+        const auto base = sample_lines(name);
+        for (size_t i = 0; i < base.size(); ++i) {
+            const size_t lead = base[i].find_first_not_of(' ');
+            if (lead == std::string::npos || base[i][lead] == '$') continue;
+            // The fields stand before the line's label.
+            const int end = static_cast<int>(std::min(base[i].find('$'), std::min<size_t>(base[i].size(), 72)));
+            for (int first = 1; first + 7 <= end; first += 8) {
+                auto lines = base;
+                set_field(lines, i + 1, first, first + 7, "x");
+                write_bytes(folder.file("plan.pxn"), join(lines));
+                Project prj;
+                prj.Doc_name = "plan.pxn";
+                Recording_hooks ui;
+                if (File_io::ReadDocument(prj, folder.file("plan.pxn"), ui)) continue;
+                ++refused;
+                ASSERT_FALSE(ui.boxes.empty());
+                std::string text = ui.boxes[0].text;
+                text.erase(0, text.find(" ﾌｧｲﾙが壊れています"));  // the path may hold anything
+                EXPECT_FALSE(std::regex_search(text, identifier)) << name << " " << ui.boxes[0].text;
+            }
+        }
+    }
+    EXPECT_GT(refused, 500u);
+}
+
 TEST(BadInput, DamagedNumbersStopTheRead) {
     // HSECTION.pxn line 117: the level of the first soil layer (1-8); line
     // 7: the design code, an integer field.
@@ -189,7 +302,7 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
         set_field(lines, 117, 1, 8, text);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << text;
-        EXPECT_NE(r.box.find("(117 行目 Doso_data(0).Doso_elev(0) の値 \""), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find("(117 行目 土質条件「層上限の標高(m)」(前杭・第1層) の値 \""), std::string::npos) << r.box;
         EXPECT_NE(r.box.find("は正しい数値ではありません)"), std::string::npos) << r.box;
     }
     for (const char* text : {"1e", "0x1F", "abc"}) {
@@ -197,7 +310,7 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
         set_field(lines, 7, 1, 8, text);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << text;
-        EXPECT_NE(r.box.find(" 行目 Design_code の値"), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find(" 行目 基本条件－条件その１「設計基準」 の値"), std::string::npos) << r.box;
     }
     // A value cut by a shifted column: "-11.000" moved two columns right
     // leaves "  -11.0" in 1-8 and "00" before the cohesion.
@@ -245,7 +358,7 @@ TEST(BadInput, DamagedNumbersInTheOlderFormatsStopTheImport) {
         Recording_hooks ui;
         EXPECT_FALSE(File_io::ReadOldDocument(prj, folder.file("plan.hv2"), ui)) << text;
         ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_NE(ui.boxes[0].text.find("(" + std::to_string(layer + 1) + " 行目 Doso_data(0).Doso_elev(0) の値"),
+        EXPECT_NE(ui.boxes[0].text.find("(" + std::to_string(layer + 1) + " 行目 土質条件「層上限の標高(m)」(前杭・第1層) の値"),
                   std::string::npos)
             << ui.boxes[0].text;
         EXPECT_EQ(build(prj), before);

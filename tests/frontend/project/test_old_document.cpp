@@ -488,7 +488,7 @@ TEST(ReadOldDocument, VersionLineDecidesTheRules) {
     import_bytes(bad, join(first, first.size()), "plan.hv2");
     EXPECT_FALSE(bad.ok);
     ASSERT_EQ(bad.ui.boxes.size(), 1u);
-    EXPECT_NE(bad.ui.boxes[0].text.find("(1 行目 version の値 \"version\" は正しい数値ではありません)"),
+    EXPECT_NE(bad.ui.boxes[0].text.find("(1 行目 「バージョン番号（1 行目）」 の値 \"version\" は正しい数値ではありません)"),
               std::string::npos);
 }
 
@@ -613,7 +613,7 @@ TEST(ReadOldDocument, CountsBeyondTheirTablesAreCutAndReported) {
     EXPECT_EQ(im.prj.inp.Jbk_gamma[0], 24.5);
     EXPECT_EQ(im.prj.inp.Doso_data[1].Doso_cref, -13.0);
     ASSERT_EQ(im.ui.boxes.size(), 1u);
-    EXPECT_NE(im.ui.boxes[0].text.find("Jbk_n 60 → 51"), std::string::npos);
+    EXPECT_NE(im.ui.boxes[0].text.find("上部工「構成点座標の点数」 60 → 51"), std::string::npos);
 
     // A count of 0 or less is followed by no lines.
     lines = split_lines(expected_file("old_2145.hv2.txt"));

@@ -192,13 +192,16 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
         const char* text;
         int16_t expected;
     };
-    for (const Case& c : {Case{"   2.500", 2}, Case{"   1.500", 2}, Case{"   0.501", 1}, Case{"   1.499", 1}}) {
+    // The pile type is a code written with three decimals: its whole
+    // values read, a fraction is a damaged code and stops the read.
+    for (const Case& c : {Case{"   2.000", 2}, Case{"   1.000", 1}, Case{"   2.500", 0}, Case{"   1.500", 0},
+                          Case{"   0.501", 0}, Case{"   1.499", 0}}) {
         auto lines = base;
         lines[grade2] = std::string(c.text) + lines[grade2].substr(8);
         Project prj;
         Recording_hooks ui;
-        ASSERT_TRUE(read_into(prj, join(lines), ui));
-        EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
+        ASSERT_EQ(read_into(prj, join(lines), ui), c.expected != 0) << c.text;
+        if (c.expected != 0) EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
     }
     // A field without codes takes every rounded value of its type.
     const size_t catalog = find_line(base, "       0       1       1       7");
@@ -256,7 +259,7 @@ TEST(ReadDocument, CountBeyondItsTableIsCutAndReported) {
     EXPECT_EQ(prj.inp.Jbk_gamma[0], 24.0);              // the lines after the points are in step
     EXPECT_EQ(prj.inp.GPow_load[2].GPow_q2[10], -7.25);  // and so is the end of the file
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find("Jbk_n 60 → 51"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].text.find("上部工「構成点座標の点数」 60 → 51"), std::string::npos);
 
     // A saved document with the cut count is a valid document again.
     prj.Ver_num = 10110;
@@ -375,5 +378,5 @@ TEST(ReadDocument, PileRowsBeyondTheTableAreConsumedAndCut) {
     EXPECT_EQ(prj.inp.Kui_dia[2], 0);  // the surplus row is not kept
     EXPECT_EQ(prj.inp.GPow_load[0].GPow_q1[0], 10.0);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find("Pile_rows 3 → 2"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].text.find("基本条件－条件その１「鋼管本数」 3 → 2"), std::string::npos);
 }

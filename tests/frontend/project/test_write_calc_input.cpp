@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "Field_label.h"
 #include "File_io.h"
 #include "recording_hooks.h"
 #include "test_records.h"
@@ -160,7 +161,7 @@ TEST(WriteCalcInput, FailedWritesKeepThePreviousFileAndTheDocumentState) {
         {"too many load rows", [](Project& p) { p.inp.GPow_load[0].GPow_rows = 12; }, "GPow_load(0).GPow_rows"},
         {"load cases beyond the table", [](Project& p) { p.inp.GPow_n = 5; }, "GPow_n"},
         {"three pile rows", [](Project& p) { p.inp.Pile_rows = 3; }, "Pile_rows"},
-        {"no version number", [](Project& p) { p.Ver_num = 0; }, "Ver_num"},
+        {"no version number", [](Project& p) { p.Ver_num = 0; }, "バージョン番号"},
     };
     for (const Case& c : cases) {
         Project prj = kuroda_record();
@@ -172,7 +173,10 @@ TEST(WriteCalcInput, FailedWritesKeepThePreviousFileAndTheDocumentState) {
         EXPECT_FALSE(File_io::WriteCalcInput(prj, folder.file("plan.pxn"), 0, ui)) << c.name;
         EXPECT_EQ(read_bytes(folder.file("plan.pxn")), old_bytes) << c.name;
         ASSERT_EQ(ui.boxes.size(), 1u) << c.name;
-        EXPECT_NE(ui.boxes[0].text.find(c.message_part), std::string::npos) << c.name << ": " << ui.boxes[0].text;
+        // The field is named by its screen and label (the version has none).
+        const std::string part = c.name == std::string("no version number") ? c.message_part
+                                                                             : File_io::Field_label(c.message_part);
+        EXPECT_NE(ui.boxes[0].text.find(part), std::string::npos) << c.name << ": " << ui.boxes[0].text;
         EXPECT_EQ(ui.boxes[0].caption, App_title);
         EXPECT_EQ(ui.boxes[0].icon, Frontend_hooks::Icon::exclamation);
         EXPECT_EQ(prj.Doc_name, "old.pxn");

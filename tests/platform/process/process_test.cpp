@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "test_support.h"
 #include "tqr_process.h"
@@ -67,6 +68,54 @@ TEST(RunProgram, TellsWhyAProgramDidNotRunOrHowItEnded) {
     EXPECT_TRUE(killed.started);
     EXPECT_EQ(killed.exit_code, -1);
     EXPECT_EQ(killed.signal, SIGKILL);
+}
+
+TEST(CheckProgram, TellsAMissingProgramFromOneThatCannotRun) {
+    tqr::test::TempFolder dir;
+    tqr::test::write_bytes(dir.file("tqrcal"), "#!/bin/sh\n");
+    std::filesystem::permissions(dir.file("tqrcal"), std::filesystem::perms::owner_all);
+    tqr::test::write_bytes(dir.file("tqrprn"), "#!/bin/sh\n");  // no execute permission
+    std::filesystem::create_directory(dir.file("tqrrlt"));
+    const struct {
+        const char* name;
+        process::StartFailure state;
+    } cases[] = {
+        {"TQRCAL.EXE", process::StartFailure::none},
+        {"tqrprn.exe", process::StartFailure::not_executable},
+        {"tqrrlt", process::StartFailure::not_executable},
+        {"tqrchk", process::StartFailure::not_found},
+    };
+    for (const auto& c : cases) EXPECT_EQ(process::check_program(dir.path(), c.name), c.state) << c.name;
+}
+
+// A program still running at its limit is killed, and what it wrote before
+// is kept; a program that ends in time is not touched by the limit, even
+// when a child it left behind keeps its stderr open.
+TEST(RunProgram, TimeLimitKillsAHungProgramOnly) {
+    tqr::test::TempFolder dir;
+    auto program = [&](const std::string& name, const std::string& body) {
+        tqr::test::write_bytes(dir.file(name), "#!/bin/sh\n" + body);
+        std::filesystem::permissions(dir.file(name), std::filesystem::perms::owner_all);
+    };
+    program("hung", "echo started >&2\nexec sleep 600\n");
+    program("leaves_child", "sleep 600 &\necho $! > child.pid\necho done >&2\nexit 3\n");
+
+    const auto hung = process::run_program_in(dir.path(), "hung", {}, true, 1);
+    EXPECT_TRUE(hung.started);
+    EXPECT_TRUE(hung.timed_out);
+    EXPECT_EQ(hung.exit_code, -1);
+    EXPECT_EQ(hung.signal, SIGKILL);
+    EXPECT_EQ(hung.err_output, "started\n");
+
+    std::string here = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const auto quick = process::run_program_in(".", "leaves_child", {}, true, 600);
+    std::filesystem::current_path(here);
+    const std::string child = tqr::test::read_bytes(dir.file("child.pid"));
+    if (!child.empty()) ::kill(std::stoi(child), SIGKILL);
+    EXPECT_FALSE(quick.timed_out);
+    EXPECT_EQ(quick.exit_code, 3);
+    EXPECT_EQ(quick.err_output, "done\n");
 }
 
 }  // namespace

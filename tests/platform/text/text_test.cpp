@@ -1,9 +1,13 @@
 // CP932 text files, CR LF, and the case-insensitive names of the program folder.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -226,6 +230,99 @@ TEST(AtomicWrite, SymbolicLinkIsFollowedAndStaysALink) {
     fs::create_symlink("a.pxn", dir.file("b.pxn"));
     EXPECT_FALSE(text::write_file_atomic(dir.file("a.pxn"), "x", &err));
     EXPECT_NE(err.find("シンボリックリンクが循環しています"), std::string::npos) << err;
+}
+
+// Outputs of the programs never go through a link of their name: every way
+// of writing one (stream in each write mode, the atomic output write)
+// leaves the link's target untouched and a file of the folder in its place.
+// A link to a folder and a dangling link are replaced alike.
+TEST(Outputs, ALinkOfTheNameIsReplacedNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    TempFolder dir, outside;
+    tqr::test::write_bytes(outside.file("kept.txt"), "outside\r\n");
+    fs::create_directory(outside.file("sub"));
+    const struct {
+        const char* name;
+        const char* target;  // in `outside`
+        const char* mode;    // nullptr: write_output_atomic
+    } cases[] = {
+        {"cwall.sik", "kept.txt", "w"},       {"KJ_MAX.DAT", "kept.txt", "wt"},
+        {"CW_SIYOU.DAT", "kept.txt", "wb"},   {"kui_elm2.csv", "kept.txt", "at"},
+        {"GSNPLT.DXF", "kept.txt", nullptr},  {"CAL_DATA", "new.txt", nullptr},
+        {"katamo.dat", "new.txt", "w"},       {"TIMEDATE", "sub", nullptr},
+        {"err_p.sik", "sub", "wt"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.file(c.name);
+        fs::create_symlink(outside.file(c.target), path);
+        if (c.mode) {
+            FILE* fp = text::open(path, c.mode);
+            ASSERT_NE(fp, nullptr) << c.name;
+            std::fputs("new\n", fp);
+            ASSERT_EQ(std::fclose(fp), 0) << c.name;
+        } else {
+            std::string err;
+            ASSERT_TRUE(text::write_output_atomic(path, "new\r\n", &err)) << c.name << " " << err;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.name;
+        const bool binary = c.mode && std::string(c.mode) == "wb";
+        EXPECT_EQ(tqr::test::read_bytes(path), binary ? "new\n" : "new\r\n") << c.name;
+    }
+    EXPECT_EQ(tqr::test::read_bytes(outside.file("kept.txt")), "outside\r\n");
+    EXPECT_FALSE(fs::exists(outside.file("new.txt")));
+    EXPECT_TRUE(fs::is_empty(outside.file("sub")));
+    // A document saved through a link the user made still keeps the link.
+    fs::create_symlink(outside.file("kept.txt"), dir.file("doc.pxn"));
+    std::string err;
+    ASSERT_TRUE(text::write_file_atomic(dir.file("doc.pxn"), "doc\r\n", &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(dir.file("doc.pxn")));
+    EXPECT_EQ(tqr::test::read_bytes(outside.file("kept.txt")), "doc\r\n");
+}
+
+// A file on a read-only file system is refused for the file system, not as
+// a read-only file: the user must look at the mount, not at the file's
+// mode. Needs a private mount namespace (root); skipped elsewhere.
+TEST(AtomicWrite, ReadOnlyFileSystemIsToldAsSuch) {
+    TempFolder dir;
+    const std::string mnt = dir.file("mnt");
+    std::filesystem::create_directory(mnt);
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        auto say = [&](const std::string& s) {
+            (void)!::write(out[1], s.data(), s.size());
+            _exit(0);
+        };
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", mnt.c_str(), "tmpfs", 0, nullptr) != 0) {
+            say("skip");
+        }
+        tqr::test::write_bytes(mnt + "/doc.pxn", "old\r\n");
+        if (::mount(nullptr, mnt.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) say("skip");
+        std::string a, b;
+        const bool ok_a = text::write_file_atomic(mnt + "/doc.pxn", "new", &a);
+        const bool ok_b = text::write_output_atomic(mnt + "/CAL_DATA", "new", &b);
+        say(std::string(ok_a || ok_b ? "written" : "") + a + "\n" + b);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (said == "skip") GTEST_SKIP() << "no private mount namespace here";
+    EXPECT_EQ(said, "ファイル(" + mnt + "/doc.pxn)を書き込めません。(読み取り専用のファイルシステムです)\n" +
+                        "ファイル(" + mnt + "/CAL_DATA)を書き込めません。(読み取り専用のファイルシステムです)");
+}
+
+TEST(ErrnoText, CommonErrorsInJapaneseOthersByTheirName) {
+    EXPECT_EQ(text::errno_text(EROFS), "読み取り専用のファイルシステムです");
+    EXPECT_EQ(text::errno_text(ENOSPC), "ディスクの空き領域が足りません");
+    EXPECT_EQ(text::errno_text(EISDIR), "同じ名前のフォルダーがあります");
+    EXPECT_EQ(text::errno_text(EXDEV), "システムのエラー EXDEV");
 }
 
 }  // namespace

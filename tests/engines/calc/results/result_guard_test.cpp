@@ -2,6 +2,8 @@
 // NaN or inf is ever printed, and the ground tables are read whole, so that a
 // damaged table never gives a row.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -52,7 +54,9 @@ TEST(TqrcalResultFiles, AFailedWriteStopsTheRun) {
         pf.add_program("tqrcal");
         pf.add_all_data();
         tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(loads_test::sample("SAMPLE.pxn")));
-        std::filesystem::create_symlink("/dev/full", pf.file(name));
+        // The full-disk device itself under the output's name (a link to it
+        // would be replaced by a file, never written through).
+        if (::mknod(pf.file(name).c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no mknod";
         const auto run = pf.run("tqrcal");
         EXPECT_EQ(run.exit_code, 1) << name;
         EXPECT_EQ(run.err, "error\n" + tqr::test::u8s(u8"報告書作成用ファイル(") + name +

@@ -183,6 +183,21 @@ TEST_F(Run_fixture, FailuresStopTheChainAndOpenNoResults) {
     }
 }
 
+// A program that hangs is killed at the limit of the user's settings and
+// named in the error box; the window takes input again.
+TEST_F(Run_fixture, HungProgramIsStoppedAtTheSettingsTimeLimit) {
+    Chain({{"tqrprn", "exec sleep 600"}});
+    write_bytes(f.settings_file(), "[Run]\nEngineTimeLimit=1\n");
+    w->mnuRunCal_Click();
+    EXPECT_EQ(log(), "tqrchk\ntqrcal\ntqrprn\n");
+    const auto* m = box(QStringLiteral("error"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text, QStringLiteral("tqrprnが制限時間(1秒)を過ぎても終了しないため、強制終了しました。計算を中止します。"));
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_FALSE(exists(f.folder.file("DXF_CONV.TMP")));
+}
+
 TEST_F(Run_fixture, TheWaitSleepsInTheEventLoop) {
     Chain({{"tqrchk", "sleep 2; exit 0"}});
     Watch seen;
