@@ -58,6 +58,8 @@ Report wall(int cases = 1) {
     rp.fsk.assign(1, Fsk{});
     rp.fsk[0].n[0] = 1;
     rp.chn_kui.assign(cases, std::vector<ChnKui>(1));
+    rp.khs.assign(cases, Khs{});  // the calculation's allowable displacement of each case
+    for (Khs& k : rp.khs) k.hen_a = 5.0;
     Kms m;
     m.n[0] = 4;
     m.pit[0] = {0, 6, 12, 18}, m.dlt[0] = {0, 0, 0, 0}, m.mom[0] = {0, -50, -120, 30};
