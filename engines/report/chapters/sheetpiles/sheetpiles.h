@@ -130,8 +130,10 @@ using NirSide = const char* (*)(int jisin, int kind);
 // The table of pile row r on the summary: the required length need(c) of
 // every case under its case text, the largest of them against the length
 // provided. A shortfall up to `slack` passes: it is rounding, not a lack.
+// A case for which short_of(c) holds had soil that never reached the rule:
+// its length is the embedded one, and the row fails.
 void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
-                 double slack);
+                 double slack, const std::function<bool(int)>& short_of = nullptr);
 
 // ---- the chapter by Chang's method ---------------------------------------
 
