@@ -73,7 +73,10 @@ Report wall(int cases = 1) {
         ChnKui& k = rp.chn_kui[c][0];
         k.tab[0].n = 2;
         k.tab[0].v[1][3] = 30000.0;
-        for (int s = 0; s < KUI_STATES; ++s) k.kh[s] = 30000.0, k.beta[s] = 0.235, k.beta_inv[s] = 4.255 + s;
+        for (int s = 0; s < KUI_STATES; ++s) {
+            k.kh[s] = 30000.0, k.beta[s] = 0.235, k.beta_inv[s] = 4.255 + s;
+            k.beta_e[s] = 2.0e8, k.beta_i[s] = 0.0026705, k.beta_b[s] = 1.0;
+        }
     }
     return rp;
 }
