@@ -2,6 +2,8 @@
 // stress per pile row, pile-head displacement, bearing per pile row.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "rlt.h"
 
@@ -16,12 +18,41 @@ const char* const situation_label[KEK_SLOTS] = {
 const char* const stress_kind[2] = {" 圧縮 ", " 引張 "};
 const char* const bearing_kind[2] = {"押込み", "引抜き"};
 
-// A ratio or a stress equal to its limit is over the limit.
+// The two sides of a printed comparison "a sign b", in fields of wa and wb
+// columns with at least `decimals` decimals, and as many more (up to six,
+// what the result-case file holds) as the printed values need to stand in
+// the order of the values themselves: 278.4 against 277.5 is never printed
+// "278 ＞ 278". Equal values print equal.
+std::string comparison(double a, const char* sign, double b, int wa, int wb, int decimals) {
+    auto shown = [](double v, int w, int d) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%*.*f", w, d, v);
+        return std::string(buf);
+    };
+    auto order = [](double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); };
+    // Each decimal more widens the fields by one column (two for the first,
+    // which brings the point).
+    auto more = [decimals](int d) { return d - decimals + (decimals == 0 && d > 0 ? 1 : 0); };
+    int d = decimals;
+    for (; d < 6; ++d) {
+        const double pa = std::strtod(shown(a, wa + more(d), d).c_str(), nullptr);
+        const double pb = std::strtod(shown(b, wb + more(d), d).c_str(), nullptr);
+        if (order(pa, pb) == order(a, b)) break;
+    }
+    return shown(a, wa + more(d), d) + " " + sign + " " + shown(b, wb + more(d), d);
+}
+
+// A ratio or a stress equal to its limit is over the limit; the sign of a
+// tie is the one that holds for the equal values.
 void put_stress(const Kek& k, int r, int key, FILE* fp) {
-    if (k.st_kind[r] == 0) {
-        pdt_value(fp, key, k.st_hi[r] < k.st_hi_a[r] ? "%6.3f ≦ %5.3f " : "%6.3f ＞ %5.3f ", k.st_hi[r], k.st_hi_a[r]);
+    const bool tension = k.st_kind[r] != 0;
+    const double a = tension ? k.st_t[r] : k.st_hi[r];
+    const double lim = tension ? k.st_ta[r] : k.st_hi_a[r];
+    const char* sign = a < lim ? "≦" : (a > lim ? "＞" : "≧");
+    if (tension) {
+        pdt_value(fp, key, " %s ", comparison(a, sign, lim, 5, 5, 0).c_str());
     } else {
-        pdt_value(fp, key, k.st_t[r] < k.st_ta[r] ? " %5.0f ≦ %5.0f " : " %5.0f ＞ %5.0f ", k.st_t[r], k.st_ta[r]);
+        pdt_value(fp, key, "%s ", comparison(a, sign, lim, 6, 5, 3).c_str());
     }
 }
 
@@ -32,7 +63,9 @@ void put_bearing(const Kek& k, int r, int k0, FILE* fp) {
     pdt_value(fp, key + 7, " Ra =%8.3f", k.sj_ra[r]);
     pdt_value(fp, key + 8, "%sR =%7.3f", k.sj_ra[r] >= k.sj_r[r] ? "  ≧ " : "  ＜ ", k.sj_r[r]);
     pdt_value(fp, key + 9, "安全率");
-    pdt_value(fp, key + 10, k.sj_fs[r] > k.sj_fa[r] ? "%6.3f ≧ %5.3f " : "%6.3f ＜ %5.3f ", k.sj_fs[r], k.sj_fa[r]);
+    const double fs = k.sj_fs[r], fa = k.sj_fa[r];
+    const char* sign = fs > fa ? "≧" : (fs < fa ? "＜" : "≦");
+    pdt_value(fp, key + 10, "%s ", comparison(fs, sign, fa, 6, 5, 3).c_str());
 }
 
 }  // namespace
@@ -47,6 +80,6 @@ void put_kekcase(const Rlt& rt, int c, int b, FILE* fp) {
     }
     // The first pile row's displacement stands for the head of both rows.
     const double hen = std::fabs(k.hen[0]);
-    pdt_value(fp, k0 + 5, hen <= k.hen_a ? "%7.3f ≧ %7.3f" : "%7.3f ＜ %7.3f", k.hen_a, hen);
+    pdt_value(fp, k0 + 5, "%s", comparison(k.hen_a, hen <= k.hen_a ? "≧" : "＜", hen, 7, 7, 3).c_str());
     for (int r = 0; r < rt.n_kui; ++r) put_bearing(k, r, k0, fp);
 }

@@ -33,7 +33,9 @@ void kui_sunpo(std::FILE* fp, const gaibu& g, const hich& h) {
         const double joint = h.t2[r] == 0.0 ? 0.0 : h.tugite[r] + h.umekomi[r];
         sik_put(fp, "%f %f %f %f %f %f %f %f\n", h.x[r], h.umekomi[r], h.len[r], h.d[r] * 1000.0,
                 h.t1[r] * 1000.0, h.t2[r] * 1000.0, joint, h.kakudo[r]);
-        if (g.hkui_sw != 0) sik_put(fp, "%f %f %d\n", h.hh[r] * 1000.0, h.hb[r] * 1000.0, h.jiku[r]);
+        if (g.hkui_sw != 0)
+            sik_put(fp, "%f %f %d %f %f\n", h.hh[r] * 1000.0, h.hb[r] * 1000.0, h.jiku[r], h.tw[r] * 1000.0,
+                    h.tf[r] * 1000.0);
     }
 }
 

@@ -31,7 +31,8 @@ void p_hr_chn(std::FILE* fp, const cwall_state& st, int c) {
         const c_cne& q = st.chn->cne[static_cast<std::size_t>(c)][r];
         for (int s = 0; s < 2; ++s) {
             sik_put(fp, "%f %f %f\n", q.d[s], q.a[s], q.i[s]);
-            sik_put(fp, "%f %f %f %f\n", q.kh[s], q.beta[s], q.beta_inv[s], q.p_jiban[s]);
+            sik_put(fp, "%f %f %f %f %f %.10f %f\n", q.kh[s], q.beta[s], q.beta_inv[s], q.p_jiban[s], q.beta_e[s],
+                    q.beta_i[s], q.beta_b[s]);
             sik_put(fp, "%f %f %f %f\n", q.y1[s], q.y3[s], q.y2[s], q.y[s]);
             sik_put(fp, "%f %f %f %f\n", t->res_y, t->res_P, q.mmax[s], q.lm[s]);
             sik_put(fp, "%f %f\n", q.mmax_half[s], q.dan_x[s]);

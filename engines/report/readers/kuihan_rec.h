@@ -159,6 +159,8 @@ struct ChnKui {
     int load_k[CHN_LOAD_MAX] = {};
     double load_v[CHN_LOAD_MAX][5] = {};
     double i[KUI_STATES] = {}, kh[KUI_STATES] = {}, beta[KUI_STATES] = {}, beta_inv[KUI_STATES] = {};
+    // E (kN/m2), I (m4) and width B (m) beta was formed from.
+    double beta_e[KUI_STATES] = {}, beta_i[KUI_STATES] = {}, beta_b[KUI_STATES] = {};
     double mmax[KUI_STATES] = {};
     double dl1[KUI_STATES] = {}, dl2[KUI_STATES] = {}, dl3[KUI_STATES] = {}, yhen[KUI_STATES] = {};
     double h0 = 0, hsum = 0;

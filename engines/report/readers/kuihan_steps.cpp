@@ -74,6 +74,10 @@ void chn_results(KuiIn& in, ChnKui& b) {
         b.kh[s] = in.r();
         b.beta[s] = in.r();
         b.beta_inv[s] = in.r();
+        in.r();
+        b.beta_e[s] = in.r();
+        b.beta_i[s] = in.r();
+        b.beta_b[s] = in.r();
         in.next();
         b.dl1[s] = in.r();
         b.dl2[s] = in.r();

@@ -29,14 +29,18 @@ struct NeiRec {
     double e = 0;     // elastic modulus (kN/m2)
     double khm = 0;   // 1/beta rule: average kH over 1/beta (kN/m3)
     double beta = 0;  // 1/beta rule: beta from kH (1/m)
+    // The soil along the embedded pile never reaches the rule (the flag
+    // after beta): lreq is then the embedded length, not a required one.
+    bool short_of_x = false;
     std::vector<NeiLayer> layer;
 };
 
 struct NeiTable {
     bool has = false;                      // the file was found and read
     std::vector<std::vector<NeiRec>> rec;  // [case][pile row]
-    // Governing case of each pile row: the largest positive lreq, the first
-    // of equal ones; -1 when no case has one.
+    // Governing case of each pile row: a record whose soil never reaches the
+    // rule, else the largest positive lreq; the first of equal ones; -1 when
+    // no case has one.
     int sel[SIK_ROWS] = {-1, -1};
 };
 

@@ -163,6 +163,8 @@ void structure(SikIn& in, Report& rp) {
             k.kui_h1[r] = sik_d(in);
             k.kui_h2[r] = sik_d(in);
             k.kui_hmuki[r] = sik_i(in);
+            k.kui_tw[r] = sik_d(in);
+            k.kui_tf[r] = sik_d(in);
         }
     }
     rp.dst.assign(SIK_ROWS, Dst{});

@@ -58,6 +58,9 @@ NeiRec read_record(SikIn& in) {
     r.e = nei_d(in);
     r.khm = nei_d(in);
     r.beta = nei_d(in);
+    // The calculation ends the line with " 1" when the soil never reaches
+    // the rule; no other value may stand there.
+    if (sik_more(in)) r.short_of_x = sik_code(in, "根入れ長の未到達", 1, 1) == 1;
     for (int i = 0; i < n; ++i) {
         nei_next(in);
         NeiLayer l;
@@ -106,8 +109,12 @@ void select_nei_cases(NeiTable& t) {
         t.sel[p] = -1;
         for (size_t c = 0; c < t.rec.size(); ++c) {
             if (p >= static_cast<int>(t.rec[c].size())) continue;
-            if (t.rec[c][p].lreq > best) {
-                best = t.rec[c][p].lreq;
+            const NeiRec& r = t.rec[c][p];
+            // A pile the soil never holds to the rule governs any other.
+            const bool short_now = t.sel[p] >= 0 && t.rec[static_cast<size_t>(t.sel[p])][p].short_of_x;
+            const bool better = r.short_of_x != short_now ? r.short_of_x : r.lreq > best;
+            if (better && (r.short_of_x || r.lreq > 0.0)) {
+                best = r.lreq;
                 t.sel[p] = static_cast<int>(c);
             }
         }

@@ -28,6 +28,9 @@ YNeire read_record(SikIn& in) {
     // keeps a damaged count from exhausting the memory.
     const int n = sik_count(in, "層", sik_i(in), KUI_LIST_MAX);
     for (double& v : y.head) v = sik_d(in);
+    // The calculation ends the line with " 1" when the soil never reaches
+    // X; no other value may stand there.
+    if (sik_more(in)) y.short_of_x = sik_code(in, "根入れ長の未到達", 1, 1) == 1;
     y.layer.resize(static_cast<size_t>(n));
     for (YNeireLayer& l : y.layer) {
         sik_next(in);

@@ -75,6 +75,12 @@ void sik_next(SikIn& in) {
     }
 }
 
+bool sik_more(const SikIn& in) {
+    for (const char* p = in.line; *p != '\0'; ++p)
+        if (*p != ' ' && *p != '\n') return true;
+    return false;
+}
+
 std::string sik_text_line(SikIn& in, size_t max_bytes) {
     sik_next(in);
     const char* p = in.line;

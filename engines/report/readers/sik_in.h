@@ -53,6 +53,9 @@ double sik_m(SikIn& in);
 // Next token, cut to max_bytes at a character boundary.
 std::string sik_s(SikIn& in, size_t max_bytes);
 
+// Whether the current line holds another value.
+bool sik_more(const SikIn& in);
+
 // Next value as a code the report branches on: an integer from lo to hi;
 // another value stops the run naming the file, the line and the field.
 int sik_code(SikIn& in, const char* what, int lo, int hi);

@@ -88,6 +88,7 @@ struct SikKozo {
     double kui_tugite[SIK_ROWS] = {}, kui_kaku[SIK_ROWS] = {};
     double kui_h1[SIK_ROWS] = {}, kui_h2[SIK_ROWS] = {};  // mm
     int kui_hmuki[SIK_ROWS] = {};
+    double kui_tw[SIK_ROWS] = {}, kui_tf[SIK_ROWS] = {};  // web and flange thickness of an H pile, mm
     double zgai_haba = 0;  // width the force summary refers to
     int n_ha = 0, n_frk = 0, n_dmv = 0, n_zgai = 0;
 };

@@ -26,6 +26,9 @@ struct YNeire {
     // Protrusion length, required embedment length l (the sum of the
     // thicknesses of the table), diameter, X of the rule, E.
     double head[5] = {};
+    // The soil along the embedded wall never reaches X (the flag after the
+    // head values): head[1] is then the embedded length, not a required one.
+    bool short_of_x = false;
     std::vector<YNeireLayer> layer;
 };
 

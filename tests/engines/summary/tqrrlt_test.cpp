@@ -150,23 +150,37 @@ TEST_F(Tqrrlt, UnknownTideNameComesAfterLowWaterAndTroughOnlyHeading) {
 
 TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
     // Stress ratio and tensile stress equal to the limit: over; displacement
-    // equal to the allowable: within; Ra equal to R: within; F equal to Fa: short.
+    // equal to the allowable: within; Ra equal to R: within; F equal to Fa:
+    // short. The sign of a tie is one that holds for the equal values, and
+    // a ratio just below its limit is printed with the decimals that show it
+    // (1.000 ＞ 1.000 and 1.000 ≦ 1.000 would contradict the verdict or hide it).
     const Row at_limit{0, 1.0, 1.0, 0.0, 0.0, -5.0, 0, 400.0, 400.0, 2.5, 1000.0, 2.5, 10.0};
     const Row tension_at_limit{1, 0.5, 1.0, 140.0, 140.0, 5.0, 1, 400.0, 400.0, 3.0, 1200.0, 3.0, 10.0};
     const Row just_below{0, 0.9999, 1.0, 0.0, 0.0, 0.0, 0, 400.0, 400.0, 2.5, 1000.0, 2.5, 10.0};
     std::string got = summary(kekka(2, {{"H.W.L", 1.5, 0, 1, 5.0, {at_limit, tension_at_limit}},
                                         {"H.W.L", 1.5, 0, 2, 5.0, {just_below, at_limit}}}));
     const std::string expected_cases =
-        crlf({"00   波圧時（波の山が作用） ", "01   圧縮 ", "02   1.000 ＞ 1.000 ", "03   引張 ", "04     140 ＞   140 ",
+        crlf({"00   波圧時（波の山が作用） ", "01   圧縮 ", "02   1.000 ≧ 1.000 ", "03   引張 ", "04     140 ≧   140 ",
               "05    5.000 ≧   5.000", "06  押込み", "07   Ra = 400.000", "08    ≧ R =400.000", "09  安全率",
-              "10   2.500 ＜ 2.500 ", "11  引抜き", "12   Ra = 400.000", "13    ≧ R =400.000", "14  安全率",
-              "15   3.000 ＜ 3.000 ",
-              "16   波圧時（波の谷が作用） ", "17   圧縮 ", "18   1.000 ≦ 1.000 ", "19   圧縮 ", "20   1.000 ＞ 1.000 ",
+              "10   2.500 ≦ 2.500 ", "11  引抜き", "12   Ra = 400.000", "13    ≧ R =400.000", "14  安全率",
+              "15   3.000 ≦ 3.000 ",
+              "16   波圧時（波の谷が作用） ", "17   圧縮 ", "18   0.9999 ≦ 1.0000 ", "19   圧縮 ", "20   1.000 ≧ 1.000 ",
               "21    5.000 ≧   0.000", "22  押込み", "23   Ra = 400.000", "24    ≧ R =400.000", "25  安全率",
-              "26   2.500 ＜ 2.500 ", "27  押込み", "28   Ra = 400.000", "29    ≧ R =400.000", "30  安全率",
-              "31   2.500 ＜ 2.500 "});
+              "26   2.500 ≦ 2.500 ", "27  押込み", "28   Ra = 400.000", "29    ≧ R =400.000", "30  安全率",
+              "31   2.500 ≦ 2.500 "});
     EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM"}) +
                        expected_cases + crlf({"$E"}));
+}
+
+TEST_F(Tqrrlt, ComparisonsShowTheDecimalsTheirSignNeeds) {
+    // KURODA's rear pile in tension: 278.4 against 277.5 N/mm2 is over the
+    // allowable, which "%5.0f" prints as 278 against 278; the printed values
+    // take one decimal more. A safety factor 2.5004 against 2.5 and a head
+    // displacement 5.0004 against 5.0 cm need four.
+    const Row tension{1, 0.5, 1.0, 278.4, 277.5, 5.0004, 0, 400.0, 300.0, 2.5, 1000.0, 2.5004, 10.0};
+    const std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {tension}}}));
+    for (const char* line : {"02     278.4 ＞   277.5 ", "05    5.0000 ＜   5.0004", "10   2.5004 ≧ 2.5000 "})
+        EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << got;
 }
 
 TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {

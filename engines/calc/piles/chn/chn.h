@@ -29,6 +29,8 @@ struct c_cne {
     double dan_x[2] = {};      // depth below the top where the moment falls to mmax_half
     double y1[2] = {}, y3[2] = {}, y2[2] = {}, y[2] = {};  // cm
     double p_jiban[2] = {};    // subgrade reaction at the ground, kN/m2
+    double beta_e[2] = {}, beta_i[2] = {};  // E (kN/m2) and I (m4) of the element 1/beta lies in
+    double beta_b[2] = {};     // width B beta was formed with, m
 };
 
 // Section forces: deflection, slope, bending moment, shear, axial force. In
@@ -53,7 +55,9 @@ struct chn_elm_view {
 // beta and 1/beta to 3. Returns 0 when found, 1 when the embedded part is
 // shorter than 1/beta (nothing stored). A change of E I inside the depth
 // 1/beta stops the run ("設定された断面変化位置が1/β内にあります").
-int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv);
+// e_used and i_used, when given, receive the E and I beta was formed from.
+int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv, double* e_used = nullptr,
+             double* i_used = nullptr);
 
 // Largest moment in the ground of a free-head pile loaded by the horizontal
 // force hs at the lever arm h above the ground: (hs / 2 beta) sqrt(u^2 + 1)
@@ -133,7 +137,8 @@ struct chn_results {
 };
 
 // Mean K, beta and 1/beta of an element model (kui_elm), as chn_beta.
-int chk_dan_chn(const kui_elm& m, double& kh, double& beta, double& beta_inv);
+int chk_dan_chn(const kui_elm& m, double& kh, double& beta, double& beta_inv, double* e_used = nullptr,
+                double* i_used = nullptr);
 
 // What the profile of one case and pile row reads.
 struct chn_prof_in {

@@ -9,7 +9,8 @@ double beta_of(double kh, double b, double e, double i) { return std::pow(kh * b
 
 }  // namespace
 
-int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv) {
+int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv, double* e_used,
+             double* i_used) {
     const std::size_t n = m.hh.size();
     double len = 0.0, sum = 0.0;  // embedded length so far and the sum of K l
     for (std::size_t j = 0; j < n; ++j) {
@@ -33,6 +34,8 @@ int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv) 
             kh = rnd_keta(s_mid / mid, 1);
             beta = rnd_keta(b, 3);
             beta_inv = rnd_keta(1.0 / beta, 3);
+            if (e_used != nullptr) *e_used = m.e[j];
+            if (i_used != nullptr) *i_used = m.ii[j];
             if (std::fabs(mid - 1.0 / b) < 0.0001) return 0;
             if (it + 1 >= 100) err_stop("設定された断面変化位置が1/β内にあります");
             if (mid > 1.0 / b) {

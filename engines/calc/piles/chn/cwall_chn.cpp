@@ -85,7 +85,8 @@ void neire_records(chn_run& run, kui_env& env, int c, int r) {
 // Beta of one corrosion state; an embedded part shorter than 1/beta has no
 // beta and stops the run.
 void beta_of(const kui_elm& m, int c, int r, c_cne& rec, int s) {
-    if (chk_dan_chn(m, rec.kh[s], rec.beta[s], rec.beta_inv[s]) == 0) return;
+    rec.beta_b[s] = m.haba;
+    if (chk_dan_chn(m, rec.kh[s], rec.beta[s], rec.beta_inv[s], &rec.beta_e[s], &rec.beta_i[s]) == 0) return;
     char msg[LINE_LEN];
     std::snprintf(msg, sizeof msg, "根入れ部の長さが1/βより短く、βを求められません  ケース:%d 列:%d (cwall_chn)",
                   c + 1, r + 1);

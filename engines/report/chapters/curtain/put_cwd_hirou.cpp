@@ -106,6 +106,11 @@ void row_label(FILE* fp, int n, int i, int v) {
     }
 }
 
+// The wave of a row of the stress, shear and detail tables, under the head
+// H_D as in the wave table: the design wave height the pressures came
+// from. (The input height is H1/3 where Goda's HD is 1.8 H1/3.)
+double design_height(const CwHirou& f, int i) { return f.hd[i]; }
+
 // d) bending moments and stresses of every wave and phase.
 void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
     title(fp, true, "d) 曲げモーメント及び応力度");
@@ -114,7 +119,7 @@ void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
     for (int v = 0; v < 2; ++v) {
         for (int i = 0; i < f.n; ++i) {
             pdt_page(fp, false, i == 0 ? "CW_DKH05.PFM" : "CW_DKH06.PFM");
-            pdt_value(fp, 0, "%8.3f", f.h[i]);
+            pdt_value(fp, 0, "%8.3f", design_height(f, i));
             pdt_value(fp, 1, "%8.3f", f.pa[i][v]);
             pdt_value(fp, 2, "%8.3f", f2.mom[i][v]);
             pdt_value(fp, 3, "%8.3f", f2.sc[i][v]);
@@ -153,7 +158,7 @@ void detail_block(FILE* fp, const CwHirou& f, const Detail& d, int t) {
     pdt_value(fp, 0, "%s〔%s〕", d.title, PHASE_NAME[t]);
     for (int i = 0; i < f.n; ++i) {
         pdt_page(fp, false, "CW_DKH09.PFM");
-        pdt_value(fp, 0, "%8.3f", f.h[i]);
+        pdt_value(fp, 0, "%8.3f", design_height(f, i));
         pdt_value(fp, 1, "%10.3f", (*d.value)[i][t]);
         put_pow10(fp, 2, (*d.life)[i][t]);
         put_pow10(fp, 3, f.ni[i]);
@@ -253,7 +258,7 @@ void shear_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
     for (int v = 0; v < 2; ++v) {
         for (int i = 0; i < f.n; ++i) {
             pdt_page(fp, false, i == 0 ? "CW_DKH12.PFM" : "CW_DKH13.PFM");
-            pdt_value(fp, 0, "%8.3f", f.h[i]);
+            pdt_value(fp, 0, "%8.3f", design_height(f, i));
             pdt_value(fp, 1, "%8.3f", f.pa[i][v]);
             pdt_value(fp, 2, "%10.3f", f2.shear[i][v]);
             row_label(fp, f.n, i, v);

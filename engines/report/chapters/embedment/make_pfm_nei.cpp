@@ -118,6 +118,11 @@ const char* const ws_nir09[] = {
     "               $05$06^/β = $07^^^^^  ・・・ $08^",
     "",
 };
+// The note under a record whose soil never reaches the rule.
+const char* const ku_nei5[] = {
+    "   ※ $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+    "",
+};
 const char* const ws_nir10[] = {
     "",
     "  根入れ長 L = $05^^^^^",
@@ -236,6 +241,7 @@ void make_pfm_nei(Report&) {
     put_table("KU_NEI3.PFM", 6, 3, -1, "6,10,10,12,10,12", ku_nei3);
     put_text("KU_NEI4.PFM", ku_nei4);
     put_text("KU_TUGI.PFM", ku_tugi);
+    put_text("KU_NEI5.PFM", ku_nei5);
     put_text("WS_NIR00.PFM", ws_nir00);
     put_text("WS_NIR01.PFM", ws_nir01);
     put_text("WS_NIR02.PFM", ws_nir02);

@@ -11,8 +11,9 @@ constexpr int Fig_col = 22;  // the figure name after six blanks
 void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart part) {
     const int n = static_cast<int>(r.layer.size());
     // Title, two head rows, the layers, the total and the nine text lines
-    // of the length page stay on one page.
-    pdt_keep(fp, n + 13);
+    // of the length page (and the note of a pile the soil never holds to the
+    // rule) stay on one page.
+    pdt_keep(fp, n + 13 + (r.short_of_x ? 2 : 0));
     pdt_page(fp, false, "KU_NEI1.PFM");
     pdt_value(fp, 99, "%s  D = %6.1f (mm)", nei_row_label(rp, p).c_str(), r.d * 1000.0);
     for (int i = 0; i < n; ++i) {
@@ -41,6 +42,7 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
         pdt_value(fp, 3, "%8.3f = %8.3f m", len, jbu_kmen - lv);
     else
         pdt_value(fp, 3, "%8.3f x cos(%5.2f) =%8.3f m", len, theta, jbu_kmen - lv);
+    put_nei_short_note(fp, r, part, false);
 }
 
 }  // namespace

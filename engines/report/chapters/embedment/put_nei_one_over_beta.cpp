@@ -51,7 +51,7 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
     const Walk counted = walk_layers(r, [](int, double, double) {});
     // The four head rows, the layers, the total row (more than one layer)
     // and the fifteen lines of the judgement page stay on one page.
-    pdt_keep(fp, counted.count == 1 ? 20 : counted.count + 20);
+    pdt_keep(fp, (counted.count == 1 ? 20 : counted.count + 20) + (r.short_of_x ? 2 : 0));
     pdt_page(fp, false, "WS_NIR03.PFM");
     pdt_value(fp, 0, "%s", rp.kozo.kui_nm[p].c_str());
     pdt_value(fp, 1, "%s  D = %6.1f (mm)", nei_row_label(rp, p).c_str(), r.d * 1000.0);
@@ -77,7 +77,8 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
     }
     const double x = embedment ? rp.gaibu.neire_x : rp.gaibu.tugite_x;
     const double required = x * r.lreq;
-    const bool ok = actual >= required;  // equal is enough
+    // Equal is enough; a pile whose soil never gives 1/beta is too short.
+    const bool ok = actual >= required && !r.short_of_x;
 
     pdt_page_fig(fp, false, "WS_NIR09.PFM", "WS_NIR09.PZK", Fig_col);
     pdt_value(fp, 10, "%12.3f", w.sum_kl);
@@ -89,8 +90,9 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
     pdt_value(fp, 4, "%8.3f", actual);
     pdt_value(fp, 6, "%4.2f", x);
     pdt_value(fp, 7, "%8.3f", required);
-    pdt_value(fp, 5, "%s", ok ? "≧ " : "＜ ");
+    pdt_value(fp, 5, "%s", actual >= required ? "≧ " : "＜ ");
     pdt_value(fp, 8, "%s", ok ? "O.K." : "OUT ");
+    put_nei_short_note(fp, r, part, true);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, 
     if (c.n >= 0.0) {
         pdt_value(fp, b + 12, "%6.3f", c.hi);
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
-        pdt_value(fp, b + 14, "1.000 ");
+        // Every check ends in its verdict.
+        pdt_value(fp, b + 14, "%s", c.hi < 1.0 ? "1.000  OK " : "1.000  OUT");
         pdt_value(fp, b + 15, "%s", "");
         pdt_value(fp, b + 16, "%s", "");
     } else {
@@ -49,9 +50,9 @@ void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, 
         pdt_value(fp, b + 14, "%s", "");
         pdt_value(fp, b + 15, "%5.0f", c.st);
         if (c.st < c.sba) {
-            pdt_value(fp, b + 16, "< %5.0f ", c.sba);
+            pdt_value(fp, b + 16, "< %5.0f  OK ", c.sba);
         } else {
-            pdt_value(fp, b + 16, "≧%5.0f ", c.sba);
+            pdt_value(fp, b + 16, "≧%5.0f  OUT", c.sba);
         }
     }
 }

@@ -25,7 +25,12 @@ void make_pdt_nir_chn(Report& rp, const YNeireTable& yn) {
     for (int r = 0; r < sp_rows(rp); ++r) {
         // The lengths of Chang's method are compared as they stand.
         const auto need = [&](int c) { return nir_required(rp, yn, c, r); };
-        put_nir_row(rp, fp, r, need, han_side_text_nir, 0.0);
+        // The layer-sum records tell a wall the soil never holds to X.
+        const auto short_of = [&](int c) {
+            return rp.gaibu.neire_sw == 0 &&
+                   (sp_y_neire(yn, c, 0, r).short_of_x || sp_y_neire(yn, c, 1, r).short_of_x);
+        };
+        put_nir_row(rp, fp, r, need, han_side_text_nir, 0.0, short_of);
     }
     // The summary ends after its last value line, without "$E".
     rep_close(fp, name.c_str());

@@ -26,6 +26,14 @@ void put_state(const Report& rp, FILE* fp, int s, const YNeire& y) {
     pdt_hdr_end(fp);
     pdt_page(fp, false, "WS_CYNL5F.PFM");
     pdt_value(fp, 0, "%8.3f", y.head[1]);
+    // The soil never reaches X: the length is the embedded one and the wall
+    // is too short.
+    if (y.short_of_x) {
+        const double sum = y.layer.empty() ? 0.0 : y.layer.back().beta_l;
+        pdt_page(fp, false, "KU_NEI5.PFM");
+        pdt_value(fp, 0, "全根入れ長 %.3f m でも Σβl = %.6f ≦ %.2f のため、根入れ長が不足する", y.head[1], sum,
+                  y.head[3]);
+    }
 }
 
 bool has_zones(const Report& rp, int r) { return !rp.fsk.empty() && rp.fsk[0].n[r] != 0; }

@@ -5,7 +5,7 @@
 
 namespace {
 
-void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s) {
+void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcase) {
     put_heni_calc_open(rp, fp, "Y_HENI31.PFM", s);
     pdt_value(fp, 0, "%6.3f", b.beta[s]);
     pdt_value(fp, 1, "%6.3f", b.h0);
@@ -18,7 +18,7 @@ void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s) {
     pdt_value(fp, 7, "%8.3f", b.q0);
     pdt_value(fp, 8, "%6.3f", b.dl3[s]);
     pdt_value(fp, 9, "%6.3f", b.yhen[s]);
-    put_heni_judge(rp, fp, b, s);
+    put_heni_judge(rp, fp, b, s, kcase);
 }
 
 }  // namespace
@@ -26,5 +26,5 @@ void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s) {
 void put_heni_chn(const Report& rp, FILE* fp, int kcase) {
     put_heni_open(fp, "Y_HENI11.PFM");
     put_heni_rows(rp, fp, [&](int r) -> const ChnKui& { return chn_block(rp, kcase, r); },
-                  [&](const ChnKui& b, int s) { put_calc(rp, fp, b, s); });
+                  [&](const ChnKui& b, int s) { put_calc(rp, fp, b, s, kcase); });
 }

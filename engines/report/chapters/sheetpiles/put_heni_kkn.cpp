@@ -9,7 +9,7 @@ namespace {
 // y0, i0).
 double slope_i0(const KknKui& b, int s) { return b.res[s][3]; }
 
-void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
+void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s, int kcase) {
     put_heni_calc_open(rp, fp, "Y_HENI4.PFM", s);
     pdt_value(fp, 0, "%6.3f", b.dl1[s]);
     pdt_value(fp, 1, "%6.3f", slope_i0(b, s) * 1000.0);
@@ -19,7 +19,7 @@ void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
     pdt_value(fp, 5, "%10.0f", b.i[s] * 1.0e8);
     pdt_value(fp, 6, "%6.3f", b.dl3[s]);
     pdt_value(fp, 7, "%6.3f", b.yhen[s]);
-    put_heni_judge(rp, fp, b, s);
+    put_heni_judge(rp, fp, b, s, kcase);
 }
 
 }  // namespace
@@ -27,5 +27,5 @@ void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s) {
 void put_heni_kkn(const Report& rp, FILE* fp, int kcase) {
     put_heni_open(fp, "Y_HENI21.PFM");
     put_heni_rows(rp, fp, [&](int r) -> const KknKui& { return kkn_block(rp, kcase, r); },
-                  [&](const KknKui& b, int s) { put_calc(rp, fp, b, s); });
+                  [&](const KknKui& b, int s) { put_calc(rp, fp, b, s, kcase); });
 }

@@ -76,8 +76,11 @@ void put_heni_calc_open(const Report& rp, FILE* fp, const char* page, int s) {
     pdt_value(fp, 97, "10$U2$Z");
 }
 
-void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s) {
-    const double a = b.jisin == 0 ? rp.gaibu.hen_a0 : rp.gaibu.hen_a1;
+void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcase) {
+    // The allowable displacement the calculation judged the case by: a wave
+    // trough with uplift takes the earthquake allowable although its
+    // situation is a wave, so it is not chosen here by the situation.
+    const double a = rp.khs.at(static_cast<size_t>(kcase)).hen_a;
     const bool ok = b.yhen[s] <= a;
     pdt_value(fp, 11, "%s", ok ? " ≦ " : " ＞ ");
     pdt_value(fp, 12, "%6.3f", a);

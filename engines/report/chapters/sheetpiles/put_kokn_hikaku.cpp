@@ -18,8 +18,11 @@ void comparison_page(const Report& rp, FILE* fp, const KknKui& k, int s) {
     }
     pdt_value(fp, 0, "%12.1f", KOKN_K_REF);
     pdt_value(fp, 1, "%12.3f", k.h);
-    // EI in units of 1e4 kN m2: es (1e5 N/mm2 = 1e8 kN/m2) x I (m4) / 1e4.
-    pdt_value(fp, 2, "%8.3f", rnd_tani(rp.es * k.i[s] * 1.0e4, 0.0001, 0));
+    // EI of the prototype in units of 1e4 kN m2, as the calculation formed
+    // the ratio from it: the reference pile's EI is 1.0 x 1e4, so the ratio
+    // R_EI is that EI itself. (E x I recomputed from the I of the result
+    // file, rounded to six decimals, can differ in the last digit.)
+    pdt_value(fp, 2, "%8.3f", k.r_ei[s]);
     // The prototype's coefficient is that of one sheet pile, B k, which the
     // ratio R_Bk compares with the reference pile's; k alone is printed with
     // the chart of the ground.

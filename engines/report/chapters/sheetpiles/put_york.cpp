@@ -34,15 +34,16 @@ void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
         empty(fp, 14);
         pdt_value(fp, 15, "%5.0f", k.st[r]);
         if (k.st[r] < k.sba[r]) {
-            pdt_value(fp, 16, "< %5.0f  ", k.sba[r]);
+            pdt_value(fp, 16, "< %5.0f  OK ", k.sba[r]);
         } else {
-            pdt_value(fp, 16, "≧%5.0f  ", k.sba[r]);
+            pdt_value(fp, 16, "≧%5.0f  OUT", k.sba[r]);
         }
         return;
     }
     pdt_value(fp, 12, "%6.3f", k.hi[r]);
     pdt_value(fp, 13, "%s", k.hi[r] < 1.0 ? "< " : "≧");
-    pdt_value(fp, 14, "1.000 ");
+    // Every check ends in its verdict.
+    pdt_value(fp, 14, "%s", k.hi[r] < 1.0 ? "1.000  OK " : "1.000  OUT");
     empty(fp, 15);
     empty(fp, 16);
 }

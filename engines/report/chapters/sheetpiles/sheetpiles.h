@@ -101,8 +101,8 @@ void put_heni_open(FILE* fp, const char* formula_page);
 // row per load, the Q0 line; the repeated head ends after it.
 void put_heni_loads(const Report& rp, FILE* fp, const ChnKui& b, HeniCounters& n);
 // Slots 11 to 13 of a calculation page: delta of state s against the
-// allowable displacement of the block's situation.
-void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s);
+// allowable displacement of case kcase, as the calculation judged it.
+void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcase);
 // The calculation page `page` of state s opened with the state's name and
 // Young's modulus (E x 10^2, in the page's units).
 void put_heni_calc_open(const Report& rp, FILE* fp, const char* page, int s);
@@ -130,8 +130,10 @@ using NirSide = const char* (*)(int jisin, int kind);
 // The table of pile row r on the summary: the required length need(c) of
 // every case under its case text, the largest of them against the length
 // provided. A shortfall up to `slack` passes: it is rounding, not a lack.
+// A case for which short_of(c) holds had soil that never reached the rule:
+// its length is the embedded one, and the row fails.
 void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
-                 double slack);
+                 double slack, const std::function<bool(int)>& short_of = nullptr);
 
 // ---- the chapter by Chang's method ---------------------------------------
 

@@ -34,6 +34,8 @@ const Column pipe_cols[TABLE_COLS] = {
     {8, "縦断方向", "間隔 (m)"},
 };
 const Column h_col2 = {9, "  系 列", ""};
+// An H pile's thickness is its web over its flange thickness.
+const Column h_col4 = {24, "    厚み tw/tf (mm)     ", nullptr};
 
 // The material texts: the kind alone (over two grade lines) and the kind
 // with its grade in one line, for steel pipes, H-sections and sheet piles.
@@ -90,7 +92,7 @@ void draw_kui_table(const Report& rp, FILE* fp) {
     const bool h_pile = rp.hkui_sw != 0;
     Column cols[TABLE_COLS];
     for (int k = 0; k < TABLE_COLS; ++k) cols[k] = pipe_cols[k];
-    if (h_pile) cols[2] = h_col2;
+    if (h_pile) cols[2] = h_col2, cols[4] = h_col4;
     cols[1].chars = material_chars(rp);
     int e[TABLE_COLS + 1];
     e[TABLE_COLS] = TABLE_RIGHT;
@@ -142,13 +144,21 @@ void draw_kui_table(const Report& rp, FILE* fp) {
         rep_snprintf(buf, sizeof buf, " %6.3f (%6.3f)", kz.kui_len[r], kz.kui_umekomi[r]);
         text(3, y1, buf);
 
+        char t1[32], t2[32];
+        if (h_pile) {
+            rep_snprintf(t1, sizeof t1, " %4.1f/%4.1f", kz.kui_tw[r], kz.kui_tf[r]);
+            rep_snprintf(t2, sizeof t2, "%s", t1);
+        } else {
+            rep_snprintf(t1, sizeof t1, "  %4.1f", kz.kui_t1[r]);
+            rep_snprintf(t2, sizeof t2, "  %4.1f", kz.kui_t2[r]);
+        }
         if (joint) {
-            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_tugite[r], kz.kui_t1[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f%s", 0.0, kz.kui_tugite[r], t1);
             text(4, y2, buf);
-            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", kz.kui_tugite[r], kz.kui_len[r], kz.kui_t2[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f%s", kz.kui_tugite[r], kz.kui_len[r], t2);
             text(4, y2 + dy, buf);
         } else {
-            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f  %4.1f", 0.0, kz.kui_len[r], kz.kui_t1[r]);
+            rep_snprintf(buf, sizeof buf, "%6.3f～%6.3f%s", 0.0, kz.kui_len[r], t1);
             text(4, y2, buf);
         }
 

@@ -44,6 +44,9 @@ TEST(KuihanChnRoundTrip, TheReaderTakesTheEnginesFileBack) {
             // displacement as the sum of its three parts, 1/beta of beta.
             EXPECT_NEAR(b.yhen[s], std::fabs(b.dl1[s] + b.dl2[s] + b.dl3[s]), 1e-6) << c;
             EXPECT_NEAR(b.beta_inv[s], std::round(1000.0 / b.beta[s]) / 1000.0, 1e-9) << c;
+            // beta from the mean kh, the width and the E I it was formed with.
+            EXPECT_NEAR(std::pow(b.kh[s] * b.beta_b[s] / (4.0 * b.beta_e[s] * b.beta_i[s]), 0.25), b.beta[s], 6e-4)
+                << c;
         }
         // Both element tables (before and after corrosion) of the six
         // elements of the wall.

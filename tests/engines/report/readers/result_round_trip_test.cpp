@@ -374,6 +374,8 @@ TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
     run->in->r.hich.hh[0] = 0.4;
     run->in->r.hich.hb[0] = 0.3;
     run->in->r.hich.jiku[0] = 1;
+    run->in->r.hich.tw[0] = 0.013;
+    run->in->r.hich.tf[0] = 0.021;
     const int t = g.case_choi[0];
     std::snprintf(g.choi_nm[t], CHOI_NM_LEN, "%s", "A B");
     RoundTrip t2(*run);
@@ -385,6 +387,8 @@ TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
     EXPECT_DOUBLE_EQ(rp.kozo.kui_h1[0], 400.0);
     EXPECT_DOUBLE_EQ(rp.kozo.kui_h2[0], 300.0);
     EXPECT_EQ(rp.kozo.kui_hmuki[0], 1);
+    EXPECT_DOUBLE_EQ(rp.kozo.kui_tw[0], 13.0);
+    EXPECT_DOUBLE_EQ(rp.kozo.kui_tf[0], 21.0);
     // The name stays one token (its blank full width) and the level follows it.
     EXPECT_EQ(rp.ha[0].nm, "A　B");
     EXPECT_NEAR(rp.ha[0].lv, g.ref_el - g.choi[t], 1e-6);

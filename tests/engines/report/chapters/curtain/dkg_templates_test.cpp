@@ -1006,7 +1006,8 @@ const Expected MEMBER = {
       "1111,1111,1111"}},
 };
 
-// Fatigue checks.
+// Fatigue checks. The rebar's fatigue strength reads 10 to the power α over
+// N to the power k, as it is computed.
 const Expected FATIGUE = {
     {"CW_DKH00.PFM",
      {"CW_DKH00.PFM",
@@ -1030,9 +1031,9 @@ const Expected FATIGUE = {
       "",
       " ⅱ) 鉄 筋",
       "",
-      "                10α        σ$Sps$Z  ",
+      "                10$Uα$Z        σ$Sps$Z  ",
       "   f$Ssrd$Z = 190・───・1 - ─── /γ$Ss$Z",
-      "                N・k        f$Sud$Z   ",
+      "                N$Uk$Z          f$Sud$Z   ",
       "",
       "",
       "     α : k$S0$Z・(0.81-0.003φ)",

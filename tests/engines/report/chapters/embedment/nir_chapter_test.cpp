@@ -23,6 +23,7 @@ using Lines = std::vector<std::string>;
 struct Rec {
     double l0 = 5.0, lreq = 7.5, d = 1.5, x = 2.5, e = 2.0e8, khm = 0.0, beta = 0.0;
     std::vector<std::array<double, 5>> layers;  // li, khi, ii, bi, sbl
+    const char* flag = "";  // " 1": the soil never reaches X (lreq is the embedded length)
 };
 
 // A record file as the engine writes it: the case count, then per case and
@@ -33,8 +34,8 @@ std::string nei_file(int cases, const std::vector<Rec>& recs) {
     char buf[256];
     for (const Rec& r : recs) {
         s += "H.H.W.L.\r\n1 0 0 2.800000 0.000000\r\n";
-        std::snprintf(buf, sizeof buf, "%d %f %f %f %f %f %f %f\r\n", static_cast<int>(r.layers.size()), r.l0,
-                      r.lreq, r.d, r.x, r.e, r.khm, r.beta);
+        std::snprintf(buf, sizeof buf, "%d %f %f %f %f %f %f %f%s\r\n", static_cast<int>(r.layers.size()), r.l0,
+                      r.lreq, r.d, r.x, r.e, r.khm, r.beta, r.flag);
         s += buf;
         for (const auto& l : r.layers) {
             std::snprintf(buf, sizeof buf, "%f %f %1.10f %1.8f %1.8f\r\n", l[0], l[1], l[2], l[3], l[4]);
@@ -175,6 +176,54 @@ TEST(NirChapter, TheLargestLengthGovernsAndTheFirstOfEqualOnes) {
     r.dir.put("K_NEIRE.SIK", nei_file(3, {c, a, b}));
     make_pdt_nir(rp);
     EXPECT_EQ(value_after(r.doc(), "KU_NEI0.PFM", 0), "00   210.0");
+}
+
+// The layers of a pile that never reach X = 2.5: the calculation writes the
+// embedded length 12.0 m (20 - 8) and ends the length line with " 1".
+Rec short_rec() {
+    Rec r;
+    r.lreq = 12.0;
+    r.layers = {{6.0, 20000, 0.0123, 0.15, 0.9}, {6.0, 20000, 0.0123, 0.15, 1.8}};
+    r.flag = " 1";
+    return r;
+}
+
+TEST(NirChapter, ALengthTheSoilNeverReachesIsShownAsSuch) {
+    // Layer-sum rule: the note follows the length page, kept with it; the
+    // record governs a case with a longer ordinary requirement.
+    Rec longer = layer_sum_rec();
+    longer.lreq = 13.0;
+    Folder r;
+    r.dir.put("K_NEIRE.SIK", nei_file(2, {longer, short_rec()}));
+    Report rp = one_row();
+    rp.n_case = 2;
+    make_pdt_nir(rp);
+    Lines d = r.doc("CW_10NIR.PDT");
+    EXPECT_NE(std::find(d.begin(), d.end(), "$R  17"), d.end());  // 2 layer rows + 13 + the note
+    EXPECT_EQ(value_after(d, "KU_NEI3.PFM", 0), "00    12.000");
+    // hand: Σβl of the last row 1.8 ≦ X 2.5
+    EXPECT_EQ(value_after(d, "KU_NEI5.PFM", 0), "00  全根入れ長 12.000 m でも Σβl = 1.800000 ≦ 2.50 のため、根入れ長が不足する");
+
+    // 1/beta rule: no 1/beta within the embedded length fails the row
+    // whatever X x length gives.
+    Rec one = short_rec();
+    one.layers = {{12.0, 20000, 0.0123, 0.15, 0.0}};
+    one.khm = 20000, one.beta = 0.15;
+    r.dir.put("K_NEIRE.SIK", nei_file(1, {one}));
+    Report ob = one_row(1);
+    ob.gaibu.neire_x = 0.5;  // 0.5 x 12.0 = 6.0 ≦ 12.0 would pass
+    make_pdt_nir(ob);
+    d = r.doc();
+    EXPECT_EQ(value_after(d, "WS_NIR09.PFM", 5), "05  ≧ ");
+    EXPECT_EQ(value_after(d, "WS_NIR09.PFM", 8), "08  OUT ");
+    EXPECT_EQ(value_after(d, "KU_NEI5.PFM", 0), "00  全根入れ長 12.000 m の範囲で 1/β が定まらないため、根入れ長が不足する");
+
+    // Any other value after beta is damage.
+    Rec bad = short_rec();
+    bad.flag = " 2";
+    r.dir.put("K_NEIRE.SIK", nei_file(1, {bad}));
+    EXPECT_EXIT(make_pdt_nir(rp), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(K_NEIRE.SIK\\)の 4 行目の根入れ長の未到達 2 が範囲外です"));
 }
 
 TEST(NirChapter, ARowWithoutALengthSaysSo) {

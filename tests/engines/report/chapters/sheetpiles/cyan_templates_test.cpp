@@ -95,7 +95,7 @@ TEST_F(CyanTemplates, EveryTextPageCountsItsLines) {
     const struct {
         const char* file;
         int lines;
-    } pages[] = {{"WS_CYAN01.PFM", 16}, {"WS_CYAN02.PFM", 31}, {"WS_CYAN11.PFM", 6}, {"WS_CYAN21.PFM", 8},
+    } pages[] = {{"WS_CYAN01.PFM", 16}, {"WS_CYAN02.PFM", 31}, {"WS_CYAN11.PFM", 6}, {"WS_CYAN21.PFM", 12},
                  {"WS_CYAN03.PFM", 15}, {"WS_CYAN31.PFM", 12}, {"WS_CYNL2.PFM", 24}, {"WS_CYNL3.PFM", 4},
                  {"WS_CYNL6.PFM", 6},   {"WS_CYNL7.PFM", 2},   {"WS_CYNL9.PFM", 8},  {"WS_CYNLA.PFM", 6},
                  {"Y_HENI11.PFM", 48},  {"Y_HENI31.PFM", 22},  {"HENKEI3.PFM", 2}};

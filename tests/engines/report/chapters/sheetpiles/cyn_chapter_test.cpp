@@ -58,6 +58,8 @@ Report wall(int cases = 1) {
     rp.fsk.assign(1, Fsk{});
     rp.fsk[0].n[0] = 1;
     rp.chn_kui.assign(cases, std::vector<ChnKui>(1));
+    rp.khs.assign(cases, Khs{});  // the calculation's allowable displacement of each case
+    for (Khs& k : rp.khs) k.hen_a = 5.0;
     Kms m;
     m.n[0] = 4;
     m.pit[0] = {0, 6, 12, 18}, m.dlt[0] = {0, 0, 0, 0}, m.mom[0] = {0, -50, -120, 30};
@@ -71,7 +73,10 @@ Report wall(int cases = 1) {
         ChnKui& k = rp.chn_kui[c][0];
         k.tab[0].n = 2;
         k.tab[0].v[1][3] = 30000.0;
-        for (int s = 0; s < KUI_STATES; ++s) k.kh[s] = 30000.0, k.beta[s] = 0.235, k.beta_inv[s] = 4.255 + s;
+        for (int s = 0; s < KUI_STATES; ++s) {
+            k.kh[s] = 30000.0, k.beta[s] = 0.235, k.beta_inv[s] = 4.255 + s;
+            k.beta_e[s] = 2.0e8, k.beta_i[s] = 0.0026705, k.beta_b[s] = 1.0;
+        }
     }
     return rp;
 }
@@ -345,6 +350,36 @@ TEST(CynChapter, EmbedmentRecordsInTheWritersOrder) {
             }
     EXPECT_EQ(yn.rec[1][1][1].nm, "H.W.L 腐食後");
     EXPECT_DOUBLE_EQ(yn.rec[0][0][0].layer[24].beta, 0.316253);
+}
+
+TEST(CynChapter, AWallTheSoilNeverHoldsFailsItsEmbedment) {
+    // The record of the second case after corrosion ends its length line
+    // with " 1": its soil never reaches X = 3.0 over the embedded 20 m (30 -
+    // 10), which the calculation gives as the length.
+    InFolder dir;
+    std::string file = y_file(2, 1, 1);
+    const std::string line = "1 10.000000 101.000000 0.800000 3.000000 200000000.000000";
+    file.replace(file.find(line), line.size(), "1 10.000000 20.000000 0.800000 3.000000 200000000.000000 1");
+    dir.put("Y_NEIRE.SIK", file);
+    YNeireTable yn;
+    read_y_neire(1, 2, yn);
+    EXPECT_FALSE(yn.rec[1][0][0].short_of_x);
+    ASSERT_TRUE(yn.rec[1][1][0].short_of_x);
+    Report rp = wall(2);
+    for (int c = 0; c < 2; ++c)
+        for (int s = 0; s < 2; ++s) yn.rec[c][s][0].head[1] = c == 1 && s == 1 ? 20.0 : 12.0;
+    // The case page: the note after the total of the layer table.
+    const Lines page = doc_of([&](FILE* fp) { put_cynl(rp, fp, 1, yn); });
+    EXPECT_EQ(values_after(page, "$0  KU_NEI5.PFM", 0),
+              (Lines{"00  全根入れ長 20.000 m でも Σβl = 0.158127 ≦ 3.00 のため、根入れ長が不足する"}));
+    // The summary: the case marked, the wall too short although the printed
+    // requirement is its own embedded length.
+    make_pdt_nir_chn(rp, yn);
+    const Lines doc = read_cp932_lines(dir.file("CW_10NIR.PDT"));
+    EXPECT_EQ(values_after(doc, "$0  WS_NIR01.PFM", 1)[0], "00  波圧時 H.W.L 波の谷が作用　 ※");
+    EXPECT_EQ(values_after(doc, "$0  WS_NIR02.PFM", 0),
+              (Lines{"00  20.000", "01  20.000", "02  ≦ ", "03  OUT "}));
+    EXPECT_EQ(values_after(doc, "$0  KU_NEI5.PFM", 0).size(), 1u);
 }
 
 TEST(CynChapter, EmbedmentRecordsMissingOrShort) {

@@ -91,6 +91,32 @@ TEST_F(CynSample, LayerBetaFollowsFromThePrintedValues) {
     }
 }
 
+TEST_F(CynSample, BetaOfEveryRowFollowsFromTheValuesItsPagePrints) {
+    // beta = (kh B / (4 E I))^(1/4) with the I, E and B printed beside it,
+    // on the single-layer page and on the layered one (hand, first case
+    // before corrosion: I 230632 x 10^-8 m4 of the section 1/beta reaches,
+    // not the 267100 of the head, E 200.0 x 10^6, kh 27282.4 and B 0.868
+    // give 0.3366, printed 0.337).
+    struct Page {
+        const char* pfm;
+        int i, e, b, kh, beta;
+    } const pages[] = {{"WS_CYAN11.PFM", 1, 98, 10, 0, 2}, {"WS_CYAN21.PFM", 0, 3, 4, 1, 2}};
+    int checked = 0;
+    for (int c = 0; c < cases(); ++c) {
+        char name[32];
+        std::snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
+        const Lines h = doc(name);
+        for (const Page& p : pages)
+            for (int k = 0; k < placings(h, p.pfm); ++k, ++checked) {
+                const double i = value(h, p.pfm, p.i, k) * 1.0e-8, e = value(h, p.pfm, p.e, k) * 1.0e6;
+                const double b = value(h, p.pfm, p.b, k), kh = value(h, p.pfm, p.kh, k);
+                EXPECT_NEAR(std::pow(kh * b / (4.0 * e * i), 0.25), value(h, p.pfm, p.beta, k), 6e-4)
+                    << name << " " << p.pfm << " " << k;
+            }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 TEST_F(CynSample, DisplacementTermsAddUpAndQ0IsTheLoadSum) {
     const Lines h = doc("CW_08HAN.PDT");
     // delta = delta1 + delta2 + delta3, each printed to 0.001 cm.

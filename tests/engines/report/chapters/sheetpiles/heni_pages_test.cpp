@@ -51,6 +51,9 @@ Report sheet(int rows, int jisin, const std::vector<Load>& loads) {
     rp.es = 2.0;
     rp.gaibu.kui_kan = 1.2;
     rp.gaibu.hen_a0 = 6.0, rp.gaibu.hen_a1 = 7.0;
+    // The calculation's allowable of the case: that of its situation.
+    rp.khs.assign(1, Khs{});
+    rp.khs[0].hen_a = jisin == 0 ? rp.gaibu.hen_a0 : rp.gaibu.hen_a1;
     rp.chn_kui.assign(1, std::vector<ChnKui>(rows));
     rp.kkn_kui.assign(1, std::vector<KknKui>(rows));
     for (int r = 0; r < rows; ++r) {
@@ -173,16 +176,21 @@ TEST(HeniPages, ChangSectionOfOneRow) {
     EXPECT_EQ(doc, expected);
 }
 
-TEST(HeniPages, JudgedByTheAllowanceOfTheSituation) {
+TEST(HeniPages, JudgedByTheAllowanceTheCalculationUsed) {
     struct Case {
         int jisin;
+        double hen_a;                // the calculation's allowable of the case
         const char *before, *after;  // verdict of delta 6.0 and 7.0
         const char* allowed;
     };
-    // Wave allowance 6.0, earthquake allowance 7.0.
-    const Case cases[] = {{0, "13  OK ", "13  OUT", "12   6.000"}, {1, "13  OK ", "13  OK ", "12   7.000"}};
+    // Wave allowance 6.0, earthquake allowance 7.0; a wave trough under
+    // uplift is judged by the calculation against the earthquake allowance.
+    const Case cases[] = {{0, 6.0, "13  OK ", "13  OUT", "12   6.000"},
+                          {1, 7.0, "13  OK ", "13  OK ", "12   7.000"},
+                          {0, 7.0, "13  OK ", "13  OK ", "12   7.000"}};
     for (const Case& c : cases) {
-        const Report rp = sheet(1, c.jisin, {});
+        Report rp = sheet(1, c.jisin, {});
+        rp.khs[0].hen_a = c.hen_a;
         const Lines doc = doc_of([&](FILE* fp) { put_heni_kkn(rp, fp, 0); });
         const Lines s0 = values_after(doc, "$0  Y_HENI4.PFM", 0), s1 = values_after(doc, "$0  Y_HENI4.PFM", 1);
         ASSERT_EQ(s0.size(), 14u) << c.jisin;

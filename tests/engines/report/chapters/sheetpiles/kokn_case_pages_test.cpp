@@ -34,7 +34,9 @@ Report one_row(int kei_sw = 3) {
     k.r_h = 6.25, k.lr_h = 0.795880, k.r_bk = 2.646, k.lr_bk = 0.422590;
     for (int s = 0; s < 2; ++s) {
         k.i[s] = s == 0 ? 0.00456789 : 0.0040;
-        k.r_ei[s] = 9.136, k.lr_ei[s] = 0.960756;
+        // The calculation's EI ratio to the reference pile's 1.0 x 1e4 kN m2
+        // (hand: 2.0e8 x I / 1e4: 91.358, 80.000) and its logarithm.
+        k.r_ei[s] = s == 0 ? 91.358 : 80.0, k.lr_ei[s] = s == 0 ? 1.960746 : 1.903090;
         k.lr_t[s] = 2.1, k.lr_m[s] = 2.9, k.lr_i[s] = -0.25, k.lr_y[s] = -0.0627;
         k.lts[s] = -0.008;
         k.crv[s][0][0] = 1.2, k.crv[s][0][1] = 0.5, k.crv[s][0][2] = 0.3, k.crv[s][0][3] = -0.1, k.crv[s][0][4] = -2.0;
@@ -77,15 +79,15 @@ TEST(KoknCasePages, ComparisonPageByGroundType) {
     ASSERT_GE(doc.size(), 2u);
     EXPECT_EQ(doc[0], "$M4 基準杭と原型杭との諸元の比較");
     EXPECT_EQ(doc[1], "$0  BLANK00.PFM");
-    // Hand: EI = 2.0 x 0.00456789 x 1e4 = 91.3578 (x 1e4 kN m2), rounded to
-    // 0.0001 and printed with 3 decimals; after corrosion 2.0 x 0.004 x 1e4 = 80.
+    // Hand: EI = 2.0 x 0.00456789 x 1e4 = 91.3578 (x 1e4 kN m2), the EI
+    // the ratio R_EI was formed from; after corrosion 2.0 x 0.004 x 1e4 = 80.
     // The prototype's coefficient is one sheet pile's: B kc = 0.868 x 3048.5
     // = 2646.098 (kN/m^1.5), which R_Bk = 2.646 compares with the reference's
     // 1000.
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 0),
               (Lines{"99  腐食前", "98  B$Skc$Z", "97  $U1.5$Z", "00        1000.0", "01         6.250",
-                     "02    91.358", "03      2646.098", "04     6.250", "05       9.136", "06       2.646",
-                     "07     0.796", "08     0.961", "09     0.423"}));
+                     "02    91.358", "03      2646.098", "04     6.250", "05      91.358", "06       2.646",
+                     "07     0.796", "08     1.961", "09     0.423"}));
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 1)[0], "99  腐食後");
     EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 1)[5], "02    80.000");
     EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  BLANK00.PFM"), 3);
@@ -97,11 +99,17 @@ TEST(KoknCasePages, ComparisonPageByGroundType) {
     EXPECT_EQ(sv[2], "97  $U2.5$Z");
 }
 
-TEST(KoknCasePages, StiffnessOfASectionWithoutInertiaIsZero) {
+TEST(KoknCasePages, StiffnessIsTheOneTheRatioWasFormedFrom) {
+    // CSTYPE: the result file's I, 0.002671 m4 with six decimals, gives
+    // 2.0 x 0.002671 x 1e4 = 53.420, while the calculation formed R_EI =
+    // 53.410 from its unrounded I; the page prints the EI beside R_EI that
+    // the ratio came from, so that EI / 1.0 reproduces it.
     Report rp = one_row();
-    rp.kkn_kui[0][0].i[0] = 0.0;
+    rp.kkn_kui[0][0].i[0] = 0.002671;
+    rp.kkn_kui[0][0].r_ei[0] = 53.410;
     const Lines doc = lines_of([&](FILE* fp) { put_kokn_hikaku(rp, fp, 0); });
-    EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 0).at(5), "02     0.000");
+    EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 0).at(5), "02    53.410");
+    EXPECT_EQ(values_after(doc, "WS_KOKN2.PFM", 0).at(8), "05      53.410");
 }
 
 TEST(KoknCasePages, RatioCoefficientsOfTheGroundType) {
@@ -116,7 +124,7 @@ TEST(KoknCasePages, RatioCoefficientsOfTheGroundType) {
         const Lines doc = lines_of([&](FILE* fp) { put_kokn_hi(rp, fp, 0); });
         EXPECT_EQ(doc.at(0), "$M4 基準杭と原型杭の諸元比");
         EXPECT_EQ(values_after(doc, "WS_KOKN3.PFM"), c.coeff);
-        Lines state = {"99  腐食前", "04     0.796", "05     0.961", "06     0.423", "07     2.100",
+        Lines state = {"99  腐食前", "04     0.796", "05     1.961", "06     0.423", "07     2.100",
                        "08     2.900", "09    -0.250", "10    -0.063"};
         state.insert(state.end(), c.coeff.begin(), c.coeff.end());
         EXPECT_EQ(values_after(doc, "WS_KOKN4.PFM", 0), state);
@@ -211,7 +219,7 @@ TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
               (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04       27.9",
                      "05       54.5", "06        140", "07        132", "08      348.9", "09       6723",
-                     "10       23.3", "11      183.6", "12   1.000", "13  ≧", "14  1.000 ", "15  ", "16  "}));
+                     "10       23.3", "11      183.6", "12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}));
 }
 
 TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
@@ -220,10 +228,10 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
         Lines judgement;
     };
     const Case cases[] = {
-        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15    160", "16  ≧  140  "}},
-        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15    120", "16  <   140  "}},
+        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15    160", "16  ≧  140  OUT"}},
+        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15    120", "16  <   140  OK "}},
         // No force counts as compression; the value below the joint is not asked.
-        {0.0, 120.4, {"12   1.000", "13  ≧", "14  1.000 ", "15  ", "16  "}},
+        {0.0, 120.4, {"12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}},
     };
     for (const Case& c : cases) {
         Report rp = stressed(c.n_upper, 54.5);

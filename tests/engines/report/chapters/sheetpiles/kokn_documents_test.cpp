@@ -38,6 +38,9 @@ Report two_cases(double l0a, double l1a, double l0b, double l1b, double len, dou
     rp.kkn_kui[0][0].l_emb[0] = l0a, rp.kkn_kui[0][0].l_emb[1] = l1a;
     rp.kkn_kui[1][0].l_emb[0] = l0b, rp.kkn_kui[1][0].l_emb[1] = l1b;
     rp.kkn_kui[1][0].jisin = 1;
+    // The calculation's allowable displacement of each case.
+    rp.khs.assign(2, Khs{});
+    rp.khs[0].hen_a = 5.0, rp.khs[1].hen_a = 10.0;
     rp.kou.assign(2, Kou{});
     rp.kour.assign(2, Kou{});
     return rp;

@@ -262,10 +262,10 @@ TEST(ZmKnt, PileTableRowHeightsAndTexts) {
 // The material column holds its longest text. The H-section makers' grade
 // names need 17 characters ("H形鋼杭 (SHK490M)": 7 + 1 + 9 bytes) where the
 // steel-pipe names fit 16. Edges from 4000 leftwards by (chars + 1) x 30
-// with the 9-character series column: 3730, 3100, 2590, 2290, then the
-// material column's left edge 2290 - 18 x 30 = 1750 (1780 at 16), so its
-// texts start at 1765 and end at 1765 + 17 x 30 = 2275, inside the rule at
-// 2290 (at 16 characters they ran to 2305, over it).
+// with the 24-character thickness and 9-character series columns: 3730,
+// 2980, 2470, 2170, then the material column's left edge 2170 - 18 x 30 =
+// 1630 (1660 at 16), so its texts start at 1645 and end at 1645 + 17 x 30 =
+// 2155, inside the rule at 2170 (at 16 characters they ran to 2185, over it).
 TEST(ZmKnt, PileTableMaterialColumnHoldsTheLongestGradeName) {
     const struct {
         const char* what;
@@ -286,18 +286,39 @@ TEST(ZmKnt, PileTableMaterialColumnHoldsTheLongestGradeName) {
         rp.gaibu.kui_type2[0] = c.type2;
         rp.kozo.kui_h1[0] = 428.0, rp.kozo.kui_h2[0] = 407.0;
         const PzkFile f = drawn([&](FILE* fp) { draw_kui_table(rp, fp); });
-        EXPECT_TRUE(has_line(f, L(2290, 500, 2290, 656)));
-        EXPECT_TRUE(has_line(f, L(1750, 500, 1750, 656)));
+        EXPECT_TRUE(has_line(f, L(2170, 500, 2170, 656)));
+        EXPECT_TRUE(has_line(f, L(1630, 500, 1630, 656)));
         const auto texts = f.texts(u8s(c.text));
         ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].v[0], 1765);
+        EXPECT_EQ(texts[0].v[0], 1645);
     }
     // The SS names ("H形鋼杭 (SS400)", 15 bytes) keep the 16 characters.
     Report rp = table_row(0.0);
     rp.hkui_sw = 1;
     rp.kui_kou_nm[0] = "SS400";
     const PzkFile f = drawn([&](FILE* fp) { draw_kui_table(rp, fp); });
-    EXPECT_TRUE(has_line(f, L(1780, 500, 1780, 656)));
+    EXPECT_TRUE(has_line(f, L(1660, 500, 1660, 656)));
+}
+
+TEST(ZmKnt, AnHPileShowsItsWebAndFlangeThickness) {
+    // Not the plate thickness of a pipe: the web over the flange, mm, over
+    // both ranges of a joint.
+    for (const double t2 : {0.0, 12.0}) {
+        Report rp = table_row(t2);
+        rp.hkui_sw = 1;
+        rp.kui_kou_nm[0] = "SS400";
+        rp.kozo.kui_h1[0] = 400.0, rp.kozo.kui_h2[0] = 400.0;
+        rp.kozo.kui_tw[0] = 13.0, rp.kozo.kui_tf[0] = 21.0;
+        const PzkFile f = drawn([&](FILE* fp) { draw_kui_table(rp, fp); });
+        EXPECT_EQ(f.texts(u8s(u8"    厚み tw/tf (mm)     ")).size(), 1u) << t2;
+        if (t2 == 0.0) {
+            EXPECT_EQ(f.texts(u8s(u8" 0.000～34.000 13.0/21.0")).size(), 1u);
+        } else {
+            EXPECT_EQ(f.texts(u8s(u8" 0.000～16.000 13.0/21.0")).size(), 1u);
+            EXPECT_EQ(f.texts(u8s(u8"16.000～34.000 13.0/21.0")).size(), 1u);
+        }
+        for (const auto& t : f.of_kind('K')) EXPECT_EQ(t.text.find("14.0"), std::string::npos) << t2;
+    }
 }
 
 TEST(ZmKnt, OneRowSoilColumnOverTheFullWidth) {

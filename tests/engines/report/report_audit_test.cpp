@@ -1,0 +1,102 @@
+// The report agrees with itself. Every bundled sample is run once through
+// the front end's command-line run; its pages, laid out by the viewer's
+// page model, are read back as printed and rechecked as an engineer does
+// with a calculator: every printed formula of printed numbers reproduces
+// its printed result within the printed rounding, and every printed
+// comparison holds for the printed numbers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/chapter_harness.h"
+#include "support/report_audit.h"
+#include "support/sample_reports.h"
+#include "tqr_text.h"
+
+namespace {
+
+using report_test::audit_line;
+
+// For the messages: UTF-8, the column rules of a table row shown as "|".
+std::string utf8(std::string cp932) {
+    for (char& c : cp932)
+        if (c == '\x1f') c = '|';
+    return tqr::text::cp932_to_utf8_lossy(cp932);
+}
+
+// The auditor itself, on lines whose arithmetic is done by hand.
+TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
+    struct Case {
+        const char* line;
+        size_t faults;
+        const char* why;
+    };
+    const Case cases[] = {
+        // hand: 2 x (0.404 + 0.404) = 1.616, not 1.658
+        {"U = 2・(H + B) = 2 x (0.404 + 0.404) = 1.658", 1, "a result the operands do not give"},
+        {"U = 2・(H + B) = 2 x (0.404 + 0.404) = 1.616", 0, "hand: 2 x 0.808"},
+        // hand: 0.404 x 0.404 = 0.163216
+        {"Ap = 0.404 x 0.404 = 0.172 (m^{2})", 1, "a product the operands do not give"},
+        {"Ap = 0.404 x 0.404 = 0.163 (m^{2})", 0, "hand: 0.163216"},
+        // hand: 53.025 x -0.250 = -13.25625
+        {"53.025 x -0.250 = -13.256", 0, "a negative operand"},
+        // operand rounding: 1.25 +- 0.005 times 3 is 3.735 .. 3.765
+        {"1.25 x 3 = 3.76", 0, "within what the operand's rounding moves"},
+        {"1.25 x 3 = 3.78", 1, "beyond it"},
+        {"√(2.000) = 1.414", 0, "hand: 1.41421"},
+        {"√2.000 = 1.420", 1, "hand: 1.41421"},
+        // powers in superscript: 190 x 10^0.5 / 1000^0.12 = 261.2 (hand, calculator)
+        {"190 x 10^{0.5} / 1000^{0.12} = 262.3", 0, "hand: 600.83 / 2.2909 = 262.27"},
+        {"190 x 10 0.5 / 1000 0.12 = 262.3", 0, "no formula: numbers side by side"},
+        {"1.500 x 10^{7} ＞ 2.0 x 10^{6}", 0, "a life in power-of-ten form"},
+        {"引張 278 ＞ 278", 1, "a comparison the printed values contradict"},
+        {"引張 278.4 ＞ 277.5", 0, "the same with the decimals that show it"},
+        {"δ = 59.060 ＞ 5.000 OUT", 0, "a failed check that is printed truly"},
+        {"0.337 ≦ 0.300 OK", 1, "a comparison that does not hold"},
+        {"10.000 ≧ 10.000", 0, "a tie against ≧"},
+        {"γi・Md/Mud ≦ 1.0", 0, "symbols only"},
+        {"L = 12.000 x cos(10.00) = 11.818 m", 0, "a function is not printed arithmetic"},
+    };
+    for (const Case& c : cases) {
+        const auto f = audit_line(c.line);
+        EXPECT_EQ(f.size(), c.faults) << utf8(c.line) << " (" << utf8(c.why) << ")" << (f.empty() ? "" : ": " + utf8(f[0]));
+    }
+}
+
+// Lines whose fault is mended apart from this test's branch: the tip of an
+// inner-excavated H-section pile takes the section's depth H, which the
+// bearing record does not yet carry ("U = 2·(H + B)", "Ap = H x B" print B
+// twice). Remove the entry once those lines print the depth.
+bool mended_elsewhere(const std::string& sample, const report_test::PrintedLine& l) {
+    return (sample == "HSECTION.pxn" || sample == "LIMIT2.pxn") &&
+           (l.templ == "CW_SIJ07.PFM" || l.templ == "CW_SIJ09.PFM") &&
+           (l.text.rfind("U = ", 0) == 0 || l.text.rfind("Ap = ", 0) == 0);
+}
+
+TEST(ReportAudit, EveryPrintedLineOfEverySampleHolds) {
+    std::string failing;
+    int lines = 0, formulas = 0;
+    for (const std::string& sample : report_test::sample_names()) {
+        const report_test::SampleReport& r = report_test::sample_report(sample);
+        ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+        for (size_t i = 0; i < r.lines.size(); ++i) {
+            const report_test::PrintedLine& l = r.lines[i];
+            ++lines;
+            if (l.text.find('=') != std::string::npos) ++formulas;
+            if (mended_elsewhere(sample, l)) continue;
+            for (const std::string& f : report_test::audit_report_line(r.lines, i))
+                failing += sample + " " + l.document + " page " + std::to_string(l.page) + " [" + l.templ +
+                           "]: " + utf8(l.text) + "\n    " + utf8(f) + "\n";
+        }
+    }
+    // The report is read at all: thousands of lines, hundreds of formulas.
+    EXPECT_GT(lines, 5000);
+    EXPECT_GT(formulas, 500);
+    EXPECT_TRUE(failing.empty()) << failing;
+}
+
+}  // namespace

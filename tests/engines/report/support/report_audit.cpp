@@ -1,0 +1,402 @@
+#include "report_audit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <tuple>
+
+#include "tqr_text.h"
+#include "vw_model.h"
+
+namespace report_test {
+
+// ---- the printed lines -------------------------------------------------------
+
+namespace {
+
+using tqr::viewer::Block;
+using tqr::viewer::BlockKind;
+using tqr::viewer::TextItem;
+
+const std::string CELL_RULE = " \x1f ";
+
+// Page texts stand in full-size boxes (figure texts are smaller and drawn
+// at their own sizes; they are drawings, not lines of the report).
+bool is_page_text(const TextItem& t) {
+    return t.angle == 0 && std::abs(t.ch - 100.0) < 1e-9 && t.style != tqr::viewer::TextStyle::Note;
+}
+
+std::string template_at(const tqr::viewer::Page& p, double y) {
+    for (const Block& b : p.blocks) {
+        if (b.kind != BlockKind::Template && b.kind != BlockKind::RunningHead) continue;
+        if (y > b.top && y <= b.top + b.lines * tqr::viewer::LINE + 1e-6) return b.name;
+    }
+    return "";
+}
+
+// A table's column rule between two texts of a line parts them: what
+// stands in two cells is never one formula.
+bool rule_between(const std::vector<tqr::viewer::LineItem>& rules, double x0, double x1, double y) {
+    for (const auto& r : rules) {
+        if (r.x1 > x0 && r.x1 < x1 && y - 50 > std::min(r.y1, r.y2) && y - 50 < std::max(r.y1, r.y2)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<PrintedLine> printed_lines(const std::string& folder) {
+    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
+    std::vector<PrintedLine> out;
+    for (const tqr::viewer::Page& page : report.pages) {
+        // Texts of one line share the bottom of their boxes.
+        std::map<double, std::vector<const TextItem*>> by_line;
+        std::vector<tqr::viewer::LineItem> rules;
+        for (const auto& item : page.items) {
+            const auto* t = std::get_if<TextItem>(&item);
+            if (t && is_page_text(*t)) by_line[t->y].push_back(t);
+            const auto* l = std::get_if<tqr::viewer::LineItem>(&item);
+            if (l && std::abs(l->x1 - l->x2) < 1e-6) rules.push_back(*l);
+        }
+        for (auto& [y, items] : by_line) {
+            std::stable_sort(items.begin(), items.end(),
+                             [](const TextItem* a, const TextItem* b) { return a->x < b->x; });
+            std::string cp932;
+            double end = -1e9;
+            for (const TextItem* t : items) {
+                if (!cp932.empty() && rule_between(rules, end, t->x, y)) cp932 += CELL_RULE;
+                else if (!cp932.empty() && t->x - end > 0.25 * tqr::viewer::COLUMN * t->cw / 100.0) cp932 += ' ';
+                if (t->shift > 0) cp932 += "^{" + t->text + "}";
+                else if (t->shift < 0) cp932 += "_{" + t->text + "}";
+                else cp932 += t->text;
+                end = t->x + static_cast<double>(t->text.size()) * t->cw / 2.0;
+            }
+            out.push_back({page.document, page.number, template_at(page, y), cp932});
+        }
+    }
+    return out;
+}
+
+// ---- tokens --------------------------------------------------------------------
+
+namespace {
+
+enum class Tk { Num, Plus, Minus, Mul, Div, LPar, RPar, Sqrt, Pow, Eq, Cmp, Rule, Word };
+
+struct Token {
+    Tk kind = Tk::Word;
+    std::string text;   // as printed
+    double value = 0;   // Num
+    int decimals = 0;   // Num
+};
+
+size_t cp_len(const std::string& s, size_t i) { return static_cast<size_t>(tqr::viewer::char_len(s, i)); }
+
+std::optional<Tk> symbol_kind(const std::string& ch) {
+    static const std::map<std::string, Tk> symbols = {
+        {"+", Tk::Plus},  {"＋", Tk::Plus},  {"-", Tk::Minus}, {"－", Tk::Minus},
+        {"×", Tk::Mul},   {"・", Tk::Mul},   {"*", Tk::Mul},   {"＊", Tk::Mul},
+        {"/", Tk::Div},   {"／", Tk::Div},   {"÷", Tk::Div},   {"(", Tk::LPar},  {"（", Tk::LPar},  {"｛", Tk::LPar},  {"｝", Tk::RPar},  {"\x1f", Tk::Rule},
+        {")", Tk::RPar},  {"）", Tk::RPar},  {"√", Tk::Sqrt},  {"=", Tk::Eq},    {"＝", Tk::Eq},
+        {"＞", Tk::Cmp},  {">", Tk::Cmp},    {"＜", Tk::Cmp},  {"<", Tk::Cmp},   {"≧", Tk::Cmp},
+        {"≦", Tk::Cmp},   
+    };
+    const auto it = symbols.find(ch);
+    if (it == symbols.end()) return std::nullopt;
+    return it->second;
+}
+
+bool is_number(const std::string& w, double* v, int* decimals) {
+    if (w.empty()) return false;
+    size_t i = 0, digits = 0;
+    while (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i]))) ++i, ++digits;
+    int dec = 0;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && std::isdigit(static_cast<unsigned char>(w[i]))) ++i, ++dec, ++digits;
+    }
+    if (i != w.size() || digits == 0) return false;
+    *v = std::strtod(w.c_str(), nullptr);
+    *decimals = dec;
+    return true;
+}
+
+void push_word(std::vector<Token>& out, const std::string& w) {
+    if (w.empty()) return;
+    Token t;
+    t.text = w;
+    if (is_number(w, &t.value, &t.decimals)) {
+        t.kind = Tk::Num;
+    } else if (w == "x") {
+        t.kind = Tk::Mul;
+    } else {
+        // "0.404x0.404": a product written without blanks.
+        const size_t x = w.find('x');
+        double a = 0, b = 0;
+        int da = 0, db = 0;
+        if (x != std::string::npos && is_number(w.substr(0, x), &a, &da) && is_number(w.substr(x + 1), &b, &db)) {
+            push_word(out, w.substr(0, x));
+            out.push_back({Tk::Mul, "x"});
+            push_word(out, w.substr(x + 1));
+            return;
+        }
+        t.kind = Tk::Word;
+    }
+    out.push_back(t);
+}
+
+std::vector<Token> tokens_of(const std::string& s) {
+    std::vector<Token> out;
+    std::string word;
+    for (size_t i = 0; i < s.size();) {
+        if ((s[i] == '^' || s[i] == '_') && i + 1 < s.size() && s[i + 1] == '{') {
+            push_word(out, word);
+            word.clear();
+            const size_t close = s.find('}', i + 2);
+            const std::string inner = s.substr(i + 2, close == std::string::npos ? std::string::npos : close - i - 2);
+            out.push_back({s[i] == '^' ? Tk::Pow : Tk::Word, inner});
+            i = close == std::string::npos ? s.size() : close + 1;
+            continue;
+        }
+        const size_t n = cp_len(s, i);
+        const std::string ch = s.substr(i, n);
+        i += n;
+        if (ch == " " || ch == "　") {
+            push_word(out, word);
+            word.clear();
+            continue;
+        }
+        if (const auto k = symbol_kind(ch)) {
+            push_word(out, word);
+            word.clear();
+            out.push_back({*k, ch});
+            continue;
+        }
+        word += ch;
+    }
+    push_word(out, word);
+    return out;
+}
+
+// ---- evaluation within the printed rounding -----------------------------------
+
+// The printed value, and the range its unrounded value may lie in.
+struct Range {
+    double v = 0, lo = 0, hi = 0;
+    bool op = false;   // made by an operation (not a bare number)
+};
+
+Range exact(double v) { return {v, v, v, false}; }
+
+Range combine(const Range& a, const Range& b, double (*f)(double, double)) {
+    const double c[4] = {f(a.lo, b.lo), f(a.lo, b.hi), f(a.hi, b.lo), f(a.hi, b.hi)};
+    return {f(a.v, b.v), *std::min_element(c, c + 4), *std::max_element(c, c + 4), true};
+}
+
+class Parser {
+public:
+    Parser(const std::vector<Token>& t, size_t b, size_t e, bool rounding) : t_(t), i_(b), e_(e), rounding_(rounding) {}
+
+    // The whole range as one expression, or nothing.
+    std::optional<Range> all() {
+        auto r = expr();
+        if (!r || i_ != e_ || !ok_) return std::nullopt;
+        return r;
+    }
+
+private:
+    bool at(Tk k) const { return i_ < e_ && t_[i_].kind == k; }
+
+    std::optional<Range> expr() {
+        auto a = term();
+        while (a && (at(Tk::Plus) || at(Tk::Minus))) {
+            const bool plus = at(Tk::Plus);
+            ++i_;
+            auto b = term();
+            if (!b) return std::nullopt;
+            a = plus ? combine(*a, *b, [](double x, double y) { return x + y; })
+                     : combine(*a, *b, [](double x, double y) { return x - y; });
+        }
+        return a;
+    }
+    std::optional<Range> term() {
+        auto a = unary();
+        while (a && (at(Tk::Mul) || at(Tk::Div))) {
+            const bool mul = at(Tk::Mul);
+            ++i_;
+            auto b = unary();
+            if (!b) return std::nullopt;
+            if (!mul && b->lo <= 0 && b->hi >= 0) ok_ = false;   // a divisor that may be 0
+            a = mul ? combine(*a, *b, [](double x, double y) { return x * y; })
+                    : combine(*a, *b, [](double x, double y) { return x / y; });
+        }
+        return a;
+    }
+    std::optional<Range> unary() {
+        if (at(Tk::Minus) || at(Tk::Plus)) {
+            const bool minus = at(Tk::Minus);
+            ++i_;
+            auto a = unary();
+            if (!a) return std::nullopt;
+            if (minus) *a = {-a->v, -a->hi, -a->lo, true};
+            return a;
+        }
+        return power();
+    }
+    std::optional<Range> power() {
+        auto a = primary();
+        if (!a || !at(Tk::Pow)) return a;
+        const std::vector<Token> inner = tokens_of(t_[i_].text);
+        ++i_;
+        Parser p(inner, 0, inner.size(), false);
+        const auto n = p.all();
+        if (!n) return std::nullopt;
+        if (a->lo <= 0 && std::floor(n->v) != n->v) ok_ = false;
+        return combine(*a, *n, [](double x, double y) { return std::pow(x, y); });
+    }
+    std::optional<Range> primary() {
+        if (at(Tk::Num)) {
+            const Token& t = t_[i_++];
+            if (!rounding_) return exact(t.value);
+            // Small whole numbers are the formulas' own constants.
+            const double half = t.decimals > 0 ? 0.5 * std::pow(10.0, -t.decimals) : (t.value >= 100 ? 0.5 : 0.0);
+            return Range{t.value, t.value - half, t.value + half, false};
+        }
+        if (at(Tk::LPar)) {
+            ++i_;
+            auto a = expr();
+            if (!a || !at(Tk::RPar)) return std::nullopt;
+            ++i_;
+            a->op = true;
+            return a;
+        }
+        if (at(Tk::Sqrt)) {
+            ++i_;
+            auto a = power();
+            if (!a || a->lo < 0) return std::nullopt;
+            return Range{std::sqrt(a->v), std::sqrt(a->lo), std::sqrt(a->hi), true};
+        }
+        return std::nullopt;
+    }
+
+    const std::vector<Token>& t_;
+    size_t i_, e_;
+    bool rounding_;
+    bool ok_ = true;
+};
+
+std::optional<Range> eval(const std::vector<Token>& t, size_t b, size_t e) {
+    if (b >= e) return std::nullopt;
+    return Parser(t, b, e, true).all();
+}
+
+bool is_operator(Tk k) { return k == Tk::Plus || k == Tk::Minus || k == Tk::Mul || k == Tk::Div || k == Tk::Sqrt; }
+
+// The longest run of tokens ending at e (starting at b) that is a whole
+// expression: not the tail of a longer one ("kh x 3.0", "10 0.5") nor the
+// argument of a function ("cos(10.00)").
+std::optional<std::pair<size_t, Range>> numeric_suffix(const std::vector<Token>& t, size_t b, size_t e) {
+    for (size_t s = b; s < e; ++s) {
+        if (s > b) {
+            const Tk before = t[s - 1].kind;
+            if (before != Tk::Word || t[s].kind == Tk::LPar) continue;
+        }
+        if (auto r = eval(t, s, e)) return std::make_pair(s, *r);
+    }
+    return std::nullopt;
+}
+
+// The longest run of tokens from b that is a whole expression, followed by
+// nothing that would carry it on ("3 x cos(...)").
+std::optional<std::pair<size_t, Range>> numeric_prefix(const std::vector<Token>& t, size_t b, size_t e) {
+    for (size_t s = e; s > b; --s) {
+        if (s < e && (is_operator(t[s].kind) || t[s].kind == Tk::Pow || t[s].kind == Tk::Num)) continue;
+        if (auto r = eval(t, b, s)) return std::make_pair(s, *r);
+    }
+    return std::nullopt;
+}
+
+std::string text_of(const std::vector<Token>& t, size_t b, size_t e) {
+    std::string s;
+    for (size_t i = b; i < e; ++i) s += (s.empty() ? "" : " ") + (t[i].kind == Tk::Pow ? "^" + t[i].text : t[i].text);
+    return s;
+}
+
+bool relation_holds(const std::string& sign, double a, double b) {
+    const double eps = 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
+    if (sign == "＞" || sign == ">") return a > b + eps;
+    if (sign == "＜" || sign == "<") return a < b - eps;
+    if (sign == "≧") return a >= b - eps;
+    return a <= b + eps;   // ≦
+}
+
+std::string fmt(double v) {
+    std::ostringstream o;
+    o.precision(10);
+    o << v;
+    return o.str();
+}
+
+}  // namespace
+
+std::vector<std::string> audit_line(const std::string& text) {
+    std::vector<Token> t = tokens_of(text);
+    // A sign that stands alone in its cell compares the cells on either side.
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i].kind == Tk::Cmp && t[i - 1].kind == Tk::Rule && t[i + 1].kind == Tk::Rule) {
+            t.erase(t.begin() + static_cast<long>(i) + 1);
+            t.erase(t.begin() + static_cast<long>(i) - 1);
+            --i;
+        }
+    }
+    std::vector<std::string> faults;
+    // Bounds of the pieces between "=" and comparison signs.
+    std::vector<size_t> marks;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == Tk::Eq || t[i].kind == Tk::Cmp || t[i].kind == Tk::Rule) marks.push_back(i);
+    }
+    for (size_t m = 0; m < marks.size(); ++m) {
+        const size_t p = marks[m];
+        if (t[p].kind == Tk::Rule) continue;
+        const size_t lb = m == 0 ? 0 : marks[m - 1] + 1;
+        const size_t re = m + 1 < marks.size() ? marks[m + 1] : t.size();
+        const auto left = numeric_suffix(t, lb, p);
+        const auto right = numeric_prefix(t, p + 1, re);
+        if (!left || !right) continue;
+        const Range& a = left->second;
+        const Range& b = right->second;
+        const std::string shown = text_of(t, left->first, p) + " " + t[p].text + " " + text_of(t, p + 1, right->first);
+        if (t[p].kind == Tk::Eq) {
+            if (!a.op && !b.op) continue;
+            const double slack = 1e-9 * std::max({1.0, std::abs(a.v), std::abs(b.v)});
+            if (a.hi + slack < b.lo || b.hi + slack < a.lo)
+                faults.push_back("\"" + shown + "\": the left side gives " + fmt(a.v) + " (" + fmt(a.lo) + " .. " +
+                                 fmt(a.hi) + ")");
+        } else if (!relation_holds(t[p].text, a.v, b.v)) {
+            faults.push_back("\"" + shown + "\" does not hold for the printed values");
+        }
+    }
+    return faults;
+}
+
+bool continues_formula(const std::string& text) {
+    const std::vector<Token> t = tokens_of(text);
+    return !t.empty() && (t[0].kind == Tk::Plus || t[0].kind == Tk::Minus);
+}
+
+std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
+    const PrintedLine& l = lines[i];
+    if (!continues_formula(l.text)) return audit_line(l.text);
+    // A formula carried on from the nearest line above it that holds one.
+    for (size_t k = i; k > 0 && i - k < 3; --k) {
+        const PrintedLine& above = lines[k - 1];
+        if (above.page != l.page || above.templ != l.templ) break;
+        if (above.text.find('=') != std::string::npos) return audit_line(above.text + " " + l.text);
+    }
+    return audit_line(l.text);
+}
+
+}  // namespace report_test

@@ -1,0 +1,38 @@
+// The report as an engineer rechecks it with a calculator: the pages laid
+// out by the viewer's page model, read back line by line as they are
+// printed, and every printed formula and comparison recomputed from the
+// printed numbers alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace report_test {
+
+// One printed line of a page: its texts left to right (CP932, as every
+// text of the report and of these tests), a blank
+// where the page leaves room between them, " \x1f " where a table's column
+// rule parts them, raised texts as "^{...}" and lowered ones as "_{...}". `templ` names the page template the line
+// belongs to (empty for headings and figures).
+struct PrintedLine {
+    std::string document;
+    int page = 0;
+    std::string templ;
+    std::string text;
+};
+
+// Every line of the report of a program folder, pages in order.
+std::vector<PrintedLine> printed_lines(const std::string& folder);
+
+// What does not hold on one printed line: each "<expression> = <number>"
+// whose sides are made of printed numbers and + - x · / √ ( ) and powers,
+// evaluated within the printed rounding (half a unit of each number's last
+// digit), and each comparison (＞ ＜ ≧ ≦ > <) between printed numbers.
+// One text per fault; empty when the line holds.
+std::vector<std::string> audit_line(const std::string& text);
+
+// The faults of line i of a report: a line that opens with "+" or "-"
+// carries on the formula of the line above it, and is audited with it.
+std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i);
+
+}  // namespace report_test
