@@ -64,6 +64,7 @@ std::unique_ptr<Calculated> calculate(const Layout& l) {
     d.Pile_rows = l.rows;
     d.Calc_method = l.calc_method;
     d.Design_method = l.design_method;
+    if (l.design_method == 1) calc_test::limit_state(d);
     if (l.struct_type == 1) d.Joint_reduce = 100.0;
     if (l.calc_method >= 3) {  // the ground coefficient of the C-type method given
         d.Cs_method = 0;
