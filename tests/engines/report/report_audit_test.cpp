@@ -67,16 +67,6 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
     }
 }
 
-// Lines whose fault is mended apart from this test's branch: the tip of an
-// inner-excavated H-section pile takes the section's depth H, which the
-// bearing record does not yet carry ("U = 2·(H + B)", "Ap = H x B" print B
-// twice). Remove the entry once those lines print the depth.
-bool mended_elsewhere(const std::string& sample, const report_test::PrintedLine& l) {
-    return (sample == "HSECTION.pxn" || sample == "LIMIT2.pxn") &&
-           (l.templ == "CW_SIJ07.PFM" || l.templ == "CW_SIJ09.PFM") &&
-           (l.text.rfind("U = ", 0) == 0 || l.text.rfind("Ap = ", 0) == 0);
-}
-
 TEST(ReportAudit, EveryPrintedLineOfEverySampleHolds) {
     std::string failing;
     int lines = 0, formulas = 0;
@@ -87,7 +77,6 @@ TEST(ReportAudit, EveryPrintedLineOfEverySampleHolds) {
             const report_test::PrintedLine& l = r.lines[i];
             ++lines;
             if (l.text.find('=') != std::string::npos) ++formulas;
-            if (mended_elsewhere(sample, l)) continue;
             for (const std::string& f : report_test::audit_report_line(r.lines, i))
                 failing += sample + " " + l.document + " page " + std::to_string(l.page) + " [" + l.templ +
                            "]: " + utf8(l.text) + "\n    " + utf8(f) + "\n";
