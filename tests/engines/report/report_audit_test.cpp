@@ -21,6 +21,10 @@ namespace {
 
 using report_test::audit_line;
 
+// The least a sample's report prints: every one has its pile and wall pages.
+constexpr int MIN_LINES = 500;
+constexpr int MIN_FORMULAS = 50;
+
 // For the messages: UTF-8, the column rules of a table row shown as "|".
 std::string utf8(std::string cp932) {
     for (char& c : cp932)
@@ -67,25 +71,31 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
     }
 }
 
-TEST(ReportAudit, EveryPrintedLineOfEverySampleHolds) {
+// One test per sample, so that the samples' runs share ctest's parallel
+// slots instead of queueing in one process.
+class ReportAuditSample : public testing::TestWithParam<std::string> {};
+
+TEST_P(ReportAuditSample, EveryPrintedLineHolds) {
+    const std::string sample = GetParam();
     std::string failing;
     int lines = 0, formulas = 0;
-    for (const std::string& sample : report_test::sample_names()) {
-        const report_test::SampleReport& r = report_test::sample_report(sample);
-        ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
-        for (size_t i = 0; i < r.lines.size(); ++i) {
-            const report_test::PrintedLine& l = r.lines[i];
-            ++lines;
-            if (l.text.find('=') != std::string::npos) ++formulas;
-            for (const std::string& f : report_test::audit_report_line(r.lines, i))
-                failing += sample + " " + l.document + " page " + std::to_string(l.page) + " [" + l.templ +
-                           "]: " + utf8(l.text) + "\n    " + utf8(f) + "\n";
-        }
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        const report_test::PrintedLine& l = r.lines[i];
+        ++lines;
+        if (l.text.find('=') != std::string::npos) ++formulas;
+        for (const std::string& f : report_test::audit_report_line(r.lines, i))
+            failing += sample + " " + l.document + " page " + std::to_string(l.page) + " [" + l.templ +
+                       "]: " + utf8(l.text) + "\n    " + utf8(f) + "\n";
     }
-    // The report is read at all: thousands of lines, hundreds of formulas.
-    EXPECT_GT(lines, 5000);
-    EXPECT_GT(formulas, 500);
+    // The report is read at all: hundreds of lines, dozens of formulas.
+    EXPECT_GT(lines, MIN_LINES) << sample;
+    EXPECT_GT(formulas, MIN_FORMULAS) << sample;
     EXPECT_TRUE(failing.empty()) << failing;
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, ReportAuditSample, testing::ValuesIn(report_test::sample_names()),
+                         report_test::sample_test_name);
 
 }  // namespace

@@ -19,6 +19,9 @@ namespace {
 
 using report_test::PrintedLine;
 
+// Every sample has some cases, each with its stress and bearing verdicts.
+constexpr int MIN_COMPARED = 5;
+
 std::vector<double> reals(const std::string& line) {
     std::vector<double> v;
     std::istringstream in(line);
@@ -114,54 +117,60 @@ bool all(const std::vector<bool>& v) {
 
 }  // namespace
 
-TEST(ReportVerdicts, CasePagesAgreeWithTheResultCases) {
+// One test per sample, so that the samples' runs share ctest's parallel
+// slots instead of queueing in one process.
+class ReportVerdictSample : public testing::TestWithParam<std::string> {};
+
+TEST_P(ReportVerdictSample, CasePagesAgreeWithTheResultCases) {
+    const std::string sample = GetParam();
     std::string disagree;
     int compared = 0;
-    for (const std::string& sample : report_test::sample_names()) {
-        const report_test::SampleReport& r = report_test::sample_report(sample);
-        ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
-        int rows = 0;
-        const auto kekka = kekka_verdicts(r.run->file("CW_KEKKA.DAT"), &rows);
-        // Per case: the page verdicts of the stress and displacement checks.
-        std::map<int, std::vector<bool>> stress, head;
-        std::vector<bool> bearing;  // in page order: case 0 row 0, case 0 row 1, ...
-        for (const PrintedLine& l : r.lines) {
-            const Check k = check_of(l.templ);
-            if (k == Check::None) continue;
-            const std::vector<bool> v = verdicts_of(l.text);
-            if (v.empty()) continue;
-            const int c = han_case(l.document);
-            if (k == Check::Stress && c >= 0) stress[c].insert(stress[c].end(), v.begin(), v.end());
-            if (k == Check::Head && c >= 0) {
-                head[c].insert(head[c].end(), v.begin(), v.end());
-                // The page judges by the allowable the calculation used.
-                ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
-                ++compared;
-                if (std::fabs(allowable_of(l.text) - kekka[c].hen_a) > 0.0005)
-                    disagree += sample + " case " + std::to_string(c + 1) + ": the page's allowable displacement (" +
-                                tqr::text::cp932_to_utf8_lossy(l.text) + ") is not the " +
-                                std::to_string(kekka[c].hen_a) + " cm of CW_KEKKA.DAT\n";
-            }
-            if (k == Check::Bearing && is_bearing_document(l.document)) bearing.insert(bearing.end(), v.begin(), v.end());
-        }
-        auto compare = [&](const char* what, int c, const std::vector<bool>& page, const std::vector<bool>& file) {
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    int rows = 0;
+    const auto kekka = kekka_verdicts(r.run->file("CW_KEKKA.DAT"), &rows);
+    // Per case: the page verdicts of the stress and displacement checks.
+    std::map<int, std::vector<bool>> stress, head;
+    std::vector<bool> bearing;  // in page order: case 0 row 0, case 0 row 1, ...
+    for (const PrintedLine& l : r.lines) {
+        const Check k = check_of(l.templ);
+        if (k == Check::None) continue;
+        const std::vector<bool> v = verdicts_of(l.text);
+        if (v.empty()) continue;
+        const int c = han_case(l.document);
+        if (k == Check::Stress && c >= 0) stress[c].insert(stress[c].end(), v.begin(), v.end());
+        if (k == Check::Head && c >= 0) {
+            head[c].insert(head[c].end(), v.begin(), v.end());
+            // The page judges by the allowable the calculation used.
+            ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
             ++compared;
-            if (all(page) != all(file))
-                disagree += sample + " case " + std::to_string(c + 1) + " " + what + ": the pages say " +
-                            (all(page) ? "OK" : "OUT") + ", CW_KEKKA.DAT " + (all(file) ? "OK" : "OUT") + "\n";
-        };
-        for (const auto& [c, v] : stress) {
-            ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
-            compare("stress", c, v, kekka[c].stress);
+            if (std::fabs(allowable_of(l.text) - kekka[c].hen_a) > 0.0005)
+                disagree += sample + " case " + std::to_string(c + 1) + ": the page's allowable displacement (" +
+                            tqr::text::cp932_to_utf8_lossy(l.text) + ") is not the " +
+                            std::to_string(kekka[c].hen_a) + " cm of CW_KEKKA.DAT\n";
         }
-        for (const auto& [c, v] : head) {
-            ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
-            compare("head displacement", c, v, kekka[c].head);
-        }
-        EXPECT_EQ(bearing.size(), kekka.size() * static_cast<size_t>(rows)) << sample << ": one bearing verdict per case and row";
-        for (size_t k = 0; k < bearing.size() && k / rows < kekka.size(); ++k)
-            compare("bearing", static_cast<int>(k / rows), {bearing[k]}, {kekka[k / rows].bearing[k % rows]});
+        if (k == Check::Bearing && is_bearing_document(l.document)) bearing.insert(bearing.end(), v.begin(), v.end());
     }
-    EXPECT_GT(compared, 100);
+    auto compare = [&](const char* what, int c, const std::vector<bool>& page, const std::vector<bool>& file) {
+        ++compared;
+        if (all(page) != all(file))
+            disagree += sample + " case " + std::to_string(c + 1) + " " + what + ": the pages say " +
+                        (all(page) ? "OK" : "OUT") + ", CW_KEKKA.DAT " + (all(file) ? "OK" : "OUT") + "\n";
+    };
+    for (const auto& [c, v] : stress) {
+        ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
+        compare("stress", c, v, kekka[c].stress);
+    }
+    for (const auto& [c, v] : head) {
+        ASSERT_LT(static_cast<size_t>(c), kekka.size()) << sample;
+        compare("head displacement", c, v, kekka[c].head);
+    }
+    EXPECT_EQ(bearing.size(), kekka.size() * static_cast<size_t>(rows)) << sample << ": one bearing verdict per case and row";
+    for (size_t k = 0; k < bearing.size() && k / rows < kekka.size(); ++k)
+        compare("bearing", static_cast<int>(k / rows), {bearing[k]}, {kekka[k / rows].bearing[k % rows]});
+    EXPECT_GT(compared, MIN_COMPARED) << sample;
     EXPECT_TRUE(disagree.empty()) << disagree;
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, ReportVerdictSample, testing::ValuesIn(report_test::sample_names()),
+                         report_test::sample_test_name);

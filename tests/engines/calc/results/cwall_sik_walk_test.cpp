@@ -228,7 +228,7 @@ Found walk_cwall_sik(Walk& w) {
     w.heading("杭の寸法");
     for (int r = 0; r < f.kui_hon && w.ok; ++r) {
         w.data(8);
-        if (hkui_sw != 0) w.data(3);
+        if (hkui_sw != 0) w.data(5);  // height, width, axis, web and flange thickness
     }
     w.section_ends();
 

@@ -15,6 +15,10 @@ std::vector<std::string> sample_names() {
     return names;
 }
 
+std::string sample_test_name(const testing::TestParamInfo<std::string>& info) {
+    return std::filesystem::path(info.param).stem().string();
+}
+
 const SampleReport& sample_report(const std::string& sample) {
     static std::map<std::string, SampleReport> reports;
     auto it = reports.find(sample);

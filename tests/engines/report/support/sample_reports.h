@@ -3,6 +3,8 @@
 // laid out once, shared by every test that reads them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ struct SampleReport {
 
 // The file names of samples/*.pxn, in name order.
 std::vector<std::string> sample_names();
+
+// A sample's file name as a test name: "SAMPLE.pxn" -> "SAMPLE".
+std::string sample_test_name(const testing::TestParamInfo<std::string>& info);
 
 // The run and the printed lines of one sample (made on first use).
 const SampleReport& sample_report(const std::string& sample);
