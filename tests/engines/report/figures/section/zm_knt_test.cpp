@@ -124,6 +124,26 @@ TEST(ZmKnt, ALevelCloserThan112UnitsIsReachedByABentLeader) {
     EXPECT_EQ(f.of_kind('L').size(), 1u + 3u + 1u + 3u * 6u);
 }
 
+TEST(ZmKnt, ALabelPushedDownStandsUnderItsLevelNotAcrossIt) {
+    // H.H.W.L. +2.75 at Y = 5725, H.W.L. +2.40 at Y0 = 5760: the push to
+    // 5725 + 112 = 5837 would put the label's text (70 high, 14 above its
+    // line: 5753 to 5823) across the level at 5760, where the ground's soil
+    // boundary runs the whole width. It goes to 5760 + 70 + 14 = 5844, its
+    // text from 5760 to 5830.
+    const Report rp = tides(2.75, 2.40);
+    const PzkFile f = drawn([&](FILE* fp) { draw_dan_level(rp, fp, 1000, 1); });
+    EXPECT_TRUE(has_line(f, L(1000, 5760, 965, 5760)));
+    EXPECT_TRUE(has_line(f, L(965, 5760, 930, 5844)));
+    EXPECT_TRUE(has_line(f, L(930, 5844, 80, 5844)));
+    const auto hwl = f.texts(u8s(u8"H.W.L.     +2.400"));
+    ASSERT_EQ(hwl.size(), 1u);
+    EXPECT_EQ(hwl[0].v[1], 5830);
+    // The next label keeps 112 from the moved one: M.S.L. +0.50 at 5950 is
+    // 106 below 5844, so it goes to 5956; its text (5872 to 5942) stays
+    // above its own level at 5950 and is not moved further.
+    EXPECT_TRUE(has_line(f, L(930, 5956, 80, 5956)));
+}
+
 TEST(ZmKnt, StructureLevelsRun420UnitsAndAWellSpacedLevelOneLine) {
     Report rp = tides(2.75, 0.5);
     rp.gaibu.kento_sw0[3] = 3;
