@@ -368,6 +368,36 @@ TEST(ZmKnt, OneRowSoilColumnOverTheFullWidth) {
     EXPECT_EQ(g.of_kind('L').size(), 2u);
 }
 
+TEST(ZmKnt, TheRearRowsBoundaryLabelsStandClearOfItsCorrosionColumn) {
+    // Two rows, the rear row's column from xc to 3900; w = 60. In the
+    // study-condition layout its labels start at 3900 - 12 x 60 = 3180 + 60.
+    // In the corrosion layout the rear zone column ends at 3140 + 400 = 3540,
+    // where the labels start (3540 + 60 + 8 x 30 = 3840 fits before 3900);
+    // a column ending at 3700 leaves no room (3700 + 300 > 3900), and the
+    // labels keep their place.
+    const struct {
+        int mode, zones_x;
+        int label_x;
+    } cases[] = {{0, 3140, 3240}, {1, 3140, 3600}, {1, 3300, 3240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode * 10000 + c.zones_x);
+        Report rp = with_extent(0.0, 10.0, -30.0, 5.0);
+        rp.dan_model.dan_scale = 100.0;
+        rp.zm_cs1 = 60;
+        rp.zm_col_x[2] = rp.zm_col_x[4] = 1000;
+        rp.zm_col_x[6] = c.zones_x, rp.zm_col_w[6] = 400;
+        rp.kui_hon = 2;
+        rp.dst.assign(2, Dst{});
+        for (Dst& d : rp.dst) d.n = 1, d.el[0] = -12.0;
+        const PzkFile f = drawn([&](FILE* fp) { draw_soil(rp, fp, 300, c.mode); });
+        // -12 at 6000 - 1800 = 4200, the label 12 above; the front row's at 360.
+        const auto labels = f.texts(u8s(u8" -12.000"));
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0].v, (std::vector<int>{360, 4188, 60, 60, 0, 2}));
+        EXPECT_EQ(labels[1].v, (std::vector<int>{c.label_x, 4188, 60, 60, 0, 2}));
+    }
+}
+
 // A two-row curtain-type structure for the whole figure, built through the
 // drawing model as the report builds it.
 Report whole(int rows) {
