@@ -33,6 +33,7 @@ constexpr double BAND_INSET = 0.05;   // of the character height: a line along t
 constexpr double END_PAD = 0.1;       // of the character width: a line this close to a text's end runs into it
 constexpr double RULE_PAD = 5;        // the least gap between a table's number and its rules
 constexpr double DOT_MARGIN = 0.3;    // of a middle dot's box on each side, where it has no ink
+constexpr double WAVE_MARGIN = 0.3;   // of a wave dash's height above and below, where it has no ink
 
 struct Text {
     std::shared_ptr<const TextItem> item;   // the run, or its part that is not line art
@@ -49,6 +50,9 @@ bool box_drawing(const std::string& s, size_t i) {
 }
 bool middle_dot(const std::string& s, size_t i) {
     return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x45;
+}
+bool wave_dash(const std::string& s, size_t i) {
+    return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x60;
 }
 
 // The parts of a run that are text, each as a run of its own.
@@ -145,6 +149,15 @@ private:
         box->h1 -= h * DOT_MARGIN;
     }
 
+    // A wave dash alone inks only the middle of its height: a bar drawn
+    // under it (making it a near-equal sign) passes below its ink.
+    static void ink_of_a_wave(const TextItem& t, TextBox* box) {
+        if (t.text.size() != 2 || !wave_dash(t.text, 0)) return;
+        const double h = box->h1 - box->h0;
+        box->h0 += h * WAVE_MARGIN;
+        box->h1 -= h * WAVE_MARGIN;
+    }
+
     void gather_texts() {
         owner_.assign(page_.items.size(), -1);
         for (size_t g = 0; g < page_.groups.size(); ++g)
@@ -157,6 +170,7 @@ private:
                 auto p = std::make_shared<const TextItem>(std::move(part));
                 TextBox box = text_box(*p);
                 ink_of_a_dot(*p, &box);
+                ink_of_a_wave(*p, &box);
                 Bounds bounds = item_bounds(Item(*p));
                 texts_.push_back({p, box, bounds, owner_[i]});
             }

@@ -45,6 +45,10 @@ TEST(Legibility, FigureTextsAndLines) {
         {"a leader into its first character", {abcd_k, "ABCD", "L  300  250  498  250 0 2"}, "に掛かっています"},
         {"a leader that stops short", {abcd_k, "ABCD", "L  300  250  480  250 0 2"}, ""},
         {"an arc through the text", {abcd_k, "ABCD", "P  700  250  600  250  500  250 2"}, "円弧"},
+        // A wave dash "～" (100 high: its ink in the middle, y 230 to 270)
+        // with a bar under it reads as a near-equal sign.
+        {"a bar under a wave dash", {"K  500  300  100  100    0 2", "\x81\x60", "L  500  280  600  280 0 2"}, ""},
+        {"a line through a wave dash", {"K  500  300  100  100    0 2", "\x81\x60", "L  450  250  650  250 0 2"}, "に掛かっています"},
         {"a text outside its figure's lines", {"K  500 1500  100  100    0 2", "ABCD"}, "図の枠"},
         {"a line far outside", {"L  500  500 9000  500 0 2"}, "図の枠"},
     };

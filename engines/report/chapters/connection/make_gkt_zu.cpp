@@ -56,18 +56,21 @@ const ZuCmd GKT_ZU[] = {
     line(2400, 1450, 2700, 1750, DASHED), line(2400, 1450, 2700, 1450, DASHED),
     line(1250, 1600, 2550, 1600, 0, HEAVY),
 
-    // Width of the upper design section and its parts.
+    // Width of the upper design section and its parts. The parts' texts
+    // stand a little above their arrows, whose heads would run into them,
+    // and inside the extension lines; so does the right d'/2 below, and the
+    // left angle texts keep clear of their arcs.
     line(1250, 300, 1250, 850), line(2550, 300, 2550, 850), arrow(1250, 350, 2550, 350),
     text(1750, 350, "設計断面"),
     line(1400, 1000, 1400, 500), line(2400, 1000, 2400, 500),
     arrow(1250, 550, 1400, 550), arrow(1400, 550, 2400, 550), arrow(2400, 550, 2550, 550),
-    text(1275, 550, "d/2"), text(1900, 550, "D"), text(2425, 550, "d/2"),
+    text(1265, 535, "d/2"), text(1900, 535, "D"), text(2415, 535, "d/2"),
     // Width of the lower design section and its parts.
     line(1250, 1650, 1250, 2200), line(2550, 1650, 2550, 2200), arrow(1250, 2150, 2550, 2150),
     text(1750, 2250, "設計断面"),
     line(1400, 1900, 1400, 2000), line(2400, 1900, 2400, 2000),
     arrow(1250, 1950, 1400, 1950), arrow(1400, 1950, 2400, 1950), arrow(2400, 1950, 2550, 1950),
-    text(1275, 2100, "d'/2"), text(1900, 2100, "D"), text(2400, 2100, "d'/2"),
+    text(1275, 2100, "d'/2"), text(1900, 2100, "D"), text(2365, 2100, "d'/2"),
     // d and l at the right.
     line(2950, 750, 3350, 750), line(2750, 1050, 3350, 1050), line(2950, 1750, 3350, 1750),
     arrow(3300, 750, 3300, 1050), arrow(3300, 1050, 3300, 1750),
@@ -80,8 +83,8 @@ const ZuCmd GKT_ZU[] = {
     line(750, 1600, 1200, 1600), arrow(800, 1600, 800, 1750), text(600, 1725, "d'/2"),
 
     // Angle marks: each an arc and its text.
-    arc(1300, 950, 1400, 1050, 1250, 1050), text(1100, 1050, "45°"),
-    arc(1250, 1450, 1400, 1450, 1300, 1550), text(1100, 1550, "45°"),
+    arc(1300, 950, 1400, 1050, 1250, 1050), text(1080, 1050, "45°"),
+    arc(1250, 1450, 1400, 1450, 1300, 1550), text(1080, 1550, "45°"),
     arc(2550, 1050, 2400, 1050, 2500, 950), text(2600, 1050, "45°"),
     arc(2500, 1550, 2400, 1450, 2550, 1450), text(2600, 1550, "45°"),
 };

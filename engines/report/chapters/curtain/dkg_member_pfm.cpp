@@ -311,6 +311,10 @@ void cw_dkg06_fig(const char* name) {
                            });
 }
 
+// In the chloride formulas the texts beside a brace, root sign or big
+// parenthesis keep a column clear of it: the factor before the brace and
+// the 2 before the root stand a column left, the square after the
+// parenthesis a column right.
 void cw_dkg25(const char* name) {
     pfm_text(name, {
                         "",
@@ -333,8 +337,8 @@ void cw_dkg25(const char* name) {
                         "    鋼材位置における塩化物イオン濃度の設計値(C$Sd$Z)は一般に次式により求める",
                         "",
                         "                               0.1c",
-                        "      C$Sd$Z = γ$Scl$Z・C$S0$Z 1 - erf  ────  ",
-                        "                              2 D$Sd$Z・t",
+                        "     C$Sd$Z = γ$Scl$Z・C$S0$Z  1 - erf  ────  ",
+                        "                             2  D$Sd$Z・t",
                         "",
                         "",
                         "    C$S0$Z : コンクリート表面における塩化物イオン濃度(kg/m$U3$Z)",
@@ -359,7 +363,7 @@ void cw_dkg27(const char* name) {
                         "      D$Sd$Z : 塩化物イオンに対する設計拡散係数(cm$U2$Z/年)",
                         "          一般に次式で求める",
                         "",
-                        "                     w   w $U2$Z",
+                        "                     w   w  $U2$Z",
                         "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+         D$S0$Z",
                         "                     L   w$Sa$Z",
                         "",

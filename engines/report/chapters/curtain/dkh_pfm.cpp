@@ -4,6 +4,8 @@
 #include "dkg.h"
 #include "report.h"
 
+// The dot before a formula's first big parenthesis keeps a blank column
+// clear of the parenthesis' bow: the formula's start stands a column left.
 void cw_dkh00(const char* name) {
     pfm_text(name, {
                         "a) 曲げに対する設計疲労強度",
@@ -11,7 +13,7 @@ void cw_dkh00(const char* name) {
                         " ⅰ) コンクリート",
                         "",
                         "                       σ$Sp$Z         logN  ",
-                        "   f$Srd$Z = k$S1$Z・f$Sd$Z・1 - ───・1 - ────",
+                        "  f$Srd$Z = k$S1$Z・f$Sd$Z・ 1 - ───・1 - ────",
                         "                       f$Sd$Z           K    ",
                         "",
                         "",
@@ -44,7 +46,7 @@ void cw_dkh00(const char* name) {
                         "b) せん断に対する設計疲労耐力",
                         "",
                         "                    V$Spd$Z          logN  ",
-                        "  V$Srcd$Z = V$Scd$Z・1 - ─── ・1 - ────",
+                        " V$Srcd$Z = V$Scd$Z・ 1 - ─── ・1 - ────",
                         "                    V$Scd$Z           11",
                         "",
                         "    V$Scd$Z : せん断補強鋼材を用いない棒部材の設計せん断耐力",

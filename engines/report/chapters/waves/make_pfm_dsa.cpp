@@ -10,23 +10,26 @@ namespace {
 // The pressure is p = 2 x 7/8 k w0 sqrt(H y), the resultant 2 x 7/12 k w0
 // sqrt(H) y^(3/2): the calculation works with both factors 2, and so do the
 // numeric pages; the formula of p states its 2 as well, four columns that
-// move the fraction and the root sign over it to the right.
+// move the fraction and the root sign over it to the right. What stands
+// before a root sign keeps a blank column clear of it: the formulas start a
+// column further left than the root's radicand, which keeps its place under
+// the sign.
 const WaveTextPage DSA_PAGES[] = {
     {"CW_DSA00.PFM", 26, {
          "",
-         "[16]7",
-         "[2]p$Sdw$Z = ±2 x ──・k・ω$So$Z・ H・y",
-         "[16]8",
+         "[15]7",
+         "[1]p$Sdw$Z = ±2 x ──・k・ω$So$Z・  H・y",
+         "[15]8",
          "",
-         "[14]7",
-         "[2]P$Sdw$Z = 2 x ──・k・ω$So$Z・ H ・y$U3/2$Z",
-         "[13]12",
+         "[13]7",
+         "[1]P$Sdw$Z = 2 x ──・k・ω$So$Z・  H ・y$U3/2$Z",
+         "[12]12",
          "",
-         "[10]2",
-         "[2]h$Sdw$Z = ──・y",
-         "[10]5",
+         "[9]2",
+         "[1]h$Sdw$Z = ──・y",
+         "[9]5",
          "",
-         "[2]M$SD$Z[2]= P$Sdw$Z・h$Sdw$Z",
+         "[1]M$SD$Z[2]= P$Sdw$Z・h$Sdw$Z",
          "",
          "[1]ここに",
          "[3]p$Sdw$Z : 動水圧[52](kN/m$U2$Z)",
@@ -75,9 +78,9 @@ const WaveTextPage DSA_PAGES[] = {
     {"CW_DSA04.PFM", 6, {
          "[2]$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
          "",
-         "[15]7",
-         "[3]p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x $03^^^ x $04^^^[5]= $05^^^^ (kN/m$U2$Z)",
-         "[15]8",
+         "[14]7",
+         "[2]p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x  $03^^^ x $04^^^[5]= $05^^^^ (kN/m$U2$Z)",
+         "[14]8",
          "",
      }},
     {"CW_DSA05.PFM", 2, {

@@ -1,7 +1,8 @@
 // Level lines of the section figures: tides and structure levels sorted
 // from the top, each label in a column left of the drawing. A label that
 // would come closer than 1.6 text heights to the one above is pushed down
-// and reached by a bent leader.
+// and reached by a bent leader; never so little that its level's line runs
+// through its text.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -54,13 +55,19 @@ std::vector<Level> levels_of(const Report& rp, int levels) {
 void draw_dan_level(const Report& rp, FILE* fp, int x, int levels) {
     const int w = rp.zm_cs1;
     const int min_gap = pzk_trunc(1.6 * w);
+    const int lift = pzk_trunc(0.2 * w);  // of a label's base line above its line
+    const int text_h = w + lift;          // from a label's line to its top
     int prev = 0;
     for (const Level& lv : levels_of(rp, levels)) {
         const int x0 = x;
         const int y0 = zm_sheet_y(rp, lv.el);
         const int x1 = x0 - w / 2;
         const int x2 = x1 - w / 2;
-        const int y2 = y0 - prev < min_gap ? prev + min_gap : y0;
+        int y2 = y0 - prev < min_gap ? prev + min_gap : y0;
+        // A label pushed down only a little would stand across its own
+        // level, where the ground's soil boundary runs the whole width of
+        // the figure: it goes on down until its text stands under the level.
+        if (y2 != y0 && y2 - text_h < y0 && y0 < y2 - lift) y2 = y0 + text_h;
         const int x3 = lv.type == LEVEL_TIDE ? x2 - (w / 2) * 20 - 150 : x2 - (w / 2) * 10;
         const int y3 = y2;
         prev = y3;
@@ -71,7 +78,7 @@ void draw_dan_level(const Report& rp, FILE* fp, int x, int levels) {
             pzk_l(fp, x1, y0, x2, y2, 0, 2);
             pzk_l(fp, x2, y2, x3, y3, 0, 2);
         }
-        pzk_k(fp, x2 - (w / 2) * 18, y3 - pzk_trunc(0.2 * w), w, w, 0, 2, "%s %+8.3f", lv.name.c_str(), lv.el);
+        pzk_k(fp, x2 - (w / 2) * 18, y3 - lift, w, w, 0, 2, "%s %+8.3f", lv.name.c_str(), lv.el);
         if (lv.type == LEVEL_TIDE) draw_level_mark(fp, x3 + w / 2 + 75, y3, 0.0);
     }
 }

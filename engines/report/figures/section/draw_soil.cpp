@@ -13,6 +13,21 @@ constexpr int SOIL_RIGHT = 3900;
 // A layer with cohesion is clay.
 constexpr double CLAY_C0_EPS = 0.0001;
 
+constexpr int ELEVATION_CHARS = 8;  // "%+8.3f"
+
+// Where the rear row's boundary labels start. In the corrosion layout the
+// rear row's zone column stands at the study-condition layout's place of
+// these labels, and a zone limit at a boundary's level would print its
+// elevation over the boundary's: there they stand right of that column
+// when they fit before the column's end.
+int rear_base(const Report& rp, int mode) {
+    const int w = rp.zm_cs1;
+    const int beside = SOIL_RIGHT - 12 * w;
+    if (mode == 0) return beside;
+    const int zones_end = rp.zm_col_x[6] + rp.zm_col_w[6];
+    return zones_end + w + ELEVATION_CHARS * w / 2 <= SOIL_RIGHT ? zones_end : beside;
+}
+
 }  // namespace
 
 void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
@@ -29,7 +44,7 @@ void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
             xa = r == 0 ? SOIL_LEFT : xc;
             xb = r == 0 ? xc : SOIL_RIGHT;
         }
-        const int base = r == 0 ? x : SOIL_RIGHT - 12 * w;
+        const int base = r == 0 ? x : rear_base(rp, mode);
         auto boundary = [&](double el) {
             const int y = zm_sheet_y(rp, el);
             pzk_l(fp, xa, y, xb, y, 2, 2);

@@ -3,7 +3,10 @@
 // Two changes from the layouts: the subscript of y^(3/2) in the resultant
 // formula is closed, and the pressure formula states the factor 2 that the
 // calculation and the numeric pages use, so its fraction and root sign
-// stand four columns (200 units) further right.
+// stand four columns (200 units) further right. And the symbolic formulas and
+// the pressure per level start a column further left while their radicands
+// keep their columns, so that the sign before a root sign (a middle dot, a
+// multiplication x) stands a blank column clear of the root's tick.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,19 +48,19 @@ const std::vector<Expected>& files() {
                       "1110,1110,1110,1110", "1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"}},
     {"CW_DSA00.PFM", {"CW_DSA00.PFM", "26",
              "",
-             "                7",
-             "  p$Sdw$Z = ±2 x ──・k・ω$So$Z・ H・y",
-             "                8",
+             "               7",
+             " p$Sdw$Z = ±2 x ──・k・ω$So$Z・  H・y",
+             "               8",
              "",
-             "              7",
-             "  P$Sdw$Z = 2 x ──・k・ω$So$Z・ H ・y$U3/2$Z",
-             "             12",
+             "             7",
+             " P$Sdw$Z = 2 x ──・k・ω$So$Z・  H ・y$U3/2$Z",
+             "            12",
              "",
-             "          2",
-             "  h$Sdw$Z = ──・y",
-             "          5",
+             "         2",
+             " h$Sdw$Z = ──・y",
+             "         5",
              "",
-             "  M$SD$Z  = P$Sdw$Z・h$Sdw$Z",
+             " M$SD$Z  = P$Sdw$Z・h$Sdw$Z",
              "",
              " ここに",
              "   p$Sdw$Z : 動水圧                                                    (kN/m$U2$Z)",
@@ -106,9 +109,9 @@ const std::vector<Expected>& files() {
     {"CW_DSA04.PFM", {"CW_DSA04.PFM", "6",
              "  $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
              "",
-             "               7",
-             "   p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x $03^^^ x $04^^^     = $05^^^^ (kN/m$U2$Z)",
-             "               8",
+             "              7",
+             "  p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x  $03^^^ x $04^^^     = $05^^^^ (kN/m$U2$Z)",
+             "              8",
              "",
      }},
     {"CW_DSA05.PFM", {"CW_DSA05.PFM", "2",

@@ -124,6 +124,26 @@ TEST(ZmKnt, ALevelCloserThan112UnitsIsReachedByABentLeader) {
     EXPECT_EQ(f.of_kind('L').size(), 1u + 3u + 1u + 3u * 6u);
 }
 
+TEST(ZmKnt, ALabelPushedDownStandsUnderItsLevelNotAcrossIt) {
+    // H.H.W.L. +2.75 at Y = 5725, H.W.L. +2.40 at Y0 = 5760: the push to
+    // 5725 + 112 = 5837 would put the label's text (70 high, 14 above its
+    // line: 5753 to 5823) across the level at 5760, where the ground's soil
+    // boundary runs the whole width. It goes to 5760 + 70 + 14 = 5844, its
+    // text from 5760 to 5830.
+    const Report rp = tides(2.75, 2.40);
+    const PzkFile f = drawn([&](FILE* fp) { draw_dan_level(rp, fp, 1000, 1); });
+    EXPECT_TRUE(has_line(f, L(1000, 5760, 965, 5760)));
+    EXPECT_TRUE(has_line(f, L(965, 5760, 930, 5844)));
+    EXPECT_TRUE(has_line(f, L(930, 5844, 80, 5844)));
+    const auto hwl = f.texts(u8s(u8"H.W.L.     +2.400"));
+    ASSERT_EQ(hwl.size(), 1u);
+    EXPECT_EQ(hwl[0].v[1], 5830);
+    // The next label keeps 112 from the moved one: M.S.L. +0.50 at 5950 is
+    // 106 below 5844, so it goes to 5956; its text (5872 to 5942) stays
+    // above its own level at 5950 and is not moved further.
+    EXPECT_TRUE(has_line(f, L(930, 5956, 80, 5956)));
+}
+
 TEST(ZmKnt, StructureLevelsRun420UnitsAndAWellSpacedLevelOneLine) {
     Report rp = tides(2.75, 0.5);
     rp.gaibu.kento_sw0[3] = 3;
@@ -346,6 +366,36 @@ TEST(ZmKnt, OneRowSoilColumnOverTheFullWidth) {
     const PzkFile g = drawn([&](FILE* fp) { draw_soil(rp, fp, 300, 1); });
     EXPECT_TRUE(g.texts(u8s(u8"砂質土")).empty());
     EXPECT_EQ(g.of_kind('L').size(), 2u);
+}
+
+TEST(ZmKnt, TheRearRowsBoundaryLabelsStandClearOfItsCorrosionColumn) {
+    // Two rows, the rear row's column from xc to 3900; w = 60. In the
+    // study-condition layout its labels start at 3900 - 12 x 60 = 3180 + 60.
+    // In the corrosion layout the rear zone column ends at 3140 + 400 = 3540,
+    // where the labels start (3540 + 60 + 8 x 30 = 3840 fits before 3900);
+    // a column ending at 3700 leaves no room (3700 + 300 > 3900), and the
+    // labels keep their place.
+    const struct {
+        int mode, zones_x;
+        int label_x;
+    } cases[] = {{0, 3140, 3240}, {1, 3140, 3600}, {1, 3300, 3240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode * 10000 + c.zones_x);
+        Report rp = with_extent(0.0, 10.0, -30.0, 5.0);
+        rp.dan_model.dan_scale = 100.0;
+        rp.zm_cs1 = 60;
+        rp.zm_col_x[2] = rp.zm_col_x[4] = 1000;
+        rp.zm_col_x[6] = c.zones_x, rp.zm_col_w[6] = 400;
+        rp.kui_hon = 2;
+        rp.dst.assign(2, Dst{});
+        for (Dst& d : rp.dst) d.n = 1, d.el[0] = -12.0;
+        const PzkFile f = drawn([&](FILE* fp) { draw_soil(rp, fp, 300, c.mode); });
+        // -12 at 6000 - 1800 = 4200, the label 12 above; the front row's at 360.
+        const auto labels = f.texts(u8s(u8" -12.000"));
+        ASSERT_EQ(labels.size(), 2u);
+        EXPECT_EQ(labels[0].v, (std::vector<int>{360, 4188, 60, 60, 0, 2}));
+        EXPECT_EQ(labels[1].v, (std::vector<int>{c.label_x, 4188, 60, 60, 0, 2}));
+    }
 }
 
 // A two-row curtain-type structure for the whole figure, built through the
