@@ -31,7 +31,6 @@
 #include <QShortcut>
 #include <QTranslator>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -100,20 +99,34 @@ void fail(const std::string& text) { std::fprintf(stderr, "error\n%s\n", text.c_
 
 QPageLayout a4() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
 
-// Both exports are made in memory and written through QSaveFile: a
+// Both exports are made in memory and written by the system's own save: a
 // temporary file beside the target, renamed over it only when every byte
 // was written. The PDF engine and the picture writer do not see a short
 // write (a full disk takes what fits and says nothing), so the bytes are
-// counted here; an earlier file of the same name stays as it was, and no
-// cut file is ever left under the asked name.
-bool save_whole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size() || file.error() != QFileDevice::NoError) return false;
-    return file.commit();
+// counted there; an earlier file of the same name stays as it was, and no
+// cut file is ever left under the asked name. A symbolic link planted at
+// the name is replaced by the new file, never written through: the report
+// cannot be sent to a file elsewhere. `written` gets the file's path (an
+// existing file whose name differs only in case is the one replaced);
+// `why` the reason of a failure, in UTF-8.
+bool save_whole(const std::string& path, const QByteArray& bytes, std::string* written, std::string* why) {
+    std::string name, bad;
+    if (!tqr::text::fs_name_to_cp932(path, 0, &name, &bad)) {
+        *why = "ファイル名に使えない文字(" + bad + ")があります。";
+        return false;
+    }
+    name = tqr::text::name_for_write(name);
+    std::string error;
+    if (!tqr::text::write_output_atomic(name, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                                        &error)) {
+        *why = tqr::text::cp932_to_utf8_lossy(error);
+        return false;
+    }
+    *written = tqr::text::cp932_to_utf8_lossy(name);
+    return true;
 }
 
-bool export_pdf(const Report& report, const std::string& path) {
+bool export_pdf(const Report& report, const std::string& path, std::string* written, std::string* why) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -132,7 +145,7 @@ bool export_pdf(const Report& report, const std::string& path) {
         }
         if (!p.end()) return false;
     }
-    return save_whole(QString::fromStdString(path), bytes);
+    return save_whole(path, bytes, written, why);
 }
 
 // Qt's PNG compression scale (0 to 100) for zlib's fastest level: the
@@ -140,8 +153,8 @@ bool export_pdf(const Report& report, const std::string& path) {
 constexpr int PNG_FAST_COMPRESSION = 11;
 
 // The page pictures, DIR/page001.png on; `failed` gets the file that could
-// not be written.
-bool export_png(const Report& report, const std::string& dir, std::string* failed) {
+// not be written, `why` the reason when the save gives one.
+bool export_png(const Report& report, const std::string& dir, std::string* failed, std::string* why) {
     const QString folder = QString::fromStdString(dir);
     *failed = dir;
     if (!QDir().mkpath(folder)) return false;
@@ -165,7 +178,8 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
         // the same pixels in a third of the bytes, which is most of the
         // export's time. Pages with a (red) note stay in colour.
         if (!out.write(img.allGray() ? img.convertToFormat(QImage::Format_Grayscale8) : img)) return false;
-        if (!save_whole(name, bytes)) return false;
+        std::string written;
+        if (!save_whole(*failed, bytes, &written, why)) return false;
     }
     failed->clear();
     return true;
@@ -306,16 +320,17 @@ int main(int argc, char** argv) {
     }
     if (!batch) return show(report);
     if (!opt.pdf.empty()) {
-        if (!export_pdf(report, opt.pdf)) {
-            fail("PDFファイル(" + opt.pdf + ")を作成できません。");
+        std::string written, why;
+        if (!export_pdf(report, opt.pdf, &written, &why)) {
+            fail("PDFファイル(" + opt.pdf + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));
             return 1;
         }
-        std::printf("%s\n", opt.pdf.c_str());
+        std::printf("%s\n", written.c_str());
     }
     if (!opt.png.empty()) {
-        std::string failed;
-        if (!export_png(report, opt.png, &failed)) {
-            fail("画像ファイル(" + failed + ")を作成できません。");
+        std::string failed, why;
+        if (!export_png(report, opt.png, &failed, &why)) {
+            fail("画像ファイル(" + failed + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));
             return 1;
         }
         std::printf("%s\n", opt.png.c_str());

@@ -126,11 +126,23 @@ std::string StderrText(std::string_view utf8) {
     return out;
 }
 
-// Why the system refused to start a program, in the user's words.
+// Why the system refused to start a program, in the user's words. The
+// program itself was found, so a file missing at its start is one it needs
+// (the interpreter of a script, the loader of a program). A reason without
+// an error number is not put in the user's words by anyone: it is left out
+// rather than shown in another language.
 std::string StartErrorText(const tqr::process::RunResult& run) {
-    if (run.start_errno == EACCES) return "実行が許可されていません";
-    if (run.start_errno != 0) return tqr::text::errno_text(run.start_errno);
-    return tqr::text::utf8_to_cp932_lossy(run.error);
+    switch (run.start_errno) {
+    case 0:
+        return "システムが起動を拒否しました";
+    case EACCES:
+    case EPERM:
+        return "実行が許可されていません";
+    case ENOENT:
+        return "実行に必要なファイルが見つかりません";
+    default:
+        return tqr::text::errno_text(run.start_errno);
+    }
 }
 
 std::string Joined(const std::string& a, const std::string& b) {

@@ -266,6 +266,29 @@ TEST_F(TqrRun, EngineThatCannotRunIsNotReportedMissing) {
     EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)はプログラムフォルダーにありますが、実行できるファイルではありません。\n"));
 }
 
+// An engine that is there and may be run, but that the system refuses to
+// start: the run stops naming the program, with the reason in Japanese.
+TEST_F(TqrRun, EngineTheSystemRefusesToStartIsNamedInJapanese) {
+    const struct {
+        const char* what;
+        const char* content;
+        const char8_t* message;
+    } cases[] = {
+        {"empty file", "", u8"error\nプログラム(tqrprn)を起動できません。(実行できる形式ではありません)\n"},
+        {"script of a missing interpreter", "#!/no/such/interpreter\n",
+         u8"error\nプログラム(tqrprn)を起動できません。(実行に必要なファイルが見つかりません)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.file("run.log"));
+        program("tqrprn", c.content);
+        auto r = folder.run("tqr_run", {doc(std::string(c.what) + ".pxn")});
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, u8s(c.message));
+        EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrchk\ntqrcal\n");
+    }
+}
+
 // Every output of a whole run, planted beforehand as a link to a folder
 // outside the program folder: the run completes, writes nothing outside,
 // and each output is a file of the program folder afterwards.

@@ -152,6 +152,52 @@ TEST(Viewolm2, AnExportOntoAFullDiskFailsAndKeepsTheEarlierFiles) {
     EXPECT_EQ(names_in(disk + "/pages"), std::vector<std::string>{"page001.png"});
 }
 
+// A symbolic link planted at the export's name is replaced by the PDF, and
+// the file it pointed to keeps its bytes; an export that cannot be saved
+// (a folder of that name) leaves neither a cut PDF nor a temporary file.
+TEST(Viewolm2, PdfReplacesAPlantedLinkAndAFailedExportLeavesNothing) {
+    ProgramFolder folder;
+    add_sample(folder);
+    tqr::test::TempFolder outside;
+    const std::string other = outside.file("keep.txt");
+    tqr::test::write_bytes(other, "not a report\n");
+    std::filesystem::create_symlink(other, folder.file("report.pdf"));
+    auto run = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, folder.file("report.pdf") + "\n");
+    EXPECT_EQ(tqr::test::read_bytes(other), "not a report\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("report.pdf")));
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("report.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(names_in(outside.path()), std::vector<std::string>{"keep.txt"});
+
+    const std::string target = folder.file("out/report.pdf");
+    std::filesystem::create_directories(target);
+    run = folder.run("VIEWOLM2", {"--pdf", target});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"PDFファイル(") + target + u8s(u8")を作成できません。")), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(u8s(u8"同じ名前のフォルダーがあります")), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+    EXPECT_EQ(names_in(folder.file("out")), std::vector<std::string>{"report.pdf"});
+}
+
+// The page pictures likewise: a link at a page's name is replaced.
+TEST(Viewolm2, PngReplacesAPlantedLink) {
+    ProgramFolder folder;
+    add_sample(folder);
+    tqr::test::TempFolder outside;
+    const std::string other = outside.file("keep.txt");
+    tqr::test::write_bytes(other, "not a picture\n");
+    std::filesystem::create_directories(folder.file("pages"));
+    std::filesystem::create_symlink(other, folder.file("pages/page001.png"));
+    const auto run = folder.run("VIEWOLM2", {"--png", "pages"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(tqr::test::read_bytes(other), "not a picture\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.file("pages/page001.png")));
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("pages/page001.png")).substr(0, 4), "\x89PNG");
+}
+
 TEST(Viewolm2, AnExportIntoAMissingFolderFailsAndCreatesNothing) {
     ProgramFolder folder;
     add_sample(folder);
