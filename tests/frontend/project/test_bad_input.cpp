@@ -43,7 +43,7 @@ std::string join(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> sample_lines(const std::string& name) {
-    return split_lines(tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + name));
+    return split_lines(tqr::test::read_bytes(tqr::test::document_path(name)));
 }
 
 // The columns first..last of file line `line` (1-based) replaced by
@@ -107,7 +107,8 @@ struct Check_hooks : Recording_hooks {
 
 TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
     for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
-                             "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn", "OVERLOADED.pxn"}) {
+                             "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn",
+                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         Project prj;
         const Read r = read_doc(join(sample_lines(name)), &prj);
         ASSERT_TRUE(r.ok) << name << " " << r.box;
