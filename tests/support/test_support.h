@@ -62,4 +62,14 @@ bool exists(const std::string& path);
 // std::string, for comparing with what a program wrote to stderr.
 std::string u8s(const char8_t* utf8);
 
+#ifdef TQR_SOURCE_DIR
+// A project document of the source tree: a bare file name is a bundled
+// sample of samples/; a name with a folder is taken below the source folder
+// (the designs kept under tests/fixtures/documents for their numbers).
+inline std::string document_path(const std::string& name) {
+    const std::string root = TQR_SOURCE_DIR;
+    return name.find('/') == std::string::npos ? root + "/samples/" + name : root + "/" + name;
+}
+#endif
+
 }  // namespace tqr::test

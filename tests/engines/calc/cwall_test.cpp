@@ -196,7 +196,7 @@ struct CalcRun {
 };
 
 TEST(Tqrcal, SampleRunsThroughTheLoadsAndWritesItsTraces) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Design_method = 0;
     CalcRun run(d);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -220,7 +220,7 @@ TEST(Tqrcal, SampleRunsThroughTheLoadsAndWritesItsTraces) {
 }
 
 TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     calc_test::limit_state(d);
     CalcRun run(d);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -236,7 +236,7 @@ TEST(Tqrcal, LimitStateDesignWritesThePileCasesLoads) {
 // A calculation method outside its codes has no analysis: it used to run to
 // the end without one, and now stops before any result is written.
 TEST(Tqrcal, UnknownCalculationMethodStopsBeforeAnyResult) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Calc_method = 7;
     CalcRun run(d);
     EXPECT_EQ(run.out.exit_code, 1) << run.out.err;
@@ -249,7 +249,7 @@ TEST(Tqrcal, UnknownCalculationMethodStopsBeforeAnyResult) {
 namespace {
 
 TEST(Tqrcal, FreeStandingWallByChangsMethodRunsThroughTheSheetPileTables) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = 2;

@@ -12,6 +12,7 @@
 #include "Frontend_hooks.h"
 #include "calc_input_util.h"
 #include "kajyu_set.h"
+#include "test_support.h"
 
 namespace loads_test {
 
@@ -20,7 +21,7 @@ inline Project_input sample(const char* name) {
     Project prj;
     prj.Doc_name = name;
     Silent_hooks ui;
-    EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui));
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui));
     return prj.inp;
 }
 

@@ -249,7 +249,7 @@ const SampleFacts sample_facts[] = {
     {"STYPE", 1, 8, false, false, false, false, false},
     {"LIMIT2", 2, 8, true, true, true, false, false},
     {"CSTYPE", 1, 8, false, false, true, false, false},
-    {"OVERLOADED", 2, 8, true, true, false, false, false},
+    {"tests/fixtures/documents/overloaded_two_rows", 2, 8, true, true, false, false, false},
 };
 
 void SampleReport::documents_of_the_table() {
@@ -481,8 +481,10 @@ TEST_P(SampleReport, WholeReport) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleReport,
                          ::testing::Values("SAMPLE", "KURODA", "HSECTION", "SOIHA", "CHANG", "FRAME", "STYPE",
-                                           "LIMIT2", "CSTYPE", "OVERLOADED"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                                           "LIMIT2", "CSTYPE", "tests/fixtures/documents/overloaded_two_rows"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::filesystem::path(info.param).filename().string();
+                         });
 
 // The table's lists for the samples' flags, as the samples' descriptions
 // give them: the main sample (eight cases, two rows, curtain wall, uplift,

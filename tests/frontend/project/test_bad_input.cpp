@@ -43,7 +43,7 @@ std::string join(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> sample_lines(const std::string& name) {
-    return split_lines(tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + name));
+    return split_lines(tqr::test::read_bytes(tqr::test::document_path(name)));
 }
 
 // The columns first..last of file line `line` (1-based) replaced by
@@ -107,7 +107,8 @@ struct Check_hooks : Recording_hooks {
 
 TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
     for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
-                             "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn", "OVERLOADED.pxn"}) {
+                             "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn",
+                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         Project prj;
         const Read r = read_doc(join(sample_lines(name)), &prj);
         ASSERT_TRUE(r.ok) << name << " " << r.box;
@@ -394,24 +395,26 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
     const char* hsec = "Ｈ鋼の寸法は 0 より大きい値を入力して下さい\r\r杭寸法";
     const char* waves = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\r波条件";
     const char* years = "耐用年数と電気防食有効年数は 0 以上の値を入力して下さい\r\r基本条件－条件その２";
+    // The lines and the 800 mm pile of the along-wall design kept as a fixture.
+    const char* soiha = "tests/fixtures/documents/soiha_along_wall_fatigue.pxn";
     const Case cases[] = {
-        // SOIHA.pxn line 63: the curtain-plate height a; line 65: width c.
-        {"zero curtain-plate height", "SOIHA.pxn", 63, 1, 8, "0.000", plate, 8},
-        {"zero curtain-plate width", "SOIHA.pxn", 65, 1, 8, "0.000", plate, 8},
-        {"negative curtain-plate height 2", "SOIHA.pxn", 64, 1, 8, "-0.500", plate, 8},
+        // Line 63: the curtain-plate height a; line 65: width c.
+        {"zero curtain-plate height", soiha, 63, 1, 8, "0.000", plate, 8},
+        {"zero curtain-plate width", soiha, 65, 1, 8, "0.000", plate, 8},
+        {"negative curtain-plate height 2", soiha, 64, 1, 8, "-0.500", plate, 8},
         // Lines 84 to 90: embedment, diameter, push-in and pull-out heights,
         // thicknesses (a zero thickness already fails the remaining-thickness check).
-        {"zero footing depth (push-in)", "SOIHA.pxn", 87, 1, 8, "0.000", footing, 11},
-        {"zero footing depth (pull-out)", "SOIHA.pxn", 88, 1, 8, "0.000", footing, 11},
-        {"zero embedment", "SOIHA.pxn", 84, 1, 8, "0.000", footing, 11},
-        {"zero diameter: no footing perimeter", "SOIHA.pxn", 85, 1, 8, "0.0", pipe, 11},
-        {"wall thicker than the radius", "SOIHA.pxn", 90, 1, 8, "401.000", pipe, 11},
+        {"zero footing depth (push-in)", soiha, 87, 1, 8, "0.000", footing, 11},
+        {"zero footing depth (pull-out)", soiha, 88, 1, 8, "0.000", footing, 11},
+        {"zero embedment", soiha, 84, 1, 8, "0.000", footing, 11},
+        {"zero diameter: no footing perimeter", soiha, 85, 1, 8, "0.0", pipe, 11},
+        {"wall thicker than the radius", soiha, 90, 1, 8, "401.000", pipe, 11},
         {"zero H-section width", "HSECTION.pxn", 97, 1, 8, "0.0", hsec, 11},
-        {"zero pile spacing", "SOIHA.pxn", 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
-        {"zero period, length from the period", "SOIHA.pxn", 30, 9, 16, "0.000", waves, 5},
-        {"zero length given", "SOIHA.pxn", 29, 1, 8, "2", waves, 5},
-        {"negative service life", "SOIHA.pxn", 51, 1, 8, "-1", years, 3},
-        {"negative protection years", "SOIHA.pxn", 50, 1, 8, "-50", years, 3},
+        {"zero pile spacing", soiha, 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
+        {"zero period, length from the period", soiha, 30, 9, 16, "0.000", waves, 5},
+        {"zero length given", soiha, 29, 1, 8, "2", waves, 5},
+        {"negative service life", soiha, 51, 1, 8, "-1", years, 3},
+        {"negative protection years", soiha, 50, 1, 8, "-50", years, 3},
     };
     for (const Case& c : cases) {
         auto lines = sample_lines(c.sample);

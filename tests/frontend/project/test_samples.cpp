@@ -479,7 +479,7 @@ struct Sample {
 
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/SAMPLE.pxn", sample_goda},
-                          {"samples/OVERLOADED.pxn", sample_overloaded},
+                          {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
                           {"samples/CHANG.pxn", sample_chang},

@@ -355,7 +355,8 @@ TEST_F(Catalogue, SwitchOfThePileKindForEveryRow) {
 
 TEST_F(Catalogue, SamplesRoundTripWithTheInstalledCatalogue) {
     for (const char* name : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
-                             "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn"}) {
+                             "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn",
+                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         const Project prj = sample(name);
         piles(prj.inp.Pile_rows);
         sink.messages.clear();

@@ -40,8 +40,8 @@ inline Project read_sample(const std::string& path, Project start = program_reco
 // The sample `name` read into `start` from a copy in the program folder, so
 // that the document the window holds lies beside its programs.
 inline Project read_sample_copy(const tqr::test::ProgramFolder& folder, const char* name, Project start) {
-    const std::string path = folder.path() + "/" + name;
-    std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+    const std::string path = folder.path() + "/" + std::filesystem::path(name).filename().string();
+    std::filesystem::copy_file(tqr::test::document_path(name), path,
                                std::filesystem::copy_options::overwrite_existing);
     return read_sample(path, std::move(start));
 }

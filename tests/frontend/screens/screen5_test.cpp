@@ -87,7 +87,9 @@ struct Screen5 : ::testing::Test, Screens_fixture {
 };
 
 TEST_F(Screen5, SamplesAndSyntheticRecordsSurviveARoundTrip) {
-    for (const char* name : {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn"}) {
+    for (const char* name :
+         {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "SAMPLE.pxn", "SOIHA.pxn",
+          "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         const Project record = sample(name);
         piles(record.inp.Pile_rows);
         EXPECT_EQ(round_trip_changes(*s, 5, record), std::vector<std::string>{}) << name;

@@ -8,6 +8,7 @@
 #include "Frontend_hooks.h"
 #include "screen6.h"
 #include "screens_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -49,10 +50,12 @@ TEST_F(Screen6, RoundTripOfRecordsAndSamples) {
         std::string title() const override { return {}; }
         void set_wait_cursor(bool) override {}
     } quiet;
-    for (const char* name : {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn"}) {
+    for (const char* name :
+         {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "SAMPLE.pxn", "SOIHA.pxn",
+          "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         Project prj = window->prj;
-        const std::string path = folder.path() + "/" + name;
-        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+        const std::string path = folder.path() + "/" + std::filesystem::path(name).filename().string();
+        std::filesystem::copy_file(tqr::test::document_path(name), path,
                                    std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
         EXPECT_EQ(round_trip_changes(*s, 6, prj), std::vector<std::string>{}) << name;

@@ -16,6 +16,7 @@
 #include "Screen1.h"
 #include "Screen7.h"
 #include "screens_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -287,10 +288,11 @@ TEST_F(Screen7Test, SamplesRoundTripUnchanged) {
         void set_wait_cursor(bool) override {}
     } quiet;
     for (const char* name : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
-                             "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn"}) {
+                             "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn",
+                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
         Project prj = s.prj;
-        const std::string path = fx.folder.path() + "/" + name;
-        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+        const std::string path = fx.folder.path() + "/" + std::filesystem::path(name).filename().string();
+        std::filesystem::copy_file(tqr::test::document_path(name), path,
                                    std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
         EXPECT_EQ(screens::round_trip_changes(s, 7, prj), std::vector<std::string>{}) << name;

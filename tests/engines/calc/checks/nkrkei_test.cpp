@@ -409,7 +409,7 @@ TEST(NkrkeiCurtain, TwoFacesWithoutAnyPositiveLoadRecordNoLoad) {
 // A real run of the sample through the checks.
 
 TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Design_method = 0;
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
@@ -424,7 +424,7 @@ TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
 }
 
 TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     calc_test::limit_state(d);
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");

@@ -265,7 +265,7 @@ Ws working_stress(double M, double as, double d) {
 }
 
 TEST(CurtainSamples, MainSampleByAllowableStress) {
-    Project_input doc = loads_test::sample("OVERLOADED.pxn");
+    Project_input doc = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     doc.Design_method = 0;
     CalcRun run(doc);
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;

@@ -189,7 +189,7 @@ void integrate(const kajyu& k, double& F, double& M) {
 }
 
 TEST(KajyuSet, EquilibriumOfEveryCaseOfTheTwoRowSample) {
-    const Project_input d = loads_test::sample("OVERLOADED.pxn");
+    const Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     ASSERT_EQ(d.Pile_rows, 2);
     auto l = load(d);
     gaibu& g = l->g();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc_input_util.h"
+#include "test_support.h"
 
 namespace {
 
@@ -283,11 +284,12 @@ TEST(Tqrcal, CataloguesAreReadBeforeTheInput) {
 namespace {
 
 TEST(Tqrcal, ReadsTheCalculationInputOfEveryBundledSample) {
-    for (const char* name : {"SAMPLE.pxn", "OVERLOADED.pxn", "KURODA.pxn", "SOIHA.pxn"}) {
+    for (const char* name :
+         {"SAMPLE.pxn", "tests/fixtures/documents/overloaded_two_rows.pxn", "KURODA.pxn", "SOIHA.pxn"}) {
         SCOPED_TRACE(name);
         Project prj;
         Silent_hooks ui;
-        ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui));
+        ASSERT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui));
         auto run = run_tqrcal(calc_test::cal_bytes(prj.inp));
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_EQ(run.err, "");

@@ -143,7 +143,7 @@ constexpr double kBottom = 3.0, kPlate = -5.0, kGround = -12.0, kSpacing = 3.0;
 // and the levels. The pressure is 0 at eta* above the still water level and
 // p1 at it; below it falls linearly to p2 at the lower end of the pressure
 // range, here the ground (Goda 1973; Technical Standards for Port and Harbour
-// Facilities in Japan, wave pressure on an upright wall). For OVERLOADED's
+// Facilities in Japan, wave pressure on an upright wall). For the overloaded fixture's
 // H.H.W.L. crest: p1 58.637 and p2 42.148 kN/m2, eta* 10.8 m, so 57.551 at the
 // superstructure bottom (0.2 m above the still water level) and
 // 58.637 - 16.489 x 7.8 / 14.8 = 49.947 at the plate bottom.
@@ -236,7 +236,7 @@ void expect_continuous(const Profile& p, double ground_x) {
     }
 }
 
-Project_input sample() { return loads_test::sample("OVERLOADED.pxn"); }
+Project_input sample() { return loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn"); }
 
 Project_input no_plate(int method) {
     Project_input d = sample();
@@ -368,7 +368,8 @@ TEST(WithPlate, PlateGoesOnFromTheFaceAtTheSuperstructureBottom) {
         const char* file;
         double bottom;
     };
-    for (const Doc& doc : {Doc{"OVERLOADED.pxn", 3.0}, Doc{"KURODA.pxn", 2.0}, Doc{"SOIHA.pxn", 2.5}}) {
+    for (const Doc& doc : {Doc{"tests/fixtures/documents/overloaded_two_rows.pxn", 3.0}, Doc{"KURODA.pxn", 2.0},
+                           Doc{"SOIHA.pxn", 2.5}}) {
         for (int method : {0, 1}) {
             SCOPED_TRACE(std::string(doc.file) + (method == 0 ? " displacement" : " frame"));
             Project_input d = loads_test::sample(doc.file);
@@ -414,7 +415,7 @@ TEST(PlateReach, TideNotAboveThePlateBottomStopsTheRun) {
         double plate;
         const char8_t* msg;
     };
-    // OVERLOADED's studied tides: H.H.W.L. 2.8, H.W.L. 1.8, L.W.L. 0.0.
+    // The overloaded fixture's studied tides: H.H.W.L. 2.8, H.W.L. 1.8, L.W.L. 0.0.
     const Case cases[] = {
         {1.0, u8"L.W.L 波の山で作用する荷重がカーテン版まで達していません"},
         {2.8, u8"H.H.W.L 波の山で作用する荷重がカーテン版まで達していません"},

@@ -15,6 +15,7 @@
 
 #include "calc_input_util.h"
 #include "eng_shell.h"
+#include "test_support.h"
 
 namespace {
 
@@ -423,7 +424,7 @@ struct Walked {
 void run_and_walk(const Sample& s, Walked* out) {
     Project prj;
     Silent_hooks ui;
-    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + s.file, ui));
+    ASSERT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(s.file), ui));
     ASSERT_EQ(prj.inp.Pile_rows, s.rows);
 
     tqr::test::ProgramFolder pf;
@@ -505,10 +506,14 @@ TEST_P(CwallSikWalk, ForceSummaryTideLevelsMatchTheLoadRecords) {
 // above the superstructure top whose band lies below its bottom, once
 // printed as 4.5 -> 1.75, then 1.75 -> 2.0) subtracts a force that acts
 // nowhere, so the face got a quarter less than its load.
+// The failing designs kept as fixtures are walked as well.
 std::vector<std::string> sample_files() {
     std::vector<std::string> samples;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/samples")) {
-        if (e.path().extension() == ".pxn") samples.push_back(e.path().filename().string());
+    for (const std::string folder : {"samples", "tests/fixtures/documents"}) {
+        const std::string prefix = folder == "samples" ? "" : folder + "/";
+        for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/" + folder)) {
+            if (e.path().extension() == ".pxn") samples.push_back(prefix + e.path().filename().string());
+        }
     }
     std::sort(samples.begin(), samples.end());
     return samples;
@@ -520,7 +525,7 @@ TEST_P(CwallSikSegments, NoSegmentOfNegativeHeight) {
     const std::string file = GetParam();
     Project prj;
     Silent_hooks ui;
-    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + file, ui));
+    ASSERT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(file), ui));
     Walked r;
     run_and_walk(Sample{file.c_str(), prj.inp.Pile_rows}, &r);
     if (HasFatalFailure()) return;
@@ -528,20 +533,17 @@ TEST_P(CwallSikSegments, NoSegmentOfNegativeHeight) {
     for (const std::string& u : r.found.upward) ADD_FAILURE() << u;
 }
 
-TEST(CwallSikSegments, EverySampleIsWalked) { EXPECT_GE(sample_files().size(), 9u); }
+TEST(CwallSikSegments, EverySampleIsWalked) { EXPECT_GE(sample_files().size(), 10u); }
 
 INSTANTIATE_TEST_SUITE_P(AllSamples, CwallSikSegments, ::testing::ValuesIn(sample_files()),
                          [](const ::testing::TestParamInfo<std::string>& p) {
-                             return p.param.substr(0, p.param.find('.'));
+                             return std::filesystem::path(p.param).stem().string();
                          });
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, CwallSikWalk,
-    ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"OVERLOADED.pxn", 2}, Sample{"KURODA.pxn", 1},
-                      Sample{"SOIHA.pxn", 1}),
-    [](const ::testing::TestParamInfo<Sample>& p) {
-        std::string n = p.param.file;
-        return n.substr(0, n.find('.'));
-    });
+    ::testing::Values(Sample{"SAMPLE.pxn", 2}, Sample{"tests/fixtures/documents/overloaded_two_rows.pxn", 2},
+                      Sample{"KURODA.pxn", 1}, Sample{"SOIHA.pxn", 1}),
+    [](const ::testing::TestParamInfo<Sample>& p) { return std::filesystem::path(p.param.file).stem().string(); });
 
 }  // namespace

@@ -108,7 +108,7 @@ Strs strs_lines(Lines& in, bool kb_only) {
 TEST(KknKuihan, FileOfBothGroundTypesAsTheReportReadsIt) {
     for (int method : {3, 4}) {
         SCOPED_TRACE(method);
-        Project_input d = loads_test::sample("OVERLOADED.pxn");
+        Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
         d.Struct_type = 1;
         d.Pile_rows = 1;
         d.Calc_method = static_cast<int16_t>(method);

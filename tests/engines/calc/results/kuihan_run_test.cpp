@@ -13,6 +13,7 @@
 
 #include "calc_input_util.h"
 #include "eng_shell.h"
+#include "test_support.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ struct SampleRun {
     Project prj;
     explicit SampleRun(const char* file, void (*edit)(Project_input&) = nullptr) {
         Silent_hooks ui;
-        EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + file, ui));
+        EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(file), ui));
         if (edit != nullptr) edit(prj.inp);
         pf.add_program("tqrcal");
         pf.add_all_data();
@@ -237,7 +238,8 @@ TEST_P(KuihanRun, EveryResultFileIsThereAndAgreesWithItsCounts) {
 // (twelve lines per situation and pile row) and the limit-state curtain-wall
 // block (nineteen lines a face, one more with the chloride check).
 TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
-    SampleRun run("OVERLOADED.pxn", [](Project_input& d) { calc_test::limit_state(d); });
+    SampleRun run("tests/fixtures/documents/overloaded_two_rows.pxn",
+                  [](Project_input& d) { calc_test::limit_state(d); });
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const int rows = 2;
     // The pile files keep their layout; the pile cases of limit-state design
@@ -270,13 +272,11 @@ TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, KuihanRun,
-                         ::testing::Values(Sample{"SAMPLE.pxn", 2, false}, Sample{"OVERLOADED.pxn", 2, false},
+                         ::testing::Values(Sample{"SAMPLE.pxn", 2, false},
+                                           Sample{"tests/fixtures/documents/overloaded_two_rows.pxn", 2, false},
                                            Sample{"KURODA.pxn", 1, false},
                                            Sample{"HSECTION.pxn", 1, true}),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             return n.substr(0, n.find('.'));
-                         });
+                         [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
 
 // The resultant blocks of every case of a run: the case line, the row
 // positions, the group centre, the two moment terms and the totals and head
@@ -322,7 +322,7 @@ std::vector<CaseForces> case_forces(const std::vector<std::string>& all, int row
 // one, V times the group centre less the two moment terms about the left
 // end.
 TEST(KuihanRun, PileHeadForcesOfTwoRowsBalanceTheLoads) {
-    SampleRun run("OVERLOADED.pxn");
+    SampleRun run("tests/fixtures/documents/overloaded_two_rows.pxn");
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const auto cases = case_forces(calc_test::split_lines(run.bytes("kuihan.sik")), 2);
     ASSERT_FALSE(cases.empty());
@@ -351,9 +351,9 @@ TEST(KuihanRun, PileHeadForcesOfTwoRowsBalanceTheLoads) {
 
 // A structure lifted by the trough's uplift is analysed with the moment of
 // the uplift about the group centre, V x_cen - MV - MH, as a downward
-// resultant is (OVERLOADED.pxn: V = -4265.6 kN in its trough cases).
+// resultant is (the overloaded two-row fixture: V = -4265.6 kN in its trough cases).
 TEST(KuihanRun, UpliftCasesAreAnalysedWithTheAppliedMoment) {
-    SampleRun run("OVERLOADED.pxn");
+    SampleRun run("tests/fixtures/documents/overloaded_two_rows.pxn");
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     int uplifted = 0;
     for (const CaseForces& f : case_forces(calc_test::split_lines(run.bytes("kuihan.sik")), 2)) {

@@ -214,7 +214,7 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
 struct SampleRun {
     tqr::test::ProgramFolder pf;
     tqr::test::ProgramFolder::Run out;
-    explicit SampleRun(int design_method, const char* doc = "OVERLOADED.pxn") {
+    explicit SampleRun(int design_method, const char* doc = "tests/fixtures/documents/overloaded_two_rows.pxn") {
         Project_input d = loads_test::sample(doc);
         d.Design_method = design_method;
         if (design_method == 1) calc_test::limit_state(d);

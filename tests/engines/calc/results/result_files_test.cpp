@@ -11,6 +11,7 @@
 #include "Frontend_hooks.h"
 #include "calc_input_util.h"
 #include "p_cwall.h"
+#include "test_support.h"
 
 namespace {
 
@@ -36,13 +37,14 @@ std::vector<std::string> tokens(const std::string& line) {
 Project_input sample(const char* name) {
     Project prj;
     Silent_hooks ui;
-    EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui)) << name;
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui)) << name;
     return prj.inp;
 }
 
 TEST(SettingsBlock, DataLinesByPileRowsAndFixedFields) {
     for (int rows : {1, 2}) {
-        auto rd = calc_test::read_cal(calc_test::cal_bytes(sample(rows == 2 ? "OVERLOADED.pxn" : "KURODA.pxn")));
+        const char* doc = rows == 2 ? "tests/fixtures/documents/overloaded_two_rows.pxn" : "KURODA.pxn";
+        auto rd = calc_test::read_cal(calc_test::cal_bytes(sample(doc)));
         ASSERT_EQ(rd->g.kui_hon, rows);
         for (int fsk : {0, 1}) {
             rd->g.cw_fsk_sw = fsk;

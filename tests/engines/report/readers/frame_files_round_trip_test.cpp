@@ -115,7 +115,7 @@ namespace {
 TEST(FrameFilesRoundTrip, ReportGeneratorRunsOnTheWholeRun) {
     for (int design : {0, 1}) {
         SCOPED_TRACE(design);
-        Project_input d = loads_test::sample("OVERLOADED.pxn");
+        Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
         d.Calc_method = 1;
         d.Design_method = design;
         if (design == 1) calc_test::limit_state(d);

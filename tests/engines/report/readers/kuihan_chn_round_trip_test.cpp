@@ -15,7 +15,7 @@
 namespace {
 
 TEST(KuihanChnRoundTrip, TheReaderTakesTheEnginesFileBack) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = 2;
@@ -67,7 +67,7 @@ TEST(KuihanChnRoundTrip, TheReaderTakesTheEnginesFileBack) {
 namespace {
 
 TEST(KuihanChnRoundTrip, ReportGeneratorRunsOnTheWholeRun) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = 2;

@@ -67,7 +67,7 @@ struct LayerRun {
 // The sample by the displacement method, or as a free-standing sheet-pile
 // wall by Chang's method.
 void calculate(LayerRun& run, bool report, bool chang = false) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Calc_method = 0;
     d.Design_method = 0;
     if (chang) {

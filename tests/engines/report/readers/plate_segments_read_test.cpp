@@ -12,6 +12,7 @@
 #include "Frontend_hooks.h"
 #include "kernel/report_test_util.h"
 #include "report.h"
+#include "test_support.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ std::vector<double> numbers(const std::string& line) {
 TEST(PlateSegmentsRead, EveryWaveCaseHoldsFaceAndPlateSegments) {
     Project prj;
     Silent_hooks ui;
-    ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/OVERLOADED.pxn", ui));
+    const std::string doc = tqr::test::document_path("tests/fixtures/documents/overloaded_two_rows.pxn");
+    ASSERT_TRUE(File_io::ReadDocument(prj, doc, ui));
     tqr::test::ProgramFolder pf;
     pf.add_program("tqrcal");
     pf.add_all_data();

@@ -19,6 +19,7 @@
 #include "report.h"
 #include "kuihan_fixture.h"
 #include "sik_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Run {
 Project_input sample(const char* name) {
     Project prj;
     Silent_hooks ui;
-    EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui)) << name;
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui)) << name;
     return prj.inp;
 }
 
@@ -169,7 +170,7 @@ void expect_near_all(const Report& rp, const Run& run) {
 }
 
 TEST(ResultRoundTrip, TwoRowGodaSample) {
-    const Project_input doc = sample("OVERLOADED.pxn");
+    const Project_input doc = sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     auto run = calculate(doc);
     const gaibu& g = run->in->g;
     ASSERT_EQ(g.hats_sw, 1);
@@ -253,7 +254,7 @@ TEST(ResultRoundTrip, TwoRowGodaSample) {
 }
 
 TEST(ResultRoundTrip, SectionOrderOfTheGodaSample) {
-    auto run = calculate(sample("OVERLOADED.pxn"));
+    auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     RoundTrip t(*run);
     // The label lines in the order of the file (each counted once).
     std::vector<std::string> labels;
@@ -317,7 +318,7 @@ TEST(ResultRoundTrip, EveryFormulaAndDesignMethod) {
 }
 
 TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
-    auto run = calculate(sample("OVERLOADED.pxn"));
+    auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     // A wave list ending in a segment of no height, and the same at the end
@@ -353,7 +354,7 @@ TEST(ResultRoundTrip, ZeroLengthLastSegmentAndUserLists) {
 }
 
 TEST(ResultRoundTrip, EarthquakePairWithZeroCoefficientStaysInStep) {
-    auto run = calculate(sample("OVERLOADED.pxn"));
+    auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     gaibu& g = run->in->g;
     ASSERT_GT(g.case_cnt, g.nami_cnt);
     g.kh = 0.0;
@@ -395,7 +396,7 @@ TEST(ResultRoundTrip, EmptyCorrosionListHSectionRowAndBlankInTideName) {
 }
 
 TEST(ResultRoundTrip, OtherForcesAndNames) {
-    auto run = calculate(sample("OVERLOADED.pxn"));
+    auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     gairyk& gr = run->in->r.gairyk;
     gr.n = 1;
     std::snprintf(gr.name[0], GAI_NM_LEN, "%s", "$係船柱 牽引力");
@@ -423,7 +424,7 @@ protected:
     std::string cwall;
     void SetUp() override {
         folder.add_program("tqrprn");
-        auto run = calculate(sample("OVERLOADED.pxn"));
+        auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
         RoundTrip t(*run);
         cwall = t.cwall;
         put("CAL_DATA", "SAMPLE\r\n");
@@ -572,7 +573,7 @@ std::string cw_umu_line(const std::string& cwall) {
 TEST(CurtainSection, ThePlateRectangleOfEveryType) {
     for (const CurtainDoc& c : kCurtainDocs) {
         SCOPED_TRACE(c.what);
-        Project_input doc = sample("OVERLOADED.pxn");
+        Project_input doc = sample("tests/fixtures/documents/overloaded_two_rows.pxn");
         doc.CW_type = static_cast<int16_t>(c.type);
         for (int i = 0; i < 7; ++i) doc.CW_dim[i] = c.dim[i];
         auto run = calculate(doc);
@@ -603,7 +604,7 @@ TEST(CurtainSection, ThePlateRectangleOfEveryType) {
 // The main sample's plot: the plate's bottom from 6550 to 7350 at the
 // curtain-bottom level (x 0.0 to 0.8 m), its faces at 6550 and 7350.
 TEST(CurtainSection, TheMainSamplesPlotFile) {
-    auto run = calculate(sample("OVERLOADED.pxn"));
+    auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     RoundTrip t(*run);
     make_dan_model(t.rp);
     t.dir.put("GSNPLT.DAT", "100\r\n3.5\r\n");
@@ -620,7 +621,7 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
 // A plate without thickness: the type line says so and the model draws the
 // wall's lower edge at the pile's front edge.
 TEST(CurtainSection, APlateWithoutThickness) {
-    Project_input doc = sample("OVERLOADED.pxn");
+    Project_input doc = sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     doc.CW_dim[0] = 0.0;  // a
     auto run = calculate(doc);
     RoundTrip t(*run);

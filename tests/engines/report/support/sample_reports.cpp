@@ -1,22 +1,39 @@
 #include "sample_reports.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 
 namespace report_test {
 
-std::vector<std::string> sample_names() {
+namespace {
+
+std::vector<std::string> documents_in(const std::string& folder, const std::string& prefix) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/samples")) {
-        if (e.path().extension() == ".pxn") names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/" + folder)) {
+        if (e.path().extension() == ".pxn") names.push_back(prefix + e.path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
+}  // namespace
+
+std::vector<std::string> sample_names() {
+    std::vector<std::string> names = documents_in("samples", "");
+    for (const std::string& f : documents_in("tests/fixtures/documents", "tests/fixtures/documents/"))
+        names.push_back(f);
+    return names;
+}
+
 std::string sample_test_name(const testing::TestParamInfo<std::string>& info) {
-    return std::filesystem::path(info.param).stem().string();
+    // A test name holds letters, digits and underscores only.
+    std::string name = std::filesystem::path(info.param).stem().string();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
 }
 
 const SampleReport& sample_report(const std::string& sample) {

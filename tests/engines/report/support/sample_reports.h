@@ -21,7 +21,9 @@ struct SampleReport {
     std::vector<PrintedLine> lines;
 };
 
-// The file names of samples/*.pxn, in name order.
+// The file names of samples/*.pxn, in name order, then the documents of
+// tests/fixtures/documents (with that folder): the failing designs kept
+// there are the only reports that print failed checks.
 std::vector<std::string> sample_names();
 
 // A sample's file name as a test name: "SAMPLE.pxn" -> "SAMPLE".

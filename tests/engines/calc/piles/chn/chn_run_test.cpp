@@ -178,7 +178,7 @@ namespace {
 
 // The free-standing wall of the sample by Chang's method.
 Project_input chang_wall() {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = 2;

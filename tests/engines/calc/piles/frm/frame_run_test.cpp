@@ -741,7 +741,8 @@ std::vector<double> first_data(const std::vector<std::string>& lines, std::size_
 
 // The two-row samples of steel pipes, one row of steel pipes, one row of H-sections.
 TEST(FrameTqrcal, SamplesRunEndToEndInBothDesignMethods) {
-    for (const char* name : {"SAMPLE.pxn", "OVERLOADED.pxn", "KURODA.pxn", "HSECTION.pxn"})
+    for (const char* name :
+         {"SAMPLE.pxn", "tests/fixtures/documents/overloaded_two_rows.pxn", "KURODA.pxn", "HSECTION.pxn"})
     for (int design : {0, 1}) {
         SCOPED_TRACE(testing::Message() << name << " design " << design);
         Project_input d = loads_test::sample(name);

@@ -28,7 +28,7 @@ namespace {
 // The free-standing wall of the sample on one pile row, with the ground
 // coefficient given.
 Project_input free_wall(int method, double k) {
-    Project_input d = loads_test::sample("OVERLOADED.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Struct_type = 1;
     d.Pile_rows = 1;
     d.Calc_method = static_cast<int16_t>(method);
