@@ -1,7 +1,6 @@
 // The vertex grid of the superstructure outline: Jobuko_setup, Jobuko_show,
 // Jobuko_read and its change event.
-#include <QLayout>
-
+#include "Form_runtime.h"
 #include "Input_grid.h"
 #include "Project_input.h"
 #include "Screen3.h"
@@ -39,9 +38,10 @@ void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     for (int r = 0; r <= 20; ++r) height += grid.RowHeight(r);  // the header and 20 points in view
     grid.ControlWidth(width + 358);
     grid.ControlHeight(height + 100);
-    // The point frame's layout places the grid: the height of twenty points
-    // is more than the frame holds in our font, and would run below it.
-    if (QLayout* layout = grid.parentWidget() ? grid.parentWidget()->layout() : nullptr) layout->invalidate();
+    // The point frame's layout keeps that size: it neither squeezes the
+    // twenty points nor stretches the grid over the notes.
+    const tqr::forms::Form_runtime& rt = s.form.runtime();
+    grid.setFixedSize(rt.to_pixels_x(grid.ControlWidth()), rt.to_pixels_y(grid.ControlHeight()));
     grid.Redraw(true);
 }
 

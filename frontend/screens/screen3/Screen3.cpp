@@ -15,9 +15,14 @@ namespace screens {
 Screen3::Screen3(Screens& screens) : s(screens) {
     QWidget* inner = s.form.fra("fra_gm6", 0).inner();
     OFLG_Jbk = new tqr::grid::Input_grid(s.form.runtime(), inner);
-    // No taller than the point frame holds below its two notes in our font.
-    OFLG_Jbk->setMinimumHeight(240);
-    if (auto* layout = qobject_cast<QGridLayout*>(inner->layout())) layout->addWidget(OFLG_Jbk, 2, 0);
+    // The grid down the frame's left, the notes at the top of its right.
+    if (auto* layout = qobject_cast<QGridLayout*>(inner->layout())) {
+        layout->addWidget(OFLG_Jbk, 0, 0, 3, 1, Qt::AlignTop);
+        layout->setRowStretch(2, 1);
+    }
+    // The outline figure takes the room the grid leaves.
+    if (auto* page = qobject_cast<QGridLayout*>(s.form.fra("fra_gm6", 0).widget()->parentWidget()->layout()))
+        page->setColumnStretch(1, 1);
     OFLG_Jbk->GridChanged = [this] { OFLG_Jbk_Changed(); };
     // 6360 x 5910 twips.
     s.form.at("pic_gm6", 0).widget()->setMinimumSize(424, 394);

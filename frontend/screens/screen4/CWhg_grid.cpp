@@ -1,7 +1,5 @@
 // The fatigue waves, one row per wave-height rank with its occurrences:
 // CWhg_setup, CWhg_show, CWhg_read on the working copy Wk_CWhg.
-#include <QStyle>
-
 #include <algorithm>
 #include <stdexcept>
 
@@ -68,11 +66,7 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(5, 3, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWhg"));
     fit_to_cells(grid);
-    // Its frame's layout gives it the width of all its columns, so the last
-    // ("hbでの地盤高", the occurrences) is in view without scrolling.
-    int columns = 2 * grid.frameWidth() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
-    for (int c = 0; c < grid.Cols(); ++c) columns += s.form.runtime().to_pixels_x(grid.ColWidth(c));
-    grid.setMinimumWidth(columns);
+    show_every_column(grid, s.form.runtime(), true);
     grid.Redraw(true);
 }
 

@@ -58,6 +58,7 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWsg"));
     fit_to_cells(grid);
+    show_every_column(grid, s.form.runtime(), false);  // its four tides are all in view
     grid.Redraw(true);
 }
 

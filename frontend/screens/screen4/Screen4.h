@@ -16,6 +16,9 @@
 namespace tqr::grid {
 class Input_grid;
 }
+namespace tqr::forms {
+class Form_runtime;
+}
 
 namespace screens {
 
@@ -27,6 +30,10 @@ std::vector<tqr::forms::Screen_row> screen4_rows();
 // Picture n = 1 .. 5 of `ImageList2`: the section of shape Type-n with its
 // dimension letters (241 x 169 pixels); any other n gives an empty picture.
 QPixmap ImageList2(int n);
+
+// Makes `grid` at least as wide as all its columns, with the bar that
+// scrolls its rows when `row_scroll_bar`.
+void show_every_column(tqr::grid::Input_grid& grid, const tqr::forms::Form_runtime& rt, bool row_scroll_bar);
 
 // The fatigue grid shows at most this many waves (the record holds 21).
 constexpr int CWhg_grid_waves = 15;

@@ -127,7 +127,9 @@ void wave_tab(Builder& b) {
     b.frame("fra_gm15", 5, "塩化物イオン濃度の検討", tab, {1, 2, 3, 1});
     const Parent cl{"fra_gm15", 5};
     b.option("opt_gm15", 6, "しない", cl, {0, 0});
-    b.option("opt_gm15", 7, "する", cl, {0, 1});
+    // Over the digits' empty column and the boxes' one: the frame keeps to
+    // the room the wave grids leave it.
+    b.option("opt_gm15", 7, "する", cl, {0, 1, 1, 2});
     const char* names[] = {"Clim (kg/m )", "Co   (kg/m )", "Dk  (cm /年)", "Do  (cm /年)"};
     const int16_t digits[] = {9, 20, 21, 22};
     const char* digit_text[] = {"3", "3", "2", "2"};

@@ -23,6 +23,7 @@
 #include "File_io.h"
 #include "Input_grid.h"
 #include "screen2/Screen2.h"
+#include "screen3/Screen3.h"
 #include "screen4/Screen4.h"
 #include "screen7/Screen7.h"
 #include "Form_runtime.h"
@@ -185,6 +186,50 @@ TEST(LiveLayout, EveryControlWholeAfterEachLiveOptionChange) {
     for (const Change& c : changes) {
         w.click(c.array, c.index, c.tab);
         EXPECT_EQ(joined(faults_of_every_screen(w, c.what)), "") << c.what;
+    }
+}
+
+// The rows of a grid shown whole at its current scroll position, and
+// whether its last column ends inside its view.
+int whole_rows(const tqr::grid::Input_grid& g) {
+    int n = 0;
+    for (int r = 0; r < g.Rows(); ++r) {
+        const int top = g.rowViewportPosition(r);
+        if (top >= 0 && top + g.rowHeight(r) <= g.viewport()->height()) ++n;
+    }
+    return n;
+}
+bool every_column_in_view(const tqr::grid::Input_grid& g) {
+    const int last = g.Cols() - 1;
+    return g.columnViewportPosition(0) == 0 &&
+           g.columnViewportPosition(last) + g.columnWidth(last) <= g.viewport()->width();
+}
+
+// Screen 3's vertex grid is sized for its header and twenty points, and
+// shows them (with both coordinate columns) beside the screen's other
+// controls, which the whole-layout test keeps clear of it.
+TEST(LiveLayout, VertexGridShowsItsHeaderAndTwentyPoints) {
+    Live_window w("SAMPLE.pxn");
+    w.window->mnuDataIn_Click(2);
+    QApplication::processEvents();
+    const tqr::grid::Input_grid& g = *w.s->screen3->OFLG_Jbk;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_EQ(g.rowViewportPosition(0), 0);
+    EXPECT_EQ(whole_rows(g), 1 + 20);
+    EXPECT_TRUE(every_column_in_view(g));
+    EXPECT_EQ(joined(faults_of_every_screen(w, "loaded")), "");
+}
+
+// Screen 4's limit-state wave grids show every column: the last ones
+// ("hbでの地盤高", the occurrences) are not scrolled out of view.
+TEST(LiveLayout, LimitStateWaveGridsShowEveryColumn) {
+    Live_window w("LIMIT2.pxn");
+    w.window->mnuDataIn_Click(3);
+    w.s->tab_gm(3).user_select(2);
+    QApplication::processEvents();
+    for (const tqr::grid::Input_grid* g : {w.s->screen4->OFLG_CWsg, w.s->screen4->OFLG_CWhg}) {
+        ASSERT_TRUE(g->isVisible());
+        EXPECT_TRUE(every_column_in_view(*g)) << g->CellText(0, g->Cols() - 1).toStdString();
     }
 }
 
