@@ -120,6 +120,26 @@ Project_input sample_goda() {
     return d;
 }
 
+// The main sample: the structure above with its pile heads embedded one
+// diameter (1.5 m) in a deck 2.5 m deep, so that the concrete in front of
+// the embedded pile carries the head moment (about 2500 kN m); 1.0 m of
+// deck is left over the pile heads for the punching shear. The piles are
+// 0.5 m longer, so that their tips and wall change stay where they were.
+Project_input sample_main() {
+    Project_input d = sample_goda();
+    const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
+    for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    for (int r = 0; r < 2; ++r) {
+        d.Kui_embed[r] = 1.5;
+        d.Kui_len[r] = 35.5;
+        d.Kui_tchange[r] = 29.5;
+        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+    }
+    list_load_cases(d);
+    return d;
+}
+
 // The first bundled sample, kept as a test fixture: the two-row structure
 // of the main sample on 800 x 14/12 mm piles at 3 m under Hmax 7.2 m, T 10 s,
 // with an unprotected splash zone. It fails nearly every check by far (pile
@@ -478,7 +498,7 @@ struct Sample {
 };
 
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
-                          {"samples/SAMPLE.pxn", sample_goda},
+                          {"samples/SAMPLE.pxn", sample_main},
                           {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
