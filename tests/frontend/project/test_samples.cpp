@@ -185,46 +185,56 @@ Project_input sample_overloaded() {
     return d;
 }
 
-// A fishing-port breakwater by Kuroda/Hiroi: HD 3.5 m (H1/3 2.5 m), T 8 s
-// over a rubble mound; one row of 700 x 12 mm piles, inner excavation.
+// A fishing-port breakwater by Kuroda/Hiroi: HD 3.0 m (H1/3 2.1 m), T 8 s,
+// the pressure down to the crest of a rubble mound 2 m high (-6.5 to -4.5)
+// that the piles pass through; one row of 1600 x 25 mm piles at 2.5 m,
+// installed by inner excavation and embedded two diameters in the N 50
+// layer, their heads embedded one diameter in the 2.5 m deep deck; the
+// splash zone coated.
 Project_input sample_kuroda() {
     Project_input d = Default_input();
     d.Project_title = "南浦漁港　カーテン式防波堤（黒田・広井式）";
     d.Design_code = 2;
     d.Wave_formula = 2;
     d.Wave_range = 2;
-    d.Level = {4.5, 2.0, -3.0, -6.0, -6.5, 0.0};
+    d.Level = {4.5, 2.0, -3.0, -4.5, -4.5, 0.0};
     d.Tide_level = {2.0, 1.5, 0.0, 0.8, 0.0};
     d.Tide_case = {1, 2, 1, 3, 0};
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 1;
-        d.Wave_h13[t] = 2.5;
-        d.Wave_h[t] = 3.5;
+        d.Wave_h13[t] = 2.1;
+        d.Wave_h[t] = 3.0;
         d.Wave_t[t] = 8.0;
         d.Wave_angle[t] = 15.0;
         d.Wave_hb_ground[t] = 0.0;
     }
     d.Wave_back = {1, 1, 2, 2, 0};
-    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
     const double x[4] = {0.0, 0.0, 3.0, 3.0};
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     d.CW_dim = {0.6, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.6 thick, one 2.5 m spacing wide
-    d.CW_pile_dist = 0.95;
+    // The plate's face under the deck's front edge, 0.6 + 1.6 / 2 m in
+    // front of the pile axis; the pile 0.8 m clear of the deck's back edge.
+    d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.0, 26.0, 700.0, 12.0, 12.0, 0.0);
+    // The tip 3.2 m (two diameters) into the N 50 layer at -20.0.
+    pipe(d, 0, 1.4, 26.8, 1600.0, 25.0, 25.0, 0.0);
+    d.Kui_embed[0] = 1.6;
+    d.Kui_push_h[0] = 0.9, d.Kui_pull_h[0] = 0.9;  // the deck over the pile head
     d.Service_life = 40;
     d.Drive_method = 2;
     d.Tip_method = 1;
     d.Drv_a = {2.0, 0.0, 0.0};
     d.Drv_nmean = {40.0, 0.0, 0.0};
     Doso_rec& s = d.Doso_data[0];
-    s.Doso_n = 3;
-    s.Doso_cref = -6.5;
-    layer(s, 0, -6.5, 0.0, 0.0, 1, 4, 12);
-    layer(s, 1, -11.0, 0.0, 0.0, 1, 4, 20);
-    layer(s, 2, -20.0, 0.0, 0.0, 3, 4, 50);
+    s.Doso_n = 4;
+    s.Doso_cref = -4.5;
+    layer(s, 0, -4.5, 0.0, 0.0, 1, 4, 20);  // the rubble mound
+    layer(s, 1, -6.5, 0.0, 0.0, 1, 4, 12);
+    layer(s, 2, -11.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 3, -20.0, 0.0, 0.0, 3, 4, 50);
     list_load_cases(d);
     return d;
 }
