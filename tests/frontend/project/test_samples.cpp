@@ -239,52 +239,64 @@ Project_input sample_kuroda() {
     return d;
 }
 
-// A breakwater with the waves running along it, checked by the limit-state
-// method with fatigue waves; one row of 800 x 12 mm piles, driven.
+// A breakwater with the waves running along it (H1/3 1.7 m, HD 3.0 m,
+// T 7 s), checked by the limit-state method with fatigue waves; one row of
+// 1800 x 25 mm piles at 2.5 m, driven through a rubble mound 2 m high
+// (-9.0 to -7.0) and a soft clay into the N 50 layer, their heads embedded
+// one diameter in the 2.5 m deep deck; the splash zone coated.
 Project_input sample_along() {
     Project_input d = Default_input();
     d.Project_title = "東浜港　カーテン式防波堤（沿い波）";
     d.Wave_formula = 3;
     d.Design_method = 1;
-    d.Level = {5.0, 2.5, -4.0, -9.0, -9.0, 0.0};
+    d.Level = {5.0, 2.5, -4.0, -7.0, -7.0, 0.0};
     d.Tide_level = {2.5, 1.6, 0.0, 0.8, 0.0};
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 1;
-        d.Wave_h13[t] = 2.0;
-        d.Wave_h[t] = 3.6;
+        d.Wave_h13[t] = 1.7;
+        d.Wave_h[t] = 3.0;
         d.Wave_t[t] = 7.0;
         d.Wave_angle[t] = 0.0;
         d.Wave_hb_ground[t] = 0.0;
     }
-    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
     const double x[4] = {0.0, 0.0, 3.0, 3.0};
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {0.7, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0};  // 0.7 thick, one 3 m spacing wide
-    d.CW_pile_dist = 1.1;
-    pipe(d, 0, 1.5, 30.0, 800.0, 12.0, 12.0, 0.0);
+    d.CW_dim = {0.7, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.7 thick, one 2.5 m spacing wide
+    // The plate's face under the deck's front edge, 0.7 + 1.8 / 2 m in
+    // front of the pile axis.
+    d.CW_pile_dist = 1.6;
+    d.Pile_pitch = 2.5;
+    // The tip at -28.6, two diameters into the N 50 layer; the mean N over
+    // four diameters (7.2 m) above it (3.6 x 25 + 3.6 x 50) / 7.2.
+    pipe(d, 0, 1.6, 32.9, 1800.0, 25.0, 25.0, 0.0);
+    d.Drv_n2[0] = 37.5;
+    d.Kui_embed[0] = 1.8;
+    d.Kui_push_h[0] = 0.7, d.Kui_pull_h[0] = 0.7;  // the deck over the pile head
     d.Service_life = 50;
-    // 12 mm less 50 years at 0.2 mm/year leaves 2 mm in the splash zone.
     Doso_rec& s = d.Doso_data[0];
-    s.Doso_n = 4;
+    s.Doso_n = 5;
     s.Doso_cref = -13.0;
-    layer(s, 0, -9.0, 0.0, 0.0, 1, 4, 6);
-    layer(s, 1, -13.0, 35.0, 1.8, 2, 6, 3);
-    layer(s, 2, -19.0, 0.0, 0.0, 1, 4, 25);
-    layer(s, 3, -25.0, 0.0, 0.0, 3, 4, 50);
-    // Fatigue waves at M.S.L.: heights of one year's wave-height ranks.
+    layer(s, 0, -7.0, 0.0, 0.0, 1, 4, 20);  // the rubble mound
+    layer(s, 1, -9.0, 0.0, 0.0, 1, 4, 6);
+    layer(s, 2, -13.0, 35.0, 1.8, 2, 6, 3);
+    layer(s, 3, -19.0, 0.0, 0.0, 1, 4, 25);
+    layer(s, 4, -25.0, 0.0, 0.0, 3, 4, 50);
+    // Fatigue waves at M.S.L.: heights of one year's wave-height ranks, up
+    // to the design wave.
     CWhg_rec& hg = d.CWhg_data;
     hg.Hg_tide = 0.8;
     hg.Hg_n = 5;
-    const double h13[5] = {0.5, 1.0, 1.5, 2.0, 2.5};
+    const double h13[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
     const int32_t count[5] = {2500000, 800000, 150000, 20000, 1500};
     for (int w = 0; w < 5; ++w) {
         hg.Hg_h13[w] = h13[w];
         hg.Hg_h[w] = 1.8 * h13[w];
         hg.Hg_break[w] = 1;
         hg.Hg_lsw[w] = 1;
-        hg.Hg_t[w] = 4.0 + 1.5 * w;
+        hg.Hg_t[w] = 4.0 + 0.75 * w;
         hg.Hg_hb_ground[w] = -9.0;
         hg.Hg_count[w] = count[w];
     }
