@@ -437,10 +437,11 @@ Project_input sample_stype() {
 
 // A curtain-type breakwater analysed as a frame (port standard, allowable
 // stress, Goda's formula: H1/3 2.0 m, Hmax 3.6 m, T 8 s) on two rows of
-// steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
-// front row 16 mm of the 400 class down to its joint 18 m below the head
-// and 14 mm of the 490 class below it, the rear row 16 mm throughout and
-// battered 10 degrees towards the harbour; driven; the arbitrary tide
+// steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high, their
+// heads embedded 1.5 m in the deck: the front row 16 mm of the 400 class
+// down to its joint 18.5 m below the head and 14 mm of the 490 class
+// below it, the rear row 16 mm throughout and battered 10 degrees towards
+// the harbour; driven; the arbitrary tide
 // M.S.L. studied, without uplift on the deck (a run in which every studied
 // tide takes uplift drops negative skin friction); a berthing force of
 // 50 kN/m down and 30 kN/m across under waves and a fender reaction of
@@ -464,19 +465,24 @@ Project_input sample_frame() {
         d.Wave_hb_ground[t] = -12.6;
     }
     for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4], 0.0);
-    // Deck 6 m wide and 2 m deep with a 1 m parapet on the sea side.
+    // Deck 6 m wide and 2.5 m deep with a 0.5 m parapet on the sea side:
+    // the pile heads embedded 1.5 m, 1.0 m of deck over them.
     const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
-    const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 6;
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
     d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.4, 36.0, 1200.0, 16.0, 14.0, 18.0);  // the plate's face under the deck's edge
+    pipe(d, 0, 1.4, 36.5, 1200.0, 16.0, 14.0, 18.5);  // the plate's face under the deck's edge
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
-    pipe(d, 1, 3.6, 36.0, 1200.0, 16.0, 16.0, 0.0);
+    pipe(d, 1, 3.6, 36.5, 1200.0, 16.0, 16.0, 0.0);
     d.Kui_angle[1] = -10.0;  // counter-clockwise: its tip towards the harbour
+    for (int r = 0; r < 2; ++r) {
+        d.Kui_embed[r] = 1.5;
+        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+    }
     d.Drive_method = 1;
     d.Drv_n1 = {50.0, 50.0, 0.0};
     d.Drv_n2 = {40.0, 40.0, 0.0};
