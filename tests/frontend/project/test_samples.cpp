@@ -120,6 +120,26 @@ Project_input sample_goda() {
     return d;
 }
 
+// The main sample: the structure above with its pile heads embedded one
+// diameter (1.5 m) in a deck 2.5 m deep, so that the concrete in front of
+// the embedded pile carries the head moment (about 2500 kN m); 1.0 m of
+// deck is left over the pile heads for the punching shear. The piles are
+// 0.5 m longer, so that their tips and wall change stay where they were.
+Project_input sample_main() {
+    Project_input d = sample_goda();
+    const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
+    for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    for (int r = 0; r < 2; ++r) {
+        d.Kui_embed[r] = 1.5;
+        d.Kui_len[r] = 35.5;
+        d.Kui_tchange[r] = 29.5;
+        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+    }
+    list_load_cases(d);
+    return d;
+}
+
 // The first bundled sample, kept as a test fixture: the two-row structure
 // of the main sample on 800 x 14/12 mm piles at 3 m under Hmax 7.2 m, T 10 s,
 // with an unprotected splash zone. It fails nearly every check by far (pile
@@ -165,96 +185,118 @@ Project_input sample_overloaded() {
     return d;
 }
 
-// A fishing-port breakwater by Kuroda/Hiroi: HD 3.5 m (H1/3 2.5 m), T 8 s
-// over a rubble mound; one row of 700 x 12 mm piles, inner excavation.
+// A fishing-port breakwater by Kuroda/Hiroi: HD 3.0 m (H1/3 2.1 m), T 8 s,
+// the pressure down to the crest of a rubble mound 2 m high (-6.5 to -4.5)
+// that the piles pass through; one row of 1600 x 25 mm piles at 2.5 m,
+// installed by inner excavation and embedded two diameters in the N 50
+// layer, their heads embedded one diameter in the 2.5 m deep deck; the
+// splash zone coated.
 Project_input sample_kuroda() {
     Project_input d = Default_input();
     d.Project_title = "南浦漁港　カーテン式防波堤（黒田・広井式）";
     d.Design_code = 2;
     d.Wave_formula = 2;
     d.Wave_range = 2;
-    d.Level = {4.5, 2.0, -3.0, -6.0, -6.5, 0.0};
+    d.Level = {4.5, 2.0, -3.0, -4.5, -4.5, 0.0};
     d.Tide_level = {2.0, 1.5, 0.0, 0.8, 0.0};
     d.Tide_case = {1, 2, 1, 3, 0};
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 1;
-        d.Wave_h13[t] = 2.5;
-        d.Wave_h[t] = 3.5;
+        d.Wave_h13[t] = 2.1;
+        d.Wave_h[t] = 3.0;
         d.Wave_t[t] = 8.0;
         d.Wave_angle[t] = 15.0;
         d.Wave_hb_ground[t] = 0.0;
     }
     d.Wave_back = {1, 1, 2, 2, 0};
-    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
     const double x[4] = {0.0, 0.0, 3.0, 3.0};
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     d.CW_dim = {0.6, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.6 thick, one 2.5 m spacing wide
-    d.CW_pile_dist = 0.95;
+    // The plate's face under the deck's front edge, 0.6 + 1.6 / 2 m in
+    // front of the pile axis; the pile 0.8 m clear of the deck's back edge.
+    d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.0, 26.0, 700.0, 12.0, 12.0, 0.0);
+    // The tip 3.2 m (two diameters) into the N 50 layer at -20.0.
+    pipe(d, 0, 1.4, 26.8, 1600.0, 25.0, 25.0, 0.0);
+    d.Kui_embed[0] = 1.6;
+    d.Kui_push_h[0] = 0.9, d.Kui_pull_h[0] = 0.9;  // the deck over the pile head
     d.Service_life = 40;
     d.Drive_method = 2;
     d.Tip_method = 1;
     d.Drv_a = {2.0, 0.0, 0.0};
     d.Drv_nmean = {40.0, 0.0, 0.0};
     Doso_rec& s = d.Doso_data[0];
-    s.Doso_n = 3;
-    s.Doso_cref = -6.5;
-    layer(s, 0, -6.5, 0.0, 0.0, 1, 4, 12);
-    layer(s, 1, -11.0, 0.0, 0.0, 1, 4, 20);
-    layer(s, 2, -20.0, 0.0, 0.0, 3, 4, 50);
+    s.Doso_n = 4;
+    s.Doso_cref = -4.5;
+    layer(s, 0, -4.5, 0.0, 0.0, 1, 4, 20);  // the rubble mound
+    layer(s, 1, -6.5, 0.0, 0.0, 1, 4, 12);
+    layer(s, 2, -11.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 3, -20.0, 0.0, 0.0, 3, 4, 50);
     list_load_cases(d);
     return d;
 }
 
-// A breakwater with the waves running along it, checked by the limit-state
-// method with fatigue waves; one row of 800 x 12 mm piles, driven.
+// A breakwater with the waves running along it (H1/3 1.7 m, HD 3.0 m,
+// T 7 s), checked by the limit-state method with fatigue waves; one row of
+// 1800 x 25 mm piles at 2.5 m, driven through a rubble mound 2 m high
+// (-9.0 to -7.0) and a soft clay into the N 50 layer, their heads embedded
+// one diameter in the 2.5 m deep deck; the splash zone coated.
 Project_input sample_along() {
     Project_input d = Default_input();
     d.Project_title = "東浜港　カーテン式防波堤（沿い波）";
     d.Wave_formula = 3;
     d.Design_method = 1;
-    d.Level = {5.0, 2.5, -4.0, -9.0, -9.0, 0.0};
+    d.Level = {5.0, 2.5, -4.0, -7.0, -7.0, 0.0};
     d.Tide_level = {2.5, 1.6, 0.0, 0.8, 0.0};
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 1;
-        d.Wave_h13[t] = 2.0;
-        d.Wave_h[t] = 3.6;
+        d.Wave_h13[t] = 1.7;
+        d.Wave_h[t] = 3.0;
         d.Wave_t[t] = 7.0;
         d.Wave_angle[t] = 0.0;
         d.Wave_hb_ground[t] = 0.0;
     }
-    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
     const double x[4] = {0.0, 0.0, 3.0, 3.0};
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    d.CW_dim = {0.7, 0.0, 3.0, 0.0, 0.0, 0.0, 0.0};  // 0.7 thick, one 3 m spacing wide
-    d.CW_pile_dist = 1.1;
-    pipe(d, 0, 1.5, 30.0, 800.0, 12.0, 12.0, 0.0);
+    d.CW_dim = {0.7, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.7 thick, one 2.5 m spacing wide
+    // The plate's face under the deck's front edge, 0.7 + 1.8 / 2 m in
+    // front of the pile axis.
+    d.CW_pile_dist = 1.6;
+    d.Pile_pitch = 2.5;
+    // The tip at -28.6, two diameters into the N 50 layer; the mean N over
+    // four diameters (7.2 m) above it (3.6 x 25 + 3.6 x 50) / 7.2.
+    pipe(d, 0, 1.6, 32.9, 1800.0, 25.0, 25.0, 0.0);
+    d.Drv_n2[0] = 37.5;
+    d.Kui_embed[0] = 1.8;
+    d.Kui_push_h[0] = 0.7, d.Kui_pull_h[0] = 0.7;  // the deck over the pile head
     d.Service_life = 50;
-    // 12 mm less 50 years at 0.2 mm/year leaves 2 mm in the splash zone.
     Doso_rec& s = d.Doso_data[0];
-    s.Doso_n = 4;
+    s.Doso_n = 5;
     s.Doso_cref = -13.0;
-    layer(s, 0, -9.0, 0.0, 0.0, 1, 4, 6);
-    layer(s, 1, -13.0, 35.0, 1.8, 2, 6, 3);
-    layer(s, 2, -19.0, 0.0, 0.0, 1, 4, 25);
-    layer(s, 3, -25.0, 0.0, 0.0, 3, 4, 50);
-    // Fatigue waves at M.S.L.: heights of one year's wave-height ranks.
+    layer(s, 0, -7.0, 0.0, 0.0, 1, 4, 20);  // the rubble mound
+    layer(s, 1, -9.0, 0.0, 0.0, 1, 4, 6);
+    layer(s, 2, -13.0, 35.0, 1.8, 2, 6, 3);
+    layer(s, 3, -19.0, 0.0, 0.0, 1, 4, 25);
+    layer(s, 4, -25.0, 0.0, 0.0, 3, 4, 50);
+    // Fatigue waves at M.S.L.: heights of one year's wave-height ranks, up
+    // to the design wave.
     CWhg_rec& hg = d.CWhg_data;
     hg.Hg_tide = 0.8;
     hg.Hg_n = 5;
-    const double h13[5] = {0.5, 1.0, 1.5, 2.0, 2.5};
+    const double h13[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
     const int32_t count[5] = {2500000, 800000, 150000, 20000, 1500};
     for (int w = 0; w < 5; ++w) {
         hg.Hg_h13[w] = h13[w];
         hg.Hg_h[w] = 1.8 * h13[w];
         hg.Hg_break[w] = 1;
         hg.Hg_lsw[w] = 1;
-        hg.Hg_t[w] = 4.0 + 1.5 * w;
+        hg.Hg_t[w] = 4.0 + 0.75 * w;
         hg.Hg_hb_ground[w] = -9.0;
         hg.Hg_count[w] = count[w];
     }
@@ -395,10 +437,11 @@ Project_input sample_stype() {
 
 // A curtain-type breakwater analysed as a frame (port standard, allowable
 // stress, Goda's formula: H1/3 2.0 m, Hmax 3.6 m, T 8 s) on two rows of
-// steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high: the
-// front row 16 mm of the 400 class down to its joint 18 m below the head
-// and 14 mm of the 490 class below it, the rear row 16 mm throughout and
-// battered 10 degrees towards the harbour; driven; the arbitrary tide
+// steel pipe piles 1200 mm at 2.5 m over a rubble mound 1.5 m high, their
+// heads embedded 1.5 m in the deck: the front row 16 mm of the 400 class
+// down to its joint 18.5 m below the head and 14 mm of the 490 class
+// below it, the rear row 16 mm throughout and battered 10 degrees towards
+// the harbour; driven; the arbitrary tide
 // M.S.L. studied, without uplift on the deck (a run in which every studied
 // tide takes uplift drops negative skin friction); a berthing force of
 // 50 kN/m down and 30 kN/m across under waves and a fender reaction of
@@ -422,19 +465,24 @@ Project_input sample_frame() {
         d.Wave_hb_ground[t] = -12.6;
     }
     for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4], 0.0);
-    // Deck 6 m wide and 2 m deep with a 1 m parapet on the sea side.
+    // Deck 6 m wide and 2.5 m deep with a 0.5 m parapet on the sea side:
+    // the pile heads embedded 1.5 m, 1.0 m of deck over them.
     const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
-    const double y[6] = {0.0, 3.0, 3.0, 2.0, 2.0, 0.0};
+    const double y[6] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 6;
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
     d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.4, 36.0, 1200.0, 16.0, 14.0, 18.0);  // the plate's face under the deck's edge
+    pipe(d, 0, 1.4, 36.5, 1200.0, 16.0, 14.0, 18.5);  // the plate's face under the deck's edge
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
-    pipe(d, 1, 3.6, 36.0, 1200.0, 16.0, 16.0, 0.0);
+    pipe(d, 1, 3.6, 36.5, 1200.0, 16.0, 16.0, 0.0);
     d.Kui_angle[1] = -10.0;  // counter-clockwise: its tip towards the harbour
+    for (int r = 0; r < 2; ++r) {
+        d.Kui_embed[r] = 1.5;
+        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+    }
     d.Drive_method = 1;
     d.Drv_n1 = {50.0, 50.0, 0.0};
     d.Drv_n2 = {40.0, 40.0, 0.0};
@@ -478,7 +526,7 @@ struct Sample {
 };
 
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
-                          {"samples/SAMPLE.pxn", sample_goda},
+                          {"samples/SAMPLE.pxn", sample_main},
                           {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
