@@ -228,8 +228,12 @@ const Lines KFK05 = {
         "        =  $04^^  (N/mm$U2$Z)   $06   τ$Sa$Z =  $05^^ (N/mm$U2$Z) ・・・ $07",
 };
 
+// The calculation raises the allowable bearing stress by 1.5 in the
+// earthquake cases and in the wave-trough cases of a tide with uplift; the
+// note names both, so that a raised value on a case page can be traced.
 const Lines KFK11 = {
-    "     ※ 地震時の場合、上記の許容応力度を割増して使用する",
+    "     ※ 地震時、及び揚圧力が作用する波の谷の場合は、上記の許容支圧応力度を",
+    "        1.5倍に割増して使用する",
     "        ただし、せん断応力度の割増は行わない",
 };
 

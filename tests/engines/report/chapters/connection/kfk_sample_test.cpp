@@ -113,4 +113,97 @@ TEST_F(KfkSamples, ChangTakesTheSheetPileFamilyAndHasNoCurtainWall) {
     EXPECT_EQ(slot(doc, "$0  CW_KFK09.PFM", "50"), u8s(u8"鋼管矢板"));
 }
 
+// The allowable-stress samples whose connection chapter prints the bearing
+// allowable on its case pages, with the document number of the chapter.
+struct RaisedCase {
+    const char* sample;
+    const char* doc;
+};
+
+// Every printed allowable of every case page, by kind: the bearing allowable
+// (push-in page slot 04, horizontal bearing page slot 05) and the shear
+// allowables (push-in slot 09, pull-out slot 05, edge punching slot 05),
+// each with the case heading it stands under.
+struct PrintedAllowable {
+    std::string heading;
+    bool bearing;
+    double value;
+};
+
+std::vector<PrintedAllowable> printed_allowables(const Lines& doc) {
+    std::vector<PrintedAllowable> out;
+    std::string heading, page;
+    for (const std::string& l : doc) {
+        if (l.rfind("$M2 ", 0) == 0) heading = l;
+        if (l[0] == '$') {
+            page = l;
+            continue;
+        }
+        if (heading.empty() || l.size() < 5) continue;
+        const std::string key = l.substr(0, 2);
+        const double v = num(l.substr(4));
+        if ((page == "$0  CW_KFK02.PFM" || page == "$1  CW_KFK02.PFM") && key == "04") out.push_back({heading, true, v});
+        if ((page == "$0  CW_KFK02.PFM" || page == "$1  CW_KFK02.PFM") && key == "09") out.push_back({heading, false, v});
+        if ((page == "$0  CW_KFK03.PFM" || page == "$1  CW_KFK03.PFM") && key == "05") out.push_back({heading, false, v});
+        if (page == "$0  CW_KFK04.PFM" && key == "05") out.push_back({heading, true, v});
+        if (page == "$0  CW_KFK05.PFM" && key == "05") out.push_back({heading, false, v});
+    }
+    return out;
+}
+
+// The calculation raises the bearing allowable in the earthquake cases and
+// in the wave-trough cases of a tide with uplift, whose heading says so.
+bool raised_case(const std::string& heading) {
+    return heading.rfind(u8s(u8"$M2 地震時"), 0) == 0 || heading.find(u8s(u8"（揚圧力が作用）")) != std::string::npos;
+}
+
+// Hand values: every sample's footing concrete has sigma_ck = 24 N/mm2, so
+// the allowable bearing stress is 0.3 x 24 = 7.20 N/mm2 and, raised by 1.5
+// in the earthquake and the uplift-trough cases, 10.80 N/mm2; the punching
+// shear allowable at 24 N/mm2 is 0.90 N/mm2 and is never raised (Japanese
+// Specifications for Highway Bridges, Part IV, allowable stresses of
+// concrete at the pile head: 0.3 sigma_ck, tau_a 0.8/0.9/1.0 at 18/24/30).
+constexpr double SIGMA_CA = 7.20, SIGMA_CA_RAISED = 10.80, TAU_A = 0.90;
+
+TEST_F(KfkSamples, RaisedBearingAllowableIsTheOneTheNoteNames) {
+    for (const RaisedCase& c : {RaisedCase{"SAMPLE.pxn", "CW_19KFK.PDT"}, RaisedCase{"KURODA.pxn", "CW_18KFK.PDT"},
+                                RaisedCase{"FRAME.pxn", "CW_21KFK.PDT"}, RaisedCase{"CHANG.pxn", "CW_19KFK.PDT"}}) {
+        SCOPED_TRACE(c.sample);
+        const SampleRun& r = run(c.sample);
+        ASSERT_EQ(r.exit_code(), 0) << r.output();
+        ASSERT_TRUE(has_doc(r, c.doc));
+        // The note under the allowable-stress table names both kinds of case
+        // that use the raised value, and the factor.
+        const Lines note = report_test::read_lines(r.file("CW_KFK11.PFM"));
+        std::string text;
+        for (const std::string& l : note) text += l;
+        EXPECT_NE(text.find(u8s(u8"地震時")), std::string::npos) << text;
+        EXPECT_NE(text.find(u8s(u8"揚圧力が作用する波の谷")), std::string::npos) << text;
+        EXPECT_NE(text.find(u8s(u8"許容支圧応力度を")), std::string::npos) << text;
+        EXPECT_NE(text.find("1.5"), std::string::npos) << text;
+
+        const Lines doc = report_test::read_lines(r.file(c.doc));
+        const std::string table = slot(doc, "$0  CW_KFK10.PFM", "01");  // "σca =   7.20 N/mm2"
+        ASSERT_NE(table.find('='), std::string::npos) << table;
+        EXPECT_NEAR(num(table.substr(table.find('=') + 1)), SIGMA_CA, 1e-9);
+        int raised_uplift = 0;
+        const auto printed = printed_allowables(doc);
+        ASSERT_FALSE(printed.empty());
+        for (const PrintedAllowable& a : printed) {
+            SCOPED_TRACE(a.heading);
+            if (!a.bearing) {
+                EXPECT_NEAR(a.value, TAU_A, 1e-9);
+                continue;
+            }
+            const bool raised = raised_case(a.heading);
+            EXPECT_NEAR(a.value, raised ? SIGMA_CA_RAISED : SIGMA_CA, 1e-9);
+            if (raised && a.heading.rfind(u8s(u8"$M2 波圧時"), 0) == 0) ++raised_uplift;
+        }
+        // The pile structures print the raised value in an uplift trough (on
+        // the horizontal bearing page); the sheet piles' uplift troughs pull
+        // out and print the shear allowable only.
+        if (std::string(c.sample) != "CHANG.pxn") EXPECT_GT(raised_uplift, 0);
+    }
+}
+
 }  // namespace

@@ -116,7 +116,7 @@ TEST(KfkTemplates, LineCountsOfEveryTextPage) {
             int n;
         };
         for (const Count& k : {Count{"CW_KFK01.PFM", c.kfk01}, Count{"CW_KFK02.PFM", 21}, Count{"CW_KFK03.PFM", 12},
-                               Count{"CW_KFK08.PFM", 1}, Count{"CW_KFK11.PFM", 2}}) {
+                               Count{"CW_KFK08.PFM", 1}, Count{"CW_KFK11.PFM", 3}}) {
             const Lines l = read_cp932_lines(dir.file(k.name));
             ASSERT_EQ(l.size(), static_cast<size_t>(k.n) + 2) << k.name;
             EXPECT_EQ(l[1], std::to_string(k.n)) << k.name;
