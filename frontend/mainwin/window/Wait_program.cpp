@@ -6,6 +6,23 @@
 
 #include <chrono>
 
+namespace {
+
+// Qt gives a program that the system refused to start as the call that
+// failed and the system's reason in Qt's words ("execve: ..."). The reason
+// is matched against Qt's text for each error number, so that the run
+// control says it in the user's words, not Qt's; 0 when none matches.
+constexpr int Highest_errno = 255;
+
+int start_errno_of(const QString& qt_text) {
+    for (int e = 1; e <= Highest_errno; ++e) {
+        const QString reason = qt_error_string(e);
+        if (!reason.isEmpty() && qt_text.endsWith(QStringLiteral(": ") + reason)) return e;
+    }
+    return 0;
+}
+
+}  // namespace
 
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
                                      const QString& working_folder, int time_limit_seconds,
@@ -61,7 +78,7 @@ tqr::process::RunResult Wait_program(const std::string& folder, const std::strin
 
     if (process.error() == QProcess::FailedToStart) {
         result.failure = StartFailure::cannot_start;
-        result.start_errno = 0;
+        result.start_errno = start_errno_of(process.errorString());
         result.error = process.errorString().toStdString();
         return result;
     }

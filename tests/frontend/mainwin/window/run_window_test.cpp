@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -180,6 +181,41 @@ TEST_F(Run_fixture, FailuresStopTheChainAndOpenNoResults) {
         EXPECT_EQ(w->findChild<frmMsg*>(), nullptr) << r.what;
         // The run counts as done for the print warning whatever the engines returned.
         EXPECT_EQ(w->prj.Changed_calc, 0) << r.what;
+    }
+}
+
+// A program of the chain missing, not executable, or refused by the
+// system: the error box names it and says why in Japanese, never in the
+// words of the process library.
+TEST_F(Run_fixture, ProgramsThatCannotStartAreNamedInJapanese) {
+    struct Row {
+        const char* what;
+        std::function<void(const std::string&)> spoil;
+        const char* log;  // a program that is not there to run is found out before any starts
+        QString message;
+    };
+    const std::vector<Row> rows = {
+        {"missing", [](const std::string& p) { fs::remove(p); }, "",
+         QStringLiteral("プログラム(tqrcal)がプログラムフォルダーに見つかりません。")},
+        {"not executable", [](const std::string& p) { fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write); },
+         "", QStringLiteral("プログラム(tqrcal)はプログラムフォルダーにありますが、実行できるファイルではありません。")},
+        {"empty file", [](const std::string& p) { write_bytes(p, ""); }, "tqrchk\n",
+         QStringLiteral("プログラム(tqrcal)を起動できません。(実行できる形式ではありません)")},
+        {"script of a missing interpreter", [](const std::string& p) { write_bytes(p, "#!/no/such/interpreter\n"); },
+         "tqrchk\n", QStringLiteral("プログラム(tqrcal)を起動できません。(実行に必要なファイルが見つかりません)")},
+    };
+    for (const Row& r : rows) {
+        Chain();
+        r.spoil(f.folder.file("tqrcal"));
+        fs::remove(f.folder.file("run.log"));
+        f.sink.messages.clear();
+        w->mnuRunCal_Click();
+        EXPECT_EQ(log(), r.log) << r.what;
+        const auto* m = box(QStringLiteral("error"));
+        ASSERT_NE(m, nullptr) << r.what;
+        EXPECT_EQ(m->text, r.message) << r.what;
+        EXPECT_TRUE(results.empty()) << r.what;
+        EXPECT_TRUE(w->isEnabled()) << r.what;
     }
 }
 
