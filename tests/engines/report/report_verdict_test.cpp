@@ -1,4 +1,5 @@
-// Every case page of the bundled samples reaches the verdict of the
+// Every case page of the bundled samples (and of the failing designs kept as
+// fixtures) reaches the verdict of the
 // calculation that the result summary shows: the stress checks of each
 // case document, the head displacement of the sheet-pile cases (judged by
 // the allowable the calculation used) and the bearing judgement of every
@@ -117,7 +118,10 @@ bool all(const std::vector<bool>& v) {
 TEST(ReportVerdicts, CasePagesAgreeWithTheResultCases) {
     std::string disagree;
     int compared = 0;
-    for (const std::string& sample : report_test::sample_names()) {
+    // The failing designs of the fixtures too: their pages print the failed checks.
+    std::vector<std::string> documents = report_test::sample_names();
+    for (const std::string& f : report_test::fixture_documents()) documents.push_back(f);
+    for (const std::string& sample : documents) {
         const report_test::SampleReport& r = report_test::sample_report(sample);
         ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
         int rows = 0;

@@ -43,9 +43,15 @@ SampleRun::SampleRun(const std::string& sample) : folder_(std::make_unique<tqr::
     // The document lies in a folder of its own, as a user's document would.
     const std::string doc_dir = folder_->file("doc");
     fs::create_directory(doc_dir);
-    const std::string doc = doc_dir + "/" + sample;
-    tqr::test::write_bytes(doc, tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
+    const fs::path given(sample);
+    const std::string source = given.is_absolute() ? sample : std::string(TQR_SOURCE_DIR) + "/samples/" + sample;
+    const std::string doc = doc_dir + "/" + given.filename().string();
+    tqr::test::write_bytes(doc, tqr::test::read_bytes(source));
     run_ = folder_->run("tqr_run", {doc});
+}
+
+std::string fixture_document(const std::string& name) {
+    return std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents/" + name;
 }
 
 tqr::test::ProgramFolder::Run SampleRun::run_program(const std::string& name, const std::vector<std::string>& args) {

@@ -15,6 +15,15 @@ std::vector<std::string> sample_names() {
     return names;
 }
 
+std::vector<std::string> fixture_documents() {
+    std::vector<std::string> paths;
+    for (const auto& e : std::filesystem::directory_iterator(fixture_document(""))) {
+        if (e.path().extension() == ".pxn") paths.push_back(e.path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 const SampleReport& sample_report(const std::string& sample) {
     static std::map<std::string, SampleReport> reports;
     auto it = reports.find(sample);

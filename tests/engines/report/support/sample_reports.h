@@ -22,7 +22,13 @@ struct SampleReport {
 // The file names of samples/*.pxn, in name order.
 std::vector<std::string> sample_names();
 
-// The run and the printed lines of one sample (made on first use).
+// The absolute paths of tests/fixtures/documents/*.pxn, in name order: the
+// failing designs, whose reports print the failed checks the samples no
+// longer reach.
+std::vector<std::string> fixture_documents();
+
+// The run and the printed lines of one sample (made on first use); a
+// fixture document by its absolute path.
 const SampleReport& sample_report(const std::string& sample);
 
 }  // namespace report_test
