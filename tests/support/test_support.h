@@ -65,9 +65,11 @@ std::string u8s(const char8_t* utf8);
 #ifdef TQR_SOURCE_DIR
 // A project document of the source tree: a bare file name is a bundled
 // sample of samples/; a name with a folder is taken below the source folder
-// (the designs kept under tests/fixtures/documents for their numbers).
+// (the designs kept under tests/fixtures/documents for their numbers); an
+// absolute path is taken as it stands.
 inline std::string document_path(const std::string& name) {
     const std::string root = TQR_SOURCE_DIR;
+    if (!name.empty() && name.front() == '/') return name;
     return name.find('/') == std::string::npos ? root + "/samples/" + name : root + "/" + name;
 }
 #endif

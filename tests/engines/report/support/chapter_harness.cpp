@@ -49,6 +49,10 @@ SampleRun::SampleRun(const std::string& sample) : folder_(std::make_unique<tqr::
     run_ = folder_->run("tqr_run", {doc});
 }
 
+std::string fixture_document(const std::string& name) {
+    return std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents/" + name;
+}
+
 tqr::test::ProgramFolder::Run SampleRun::run_program(const std::string& name, const std::vector<std::string>& args) {
     if (!tqr::test::exists(folder_->file(name))) folder_->add_program(name);
     return folder_->run(name, args);

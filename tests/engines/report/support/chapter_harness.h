@@ -12,10 +12,11 @@
 
 namespace report_test {
 
-// A calculation run on samples/<sample> exactly as the front end's
-// calculation command makes it (tqr_run, as run.sh calls it): the programs
-// and installed data are copied into a fresh program folder, which the run
-// leaves with every file it wrote.
+// A calculation run on samples/<sample> (or on the document at an absolute
+// path, such as a test fixture) exactly as the front end's calculation
+// command makes it (tqr_run, as run.sh calls it): the programs and installed
+// data are copied into a fresh program folder, which the run leaves with
+// every file it wrote.
 class SampleRun {
 public:
     explicit SampleRun(const std::string& sample);
@@ -32,6 +33,10 @@ private:
     std::unique_ptr<tqr::test::ProgramFolder> folder_;
     tqr::test::ProgramFolder::Run run_;
 };
+
+// The absolute path of tests/fixtures/documents/<name>: the documents of
+// failing designs whose numbers and verdicts the tests rely on.
+std::string fixture_document(const std::string& name);
 
 // The lines of a CP932 text file as UTF-8, without their CR LF. A line
 // not ended by CR LF, a stray CR or a byte that is not CP932 fails the

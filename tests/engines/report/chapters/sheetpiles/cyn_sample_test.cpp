@@ -1,4 +1,5 @@
-// The sheet-pile chapter by Chang's method on the CHANG sample: the
+// The sheet-pile chapter by Chang's method on an overloaded wall (800 mm
+// pipes with a joint at 16 m under Hmax 7.2 m, kept as a fixture): the
 // documents of the chapter, and the printed values checked against each
 // other by the formulas of the pages.
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using Lines = std::vector<std::string>;
 
 class CynSample : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { run_ = std::make_unique<SampleRun>("CHANG.pxn"); }
+    static void SetUpTestSuite() { run_ = std::make_unique<SampleRun>(report_test::fixture_document("chang_one_row_driven_joint.pxn")); }
     static void TearDownTestSuite() { run_.reset(); }
     static Lines doc(const std::string& name) { return report_test::read_cp932_lines(run_->file(name)); }
     // Number of load cases: the first value of the result-case file.
