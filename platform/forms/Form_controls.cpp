@@ -462,16 +462,56 @@ void Command_button::setCaption(const QString& c) {
 
 void Command_button::press() { raise(events().Click, index()); }
 
+// Draws a pending picture as the image is about to be seen.
+class Image::Show_filter : public QObject {
+public:
+    explicit Show_filter(const Image& image) : image_(image) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o == image_.widget()) image_.draw_pending();
+        return false;
+    }
+
+private:
+    const Image& image_;
+};
+
 Image::Image(Form_controls& form, std::string array, int16_t index, QWidget* parent, Kind kind)
-    : Control(form, kind, std::move(array), index, new QLabel(parent)) {
+    : Control(form, kind, std::move(array), index, new QLabel(parent)), filter_(std::make_unique<Show_filter>(*this)) {
     auto* l = static_cast<QLabel*>(widget());
     l->setScaledContents(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->installEventFilter(filter_.get());
+}
+
+// Qt forgets a filter object when it goes.
+Image::~Image() = default;
+
+const QPixmap& Image::Picture() const {
+    draw_pending();
+    return picture_;
 }
 
 void Image::setPicture(const QPixmap& p) {
+    pending_ = nullptr;
     picture_ = p;
     static_cast<QLabel*>(widget())->setPixmap(p);
+}
+
+void Image::setPicture(QSize size, std::function<QPixmap()> draw) {
+    // A blank of the picture's size holds its room in the layout.
+    QPixmap blank(size);
+    blank.fill(Qt::white);
+    setPicture(blank);
+    pending_ = std::move(draw);
+    if (widget()->isVisible()) draw_pending();
+}
+
+void Image::draw_pending() const {
+    if (!pending_) return;
+    const std::function<QPixmap()> draw = std::move(pending_);
+    pending_ = nullptr;
+    picture_ = draw();
+    static_cast<QLabel*>(widget())->setPixmap(picture_);
 }
 
 // ---- Scroll_bar ----

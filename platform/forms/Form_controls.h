@@ -247,11 +247,22 @@ private:
 class Image : public Control {
 public:
     Image(Form_controls& form, std::string array, int16_t index, QWidget* parent, Kind kind = Kind::image);
-    const QPixmap& Picture() const { return picture_; }
+    ~Image() override;
+    const QPixmap& Picture() const;
     void setPicture(const QPixmap& p);
+    // A picture of the given size drawn when it is first needed: when the
+    // image is shown or its picture is asked for. Until then the image
+    // takes the picture's room, so the layout is that of the drawn one;
+    // figures of screens that start hidden cost nothing at start-up.
+    void setPicture(QSize size, std::function<QPixmap()> draw);
 
 private:
-    QPixmap picture_;
+    class Show_filter;
+    void draw_pending() const;
+
+    mutable QPixmap picture_;
+    mutable std::function<QPixmap()> pending_;
+    std::unique_ptr<Show_filter> filter_;
 };
 
 class Scroll_bar : public Control {

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -257,6 +259,53 @@ TEST_F(Forms, TabControlKeepsACurrentTabThatIsDisabledAndRaisesOnlyForTheUser) {
     EXPECT_EQ(tabs.Caption(), "土質条件");
     EXPECT_EQ(rec.log.size(), 1u);
     EXPECT_THROW(tabs.setTab(3), std::out_of_range);
+}
+
+// A figure drawn only once it is needed: the image keeps the figure's room
+// meanwhile, and what is seen or asked for is always the drawn figure.
+TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
+    const QSize size(30, 20);
+    int drawn = 0;
+    const auto draw = [&drawn, size] {
+        ++drawn;
+        QPixmap p(size);
+        p.fill(Qt::red);
+        return p;
+    };
+    QWidget page(&host);
+    page.hide();
+    auto& shown = form.add<Image>(nullptr, &page, "img", 0);
+    auto& asked = form.add<Image>(nullptr, &page, "img", 1);
+    shown.setPicture(size, draw);
+    asked.setPicture(size, draw);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(shown.widget()->sizeHint(), size);  // the room of the drawn figure
+    // Asked for while hidden: drawn then, once.
+    EXPECT_EQ(asked.Picture().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(asked.Picture().size(), size);
+    EXPECT_EQ(drawn, 1);
+    // Shown with its page: drawn before it paints.
+    host.show();
+    page.show();
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(static_cast<QLabel*>(shown.widget())->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    page.hide();
+    page.show();
+    EXPECT_EQ(drawn, 2);
+    // Set while visible: drawn at once. A plain picture set later replaces a pending one.
+    auto& visible = form.add<Image>(nullptr, &page, "img", 2);
+    visible.widget()->show();
+    visible.setPicture(size, draw);
+    EXPECT_EQ(drawn, 3);
+    page.hide();
+    auto& replaced = form.add<Image>(nullptr, &page, "img", 3);
+    replaced.setPicture(size, draw);
+    QPixmap blue(5, 5);
+    blue.fill(Qt::blue);
+    replaced.setPicture(blue);
+    page.show();
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(replaced.Picture().size(), QSize(5, 5));
 }
 
 TEST_F(Forms, UnknownIndexesAndDuplicatesAreProgrammingErrors) {
