@@ -305,10 +305,13 @@ Project_input sample_along() {
 }
 
 // A free-standing wall of steel pipe sheet piles by Chang's method, port
-// standard, Goda's formula (H1/3 4.0 m, Hmax 7.2 m, T 10 s at 12 m depth);
-// one row of 800 mm pipes, 14 mm of the 400 class down to the joint at 16 m
-// and 12 mm of the 490 class below it, driven; the seismic coefficient as
-// the product of its factors (0.13 x 1.2 x 1.2).
+// standard, Goda's formula (H1/3 1.7 m, Hmax 3.0 m, T 8 s in 7.8 m of water
+// at H.H.W.L.); one row of 1500 mm pipes, 25 mm of the 400 class down to the
+// joint 16 m below the head and 22 mm of the 490 class below it, driven 4 m
+// into the N 50 layer; the splash and tidal zone under a heavy-duty coating
+// (no corrosion allowance there), the sea-water zone under cathodic
+// protection; the seismic coefficient as the product of its factors
+// (0.13 x 1.2 x 1.2).
 Project_input sample_chang() {
     Project_input d = Default_input();
     d.Project_title = "西崎港　自立式鋼管矢板防波堤（チャン式）";
@@ -318,35 +321,38 @@ Project_input sample_chang() {
     d.Design_method = 0;
     d.Design_code = 1;
     d.Wave_formula = 1;
-    d.Level = {5.0, 2.5, -5.0, -12.0, -12.0, 0.0};
+    d.Level = {5.0, 2.5, -5.0, -5.0, -5.0, 0.0};
     d.Tide_level = {2.8, 1.8, 0.0, 0.9, 0.0};
     for (int t = 0; t < 4; ++t) {
         d.Wave_break[t] = 2;
-        d.Wave_h13[t] = 4.0;
-        d.Wave_h[t] = 7.2;
-        d.Wave_t[t] = 10.0;
-        d.Wave_hb_ground[t] = -12.6;
+        d.Wave_h13[t] = 1.7;
+        d.Wave_h[t] = 3.0;
+        d.Wave_t[t] = 8.0;
+        d.Wave_hb_ground[t] = -5.1;  // the sea bed falls gently seawards
     }
     d.Kh_switch = 1;
     d.Kh_factor = {0.13, 1.2, 1.2, 0.0};
-    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4]);
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
     // A cap of 2 m width and 2.5 m depth over the wall.
     const double x[4] = {0.0, 0.0, 2.0, 2.0};
     const double y[4] = {0.0, 2.5, 2.5, 0.0};
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
-    pipe(d, 0, 1.0, 34.0, 800.0, 14.0, 12.0, 16.0);
+    // The head 1 m up in the cap (+3.5), the tip at -22.0.
+    pipe(d, 0, 1.0, 25.5, 1500.0, 25.0, 22.0, 16.0);
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
     d.Drive_method = 1;
-    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 45.0, d.Drv_alpha[0] = 1.0;
+    // Tip N and the mean N over four diameters (6 m) above the tip:
+    // (2 x 30 + 4 x 50) / 6 = 43.3.
+    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 43.3, d.Drv_alpha[0] = 1.0;
     Doso_rec& s = d.Doso_data[0];
     s.Doso_n = 4;
-    s.Doso_cref = -16.0;
-    layer(s, 0, -12.0, 0.0, 0.0, 1, 4, 10);
-    layer(s, 1, -16.0, 40.0, 2.0, 2, 6, 4);
-    layer(s, 2, -22.0, 0.0, 0.0, 1, 4, 30);
-    layer(s, 3, -28.0, 0.0, 0.0, 3, 4, 50);
+    s.Doso_cref = -8.0;
+    layer(s, 0, -5.0, 0.0, 0.0, 1, 4, 10);
+    layer(s, 1, -8.0, 40.0, 2.0, 2, 6, 4);
+    layer(s, 2, -13.0, 0.0, 0.0, 1, 4, 30);
+    layer(s, 3, -18.0, 0.0, 0.0, 3, 4, 50);
     list_load_cases(d);
     return d;
 }
@@ -406,32 +412,46 @@ Project_input sample_limit2() {
 
 // A free-standing wall of steel pipe sheet piles by the S-type ground
 // method under the fishing-port standard: the coefficient from the rate of
-// increase of N, allowable stress, Goda's formula (H1/3 3.0 m, Hmax 5.4 m,
-// T 9 s); one row of 800 x 14 mm pipes installed by inner excavation with
-// the fishing-port formula (plugging efficiency 1.0, tip N 40).
+// increase of N (3 per m in the sand from the sea bed -5.0 to the N 50
+// layer at -18.0), allowable stress, Goda's formula (H1/3 1.5 m, Hmax
+// 2.7 m, T 7 s in 7.8 m of water at H.H.W.L.); one row of 1400 x 22 mm
+// pipes of the 400 class installed by inner excavation with the
+// fishing-port formula (plugging efficiency 1.0, tip N 40), the tip 4 m in
+// the N 50 layer.
 Project_input sample_stype() {
     Project_input d = sample_chang();
     d.Project_title = "北浜漁港　自立式鋼管矢板防波堤（Ｓ型地盤）";
     d.Calc_method = 4;
     // The ground at hb of the (unused) serviceability waves as for the
-    // design waves: below the seabed -12.0.
-    d.CWsg_data.Sg_hb_ground = {-12.6, -12.6, -12.6, -12.6, 0.0};
+    // design waves.
+    d.CWsg_data.Sg_hb_ground = {-5.1, -5.1, -5.1, -5.1, 0.0};
     d.Cs_method = 2;
-    // The coefficients the soil screen shows; the S-type ground method
-    // takes the one from the rate of increase of N.
+    // The coefficients the soil screen shows: the mean N of the sand
+    // down to the virtual fixed point about 5 m below the sea bed,
+    // (4 x 10 + 1 x 20) / 5 = 12, and the increase of N with depth,
+    // (50 - 10) / 13 m = 3.1 per m, taken as 3.0; the S-type ground
+    // method takes the second.
     d.Cs_value2 = 12.0;
-    d.Cs_value3 = 8.0;
+    d.Cs_value3 = 3.0;
     d.Design_code = 2;
     for (int t = 0; t < 4; ++t) {
-        d.Wave_h13[t] = 3.0;
-        d.Wave_h[t] = 5.4;
-        d.Wave_t[t] = 9.0;
+        d.Wave_h13[t] = 1.5;
+        d.Wave_h[t] = 2.7;
+        d.Wave_t[t] = 7.0;
     }
-    pipe(d, 0, 1.0, 34.0, 800.0, 14.0, 14.0, 0.0);
+    pipe(d, 0, 1.0, 25.5, 1400.0, 22.0, 22.0, 0.0);
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 1;
     d.Drive_method = 3;
     d.Drv_eta[0] = 1.0, d.Drv_nres[0] = 40.0;
+    // Sand whose N grows with depth down to the bearing layer.
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 4;
+    s.Doso_cref = -5.0;
+    layer(s, 0, -5.0, 0.0, 0.0, 1, 4, 10);
+    layer(s, 1, -9.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 2, -13.0, 0.0, 0.0, 1, 4, 32);
+    layer(s, 3, -18.0, 0.0, 0.0, 3, 4, 50);
     return d;
 }
 
@@ -507,14 +527,14 @@ Project_input sample_frame() {
 }
 
 // The free-standing wall of the Chang sample by the C-type ground method in
-// limit-state design, the coefficient from the mean N value (15) of the
-// ground above the virtual fixed point.
+// limit-state design, the coefficient from the mean N value of the ground
+// above the virtual fixed point, (3 x 10 + 2 x 4) / 5 = 7.6.
 Project_input sample_cstype() {
     Project_input d = sample_chang();
     d.Project_title = "西崎港　自立式鋼管矢板防波堤（Ｃ型地盤・限界状態）";
     d.Calc_method = 3;
     d.Cs_method = 1;
-    d.Cs_value2 = 15.0;
+    d.Cs_value2 = 7.6;
     d.Design_method = 1;
     list_load_cases(d);
     return d;
