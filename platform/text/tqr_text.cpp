@@ -142,6 +142,9 @@ ssize_t text_write(void* cookie, const char* buf, size_t size) {
         }
     }
     if (size > start && std::fwrite(buf + start, 1, size - start, s->raw) != size - start) return -1;
+    // What the stream hands on reaches the file: a flush of the text stream
+    // lets a reader of the file see all that was written so far.
+    if (std::fflush(s->raw) != 0) return -1;
     s->position += static_cast<off_t>(size);
     return static_cast<ssize_t>(size);
 }

@@ -53,6 +53,21 @@ TEST(TextStream, WritesCrLfAndReadsBackWithoutCr) {
     std::fclose(fp);
 }
 
+TEST(TextStream, FlushReachesTheFileWhileItStaysOpen) {
+    // A writer that reads back what it has written so far (a figure that
+    // places its labels against its own lines) sees it all after a flush.
+    TempFolder dir;
+    std::string p = dir.file("out.txt");
+    FILE* fp = text::open(p, "w");
+    ASSERT_NE(fp, nullptr);
+    std::fprintf(fp, "L 1 2\n");
+    ASSERT_EQ(std::fflush(fp), 0);
+    EXPECT_EQ(tqr::test::read_bytes(p), "L 1 2\r\n");
+    std::fprintf(fp, "K\n");
+    std::fclose(fp);
+    EXPECT_EQ(tqr::test::read_bytes(p), "L 1 2\r\nK\r\n");
+}
+
 TEST(TextStream, LoneCrIsKeptAndAppendAddsCrLf) {
     TempFolder dir;
     std::string p = dir.file("a.txt");

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fig_labels.h"
 #include "gai_figure.h"
 
 namespace {
@@ -24,21 +25,27 @@ struct Sheet {
 
 int text_len(const char* t) { return static_cast<int>(std::strlen(t)); }
 
-void put_text(const Report& rp, FILE* fp, int x, int y, const char* t) {
-    pzk_k(fp, x, y, rp.zm_cs1, rp.zm_cs1, 90, 2, "%s", t);
+// The drawing area of the turned sheet: right of the title column.
+constexpr FigArea GAI_AREA{300, 300, 4000, 6200};
+
+// Values and dimensions are placed once all arrows are drawn, clear of them.
+void put_text(const Report& rp, FigLabels& labels, int x, int y, const char* t) {
+    FigLabel label;
+    label.x = x, label.y = y, label.cw = label.ch = rp.zm_cs1, label.angle = 90, label.text = t;
+    labels.add(label);
 }
 
 void force_line(FILE* fp, int x1, int y1, int x2, int y2) { pzk_l(fp, x1, y1, x2, y2, 0, 6); }
 void extension(FILE* fp, int x1, int y1, int x2, int y2) { pzk_l(fp, x1, y1, x2, y2, 0, 1); }
 
-void vertical(const Report& rp, FILE* fp, int xr, int yr, int yi, double v, double dx) {
+void vertical(const Report& rp, FILE* fp, FigLabels& labels, int xr, int yr, int yi, double v, double dx) {
     char t[64];
     if ((rp.kei_sw == 0 || rp.kei_sw == 1) && yi != yr) {
         extension(fp, xr - 50, yr, xr - 150, yr);
         extension(fp, xr - 50, yi, xr - 150, yi);
         pzk_y(fp, xr - 100, yr, xr - 100, yi, HEAD_LEN, HEAD_HALF, 2);
         rep_snprintf(t, sizeof t, "%1.3lf", std::fabs(dx));
-        put_text(rp, fp, xr - 100, (yr + yi) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0), t);
+        put_text(rp, labels, xr - 100, (yr + yi) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0), t);
     }
     const int ex = pzk_trunc(xr - std::trunc(v * rp.hat_pscale));
     force_line(fp, xr, yi, ex, yi);
@@ -52,17 +59,17 @@ void vertical(const Report& rp, FILE* fp, int xr, int yr, int yi, double v, doub
     char num[48];
     rep_snprintf(num, sizeof num, "%.3lf", v);
     rep_snprintf(t, sizeof t, "%s kN/m", num);
-    put_text(rp, fp, ex - 10, yi + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
+    put_text(rp, labels, ex - 10, yi + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
 }
 
-void horizontal(const Report& rp, FILE* fp, int xr, int yr, int xi, double h, double dy) {
+void horizontal(const Report& rp, FILE* fp, FigLabels& labels, int xr, int yr, int xi, double h, double dy) {
     char t[64];
     if (xi != xr) {
         extension(fp, xr, yr + 50, xr, yr + 150);
         extension(fp, xi, yr + 50, xi, yr + 150);
         pzk_y(fp, xr, yr + 100, xi, yr + 100, HEAD_LEN, HEAD_HALF, 2);
         rep_snprintf(t, sizeof t, "%.3lf", std::fabs(dy));
-        put_text(rp, fp, (xr + xi) / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
+        put_text(rp, labels, (xr + xi) / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
     }
     const int ey = pzk_trunc(yr + std::trunc(h * rp.hat_pscale));
     force_line(fp, xi, yr, xi, ey);
@@ -74,7 +81,7 @@ void horizontal(const Report& rp, FILE* fp, int xr, int yr, int xi, double h, do
         force_line(fp, xi, ey, xi - HEAD_HALF, ey - HEAD_LEN);
     }
     rep_snprintf(t, sizeof t, "%.3lf kN/m", h);
-    put_text(rp, fp, xi - 10, (yr + ey) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
+    put_text(rp, labels, xi - 10, (yr + ey) / 2 + pzk_trunc(text_len(t) * rp.zm_cs1 / 4.0), t);
 }
 
 }  // namespace
@@ -87,16 +94,18 @@ void draw_gai_force(const Report& rp, FILE* fp, int k, int yref) {
     const int n = t.n < SIK_GAI_MAX ? t.n : SIK_GAI_MAX;
     const int sk = k == 0 ? 0 : 1;
     int xr = s.X(t.y0);
+    FigLabels labels(GAI_AREA);
     const int yr = s.Y(t.x0);
     for (int i = 0; i < n; ++i) {
         const int xi = s.X(t.y[i][sk]);
         const int yi = piles ? s.Y(t.x[i][sk]) : s.Y(rp.kozo.kui_x[0]);
-        if (t.v[i][sk] != 0.0) vertical(rp, fp, xr, yr, yi, t.v[i][sk], t.x0 - t.x[i][sk]);
+        if (t.v[i][sk] != 0.0) vertical(rp, fp, labels, xr, yr, yi, t.v[i][sk], t.x0 - t.x[i][sk]);
         if (t.h[i][sk] != 0.0) {
             // The sheet-pile methods measure horizontal forces from the ground.
             if (!piles) xr = s.X(t.gl);
             const double dy = piles ? t.y0 - t.y[i][sk] : t.gl - t.y[i][sk];
-            horizontal(rp, fp, xr, yr, xi, t.h[i][sk], dy);
+            horizontal(rp, fp, labels, xr, yr, xi, t.h[i][sk], dy);
         }
     }
+    labels.write(fp);
 }

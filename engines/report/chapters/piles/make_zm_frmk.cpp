@@ -39,5 +39,6 @@ void make_zm_frmk(Report& rp, FILE* doc, int kcase, int quake, int side) {
     }
     if (rp.kozo_sw == 0) draw_frmk_dmv(rp, fp, kcase, quake, side, st);
     draw_frmk_force(rp, fp, kcase, st);
+    st.labels.write(fp);
     rep_close(fp, name);
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fig_labels.h"
 #include "frm_fig.h"
 #include "pile_fig.h"
 
@@ -83,7 +84,7 @@ void draw_row(const RowCurve& rc, FILE* fp) {
     curve_line(fp, prev, rc.curve(r.x2, r.y2, last));
 }
 
-void draw_extremes(const RowCurve& rc, FILE* fp) {
+void draw_extremes(const RowCurve& rc, FILE* fp, FigLabels& labels) {
     const Report& rp = rc.rp;
     const double c = -rc.nx < -1.0 ? -1.0 : (-rc.nx > 1.0 ? 1.0 : -rc.nx);
     int a = pzk_trunc(std::acos(c) * 180.0 / M_PI) - 90;
@@ -91,7 +92,10 @@ void draw_extremes(const RowCurve& rc, FILE* fp) {
     const int lift = pzk_trunc(rp.zm_cs1 * 0.2);
     // The text runs along its leader; it stands beyond the curve point, on
     // the side away from the member, a little clear of the curve, so that
-    // the curve never runs through its first or last figure.
+    // the curve never runs through its first or last figure. Where the
+    // curve or another member still runs through it (at a row's end, where
+    // the curve turns), it moves to the nearest clear place once every
+    // curve is drawn.
     const double ux = std::cos(a * M_PI / 180.0), uy = -std::sin(a * M_PI / 180.0);
     const double vx = -std::sin(a * M_PI / 180.0), vy = -std::cos(a * M_PI / 180.0);
     const double ms[2] = {rc.res.m1, rc.res.m2}, ss[2] = {rc.res.s1, rc.res.s2};
@@ -105,8 +109,9 @@ void draw_extremes(const RowCurve& rc, FILE* fp) {
         const bool outward = (c.x - p.x) * ux + (c.y - p.y) * uy >= 0.0;
         const double t = outward ? FRM_LABEL_GAP : -(width + FRM_LABEL_GAP);
         const int x = pzk_trunc(c.x + t * ux + lift * vx), y = pzk_trunc(c.y + t * uy + lift * vy);
-        rep_printf(fp, "K %4d %4d %4d %4d  %3d 2\n", x, y, rp.zm_cs1, rp.zm_cs1, a);
-        rep_printf(fp, "%s\n", text);
+        FigLabel label;
+        label.x = x, label.y = y, label.cw = label.ch = rp.zm_cs1, label.angle = a, label.text = text;
+        labels.add(label);
     }
 }
 
@@ -129,6 +134,7 @@ void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shi
     if (!(peak > 0.0)) return;
     const int x0 = frm_x0(rp) + (shifted ? rp.dan_x0 : 0);
     const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
+    FigLabels labels;
     for (int r = 0; r < rows; ++r) {
         const FrmRes& res = rp.frm_res[kcase][r];
         const std::vector<double>& v = column_values(res, column);
@@ -144,6 +150,7 @@ void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shi
             rc.ny = (res.y2 - res.y1) / L;
         }
         draw_row(rc, fp);
-        if (column == 2) draw_extremes(rc, fp);
+        if (column == 2) draw_extremes(rc, fp, labels);
     }
+    labels.write(fp);
 }

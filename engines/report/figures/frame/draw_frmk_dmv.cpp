@@ -38,7 +38,7 @@ void head_lines(FILE* fp, FrmkPt B, double theta) {
           B.y - pzk_trunc(std::sin(M_PI - phi + theta) * r), 0, 1);
 }
 
-void dim_lines(const Report& rp, FILE* fp, const Axis& ax, const std::vector<Stretch>& ss, int s) {
+void dim_lines(const Report& rp, FILE* fp, const Axis& ax, const std::vector<Stretch>& ss, int s, FrmkState& fs) {
     if (ss.empty()) return;
     const double th = ax.theta;
     const double r = std::sqrt(500.0), phi = std::acos(10.0 / r);
@@ -61,8 +61,7 @@ void dim_lines(const Report& rp, FILE* fp, const Axis& ax, const std::vector<Str
         const int len = rep_snprintf(text, sizeof text, "%.3f m", std::fabs(st.y1 - st.y2) / (c != 0.0 ? c : 1.0));
         const int mx = (C[0].x + C[1].x) / 2, my = (C[0].y + C[1].y) / 2;
         const int x = s > 0 ? mx + 10 : mx - 10 - (len * cs2) / 2;
-        rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, my + cs2 / 2, cs2, cs2);
-        rep_printf(fp, "%s\n", text);
+        frmk_text(fs, x, my + cs2 / 2, cs2, text);
     }
 }
 
@@ -105,9 +104,10 @@ void draw_frmk_dmv(Report& rp, FILE* fp, int kcase, int quake, int side, FrmkSta
         pzk_l(fp, A2.x, A2.y, B2.x, B2.y, 0, 1);
         pzk_l(fp, B1.x, B1.y, B2.x, B2.y, 0, 1);
         head_lines(fp, B2, ax.theta);
-        rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", (B1.x + B2.x) / 2 + 10, (B1.y + B2.y) / 2 + cs2 / 2, cs2, cs2);
-        rep_printf(fp, "p%d\n", ++st.p_no);
+        char label[16];
+        rep_snprintf(label, sizeof label, "p%d", ++st.p_no);
+        frmk_text(st, (B1.x + B2.x) / 2 + 10, (B1.y + B2.y) / 2 + cs2 / 2, cs2, label);
         if (rp.frmk_p.empty() || rp.frmk_p.back() != sw.w) rp.frmk_p.push_back(sw.w);
     }
-    dim_lines(rp, fp, ax, ss, s);
+    dim_lines(rp, fp, ax, ss, s, st);
 }

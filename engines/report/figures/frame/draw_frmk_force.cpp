@@ -4,15 +4,12 @@
 
 namespace {
 
-void text(const Report& rp, FILE* fp, int x, int y, const char* t) {
-    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, rp.zm_cs2, rp.zm_cs2);
-    rep_printf(fp, "%s\n", t);
-}
+void text(const Report& rp, FrmkState& st, int x, int y, const char* t) { frmk_text(st, x, y, rp.zm_cs2, t); }
 
 }  // namespace
 
 // The case's resultant H, V and M at the frame origin.
-void draw_frmk_force(const Report& rp, FILE* fp, int kcase, const FrmkState& st) {
+void draw_frmk_force(const Report& rp, FILE* fp, int kcase, FrmkState& st) {
     if (kcase < 0 || kcase >= static_cast<int>(rp.khs.size())) return;
     const Khs& k = rp.khs[kcase];
     const double ks = rp.frmk_kscale;
@@ -25,7 +22,7 @@ void draw_frmk_force(const Report& rp, FILE* fp, int kcase, const FrmkState& st)
     pzk_l(fp, SH.x, SH.y, hx, SH.y, 0, 3);
     pzk_l(fp, SH.x, SH.y, SH.x - dh * 50, SH.y + 30, 0, 3);
     pzk_l(fp, SH.x, SH.y, SH.x - dh * 50, SH.y - 30, 0, 3);
-    text(rp, fp, k.h > 0.0 ? hx - (10 + cs2 / 2) : hx + 10, SH.y, "H");
+    text(rp, st, k.h > 0.0 ? hx - (10 + cs2 / 2) : hx + 10, SH.y, "H");
 
     const int dv = k.v > 0.0 ? 1 : -1;
     const FrmkPt SV{O.x, k.v > 0.0 ? O.y - 30 : O.y + 30};
@@ -33,7 +30,7 @@ void draw_frmk_force(const Report& rp, FILE* fp, int kcase, const FrmkState& st)
     pzk_l(fp, SV.x, SV.y, SV.x, vy, 0, 3);
     pzk_l(fp, SV.x, SV.y, SV.x + 30, SV.y - dv * 50, 0, 3);
     pzk_l(fp, SV.x, SV.y, SV.x - 30, SV.y - dv * 50, 0, 3);
-    text(rp, fp, SV.x + 10, vy, "V");
+    text(rp, st, SV.x + 10, vy, "V");
 
     // A small moment keeps an arc large enough to be seen.
     const double R = std::fabs(k.m) < 50.0 ? 50.0 : std::fabs(rnd_tani(k.m, 10.0, 0));
@@ -44,5 +41,5 @@ void draw_frmk_force(const Report& rp, FILE* fp, int kcase, const FrmkState& st)
     const double a = (k.m > 0.0 ? 150.0 : 30.0) * M_PI / 180.0;
     pzk_l(fp, end.x, end.y, end.x + pzk_trunc(std::cos(a) * 58.31), end.y - pzk_trunc(std::sin(a) * 58.31), 0, 3);
     pzk_l(fp, end.x, end.y, end.x, end.y - 58, 0, 3);
-    text(rp, fp, O.x - pzk_trunc(r) - 20, O.y - pzk_trunc(r) + cs2, "M");
+    text(rp, st, O.x - pzk_trunc(r) - 20, O.y - pzk_trunc(r) + cs2, "M");
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "fig_labels.h"
 #include "frm_fig.h"
 
 struct FrmkPt {
@@ -16,7 +17,13 @@ struct FrmkState {
     int q_no = 0;    // last q label written
     int p_no = 0;    // last p label written
     int dim_min = 9999;  // leftmost load point or tail, for the dimension lines
+    // The diagram's labels and dimension texts, placed clear of its lines
+    // once they are all drawn.
+    FigLabels labels;
 };
+
+// A label of the diagram in its character size, held back until the end.
+void frmk_text(FrmkState& st, int x, int y, int cs, const char* text);
 
 // A loaded stretch for the dimension lines: sheet y of its ends and its height (m).
 struct FrmkDim {
@@ -33,7 +40,7 @@ void draw_frmk_hat(Report& rp, FILE* fp, int kcase, FrmkState& st);
 void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st);
 void draw_frmk_jisin2(Report& rp, FILE* fp, int side, FrmkState& st);
 void draw_frmk_dmv(Report& rp, FILE* fp, int kcase, int quake, int side, FrmkState& st);
-void draw_frmk_force(const Report& rp, FILE* fp, int kcase, const FrmkState& st);
+void draw_frmk_force(const Report& rp, FILE* fp, int kcase, FrmkState& st);
 
 // Shared by the pressure drawers.
 // Point of member 0's line at level y for a scaled load t, and its tail.
@@ -45,7 +52,7 @@ void frmk_head(FILE* fp, FrmkPt P, int d, bool wide);
 // stretch has no labelled other end).
 void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, int other_y, FrmkState& st);
 // Dimension lines of the stretches drawn, left of the leftmost load.
-void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, const FrmkState& st);
+void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, FrmkState& st);
 // Member 0's first node on the sheet of the shifted model.
 bool frmk_first_node(const Report& rp, const FrmkState& st, FrmkPt& out);
 // Curtain-wall seismic force of the first weight case (0 without one).

@@ -39,11 +39,12 @@ void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, in
     // shaft and under its lower one.
     const bool thin = std::abs(P.y - other_y) < 2 * (cs2 + FRM_LABEL_GAP);
     const int y = upper ? (thin ? P.y - FRM_LABEL_GAP : P.y + cs2) : (thin ? P.y + cs2 + FRM_LABEL_GAP : P.y);
-    rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", x, y, cs2, cs2);
-    rep_printf(fp, "q%d\n", ++st.q_no);
+    char text[16];
+    rep_snprintf(text, sizeof text, "q%d", ++st.q_no);
+    frmk_text(st, x, y, cs2, text);
 }
 
-void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, const FrmkState& st) {
+void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, FrmkState& st) {
     if (dims.empty()) return;
     const int cs2 = rp.zm_cs2;
     const int D = st.dim_min - 100;
@@ -65,10 +66,14 @@ void frmk_dims(const Report& rp, FILE* fp, const std::vector<FrmkDim>& dims, con
         }
         char text[32];
         const int len = rep_snprintf(text, sizeof text, "%.3f m", s.height);
-        rep_printf(fp, "K %4d %4d %4d %4d    0 2\n", D - 120 - (len * cs2) / 2,
-                     s.y1 + std::abs(s.y1 - s.y2) / 2 + cs2 / 2, cs2, cs2);
-        rep_printf(fp, "%s\n", text);
+        frmk_text(st, D - 120 - (len * cs2) / 2, s.y1 + std::abs(s.y1 - s.y2) / 2 + cs2 / 2, cs2, text);
     }
+}
+
+void frmk_text(FrmkState& st, int x, int y, int cs, const char* text) {
+    FigLabel t;
+    t.x = x, t.y = y, t.cw = t.ch = cs, t.text = text;
+    st.labels.add(t);
 }
 
 double frmk_h_eq(const Report& rp) { return rp.dmv.empty() ? 0.0 : rp.dmv[0].val[10]; }

@@ -1,0 +1,270 @@
+#include "fig_labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "eng_shell.h"
+#include "rep_kernel.h"
+#include "tqr_text.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+// A line this near a character's top or its base line runs along it (an
+// underline or a leader) and leaves it readable; at the ends of the run a
+// line this near (of a character width) would read as a sign.
+constexpr double BAND_INSET = 0.05;
+constexpr double END_PAD = 0.1;
+// Room for the rounding of the page's scale and for half a heavy pen at
+// the run's ends; across the run only the rounding, so that a label may
+// still stand on its own leader.
+constexpr double SAFETY = 5.0;
+constexpr double EDGE_SAFETY = 1.0;
+// The steps of the search for a clear place: half a character width along
+// the run, a quarter of its height across it, this many each way. A step
+// across counts for half its length: a label slid along the line it marks
+// (a dimension line, a shaft) still reads as its label, one moved off
+// sideways soon reads as another line's.
+constexpr int STEPS_ALONG = 14;
+constexpr int STEPS_ACROSS = 24;
+constexpr double ACROSS_WEIGHT = 0.5;
+// Chords of a circle or arc.
+constexpr int ARC_CHORDS = 24;
+
+int text_width(const std::string& s, int cw) {
+    int w = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (tqr::text::cp932_lead(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) {
+            w += cw;
+            ++i;
+        } else {
+            w += cw / 2;
+        }
+    }
+    return w;
+}
+
+void arc_chords(double cx, double cy, double r, double a0, double sweep, std::vector<FigSeg>* out) {
+    double px = cx + r * std::cos(a0), py = cy - r * std::sin(a0);
+    for (int k = 1; k <= ARC_CHORDS; ++k) {
+        const double a = a0 + sweep * k / ARC_CHORDS;
+        const double x = cx + r * std::cos(a), y = cy - r * std::sin(a);
+        out->push_back({px, py, x, y});
+        px = x, py = y;
+    }
+}
+
+// The arc about (xc, yc) from its first point counterclockwise on the sheet
+// (whose y runs down) to its second.
+void arc_segments(const int v[7], std::vector<FigSeg>* out) {
+    const double r = std::hypot(v[0] - v[2], v[1] - v[3]);
+    if (r <= 0) return;
+    const double a0 = std::atan2(-(v[1] - v[3]), v[0] - v[2]);
+    const double a1 = std::atan2(-(v[5] - v[3]), v[4] - v[2]);
+    double sweep = std::fmod(a1 - a0, 2 * PI);
+    if (sweep <= 1e-9) sweep += 2 * PI;
+    arc_chords(v[2], v[3], r, a0, sweep, out);
+}
+
+void arrow_segments(const int v[7], std::vector<FigSeg>* out) {
+    out->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3])});
+    const double dx = v[2] - v[0], dy = v[3] - v[1], len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double ux = dx / len, uy = dy / len;
+    const double bx = v[2] - ux * v[4], by = v[3] - uy * v[4];
+    const double sx = -uy * v[5] / 2.0, sy = ux * v[5] / 2.0;
+    out->push_back({double(v[2]), double(v[3]), bx + sx, by + sy});
+    out->push_back({double(v[2]), double(v[3]), bx - sx, by - sy});
+}
+
+bool read_ints(const char* s, int n, int* v) {
+    for (int k = 0; k < n; ++k) {
+        char* end = nullptr;
+        const long x = std::strtol(s, &end, 10);
+        if (end == s) return false;
+        v[k] = static_cast<int>(x);
+        s = end;
+    }
+    return true;
+}
+
+// The label's box at (x, y) as a polygon's corners.
+void corners(const FigBox& b, double xs[4], double ys[4]) {
+    const double s[4] = {b.s0, b.s1, b.s1, b.s0}, h[4] = {b.h0, b.h0, b.h1, b.h1};
+    for (int k = 0; k < 4; ++k) {
+        xs[k] = b.ox + s[k] * b.ux + h[k] * b.vx;
+        ys[k] = b.oy + s[k] * b.uy + h[k] * b.vy;
+    }
+}
+
+bool inside(const FigBox& b, const FigArea& a) {
+    double xs[4], ys[4];
+    corners(b, xs, ys);
+    for (int k = 0; k < 4; ++k)
+        if (xs[k] < a.left || xs[k] > a.right || ys[k] < a.top || ys[k] > a.bottom) return false;
+    return true;
+}
+
+// Whether the label at its place is clear of every line and text.
+bool clear(const FigLabel& t, int x, int y, const std::vector<FigSeg>& segs, const std::vector<FigBox>& texts) {
+    const FigBox box = fig_label_box(t, x, y);
+    double xs[4], ys[4];
+    corners(box, xs, ys);
+    const double pad = t.cw + SAFETY;
+    const double l = *std::min_element(xs, xs + 4) - pad, r = *std::max_element(xs, xs + 4) + pad;
+    const double tp = *std::min_element(ys, ys + 4) - pad, bt = *std::max_element(ys, ys + 4) + pad;
+    for (const FigSeg& g : segs) {
+        if (std::max(g.x1, g.x2) < l || std::min(g.x1, g.x2) > r || std::max(g.y1, g.y2) < tp ||
+            std::min(g.y1, g.y2) > bt)
+            continue;
+        if (fig_box_hit(box, g)) return false;
+    }
+    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(box, o); });
+}
+
+}  // namespace
+
+FigBox fig_label_box(const FigLabel& t, int x, int y) {
+    FigBox b;
+    const double a = t.angle * PI / 180.0;
+    b.ox = x, b.oy = y;
+    b.ux = std::cos(a), b.uy = -std::sin(a);
+    b.vx = -std::sin(a), b.vy = -std::cos(a);
+    b.s0 = 0, b.s1 = text_width(t.text, t.cw);
+    b.h0 = 0, b.h1 = t.ch;
+    return b;
+}
+
+bool fig_box_hit(const FigBox& b, const FigSeg& g) {
+    const double ch = b.h1 - b.h0;
+    const double cw = ch;  // the figures' characters are as wide as high
+    const double s0 = b.s0 - END_PAD * cw - SAFETY, s1 = b.s1 + END_PAD * cw + SAFETY;
+    const double h0 = b.h0 + BAND_INSET * ch - EDGE_SAFETY, h1 = b.h1 - BAND_INSET * ch + EDGE_SAFETY;
+    auto local = [&](double x, double y, double* s, double* h) {
+        *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
+        *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+    };
+    double p0s, p0h, p1s, p1h;
+    local(g.x1, g.y1, &p0s, &p0h);
+    local(g.x2, g.y2, &p1s, &p1h);
+    double t0 = 0, t1 = 1;
+    const double ds = p1s - p0s, dh = p1h - p0h;
+    const double p[4] = {-ds, ds, -dh, dh};
+    const double q[4] = {p0s - s0, s1 - p0s, p0h - h0, h1 - p0h};
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(p[k]) < 1e-12) {
+            if (q[k] <= 0) return false;
+            continue;
+        }
+        const double r = q[k] / p[k];
+        if (p[k] < 0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 >= t1) return false;
+    }
+    return t1 - t0 > 1e-9;
+}
+
+bool fig_box_overlap(const FigBox& a, const FigBox& b) {
+    double ax[4], ay[4], bx[4], by[4];
+    corners(a, ax, ay);
+    corners(b, bx, by);
+    const double axes[4][2] = {{a.ux, a.uy}, {a.vx, a.vy}, {b.ux, b.uy}, {b.vx, b.vy}};
+    for (const auto& axis : axes) {
+        double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+        for (int k = 0; k < 4; ++k) {
+            const double pa = ax[k] * axis[0] + ay[k] * axis[1], pb = bx[k] * axis[0] + by[k] * axis[1];
+            amin = std::min(amin, pa), amax = std::max(amax, pa);
+            bmin = std::min(bmin, pb), bmax = std::max(bmax, pb);
+        }
+        if (amax <= bmin + 1e-9 || bmax <= amin + 1e-9) return false;
+    }
+    return true;
+}
+
+void fig_read_ink(const char* name, std::vector<FigSeg>* segs, std::vector<FigBox>* texts) {
+    FILE* in = eng_fopen(name, "rt");
+    if (in == nullptr) return;
+    char line[1024];
+    bool text_next = false;
+    FigLabel pending;
+    int v[7];
+    for (int no = 1; std::fgets(line, sizeof line, in) != nullptr; ++no) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        if (no <= 2) continue;  // the name and size lines
+        if (text_next) {
+            pending.text = line;
+            texts->push_back(fig_label_box(pending, pending.x, pending.y));
+            text_next = false;
+            continue;
+        }
+        const char* rest = line + 1;
+        switch (line[0]) {
+            case 'L':
+                if (read_ints(rest, 4, v)) segs->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3])});
+                break;
+            case 'Y':
+                if (read_ints(rest, 6, v)) arrow_segments(v, segs);
+                break;
+            case 'A':
+                if (read_ints(rest, 3, v)) arc_chords(v[0], v[1], v[2], 0, 2 * PI, segs);
+                break;
+            case 'P':
+                if (read_ints(rest, 6, v)) arc_segments(v, segs);
+                break;
+            case 'K':
+                if (read_ints(rest, 5, v)) {
+                    pending = FigLabel{};
+                    pending.x = v[0], pending.y = v[1], pending.cw = v[2], pending.ch = v[3], pending.angle = v[4];
+                    text_next = true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    std::fclose(in);
+}
+
+std::vector<FigLabel> FigLabels::place(const std::vector<FigSeg>& segs, std::vector<FigBox> texts) const {
+    std::vector<FigLabel> out;
+    for (const FigLabel& t : labels_) {
+        FigLabel at = t;
+        if (!t.keep && !clear(t, t.x, t.y, segs, texts)) {
+            struct Step {
+                double d;
+                int ds, dh;
+            };
+            std::vector<Step> steps;
+            const double ws = t.cw / 2.0, wh = t.ch / 4.0;
+            for (int ds = -STEPS_ALONG; ds <= STEPS_ALONG; ++ds)
+                for (int dh = -STEPS_ACROSS; dh <= STEPS_ACROSS; ++dh)
+                    if (ds != 0 || dh != 0) steps.push_back({std::hypot(ds * ws, ACROSS_WEIGHT * dh * wh), ds, dh});
+            std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.d < b.d; });
+            const FigBox own = fig_label_box(t, t.x, t.y);
+            for (const Step& s : steps) {
+                const int x = static_cast<int>(std::lround(t.x + s.ds * ws * own.ux + s.dh * wh * own.vx));
+                const int y = static_cast<int>(std::lround(t.y + s.ds * ws * own.uy + s.dh * wh * own.vy));
+                if (!inside(fig_label_box(t, x, y), area_) || !clear(t, x, y, segs, texts)) continue;
+                at.x = x, at.y = y;
+                break;
+            }
+        }
+        texts.push_back(fig_label_box(at, at.x, at.y));
+        out.push_back(at);
+    }
+    return out;
+}
+
+void FigLabels::write(FILE* fp) {
+    std::vector<FigSeg> segs;
+    std::vector<FigBox> texts;
+    std::fflush(fp);
+    if (const char* name = rep_file_name(fp)) fig_read_ink(name, &segs, &texts);
+    for (const FigLabel& t : place(segs, texts)) pzk_k(fp, t.x, t.y, t.cw, t.ch, t.angle, t.pen, "%s", t.text.c_str());
+    labels_.clear();
+}

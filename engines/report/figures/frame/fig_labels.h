@@ -1,0 +1,60 @@
+// Labels of a figure that must stay readable: each is held back until the
+// figure's lines are all written, then stands at its own place when nothing
+// drawn runs through it and no text lies on it, else at the nearest clear
+// place a small step away (along its run or across it). A label with no
+// clear place nearby keeps its own place.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct FigLabel {
+    int x = 0, y = 0;   // base line start of its own place
+    int cw = 0, ch = 0; // character width and height
+    int angle = 0;      // degrees counterclockwise
+    int pen = 2;
+    std::string text;   // CP932
+    bool keep = false;  // written as given, never moved
+};
+
+// A text's box on the sheet in its own axes: s along the run from its
+// start, h up from its base line to its characters' tops.
+struct FigBox {
+    double ox = 0, oy = 0, ux = 1, uy = 0, vx = 0, vy = -1;
+    double s0 = 0, s1 = 0, h0 = 0, h1 = 0;
+};
+struct FigSeg {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The box of a label's characters at (x, y).
+FigBox fig_label_box(const FigLabel& t, int x, int y);
+// Whether the segment runs through the box.
+bool fig_box_hit(const FigBox& b, const FigSeg& g);
+// Whether two boxes share more than their edges.
+bool fig_box_overlap(const FigBox& a, const FigBox& b);
+// The straight pieces of the figure's drawing commands so far (lines,
+// arrows, circles and arcs), and the boxes of the texts it has written.
+void fig_read_ink(const char* name, std::vector<FigSeg>* segs, std::vector<FigBox>* texts);
+
+struct FigArea {
+    int left = 100, top = 500, right = 4000, bottom = 6200;
+};
+
+class FigLabels {
+public:
+    // The drawing area a moved label keeps inside: by default inside the
+    // sheet frame and under the title band of an upright figure.
+    explicit FigLabels(FigArea area = FigArea{}) : area_(area) {}
+    void add(const FigLabel& t) { labels_.push_back(t); }
+    // Places the labels, in the order added, against what the open figure
+    // fp has drawn and the labels placed before, and writes them into it.
+    void write(FILE* fp);
+    // The same against given lines and texts (nothing read back).
+    std::vector<FigLabel> place(const std::vector<FigSeg>& segs, std::vector<FigBox> texts) const;
+
+private:
+    FigArea area_;
+    std::vector<FigLabel> labels_;
+};

@@ -1,0 +1,137 @@
+// Where a figure's label stands when its own place is not clear: the
+// nearest clear place in half-character steps along its run and
+// quarter-height steps across it, a step across counting half.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fig_labels.h"
+#include "frm_fig.h"
+#include "kernel/report_test_util.h"
+#include "support/chapter_harness.h"
+
+namespace {
+
+using report_test::InFolder;
+using report_test::PzkFile;
+
+FigLabel label(const char* text, int x, int y) {
+    FigLabel t;
+    t.x = x, t.y = y, t.cw = t.ch = 60, t.text = text;
+    return t;
+}
+
+struct Placed {
+    int x, y;
+};
+
+std::vector<Placed> place(const std::vector<FigLabel>& ls, const std::vector<FigSeg>& segs) {
+    FigLabels labels;
+    for (const FigLabel& t : ls) labels.add(t);
+    std::vector<Placed> out;
+    for (const FigLabel& t : labels.place(segs, {})) out.push_back({t.x, t.y});
+    return out;
+}
+
+TEST(FigLabels, PlaceOfALabel) {
+    struct Case {
+        const char* what;
+        std::vector<FigLabel> labels;
+        std::vector<FigSeg> segs;
+        std::vector<int> want;  // x, y of each label
+    };
+    const Case cases[] = {
+        // A leader along the base line leaves the label where it is.
+        {"own leader", {label("q1", 1000, 1000)}, {{900, 1000, 1200, 1000}}, {1000, 1000}},
+        // hand: "q1" is 60 wide; a line at x 1030 from y 800 to 1200 runs
+        // through it. Slid up or down by up to 7 quarter heights (cost 52.5)
+        // it still meets the line, one half character either way (30) too;
+        // two half characters to the left (cost 60, the first of the two
+        // sides) put the line 90 from the start, beyond the end pad
+        // 60 + 6 + 5 = 71.
+        {"line through", {label("q1", 1000, 1000)}, {{1030, 800, 1030, 1200}}, {940, 1000}},
+        // hand: the second of two labels at one place needs a full height
+        // (four quarter steps, cost 30) to clear the first; downward comes
+        // first (y 1000 + 60).
+        {"two at one place", {label("q1", 1000, 1000), label("q2", 1000, 1000)}, {}, {1000, 1000, 1000, 1060}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> got;
+        for (const Placed& p : place(c.labels, c.segs)) got.insert(got.end(), {p.x, p.y});
+        EXPECT_EQ(got, c.want) << c.what;
+    }
+}
+
+TEST(FigLabels, NoClearPlaceNearbyKeepsItsOwn) {
+    // Lines every 20 units across the whole area: nowhere is clear.
+    std::vector<FigSeg> segs;
+    for (int x = 100; x <= 4000; x += 20) segs.push_back({double(x), 500, double(x), 6200});
+    const auto got = place({label("q1", 1000, 1000)}, segs);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].x, 1000);
+    EXPECT_EQ(got[0].y, 1000);
+}
+
+TEST(FigLabels, TurnedLabelBox) {
+    // A label turned by 90 degrees runs up the sheet from its start.
+    const FigBox b = fig_label_box(label("ab", 1000, 1000), 1000, 1000);
+    const FigBox t = fig_label_box([] {
+        FigLabel l = label("ab", 1000, 1000);
+        l.angle = 90;
+        return l;
+    }(), 1000, 1000);
+    EXPECT_TRUE(fig_box_hit(b, {1030, 900, 1030, 1100}));
+    // hand: turned, the run covers x 940..1000 and y 940..1000.
+    EXPECT_FALSE(fig_box_hit(t, {1030, 900, 1030, 1100}));
+    EXPECT_TRUE(fig_box_hit(t, {900, 970, 1100, 970}));
+    EXPECT_FALSE(fig_box_overlap(b, fig_label_box(label("cd", 1060, 1000), 1060, 1000)));
+    EXPECT_TRUE(fig_box_overlap(b, fig_label_box(label("cd", 1059, 1000), 1059, 1000)));
+}
+
+// The moment diagram of a vertical pile whose two extremes lie 0.05 m
+// apart at its head: their labels would stand on each other and on the
+// curve's start; written, no two label boxes overlap and no line of the
+// figure runs through a label.
+TEST(FigLabels, MomentExtremesAtThePileHeadStayApart) {
+    Report rp;
+    rp.kui_hon = 1;
+    rp.kua.resize(1);
+    rp.frm_nn = 2;
+    rp.frm_node = {{0.0, 0.0, 3}, {0.0, -4.0, 0}};
+    rp.frm_nm = 1;
+    rp.frm_mem = {{0, 1, 2.0e8, 0.03, 0.002}};
+    rp.frm_res.resize(1);
+    FrmRes& r = rp.frm_res[0][0];
+    r.x1 = 0.0, r.y1 = 0.0, r.x2 = 0.0, r.y2 = -4.0;
+    r.n = 3;
+    r.s = {0.0, 0.05, 4.0};
+    r.mom = {-100.0, -99.0, 0.0};
+    r.res2 = r.res3 = r.sen = std::vector<double>(3, 0.0);
+    r.m1 = -100.0, r.s1 = 0.0, r.m2 = -99.0, r.s2 = 0.05;
+    get_frm_max(rp);
+    InFolder dir;
+    FILE* fp = pzk_create("T.PZK", "T.PZK");
+    pzk_size(fp, 46, 64);
+    set_frm_scale(rp);
+    draw_frm_title(rp, fp, 0 - 1, 0);
+    draw_frm_model(rp, fp, 1, false);
+    draw_frm_moment(rp, fp, 0, 2, false);
+    rep_close(fp, "T.PZK");
+    const PzkFile f = report_test::parse_pzk(dir.file("T.PZK"));
+    std::vector<FigBox> boxes;
+    for (const char* t : {"-100.000", " -99.000"}) {
+        const auto ks = f.texts(t);
+        ASSERT_EQ(ks.size(), 1u) << t;
+        FigLabel l = label(t, ks[0].v[0], ks[0].v[1]);
+        l.cw = ks[0].v[2], l.ch = ks[0].v[3], l.angle = ks[0].v[4];
+        boxes.push_back(fig_label_box(l, l.x, l.y));
+    }
+    EXPECT_FALSE(fig_box_overlap(boxes[0], boxes[1]));
+    for (const auto& c : f.of_kind('L'))
+        for (const FigBox& b : boxes)
+            EXPECT_FALSE(fig_box_hit(b, {double(c.v[0]), double(c.v[1]), double(c.v[2]), double(c.v[3])}))
+                << c.v[0] << "," << c.v[1] << "-" << c.v[2] << "," << c.v[3];
+}
+
+}  // namespace
