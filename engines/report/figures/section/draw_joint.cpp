@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "joint_labels.h"
 #include "report.h"
 
 namespace {
@@ -32,7 +33,14 @@ bool runs_into_next(const std::vector<JointLabel>& labels, size_t i, int w) {
 
 }  // namespace
 
-void draw_joint(const Report& rp, FILE* fp, int x0) {
+namespace {
+
+struct PlacedLabel {
+    int x, y;
+    std::string text;
+};
+
+std::vector<PlacedLabel> placed_labels(const Report& rp, int x0) {
     const int w = rp.zm_cs1;
     const DanModel& dm = rp.dan_model;
     std::vector<JointLabel> labels;
@@ -48,10 +56,27 @@ void draw_joint(const Report& rp, FILE* fp, int x0) {
         labels.push_back({zm_sheet_x(rp, dm.dan_x[ed], x0), zm_sheet_y(rp, dm.dan_y[ed]),
                           zm_sheet_x(rp, dm.dan_x[dm.dan_st[s]], x0), buf});
     }
+    std::vector<PlacedLabel> out;
     for (size_t i = 0; i < labels.size(); ++i) {
         const JointLabel& l = labels[i];
         const int width = static_cast<int>(l.text.size()) * w / 2;
         const int x = runs_into_next(labels, i, w) ? l.x_start - w / 2 - width : l.x + w / 2;
-        pzk_k(fp, x, l.y + w / 2, w, w, 0, 2, "%s", l.text.c_str());
+        out.push_back({x, l.y + w / 2, l.text});
     }
+    return out;
+}
+
+}  // namespace
+
+std::vector<JointLabelBox> joint_label_boxes(const Report& rp, int x0) {
+    const int w = rp.zm_cs1;
+    std::vector<JointLabelBox> out;
+    for (const PlacedLabel& l : placed_labels(rp, x0))
+        out.push_back({l.x, l.x + static_cast<int>(l.text.size()) * w / 2, l.y - w, l.y});
+    return out;
+}
+
+void draw_joint(const Report& rp, FILE* fp, int x0) {
+    const int w = rp.zm_cs1;
+    for (const PlacedLabel& l : placed_labels(rp, x0)) pzk_k(fp, l.x, l.y, w, w, 0, 2, "%s", l.text.c_str());
 }

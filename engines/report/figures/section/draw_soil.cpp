@@ -1,9 +1,13 @@
 // Soil boundaries of each pile row across its column of the sheet, with the
 // elevation of each boundary and, in the study-condition layout, the soil
-// kind and its strength between the boundaries.
+// kind and its strength between the boundaries, clear of the joint labels.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
+#include "joint_labels.h"
 #include "report.h"
 
 namespace {
@@ -28,6 +32,26 @@ int rear_base(const Report& rp, int mode) {
     return zones_end + w + ELEVATION_CHARS * w / 2 <= SOIL_RIGHT ? zones_end : beside;
 }
 
+// The kind and strength of a layer, two lines from ym, keep clear of the
+// joint labels of the piles: one they would stand on moves them under the
+// label, or over it, as long as they stay inside their layer (top and bottom
+// its boundaries, bottom 0 for the last layer, which has none).
+int clear_of_joints(const std::vector<JointLabelBox>& joints, int xt, int width, int ym, int top, int bottom,
+                    int w) {
+    const int gap = w / 4, dy = pzk_trunc(1.2 * w);
+    auto on = [&](int y, const JointLabelBox& j) {
+        return xt < j.right && j.left < xt + width && y - w < j.base + gap && j.top - gap < y + dy;
+    };
+    for (const JointLabelBox& j : joints) {
+        if (!on(ym, j)) continue;
+        const int under = j.base + gap + w, over = j.top - gap - dy;
+        if (bottom == 0 || under + dy + gap <= bottom) return under;
+        if (over - w - gap >= top) return over;
+        return ym;
+    }
+    return ym;
+}
+
 }  // namespace
 
 void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
@@ -37,6 +61,7 @@ void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
     const int xc =
         left + pzk_trunc(((kz.kui_x[0] + kz.kui_x[1]) / 2.0 + kz.jbu_x[0] - rp.dan_model.dan_xmin) * rp.dan_model.dan_scale);
     const int rows = rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon);
+    const std::vector<JointLabelBox> joints = mode == 0 ? joint_label_boxes(rp, left) : std::vector<JointLabelBox>{};
     for (int r = 0; r < rows && r < static_cast<int>(rp.dst.size()); ++r) {
         const Dst& d = rp.dst[r];
         int xa = SOIL_LEFT, xb = SOIL_RIGHT;
@@ -55,22 +80,29 @@ void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
         const int n = d.n < 0 ? 0 : (d.n > SIK_LAYER_MAX ? SIK_LAYER_MAX : d.n);
         for (int p = 0; p < n; ++p) {
             int ym;
+            const int top = prev;
+            int bottom = 0;
             if (p + 1 < n) {
                 const int yb = boundary(d.el[p + 1]);
                 ym = (yb + prev) / 2;
                 prev = yb;
+                bottom = yb;
             } else {
                 ym = prev + 2 * w;
             }
             if (mode != 0) continue;
             const int xt = base + 4 * w;
-            if (std::fabs(d.c0[p]) >= CLAY_C0_EPS) {
-                pzk_k(fp, xt, ym, w, w, 0, 2, "粘性土");
-                pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "C=%1.3f+%1.3fZ", d.c0[p], d.k[p]);
+            const bool clay = std::fabs(d.c0[p]) >= CLAY_C0_EPS;
+            char value[64];
+            if (clay) {
+                rep_snprintf(value, sizeof value, "C=%1.3f+%1.3fZ", d.c0[p], d.k[p]);
             } else {
-                pzk_k(fp, xt, ym, w, w, 0, 2, "砂質土");
-                pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "N=%1.0f", d.nval[p]);
+                rep_snprintf(value, sizeof value, "N=%1.0f", d.nval[p]);
             }
+            const int width = static_cast<int>(std::max<size_t>(6, std::strlen(value))) * w / 2;
+            ym = clear_of_joints(joints, xt, width, ym, top, bottom, w);
+            pzk_k(fp, xt, ym, w, w, 0, 2, clay ? "粘性土" : "砂質土");
+            pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "%s", value);
         }
     }
 }

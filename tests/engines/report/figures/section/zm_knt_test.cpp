@@ -368,6 +368,51 @@ TEST(ZmKnt, OneRowSoilColumnOverTheFullWidth) {
     EXPECT_EQ(g.of_kind('L').size(), 2u);
 }
 
+TEST(ZmKnt, TheSoilTextsOfALayerKeepClearOfAJointLabel) {
+    // Scale 100 from -30 m, x0 = 1000, w = 70. A joint mark ending at
+    // (-5.5, -13.5): sheet (450, 4350); its label "継手位置 -13.500" (16 bytes)
+    // from 450 + 35 = 485 to 1045, base line 4350 + 35 = 4385, top 4315.
+    // One row: the soil texts at 300 + 4 x 70 = 580, 6 x 35 = 210 wide, the
+    // kind at ym and its N 84 lower; they move when within a quarter text
+    // height (17) of the label: under it to 4385 + 17 + 70 = 4472 when that
+    // leaves 17 before the layer's bottom, else over it to 4315 - 17 - 84 =
+    // 4214 when that leaves 17 under the layer's top, else not at all.
+    const struct {
+        double top, bottom;
+        int ym;
+    } cases[] = {
+        {-12.0, -16.0, 4472},  // 4200 to 4600, mid 4400
+        {-10.0, -14.5, 4214},  // 4000 to 4450, mid 4225: no room under
+        {-12.0, -14.5, 4325},  // 4200 to 4450: room neither under nor over
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top * 100 + c.bottom);
+        Report rp = with_extent(0.0, 10.0, -30.0, 5.0);
+        rp.dan_model.dan_scale = 100.0;
+        rp.zm_cs1 = 70;
+        rp.zm_col_x[2] = 1000;
+        rp.kui_hon = 1;
+        DanModel& dm = rp.dan_model;
+        dm.dan_x[0] = -6.0, dm.dan_y[0] = -13.5;  // the joint on the pile axis
+        dm.dan_x[1] = -6.5, dm.dan_y[1] = -13.5;  // the mark's start
+        dm.dan_x[2] = -5.5, dm.dan_y[2] = -13.5;  // the mark's end
+        dm.dan_pn = 3;
+        dm.dan_st[0] = 1, dm.dan_ed[0] = 2, dm.dan_vis[0] = DAN_VIS_JOINT;
+        dm.dan_sn = 1;
+        rp.dst.assign(2, Dst{});
+        Dst& d = rp.dst[0];
+        d.n = 2;
+        d.el[0] = c.top, d.el[1] = c.bottom;
+        d.nval[0] = 10;
+        const PzkFile f = drawn([&](FILE* fp) { draw_soil(rp, fp, 300, 0); });
+        ASSERT_EQ(f.texts(u8s(u8"砂質土")).size(), 2u);
+        EXPECT_EQ(f.texts(u8s(u8"砂質土"))[0].v, (std::vector<int>{580, c.ym, 70, 70, 0, 2}));
+        EXPECT_EQ(f.texts(u8s(u8"N=10"))[0].v[1], c.ym + 84);
+        const PzkFile g = drawn([&](FILE* fp) { draw_joint(rp, fp, 1000); });
+        EXPECT_EQ(g.texts(u8s(u8"継手位置 -13.500"))[0].v, (std::vector<int>{485, 4385, 70, 70, 0, 2}));
+    }
+}
+
 TEST(ZmKnt, TheRearRowsBoundaryLabelsStandClearOfItsCorrosionColumn) {
     // Two rows, the rear row's column from xc to 3900; w = 60. In the
     // study-condition layout its labels start at 3900 - 12 x 60 = 3180 + 60.
