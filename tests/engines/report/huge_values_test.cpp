@@ -50,6 +50,9 @@ struct Mutation {
     const char* what;
 };
 
+// The frame design whose result lines the campaign named, kept as a fixture.
+const char* const kFrame = "tests/fixtures/documents/frame_two_rows_batter_joint.pxn";
+
 // The fields named by the mutation campaign, with the value each sample's
 // run writes there.
 const Mutation kMutations[] = {
@@ -59,9 +62,9 @@ const Mutation kMutations[] = {
     {"CHANG.pxn", "cwall.sik", 178, 6, "13.800000", "1e308", false, "depth of the dynamic-pressure curve"},
     {"CHANG.pxn", "cwall.sik", 178, 7, "13.800000", "1e308", false, "a depth of the earthquake record"},
     {"CHANG.pxn", "cwall.sik", 5, 2, nullptr, "-1e9", false, "a level of the dynamic-pressure figure"},
-    {"FRAME.pxn", "kuihan.sik", 573, 0, "670.012269", "-1e308", false, "a value of the depth diagram"},
-    {"FRAME.pxn", "FRM_DAT.SIK", 591, 4, nullptr, "-1e308", false, "a frame result of the moment figure"},
-    {"FRAME.pxn", "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
+    {kFrame, "kuihan.sik", 573, 0, "670.012269", "-1e308", false, "a value of the depth diagram"},
+    {kFrame, "FRM_DAT.SIK", 591, 4, nullptr, "-1e308", false, "a frame result of the moment figure"},
+    {kFrame, "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
     {"SAMPLE.pxn", "cwall.sik", 43, 1, "-22.500000", "-1e308", false, "a point of the section model"},
     {"CHANG.pxn", "DMV_WIN.CAL", 20, 0, "0.000", "1e9", true, "L.W.L. of the superstructure figures"},
     {"LIMIT2.pxn", "DMV_WIN.CAL", 50, 0, "-12.000", "-1e20", true, "a level of the section model"},
