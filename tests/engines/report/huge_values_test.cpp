@@ -54,6 +54,8 @@ struct Mutation {
 const std::string chang_wall = report_test::fixture_document("chang_one_row_driven_joint.pxn");
 const std::string stype_wall = report_test::fixture_document("stype_fishing_port_inner_excavation.pxn");
 const std::string cstype_wall = report_test::fixture_document("cstype_limit_state_mean_n.pxn");
+// The frame design whose result lines the campaign named, kept as a fixture.
+const char* const kFrame = "tests/fixtures/documents/frame_two_rows_batter_joint.pxn";
 
 // The fields named by the mutation campaign, with the value each sample's
 // run writes there.
@@ -64,9 +66,9 @@ const Mutation kMutations[] = {
     {chang_wall.c_str(), "cwall.sik", 178, 6, "13.800000", "1e308", false, "depth of the dynamic-pressure curve"},
     {chang_wall.c_str(), "cwall.sik", 178, 7, "13.800000", "1e308", false, "a depth of the earthquake record"},
     {chang_wall.c_str(), "cwall.sik", 5, 2, nullptr, "-1e9", false, "a level of the dynamic-pressure figure"},
-    {"FRAME.pxn", "kuihan.sik", 573, 0, "670.012269", "-1e308", false, "a value of the depth diagram"},
-    {"FRAME.pxn", "FRM_DAT.SIK", 591, 4, nullptr, "-1e308", false, "a frame result of the moment figure"},
-    {"FRAME.pxn", "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
+    {kFrame, "kuihan.sik", 573, 0, "670.012269", "-1e308", false, "a value of the depth diagram"},
+    {kFrame, "FRM_DAT.SIK", 591, 4, nullptr, "-1e308", false, "a frame result of the moment figure"},
+    {kFrame, "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
     {"SAMPLE.pxn", "cwall.sik", 43, 1, "-22.500000", "-1e308", false, "a point of the section model"},
     {chang_wall.c_str(), "DMV_WIN.CAL", 20, 0, "0.000", "1e9", true, "L.W.L. of the superstructure figures"},
     {"LIMIT2.pxn", "DMV_WIN.CAL", 50, 0, "-12.000", "-1e20", true, "a level of the section model"},

@@ -179,7 +179,9 @@ TEST_F(TqrRun, SecondThicknessZeroRunsAndSectionFaultsStopTheRun) {
         std::string text;
         const char8_t* message;
     };
-    const std::string text = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+    // The message names the embedment of the main design kept as a fixture (1.0 m).
+    const std::string text =
+        read_bytes(std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents/sample_pile_head_connection_out.pxn");
     const Refused refused[] = {
         {"t2 over D / 2", one_wall_sample(750.5),
          u8"入力エラー\n杭径と杭厚(前杭側)は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法\n"},

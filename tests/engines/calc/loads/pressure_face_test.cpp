@@ -150,7 +150,7 @@ TEST(PressureFace, OtherFormulasStayOnTheirFace) {
     }
 }
 
-// KURODA.pxn, L.W.L. crest: still water 2.0 m below the superstructure
+// The 700 mm Kuroda fixture, L.W.L. crest: still water 2.0 m below the superstructure
 // bottom (+2.0, top +4.5), H 3.5 m, the record's delta0 1.163 and p1 39.141.
 // The crest (+4.663) lies above the top and the band's top (+1.75) below
 // the bottom: the crest line p1 (H + delta0 - z') / (H + delta0) loads the
@@ -161,7 +161,7 @@ TEST(PressureFace, OtherFormulasStayOnTheirFace) {
 // arms to the millimetre: 1.710 x 1.667 = 2.851 and 27.941 x 0.833 = 23.275,
 // 26.126 kN.m/m.
 TEST(PressureFace, KurodaLowWaterCrestLoadsTheWholeFace) {
-    Project_input d = loads_test::sample("KURODA.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/kuroda_one_row_inner_excavation.pxn");
     auto l = loads_test::load(d);
     gaibu& g = l->g();
     int c = -1;
