@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fig_labels.h"
 #include "frmk_fig.h"
 #include "kernel/report_test_util.h"
 #include "support/chapter_harness.h"
@@ -172,6 +173,37 @@ TEST(FrmkCurtain, WeightsAboveAndBelowTheTide) {
     rp.dmv[0].lv = 0.5;
     draw(rp, 0, 0, 0);
     EXPECT_TRUE(rp.frmk_p.empty());
+}
+
+// Every label, dimension text and force letter of a crowded diagram (the
+// curtain wall's weights beside the wave loads and the resultant at the
+// origin, all near the pile head) stands clear of every line and of every
+// other text of the figure.
+TEST(FrmkLabels, CrowdedDiagramStaysReadable) {
+    Report rp = frame();
+    rp.kozo_sw = 0;
+    Dmv dm;
+    dm.lv = 1.0;
+    dm.val[7] = 5.0, dm.val[8] = 8.0;
+    rp.dmv = {dm};
+    add_segment(rp.hp[0], 2.0, 10.0, 1.9, 11.0);
+    add_segment(rp.hp[0], 1.9, 11.0, -3.0, 0.0);
+    const Drawn d = draw(rp, 0, 0, 0);
+    std::vector<std::pair<std::string, FigBox>> boxes;
+    for (const auto& k : d.fig.of_kind('K')) {
+        if (k.v[1] < 500 || k.v[0] < 600) continue;  // the title and the level labels
+        FigLabel l;
+        l.cw = k.v[2], l.ch = k.v[3], l.angle = k.v[4], l.text = k.text;
+        boxes.push_back({k.text, fig_label_box(l, k.v[0], k.v[1])});
+    }
+    ASSERT_GE(boxes.size(), 8u);  // q1..q3, two dimensions, p1, p2, their dimensions, H, V, M
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(fig_box_overlap(boxes[i].second, boxes[j].second)) << boxes[i].first << " / " << boxes[j].first;
+    for (const auto& c : d.fig.of_kind('L'))
+        for (const auto& [text, box] : boxes)
+            EXPECT_FALSE(fig_box_hit(box, {double(c.v[0]), double(c.v[1]), double(c.v[2]), double(c.v[3])}))
+                << text << " " << c.v[0] << "," << c.v[1] << "-" << c.v[2] << "," << c.v[3];
 }
 
 TEST(FrmkForce, SmallMomentKeepsRadiusFifty) {
