@@ -1,7 +1,7 @@
 // Level lines of the section figures: tides and structure levels sorted
 // from the top, each label in a column left of the drawing. A label that
 // would come closer than 1.6 text heights to the one above is pushed down
-// and reached by a bent leader; never so little that its level's line runs
+// and reached by a bent leader; never so little that a soil boundary runs
 // through its text.
 #include <cmath>
 #include <cstdio>
@@ -50,6 +50,34 @@ std::vector<Level> levels_of(const Report& rp, int levels) {
     return out;
 }
 
+// The sheet y of every soil boundary the figure draws.
+std::vector<int> soil_lines(const Report& rp) {
+    std::vector<int> out;
+    const int rows = rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_ROWS ? SIK_ROWS : rp.kui_hon);
+    for (int r = 0; r < rows && r < static_cast<int>(rp.dst.size()); ++r) {
+        const Dst& d = rp.dst[r];
+        const int n = d.n < 1 ? 1 : (d.n > SIK_LAYER_MAX ? SIK_LAYER_MAX : d.n);
+        for (int p = 0; p < n; ++p) out.push_back(zm_sheet_y(rp, d.el[p]));
+    }
+    return out;
+}
+
+// The line y of a label (its text from y - text_h to y - lift) moved down
+// until no soil boundary runs through its text.
+int under_soil_lines(const std::vector<int>& soil, int y, int text_h, int lift) {
+    for (size_t pass = 0; pass <= soil.size(); ++pass) {
+        bool moved = false;
+        for (int ys : soil) {
+            if (y - text_h < ys && ys < y - lift) {
+                y = ys + text_h;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    return y;
+}
+
 }  // namespace
 
 void draw_dan_level(const Report& rp, FILE* fp, int x, int levels) {
@@ -58,16 +86,17 @@ void draw_dan_level(const Report& rp, FILE* fp, int x, int levels) {
     const int lift = pzk_trunc(0.2 * w);  // of a label's base line above its line
     const int text_h = w + lift;          // from a label's line to its top
     int prev = 0;
+    const std::vector<int> soil = soil_lines(rp);
     for (const Level& lv : levels_of(rp, levels)) {
         const int x0 = x;
         const int y0 = zm_sheet_y(rp, lv.el);
         const int x1 = x0 - w / 2;
         const int x2 = x1 - w / 2;
         int y2 = y0 - prev < min_gap ? prev + min_gap : y0;
-        // A label pushed down only a little would stand across its own
-        // level, where the ground's soil boundary runs the whole width of
-        // the figure: it goes on down until its text stands under the level.
-        if (y2 != y0 && y2 - text_h < y0 && y0 < y2 - lift) y2 = y0 + text_h;
+        // A label pushed down would stand across a soil boundary (the
+        // ground's runs at its own level, across the whole figure): it goes
+        // on down until its text stands under the boundary.
+        if (y2 != y0) y2 = under_soil_lines(soil, y2, text_h, lift);
         const int x3 = lv.type == LEVEL_TIDE ? x2 - (w / 2) * 20 - 150 : x2 - (w / 2) * 10;
         const int y3 = y2;
         prev = y3;

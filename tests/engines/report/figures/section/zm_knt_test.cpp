@@ -124,13 +124,16 @@ TEST(ZmKnt, ALevelCloserThan112UnitsIsReachedByABentLeader) {
     EXPECT_EQ(f.of_kind('L').size(), 1u + 3u + 1u + 3u * 6u);
 }
 
-TEST(ZmKnt, ALabelPushedDownStandsUnderItsLevelNotAcrossIt) {
-    // H.H.W.L. +2.75 at Y = 5725, H.W.L. +2.40 at Y0 = 5760: the push to
-    // 5725 + 112 = 5837 would put the label's text (70 high, 14 above its
-    // line: 5753 to 5823) across the level at 5760, where the ground's soil
-    // boundary runs the whole width. It goes to 5760 + 70 + 14 = 5844, its
-    // text from 5760 to 5830.
-    const Report rp = tides(2.75, 2.40);
+TEST(ZmKnt, ALabelPushedDownStandsUnderASoilBoundaryNotAcrossIt) {
+    // H.H.W.L. +2.75 at Y = 5725, H.W.L. +2.40 at Y0 = 5760, where a soil
+    // boundary runs the whole width: the push to 5725 + 112 = 5837 would put
+    // the label's text (70 high, 14 above its line: 5753 to 5823) across the
+    // boundary. It goes to 5760 + 70 + 14 = 5844, its text from 5760 to 5830.
+    // Without the boundary the push is all (the bent-leader test above).
+    Report rp = tides(2.75, 2.40);
+    rp.kui_hon = 1;
+    rp.dst.assign(1, Dst{});
+    rp.dst[0].n = 1, rp.dst[0].el[0] = 2.40;
     const PzkFile f = drawn([&](FILE* fp) { draw_dan_level(rp, fp, 1000, 1); });
     EXPECT_TRUE(has_line(f, L(1000, 5760, 965, 5760)));
     EXPECT_TRUE(has_line(f, L(965, 5760, 930, 5844)));
