@@ -48,6 +48,13 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         {"Ap = 0.404 x 0.404 = 0.163 (m^{2})", 0, "hand: 0.163216"},
         // hand: 53.025 x -0.250 = -13.25625
         {"53.025 x -0.250 = -13.256", 0, "a negative operand"},
+        // hand: 0.549 - 2.800 = -2.251
+        {"0.549 - 2.800 = -2.251", 0, "a negative result"},
+        {"0.549 - 2.800 = -2.300", 1, "a negative result the operands do not give"},
+        // "7x 0.549": a factor run into its sign is not read, so the
+        // printed number before "=" stands alone (hand: 3.843 - 5.600 +
+        // 0.890 = -0.867, as printed)
+        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "a negative result after unread products"},
         // operand rounding: 1.25 +- 0.005 times 3 is 3.735 .. 3.765
         {"1.25 x 3 = 3.76", 0, "within what the operand's rounding moves"},
         {"1.25 x 3 = 3.78", 1, "beyond it"},

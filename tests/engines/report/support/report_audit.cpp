@@ -241,7 +241,9 @@ private:
             ++i_;
             auto a = unary();
             if (!a) return std::nullopt;
-            if (minus) *a = {-a->v, -a->hi, -a->lo, true};
+            // A printed negative number is still a printed number, not a
+            // result: only a sign in front of a calculation makes one.
+            if (minus) *a = {-a->v, -a->hi, -a->lo, a->op};
             return a;
         }
         return power();
