@@ -12,15 +12,17 @@
 #include "Frontend_hooks.h"
 #include "calc_input_util.h"
 #include "kajyu_set.h"
+#include "test_support.h"
 
 namespace loads_test {
 
-// The project record of a bundled sample document.
+// The project record of a bundled sample document (or of a test document
+// by its path, see tqr::test::document_path).
 inline Project_input sample(const char* name) {
     Project prj;
     prj.Doc_name = name;
     Silent_hooks ui;
-    EXPECT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/samples/" + name, ui));
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui));
     return prj.inp;
 }
 

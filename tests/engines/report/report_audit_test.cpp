@@ -1,4 +1,5 @@
-// The report agrees with itself. Every bundled sample is run once through
+// The report agrees with itself. Every bundled sample and every test
+// document of tests/fixtures/documents is run once through
 // the front end's command-line run; its pages, laid out by the viewer's
 // page model, are read back as printed and rechecked as an engineer does
 // with a calculator: every printed formula of printed numbers reproduces
@@ -70,7 +71,9 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
 TEST(ReportAudit, EveryPrintedLineOfEverySampleHolds) {
     std::string failing;
     int lines = 0, formulas = 0;
-    for (const std::string& sample : report_test::sample_names()) {
+    std::vector<std::string> documents = report_test::sample_names();
+    for (const std::string& f : report_test::fixture_names()) documents.push_back(f);
+    for (const std::string& sample : documents) {
         const report_test::SampleReport& r = report_test::sample_report(sample);
         ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
         for (size_t i = 0; i < r.lines.size(); ++i) {

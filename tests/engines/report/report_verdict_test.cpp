@@ -1,4 +1,5 @@
-// Every case page of the bundled samples reaches the verdict of the
+// Every case page of the bundled samples (and of the test documents, whose
+// designs fail) reaches the verdict of the
 // calculation that the result summary shows: the stress checks of each
 // case document, the head displacement of the sheet-pile cases (judged by
 // the allowable the calculation used) and the bearing judgement of every
@@ -117,7 +118,9 @@ bool all(const std::vector<bool>& v) {
 TEST(ReportVerdicts, CasePagesAgreeWithTheResultCases) {
     std::string disagree;
     int compared = 0;
-    for (const std::string& sample : report_test::sample_names()) {
+    std::vector<std::string> documents = report_test::sample_names();
+    for (const std::string& f : report_test::fixture_names()) documents.push_back(f);
+    for (const std::string& sample : documents) {
         const report_test::SampleReport& r = report_test::sample_report(sample);
         ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
         int rows = 0;

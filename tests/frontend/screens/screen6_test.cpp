@@ -49,10 +49,13 @@ TEST_F(Screen6, RoundTripOfRecordsAndSamples) {
         std::string title() const override { return {}; }
         void set_wait_cursor(bool) override {}
     } quiet;
-    for (const char* name : {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn"}) {
+    // With the test documents of H-section piles by inner excavation.
+    for (const char* name : {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "OVERLOADED.pxn", "SAMPLE.pxn", "SOIHA.pxn",
+                             "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn",
+                             "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn"}) {
         Project prj = window->prj;
-        const std::string path = folder.path() + "/" + name;
-        std::filesystem::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/" + name, path,
+        const std::string path = folder.path() + "/" + std::filesystem::path(name).filename().string();
+        std::filesystem::copy_file(tqr::test::document_path(name), path,
                                    std::filesystem::copy_options::overwrite_existing);
         ASSERT_TRUE(File_io::ReadDocument(prj, path, quiet)) << name;
         EXPECT_EQ(round_trip_changes(*s, 6, prj), std::vector<std::string>{}) << name;

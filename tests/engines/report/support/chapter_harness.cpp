@@ -43,8 +43,8 @@ SampleRun::SampleRun(const std::string& sample) : folder_(std::make_unique<tqr::
     // The document lies in a folder of its own, as a user's document would.
     const std::string doc_dir = folder_->file("doc");
     fs::create_directory(doc_dir);
-    const std::string doc = doc_dir + "/" + sample;
-    tqr::test::write_bytes(doc, tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
+    const std::string doc = doc_dir + "/" + fs::path(sample).filename().string();
+    tqr::test::write_bytes(doc, tqr::test::read_bytes(tqr::test::document_path(sample)));
     run_ = folder_->run("tqr_run", {doc});
 }
 

@@ -12,7 +12,8 @@
 
 namespace report_test {
 
-// A calculation run on samples/<sample> exactly as the front end's
+// A calculation run on samples/<sample> (or on the test document of that
+// path, see tqr::test::document_path) exactly as the front end's
 // calculation command makes it (tqr_run, as run.sh calls it): the programs
 // and installed data are copied into a fresh program folder, which the run
 // leaves with every file it wrote.

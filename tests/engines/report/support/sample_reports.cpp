@@ -15,6 +15,16 @@ std::vector<std::string> sample_names() {
     return names;
 }
 
+std::vector<std::string> fixture_names() {
+    const std::string folder = "tests/fixtures/documents";
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/" + folder)) {
+        if (e.path().extension() == ".pxn") names.push_back(folder + "/" + e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 const SampleReport& sample_report(const std::string& sample) {
     static std::map<std::string, SampleReport> reports;
     auto it = reports.find(sample);

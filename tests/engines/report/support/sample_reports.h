@@ -22,7 +22,13 @@ struct SampleReport {
 // The file names of samples/*.pxn, in name order.
 std::vector<std::string> sample_names();
 
-// The run and the printed lines of one sample (made on first use).
+// The test documents kept for the paths and numbers the samples no longer
+// reach, as paths below the source folder
+// ("tests/fixtures/documents/<name>.pxn"), in name order.
+std::vector<std::string> fixture_names();
+
+// The run and the printed lines of one sample or test document (made on
+// first use).
 const SampleReport& sample_report(const std::string& sample);
 
 }  // namespace report_test
