@@ -262,6 +262,69 @@ Project_input sample_along() {
     return d;
 }
 
+// H-section piles of the catalogue's H-400 series, H-428 x 407 x 20 x 35,
+// loaded about their strong axis.
+void h_section(Project_input& d, int r) {
+    d.Hsec_h[r] = 428.0, d.Hsec_b[r] = 407.0, d.Hsec_tw[r] = 20.0, d.Hsec_tf[r] = 35.0;
+    d.Hsec_dir[r] = 0;
+    d.Hsec_series[r] = 13;
+    d.Kui_dia[r] = 428.0;
+    d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
+    d.Kui_tchange[r] = 0.0;
+}
+
+// A wave screen inside a fishing port by Kuroda/Hiroi: HD 1.0 m (H1/3
+// 0.7 m), T 5 s in 4.3 m of water at H.H.W.L.; one row of H-section piles
+// H-428 x 407 x 20 x 35 from the catalogue at 2.0 m, driven into the
+// N 50 sand; the splash zone coated, sea water under cathodic protection.
+// One row of piles carries the wall as a cantilever: the head displacement
+// under the H.H.W.L. crest governs (about 4.1 cm of 5 cm). H-sections are
+// driven: inner excavation needs an open pipe.
+Project_input sample_hsection() {
+    Project_input d = Default_input();
+    d.Project_title = "東浦漁港　カーテン式防波柵（Ｈ形鋼杭・１列）";
+    d.Pile_kind = 1;
+    d.Design_code = 2;
+    d.Wave_formula = 2;
+    d.Wave_range = 2;
+    d.Level = {3.5, 2.0, -1.0, -2.5, -2.5, 0.0};
+    d.Tide_level = {1.8, 1.4, 0.0, 0.7, 0.0};
+    d.Tide_case = {1, 2, 1, 3, 0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 1;
+        d.Wave_h13[t] = 0.7;
+        d.Wave_h[t] = 1.0;
+        d.Wave_t[t] = 5.0;
+        d.Wave_angle[t] = 15.0;
+        d.Wave_hb_ground[t] = 0.0;
+    }
+    d.Wave_back = {1, 1, 2, 2, 0};
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
+    // A cap 2 m wide and 1.5 m deep.
+    const double x[4] = {0.0, 0.0, 2.0, 2.0};
+    const double y[4] = {0.0, 1.5, 1.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    // The plate 0.5 m thick in front of the flange, one pile spacing wide.
+    d.CW_dim = {0.5, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 0.5 + 0.428 / 2.0;
+    d.Pile_pitch = 2.0;
+    pipe(d, 0, d.CW_pile_dist, 18.0, 428.0, 20.0, 20.0, 0.0);
+    d.Kui_embed[0] = 0.8;
+    d.Kui_push_h[0] = d.Kui_pull_h[0] = 0.7;
+    h_section(d, 0);
+    d.Drive_method = 1;
+    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 40.0, d.Drv_alpha[0] = 1.0;
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 3;
+    s.Doso_cref = -2.5;
+    layer(s, 0, -2.5, 0.0, 0.0, 1, 4, 10);
+    layer(s, 1, -7.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 2, -13.0, 0.0, 0.0, 3, 4, 50);
+    list_load_cases(d);
+    return d;
+}
+
 // A free-standing wall of steel pipe sheet piles by Chang's method, port
 // standard, Goda's formula (H1/3 4.0 m, Hmax 7.2 m, T 10 s at 12 m depth);
 // one row of 800 mm pipes, 14 mm of the 400 class down to the joint at 16 m
@@ -482,6 +545,7 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/OVERLOADED.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
+                          {"samples/HSECTION.pxn", sample_hsection},
                           {"samples/CHANG.pxn", sample_chang},
                           {"samples/LIMIT2.pxn", sample_limit2},
                           {"samples/CSTYPE.pxn", sample_cstype},

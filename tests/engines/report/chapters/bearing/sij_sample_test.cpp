@@ -46,7 +46,7 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         {"SOIHA.pxn", "CW_17SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {"CHANG.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {"KURODA.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
-        {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
+        {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {kHInner, "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
         {"STYPE.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$0  CW_SIJ01.PFM"},
         {"FRAME.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
