@@ -39,6 +39,11 @@ void use_own_desktop_folders(const TempFolder& home) {
 
 std::string build_program_folder() { return TQR_PROGRAM_FOLDER; }
 
+std::string document_path(const std::string& name) {
+    const std::string source = TQR_SOURCE_DIR;
+    return name.find('/') == std::string::npos ? source + "/samples/" + name : source + "/" + name;
+}
+
 void ProgramFolder::add_program(const std::string& name) {
     fs::copy_file(build_program_folder() + "/" + name, file(name), fs::copy_options::overwrite_existing);
     fs::permissions(file(name), fs::perms::owner_all, fs::perm_options::add);

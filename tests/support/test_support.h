@@ -52,6 +52,12 @@ public:
 // The build's program folder.
 std::string build_program_folder();
 
+// A project document of the tests: a bare file name is a bundled sample
+// ("SAMPLE.pxn", in samples/), a name with a folder a path below the source
+// folder ("tests/fixtures/documents/<name>.pxn", the documents kept for the
+// paths and numbers the samples no longer reach).
+std::string document_path(const std::string& name);
+
 // File helpers: bytes in and out, exactly.
 void write_bytes(const std::string& path, const std::string& bytes);
 std::string read_bytes(const std::string& path);

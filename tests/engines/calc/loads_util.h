@@ -16,7 +16,8 @@
 
 namespace loads_test {
 
-// The project record of a bundled sample document.
+// The project record of a bundled sample document (or of a test document
+// by its path, see tqr::test::document_path).
 inline Project_input sample(const char* name) {
     Project prj;
     prj.Doc_name = name;

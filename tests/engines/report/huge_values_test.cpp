@@ -71,7 +71,8 @@ const Mutation kMutations[] = {
     {kFrame, "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
     {"SAMPLE.pxn", "cwall.sik", 43, 1, "-22.500000", "-1e308", false, "a point of the section model"},
     {chang_wall.c_str(), "DMV_WIN.CAL", 20, 0, "0.000", "1e9", true, "L.W.L. of the superstructure figures"},
-    {"LIMIT2.pxn", "DMV_WIN.CAL", 50, 0, "-12.000", "-1e20", true, "a level of the section model"},
+    {"tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn", "DMV_WIN.CAL", 50, 0, "-12.000",
+     "-1e20", true, "a level of the section model"},
     {stype_wall.c_str(), "cwall2.sik", 15, 6, nullptr, "-1e308", false, "a pile-head value of CW_19KFK"},
     {cstype_wall.c_str(), "kuihan.sik", 279, 3, nullptr, "-1e308", false, "a pile value of CW_12HAN"},
 };

@@ -208,10 +208,20 @@ private:
     std::string old_;
 };
 
+// The test documents kept for the whole reports the samples no longer
+// make: H-section piles installed by inner excavation, one row and two rows.
+const char* const kFixtures[] = {"h_section_one_row_inner_excavation", "h_section_two_rows_inner_excavation"};
+
+std::string document_of(const std::string& name) {
+    for (const char* f : kFixtures)
+        if (name == f) return "tests/fixtures/documents/" + name + ".pxn";
+    return name + ".pxn";
+}
+
 class SampleReport : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        run_ = std::make_unique<SampleRun>(std::string(GetParam()) + ".pxn");
+        run_ = std::make_unique<SampleRun>(document_of(GetParam()));
         ASSERT_EQ(run_->exit_code(), 0) << run_->output();
         dir_ = run_->folder().path();
         flags_ = report_test::run_flags(dir_);
@@ -250,6 +260,8 @@ const SampleFacts sample_facts[] = {
     {"LIMIT2", 2, 8, true, true, true, false, false},
     {"CSTYPE", 1, 8, false, false, true, false, false},
     {"tests/fixtures/documents/overloaded_two_rows", 2, 8, true, true, false, false, false},
+    {"h_section_one_row_inner_excavation", 1, 7, true, true, false, false, false},
+    {"h_section_two_rows_inner_excavation", 2, 8, true, true, true, false, false},
 };
 
 void SampleReport::documents_of_the_table() {
@@ -269,7 +281,7 @@ void SampleReport::documents_of_the_table() {
     }
     // The curtain plate of this sample is checked on its sea and its land
     // side, each with its own serviceability records.
-    if (std::string(GetParam()) == "LIMIT2") {
+    if (std::string(GetParam()) == "LIMIT2" || std::string(GetParam()) == kFixtures[1]) {
         EXPECT_FALSE(find_file(dir_, "CW_SIYOU0.SIK").empty());
         EXPECT_FALSE(find_file(dir_, "CW_SIYOU1.SIK").empty());
     }
@@ -485,7 +497,8 @@ TEST_P(SampleReport, WholeReport) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, SampleReport,
                          ::testing::Values("SAMPLE", "KURODA", "HSECTION", "SOIHA", "CHANG", "FRAME", "STYPE",
-                                           "LIMIT2", "CSTYPE", "tests/fixtures/documents/overloaded_two_rows"),
+                                           "LIMIT2", "CSTYPE", "tests/fixtures/documents/overloaded_two_rows",
+                                           kFixtures[0], kFixtures[1]),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::filesystem::path(info.param).filename().string();
                          });

@@ -2,7 +2,8 @@
 // meaningless: the readers stop on a damaged number or a code outside its
 // field's codes, naming line, field and value and changing nothing; the
 // input checks refuse well-formed values that the calculation divides by.
-// The documents are the bundled samples with one field changed.
+// The documents are the bundled samples and the test documents with one
+// field changed.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -41,6 +42,10 @@ std::string join(const std::vector<std::string>& lines) {
     for (const auto& l : lines) out += l + "\r\n";
     return out;
 }
+
+// One row of H-section piles by inner excavation (Kuroda/Hiroi, the fishing-port
+// standard): its line layout is the one the line numbers below name.
+const char* const kHInner = "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn";
 
 std::vector<std::string> sample_lines(const std::string& name) {
     return split_lines(tqr::test::read_bytes(tqr::test::document_path(name)));
@@ -118,9 +123,9 @@ TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
 }
 
 TEST(BadInput, WaveFormulaOutsideItsCodesStopsTheRead) {
-    // HSECTION.pxn, line 8: the wave-pressure formula, codes 1 to 3.
+    // Line 8: the wave-pressure formula, codes 1 to 3.
     for (const char* code : {"0", "-1", "4", "9"}) {
-        auto lines = sample_lines("HSECTION.pxn");
+        auto lines = sample_lines(kHInner);
         set_field(lines, 8, 1, 8, code);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << code;
@@ -140,31 +145,31 @@ TEST(BadInput, OptionCodesOutsideTheirCodesStopTheRead) {
         const char* field;
         const char* codes;
     };
-    // Lines of the samples as the writer lays them out (HSECTION: H-section
+    // Lines of the documents as the writer lays them out (kHInner: H-section
     // piles, Kuroda/Hiroi, inner excavation; SOIHA: wave along the wall,
     // limit state, driven piles; SAMPLE: Goda).
     const Case cases[] = {
-        {"HSECTION.pxn", 5, 9, 16, "Pile_kind", "0～1"},
-        {"HSECTION.pxn", 5, 1, 8, "Struct_type", "0～1"},
-        {"HSECTION.pxn", 7, 1, 8, "Design_code", "1～2"},
-        {"HSECTION.pxn", 9, 1, 8, "Wave_range", "1～3"},
-        {"HSECTION.pxn", 10, 1, 8, "Calc_method", "0～4"},
-        {"HSECTION.pxn", 26, 9, 16, "Tide_case(1)", "1～4"},
-        {"HSECTION.pxn", 29, 1, 8, "Wave_lsw(0)", "1～2"},
-        {"HSECTION.pxn", 33, 17, 24, "Wave_back(2)", "1～2"},
-        {"HSECTION.pxn", 34, 1, 8, "Wave_uplift(0)", "1～2"},
-        {"HSECTION.pxn", 63, 1, 8, "CW_type", "1～5"},
-        {"HSECTION.pxn", 78, 1, 8, "Head_cut", "0～1"},
-        {"HSECTION.pxn", 80, 1, 8, "Stress_check", "0～1"},
-        {"HSECTION.pxn", 81, 1, 8, "Kui_catalog(0)", "0～1"},
-        {"HSECTION.pxn", 82, 1, 8, "Kui_grade(0)", "1～2"},
-        {"HSECTION.pxn", 103, 1, 8, "Drive_method", "1～3"},
-        {"HSECTION.pxn", 104, 1, 8, "Friction_spec", "0～1"},
-        {"HSECTION.pxn", 109, 1, 8, "Tip_method", "1～6"},
-        {"HSECTION.pxn", 117, 25, 28, "Doso_data(0).Doso_fric(0)", "1～5"},
-        {"HSECTION.pxn", 118, 29, 32, "Doso_data(0).Doso_kmethod(1)", "1～6"},
-        {"HSECTION.pxn", 120, 1, 8, "Section_change", "0～1"},
-        {"HSECTION.pxn", 123, 1, 8, "Design_method", "0～1"},
+        {kHInner, 5, 9, 16, "Pile_kind", "0～1"},
+        {kHInner, 5, 1, 8, "Struct_type", "0～1"},
+        {kHInner, 7, 1, 8, "Design_code", "1～2"},
+        {kHInner, 9, 1, 8, "Wave_range", "1～3"},
+        {kHInner, 10, 1, 8, "Calc_method", "0～4"},
+        {kHInner, 26, 9, 16, "Tide_case(1)", "1～4"},
+        {kHInner, 29, 1, 8, "Wave_lsw(0)", "1～2"},
+        {kHInner, 33, 17, 24, "Wave_back(2)", "1～2"},
+        {kHInner, 34, 1, 8, "Wave_uplift(0)", "1～2"},
+        {kHInner, 63, 1, 8, "CW_type", "1～5"},
+        {kHInner, 78, 1, 8, "Head_cut", "0～1"},
+        {kHInner, 80, 1, 8, "Stress_check", "0～1"},
+        {kHInner, 81, 1, 8, "Kui_catalog(0)", "0～1"},
+        {kHInner, 82, 1, 8, "Kui_grade(0)", "1～2"},
+        {kHInner, 103, 1, 8, "Drive_method", "1～3"},
+        {kHInner, 104, 1, 8, "Friction_spec", "0～1"},
+        {kHInner, 109, 1, 8, "Tip_method", "1～6"},
+        {kHInner, 117, 25, 28, "Doso_data(0).Doso_fric(0)", "1～5"},
+        {kHInner, 118, 29, 32, "Doso_data(0).Doso_kmethod(1)", "1～6"},
+        {kHInner, 120, 1, 8, "Section_change", "0～1"},
+        {kHInner, 123, 1, 8, "Design_method", "0～1"},
         {"SAMPLE.pxn", 27, 1, 8, "Wave_break(0)", "1～2"},
         {"SOIHA.pxn", 52, 1, 8, "CW_inside_corr", "1～2"},
         {"SOIHA.pxn", 46, 21, 30, "Fsk_data(0).Fsk_prot(0)", "0～1"},
@@ -180,7 +185,7 @@ TEST(BadInput, OptionCodesOutsideTheirCodesStopTheRead) {
         }
     }
     // At least one pile row: no row blocks would follow.
-    auto lines = sample_lines("HSECTION.pxn");
+    auto lines = sample_lines(kHInner);
     set_field(lines, 6, 1, 8, "0");
     EXPECT_FALSE(read_doc(join(lines)).ok);
 }
@@ -202,8 +207,8 @@ TEST(BadInput, CodeWithAFractionStopsTheRead) {
         {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1.300"},
         {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "0.5"},
         {"SAMPLE.pxn", 10, 1, 8, "Calc_method", "0～4", "1e-3"},
-        {"HSECTION.pxn", 26, 9, 16, "Tide_case(1)", "1～4", "1.999"},
-        {"HSECTION.pxn", 82, 1, 8, "Kui_grade(0)", "1～2", "1.5"},
+        {kHInner, 26, 9, 16, "Tide_case(1)", "1～4", "1.999"},
+        {kHInner, 82, 1, 8, "Kui_grade(0)", "1～2", "1.5"},
     };
     for (const Case& c : refused) {
         auto lines = sample_lines(c.sample);
@@ -266,8 +271,10 @@ TEST(BadInput, NoMessageNamesARecordIdentifier) {
     TempFolder folder;
     size_t refused = 0;
     // Between them: one and two rows, H-sections, limit state with its waves,
-    // each installation method, a sheet-pile wall by the ground method.
-    for (const char* name : {"SOIHA.pxn", "HSECTION.pxn", "STYPE.pxn", "LIMIT2.pxn"}) {
+    // each installation method (H-sections by inner excavation too), a
+    // sheet-pile wall by the ground method.
+    for (const char* name : {"SOIHA.pxn", "HSECTION.pxn", "STYPE.pxn", "LIMIT2.pxn", kHInner,
+                             "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn"}) {
         const auto base = sample_lines(name);
         for (size_t i = 0; i < base.size(); ++i) {
             const size_t lead = base[i].find_first_not_of(' ');
@@ -294,12 +301,12 @@ TEST(BadInput, NoMessageNamesARecordIdentifier) {
 }
 
 TEST(BadInput, DamagedNumbersStopTheRead) {
-    // HSECTION.pxn line 117: the level of the first soil layer (1-8); line
+    // kHInner line 117: the level of the first soil layer (1-8); line
     // 7: the design code, an integer field.
     const char* damaged[] = {"abc", "NaN", "inf", "-inf", "1e400", "1e", "0x1F", "1.2.3", "12 5", "",
                              "   \x85\x40", "1,5", "5-"};
     for (const char* text : damaged) {
-        auto lines = sample_lines("HSECTION.pxn");
+        auto lines = sample_lines(kHInner);
         set_field(lines, 117, 1, 8, text);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << text;
@@ -307,7 +314,7 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
         EXPECT_NE(r.box.find("は正しい数値ではありません)"), std::string::npos) << r.box;
     }
     for (const char* text : {"1e", "0x1F", "abc"}) {
-        auto lines = sample_lines("HSECTION.pxn");
+        auto lines = sample_lines(kHInner);
         set_field(lines, 7, 1, 8, text);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << text;
@@ -315,19 +322,19 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
     }
     // A value cut by a shifted column: "-11.000" moved two columns right
     // leaves "  -11.0" in 1-8 and "00" before the cohesion.
-    auto lines = sample_lines("HSECTION.pxn");
+    auto lines = sample_lines(kHInner);
     lines[117].insert(0, "  ");
     const Read r = read_doc(join(lines));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.box.find(bad_number(118, "Doso_data(0).Doso_c0(1)", "00   0.0")), std::string::npos) << r.box;
     // The bytes of a value that is not text are shown by their codes.
-    lines = sample_lines("HSECTION.pxn");
+    lines = sample_lines(kHInner);
     set_field(lines, 117, 1, 8, "\x85\x40");
     EXPECT_NE(read_doc(join(lines)).box.find("\"      \\x85@\""), std::string::npos);
 
     // The writer's own forms still read: exponents, D exponents, a point first.
     for (const char* text : {"-6.5e0", "-65D-1", " -6.500", "-6.5", "-.65e1"}) {
-        auto good = sample_lines("HSECTION.pxn");
+        auto good = sample_lines(kHInner);
         set_field(good, 117, 1, 8, text);
         Project prj;
         const Read ok = read_doc(join(good), &prj);
@@ -409,7 +416,7 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
         {"zero embedment", soiha, 84, 1, 8, "0.000", footing, 11},
         {"zero diameter: no footing perimeter", soiha, 85, 1, 8, "0.0", pipe, 11},
         {"wall thicker than the radius", soiha, 90, 1, 8, "401.000", pipe, 11},
-        {"zero H-section width", "HSECTION.pxn", 97, 1, 8, "0.0", hsec, 11},
+        {"zero H-section width", kHInner, 97, 1, 8, "0.0", hsec, 11},
         {"zero pile spacing", soiha, 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
         {"zero period, length from the period", soiha, 30, 9, 16, "0.000", waves, 5},
         {"zero length given", soiha, 29, 1, 8, "2", waves, 5},

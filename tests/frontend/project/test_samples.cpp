@@ -304,6 +304,69 @@ Project_input sample_along() {
     return d;
 }
 
+// H-section piles of the catalogue's H-400 series, H-428 x 407 x 20 x 35,
+// loaded about their strong axis.
+void h_section(Project_input& d, int r) {
+    d.Hsec_h[r] = 428.0, d.Hsec_b[r] = 407.0, d.Hsec_tw[r] = 20.0, d.Hsec_tf[r] = 35.0;
+    d.Hsec_dir[r] = 0;
+    d.Hsec_series[r] = 13;
+    d.Kui_dia[r] = 428.0;
+    d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
+    d.Kui_tchange[r] = 0.0;
+}
+
+// A wave screen inside a fishing port by Kuroda/Hiroi: HD 1.0 m (H1/3
+// 0.7 m), T 5 s in 4.3 m of water at H.H.W.L.; one row of H-section piles
+// H-428 x 407 x 20 x 35 from the catalogue at 2.0 m, driven into the
+// N 50 sand; the splash zone coated, sea water under cathodic protection.
+// One row of piles carries the wall as a cantilever: the head displacement
+// under the H.H.W.L. crest governs (about 4.1 cm of 5 cm). H-sections are
+// driven: inner excavation needs an open pipe.
+Project_input sample_hsection() {
+    Project_input d = Default_input();
+    d.Project_title = "東浦漁港　カーテン式防波柵（Ｈ形鋼杭・１列）";
+    d.Pile_kind = 1;
+    d.Design_code = 2;
+    d.Wave_formula = 2;
+    d.Wave_range = 2;
+    d.Level = {3.5, 2.0, -1.0, -2.5, -2.5, 0.0};
+    d.Tide_level = {1.8, 1.4, 0.0, 0.7, 0.0};
+    d.Tide_case = {1, 2, 1, 3, 0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 1;
+        d.Wave_h13[t] = 0.7;
+        d.Wave_h[t] = 1.0;
+        d.Wave_t[t] = 5.0;
+        d.Wave_angle[t] = 15.0;
+        d.Wave_hb_ground[t] = 0.0;
+    }
+    d.Wave_back = {1, 1, 2, 2, 0};
+    corrosion(d.Fsk_data[0], d.Level[1], d.Level[4], 0.0);
+    // A cap 2 m wide and 1.5 m deep.
+    const double x[4] = {0.0, 0.0, 2.0, 2.0};
+    const double y[4] = {0.0, 1.5, 1.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    // The plate 0.5 m thick in front of the flange, one pile spacing wide.
+    d.CW_dim = {0.5, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 0.5 + 0.428 / 2.0;
+    d.Pile_pitch = 2.0;
+    pipe(d, 0, d.CW_pile_dist, 18.0, 428.0, 20.0, 20.0, 0.0);
+    d.Kui_embed[0] = 0.8;
+    d.Kui_push_h[0] = d.Kui_pull_h[0] = 0.7;
+    h_section(d, 0);
+    d.Drive_method = 1;
+    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 40.0, d.Drv_alpha[0] = 1.0;
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 3;
+    s.Doso_cref = -2.5;
+    layer(s, 0, -2.5, 0.0, 0.0, 1, 4, 10);
+    layer(s, 1, -7.0, 0.0, 0.0, 1, 4, 20);
+    layer(s, 2, -13.0, 0.0, 0.0, 3, 4, 50);
+    list_load_cases(d);
+    return d;
+}
+
 // A free-standing wall of steel pipe sheet piles by Chang's method, port
 // standard, Goda's formula (H1/3 1.7 m, Hmax 3.0 m, T 8 s in 7.8 m of water
 // at H.H.W.L.); one row of 1500 mm pipes, 25 mm of the 400 class down to the
@@ -358,54 +421,89 @@ Project_input sample_chang() {
 }
 
 // A two-row curtain-wall breakwater in limit-state design on H-section
-// piles H-428 x 407 x 20 x 35 installed by inner excavation (tip by the
-// third treatment), Goda's formula with the earthquake pair at H.W.L.; the
-// curtain plate checked on its sea and land side separately, the crack
-// width by the 2002 formula, chloride ingress checked, six fatigue waves.
+// piles H-428 x 407 x 20 x 35 (typed, not from the catalogue), the rear row
+// battered 15 degrees towards the harbour, driven; Goda's formula (H1/3
+// 1.5 m, Hmax 2.7 m, T 6 s at 9 m depth) with the earthquake pair at
+// H.W.L.; the curtain plate checked on its sea and land side separately,
+// the crack width by the 2002 formula, chloride ingress checked, six
+// fatigue waves (below the design wave). The batter makes the two rows a
+// truss: the head displacement under the H.H.W.L. crest governs (about
+// 3.2 cm of 5 cm).
 Project_input sample_limit2() {
-    Project_input d = sample_goda();
+    Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（限界状態・Ｈ形鋼杭）";
-    d.Design_method = 1;
+    d.Pile_rows = 2;
     d.Pile_kind = 1;
+    d.Design_method = 1;
+    d.Level = {5.0, 2.5, -3.5, -9.0, -9.0, 0.0};
+    d.Tide_level = {2.0, 1.5, 0.0, 0.8, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.Wave_break[t] = 2;
+        d.Wave_h13[t] = 1.5;
+        d.Wave_h[t] = 2.7;
+        d.Wave_t[t] = 6.0;
+        d.Wave_hb_ground[t] = -9.5;
+    }
+    for (int r = 0; r < 2; ++r) corrosion(d.Fsk_data[r], d.Level[1], d.Level[4], 0.0);
+    // Deck 5 m wide and 2.5 m deep.
+    const double x[4] = {0.0, 0.0, 5.0, 5.0};
+    const double y[4] = {0.0, 2.5, 2.5, 0.0};
+    d.Jbk_n = 4;
+    for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
+    // The plate 0.8 m thick in front of the flange, its face under the
+    // deck's edge, one pile spacing wide.
+    d.CW_dim = {0.8, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
+    d.CW_pile_dist = 0.8 + 0.428 / 2.0;
+    d.Pile_pitch = 2.0;
+    pipe(d, 0, d.CW_pile_dist, 26.0, 428.0, 20.0, 20.0, 0.0);
+    pipe(d, 1, 3.0, 27.0, 428.0, 20.0, 20.0, 0.0);
+    d.Kui_angle[1] = -15.0;  // counter-clockwise: its tip towards the harbour
     d.Kui_catalog = {0, 0};
     for (int r = 0; r < 2; ++r) {
-        d.Hsec_h[r] = 428.0, d.Hsec_b[r] = 407.0, d.Hsec_tw[r] = 20.0, d.Hsec_tf[r] = 35.0;
-        d.Hsec_dir[r] = 0;
-        d.Kui_dia[r] = 428.0;
-        d.Kui_t1[r] = d.Kui_t2[r] = 20.0;
-        d.Kui_tchange[r] = 0.0;
+        h_section(d, r);
+        d.Hsec_series[r] = 0;
+        d.Kui_push_h[r] = d.Kui_pull_h[r] = 1.5;
     }
-    // The plate in front of the flange, its face under the deck's edge.
-    d.CW_pile_dist = 0.8 + 0.428 / 2.0;
-    d.Kui_pos[0] = d.CW_pile_dist;
+    d.Drive_method = 1;
+    d.Drv_n1 = {50.0, 50.0, 0.0};
+    d.Drv_n2 = {40.0, 40.0, 0.0};
+    d.Drv_alpha = {1.0, 1.0, 0.0};
     d.CW_sides = 1;
-    d.CW_pitch = {200.0, 150.0};
-    d.CW_cover = {90.0, 100.0};
-    d.Drive_method = 2;
-    d.Tip_method = 3;
-    d.Drv_a = {2.0, 2.0, 0.0};
-    d.Drv_nmean = {40.0, 38.3, 0.0};
-    d.Drv_ntip2 = {50.0, 50.0, 0.0};
-    d.Drv_ntip3 = {50.0, 50.0, 0.0};
+    // Each face with its own bar pitch and cover.
+    d.CW_pitch = {150.0, 125.0};
+    d.CW_cover = {100.0, 110.0};
     d.CWsg_data.Crack_method = 2;
     d.CWsg_data.Chloride_check = 2;
+    d.CWsg_data.Cl_co = 9.0;
+    d.CWsg_data.Cl_dk = 0.3;
+    d.CWsg_data.Cl_do = 200.0;
     CWhg_rec& hg = d.CWhg_data;
-    hg.Hg_tide = 0.9;
+    hg.Hg_tide = 0.8;
     hg.Hg_n = 6;
-    const double h13[6] = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+    const double h13[6] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5};
     const int32_t count[6] = {3000000, 900000, 200000, 30000, 3000, 200};
     for (int w = 0; w < 6; ++w) {
         hg.Hg_h13[w] = h13[w];
         hg.Hg_h[w] = 1.8 * h13[w];
         hg.Hg_break[w] = 1;
         hg.Hg_lsw[w] = 1;
-        hg.Hg_t[w] = 4.0 + 1.0 * w;
-        hg.Hg_hb_ground[w] = -12.6;
+        hg.Hg_t[w] = 3.0 + 0.6 * w;
+        hg.Hg_hb_ground[w] = -9.5;
         hg.Hg_count[w] = count[w];
     }
-    // The serviceability waves at the site of the design waves: the ground
-    // at hb below the seabed -12.0, as it is for them.
-    d.CWsg_data.Sg_hb_ground = {-12.6, -12.6, -12.6, -12.6, 0.0};
+    for (int t = 0; t < 4; ++t) {
+        d.CWsg_data.Sg_h13[t] = 1.0;
+        d.CWsg_data.Sg_h[t] = 1.8;
+        d.CWsg_data.Sg_t[t] = 5.0;
+        d.CWsg_data.Sg_hb_ground[t] = -9.5;
+    }
+    Doso_rec soil;
+    soil.Doso_n = 3;
+    soil.Doso_cref = -9.0;
+    layer(soil, 0, -9.0, 0.0, 0.0, 1, 4, 10);
+    layer(soil, 1, -14.0, 0.0, 0.0, 1, 4, 25);
+    layer(soil, 2, -20.0, 0.0, 0.0, 3, 4, 50);
+    d.Doso_data[0] = d.Doso_data[1] = soil;
     list_load_cases(d);
     return d;
 }
@@ -550,6 +648,7 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
+                          {"samples/HSECTION.pxn", sample_hsection},
                           {"samples/CHANG.pxn", sample_chang},
                           {"samples/LIMIT2.pxn", sample_limit2},
                           {"samples/CSTYPE.pxn", sample_cstype},

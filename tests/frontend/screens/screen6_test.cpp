@@ -50,9 +50,13 @@ TEST_F(Screen6, RoundTripOfRecordsAndSamples) {
         std::string title() const override { return {}; }
         void set_wait_cursor(bool) override {}
     } quiet;
+    // With the test documents kept for their paths: the overloaded first
+    // design and the H-section piles by inner excavation.
     for (const char* name :
          {"CHANG.pxn", "HSECTION.pxn", "KURODA.pxn", "SAMPLE.pxn", "SOIHA.pxn",
-          "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
+          "tests/fixtures/documents/overloaded_two_rows.pxn",
+          "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn",
+          "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn"}) {
         Project prj = window->prj;
         const std::string path = folder.path() + "/" + std::filesystem::path(name).filename().string();
         std::filesystem::copy_file(tqr::test::document_path(name), path,

@@ -561,8 +561,8 @@ TEST_F(Bearing, InnerExcavationHSection) {
 // The tip of an inner-excavated H-section as the report prints it: depth H
 // and flange width B of the corroded tip in whole millimetres, Ap = H x B to
 // 3 decimals, U = 2 (H + B), and Ru from these, so that every printed
-// operand gives its printed result. The sections are those of the bundled
-// samples: H 428 x 407 x 20 x 35 of the catalogue (Hk_s_jpn.kui), less 2c at
+// operand gives its printed result. The sections are those of the test
+// documents: H 428 x 407 x 20 x 35 of the catalogue (Hk_s_jpn.kui), less 2c at
 // the tip. The element's d (the width by the axis) plays no part.
 TEST_F(Bearing, InnerExcavatedHSectionTipAsPrinted) {
     struct Case {
@@ -574,24 +574,24 @@ TEST_F(Bearing, InnerExcavatedHSectionTipAsPrinted) {
         double H, B, ap, u, qd, ru, ra;  // hand values
     };
     const Case cases[] = {
-        // HSECTION: 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm: H 0.4256 -> 0.426, B 0.4046 -> 0.405;
+        // One row, 40 years: 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm: H 0.4256 -> 0.426, B 0.4046 -> 0.405;
         // Ap = r3(0.426 x 0.405) = r3(0.17253) = 0.173; U = 2 (0.426 + 0.405) = 1.662;
         // final driving a = 2, mean N 40: qd = 300 / 5 x 2 x 40 = 4800;
         // 2 N L: 2 x 12 x 4.5 + 2 x 20 x 9 + 2 x 50 x 3 = 108 + 360 + 300 = 768;
         // Ru = r1(4800 x 0.173 + 768 x 1.662) = r1(830.4 + 1276.416) = 2106.8; Ra = r1(2106.8 / 2.5) = 842.7.
-        {"HSECTION, axis 0", 0.4256, 0.4046, 0.4046, 1, 0, 2.0, 40.0,
+        {"one row, axis 0", 0.4256, 0.4046, 0.4046, 1, 0, 2.0, 40.0,
          {{4.5, 12.0, 0.0, 0}, {9.0, 20.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
          0.426, 0.405, 0.173, 1.662, 4800.0, 2106.8, 842.7},
-        {"HSECTION, axis 1", 0.4256, 0.4046, 0.4256, 1, 0, 2.0, 40.0,
+        {"one row, axis 1", 0.4256, 0.4046, 0.4256, 1, 0, 2.0, 40.0,
          {{4.5, 12.0, 0.0, 0}, {9.0, 20.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
          0.426, 0.405, 0.173, 1.662, 4800.0, 2106.8, 842.7},
-        // LIMIT2: 2c = 2 x 0.03 mm/yr x 50 yr = 3.0 mm: H 0.425, B 0.404;
+        // Two rows, 50 years: 2c = 2 x 0.03 mm/yr x 50 yr = 3.0 mm: H 0.425, B 0.404;
         // Ap = r3(0.425 x 0.404) = r3(0.1717) = 0.172; U = 2 (0.425 + 0.404) = 1.658;
         // jet mixing in sand and gravel, N 50: qd = 200 x 50 = 10000;
         // 2 N L: 80 + 360 + 300 = 740; 0.8 c L: 0.8 x 46 x 6 = 220.8;
         // Ru = r1(10000 x 0.172 + 960.8 x 1.658) = r1(1720 + 1593.0064) = 3313.0;
         // earthquake: Ra = r1(3313.0 / 1.5) = r1(2208.667) = 2208.7.
-        {"LIMIT2, earthquake", 0.425, 0.404, 0.404, 3, 1, 50.0, 0.0,
+        {"two rows, earthquake", 0.425, 0.404, 0.404, 3, 1, 50.0, 0.0,
          {{4.0, 10.0, 0.0, 0}, {6.0, 0.0, 46.0, 0}, {6.0, 30.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
          0.425, 0.404, 0.172, 1.658, 10000.0, 3313.0, 2208.7},
     };

@@ -330,10 +330,11 @@ TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
                       u8"(14.0 - 2 x 7.0 = 0.0 mm) (set_kui_elm)"));
 }
 
-// The H-section sample (428 x 407 x 20 x 35, 40 years) with a splash zone
-// that takes 10 mm per face: tqrcal stops before any result is written.
+// A one-row H-section document (428 x 407 x 20 x 35, 40 years, the deck's
+// underside at +2.0) with a splash zone that takes 10 mm per face: tqrcal
+// stops before any result is written.
 TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
-    Project_input d = loads_test::sample("HSECTION.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
     ASSERT_EQ(d.Hsec_tw[0], 20.0);
     d.Fsk_data[0].Fsk_rate[0] = 0.25;
     tqr::test::ProgramFolder pf;

@@ -16,6 +16,11 @@ namespace {
 using report_test::SampleRun;
 using tqr::test::u8s;
 
+// H-section piles installed by inner excavation: one row (Kuroda/Hiroi, 40
+// years) and two rows (limit state, 50 years).
+const char* const kHInner = "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn";
+const char* const kHInner2 = "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn";
+
 bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 // The value of slot `key` among the value lines after the first placing of `page`.
@@ -41,7 +46,8 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         {"SOIHA.pxn", "CW_17SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {"CHANG.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {"KURODA.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
-        {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
+        {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
+        {kHInner, "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
         {"STYPE.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$0  CW_SIJ01.PFM"},
         {"FRAME.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
     };
@@ -109,8 +115,8 @@ std::vector<std::map<std::string, double>> placings(const std::vector<std::strin
 // of H 428 x 407 x 20 x 35 (catalogue Hk_s_jpn.kui) and every line
 // reproduces from its printed operands:
 //   Ap = H x B, U = 2 (H + B), Ru = qd Ap + U (sum Ni Li + sum Cai Li), Ra = Ru / F.
-// Hand values of the tip: HSECTION 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm,
-// H 425.6 -> 0.426 m, B 404.6 -> 0.405 m; LIMIT2 2c = 2 x 0.03 x 50 = 3.0 mm,
+// Hand values of the tip: one row 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm,
+// H 425.6 -> 0.426 m, B 404.6 -> 0.405 m; two rows 2c = 2 x 0.03 x 50 = 3.0 mm,
 // H 0.425 m, B 0.404 m.
 TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
     struct Case {
@@ -118,8 +124,8 @@ TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
         const char* doc;
         double h, b;
     } cases[] = {
-        {"HSECTION.pxn", "CW_16SIJ.PDT", 0.426, 0.405},
-        {"LIMIT2.pxn", "CW_17SIJ.PDT", 0.425, 0.404},
+        {kHInner, "CW_16SIJ.PDT", 0.426, 0.405},
+        {kHInner2, "CW_17SIJ.PDT", 0.425, 0.404},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);

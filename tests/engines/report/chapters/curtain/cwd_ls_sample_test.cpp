@@ -1,5 +1,6 @@
-// The limit-state curtain-wall chapter on whole runs of the limit-state
-// samples: SOIHA (one face) and LIMIT2 (both faces). The section forces on
+// The limit-state curtain-wall chapter on whole runs of limit-state
+// documents: the sample SOIHA (one face) and a two-row test document on
+// H-section piles (both faces). The section forces on
 // the page are the cantilever's Mmax = P・l²/2 and Smax = P・l of the
 // printed P and l.
 #include <gtest/gtest.h>
@@ -81,7 +82,9 @@ TEST_F(CwdLsSoiha, OneSideChapter) {
 
 class CwdLsLimit2 : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { run_ = std::make_unique<SampleRun>("LIMIT2.pxn"); }
+    static void SetUpTestSuite() {
+        run_ = std::make_unique<SampleRun>("tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn");
+    }
     static void TearDownTestSuite() { run_.reset(); }
     static std::unique_ptr<SampleRun> run_;
 };
@@ -118,7 +121,7 @@ double cwall2_value(const SampleRun& run, int k) {
 }
 
 // The sea side's flexural capacity from the printed bar and factors:
-// Mud = As・fyd・d(1 - pw・fyd/(1.7 f'cd))/γb (hand for LIMIT2: 6698 mm2 x 345 x
+// Mud = As・fyd・d(1 - pw・fyd/(1.7 f'cd))/γb (hand for this document: 6698 mm2 x 345 x
 // 680 mm x (1 - 0.00985 x 345/(1.7 x 23.1))/1.15 = 1248.15 kN・m).
 TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
     ASSERT_EQ(run_->exit_code(), 0) << run_->output();
