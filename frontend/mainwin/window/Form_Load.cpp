@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -8,6 +7,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include <unistd.h>
@@ -48,14 +48,17 @@ std::optional<std::string> system_text(const std::string& fs_name) {
 
 // A window mapped by the display shows nothing (black) until it is painted:
 // the start-up waits, a short bounded while, for the display to map it and
-// paints it then, so the splash is never seen empty.
+// paints it then, so the splash is never seen empty. The wait sleeps until
+// the display answers (or the bound runs out): spinning would take the
+// processor from the display server that it waits for.
 void show_painted(QWidget* w) {
     w->show();
-    QElapsedTimer waited;
-    waited.start();
     constexpr int Map_wait_ms = 300;
-    while (w->windowHandle() && !w->windowHandle()->isExposed() && waited.elapsed() < Map_wait_ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTimer bound;
+    bound.setSingleShot(true);
+    bound.start(Map_wait_ms);
+    while (w->windowHandle() && !w->windowHandle()->isExposed() && bound.isActive())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     w->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -61,7 +61,8 @@ Screen1::Screen1(Screens& s) : s_(s) {
         if (layout) layout->addWidget(grid, 4, 0, 1, 3);
         OFLG_Fsk[i] = grid;
     }
-    for (int16_t i = 0; i < 3; ++i) s.form.img("Img_gm1", i).setPicture(structure_figure(i));
+    for (int16_t i = 0; i < 3; ++i)
+        s.form.img("Img_gm1", i).setPicture(structure_figure_size(), [i] { return structure_figure(i); });
     // Until the option rules pick the figure of the loaded structure.
     s.form.img("Img_gm1", 1).setVisible(false);
     s.form.img("Img_gm1", 2).setVisible(false);

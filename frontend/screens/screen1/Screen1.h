@@ -38,6 +38,8 @@ inline constexpr char One_quake_tide[] = "地震時の検討は１潮位のみ�
 // The structure figure i of the first inner tab: 0 curtain type with two
 // piles, 1 curtain type with one pile, 2 free-standing type.
 QPixmap structure_figure(int i);
+// The size of every structure figure.
+QSize structure_figure_size();
 
 class Screen1 {
 public:

@@ -38,6 +38,8 @@ void water_line(QPainter& p, int y) {
 
 }  // namespace
 
+QSize structure_figure_size() { return {Figure_width, Figure_height}; }
+
 QPixmap structure_figure(int i) {
     const bool curtain = i != 2;
     const bool two_piles = i == 0;

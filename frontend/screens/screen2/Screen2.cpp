@@ -24,7 +24,7 @@ Screen2::Screen2(Screens& screens) : s(screens) {
     }
     for (int16_t i = 0; i < 3; ++i) {
         tqr::forms::Image& img = s.form.img("img_gm3", i);
-        img.setPicture(range_figure(i));
+        img.setPicture(range_figure_size(), [i] { return range_figure(i); });
         img.widget()->setMinimumSize(315, 270);
         img.setVisible(false);
     }

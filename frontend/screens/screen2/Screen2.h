@@ -26,6 +26,8 @@ std::vector<tqr::forms::Screen_row> screen2_rows();
 // Range figure n = 0 .. 2 (img_gm3): the pressure range of range option n + 2
 // (315 x 270 pixels); any other n gives an empty picture.
 QPixmap range_figure(int n);
+// The size of every range figure.
+QSize range_figure_size();
 
 struct Screen2 {
     explicit Screen2(Screens& s);

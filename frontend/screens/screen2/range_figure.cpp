@@ -28,6 +28,8 @@ const Range Ranges[3] = {
 
 }  // namespace
 
+QSize range_figure_size() { return {Width, Height}; }
+
 QPixmap range_figure(int n) {
     if (n < 0 || n > 2) return QPixmap();
     const Range& r = Ranges[n];

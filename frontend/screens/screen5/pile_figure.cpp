@@ -117,6 +117,8 @@ QPixmap h_section(bool across) {
 
 }  // namespace
 
+QSize pile_figure_size() { return {Width, Height}; }
+
 QPixmap pile_figure(int16_t index) {
     switch (index) {
         case 0: return two_piles(false);

@@ -85,6 +85,8 @@ int selected_diameter(const Screens& s, int i);
 // The five explanatory pictures, 297 x 335 pixels: 0/1 two pile heads (cut
 // square / horizontally), 2 one pile head, 3/4 an H-section along / across.
 QPixmap pile_figure(int16_t index);
+// The size of every pile picture.
+QSize pile_figure_size();
 
 // Small helpers shared by the branch files.
 namespace detail {

@@ -35,7 +35,7 @@ Rows screen8_binds(Screens& s) {
 void install_screen8(Screens& s) {
     for (int16_t i = 0; i < 3; ++i) {
         tqr::forms::Image& img = s.form.img("Img_gm11", i);
-        img.setPicture(external_force_figure(i));
+        img.setPicture(external_force_figure_size(), [i] { return external_force_figure(i); });
         img.widget()->setMinimumSize(340, 370);
         img.setVisible(i == 0);
     }

@@ -20,6 +20,8 @@ std::vector<tqr::forms::Screen_row> screen8_rows();
 // one pile row, on several pile rows, each with V (down positive) at x and
 // H (positive along the arrow) at y; 340 x 370 pixels. Any other n: empty.
 QPixmap external_force_figure(int n);
+// The size of every such figure.
+QSize external_force_figure_size();
 
 // Fills the figures, screen 8's branch (load ends with GPow_range) and the
 // hook for the Enabled of the horizontal positions.

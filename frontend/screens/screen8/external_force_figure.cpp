@@ -73,6 +73,8 @@ void structure(QPainter& p, bool curtain, bool two_piles, double left, double ri
 
 }  // namespace
 
+QSize external_force_figure_size() { return {Width, Height}; }
+
 QPixmap external_force_figure(int n) {
     if (n < 0 || n > 2) return QPixmap();
     const bool curtain = n != 2, two_piles = n == 0;
