@@ -165,3 +165,28 @@ TEST(ReportVerdicts, CasePagesAgreeWithTheResultCases) {
     EXPECT_GT(compared, 100);
     EXPECT_TRUE(disagree.empty()) << disagree;
 }
+
+// The bundled designs are designs an engineer could hand in: the run ends 0,
+// no printed line of their reports says "OUT" or "NG", and every case and
+// pile row of the result summary is OK (the failing designs are fixtures).
+TEST(ReportVerdicts, SoundSamplesPrintNoFailedCheck) {
+    for (const char* sample : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "FRAME.pxn"}) {
+        SCOPED_TRACE(sample);
+        const report_test::SampleReport& r = report_test::sample_report(sample);
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        ASSERT_FALSE(r.lines.empty());
+        for (const PrintedLine& l : r.lines) {
+            const bool failed = l.text.find("OUT") != std::string::npos || l.text.find("NG") != std::string::npos;
+            EXPECT_FALSE(failed) << l.document << " page " << l.page << ": "
+                                 << tqr::text::cp932_to_utf8_lossy(l.text);
+        }
+        int rows = 0;
+        const auto kekka = kekka_verdicts(r.run->file("CW_KEKKA.DAT"), &rows);
+        ASSERT_FALSE(kekka.empty());
+        for (size_t c = 0; c < kekka.size(); ++c) {
+            EXPECT_TRUE(all(kekka[c].stress)) << "case " << c + 1;
+            EXPECT_TRUE(all(kekka[c].head)) << "case " << c + 1;
+            EXPECT_TRUE(all(kekka[c].bearing)) << "case " << c + 1;
+        }
+    }
+}
