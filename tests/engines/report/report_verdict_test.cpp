@@ -174,3 +174,35 @@ TEST_P(ReportVerdictSample, CasePagesAgreeWithTheResultCases) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReportVerdictSample, testing::ValuesIn(report_test::sample_names()),
                          report_test::sample_test_name);
+
+// The bundled designs are designs an engineer could hand in: the run ends 0,
+// no printed line of their reports says "OUT" or "NG", and every case and
+// pile row of the result summary is OK (the failing designs are fixtures).
+class SoundSample : public testing::TestWithParam<std::string> {};
+
+static std::vector<std::string> bundled_samples() {
+    std::vector<std::string> names;
+    for (const std::string& s : report_test::sample_names())
+        if (s.find('/') == std::string::npos) names.push_back(s);
+    return names;
+}
+
+TEST_P(SoundSample, PrintsNoFailedCheck) {
+    const report_test::SampleReport& r = report_test::sample_report(GetParam());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    ASSERT_FALSE(r.lines.empty());
+    for (const PrintedLine& l : r.lines) {
+        const bool failed = l.text.find("OUT") != std::string::npos || l.text.find("NG") != std::string::npos;
+        EXPECT_FALSE(failed) << l.document << " page " << l.page << ": " << tqr::text::cp932_to_utf8_lossy(l.text);
+    }
+    int rows = 0;
+    const auto kekka = kekka_verdicts(r.run->file("CW_KEKKA.DAT"), &rows);
+    ASSERT_FALSE(kekka.empty());
+    for (size_t c = 0; c < kekka.size(); ++c) {
+        EXPECT_TRUE(all(kekka[c].stress)) << "case " << c + 1;
+        EXPECT_TRUE(all(kekka[c].head)) << "case " << c + 1;
+        EXPECT_TRUE(all(kekka[c].bearing)) << "case " << c + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SoundSample, testing::ValuesIn(bundled_samples()), report_test::sample_test_name);

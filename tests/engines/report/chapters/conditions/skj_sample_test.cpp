@@ -31,7 +31,7 @@ TEST(SkjSamples, EverySampleHasTheChapterAndTheFigure) {
 }
 
 TEST(SkjSamples, TheSamplesTidesAndPileTable) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("tests/fixtures/documents/sample_pile_head_connection_out.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     // The document's tides: H.H.W.L. +2.8, H.W.L. +1.8, L.W.L. 0.0; the
     // arbitrary tide is not studied.
@@ -42,7 +42,7 @@ TEST(SkjSamples, TheSamplesTidesAndPileTable) {
         "", sp(3) + "L.W.L." + sp(51) + " +0.000 m",
         "", ""};
     EXPECT_EQ(report_test::read_lines(run.file("CW_SKJ01.PFM")), tides);
-    // The document's piles: 1500 mm, 35 m with 1 m in the superstructure.
+    // The former main design's piles (a fixture): 1500 mm, 35 m with 1 m in the superstructure.
     const auto fig = report_test::parse_pzk(run.file("ZM_KNT.PZK"));
     EXPECT_EQ(fig.texts("1500").size(), 2u);
     EXPECT_EQ(fig.texts(" 35.000 ( 1.000)").size(), 2u);

@@ -106,10 +106,13 @@ std::vector<MomentTable> moment_tables(const Lines& doc) {
 // The three pile samples of the per-case pages: SAMPLE (two rows, method
 // 0), KURODA (one row, inner excavation), FRAME (method 1, battered rear
 // row), each run once for the suite.
+// The former main design, kept as a fixture: its hand-worked numbers below.
+const char* const kFormerMain = "tests/fixtures/documents/sample_pile_head_connection_out.pxn";
+
 class PileCaseSamples : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const char* s : {"SAMPLE.pxn", "KURODA.pxn", "FRAME.pxn"}) runs_[s] = new SampleRun(s);
+        for (const char* s : {"SAMPLE.pxn", "KURODA.pxn", "FRAME.pxn", kFormerMain}) runs_[s] = new SampleRun(s);
     }
     static void TearDownTestSuite() {
         for (auto& r : runs_) delete r.second;
@@ -228,7 +231,7 @@ TEST_F(PileCaseSamples, ResultantArrowFollowsTheLoadInBothMethods) {
     }
 }
 
-// SAMPLE, case 0: the stresses on the page follow from the values printed
+// The former main design, case 0: the stresses on the page follow from the values printed
 // beside them (units: N kN, A cm2, M kN m, Z cm3, stresses N/mm2):
 // sigma = 10 N / A, sigma_bc = 1000 M / Z, the ratio sigma / sigma_ca +
 // sigma_bc / sigma_ba in compression and |sigma - sigma_bc| in tension.
@@ -239,7 +242,7 @@ TEST_F(PileCaseSamples, ResultantArrowFollowsTheLoadInBothMethods) {
 // 216.473 = -520.270 (rounded), at the joint the whole plate, -736.744 +
 // 750.208 = 13.464.
 TEST_F(PileCaseSamples, StressesOfTheMainSampleFromTheirPrintedTerms) {
-    const SampleRun& r = run("SAMPLE.pxn");
+    const SampleRun& r = run(kFormerMain);
     ASSERT_EQ(r.exit_code(), 0) << r.output();
     const Lines doc = report_test::read_lines(r.file("CW_08HAN.PDT"));
     const auto tables = placings(doc, "CW_KORK08.PFM");

@@ -82,12 +82,12 @@ TEST(SuperstructureSamples, WeightChapterAlwaysCurtainWallOnlyForTheCurtainType)
     }
 }
 
-// The weight rows of the main sample: each element's weight over its unit
+// The weight rows of the former main design (a fixture): each element's weight over its unit
 // weight is its area with the sign it is counted with; summed, they give the
 // outline of the document: 6 x 2 + 1.2 x 1 = 13.2 m2. The base x height
 // column agrees: halved for a triangle, up to the sign.
 TEST(SuperstructureSamples, ElementAreasOfTheMainSampleSumToItsOutline) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("tests/fixtures/documents/sample_pile_head_connection_out.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const auto doc = report_test::read_lines(run.file("CW_04BLK.PDT"));
     double area = 0;
