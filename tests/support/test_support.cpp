@@ -41,6 +41,7 @@ std::string build_program_folder() { return TQR_PROGRAM_FOLDER; }
 
 std::string document_path(const std::string& name) {
     const std::string source = TQR_SOURCE_DIR;
+    if (!name.empty() && name.front() == '/') return name;
     return name.find('/') == std::string::npos ? source + "/samples/" + name : source + "/" + name;
 }
 

@@ -55,7 +55,8 @@ std::string build_program_folder();
 // A project document of the tests: a bare file name is a bundled sample
 // ("SAMPLE.pxn", in samples/), a name with a folder a path below the source
 // folder ("tests/fixtures/documents/<name>.pxn", the documents kept for the
-// paths and numbers the samples no longer reach).
+// paths and numbers the samples no longer reach); an absolute path is taken
+// as it stands.
 std::string document_path(const std::string& name);
 
 // File helpers: bytes in and out, exactly.
@@ -67,17 +68,5 @@ bool exists(const std::string& path);
 // CP932 bytes. A u8"..." literal stays UTF-8: this turns it into a
 // std::string, for comparing with what a program wrote to stderr.
 std::string u8s(const char8_t* utf8);
-
-#ifdef TQR_SOURCE_DIR
-// A project document of the source tree: a bare file name is a bundled
-// sample of samples/; a name with a folder is taken below the source folder
-// (the designs kept under tests/fixtures/documents for their numbers); an
-// absolute path is taken as it stands.
-inline std::string document_path(const std::string& name) {
-    const std::string root = TQR_SOURCE_DIR;
-    if (!name.empty() && name.front() == '/') return name;
-    return name.find('/') == std::string::npos ? root + "/samples/" + name : root + "/" + name;
-}
-#endif
 
 }  // namespace tqr::test

@@ -20,6 +20,7 @@
 #include <memory>
 #include <tuple>
 
+#include "segment_clip.h"
 #include "vw_geometry.h"
 #include "vw_select.h"
 
@@ -247,25 +248,7 @@ private:
         double p0s, p0h, p1s, p1h;
         local(g.x1, g.y1, &p0s, &p0h);
         local(g.x2, g.y2, &p1s, &p1h);
-        // Liang-Barsky: the part of the segment inside the open rectangle.
-        double t0 = 0, t1 = 1;
-        const double ds = p1s - p0s, dh = p1h - p0h;
-        const double p[4] = {-ds, ds, -dh, dh};
-        const double q[4] = {p0s - s0, s1 - p0s, p0h - h0, h1 - p0h};
-        for (int k = 0; k < 4; ++k) {
-            if (std::fabs(p[k]) < 1e-12) {
-                if (q[k] <= 0) return false;
-                continue;
-            }
-            const double r = q[k] / p[k];
-            if (p[k] < 0) {
-                t0 = std::max(t0, r);
-            } else {
-                t1 = std::min(t1, r);
-            }
-            if (t0 >= t1) return false;
-        }
-        return t1 - t0 > 1e-9;
+        return tqr::geom::segment_enters_box(p0s, p0h, p1s, p1h, s0, s1, h0, h1);
     }
 
     void lines_through_texts() {

@@ -5,6 +5,8 @@
 // case and pile row agree with "CW_KEKKA.DAT".
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -180,6 +182,17 @@ INSTANTIATE_TEST_SUITE_P(Samples, ReportVerdictSample, testing::ValuesIn(report_
 // pile row of the result summary is OK (the failing designs are fixtures).
 class SoundSample : public testing::TestWithParam<std::string> {};
 
+// A verdict word stands alone: "NG" in a project title such as "CHANG" is not one.
+static bool has_word(const std::string& text, const std::string& word) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const bool before = at > 0 && letter(text[at - 1]);
+        const bool after = at + word.size() < text.size() && letter(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
 static std::vector<std::string> bundled_samples() {
     std::vector<std::string> names;
     for (const std::string& s : report_test::sample_names())
@@ -192,7 +205,7 @@ TEST_P(SoundSample, PrintsNoFailedCheck) {
     ASSERT_EQ(r.exit_code, 0) << r.output;
     ASSERT_FALSE(r.lines.empty());
     for (const PrintedLine& l : r.lines) {
-        const bool failed = l.text.find("OUT") != std::string::npos || l.text.find("NG") != std::string::npos;
+        const bool failed = has_word(l.text, "OUT") || has_word(l.text, "NG");
         EXPECT_FALSE(failed) << l.document << " page " << l.page << ": " << tqr::text::cp932_to_utf8_lossy(l.text);
     }
     int rows = 0;

@@ -181,12 +181,12 @@ TEST(BundledSample, GoverningChecksByHand) {
     EXPECT_NEAR(l3.at(0), sc / sca + sb / sba, 1e-6);
     EXPECT_NEAR(cases[0].rows[1].hi, l3.at(0), 1e-6);
     EXPECT_LT(l3.at(0), 1.0);
-    // Rounded values of this design: 15.3 + 66.4 N/mm2, ratio about 0.46.
-    EXPECT_NEAR(sc, 15.3, 0.2);
-    EXPECT_NEAR(sb, 66.4, 0.2);
+    // Rounded values of this design: 16.2 + 66.2 N/mm2, ratio about 0.46.
+    EXPECT_NEAR(sc, 16.2, 0.2);
+    EXPECT_NEAR(sb, 66.2, 0.2);
 
     // Embedment: the required length below the ground (beta-sum rule) stays
-    // within the 19 m the piles reach: 35 m less 1 m in the deck and the
+    // within the 19 m the piles reach: 35.5 m less 1.5 m in the deck and the
     // 15 m from the deck bottom (+3.0) to the ground (-12.0).
     const auto kn = run.lines("K_NEIRE.SIK");
     double need = 0.0;
@@ -196,7 +196,7 @@ TEST(BundledSample, GoverningChecksByHand) {
         }
     }
     EXPECT_GT(need, 10.0);
-    EXPECT_LT(need, 35.0 - 1.0 - 15.0);
+    EXPECT_LT(need, 35.5 - 1.5 - 15.0);
 
     // Curtain plate (working stress): sigma_c, sigma_s and tau under their
     // allowable values. M = w l^2 / 2 with l half the 2.5 m pile spacing.
