@@ -314,7 +314,9 @@ void cw_dkg06_fig(const char* name) {
 // In the chloride formulas the texts beside a brace, root sign or big
 // parenthesis keep a column clear of it: the factor before the brace and
 // the 2 before the root stand a column left, the square after the
-// parenthesis a column right.
+// parenthesis a column right. The parentheses of w/wa are wider than the
+// fraction bar, so that the subscript a stays clear of the closing bow;
+// the square and D0 after it stand a column further right.
 void cw_dkg25(const char* name) {
     pfm_text(name, {
                         "",
@@ -363,8 +365,8 @@ void cw_dkg27(const char* name) {
                         "      D$Sd$Z : 塩化物イオンに対する設計拡散係数(cm$U2$Z/年)",
                         "          一般に次式で求める",
                         "",
-                        "                     w   w  $U2$Z",
-                        "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+         D$S0$Z",
+                        "                     w   w   $U2$Z",
+                        "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+          D$S0$Z",
                         "                     L   w$Sa$Z",
                         "",
                         "    γ$Sc$Z : コンクリートの材料係数",
@@ -418,7 +420,7 @@ void cw_dkg27_fig(const char* name) {
                                "P 1130  990  780  840 1130  690 3",
                                "L 1240  840 1320  840 0 2",
                                "P 1240  690 1590  840 1240  990 3",
-                               "P 1330  990  980  840 1330  690 3",
+                               "P 1370  990 1020  840 1370  690 3",
                                "45 23",
                                "L  300 2040  440 2040 0 2",
                                "P  820 1890 1120 2040  820 2190 3",
