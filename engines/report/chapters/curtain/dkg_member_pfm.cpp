@@ -314,7 +314,10 @@ void cw_dkg06_fig(const char* name) {
 // In the chloride formulas the texts beside a brace, root sign or big
 // parenthesis keep a column clear of it: the factor before the brace and
 // the 2 before the root stand a column left, the square after the
-// parenthesis a column right.
+// parenthesis a column right. The parentheses of w/L and w/wa are wider
+// than their fraction bars: an opening bow stands clear of the L and the w
+// under it, the closing bow of w/wa clear of the subscript a, and the
+// square and D0 after it a column further right.
 void cw_dkg25(const char* name) {
     pfm_text(name, {
                         "",
@@ -363,8 +366,8 @@ void cw_dkg27(const char* name) {
                         "      D$Sd$Z : 塩化物イオンに対する設計拡散係数(cm$U2$Z/年)",
                         "          一般に次式で求める",
                         "",
-                        "                     w   w  $U2$Z",
-                        "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+         D$S0$Z",
+                        "                     w   w   $U2$Z",
+                        "      D$Sd$Z = γ$Sc$Z・D$Sk$Z+          D$S0$Z",
                         "                     L   w$Sa$Z",
                         "",
                         "    γ$Sc$Z : コンクリートの材料係数",
@@ -414,11 +417,11 @@ void cw_dkg27_fig(const char* name) {
     put_dkg_figure(name, {
                                "45 24",
                                "L 1040  840 1120  840 0 2",
-                               "P 1040  690 1390  840 1040  990 3",
+                               "P 1025  690 1375  840 1025  990 3",
                                "P 1130  990  780  840 1130  690 3",
                                "L 1240  840 1320  840 0 2",
-                               "P 1240  690 1590  840 1240  990 3",
-                               "P 1330  990  980  840 1330  690 3",
+                               "P 1230  690 1580  840 1230  990 3",
+                               "P 1370  990 1020  840 1370  690 3",
                                "45 23",
                                "L  300 2040  440 2040 0 2",
                                "P  820 1890 1120 2040  820 2190 3",

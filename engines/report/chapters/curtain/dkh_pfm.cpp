@@ -6,15 +6,18 @@
 
 // The dot before a formula's first big parenthesis keeps a blank column
 // clear of the parenthesis' bow: the formula's start stands a column left.
+// So does every dot before a later parenthesis, and one after a closing
+// parenthesis keeps a blank column from that bow too: what follows the dot,
+// its fraction and its parentheses stand one column right for each blank.
 void cw_dkh00(const char* name) {
     pfm_text(name, {
                         "a) 曲げに対する設計疲労強度",
                         "",
                         " ⅰ) コンクリート",
                         "",
-                        "                       σ$Sp$Z         logN  ",
-                        "  f$Srd$Z = k$S1$Z・f$Sd$Z・ 1 - ───・1 - ────",
-                        "                       f$Sd$Z           K    ",
+                        "                       σ$Sp$Z           logN  ",
+                        "  f$Srd$Z = k$S1$Z・f$Sd$Z・ 1 - ─── ・ 1 - ────",
+                        "                       f$Sd$Z             K    ",
                         "",
                         "",
                         "     k$S1$Z : 0.85 (圧縮、曲げ圧縮の場合)",
@@ -27,9 +30,9 @@ void cw_dkh00(const char* name) {
                         "",
                         " ⅱ) 鉄 筋",
                         "",
-                        "                10$Uα$Z        σ$Sps$Z  ",
-                        "   f$Ssrd$Z = 190・───・1 - ─── /γ$Ss$Z",
-                        "                N$Uk$Z          f$Sud$Z   ",
+                        "                10$Uα$Z         σ$Sps$Z  ",
+                        "   f$Ssrd$Z = 190・───・ 1 - ─── /γ$Ss$Z",
+                        "                N$Uk$Z           f$Sud$Z   ",
                         "",
                         "",
                         "     α : k$S0$Z・(0.81-0.003φ)",
@@ -45,9 +48,9 @@ void cw_dkh00(const char* name) {
                         "",
                         "b) せん断に対する設計疲労耐力",
                         "",
-                        "                    V$Spd$Z          logN  ",
-                        " V$Srcd$Z = V$Scd$Z・ 1 - ─── ・1 - ────",
-                        "                    V$Scd$Z           11",
+                        "                    V$Spd$Z           logN  ",
+                        " V$Srcd$Z = V$Scd$Z・ 1 - ─── ・ 1 - ────",
+                        "                    V$Scd$Z            11",
                         "",
                         "    V$Scd$Z : せん断補強鋼材を用いない棒部材の設計せん断耐力",
                         "    V$Spd$Z : 永久荷重による設計せん断力",
@@ -63,16 +66,16 @@ void cw_dkh00_fig(const char* name) {
                                "45 50",
                                "P  850  400 1150  550  850  700 3",
                                "P 1350  700 1050  550 1350  400 3",
-                               "P 1450  400 1750  550 1450  700 3",
-                               "P 2050  700 1750  550 2050  400 3",
+                               "P 1550  400 1850  550 1550  700 3",
+                               "P 2150  700 1850  550 2150  400 3",
                                "",
-                               "P 1150 1900 1450 2050 1150 2200 3",
-                               "P 1650 2200 1350 2050 1650 1900 3",
+                               "P 1200 1900 1500 2050 1200 2200 3",
+                               "P 1700 2200 1400 2050 1700 1900 3",
                                "",
                                "P  700 3700 1000 3850  700 4000 3",
                                "P 1200 4000  900 3850 1200 3700 3",
-                               "P 1350 3700 1650 3850 1350 4000 3",
-                               "P 1950 4000 1650 3850 1950 3700 3",
+                               "P 1400 3700 1700 3850 1400 4000 3",
+                               "P 2000 4000 1700 3850 2000 3700 3",
                            });
 }
 

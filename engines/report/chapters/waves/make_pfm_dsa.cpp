@@ -13,7 +13,9 @@ namespace {
 // move the fraction and the root sign over it to the right. What stands
 // before a root sign keeps a blank column clear of it: the formulas start a
 // column further left than the root's radicand, which keeps its place under
-// the sign.
+// the sign. The radicand in turn keeps clear of the rising stroke: on the
+// page of one level's pressure it stands a column right of the stroke's
+// top, the blanks before the result giving that column back.
 const WaveTextPage DSA_PAGES[] = {
     {"CW_DSA00.PFM", 26, {
          "",
@@ -79,7 +81,7 @@ const WaveTextPage DSA_PAGES[] = {
          "[2]$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
          "",
          "[14]7",
-         "[2]p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x  $03^^^ x $04^^^[5]= $05^^^^ (kN/m$U2$Z)",
+         "[2]p$Sdw$Z = 2 x ── x $01^^^ x $02^^^ x   $03^^^ x $04^^^[4]= $05^^^^ (kN/m$U2$Z)",
          "[14]8",
          "",
      }},
@@ -110,7 +112,7 @@ const RootSign DSA00_P = {{1175 + DSA00_P_SHIFT, 250}, {1200 + DSA00_P_SHIFT, 30
                           {1475 + DSA00_P_SHIFT, 190}};
 const RootSign DSA00_R = {{1275, 650}, {1300, 700}, {1325, 590}, {1425, 590}};
 const RootSign DSA01 = {{1700, 250}, {1725, 300}, {1750, 190}, {2075, 190}};
-const RootSign DSA04 = {{1850, 350}, {1875, 400}, {1900, 290}, {2675, 290}};
+const RootSign DSA04 = {{1875, 350}, {1900, 400}, {1925, 290}, {2725, 290}};
 
 void write_overlay(const RootOverlay& o) {
     FILE* fp = pzk_create(o.name, o.name_line);
