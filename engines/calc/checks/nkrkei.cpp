@@ -33,6 +33,8 @@ struct nkr {
     std::FILE* trace = nullptr;
     // Curtain-plate weight table of the front row of the current case.
     std::vector<double> cw_tbl{};
+    // Position of the governing section of each row in the current case.
+    double x0[KUI_ROW_MAX]{};
 };
 
 std::string fmt(const char* f, int a, int b = 0) {
@@ -122,13 +124,28 @@ void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec
     rec.Z[p] = 2.0 * I / D;
 }
 
+// The governing section of row p: the larger in size of the head (or
+// protruding-part) moment and the extreme in the ground, at its position.
+// A pile whose head moment is small but whose moment below the ground is
+// large must be checked where that moment acts.
+struct governing_section {
+    double x, M;  // length from the pile head, moment
+};
+
+governing_section governing(const vhm& v, int p) {
+    if (std::fabs(v.mmax[p]) > std::fabs(v.mmax_t[p])) return {v.mmax_x[p], v.mmax[p]};
+    return {v.mmax_t_x[p], v.mmax_t[p]};
+}
+
 void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1) {
     s0.kui[p] = s1.kui[p] = p;
     kui_jyosu& jy = k.hn.kui_jyosu[p];
     jy.row = p;
     const vhm& v = k.hn.vhm[c];
     const double l = nkr_buckling_length(k.g, elm_of(k, c, p), c, p, k.trace);
-    section(k, c, p, v.mmax_t_x[p], v.mmax_t[p], l, s0);
+    const governing_section gov = governing(v, p);
+    k.x0[p] = gov.x;
+    section(k, c, p, gov.x, gov.M, l, s0);
     // Every element of the profile takes the buckling length of the case.
     for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
@@ -200,7 +217,13 @@ void stress_case(nkr& k, int c) {
     }
     const int V = nkr_jisin(k.g, k.pk, c);
     st.ka_case.ana[3][c] = V == 1 ? k.g.hen_a1 : k.g.hen_a0;
-    set_strs(k.g, V, s0, k.g.kui_type, 0);
+    // The governing section takes the grade of the part it lies in.
+    int grade0[KUI_ROW_MAX];
+    for (int p = 0; p < KUI_ROW_MAX; ++p) {
+        const bool below = p < k.rows && k.g.tugite_umu[p] != 0 && k.x0[p] > k.h.tugite[p];
+        grade0[p] = below ? k.g.kui_type2[p] : k.g.kui_type[p];
+    }
+    set_strs(k.g, V, s0, grade0, 0);
     set_strs(k.g, V, s1, k.g.kui_type2, 1);
     for (int p = 0; p < k.rows; ++p) {
         kui_jyosu& jy = k.hn.kui_jyosu[p];

@@ -30,5 +30,8 @@ bool kork_ordinary(const Kou& k);
 std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page);
 // Grade name below the joint of row r.
 const std::string& kork_grade_below(const Report& rp, int r);
+// Grade name of the check k of row r: the row's grade, or the grade below
+// the joint when the governing section lies there.
+const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r);
 // The pages below the joint, from kour (shared by both stress writers).
 void put_kork_joint(const Report& rp, FILE* fp, int kcase);

@@ -132,3 +132,16 @@ std::string kork_label(const Report& rp, int r, const std::string& grade, bool s
 const std::string& kork_grade_below(const Report& rp, int r) {
     return rp.gaibu.kui_type2[r] == 1 ? rp.kou_nm400 : rp.kou_nm490;
 }
+
+// Base allowable stress of a grade (N/mm2): the 400 grade and the others.
+constexpr int BASE_400 = 140, BASE_490 = 185;
+
+const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r) {
+    const SikGaibu& g = rp.gaibu;
+    const int base_below = g.kui_type2[r] == 1 ? BASE_400 : BASE_490;
+    const int base_above = g.kui_type[r] == 1 ? BASE_400 : BASE_490;
+    // The governing section lies below the joint when the check carries the
+    // constants of the lower part's grade and that grade differs.
+    if (g.tugite_umu[r] != 0 && base_below != base_above && k.ca_c[r][1] == base_below) return kork_grade_below(rp, r);
+    return rp.kui_kou_nm[r];
+}

@@ -19,7 +19,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     }
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
-        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, rp.kui_kou_nm[r], false), kork_ordinary(k), -1.0);
+        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
     put_kork_joint(rp, fp, kcase);
 }

@@ -265,6 +265,63 @@ TEST(NkrkeiStress, GoverningSectionWithPlateWeightAndEarthquakeTrough) {
     EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 3);  // no joint: the profile keeps its length
 }
 
+// The moment in the ground can exceed the head moment (a long protrusion
+// loaded by waves, a small head moment): the check then stands where the
+// larger moment acts, with the section and plate weight found there.
+struct GoverningCase {
+    const char* what;
+    double m_ground, x_ground;  // extreme in the ground and its position
+    int joint;                  // 1: joint at 4 m, above the extreme in the ground
+    double x, N, M, sb;         // section checked: position, N, M, M / Z
+    double sta, sca;            // allowables (kN/m2), earthquake factor included
+};
+
+const GoverningCase kGoverning[] = {
+    // Head 300 governs: the section of the head case stays (3 m, plate 20).
+    {"head governs", -150.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 178000.0},
+    // Equal sizes: the head extreme stays.
+    {"tie keeps the head", 300.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 178000.0},
+    // Ground 450 at 7 m: plate a 1, b 3 -> 25; 450 / 0.00125 = 360000.
+    {"ground governs", -450.0, 7.0, 0, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 178000.0},
+    // The same below a joint at 4 m: the lower (490) grade, 185 x 1.5 =
+    // 277.5; sca (185 - 1.2 x (44.335 - 16)) x 1.5 = 226.497 -> 226000.
+    {"ground below the joint", -450.0, 7.0, 1, 7.0, 1025.0, 450.0, 360000.0, 277500.0, 226000.0},
+};
+
+TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
+    for (const GoverningCase& g : kGoverning) {
+        SCOPED_TRACE(g.what);
+        Pile t;
+        vhm& v = t.st.hni->vhm[0];
+        v.mmax[0] = g.m_ground;
+        v.mmax_x[0] = g.x_ground;
+        if (g.joint == 1) {
+            t.st.g.tugite_umu[0] = 1;
+            t.st.r.hich.tugite[0] = 4.0;
+            t.st.hni->kui_jyosu[0].tugite = 4.0;
+        }
+        nkr_stress_pass(t.st, 1, nullptr);
+        const p_kui_strs& s = *t.st.p_kui_strs[0];
+        EXPECT_DOUBLE_EQ(s.N[0], g.N);
+        EXPECT_DOUBLE_EQ(s.M[0], g.M);
+        EXPECT_DOUBLE_EQ(s.A[0], 0.02);
+        EXPECT_DOUBLE_EQ(s.sb[0], g.sb);
+        EXPECT_DOUBLE_EQ(s.sta[0], g.sta);
+        EXPECT_DOUBLE_EQ(s.sca[0], g.sca);
+        // sc = N / 0.02 to hundreds: 51000, or 51250 -> 51200 (tie to even).
+        const double sc = g.N == 1020.0 ? 51000.0 : 51200.0;
+        EXPECT_DOUBLE_EQ(s.sc[0], sc);
+        EXPECT_NEAR(s.hi[0], sc / g.sca + g.sb / g.sta, 1e-12);
+    }
+    // Ground governs, by hand: 51200 / 178000 + 360000 / 210000 = 2.001926,
+    // where the head moment alone gives 1.429374.
+    Pile t;
+    t.st.hni->vhm[0].mmax[0] = -450.0;
+    t.st.hni->vhm[0].mmax_x[0] = 7.0;
+    nkr_stress_pass(t.st, 1, nullptr);
+    EXPECT_NEAR(t.st.p_kui_strs[0]->hi[0], 2.001926, 1e-6);
+}
+
 TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
     Pile t;
     nkr_stress_pass(t.st, 1, nullptr);

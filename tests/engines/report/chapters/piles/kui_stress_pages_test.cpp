@@ -179,6 +179,40 @@ TEST(KuiStressPages, BelowTheJoint) {
     EXPECT_TRUE(has(e2, "08  ・0.90"));
 }
 
+TEST(KuiStressPages, GoverningSectionBelowTheJointNamesTheGradeItWasCheckedWith) {
+    // One row, 400 grade above a joint and 490 below. A check with the 490
+    // constants stands below the joint (its moment in the ground governs);
+    // one with the 400 constants above it.
+    struct Case {
+        const char* what;
+        int joint;
+        bool lower_constants;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"checked above the joint", 1, false, "00   杭  (SKK400)"},
+        {"checked below the joint", 1, true, "00   杭  (SKK490)"},
+        {"no joint", 0, true, "00   杭  (SKK400)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        rp.gaibu.tugite_umu[0] = c.joint;
+        rp.gaibu.kui_type[0] = 1, rp.gaibu.kui_type2[0] = 2;
+        if (c.lower_constants) {
+            const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
+            std::copy(k490, k490 + 9, rp.kou[0].ca_c[0]);
+            rp.kou[0].ca_k[0] = 1.2;
+        }
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        // L/r 36 lies in the second band of both grades.
+        const Lines p = values_after(d, "$0  CW_KORK03.PFM");
+        ASSERT_FALSE(p.empty());
+        EXPECT_EQ(p[0], c.label);
+    }
+}
+
 TEST(KuiStressPages, CurtainPlateNote) {
     for (int kozo_sw : {0, 1}) {
         SCOPED_TRACE(kozo_sw);

@@ -1,0 +1,168 @@
+// The pile stress check of every case stands at the governing moment of the
+// pile, not at a smaller head moment: the stress table of each case page
+// carries at least the maximum moment of the same page's moment table, and
+// the result summary ("CW_KEKKA.DAT", "CW_32KEK.PDT") reports that check.
+// Two samples are worked by hand: a one-row pile whose head moment is small
+// beside its moment in the ground, and the front pile of a two-row wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/chapter_harness.h"
+#include "test_support.h"
+
+namespace {
+
+using report_test::SampleRun;
+
+constexpr double PI = 3.14159265358979;
+
+std::vector<double> reals(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    std::string tok;
+    while (in >> tok) v.push_back(std::strtod(tok.c_str(), nullptr));
+    return v;
+}
+
+// One case document: per pile row the moment marked "*Mmax" in its moment
+// table, and the moment its stress table checks (above any joint).
+struct CasePage {
+    std::vector<double> mmax, checked;
+};
+
+CasePage case_page(const std::vector<std::string>& lines) {
+    static const std::regex starred(R"(^02 +(-?[0-9.]+)\*)");
+    static const std::regex moment(R"(^(02|18) +(-?[0-9.]+)$)");
+    CasePage p;
+    bool table = false, done = false;
+    for (const std::string& l : lines) {
+        std::smatch m;
+        if (std::regex_search(l, m, starred)) p.mmax.push_back(std::fabs(std::stod(m[1])));
+        if (l.rfind("$0  CW_KORK08.PFM", 0) == 0 && !done) table = true;
+        if (table && l.rfind("$0  CW_KORK09.PFM", 0) == 0) table = false, done = true;
+        if (table && std::regex_search(l, m, moment)) p.checked.push_back(std::stod(m[2]));
+    }
+    return p;
+}
+
+std::string han_name(int c) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
+    return name;
+}
+
+// The stress line of case c and pile row r of "CW_KEKKA.DAT": kind, ratio,
+// limit, tensile stress, allowable.
+std::vector<double> kekka_stress(const SampleRun& run, int c, int r) {
+    const auto l = report_test::read_lines(run.file("CW_KEKKA.DAT"));
+    const int rows = static_cast<int>(reals(l.at(0)).at(1));
+    size_t i = 1;
+    for (int k = 0; k < c; ++k) i += 3 + rows + 1 + rows + rows;
+    return reals(l.at(i + 3 + static_cast<size_t>(r)));
+}
+
+// A stress to 0.1 N/mm2, as the check rounds it.
+double tenth(double v) { return std::round(v * 10.0) / 10.0; }
+
+}  // namespace
+
+// The pile-structure samples: the displacement method with one and two
+// rows, an H-section, limit-state design and the frame method.
+class GoverningStressSample : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoverningStressSample, StressTableChecksAtLeastTheMaximumMoment) {
+    SampleRun run(GetParam());
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    int pages = 0;
+    for (int c = 0;; ++c) {
+        const std::string path = run.file(han_name(c));
+        if (!tqr::test::exists(path)) break;
+        const CasePage p = case_page(report_test::read_lines(path));
+        ASSERT_FALSE(p.mmax.empty()) << han_name(c);
+        ASSERT_GE(p.checked.size(), p.mmax.size()) << han_name(c);
+        for (size_t r = 0; r < p.mmax.size(); ++r) {
+            EXPECT_GE(p.checked[r] + 0.0005, p.mmax[r])
+                << GetParam() << " " << han_name(c) << " row " << r + 1 << ": the stress table checks M = "
+                << p.checked[r] << " kN.m where the moment table's maximum is " << p.mmax[r];
+        }
+        ++pages;
+    }
+    EXPECT_GT(pages, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
+                         testing::Values("SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn",
+                                         "FRAME.pxn"),
+                         [](const testing::TestParamInfo<std::string>& i) {
+                             return i.param.substr(0, i.param.find('.'));
+                         });
+
+// KURODA, H.H.W.L wave crest. Its moment table gives Mmax = 3809.230 kN.m
+// at 7.819 m below the pile head (6.5 m protrusion), where the head moment
+// is 250.359 kN.m. The section there is layer 3 of its pile specification
+// page ("各層での杭の諸定数 (腐食後)": D = 1597.6 mm, t = 23.8 mm, so the
+// inner diameter stays 1600 - 2 x 25 = 1550 mm); N is the head force 459.375
+// kN plus the 108.000 kN of curtain plate above the section (the page's
+// note). By hand (steel pipe: A = pi/4 (D^2 - d^2), Z = pi (D^4 - d^4) /
+// (32 D)): A = 1176.73 cm2, Z = 45619.1 cm3; sigma = N/A = 4.8 N/mm2,
+// sigma_bc = M/Z = 83.5 N/mm2; SKK490 sigma_ba = 185, sigma_ca = 185 - 1.2
+// (L/r - 16) = 179 at L/r = 21.0 (the allowable axial compressive stress
+// of the 490 grade, Specifications for Highway Bridges, steel part); ratio
+// 4.8/179 + 83.5/185 = 0.478. The head moment alone would give 0.049.
+TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
+    SampleRun run("KURODA.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const double D = 1597.6, d = 1550.0;
+    const double A = PI / 4.0 * (D * D - d * d) / 100.0;                        // cm2
+    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;  // cm3
+    EXPECT_NEAR(A, 1176.73, 0.01);
+    EXPECT_NEAR(Z, 45619.1, 0.1);
+    const double N = 459.375 + 108.0, M = 3809.230;
+    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
+    EXPECT_DOUBLE_EQ(sc, 4.8);
+    EXPECT_DOUBLE_EQ(sb, 83.5);
+    const double ratio = sc / (185.0 - 1.2 * (21.0 - 16.0)) + sb / 185.0;
+    EXPECT_NEAR(ratio, 0.478, 0.0005);
+
+    const auto s = kekka_stress(run, 0, 0);
+    EXPECT_EQ(s.at(0), 0.0);  // compression
+    EXPECT_NEAR(s.at(1), ratio, 1e-5);
+    EXPECT_DOUBLE_EQ(s.at(2), 1.0);
+    // The summary page prints the same check (CP932 lines, as the literal).
+    bool printed = false;
+    for (const std::string& l : report_test::read_cp932_lines(run.file("CW_32KEK.PDT")))
+        printed = printed || l.rfind("02   0.478 ≦ 1.000", 0) == 0;
+    EXPECT_TRUE(printed);
+}
+
+// SAMPLE, H.H.W.L wave crest, front pile (in tension). Its moment table
+// gives Mmax = 1896.016 kN.m in the ground, above the head moment 1585.190;
+// the section there is layer 3 of the front pile ("〔前  杭〕": D = 1497 mm,
+// t = 20.5 mm, d = 1456 mm), N = -695.878 kN at the head plus the 234.440
+// kN of curtain plate. By hand: A = 950.90 cm2, Z = 34626 cm3; sigma =
+// N/A = -4.9, sigma_bc = M/Z = 54.8 N/mm2; the tension check |sigma -
+// sigma_bc| = 59.7 N/mm2 against sigma_ba = 185.
+TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
+    SampleRun run("SAMPLE.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const double D = 1497.0, d = 1456.0;
+    const double A = PI / 4.0 * (D * D - d * d) / 100.0;
+    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
+    EXPECT_NEAR(A, 950.90, 0.01);
+    EXPECT_NEAR(Z, 34626.0, 1.0);
+    const double N = -695.878 + 234.440, M = 1896.016;
+    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
+    EXPECT_DOUBLE_EQ(sc, -4.9);
+    EXPECT_DOUBLE_EQ(sb, 54.8);
+    const auto s = kekka_stress(run, 0, 0);
+    EXPECT_EQ(s.at(0), 1.0);  // tension
+    EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
+    EXPECT_NEAR(s.at(3), 59.7, 1e-6);
+    EXPECT_DOUBLE_EQ(s.at(4), 185.0);
+}
