@@ -31,6 +31,9 @@ def one_run(program, title):
         env = dict(os.environ)
         env["XDG_RUNTIME_DIR"] = os.path.join(home, "runtime")
         env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+        # Mapped on the X display, whatever platform the caller's shell names
+        # (the test environment's "offscreen" would never map a window).
+        env.pop("QT_QPA_PLATFORM", None)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         start = time.monotonic()
         child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
