@@ -341,6 +341,8 @@ TEST(ScaledScreen, ChildRunAtScaleFactorTwo) {
     env.insert(QString::fromLatin1(Scaled_child), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
+    // An earlier test's program folder, current since its start-up, is gone.
+    child.setWorkingDirectory(QCoreApplication::applicationDirPath());
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=ScaledScreen.WindowLargerThanTheRoomKeepsItsMenuBarOnTheScreen")});
     ASSERT_TRUE(child.waitForFinished(240000));
