@@ -26,29 +26,61 @@ def viewable(title):
     return r.returncode == 0 and "IsViewable" in r.stdout
 
 
-def one_run(program, title):
+# A loaded X server now and then refuses a connection (the polling above
+# connects many times a second); a program that could not reach the display
+# has no start-up time, so its run is made again, a bounded number of times.
+DISPLAY_REFUSED = "could not connect to display"
+RETRIES = 3
+
+
+class DisplayRefused(RuntimeError):
+    pass
+
+
+def one_start(program, title):
     with tempfile.TemporaryDirectory() as home:
         env = dict(os.environ)
         env["XDG_RUNTIME_DIR"] = os.path.join(home, "runtime")
         env["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+        # Mapped on the X display, whatever platform the caller's shell names
+        # (the test environment's "offscreen" would never map a window).
+        env.pop("QT_QPA_PLATFORM", None)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-        start = time.monotonic()
-        child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            while not viewable(title):
-                if child.poll() is not None:
-                    raise RuntimeError(f"{program} ended with {child.returncode} before its window showed")
-                if time.monotonic() - start > LIMIT_S:
-                    raise RuntimeError(f"{program}: no window after {LIMIT_S} s")
-                time.sleep(0.002)
-            return time.monotonic() - start
-        finally:
-            child.terminate()
+        err_path = os.path.join(home, "stderr")
+        with open(err_path, "w") as err:
+            start = time.monotonic()
+            child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=err)
             try:
-                child.wait(10)
-            except subprocess.TimeoutExpired:
-                child.kill()
-                child.wait()
+                while not viewable(title):
+                    if child.poll() is not None:
+                        with open(err_path, errors="replace") as f:
+                            said = f.read()
+                        if DISPLAY_REFUSED in said:
+                            raise DisplayRefused(said)
+                        raise RuntimeError(f"{program} ended with {child.returncode} before its window showed:\n"
+                                           + said[-2000:])
+                    if time.monotonic() - start > LIMIT_S:
+                        raise RuntimeError(f"{program}: no window after {LIMIT_S} s")
+                    time.sleep(0.002)
+                return time.monotonic() - start
+            finally:
+                child.terminate()
+                try:
+                    child.wait(10)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
+
+
+def one_run(program, title):
+    for attempt in range(RETRIES + 1):
+        try:
+            return one_start(program, title)
+        except DisplayRefused as refused:
+            if attempt == RETRIES:
+                raise RuntimeError(f"{program}: the display refused {RETRIES + 1} starts:\n{refused}") from None
+            print(f"{os.path.basename(program)}: the display refused the connection; started again", file=sys.stderr)
+    raise AssertionError("unreachable")
 
 
 def main():

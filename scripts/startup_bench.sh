@@ -17,10 +17,14 @@ mkdir -p "$ROOT/build/bench"
 # shellcheck disable=SC2046
 c++ -O2 -fPIC -std=c++17 "$ROOT/scripts/bench/empty_window.cpp" -o "$FLOOR" \
     $(pkg-config --cflags --libs Qt6Widgets) || exit 1
-# A free display number of our own.
-for n in $(seq 90 120); do [ -e "/tmp/.X$n-lock" ] || { DISPLAY_NUMBER=$n; break; }; done
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1600x1000x24 -nolisten tcp > /dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number itself and writes it to fd 3,
+# so two benchmarks started together never share (or kill) one display.
+DISPLAY_FILE="$ROOT/build/bench/display"
+: > "$DISPLAY_FILE"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3> "$DISPLAY_FILE" > /dev/null 2>&1 &
 XVFB=$!
 trap 'kill "$XVFB" 2> /dev/null' EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$DISPLAY_FILE" ] && break; sleep 0.1; done
+DISPLAY_NUMBER=$(tr -dc '0-9' < "$DISPLAY_FILE")
+[ -n "$DISPLAY_NUMBER" ] || { echo "Xvfb did not start" >&2; exit 1; }
 DISPLAY=":$DISPLAY_NUMBER" python3 "$ROOT/scripts/startup_bench.py" "$ROOT/build/bin/TQR_Win" "$FLOOR" "$RUNS"

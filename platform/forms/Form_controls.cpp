@@ -475,8 +475,30 @@ private:
     const Image& image_;
 };
 
+namespace {
+
+// The label of an image. While its picture waits to be drawn it asks the
+// layout for the picture's room, as the drawn picture will, without holding
+// any pixels: a blank of that size would cost its memory and its filling for
+// every figure of every screen at start-up.
+class Image_label : public QLabel {
+public:
+    using QLabel::QLabel;
+    void hold_room(QSize room) {
+        room_ = room;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return room_.isValid() ? room_ : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return room_.isValid() ? room_ : QLabel::minimumSizeHint(); }
+
+private:
+    QSize room_;
+};
+
+}  // namespace
+
 Image::Image(Form_controls& form, std::string array, int16_t index, QWidget* parent, Kind kind)
-    : Control(form, kind, std::move(array), index, new QLabel(parent)), filter_(std::make_unique<Show_filter>(*this)) {
+    : Control(form, kind, std::move(array), index, new Image_label(parent)), filter_(std::make_unique<Show_filter>(*this)) {
     auto* l = static_cast<QLabel*>(widget());
     l->setScaledContents(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -494,14 +516,16 @@ const QPixmap& Image::Picture() const {
 void Image::setPicture(const QPixmap& p) {
     pending_ = nullptr;
     picture_ = p;
-    static_cast<QLabel*>(widget())->setPixmap(p);
+    auto* l = static_cast<Image_label*>(widget());
+    l->hold_room(QSize());
+    l->setPixmap(p);
 }
 
 void Image::setPicture(QSize size, std::function<QPixmap()> draw) {
-    // A blank of the picture's size holds its room in the layout.
-    QPixmap blank(size);
-    blank.fill(Qt::white);
-    setPicture(blank);
+    picture_ = QPixmap();
+    auto* l = static_cast<Image_label*>(widget());
+    l->clear();
+    l->hold_room(size);
     pending_ = std::move(draw);
     if (widget()->isVisible()) draw_pending();
 }
@@ -511,7 +535,9 @@ void Image::draw_pending() const {
     const std::function<QPixmap()> draw = std::move(pending_);
     pending_ = nullptr;
     picture_ = draw();
-    static_cast<QLabel*>(widget())->setPixmap(picture_);
+    auto* l = static_cast<Image_label*>(widget());
+    l->hold_room(QSize());
+    l->setPixmap(picture_);
 }
 
 // ---- Scroll_bar ----

@@ -26,9 +26,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
-#include <QScreen>
-#include <QShortcut>
 #include <QTranslator>
 #include <QPrinter>
 #include <algorithm>
@@ -39,6 +36,7 @@
 #include <string>
 
 #include "paint_page.h"
+#include "preview_window.h"
 #include "report_font.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
@@ -185,51 +183,14 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
     return true;
 }
 
-// The preview stays open after printing: the user closes it. (Qt's own
-// preview closes itself once the pages are printed.)
-class Report_preview : public QPrintPreviewDialog {
-public:
-    using QPrintPreviewDialog::QPrintPreviewDialog;
-    void accept() override {}
-};
-
-// PageDown and PageUp turn the pages, whatever has the focus in the preview.
-void page_keys(QPrintPreviewDialog& dialog) {
-    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
-    if (!pages) return;
-    const auto turn = [pages](int by) {
-        pages->setCurrentPage(std::clamp(pages->currentPage() + by, 1, std::max(1, pages->pageCount())));
-    };
-    for (const auto& [key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), &dialog);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
-    }
-}
-
-// A4 pages want a tall window; it never reaches past the screen's room.
-void fit_to_screen(QWidget& window, QSize wanted) {
-    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
-        const QRect room = screen->availableGeometry();
-        // The frame of the window manager takes some of the room.
-        wanted = wanted.boundedTo(QSize(room.width() * 95 / 100, room.height() * 90 / 100));
-        window.resize(wanted);
-        QRect frame(QPoint(), wanted);
-        frame.moveCenter(room.center());
-        window.move(frame.topLeft());
-        return;
-    }
-    window.resize(wanted);
-}
-
 int show(const Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4());
     printer.setFullPage(true);
-    Report_preview dialog(&printer);
+    tqr::viewer::Report_preview dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("設計計算書 - VIEWOLM2"));
-    fit_to_screen(dialog, QSize(900, 1100));
-    page_keys(dialog);
+    tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
+    tqr::viewer::page_keys(dialog);
     tqr::viewer::PageGlyphs glyphs;
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs](QPrinter* pr) {
         QPainter p;

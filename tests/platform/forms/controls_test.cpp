@@ -280,6 +280,9 @@ TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
     asked.setPicture(size, draw);
     EXPECT_EQ(drawn, 0);
     EXPECT_EQ(shown.widget()->sizeHint(), size);  // the room of the drawn figure
+    EXPECT_EQ(shown.widget()->minimumSizeHint(), size);
+    // Nothing is painted into memory for a figure not yet seen.
+    EXPECT_TRUE(static_cast<QLabel*>(shown.widget())->pixmap().isNull());
     // Asked for while hidden: drawn then, once.
     EXPECT_EQ(asked.Picture().toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(asked.Picture().size(), size);
@@ -306,6 +309,8 @@ TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
     page.show();
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(replaced.Picture().size(), QSize(5, 5));
+    // The plain picture's own room, not the pending figure's.
+    EXPECT_EQ(replaced.widget()->sizeHint(), QSize(5, 5));
 }
 
 TEST_F(Forms, UnknownIndexesAndDuplicatesAreProgrammingErrors) {

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -306,6 +308,48 @@ TEST(Shutdown, ClosingWhileTheViewerShowsTheReportEndsBoth) {
     EXPECT_TRUE(viewer_seen);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(w.Printing_viewer.isNull());
+}
+
+// A large scale factor makes the window larger than the screen's room: it is
+// clamped to the room, with its menu bar at the room's top left where the
+// user reaches it, never centred off the screen. The scale factor is read
+// when the application starts, so the check runs in a child run of this test
+// program at QT_SCALE_FACTOR=2 (the offscreen screen of 800 x 600 pixels
+// then has a room of 400 x 300).
+constexpr const char* Scaled_child = "TQR_SCALED_CHILD";
+
+TEST(ScaledScreen, WindowLargerThanTheRoomKeepsItsMenuBarOnTheScreen) {
+    if (!qEnvironmentVariableIsSet(Scaled_child))
+        GTEST_SKIP() << "runs in the child started by ScaledScreen.ChildRunAtScaleFactorTwo";
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(w.frameGeometry().width(), room.width());  // the case the clamp is for
+    ASSERT_GT(w.frameGeometry().height(), room.height());
+    EXPECT_EQ(w.frameGeometry().topLeft(), room.topLeft());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(w.menuBar()->mapToGlobal(QPoint(0, 0))));
+}
+
+TEST(ScaledScreen, ChildRunAtScaleFactorTwo) {
+    if (qEnvironmentVariableIsSet(Scaled_child)) GTEST_SKIP() << "the child runs only the scaled check";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QString::fromLatin1(Scaled_child), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // An earlier test's program folder, current since its start-up, is gone.
+    child.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ScaledScreen.WindowLargerThanTheRoomKeepsItsMenuBarOnTheScreen")});
+    ASSERT_TRUE(child.waitForFinished(240000));
+    const QString out = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("[  SKIPPED ]"))) << out.toStdString();
 }
 
 }  // namespace

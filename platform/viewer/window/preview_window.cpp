@@ -1,0 +1,51 @@
+#include "preview_window.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QPrintPreviewWidget>
+#include <QRect>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace tqr::viewer {
+namespace {
+
+// The share of the screen's room a window may take: the rest is for the
+// window manager's frame and title bar.
+constexpr int Room_width_percent = 95;
+constexpr int Room_height_percent = 90;
+
+}  // namespace
+
+void page_keys(QPrintPreviewDialog& dialog) {
+    auto* pages = dialog.findChild<QPrintPreviewWidget*>();
+    if (!pages) return;
+    const auto turn = [pages](int by) {
+        pages->setCurrentPage(std::clamp(pages->currentPage() + by, 1, std::max(1, pages->pageCount())));
+    };
+    for (const auto& [key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &dialog);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
+    }
+}
+
+void fit_to_screen(QWidget& window, QSize wanted) {
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        wanted = wanted.boundedTo(
+            QSize(room.width() * Room_width_percent / 100, room.height() * Room_height_percent / 100));
+        window.resize(wanted);
+        QRect frame(QPoint(), wanted);
+        frame.moveCenter(room.center());
+        window.move(frame.topLeft());
+        return;
+    }
+    window.resize(wanted);
+}
+
+}  // namespace tqr::viewer
