@@ -30,6 +30,8 @@ constexpr double EDGE_SAFETY = 1.0;
 // sideways soon reads as another line's.
 constexpr int STEPS_ALONG = 14;
 constexpr int STEPS_ACROSS = 24;
+// A label that moves along its line only may go further: its line goes on.
+constexpr int STEPS_ALONG_ONLY = 40;
 constexpr double ACROSS_WEIGHT = 0.5;
 // Chords of a circle or arc.
 constexpr int ARC_CHORDS = 24;
@@ -108,21 +110,24 @@ bool inside(const FigBox& b, const FigArea& a) {
     return true;
 }
 
-// Whether the label at its place is clear of every line and text.
+// Whether the label at its place is clear of every line and text, with its
+// room at the ends.
 bool clear(const FigLabel& t, int x, int y, const std::vector<FigSeg>& segs, const std::vector<FigBox>& texts) {
     const FigBox box = fig_label_box(t, x, y);
+    FigBox roomy = box;
+    roomy.s0 -= t.end_room, roomy.s1 += t.end_room;
     double xs[4], ys[4];
     corners(box, xs, ys);
-    const double pad = t.cw + SAFETY;
+    const double pad = t.cw + t.end_room + SAFETY;
     const double l = *std::min_element(xs, xs + 4) - pad, r = *std::max_element(xs, xs + 4) + pad;
     const double tp = *std::min_element(ys, ys + 4) - pad, bt = *std::max_element(ys, ys + 4) + pad;
     for (const FigSeg& g : segs) {
         if (std::max(g.x1, g.x2) < l || std::min(g.x1, g.x2) > r || std::max(g.y1, g.y2) < tp ||
             std::min(g.y1, g.y2) > bt)
             continue;
-        if (fig_box_hit(box, g)) return false;
+        if (fig_box_hit(roomy, g)) return false;
     }
-    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(box, o); });
+    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(roomy, o); });
 }
 
 }  // namespace
@@ -133,7 +138,16 @@ FigBox fig_label_box(const FigLabel& t, int x, int y) {
     b.ox = x, b.oy = y;
     b.ux = std::cos(a), b.uy = -std::sin(a);
     b.vx = -std::sin(a), b.vy = -std::cos(a);
-    b.s0 = 0, b.s1 = text_width(t.text, t.cw);
+    // Blanks before and after the characters leave no ink: a padded number
+    // may stand with its blanks on another text.
+    const size_t first = t.text.find_first_not_of(' ');
+    const size_t last = t.text.find_last_not_of(' ');
+    if (first == std::string::npos) {
+        b.s0 = b.s1 = 0;
+    } else {
+        b.s0 = text_width(t.text.substr(0, first), t.cw);
+        b.s1 = text_width(t.text.substr(0, last + 1), t.cw);
+    }
     b.h0 = 0, b.h1 = t.ch;
     return b;
 }
@@ -182,7 +196,8 @@ void fig_read_ink(const char* name, std::vector<FigSeg>* segs, std::vector<FigBo
         if (no <= 2) continue;  // the name and size lines
         if (text_next) {
             pending.text = line;
-            texts->push_back(fig_label_box(pending, pending.x, pending.y));
+            if (pending.text.find_first_not_of(' ') != std::string::npos)
+                texts->push_back(fig_label_box(pending, pending.x, pending.y));
             text_next = false;
             continue;
         }
@@ -214,41 +229,80 @@ void fig_read_ink(const char* name, std::vector<FigSeg>* segs, std::vector<FigBo
     std::fclose(in);
 }
 
+namespace {
+
+struct Step {
+    double d;
+    int ds, dh;
+};
+
+// The steps of the search, nearest first: along the run (steps of ws) and
+// across it (of wh), or along it only.
+std::vector<Step> search_steps(bool along_only, double ws, double wh) {
+    std::vector<Step> steps;
+    const int along = along_only ? STEPS_ALONG_ONLY : STEPS_ALONG, across = along_only ? 0 : STEPS_ACROSS;
+    for (int ds = -along; ds <= along; ++ds)
+        for (int dh = -across; dh <= across; ++dh)
+            if (ds != 0 || dh != 0) steps.push_back({std::hypot(ds * ws, ACROSS_WEIGHT * dh * wh), ds, dh});
+    std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.d < b.d; });
+    return steps;
+}
+
+}  // namespace
+
 std::vector<FigLabel> FigLabels::place(const std::vector<FigSeg>& segs, std::vector<FigBox> texts) const {
     std::vector<FigLabel> out;
-    for (const FigLabel& t : labels_) {
-        FigLabel at = t;
-        if (!t.keep && !clear(t, t.x, t.y, segs, texts)) {
-            struct Step {
-                double d;
-                int ds, dh;
-            };
-            std::vector<Step> steps;
-            const double ws = t.cw / 2.0, wh = t.ch / 4.0;
-            for (int ds = -STEPS_ALONG; ds <= STEPS_ALONG; ++ds)
-                for (int dh = -STEPS_ACROSS; dh <= STEPS_ACROSS; ++dh)
-                    if (ds != 0 || dh != 0) steps.push_back({std::hypot(ds * ws, ACROSS_WEIGHT * dh * wh), ds, dh});
-            std::stable_sort(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.d < b.d; });
-            const FigBox own = fig_label_box(t, t.x, t.y);
-            for (const Step& s : steps) {
-                const int x = static_cast<int>(std::lround(t.x + s.ds * ws * own.ux + s.dh * wh * own.vx));
-                const int y = static_cast<int>(std::lround(t.y + s.ds * ws * own.uy + s.dh * wh * own.vy));
-                if (!inside(fig_label_box(t, x, y), area_) || !clear(t, x, y, segs, texts)) continue;
-                at.x = x, at.y = y;
-                break;
+    for (const Group& g : groups_) {
+        if (g.labels.empty()) continue;
+        std::vector<FigLabel> at = g.labels;
+        auto fits = [&](const std::vector<FigLabel>& ls, bool in_area) {
+            return std::all_of(ls.begin(), ls.end(), [&](const FigLabel& t) {
+                return (!in_area || inside(fig_label_box(t, t.x, t.y), g.area)) && clear(t, t.x, t.y, segs, texts);
+            });
+        };
+        const bool keep = std::any_of(at.begin(), at.end(), [](const FigLabel& t) { return t.keep; });
+        const bool along = std::any_of(at.begin(), at.end(), [](const FigLabel& t) { return t.along; });
+        if (!keep && !fits(at, false)) {
+            // Half a character width along the run, a quarter of its height
+            // across it, of the first label.
+            const FigLabel& first = g.labels.front();
+            const double ws = first.cw / 2.0, wh = first.ch / 4.0;
+            const FigBox own = fig_label_box(first, first.x, first.y);
+            // A label that names its line and finds no clear place along it
+            // (its line runs through it wherever it goes: a joint at a
+            // boundary) is better read a little off its line than struck.
+            bool found = false;
+            for (const bool along_only : {along, false}) {
+                for (const Step& s : search_steps(along_only, ws, wh)) {
+                    const double dx = s.ds * ws * own.ux + s.dh * wh * own.vx;
+                    const double dy = s.ds * ws * own.uy + s.dh * wh * own.vy;
+                    std::vector<FigLabel> moved = g.labels;
+                    for (FigLabel& t : moved) {
+                        t.x = static_cast<int>(std::lround(t.x + dx));
+                        t.y = static_cast<int>(std::lround(t.y + dy));
+                    }
+                    if (!fits(moved, true)) continue;
+                    at = moved;
+                    found = true;
+                    break;
+                }
+                if (found || !along_only) break;
             }
         }
-        texts.push_back(fig_label_box(at, at.x, at.y));
-        out.push_back(at);
+        for (const FigLabel& t : at) {
+            texts.push_back(fig_label_box(t, t.x, t.y));
+            out.push_back(t);
+        }
     }
     return out;
 }
 
 void FigLabels::write(FILE* fp) {
+    if (groups_.empty()) return;
     std::vector<FigSeg> segs;
     std::vector<FigBox> texts;
     std::fflush(fp);
     if (const char* name = rep_file_name(fp)) fig_read_ink(name, &segs, &texts);
     for (const FigLabel& t : place(segs, texts)) pzk_k(fp, t.x, t.y, t.cw, t.ch, t.angle, t.pen, "%s", t.text.c_str());
-    labels_.clear();
+    groups_.clear();
 }

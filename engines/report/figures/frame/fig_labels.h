@@ -1,12 +1,14 @@
 // Labels of a figure that must stay readable: each is held back until the
 // figure's lines are all written, then stands at its own place when nothing
 // drawn runs through it and no text lies on it, else at the nearest clear
-// place a small step away (along its run or across it). A label with no
-// clear place nearby keeps its own place.
+// place a small step away (along its run or across it; a label that names
+// the line it stands on along it first). A label with no clear place nearby
+// keeps its own place.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FigLabel {
@@ -16,6 +18,14 @@ struct FigLabel {
     int pen = 2;
     std::string text;   // CP932
     bool keep = false;  // written as given, never moved
+    // Moves along its run while that finds it a clear place: a label that
+    // names the line it stands on (a level, a boundary, a joint mark) would
+    // soon name another one moved across.
+    bool along = false;
+    // Room kept free of lines and texts before and after its characters: a
+    // line at a number's minus sign reads as part of it, a text there as
+    // one word with it.
+    int end_room = 0;
 };
 
 // A text's box on the sheet in its own axes: s along the run from its
@@ -47,7 +57,12 @@ public:
     // The drawing area a moved label keeps inside: by default inside the
     // sheet frame and under the title band of an upright figure.
     explicit FigLabels(FigArea area = FigArea{}) : area_(area) {}
-    void add(const FigLabel& t) { labels_.push_back(t); }
+    void add(const FigLabel& t) { groups_.push_back({{t}, area_}); }
+    // A label kept inside its own part of the drawing (a column of it).
+    void add(const FigLabel& t, const FigArea& within) { groups_.push_back({{t}, within}); }
+    // Labels that read as one (a name over its value) move together, by the
+    // same step, in the axes of the first; along first when any of them moves along.
+    void add_group(std::vector<FigLabel> ts, const FigArea& within) { groups_.push_back({std::move(ts), within}); }
     // Places the labels, in the order added, against what the open figure
     // fp has drawn and the labels placed before, and writes them into it.
     void write(FILE* fp);
@@ -55,6 +70,10 @@ public:
     std::vector<FigLabel> place(const std::vector<FigSeg>& segs, std::vector<FigBox> texts) const;
 
 private:
+    struct Group {
+        std::vector<FigLabel> labels;
+        FigArea area;
+    };
     FigArea area_;
-    std::vector<FigLabel> labels_;
+    std::vector<Group> groups_;
 };

@@ -1,5 +1,6 @@
 // Joint labels at the joint marks of the drawing model, with the joint's
-// elevation on the pile axis.
+// elevation on the pile axis. A label that a line of the figure would strike
+// (a corrosion zone's arrow beside the pile) moves along its level.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "joint_labels.h"
 #include "report.h"
+#include "section_labels.h"
 
 namespace {
 
@@ -76,7 +78,20 @@ std::vector<JointLabelBox> joint_label_boxes(const Report& rp, int x0) {
     return out;
 }
 
-void draw_joint(const Report& rp, FILE* fp, int x0) {
+void draw_joint(const Report& rp, FigLabels& labels, int x0) {
     const int w = rp.zm_cs1;
-    for (const PlacedLabel& l : placed_labels(rp, x0)) pzk_k(fp, l.x, l.y, w, w, 0, 2, "%s", l.text.c_str());
+    for (const PlacedLabel& l : placed_labels(rp, x0)) {
+        FigLabel t;
+        t.x = l.x, t.y = l.y, t.cw = t.ch = w, t.text = l.text;
+        t.along = true;  // it names its mark's level
+        // Less than the half character before it that its own mark leaves.
+        t.end_room = w / 4;
+        labels.add(t);
+    }
+}
+
+void draw_joint(const Report& rp, FILE* fp, int x0) {
+    FigLabels labels;
+    draw_joint(rp, labels, x0);
+    labels.write(fp);
 }

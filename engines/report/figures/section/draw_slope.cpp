@@ -1,12 +1,23 @@
 // Inclination marks of the batter piles: where the pile axis meets the
 // ground, a vertical, the arc from it to the axis and the angle in degrees.
+// Between the vertical and the pile there is no room for the angle: the
+// vertical's foot and the pile's edge run through it there. It stands beside
+// the arc across the vertical, level with the arc's end on it.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "report.h"
+#include "section_labels.h"
 
-void draw_slope(const Report& rp, FILE* fp, int x0) {
+namespace {
+
+// Gap between the vertical and the angle beside it, of a character width.
+constexpr double ANGLE_GAP = 0.25;
+
+}  // namespace
+
+void draw_slope(const Report& rp, FILE* fp, FigLabels& labels, int x0) {
     const int w = rp.zm_cs1;
     const DanModel& dm = rp.dan_model;
     const double jiban = rp.gaibu.jiban;
@@ -37,6 +48,19 @@ void draw_slope(const Report& rp, FILE* fp, int x0) {
         } else {
             pzk_p(fp, sx, sy + rad, sx, sy, ax, ay, 2);
         }
-        pzk_k(fp, kaku > 0 ? sx - tw : sx + 5, sy + rad + pzk_trunc(1.2 * w), w, w, 0, 2, "%s", label);
+        // A positive inclination turns the axis to the left of the vertical.
+        const int gap = pzk_trunc(ANGLE_GAP * w);
+        FigLabel t;
+        t.x = kaku > 0 ? sx + gap : sx - gap - tw;
+        t.y = sy + rad + w / 2;
+        t.cw = t.ch = w;
+        t.text = label;
+        labels.add(t);
     }
+}
+
+void draw_slope(const Report& rp, FILE* fp, int x0) {
+    FigLabels labels;
+    draw_slope(rp, fp, labels, x0);
+    labels.write(fp);
 }

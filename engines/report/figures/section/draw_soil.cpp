@@ -1,6 +1,9 @@
 // Soil boundaries of each pile row across its column of the sheet, with the
 // elevation of each boundary and, in the study-condition layout, the soil
 // kind and its strength between the boundaries, clear of the joint labels.
+// A battered pile runs across its row's whole column: a boundary's elevation
+// or a layer's texts that it would strike move along their layer, away from
+// it, inside their row's column.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +12,7 @@
 
 #include "joint_labels.h"
 #include "report.h"
+#include "section_labels.h"
 
 namespace {
 
@@ -52,9 +56,18 @@ int clear_of_joints(const std::vector<JointLabelBox>& joints, int xt, int width,
     return ym;
 }
 
+// A boundary's elevation or a layer's text: it moves along its layer only,
+// and keeps half a character from a pile's edge.
+FigLabel soil_label(int x, int y, int w, const char* text) {
+    FigLabel t;
+    t.x = x, t.y = y, t.cw = t.ch = w, t.text = text, t.along = true;
+    t.end_room = w / 2;
+    return t;
+}
+
 }  // namespace
 
-void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
+void draw_soil(const Report& rp, FILE* fp, FigLabels& labels, int x, int mode) {
     const int w = rp.zm_cs1;
     const SikKozo& kz = rp.kozo;
     const int left = mode == 0 ? rp.zm_col_x[2] : rp.zm_col_x[4];
@@ -69,11 +82,14 @@ void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
             xa = r == 0 ? SOIL_LEFT : xc;
             xb = r == 0 ? xc : SOIL_RIGHT;
         }
+        const FigArea column{std::min(xa, xb), FigArea{}.top, std::max(xa, xb), FigArea{}.bottom};
         const int base = r == 0 ? x : rear_base(rp, mode);
         auto boundary = [&](double el) {
             const int y = zm_sheet_y(rp, el);
             pzk_l(fp, xa, y, xb, y, 2, 2);
-            pzk_k(fp, base + w, y - pzk_trunc(0.2 * w), w, w, 0, 2, "%+8.3f", el);
+            char text[64];
+            rep_snprintf(text, sizeof text, "%+8.3f", el);
+            labels.add(soil_label(base + w, y - pzk_trunc(0.2 * w), w, text), column);
             return y;
         };
         int prev = boundary(d.el[0]);
@@ -101,8 +117,15 @@ void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
             }
             const int width = static_cast<int>(std::max<size_t>(6, std::strlen(value))) * w / 2;
             ym = clear_of_joints(joints, xt, width, ym, top, bottom, w);
-            pzk_k(fp, xt, ym, w, w, 0, 2, clay ? "粘性土" : "砂質土");
-            pzk_k(fp, xt, ym + pzk_trunc(1.2 * w), w, w, 0, 2, "%s", value);
+            labels.add_group({soil_label(xt, ym, w, clay ? "粘性土" : "砂質土"),
+                              soil_label(xt, ym + pzk_trunc(1.2 * w), w, value)},
+                             column);
         }
     }
+}
+
+void draw_soil(const Report& rp, FILE* fp, int x, int mode) {
+    FigLabels labels;
+    draw_soil(rp, fp, labels, x, mode);
+    labels.write(fp);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "report.h"
+#include "section_labels.h"
 
 namespace {
 
@@ -120,13 +121,18 @@ void make_zm_fsk(Report& rp) {
     set_fsk_scale(rp);
     draw_dan_level(rp, fp, rp.zm_col_x[0] + rp.zm_col_w[0], 1);
     draw_dan_outline(rp, fp, 0, rp.zm_col_x[4]);
-    draw_soil(rp, fp, rp.zm_col_x[0], 1);
-    draw_slope(rp, fp, rp.zm_col_x[4]);
+    // The boundary, angle and joint labels stand where they are clear of
+    // every line of the figure, the zone arrows included: they are placed
+    // last.
+    FigLabels labels;
+    draw_soil(rp, fp, labels, rp.zm_col_x[0], 1);
+    draw_slope(rp, fp, labels, rp.zm_col_x[4]);
     draw_kui_table(rp, fp);
     if (!rp.fsk.empty()) {
         draw_fsk_front(rp, fp);
         if (rp.kui_hon == 2) draw_fsk_rear(rp, fp);
     }
-    draw_joint(rp, fp, rp.zm_col_x[4]);
+    draw_joint(rp, labels, rp.zm_col_x[4]);
+    labels.write(fp);
     rep_close(fp, name);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "report.h"
+#include "section_labels.h"
 
 namespace {
 
@@ -62,9 +63,13 @@ void make_zm_knt(Report& rp) {
     draw_dan_level(rp, fp, rp.zm_col_x[0] + rp.zm_col_w[0], 0);
     draw_dan_outline(rp, fp, 0, rp.zm_col_x[2]);
     draw_kui_table(rp, fp);
-    draw_soil(rp, fp, rp.zm_col_x[0], 0);
-    draw_slope(rp, fp, rp.zm_col_x[2]);
-    draw_joint(rp, fp, rp.zm_col_x[2]);
+    // The soil, angle and joint labels stand where they are clear of every
+    // line of the figure, the piles' included: they are placed last.
+    FigLabels labels;
+    draw_soil(rp, fp, labels, rp.zm_col_x[0], 0);
+    draw_slope(rp, fp, labels, rp.zm_col_x[2]);
+    draw_joint(rp, labels, rp.zm_col_x[2]);
     draw_elev(rp, fp, rp.zm_col_x[2]);
+    labels.write(fp);
     rep_close(fp, name);
 }

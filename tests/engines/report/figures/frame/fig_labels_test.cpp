@@ -63,6 +63,76 @@ TEST(FigLabels, PlaceOfALabel) {
     }
 }
 
+// A label that names its line, one kept in its column, labels that read as
+// one, room at a number's ends and blanks that leave no ink. The labels are
+// 60 high and wide a character; a short line from y 960 to 980 at x 1030
+// meets "q1" at (1000, 1000) (characters x 1000..1060, y 940..1000).
+TEST(FigLabels, HowALabelMayMove) {
+    auto along = [](FigLabel t) {
+        t.along = true;
+        return t;
+    };
+    auto roomy = [](FigLabel t) {
+        t.end_room = 30;
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<FigLabel>> groups;
+        FigArea within;
+        std::vector<FigSeg> segs;
+        std::vector<int> want;  // x, y of each label
+    };
+    const FigSeg shortline{1030, 960, 1030, 980};
+    const FigSeg longline{1030, 800, 1030, 1200};
+    const Case cases[] = {
+        // hand: free, three quarter heights down (cost 0.5 x 45 = 22.5) put
+        // its band (y 943 + 45 .. 997 + 45) under the line; that is nearer
+        // than the two half characters along (60) that clear it sideways.
+        {"free", {{label("q1", 1000, 1000)}}, FigArea{}, {shortline}, {1000, 1045}},
+        // hand: along its line only: two half characters to the left (the
+        // line then 90 from its start, beyond the end pad 60 + 6 + 5).
+        {"along only", {{along(label("q1", 1000, 1000))}}, FigArea{}, {shortline}, {940, 1000}},
+        // hand: a line through its middle all along its run: no place along
+        // it is clear; two quarter heights down (cost 15) put the line over
+        // its characters' tops (2 units of band inset less 1 of safety).
+        {"along but struck all along", {{along(label("q1", 1000, 1000))}}, FigArea{}, {{100, 970, 4000, 970}},
+         {1000, 1030}},
+        // hand: the left place (x 940) leaves a column starting at 950; two
+        // half characters to the right put the line 30 before its start,
+        // beyond the pad 6 + 5.
+        {"in its column", {{along(label("q1", 1000, 1000))}}, FigArea{950, 500, 4000, 6200}, {longline},
+         {1060, 1000}},
+        // hand: the line meets only the lower of two labels read as one
+        // ("cd" y 1010..1070): both go two half characters left, its way.
+        {"read as one",
+         {{along(label("ab", 1000, 1000)), along(label("cd", 1000, 1070))}},
+         FigArea{},
+         {{1030, 1040, 1030, 1060}},
+         {940, 1000, 940, 1070}},
+        // hand: a line 20 after the end (x 1080) is beyond the pad of 11; with
+        // 30 of room it is not, and one half character left (x 970) leaves
+        // 110 > 60 + 30 + 11.
+        {"no room at its end", {{label("q1", 1000, 1000)}}, FigArea{}, {{1080, 800, 1080, 1200}}, {1000, 1000}},
+        {"room at its end", {{roomy(label("q1", 1000, 1000))}}, FigArea{}, {{1080, 800, 1080, 1200}}, {970, 1000}},
+        // hand: "q2" 10 after "q1" stands; with 30 of room before it, it goes
+        // one half character on (its room then starts at 1070).
+        {"texts apart", {{label("q1", 1000, 1000)}, {along(label("q2", 1070, 1000))}}, FigArea{}, {},
+         {1000, 1000, 1070, 1000}},
+        {"room before another text", {{label("q1", 1000, 1000)}, {along(roomy(label("q2", 1070, 1000)))}}, FigArea{},
+         {}, {1000, 1000, 1100, 1000}},
+        // hand: "  q1" inks from 1060: a line at 1030 meets only its blanks.
+        {"blanks before it", {{label("  q1", 1000, 1000)}}, FigArea{}, {longline}, {1000, 1000}},
+    };
+    for (const Case& c : cases) {
+        FigLabels labels;
+        for (const auto& g : c.groups) labels.add_group(g, c.within);
+        std::vector<int> got;
+        for (const FigLabel& t : labels.place(c.segs, {})) got.insert(got.end(), {t.x, t.y});
+        EXPECT_EQ(got, c.want) << c.what;
+    }
+}
+
 TEST(FigLabels, NoClearPlaceNearbyKeepsItsOwn) {
     // Lines every 20 units across the whole area: nowhere is clear.
     std::vector<FigSeg> segs;

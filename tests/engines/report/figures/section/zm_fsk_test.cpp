@@ -6,12 +6,14 @@
 // 2980, so x0 = (3700 - 2980) / 2 + 200 = 560.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/figure_legibility.h"
 
 namespace {
 
@@ -118,6 +120,84 @@ TEST(ZmFsk, RearColumnIsMirroredAndARowWithoutZonesDrawsNothing) {
     const PzkFile empty = parse_pzk(dir2.file("ZM_FSK.PZK"));
     for (const auto& k : empty.of_kind('K')) EXPECT_EQ(k.text.find(u8s(u8"mm/年")), std::string::npos);
     EXPECT_FALSE(has_cmd(empty, 'L', {1490, 3200, 1890, 3200, 0, 2}));
+}
+
+// A two-row curtain-type structure through the drawing model as the report
+// builds it: 0.8 m pipes 34 m long from 1 m above the superstructure's
+// bottom (+3.0), joints 22 m down, the ground at -12.0 and three soil
+// boundaries.
+Report section(double rear_kaku) {
+    Report rp;
+    rp.kozo_sw = 0;
+    rp.kui_hon = 2;
+    rp.kou_nm400 = "SKK400", rp.kou_nm490 = "SKK490";
+    rp.kui_kou_nm[0] = rp.kui_kou_nm[1] = "SKK490";
+    SikGaibu& g = rp.gaibu;
+    g.jbu_ten = 6.0, g.jbu_kmen = 3.0, g.cw_kabu = -5.0, g.jiban = -12.0, g.mound = -12.0, g.dosit_ten = -12.0;
+    g.choi_el[0] = 2.8, g.choi_el[1] = 1.8, g.kento_sw0[0] = 1, g.kento_sw0[1] = 2;
+    g.kento_sw0[2] = g.kento_sw0[3] = 3;
+    g.cw_sun.c = 0.8, g.cw_kyori = 0.4, g.kui_type[0] = g.kui_type2[0] = 2, g.kui_type[1] = g.kui_type2[1] = 2;
+    SikKozo& k = rp.kozo;
+    const double x[4] = {0, 0, 6, 6}, y[4] = {3, 6, 6, 3};
+    k.jbu_n = 4;
+    for (int i = 0; i < 4; ++i) k.jbu_x[i] = x[i], k.jbu_y[i] = y[i];
+    for (int r = 0; r < 2; ++r) {
+        k.kui_x[r] = 1.2 + 3.6 * r, k.kui_len[r] = 34.0, k.kui_umekomi[r] = 1.0, k.kui_d[r] = 0.8;
+        k.kui_t1[r] = 14.0, k.kui_t2[r] = 12.0, k.kui_tugite[r] = 22.0;
+    }
+    k.kui_kaku[1] = rear_kaku;
+    k.cw_umu = 1;
+    rp.dst.assign(2, Dst{});
+    for (Dst& d : rp.dst) {
+        d.n = 3;
+        d.el[0] = -12.0, d.el[1] = -16.0, d.el[2] = -22.0;
+    }
+    return rp;
+}
+
+std::string joined(const std::vector<std::string>& notes) {
+    std::string s;
+    for (const auto& n : notes) s += n + "\n";
+    return s;
+}
+
+// Both rows' joints lie at -18.0 (the rear row's, battered 15 degrees
+// landward, at 4 - 22 cos 15deg = -17.25), 0.3 m above a zone limit. With
+// upright rows the front label, gone left of its pile (the rear pile's
+// label beside it), would stand on the front zone arrow and the rear one on
+// the rear arrow (and both on the zone limit's text); battered, the rear
+// row has its angle beside its arc. Laid out as the viewer shows it,
+// nothing stands on a line or on another text, and every boundary
+// elevation stays on its line (trunc(0.2 x 60) = 12 units over it).
+TEST(ZmFsk, JointsAtAZoneLimitAndABatteredRearRowStayReadable) {
+    for (const double kaku : {0.0, -15.0}) {
+        SCOPED_TRACE(kaku);
+        InFolder dir;
+        Report rp = section(kaku);
+        Fsk f;
+        for (int r = 0; r < 2; ++r) {
+            f.n[r] = 3;
+            f.lv1[r][0] = 3.0, f.lv2[r][0] = -1.0, f.rate[r][0] = 0.3;
+            f.lv1[r][1] = -1.0, f.lv2[r][1] = -18.3, f.rate[r][1] = 0.1;
+            f.lv1[r][2] = -18.3, f.lv2[r][2] = -30.0, f.rate[r][2] = 0.03;
+        }
+        rp.fsk.assign(1, f);
+        make_dan_model(rp);
+        make_zm_fsk(rp);
+        const PzkFile fig = parse_pzk(dir.file("ZM_FSK.PZK"));
+        const auto notes = report_test::figure_legibility_notes(".", "ZM_FSK.PZK");
+        EXPECT_TRUE(notes.empty()) << joined(notes);
+        for (const char* el : {" -12.000", " -16.000", " -22.000"}) {
+            const auto t = fig.texts(el);
+            ASSERT_EQ(t.size(), 2u) << el;
+            for (const auto& k : t) EXPECT_EQ(k.v[1], zm_sheet_y(rp, std::atof(el)) - 12) << el;
+        }
+        int joints = 0;
+        for (const auto& k : fig.of_kind('K')) joints += k.text.rfind(u8s(u8"継手位置 -1"), 0) == 0;
+        EXPECT_EQ(joints, 2);
+        EXPECT_EQ(fig.texts(u8s(u8"15ﾟ")).size(), kaku == 0.0 ? 0u : 1u);
+        EXPECT_EQ(fig.texts("-18.300m").size(), 2u);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/figure_legibility.h"
 
 namespace {
 
@@ -214,9 +215,12 @@ TEST(ZmKnt, InclinationMarkOfABatterPile) {
                                    sy + static_cast<int>(595 * std::sin(100 * M_PI / 180)), sx, sy, sx, sy + 595, 2}));
     const auto k = f.of_kind('K');
     ASSERT_EQ(k.size(), 1u);
+    // The angle stands beside the arc across the vertical, a quarter
+    // character (17) from it, its middle level with the arc's end: the
+    // axis turns left, so the angle goes right.
     EXPECT_EQ(k[0].text, u8s(u8"10ﾟ"));
-    EXPECT_EQ(k[0].v[0], sx - 105);
-    EXPECT_EQ(k[0].v[1], sy + 595 + 84);
+    EXPECT_EQ(k[0].v[0], sx + 17);
+    EXPECT_EQ(k[0].v[1], sy + 595 + 35);
 }
 
 TEST(ZmKnt, ABatterTheOtherWayAndOneThatRoundsToNothing) {
@@ -228,7 +232,7 @@ TEST(ZmKnt, ABatterTheOtherWayAndOneThatRoundsToNothing) {
         EXPECT_EQ(p[0], p[2]);          // starts on the vertical
         EXPECT_EQ(p[1] - p[3], 595);
         EXPECT_GT(p[4], p[2]);          // ends on the axis, right of the vertical
-        EXPECT_EQ(f.of_kind('K')[0].v[0], p[2] + 5);
+        EXPECT_EQ(f.of_kind('K')[0].v[0], p[2] - 17 - 105);  // left of the vertical, ending 17 before it
     }
     {
         const Report rp = batter(0.4);
@@ -380,13 +384,17 @@ TEST(ZmKnt, TheSoilTextsOfALayerKeepClearOfAJointLabel) {
     // height (17) of the label: under it to 4385 + 17 + 70 = 4472 when that
     // leaves 17 before the layer's bottom, else over it to 4315 - 17 - 84 =
     // 4214 when that leaves 17 under the layer's top, else not at all.
+    // Under the label or left in the layer, the strength would stand on the
+    // next boundary's elevation (" -16.000" at 370, its characters 405 to
+    // 650 and 70 up from 4586): both texts move along the layer to 685,
+    // half a character after it, three half-character steps.
     const struct {
         double top, bottom;
-        int ym;
+        int ym, xt;
     } cases[] = {
-        {-12.0, -16.0, 4472},  // 4200 to 4600, mid 4400
-        {-10.0, -14.5, 4214},  // 4000 to 4450, mid 4225: no room under
-        {-12.0, -14.5, 4325},  // 4200 to 4450: room neither under nor over
+        {-12.0, -16.0, 4472, 685},  // 4200 to 4600, mid 4400
+        {-10.0, -14.5, 4214, 580},  // 4000 to 4450, mid 4225: no room under
+        {-12.0, -14.5, 4325, 685},  // 4200 to 4450: room neither under nor over
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top * 100 + c.bottom);
@@ -409,7 +417,7 @@ TEST(ZmKnt, TheSoilTextsOfALayerKeepClearOfAJointLabel) {
         d.nval[0] = 10;
         const PzkFile f = drawn([&](FILE* fp) { draw_soil(rp, fp, 300, 0); });
         ASSERT_EQ(f.texts(u8s(u8"砂質土")).size(), 2u);
-        EXPECT_EQ(f.texts(u8s(u8"砂質土"))[0].v, (std::vector<int>{580, c.ym, 70, 70, 0, 2}));
+        EXPECT_EQ(f.texts(u8s(u8"砂質土"))[0].v, (std::vector<int>{c.xt, c.ym, 70, 70, 0, 2}));
         EXPECT_EQ(f.texts(u8s(u8"N=10"))[0].v[1], c.ym + 84);
         const PzkFile g = drawn([&](FILE* fp) { draw_joint(rp, fp, 1000); });
         EXPECT_EQ(g.texts(u8s(u8"継手位置 -13.500"))[0].v, (std::vector<int>{485, 4385, 70, 70, 0, 2}));
@@ -531,6 +539,58 @@ TEST(ZmKnt, TheWholeFigure) {
             EXPECT_GE(c.v[i], 0);
             EXPECT_LE(c.v[i], 6200);
         }
+}
+
+std::string joined(const std::vector<std::string>& notes) {
+    std::string s;
+    for (const auto& n : notes) s += n + "\n";
+    return s;
+}
+
+// The soil of both rows: a thin sand layer (2 m, at this scale under two
+// text lines, so its strength meets the next boundary's elevation), a clay
+// layer with its long strength text, and sand to the tips.
+void crowded_soil(Report& rp) {
+    const double el[5] = {-12.0, -14.0, -20.0, -24.0, -28.0};
+    for (Dst& d : rp.dst) {
+        d = Dst{};
+        d.n = 5;
+        for (int p = 0; p < 5; ++p) d.el[p] = el[p], d.nval[p] = 10.0 + 10 * p;
+        d.c0[2] = 40.0, d.k[2] = 2.0;
+    }
+}
+
+// The rear row battered 15 degrees landward: its pile runs from the
+// superstructure across the rear row's column of soil labels down to
+// 36 x sin 15deg = 9.3 m right of its head, and its angle would stand
+// between the vertical and the pile. Every label keeps its text and its
+// level (a boundary's elevation stays 14 units over its line); laid out as
+// the viewer shows it, nothing stands on a line or on another text.
+TEST(ZmKnt, ABatteredRearRowAndAThinLayerStayReadable) {
+    InFolder dir;
+    Report rp = whole(2);
+    rp.kozo.kui_kaku[1] = -15.0;
+    rp.kozo.kui_len[1] = 37.0;
+    rp.kozo.kui_tugite[0] = rp.kozo.kui_tugite[1] = 22.0;  // joints at -18 and -17.25, in a layer
+    crowded_soil(rp);
+    make_dan_model(rp);
+    make_zm_knt(rp);
+    const PzkFile f = report_test::parse_pzk(dir.file("ZM_KNT.PZK"));
+    const auto notes = report_test::figure_legibility_notes(".", "ZM_KNT.PZK");
+    EXPECT_TRUE(notes.empty()) << joined(notes);
+    for (const char* el : {" -12.000", " -14.000", " -20.000", " -24.000", " -28.000"}) {
+        const auto t = f.texts(el);
+        ASSERT_EQ(t.size(), 2u) << el;
+        for (const auto& k : t) EXPECT_EQ(k.v[1], zm_sheet_y(rp, std::atof(el)) - 14) << el;
+    }
+    EXPECT_EQ(f.texts(u8s(u8"砂質土")).size(), 8u);
+    EXPECT_EQ(f.texts(u8s(u8"粘性土")).size(), 2u);
+    EXPECT_EQ(f.texts("C=40.000+2.000Z").size(), 2u);
+    EXPECT_EQ(f.texts("N=20").size(), 2u);
+    EXPECT_EQ(f.texts(u8s(u8"15ﾟ")).size(), 1u);
+    int joints = 0;
+    for (const auto& k : f.of_kind('K')) joints += k.text.rfind(u8s(u8"継手位置 -1"), 0) == 0;
+    EXPECT_EQ(joints, 2);
 }
 
 TEST(ZmKnt, NoRowsOrAnEmptyOutlineWriteTheFigure) {
