@@ -311,13 +311,15 @@ void SampleReport::viewer_lays_out_without_a_note() {
     // model and eccentricity figures, the standard pile-head drawing, the
     // root signs of the dynamic water pressure, the near-equal sign of the
     // sheet-pile embedment, the chloride formula, figure items outside their
-    // frame, a heading left at a page's foot).
+    // frame, a heading left at a page's foot, the design point of the ground
+    // coefficient charts, the load numbers of the wave pressure figures).
     const auto legible = run_->run_program("VIEWOLM2", {"--check", "--legibility"});
     EXPECT_EQ(legible.err.find("Sanitizer"), std::string::npos) << legible.err;
     for (const std::string& mended :
          {tqr::test::u8s(u8"数値「"), std::string("ZM_MT"), std::string("ZM_FRMD"), std::string("ZM_KGR"),
           std::string("GKT_ZU"), std::string("CW_DSA00"), std::string("WS_CYAN02"), std::string("CW_DKG25"),
-          tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「")}) {
+          tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「"), std::string("WS_KC"), std::string("WS_KS"),
+          std::string("ZM_HATJ")}) {
         EXPECT_EQ(legible.out.find(mended), std::string::npos) << mended << "\n" << legible.out;
     }
 }
