@@ -343,6 +343,19 @@ void put_hat_value(const Report& rp, FILE* fp, int x, int y, double p, int k);
 // alternation flag f; first: the extension line at the top too.
 void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int side, int& f, bool first);
 
+// A polygon of the pressure drawing on the sheet: a numbered triangle or
+// rectangle, or a segment's whole outline.
+struct HatPiece {
+    int n = 0;
+    int x[4] = {}, y[4] = {};
+};
+// A load number held back until the drawing is complete: the text command's
+// own point and the piece it numbers.
+struct HatNumber {
+    int x = 0, y = 0;
+    std::string text;
+    HatPiece piece;
+};
 // Running state of the segment drawing, kept over the passes of one figure.
 struct HatSegState {
     int no = 1;                               // next load number
@@ -350,6 +363,8 @@ struct HatSegState {
     int last = 0;                             // sheet x of the last label line
     bool first_label = false;                 // first curtain-wall label written
     int f = 1;                                // dimension-chain alternation
+    std::vector<HatNumber> numbers;           // load numbers not yet written
+    std::vector<HatPiece> outlines;           // every segment's outline drawn
 };
 // What a drawing variant decides per segment (y1 upper, y2 lower elevation).
 struct HatSegRules {
@@ -361,6 +376,8 @@ struct HatSegRules {
 // One pass of the segment drawing over a pressure list from its first segment.
 void draw_hat_segs(const Report& rp, FILE* fp, const Hp& list, int B, int k, int side, const HatSegRules& rules,
                    HatSegState& st);
+// Writes the held load numbers once everything of the drawing is drawn.
+void put_hat_numbers(FILE* fp, HatSegState& st);
 // Wave pressure of case c: pile structures (methods 0, 1) and sheet-pile
 // structures (methods 2 to 4).
 void draw_hat_kui(const Report& rp, FILE* fp, int c, int B, int k, int side);

@@ -313,15 +313,17 @@ void SampleReport::viewer_lays_out_without_a_note() {
     // near-equal sign of the sheet-pile embedment, the root signs and braces
     // of the largest moment by Chang's method, the chloride formulas, the
     // fatigue strength formulas, the study-condition and corrosion drawings,
-    // figure items outside their frame, a heading left at a page's foot).
+    // the design point of the ground coefficient charts, the load numbers of
+    // the wave pressure figures, figure items outside their frame, a heading
+    // left at a page's foot).
     const auto legible = run_->run_program("VIEWOLM2", {"--check", "--legibility"});
     EXPECT_EQ(legible.err.find("Sanitizer"), std::string::npos) << legible.err;
     for (const std::string& mended :
          {tqr::test::u8s(u8"数値「"), std::string("ZM_MT"), std::string("ZM_FRMD"), std::string("ZM_KGR"),
           std::string("GKT_ZU"), std::string("CW_DSA00"), std::string("CW_DSA04"), std::string("WS_CYAN02"),
           std::string("WS_CYAN03"), std::string("WS_CYAN31"), std::string("CW_DKG25"), std::string("CW_DKG27"),
-          std::string("CW_DKH00"), std::string("ZM_KNT"), std::string("ZM_FSK"),
-          tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「")}) {
+          std::string("CW_DKH00"), std::string("ZM_KNT"), std::string("ZM_FSK"), std::string("WS_KC"),
+          std::string("WS_KS"), std::string("ZM_HATJ"), tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「")}) {
         EXPECT_EQ(legible.out.find(mended), std::string::npos) << mended << "\n" << legible.out;
     }
 }

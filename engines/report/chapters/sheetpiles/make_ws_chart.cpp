@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "fig_labels.h"
 #include "kokn.h"
 #include "ws_chart.h"
 
@@ -13,6 +15,9 @@ namespace {
 constexpr int GRID_CS = 60;   // character size of the grid labels and the point
 constexpr int TITLE_CS = 70;  // character size of the axis titles
 constexpr double ON_EDGE = 0.0001;
+// Gap between the chart's top edge and the base line of a text above it,
+// as between the bottom edge and the tops of the abscissa's labels.
+constexpr double EDGE_GAP = GRID_CS * 0.25;
 
 // A chart point on the sheet (real sheet units; truncated when written).
 struct Pt {
@@ -92,6 +97,41 @@ void axis_titles(FILE* fp, const WsChart& ch) {
     text(fp, ch.sx_min - TITLE_CS * 0.5 * 5.0, (ch.sy_max + ch.sy_min) / 2.0 - TITLE_CS, TITLE_CS, 90, ch.y_title);
 }
 
+// Whether the text at its place is clear of every line and text drawn.
+bool clear_of_ink(const FigLabel& t, const std::vector<FigSeg>& segs, const std::vector<FigBox>& texts) {
+    const FigBox box = fig_label_box(t, t.x, t.y);
+    for (const FigSeg& g : segs)
+        if (fig_box_hit(box, g)) return false;
+    for (const FigBox& o : texts)
+        if (fig_box_overlap(box, o)) return false;
+    return true;
+}
+
+// The design point's values stand at the point when nothing drawn runs
+// through them there. The grid's lines stand closer together than the text
+// is wide and the relation line runs on from the point, so mostly they do
+// not: then the text stands just above the chart's top edge, centred over
+// the point's abscissa (kept over the chart), where no line reaches.
+void point_label(FILE* fp, const WsChart& ch, Pt at, const char* label) {
+    FigLabel t;
+    t.x = pzk_trunc(at.x), t.y = pzk_trunc(at.y);
+    t.cw = t.ch = GRID_CS;
+    t.text = label;
+    std::vector<FigSeg> segs;
+    std::vector<FigBox> texts;
+    std::fflush(fp);
+    if (const char* name = rep_file_name(fp)) fig_read_ink(name, &segs, &texts);
+    if (!clear_of_ink(t, segs, texts)) {
+        const double w = fig_label_box(t, 0, 0).s1;
+        double x = at.x - w / 2.0;
+        if (x + w > ch.sx_max) x = ch.sx_max - w;
+        if (x < ch.sx_min) x = ch.sx_min;
+        t.x = pzk_trunc(x);
+        t.y = pzk_trunc(ch.sy_max - EDGE_GAP);
+    }
+    text(fp, t.x, t.y, GRID_CS, 0, label);
+}
+
 // The design point: the lines from the abscissa and from the ordinate to
 // (P, k) and its values. A coefficient off the ordinate would draw past the
 // frame, so it gets a remark instead.
@@ -108,7 +148,7 @@ void design_point(const Report& rp, FILE* fp, const WsChart& ch, const Plane& pl
     line(fp, pl.at(ch.xmin, k), at, 3);
     char label[64];
     rep_snprintf(label, sizeof label, ch.point_fmt, P, k);
-    text(fp, at.x, at.y, GRID_CS, 0, label);
+    point_label(fp, ch, at, label);
 }
 
 }  // namespace

@@ -47,4 +47,5 @@ void draw_dsa_lists(const Report& rp, FILE* fp, int B, int k, int side, const Ha
         st.last = st.lead_x + 72;
     }
     draw_hat_segs(rp, fp, second, B, k, side, rules, st);
+    put_hat_numbers(fp, st);
 }

@@ -25,4 +25,5 @@ void draw_hat_kui(const Report& rp, FILE* fp, int c, int B, int k, int side) {
     draw_hat_segs(rp, fp, rp.hp[c], B, k, side, rules, st);
     const Ha& ha = rp.ha[c];
     draw_hat_stand(rp, fp, c, B, ha.n_tohen1 == 0, ha.n_tohen1 == 0 && ha.n_tohen2 == 0);
+    put_hat_numbers(fp, st);
 }

@@ -1,44 +1,63 @@
 // The segment drawing: each pressure segment as a trapezoid on the base
 // line, split by a diagonal into the triangles of the load list and
-// numbered, its end values on leaders into the value-label band, and its
-// height on the dimension chain.
+// numbered (the numbers held for put_hat_numbers), its end values on
+// leaders into the value-label band, and its height on the dimension chain.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "hat_layout.h"
 
 namespace {
-
-// A load number centred on (x, y).
-void put_number(FILE* fp, int x, int y, int no, int d) {
-    char t[16];
-    rep_snprintf(t, sizeof t, "%d", no);
-    const int n = static_cast<int>(std::strlen(t));
-    const int q = (d * n * HAT_CS2 / 2) / 2;
-    pzk_k(fp, x + 25, y + q, HAT_CS2, HAT_CS2, 90, 2, "%s", t);
-}
 
 struct Seg {
     double y1, p1, y2, p2;
     int xa, xb, ya, yb;
 };
 
-void put_numbers(FILE* fp, const Seg& s, bool flat, int B, int d, HatSegState& st) {
+HatPiece piece(std::initializer_list<std::pair<int, int>> corners) {
+    HatPiece p;
+    for (const auto& c : corners) p.x[p.n] = c.first, p.y[p.n] = c.second, ++p.n;
+    return p;
+}
+
+HatPiece outline(const Seg& s, int B) { return piece({{s.xa, B}, {s.xa, s.ya}, {s.xb, s.yb}, {s.xb, B}}); }
+
+// A load number centred on (x, y), held with the piece it numbers: where it
+// can be read is known only when the whole drawing is drawn.
+void add_number(HatSegState& st, int x, int y, int d, const HatPiece& p) {
+    char t[16];
+    rep_snprintf(t, sizeof t, "%d", st.no++);
+    const int n = static_cast<int>(std::strlen(t));
+    const int q = (d * n * HAT_CS2 / 2) / 2;
+    st.numbers.push_back({x + 25, y + q, t, p});
+}
+
+// The pieces follow the diagonal: from the lower base corner to the upper
+// top corner when the pressure grows downward, else from the upper base
+// corner to the lower top corner. Without a diagonal the lower piece is
+// the whole outline.
+void put_numbers(const Seg& s, bool flat, int B, int d, HatSegState& st) {
     const double a1 = std::fabs(s.p1), a2 = std::fabs(s.p2);
     if (flat) {
-        put_number(fp, (s.xa + s.xb) / 2, (s.ya + B) / 2, st.no++, d);
+        add_number(st, (s.xa + s.xb) / 2, (s.ya + B) / 2, d, outline(s, B));
         return;
     }
-    if (a1 >= HAT_EPS) {
+    const bool diagonal = a1 >= HAT_EPS;
+    if (diagonal) {
         if (a2 > a1)
-            put_number(fp, (2 * s.xa + s.xb) / 3, (2 * B + s.ya) / 3, st.no++, d);
+            add_number(st, (2 * s.xa + s.xb) / 3, (2 * B + s.ya) / 3, d, piece({{s.xa, B}, {s.xa, s.ya}, {s.xb, B}}));
         else
-            put_number(fp, (2 * s.xa + s.xb) / 3, (B + s.ya + s.yb) / 3, st.no++, d);
+            add_number(st, (2 * s.xa + s.xb) / 3, (B + s.ya + s.yb) / 3, d,
+                       piece({{s.xa, B}, {s.xa, s.ya}, {s.xb, s.yb}}));
     }
     if (a2 > a1)
-        put_number(fp, (s.xa + 2 * s.xb) / 3, (s.ya + s.yb + B) / 3, st.no++, d);
+        add_number(st, (s.xa + 2 * s.xb) / 3, (s.ya + s.yb + B) / 3, d,
+                   diagonal ? piece({{s.xa, s.ya}, {s.xb, s.yb}, {s.xb, B}}) : outline(s, B));
     else
-        put_number(fp, (s.xa + 2 * s.xb) / 3, (2 * B + s.yb) / 3, st.no++, d);
+        add_number(st, (s.xa + 2 * s.xb) / 3, (2 * B + s.yb) / 3, d,
+                   diagonal ? piece({{s.xa, B}, {s.xb, s.yb}, {s.xb, B}}) : outline(s, B));
 }
 
 // The value labels of segment j: its start value (first labelled segment)
@@ -98,6 +117,7 @@ void draw_hat_segs(const Report& rp, FILE* fp, const Hp& list, int B, int k, int
         pzk_l(fp, s.xa, s.ya, s.xb, s.yb, t, 1);
         pzk_l(fp, s.xb, s.yb, s.xb, B, t, 1);
         pzk_l(fp, s.xb, B, s.xa, B, t, 1);
+        st.outlines.push_back(outline(s, B));
         const bool flat = list.flat[j] != 0;
         if (k == 0 && rules.numbered(rp, s.y1, s.y2)) {
             if (!flat && std::fabs(s.p1) >= HAT_EPS) {
@@ -106,7 +126,7 @@ void draw_hat_segs(const Report& rp, FILE* fp, const Hp& list, int B, int k, int
                 else
                     pzk_l(fp, s.xa, B, s.xb, s.yb, 1, 1);
             }
-            put_numbers(fp, s, flat, B, d, st);
+            put_numbers(s, flat, B, d, st);
         }
         if (k == 0 || rules.labelled(rp, s.y1, s.y2)) {
             const bool start = k == 0 ? j == 0 : !st.first_label;

@@ -25,4 +25,5 @@ void draw_hat_ws(const Report& rp, FILE* fp, int c, int B, int k, int side) {
     draw_hat_segs(rp, fp, rp.hp[c], B, k, side, rules, st);
     const bool formula = rp.ha[c].n_tohen1 == 0;
     draw_hat_stand(rp, fp, c, B, formula, formula);
+    put_hat_numbers(fp, st);
 }

@@ -87,10 +87,13 @@ TEST(KoknChart, WorkedExampleOfTheKcChart) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2].v, ints({653, 2700, 653, 1922, 0, 3}));
     EXPECT_EQ(lines.back().v, ints({300, 1922, 653, 1922, 0, 3}));
+    // The point lies on the grid line of N = 1 and on the relation line, so
+    // its text stands above the top edge (200 - 60 x 0.25 = 185), centred
+    // over x 653.2: 653.2 - 11 x 60 / 2 / 2 = 488.2.
     const PzkCommand* pt = point_text(f);
     ASSERT_NE(pt, nullptr);
     EXPECT_EQ(pt->text, "(1.0,520.0)");
-    EXPECT_EQ(pt->v, ints({653, 1922, 60, 60, 0, 2}));
+    EXPECT_EQ(pt->v, ints({488, 185, 60, 60, 0, 2}));
     // Grid labels: "1" centred under x 653 (653 - 60 x 0.5 x 1 x 0.5 = 638,
     // 2700 + 60 + 15); "10\U2" (5 bytes) left of x 300: 300 - 150 - 15.
     const PzkCommand* one = text_at(f, "1");
@@ -204,11 +207,87 @@ TEST(KoknChart, WhenTheDesignPointIsDrawn) {
         }
     }
     // ks: rate 2.5, ks 3000, hand: 500 + log(2.5 / 0.3) x 990.931 = 1412.5,
-    // 2700 - log 30 x 1009.236 = 1209.2.
+    // 2700 - log 30 x 1009.236 = 1209.2: the design lines end there.
     InFolder dir;
     const PzkFile f = parse_pzk(dir.file(make_ws_ks(ground(4, 2, 0, 2.5, 3000.0), 0, 0)));
-    ASSERT_NE(point_text(f), nullptr);
-    EXPECT_EQ(point_text(f)->v, ints({1412, 1209, 60, 60, 0, 2}));
+    const auto lines = f.of_kind('L');
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2].v, ints({1412, 2700, 1412, 1209, 0, 3}));
+    EXPECT_EQ(lines.back().v, ints({500, 1209, 1412, 1209, 0, 3}));
+}
+
+// The characters of a text at angle 0 from (x, y): up from its base line by
+// its height, half a size wide per byte.
+struct Rect {
+    double left, top, right, bottom;
+};
+Rect text_box(const PzkCommand& k) {
+    const double w = static_cast<double>(k.text.size()) * k.v[2] / 2.0;
+    return {double(k.v[0]), double(k.v[1] - k.v[3]), k.v[0] + w, double(k.v[1])};
+}
+
+// Whether the line runs through the characters: within a tenth of a size of
+// the text's ends it reads as a sign and counts; along its base line or its
+// top, within a twentieth of a size, it does not.
+bool crosses(const PzkCommand& line, const Rect& r, double size) {
+    const double l = r.left - 0.1 * size, rt = r.right + 0.1 * size;
+    const double t = r.top + 0.05 * size, b = r.bottom - 0.05 * size;
+    const double x1 = line.v[0], y1 = line.v[1], dx = line.v[2] - x1, dy = line.v[3] - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - l, rt - x1, y1 - t, b - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] <= 0.0) return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+    }
+    return t0 < t1;
+}
+
+TEST(KoknChart, TheDesignPointsTextStandsClearOfTheGrid) {
+    // Hand: the point's sheet x as above; its text (width bytes x 30) centred
+    // over it, kept over the chart (300 or 500 to 3000), its base line 15
+    // above the top edge at 200. The grid's widest gap (1 to 2 or 10 to 20:
+    // 0.30103 x 1173.388 = 353.2 on the kc chart) is narrower than the texts.
+    struct Case {
+        int kei_sw, cs_sw;
+        double n, rate, k;
+        const char* text;
+        int x;
+    };
+    const Case cases[] = {
+        // 300 + log(7.6 / 0.5) x 1173.388 = 1686.8; 12 bytes: 1686.8 - 180.
+        {3, 1, 7.6, 0, 1770.7, "(7.6,1770.7)", 1506},
+        // 0.5 at 300: 300 - 165 lies left of the chart.
+        {3, 1, 0.5, 0, 520.0, "(0.5,520.0)", 300},
+        // 100 at 3000: 14 bytes end at the right edge, 3000 - 420.
+        {3, 1, 100.0, 0, 8400.0, "(100.0,8400.0)", 2580},
+        // 500 + log(3 / 0.3) x 990.931 = 1490.9; 13 bytes: 1490.9 - 195.
+        {4, 2, 0, 3.0, 1602.8, "(3.00,1602.8)", 1295},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InFolder dir;
+        const Report rp = ground(c.kei_sw, c.cs_sw, c.n, c.rate, c.k);
+        const PzkFile f = parse_pzk(dir.file(c.kei_sw == 3 ? make_ws_kc(rp, 0, 0) : make_ws_ks(rp, 0, 0)));
+        const PzkCommand* pt = point_text(f);
+        ASSERT_NE(pt, nullptr);
+        EXPECT_EQ(pt->text, c.text);
+        EXPECT_EQ(pt->v, ints({c.x, 185, 60, 60, 0, 2}));
+        const Rect box = text_box(*pt);
+        for (const PzkCommand& l : f.of_kind('L'))
+            EXPECT_FALSE(crosses(l, box, 60)) << l.v[0] << " " << l.v[1] << " " << l.v[2] << " " << l.v[3];
+        for (const PzkCommand& t : f.of_kind('K')) {
+            if ((t.v == pt->v && t.text == pt->text) || t.v[4] != 0) continue;
+            const Rect o = text_box(t);
+            EXPECT_FALSE(std::min(o.right, box.right) > std::max(o.left, box.left) &&
+                         std::min(o.bottom, box.bottom) > std::max(o.top, box.top))
+                << t.text;
+        }
+    }
 }
 
 TEST(KoknChart, ACoefficientOffTheOrdinateIsNotedNotDrawn) {

@@ -62,10 +62,11 @@ void check_chapter(const SampleRun& run, const Chart& ch) {
     EXPECT_TRUE(has(doc, u8s(ch.heading)));
     EXPECT_TRUE(has(doc, std::string("$0                  ") + ch.figure));
     EXPECT_EQ(doc.back(), "$E");
-    // The design point stands where the printed N (or rate) and coefficient
-    // lie on the chart: x = x0 + log(P / xmin) (3000 - x0) / log(xmax / xmin),
-    // y = 2700 - log(k / ymin) 2500 / log(ymax / ymin), within the rounding
-    // of the printed values (half a unit of their last digit).
+    // The design point, where its two lines meet, stands where the printed N
+    // (or rate) and coefficient lie on the chart: x = x0 + log(P / xmin)
+    // (3000 - x0) / log(xmax / xmin), y = 2700 - log(k / ymin) 2500 /
+    // log(ymax / ymin), within the rounding of the printed values (half a
+    // unit of their last digit).
     const double P = number_of(value_after(doc, "KHKSKC2.PFM", "02  "));
     const double k = number_of(value_after(doc, "KHKSKC2.PFM", "04  "));
     ASSERT_GT(P, 0.0);
@@ -77,10 +78,21 @@ void check_chapter(const SampleRun& run, const Chart& ch) {
         return ch.sx_min + std::log10(v / ch.xmin) * (ch.sx_max - ch.sx_min) / std::log10(ch.xmax / ch.xmin);
     };
     const auto sheet_y = [&](double v) { return 2700.0 - std::log10(v / ch.ymin) * 2500.0 / std::log10(ch.ymax / ch.ymin); };
-    EXPECT_GE(pt->v[0], std::floor(sheet_x(P - 0.05)) - 1);
-    EXPECT_LE(pt->v[0], sheet_x(P + 0.05) + 1);
-    EXPECT_LE(pt->v[1], sheet_y(k - 0.05) + 1);
-    EXPECT_GE(pt->v[1], std::floor(sheet_y(k + 0.05)) - 1);
+    const auto lines = f.of_kind('L');
+    ASSERT_GE(lines.size(), 2u);
+    const PzkCommand& up = lines[lines.size() - 2];
+    const PzkCommand& across = lines.back();
+    EXPECT_EQ(up.v[2], across.v[2]);
+    EXPECT_EQ(up.v[3], across.v[3]);
+    EXPECT_GE(up.v[2], std::floor(sheet_x(P - 0.05)) - 1);
+    EXPECT_LE(up.v[2], sheet_x(P + 0.05) + 1);
+    EXPECT_LE(up.v[3], sheet_y(k - 0.05) + 1);
+    EXPECT_GE(up.v[3], std::floor(sheet_y(k + 0.05)) - 1);
+    // The grid crosses the point, so its values stand above the chart's top
+    // edge (200 - 15), centred over it: half their width (30 a byte) before.
+    const double half = static_cast<double>(pt->text.size()) * 30.0 / 2.0;
+    EXPECT_EQ(pt->v[1], 185);
+    EXPECT_NEAR(pt->v[0] + half, up.v[2], 1.5);
     // The per-case documents carry the method's pages; the embedment summary follows.
     const Lines han = report_test::read_lines(run.file("CW_08HAN.PDT"));
     for (const char* page : {"$0  WS_KOKN2.PFM", "$0  WS_KOKN4.PFM", "$0  WS_KOKN6.PFM", "$0  WS_KOKN8.PFM",

@@ -4,6 +4,8 @@
 // trunc((z - dan_ymin) x dan_scale), a pressure at B + d x trunc(|p| x scale).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -411,6 +413,173 @@ TEST(HatSegments, StandingWaveConstructionLines) {
     f = drawn([&](FILE* fp) { draw_hat_kui(rp, fp, 0, B, 0, 0); });
     // Type 1 lines only the diagonal of the second segment.
     EXPECT_EQ(lines_of_type(f, 1), 1);
+}
+
+// The drawing written as a figure file is (its name and size lines first),
+// read back.
+PzkFile drawn_figure(const std::function<void(FILE*)>& draw) {
+    InFolder dir;
+    FILE* fp = pzk_create("T.PZK", "T.PZK");
+    pzk_size(fp, 46, 64);
+    draw(fp);
+    rep_close(fp, "T.PZK");
+    return report_test::parse_pzk(dir.file("T.PZK"));
+}
+
+struct Rect {
+    double left, top, right, bottom;
+};
+
+// The characters of a number written at 90 degrees from (x, y): they run up
+// the sheet from y, half a size per digit, and stand a size to the left of x.
+Rect number_box(const PzkCommand& k) {
+    const double run = static_cast<double>(k.text.size()) * k.v[2] / 2.0;
+    return {double(k.v[0] - k.v[3]), k.v[1] - run, double(k.v[0]), double(k.v[1])};
+}
+
+// Whether the line runs through the characters: a line within a tenth of a
+// size of the run's ends reads as a sign and counts; one along the
+// characters' sides, within a twentieth of a size, does not.
+bool crosses(const PzkCommand& line, const Rect& r, double size) {
+    const double l = r.left + 0.05 * size, rt = r.right - 0.05 * size;
+    const double t = r.top - 0.1 * size, b = r.bottom + 0.1 * size;
+    double x1 = line.v[0], y1 = line.v[1];
+    const double dx = line.v[2] - x1, dy = line.v[3] - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - l, rt - x1, y1 - t, b - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] <= 0.0) return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+    }
+    return t0 < t1;
+}
+
+std::vector<std::string> lines_through(const PzkFile& f, const PzkCommand& k) {
+    std::vector<std::string> out;
+    const Rect r = number_box(k);
+    for (const PzkCommand& c : f.cmds)
+        if ((c.kind == 'L' || c.kind == 'Y') && crosses(c, r, k.v[3]))
+            out.push_back(std::string(1, c.kind) + " " + std::to_string(c.v[0]) + " " + std::to_string(c.v[1]) +
+                          " " + std::to_string(c.v[2]) + " " + std::to_string(c.v[3]));
+    return out;
+}
+
+// The box of a text at 0, 90 or 180 degrees; a figure text's escapes ("\U"
+// before a raised character, "\D" before a lowered one) take no room.
+Rect text_box(const PzkCommand& k) {
+    size_t chars = 0;
+    for (size_t i = 0; i < k.text.size(); ++i) {
+        if (k.text[i] == '\\') ++i;
+        else ++chars;
+    }
+    const double w = static_cast<double>(chars) * k.v[2] / 2.0, h = k.v[3];
+    const double x = k.v[0], y = k.v[1];
+    if (k.v[4] == 90) return {x - h, y - w, x, y};
+    if (k.v[4] == 180) return {x - w, y, x, y + h};
+    return {x, y - h, x + w, y};
+}
+
+// The texts whose boxes overlap the number's by more than a unit.
+std::vector<std::string> texts_under(const PzkFile& f, const PzkCommand& k) {
+    std::vector<std::string> out;
+    const Rect a = text_box(k);
+    for (const PzkCommand& c : f.of_kind('K')) {
+        if (c.v == k.v && c.text == k.text) continue;
+        const Rect b = text_box(c);
+        if (std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+            std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1)
+            out.push_back(c.text);
+    }
+    return out;
+}
+
+bool in_polygon(const std::vector<std::array<double, 2>>& p, double x, double y) {
+    bool in = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        if ((p[i][1] > y) != (p[j][1] > y) && x < p[j][0] + (y - p[j][1]) * (p[i][0] - p[j][0]) / (p[i][1] - p[j][1]))
+            in = !in;
+    return in;
+}
+
+// How many of the box's corners and its centre lie in the polygon.
+int points_in(const std::vector<std::array<double, 2>>& p, const Rect& r) {
+    const double xs[5] = {r.left, r.right, r.right, r.left, (r.left + r.right) / 2};
+    const double ys[5] = {r.top, r.top, r.bottom, r.bottom, (r.top + r.bottom) / 2};
+    int n = 0;
+    for (int k = 0; k < 5; ++k) n += in_polygon(p, xs[k], ys[k]);
+    return n;
+}
+
+double to_edge(double px, double py, const std::array<double, 2>& a, const std::array<double, 2>& b) {
+    const double dx = b[0] - a[0], dy = b[1] - a[1];
+    const double t = std::clamp(((px - a[0]) * dx + (py - a[1]) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(px - a[0] - t * dx, py - a[1] - t * dy);
+}
+
+// The gap between a box and a polygon that do not overlap.
+double distance(const std::vector<std::array<double, 2>>& p, const Rect& r) {
+    const std::vector<std::array<double, 2>> q = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    double d = 1e300;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t k = 0; k < q.size(); ++k) {
+            d = std::min(d, to_edge(q[k][0], q[k][1], p[i], p[(i + 1) % p.size()]));
+            d = std::min(d, to_edge(p[i][0], p[i][1], q[k], q[(k + 1) % q.size()]));
+        }
+    return d;
+}
+
+TEST(HatNumbers, ANumberTooBigForItsThinTriangleStandsBesideTheDrawing) {
+    const int B = 4730;
+    // +5 to +3 from 0.3 to 20 kN/m2: Xa 3400, Xb 3600, Ya = 4730 + trunc(3) =
+    // 4733, Yb = 4930. The upper triangle is 3 units thick, a digit 50.
+    const Report rp = piles(seg_list({{5, 0.3, 3, 20}}));
+    const PzkFile f = drawn_figure([&](FILE* fp) { draw_hat_kui(rp, fp, 0, B, 0, 0); });
+    ASSERT_EQ(numbers(f), (std::vector<std::string>{"1", "2"}));
+    const PzkCommand one = f.texts("1")[0], two = f.texts("2")[0];
+    EXPECT_TRUE(lines_through(f, one).empty()) << lines_through(f, one)[0];
+    // Nowhere on the segment, where it would number the lower triangle.
+    const std::vector<std::array<double, 2>> outline = {{3400, 4730}, {3400, 4733}, {3600, 4930}, {3600, 4730}};
+    EXPECT_EQ(points_in(outline, number_box(one)), 0) << one.v[0] << " " << one.v[1];
+    // Beside its triangle: within a digit's size of it, and nearer the
+    // triangle's centre (3466.7, 4731) than the lower one's (3533.3, 4797.7).
+    const std::vector<std::array<double, 2>> upper = {{3400, 4730}, {3400, 4733}, {3600, 4730}};
+    const Rect b1 = number_box(one);
+    EXPECT_LE(distance(upper, b1), 50.0);
+    const double cx = (b1.left + b1.right) / 2, cy = (b1.top + b1.bottom) / 2;
+    EXPECT_LT(std::hypot(cx - 3466.7, cy - 4731.0), std::hypot(cx - 3533.3, cy - 4797.7));
+    // The lower triangle has room at its own place: ((3400 + 2 x 3600) / 3,
+    // (4733 + 4930 + 4730) / 3) + (25, 12) = (3558, 4809).
+    EXPECT_EQ(two.v, (std::vector<int>{3558, 4809, 50, 50, 90, 2}));
+    EXPECT_TRUE(lines_through(f, two).empty());
+    EXPECT_TRUE(texts_under(f, one).empty()) << texts_under(f, one)[0];
+}
+
+TEST(HatNumbers, ANumberCrossedByAConstructionLineMovesWithinItsPiece) {
+    const int B = 4730;
+    // The standing wave above: the first rule's line from (3500, 4778) to
+    // (3800, 4850) runs through the centre of the flat piece (3500..3600,
+    // 4730..4830), where its number "2" would stand at (3575, 4792).
+    Report rp = piles(seg_list({{5, 0, 4, 10}, {4, 10, 3, 10}, {3, 10, 2, 8}}));
+    rp.ha[0].hats_kind = 2;
+    rp.ha[0].lv = 1.0;
+    rp.hg.resize(1);
+    rp.hg[0].r[3] = 4.0, rp.hg[0].r[10] = 1.0, rp.hg[0].r[11] = 12.0;
+    const PzkFile f = drawn_figure([&](FILE* fp) { draw_hat_kui(rp, fp, 0, B, 0, 0); });
+    ASSERT_TRUE(has(f, 'L', {3500, 4778, 3800, 4850, 1, 1}));
+    ASSERT_EQ(numbers(f), (std::vector<std::string>{"1", "2", "3", "4"}));
+    for (const std::string n : {"1", "2", "3", "4"}) {
+        const PzkCommand k = f.texts(n)[0];
+        EXPECT_TRUE(lines_through(f, k).empty()) << n << ": " << lines_through(f, k)[0];
+    }
+    const std::vector<std::array<double, 2>> flat = {{3500, 4730}, {3500, 4830}, {3600, 4830}, {3600, 4730}};
+    EXPECT_EQ(points_in(flat, number_box(f.texts("2")[0])), 5);
+    for (const std::string n : {"1", "2", "3", "4"})
+        EXPECT_TRUE(texts_under(f, f.texts(n)[0]).empty()) << n << ": " << texts_under(f, f.texts(n)[0])[0];
 }
 
 // A whole figure from a small model: a 10 m deck on one pile.
