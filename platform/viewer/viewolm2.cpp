@@ -7,14 +7,16 @@
 //   ... --doc NAME        only the pages of one document (CW_00SKJ or
 //                         CW_00SKJ.PDT), numbered as in the whole report;
 //                         their page numbers are printed
-//   VIEWOLM2 --check [--legibility] [--doc NAME]
+//   VIEWOLM2 --check [--doc NAME]
 //                         lays the report out without painting, prints every
 //                         note of the layout (missing template or figure, a
-//                         line it could not read) and exits 1 when there is
-//                         one; with --legibility also what cannot be read
+//                         line it could not read) and what cannot be read
 //                         well (text on text, a figure's line through a text,
 //                         a figure's item outside its frame, a number at a
-//                         table rule, a heading alone at a page's foot)
+//                         table rule, a heading alone at a page's foot), and
+//                         exits 1 when there is one. "--legibility" is still
+//                         taken after --check, for the scripts that gave it
+//                         when the legibility notes were asked for apart.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -51,7 +53,7 @@ struct Options {
     std::string pdf, png;   // absolute paths, empty when not asked for
     std::string doc;        // the one document asked for, empty for all
     bool check = false;     // lay out and list the notes only
-    bool legibility = false;  // with --check: also what cannot be read well
+    bool legibility = false;  // "--legibility" given: only with --check
     bool bad = false;
     std::string error;
 };
@@ -204,15 +206,14 @@ int show(const Report& report) {
     return 0;
 }
 
-// The notes of the layout, then (asked for) what cannot be read well on its
-// pages, one line each with its page and document; the notes are the
-// model's CP932 texts.
-int check(const Report& report, const std::string& doc, bool legibility) {
+// The notes of the layout, then what cannot be read well on its pages, one
+// line each with its page and document; the notes are the model's CP932
+// texts. A page an engineer cannot read is as unfit to hand in as one with
+// a missing figure, so both kinds make the check fail.
+int check(const Report& report, const std::string& doc) {
     auto notes = tqr::viewer::layout_notes(report, doc);
-    if (legibility) {
-        const auto more = tqr::viewer::legibility_notes(report, doc);
-        notes.insert(notes.end(), more.begin(), more.end());
-    }
+    const auto more = tqr::viewer::legibility_notes(report, doc);
+    notes.insert(notes.end(), more.begin(), more.end());
     for (const auto& n : notes)
         std::printf("%d %s: %s\n", n.page, n.document.c_str(), tqr::text::cp932_to_utf8_lossy(n.text).c_str());
     return notes.empty() ? 0 : 1;
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
     if (opt.bad) {
         fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR] [--doc NAME]\n"
-             "       VIEWOLM2 --check [--legibility] [--doc NAME]");
+             "       VIEWOLM2 --check [--doc NAME]");
         return 1;
     }
     const bool batch = !opt.pdf.empty() || !opt.png.empty() || opt.check;
@@ -257,7 +258,7 @@ int main(int argc, char** argv) {
             fail("帳票ファイル(" + (opt.doc.empty() ? std::string("CW_*.PDT") : opt.doc) + ")が見つかりません。");
             return 1;
         }
-        return check(laid, opt.doc, opt.legibility);
+        return check(laid, opt.doc);
     }
     QApplication app(argc, argv);
     // Qt's own dialogs and tool tips in Japanese, whatever the locale.

@@ -306,26 +306,10 @@ void SampleReport::viewer_lays_out_without_a_note() {
     const auto check = run_->run_program("VIEWOLM2", {"--check"});
     EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
     EXPECT_EQ(check.out, "");
-    // What the legibility check finds: none of the faults already mended
-    // comes back (numbers at their table rules, the depth diagrams, the frame
-    // model and eccentricity figures, the standard pile-head drawing, the
-    // root signs of the dynamic water pressure, also at each level, the
-    // near-equal sign of the sheet-pile embedment, the root signs and braces
-    // of the largest moment by Chang's method, the chloride formulas, the
-    // fatigue strength formulas, the study-condition and corrosion drawings,
-    // the design point of the ground coefficient charts, the load numbers of
-    // the wave pressure figures, figure items outside their frame, a heading
-    // left at a page's foot).
-    const auto legible = run_->run_program("VIEWOLM2", {"--check", "--legibility"});
-    EXPECT_EQ(legible.err.find("Sanitizer"), std::string::npos) << legible.err;
-    for (const std::string& mended :
-         {tqr::test::u8s(u8"数値「"), std::string("ZM_MT"), std::string("ZM_FRMD"), std::string("ZM_KGR"),
-          std::string("GKT_ZU"), std::string("CW_DSA00"), std::string("CW_DSA04"), std::string("WS_CYAN02"),
-          std::string("WS_CYAN03"), std::string("WS_CYAN31"), std::string("CW_DKG25"), std::string("CW_DKG27"),
-          std::string("CW_DKH00"), std::string("ZM_KNT"), std::string("ZM_FSK"), std::string("WS_KC"),
-          std::string("WS_KS"), std::string("ZM_HATJ"), tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「")}) {
-        EXPECT_EQ(legible.out.find(mended), std::string::npos) << mended << "\n" << legible.out;
-    }
+    // The check includes what cannot be read well: text on text, a figure's
+    // line through a text, a figure's item outside its frame, a number at a
+    // table rule, a heading alone at a page's foot. None on any page.
+    EXPECT_EQ(check.err.find("Sanitizer"), std::string::npos) << check.err;
 }
 
 void SampleReport::pdf_holds_the_titles_in_order() {

@@ -100,6 +100,26 @@ TEST(Viewolm2Doc, CheckOfACleanReportSaysNothing) {
     EXPECT_EQ(run.out, "");
 }
 
+// A page that cannot be read is a failed check like a missing template:
+// two texts of a figure printed on each other ("ABCD" at x 500 to 700 and
+// "EFGH" from x 550, both 100 high on one base line).
+TEST(Viewolm2Doc, CheckFailsOnTextPrintedOverText) {
+    ProgramFolder folder;
+    folder.add_program("VIEWOLM2");
+    tqr::test::write_bytes(folder.file("F.PZK"), "F.PZK\r\n46 10\r\nK  500  300  100  100    0 2\r\nABCD\r\n"
+                                                 "K  550  300  100  100    0 2\r\nEFGH\r\n");
+    tqr::test::write_bytes(folder.file("CW_00A.PDT"),
+                           "title\r\n  26  12  16  15  33  36        TEST\r\n$0                  F.PZK\r\n$E\r\n");
+    const auto run = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(run.exit_code, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(tqr::test::u8s(u8"が重なっています")), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("CW_00A.PDT"), std::string::npos) << run.out;
+    // The older spelling of the same check says the same.
+    const auto old = folder.run("VIEWOLM2", {"--check", "--legibility"});
+    EXPECT_EQ(old.exit_code, 1);
+    EXPECT_EQ(old.out, run.out);
+}
+
 TEST(Viewolm2Doc, CheckFindsADocumentCutBeforeItsEnd) {
     ProgramFolder folder;
     folder.add_program("VIEWOLM2");
