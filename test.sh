@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs them.
+# ctest runs each test program in batches of its tests; one test runs directly:
+#   build-test/tests/<program> --gtest_filter=Suite.Test   (--gtest_list_tests for the names)
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh

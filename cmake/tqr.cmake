@@ -72,6 +72,32 @@ function(tqr_engine name run_step)
   tqr_cp932(${name})
 endfunction()
 
+# A test program is registered with ctest as batches of its tests, one
+# ctest entry (one start of the program) per batch, instead of one start per
+# test: a start of a large sanitizer build costs more than most tests. The
+# program's tests are dealt out by the program itself (tests/support/
+# test_batch.h); the number of batches grows with its source files, so new
+# tests need no registration of their own. The count is taken once the
+# folder is read, after every target_sources of the program.
+set(TQR_TEST_FILES_PER_BATCH 3)
+set(TQR_TEST_BATCH_TIMEOUT 1500)
+function(tqr_register_batches name)
+  get_target_property(srcs ${name} SOURCES)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  list(LENGTH srcs files)
+  math(EXPR count "(${files} + ${TQR_TEST_FILES_PER_BATCH} - 1) / ${TQR_TEST_FILES_PER_BATCH}")
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${name}/${i} COMMAND ${name})
+    set_tests_properties(${name}/${i} PROPERTIES TIMEOUT ${TQR_TEST_BATCH_TIMEOUT}
+      ENVIRONMENT "TQR_TEST_BATCH=${i}/${count};${ARGN}")
+  endforeach()
+endfunction()
+function(tqr_add_test_batches name)
+  # A deferred call reads its arguments when it runs: they are put in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_register_batches [[${name}]] [[${ARGN}]])")
+endfunction()
+
 # A test program of every .cpp in the current folder, registered with CTest.
 function(tqr_test name)
   cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
@@ -81,14 +107,14 @@ function(tqr_test name)
   endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${dirs})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tqr_testsupport GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tqr_testsupport tqr_test_main GTest::gtest)
   target_compile_definitions(${name} PRIVATE
     TQR_PROGRAM_FOLDER="${TQR_PROGRAM_FOLDER}"
     TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   tqr_cp932(${name})
   tqr_pch(${name} ${TQR_PCH_TEST})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  tqr_add_test_batches(${name})
 endfunction()
 
 # A test program of the Qt front end: every .cpp in the current folder, UTF-8
@@ -107,6 +133,5 @@ function(tqr_qt_test name)
     TQR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TQR_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures")
   tqr_qt_pch(${name} ${TQR_PCH_TEST})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  tqr_add_test_batches(${name} "QT_QPA_PLATFORM=offscreen")
 endfunction()

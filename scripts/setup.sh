@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: installs the Debian packages the build and
 # the tests need when they are missing (run as root or with sudo).
 TQR_PACKAGES=(
-  build-essential cmake ninja-build libgtest-dev
+  build-essential cmake ninja-build lld libgtest-dev
   qt6-base-dev libgl-dev
   fonts-noto-cjk fonts-ipafont-gothic
   poppler-utils python3-ezdxf

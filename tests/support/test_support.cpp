@@ -45,8 +45,18 @@ std::string document_path(const std::string& name) {
     return name.find('/') == std::string::npos ? source + "/samples/" + name : source + "/" + name;
 }
 
+// A program is linked into the folder where the two share a file system,
+// copied where they do not: the sanitizer builds of the engines are tens of
+// megabytes, and every calculation run of the tests makes a folder of them.
+// A linked program runs from the folder like a copy (it finds its folder by
+// the path it was started by); write_bytes never writes through the link.
 void ProgramFolder::add_program(const std::string& name) {
-    fs::copy_file(build_program_folder() + "/" + name, file(name), fs::copy_options::overwrite_existing);
+    const std::string from = build_program_folder() + "/" + name;
+    std::error_code ec;
+    fs::remove(file(name), ec);
+    fs::create_hard_link(from, file(name), ec);
+    if (!ec) return;
+    fs::copy_file(from, file(name), fs::copy_options::overwrite_existing);
     fs::permissions(file(name), fs::perms::owner_all, fs::perm_options::add);
 }
 
@@ -88,6 +98,11 @@ ProgramFolder::Run ProgramFolder::run(const std::string& name, const std::vector
 }
 
 void write_bytes(const std::string& path, const std::string& bytes) {
+    // A file with other links is a program linked in from the build (a test
+    // putting a stand-in in its place): the link is replaced, the build's
+    // program left as it is.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink > 1) ::unlink(path.c_str());
     std::ofstream f(path, std::ios::binary);
     f << bytes;
     if (!f) throw std::runtime_error("cannot write " + path);

@@ -32,7 +32,8 @@ void use_own_desktop_folders(const TempFolder& home);
 // copied on request.
 class ProgramFolder : public TempFolder {
 public:
-    // Copies each named program of the build's program folder.
+    // Puts each named program of the build's program folder in (a hard link
+    // where the two share a file system, else a copy).
     void add_program(const std::string& name);
     // Copies a file of the build's program folder (an installed data file).
     void add_data(const std::string& name);
