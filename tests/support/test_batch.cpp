@@ -65,6 +65,10 @@ std::vector<std::string> batch_tests(int index, int count) {
 void select_batch() {
     const char* env = std::getenv("TQR_TEST_BATCH");
     if (!env || !GTEST_FLAG_GET(internal_run_death_test).empty()) return;
+    // A filter given on the command line wins: a test that runs its own
+    // program again for one test (or a developer running one) inherits the
+    // batch from the environment but asked for that test alone.
+    if (GTEST_FLAG_GET(filter) != "*") return;
     Batch b;
     if (!parse_batch(env, b)) {
         std::fprintf(stderr, "TQR_TEST_BATCH must be i/n with 0 <= i < n, not \"%s\"\n", env);

@@ -16,8 +16,9 @@ std::vector<std::string> batch_tests(int index, int count);
 // n: the tests of one document parameter (a name such as "FRAME", shared by
 // several suites) go to one batch, so the document's run made once per
 // process serves all of them; every other test is dealt out in turn, which
-// spreads a slow suite over all batches. Without the variable (or in a
-// death test's child) every test runs as selected on the command line.
+// spreads a slow suite over all batches. Without the variable, in a death
+// test's child, or with a --gtest_filter on the command line every test runs
+// as selected on the command line.
 // Call after InitGoogleTest.
 void select_batch();
 
