@@ -11,6 +11,8 @@ namespace {
 constexpr double KJ_HALF_UNIT = 0.0005;
 // Two printings of the same design value read back alike.
 constexpr double KJ_SAME = 1e-9;
+// A partial load factor is never negative and far below this.
+constexpr double KJ_FACTOR_MAX = 10.0;
 
 [[noreturn]] void fail(SikIn& in, const std::string& what) {
     sik_close(in);
@@ -42,6 +44,7 @@ void read_line(SikIn& in, int e, int n, int k, const KjMax& m, KjOrigin& o) {
     for (int t = 0; t < KJ_ORIGIN_TERMS; ++t) {
         o.load[t] = sik_d(in);
         o.factor[t] = sik_d(in);
+        if (o.factor[t] < 0.0 || o.factor[t] > KJ_FACTOR_MAX) fail(in, "の荷重係数が範囲外です（0 以上 10 以下）。");
     }
     o.value = sik_d(in);
     if (sik_more(in)) fail(in, "に 15 個より多くの値があります。");

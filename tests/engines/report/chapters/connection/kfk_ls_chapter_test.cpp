@@ -486,6 +486,9 @@ TEST(KjOriginRead, APatternThatIsNotTheDesignValueStopsTheRun) {
         {"a line out of its place", rest + first, u8"1 行目の状態・杭・設計用値の番号が設計用値の並びと合いません。"},
         {"a tide beyond the four", with_first("0 0 0 4 1 2 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
          u8"1 行目の潮位番号 4 が範囲外です"},
+        // 1e9 x 0.000 adds nothing to the sum, yet would print as a factor.
+        {"a factor no design has", with_first("0 0 0 1 1 2 0.500 1.200 0.000 1000000000 0.400 1.000 0 0 1.000"),
+         u8"1 行目の荷重係数が範囲外です（0 以上 10 以下）。"},
         {"one term", with_first("0 0 0 1 1 1 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
          u8"1 行目の項数 1 は荷重の組み合わせにありません"},
         // hand: 1.20 x 0.500 + 1.00 x 0.500 = 1.100, not 1.000
