@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dan_model.h"
+#include "kj_max.h"
 #include "kuihan_rec.h"
 #include "rep_kernel.h"
 #include "sik_rec.h"
@@ -50,6 +51,7 @@ struct Report {
     int n_kfk = 0;
     std::vector<Kfk> kfk;
     std::vector<Gkt> gkt;
+    std::vector<KjOrigins> kj_org;  // the patterns of the pile-head design values, once read
     std::vector<Cwd> cwd;
     std::vector<CwKg> cw_kg;
 

@@ -8,6 +8,10 @@
 // signed axial force are tracked per tide and direction: a push-in pattern
 // of larger magnitude must not hide a pull-out pattern (nor the reverse),
 // or the design Nmin (Nmax) would be lost.
+//
+// Each design value keeps the pattern it came from, written to KJ_MAXP.DAT
+// so that the report can show the sum an engineer recomputes from the load
+// tables: a signed extreme of N need not be the pattern those tables list.
 #include <cmath>
 #include <cstdio>
 
@@ -32,6 +36,14 @@ const char* const DIR_NM[DIR] = {"港外", "港内"};
 struct pattern_max {
     double v = 0.0;  // signed value of largest magnitude
     int p = 0, q = 0, r = 0, s = 0;
+    int terms = 0;   // 2 to 4; 0 while no pattern has been kept
+};
+
+// Where a design value came from: its tide and direction and the pattern
+// (terms 0: no pattern, the value stays 0).
+struct origin {
+    int c = 0, d = 0;
+    pattern_max m;
 };
 
 // The work tables of one run.
@@ -41,9 +53,10 @@ struct kj_tables {
     double t01[2][COMP][PILE][TIDE_CNT][DIR]{};
     double tk[KIND_CNT][COMP][PILE][DIR]{};
     pattern_max mx[2][COMP][PILE][TIDE_CNT][DIR]{};
-    double n_hi[2][PILE][TIDE_CNT][DIR]{};  // largest signed N
-    double n_lo[2][PILE][TIDE_CNT][DIR]{};  // smallest signed N
-    double des[2][PILE][4]{};               // Nmax, S, M, Nmin
+    pattern_max n_hi[2][PILE][TIDE_CNT][DIR]{};  // largest signed N
+    pattern_max n_lo[2][PILE][TIDE_CNT][DIR]{};  // smallest signed N
+    double des[2][PILE][4]{};                    // Nmax, S, M, Nmin
+    origin org[2][PILE][4];
 };
 
 // The factors and tables of one situation.
@@ -109,19 +122,24 @@ void collect(const cwall_state& st, kj_tables& t) {
     }
 }
 
+void take(pattern_max& m, double v, int terms, int p, int q, int r, int s) {
+    m.v = v;
+    m.p = p;
+    m.q = q;
+    if (terms >= 3) m.r = r;
+    if (terms >= 4) m.s = s;
+    m.terms = terms;
+}
+
 void keep(kj_tables& t, int e, int b, int n, int c, int d, double v, int terms, int p, int q,
           int r, int s) {
     pattern_max& m = t.mx[e][b][n][c][d];
-    if (std::fabs(m.v) < std::fabs(v)) {
-        m.v = v;
-        m.p = p;
-        m.q = q;
-        if (terms >= 3) m.r = r;
-        if (terms >= 4) m.s = s;
-    }
+    if (std::fabs(m.v) < std::fabs(v)) take(m, v, terms, p, q, r, s);
     if (b == 0) {
-        if (v > t.n_hi[e][n][c][d]) t.n_hi[e][n][c][d] = v;
-        if (v < t.n_lo[e][n][c][d]) t.n_lo[e][n][c][d] = v;
+        pattern_max& hi = t.n_hi[e][n][c][d];
+        pattern_max& lo = t.n_lo[e][n][c][d];
+        if (v > hi.v) take(hi, v, terms, p, q, r, s);
+        if (v < lo.v) take(lo, v, terms, p, q, r, s);
     }
 }
 
@@ -174,17 +192,24 @@ void patterns(std::FILE* fp, const gaibu& g, const situation& z, kj_tables& t) {
     }
 }
 
+void design_value(kj_tables& t, int e, int n, int k, int c, int d, const pattern_max& m) {
+    t.des[e][n][k] = m.v;
+    t.org[e][n][k] = {c, d, m};
+}
+
 void design_values(kj_tables& t) {
     for (int e = 0; e < 2; ++e) {
         for (int n = 0; n < PILE; ++n) {
-            double* dv = t.des[e][n];
+            const double* dv = t.des[e][n];
             for (int c = 0; c < TIDE_CNT; ++c) {
                 for (int d = 0; d < DIR; ++d) {
-                    if (t.n_hi[e][n][c][d] > dv[0]) dv[0] = t.n_hi[e][n][c][d];
-                    if (t.n_lo[e][n][c][d] < dv[3]) dv[3] = t.n_lo[e][n][c][d];
+                    const pattern_max& hi = t.n_hi[e][n][c][d];
+                    const pattern_max& lo = t.n_lo[e][n][c][d];
+                    if (hi.v > dv[0]) design_value(t, e, n, 0, c, d, hi);
+                    if (lo.v < dv[3]) design_value(t, e, n, 3, c, d, lo);
                     for (int b = 1; b < COMP; ++b) {
-                        const double v = t.mx[e][b][n][c][d].v;
-                        if (std::fabs(v) > std::fabs(dv[b])) dv[b] = v;
+                        const pattern_max& m = t.mx[e][b][n][c][d];
+                        if (std::fabs(m.v) > std::fabs(dv[b])) design_value(t, e, n, b, c, d, m);
                     }
                 }
             }
@@ -192,9 +217,9 @@ void design_values(kj_tables& t) {
     }
 }
 
-// The eight table values and factors of the governing pattern.
-void governing(const situation& z, const kj_tables& t, int b, int n, int c, int d, double o[8]) {
-    const pattern_max& m = t.mx[z.e][b][n][c][d];
+// The eight table values and factors of pattern m.
+void pattern_terms(const situation& z, const kj_tables& t, int b, int n, int c, int d,
+                   const pattern_max& m, double o[8]) {
     o[0] = t.t01[0][b][n][c][d];
     o[1] = z.fa[m.p];
     o[2] = z.e == 0 ? t.t01[1][b][n][c][d] : t.tk[z.kb][b][n][d];
@@ -203,6 +228,11 @@ void governing(const situation& z, const kj_tables& t, int b, int n, int c, int 
     o[5] = z.fv[m.r];
     o[6] = t.tk[z.kh][b][n][d];
     o[7] = z.fv[m.s];
+}
+
+// The eight table values and factors of the governing pattern.
+void governing(const situation& z, const kj_tables& t, int b, int n, int c, int d, double o[8]) {
+    pattern_terms(z, t, b, n, c, d, t.mx[z.e][b][n][c][d], o);
 }
 
 std::FILE* open_out(const char* name) {
@@ -285,6 +315,30 @@ void write_max_csv(const gaibu& g, const situation& zw, const situation& zq, con
     close_result(fp, "KJ_MAX.CSV");
 }
 
+// The pattern of every design value, in the order of KJ_MAX.DAT
+// (situation, pile, then Nmax, S, M, Nmin): its indexes, the number of
+// terms, the four loads with their factors (a term the pattern has not is
+// 0 and 0) and the value.
+void write_origins(const situation (&z)[2], const kj_tables& t) {
+    static const int comp_of[4] = {0, 1, 2, 0};
+    std::FILE* fp = open_out("KJ_MAXP.DAT");
+    for (int e = 0; e < 2; ++e) {
+        for (int n = 0; n < PILE; ++n) {
+            for (int k = 0; k < 4; ++k) {
+                const origin& o = t.org[e][n][k];
+                double v[8] = {};
+                if (o.m.terms > 0) pattern_terms(z[e], t, comp_of[k], n, o.c, o.d, o.m, v);
+                // The other forces' pairs of a pattern without them are 0.
+                for (int i = 2 * o.m.terms; i < 8; ++i) v[i] = 0.0;
+                sik_put(fp, "%d %d %d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n",
+                        e, n, k, o.c, o.d, o.m.terms, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
+                        o.m.v);
+            }
+        }
+    }
+    close_result(fp, "KJ_MAXP.DAT");
+}
+
 void put8(std::FILE* fp, const double (*v)[4]) {
     sik_put(fp, "%1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", v[0][0], v[0][1],
                  v[0][2], v[0][3], v[1][0], v[1][1], v[1][2], v[1][3]);
@@ -318,6 +372,8 @@ void p_kj_max(cwall_state& st) {
     put8(fp, t.des[1]);
     put8(fp, g.kj_sekkei[1]);
     close_result(fp, "KJ_MAX.DAT");
+    const situation both[2] = {zw, zq};
+    write_origins(both, t);
 
     // The checks and the result writers that follow see the superstructure
     // cases only.

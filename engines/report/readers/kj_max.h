@@ -27,6 +27,26 @@ struct KjMax {
     double v[4][8] = {};
 };
 
+// KJ_MAXP.DAT: the load pattern of every design value of KJ_MAX.DAT, one
+// line per situation (0 wave pressure, 1 earthquake), pile row and value
+// (0 V+, 1 H, 2 M, 3 V-) in that order: the tide and side the pattern
+// belongs to, its number of terms (0: no pattern gave the value, which is
+// 0), the four loads with their factors (dead load, wave pressure or
+// seismic force, the two other external forces; 0 and 0 for a term the
+// pattern has not) and their sum, the design value.
+constexpr int KJ_ORIGIN_TERMS = 4;
+// The design values at the pile heads, as KJ_MAX.DAT orders them.
+constexpr int KJV_V_PLUS = 0, KJV_H = 1, KJV_M = 2, KJV_V_MINUS = 3;
+struct KjOrigin {
+    int tide = 0, side = 0, terms = 0;
+    double load[KJ_ORIGIN_TERMS] = {};
+    double factor[KJ_ORIGIN_TERMS] = {};
+    double value = 0.0;
+};
+struct KjOrigins {
+    KjOrigin o[2][2][4];  // [situation][pile row][V+, H, M, V-]
+};
+
 // The patterns a pattern file must hold, from the run's settings: the
 // engine writes, for every tide that has patterns, six lines (2 piles x
 // 3 components) for its first side and, where that side is examined, six
@@ -48,6 +68,12 @@ struct KjExpect {
 std::vector<KjLine> read_kj_lines(const char* file, const KjExpect& expect);
 // The four lines of KJ_MAX.DAT, read by the same rules (no more lines).
 KjMax read_kj_max();
+
+// The sixteen lines of KJ_MAXP.DAT. Every value must be there; a line
+// missing, extra or out of its order, an index or a term count out of its
+// range, a sum that is not the design value of `m` at its place, or terms
+// that do not give their sum stop the run naming the file and the line.
+KjOrigins read_kj_origins(const KjMax& m);
 
 // Next value of the current line, 0 when the line has no more.
 int kj_int(SikIn& in);

@@ -377,7 +377,7 @@ void SampleReport::missing_result_files_stop_the_report() {
     std::vector<std::string> needed = {"cwall.sik", "kuihan.sik"};
     // The pile-head load patterns are read by the limit-state connection
     // chapters, the serviceability records by the limit-state curtain wall.
-    if (flags_.sekkei_sw != 0) needed.push_back("KJ_MAXA.DAT");
+    if (flags_.sekkei_sw != 0) needed.insert(needed.end(), {"KJ_MAXA.DAT", "KJ_MAXP.DAT"});
     for (const char* side : {"CW_SIYOU.SIK", "CW_SIYOU0.SIK"})
         if (!find_file(dir_, side).empty()) needed.push_back(side);
     if (flags_.sekkei_sw != 0 && flags_.kozo_sw == 0) {

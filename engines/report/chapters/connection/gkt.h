@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "report.h"
@@ -39,6 +40,10 @@ void put_gkt_pages(const Report& rp, bool ws);
 
 // The load tables of one pattern file: 0 KJ_MAXA.DAT, 1 KJ_MAXB.DAT.
 void put_chk_max(const Report& rp, FILE* fp, int file);
+// The load tables' names of a tide (0 to 3) and of a side (0, 1) of a
+// situation (0 wave pressure, 1 earthquake; the side text padded to one width).
+std::string kj_tide_text(const Report& rp, int tide);
+const char* kj_side_text(int situation, int side);
 void put_gkt_syo(const Report& rp, FILE* fp);
 void put_gkt_snp(const Report& rp, FILE* fp);
 // The standard pile-head drawing GKT_ZU.PZK.
@@ -73,6 +78,7 @@ constexpr int GKS_TAU_H = 44, GKS_EDGE_B = 45, GKS_L = 46, GKS_RATIO = 47, GKS_F
 struct GktRow {
     const int* i;
     const double* s;
+    int situation = 0, row = 0;
     bool on(int check) const;  // the check's switch is 1
 };
 // False when the record holds no such situation or row (nothing is read).
@@ -84,6 +90,11 @@ void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n
 // The slots of the embedment page against axial force; the H-section
 // slots 30 to 32 only when with_h is set.
 void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_h);
+// Under a check page's judgement, the load pattern its design force
+// (named `force` on the page) came from: the design value, its tide and
+// side, and the sum of the factored loads of the load tables. Nothing when
+// the patterns have not been read.
+void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* force, int value);
 // "99   n)" on a check page.
 void put_gkt_number(FILE* fp, int n);
 // ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21.

@@ -15,13 +15,6 @@ constexpr double KJ_OTHER_EPS = 0.0001;
 
 const char* const FILES[2] = {"KJ_MAXA.DAT", "KJ_MAXB.DAT"};
 const char* const SITUATION[2] = {"波圧作用時", "地震時"};
-const char* const SIDE[2][2] = {{"波の山が作用する場合  ", "波の谷が作用する場合  "},
-                                {"港外側から作用する場合", "港内側から作用する場合"}};
-
-std::string tide_text(const Report& rp, int tide) {
-    static const char* const fixed[3] = {"H.H.W.L", "H.W.L", "L.W.L"};
-    return tide < 3 ? fixed[tide] : rp.gaibu.nini_nm;
-}
 
 bool has_other_forces(const std::vector<KjLine>& lines) {
     for (const KjLine& k : lines) {
@@ -33,7 +26,7 @@ bool has_other_forces(const std::vector<KjLine>& lines) {
 void start_table(const Report& rp, FILE* fp, int file, const char* pfm, const KjLine& k) {
     pdt_page(fp, false, "BLANK00.PFM");
     pdt_page(fp, false, pfm);
-    pdt_value(fp, 99, "%s %s %s", SITUATION[file], tide_text(rp, k.tide).c_str(), SIDE[file][k.side]);
+    pdt_value(fp, 99, "%s %s %s", SITUATION[file], kj_tide_text(rp, k.tide).c_str(), kj_side_text(file, k.side));
     if (rp.kui_hon == 2) {
         pdt_value(fp, 95, "前杭");
         pdt_value(fp, 96, "後杭");
@@ -70,6 +63,17 @@ KjExpect expected_patterns(const Report& rp, int file) {
 }
 
 }  // namespace
+
+std::string kj_tide_text(const Report& rp, int tide) {
+    static const char* const fixed[3] = {"H.H.W.L", "H.W.L", "L.W.L"};
+    return tide < 3 ? fixed[tide] : rp.gaibu.nini_nm;
+}
+
+const char* kj_side_text(int situation, int side) {
+    static const char* const text[2][2] = {{"波の山が作用する場合  ", "波の谷が作用する場合  "},
+                                           {"港外側から作用する場合", "港内側から作用する場合"}};
+    return text[situation][side];
+}
 
 void put_chk_max(const Report& rp, FILE* fp, int file) {
     const std::vector<KjLine> lines = read_kj_lines(FILES[file], expected_patterns(rp, file));

@@ -21,7 +21,7 @@ void put_embed(const Report& rp, FILE* fp, const GktRow& g, int n) {
     put_gkt_embed_slots(rp, fp, g, true);
 }
 
-void put_bend(FILE* fp, const GktRow& g, int n) {
+void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     const double* s = g.s;
     pdt_page_fig(fp, false, "CW_GKT06.PFM", "CW_GKT01.PZK");
     put_gkt_number(fp, n);
@@ -35,9 +35,10 @@ void put_bend(FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 7, "%6.3f", s[GKS_L_BEND]);
     pdt_value(fp, 8, "%6.3f", s[GKS_L]);
     put_gkt_judge(fp, s[GKS_L_BEND], s[GKS_L]);
+    put_gkt_origin(rp, fp, g, "M", KJV_M);
 }
 
-void put_horizontal(FILE* fp, const GktRow& g, int n) {
+void put_horizontal(const Report& rp, FILE* fp, const GktRow& g, int n) {
     const double* s = g.s;
     pdt_page(fp, false, "CW_GKT07.PFM");
     put_gkt_number(fp, n);
@@ -53,6 +54,7 @@ void put_horizontal(FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 9, "%5.2f", s[GKS_GB + GKC_HORIZ]);
     pdt_value(fp, 10, "%6.1f", s[GKS_FPCD_GB]);
     put_gkt_judge(fp, s[GKS_TAU_H], s[GKS_FPCD_GB]);
+    put_gkt_origin(rp, fp, g, "H", KJV_H);
 }
 
 }  // namespace
@@ -65,7 +67,7 @@ void put_gkt_case(const Report& rp, FILE* fp, int situation, int row) {
     if (g.on(GKC_PUNCH)) put_gkt_shear(rp, fp, g, false, n++);
     if (g.on(GKC_PULL)) put_gkt_shear(rp, fp, g, true, n++);
     if (g.on(GKC_EMB_AXIAL)) put_embed(rp, fp, g, n++);
-    if (g.on(GKC_EMB_BEND)) put_bend(fp, g, n++);
+    if (g.on(GKC_EMB_BEND)) put_bend(rp, fp, g, n++);
     // Only a row pushed toward the footing end has this check.
-    if (g.on(GKC_HORIZ) && g.i[GKI_EDGE] == 1) put_horizontal(fp, g, n++);
+    if (g.on(GKC_HORIZ) && g.i[GKI_EDGE] == 1) put_horizontal(rp, fp, g, n++);
 }

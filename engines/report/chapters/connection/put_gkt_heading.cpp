@@ -2,6 +2,7 @@
 // and the sheet-pile structures share: the row's heading and label, the
 // punching and pull-out shear page, the slots of the embedment page against
 // axial force, the check number and the judgement.
+#include <cmath>
 #include <cstdio>
 
 #include "gkt.h"
@@ -15,6 +16,14 @@ const char* pile_label(const Report& rp, int row) {
     return rp.hkui_sw == 0 ? " [鋼管杭]" : " [H形鋼杭]";
 }
 
+// The axial design force of the embedment check: the larger in magnitude
+// of V+ and V-, V- on a tie, as the check takes it.
+int axial_force(const Report& rp, const GktRow& g) {
+    if (rp.kj_org.empty()) return KJV_V_PLUS;
+    const KjOrigin* o = rp.kj_org[0].o[g.situation][g.row];
+    return std::fabs(o[KJV_V_PLUS].value) > std::fabs(o[KJV_V_MINUS].value) ? KJV_V_PLUS : KJV_V_MINUS;
+}
+
 }  // namespace
 
 bool GktRow::on(int check) const { return i[GKI_SW + check] == 1; }
@@ -23,6 +32,8 @@ bool gkt_row(const Report& rp, int situation, int row, GktRow& out) {
     if (rp.gkt.empty() || situation < 0 || situation > 1 || row < 0 || row >= SIK_ROWS) return false;
     out.i = rp.gkt[0].i[situation][row];
     out.s = rp.gkt[0].s[situation][row];
+    out.situation = situation;
+    out.row = row;
     return true;
 }
 
@@ -73,6 +84,7 @@ void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n
     pdt_value(fp, 30, "%5.3f", s[GKS_A]);
     pdt_value(fp, 31, "%5.3f", s[GKS_B]);
     put_gkt_judge(fp, s[GKS_RATIO + k], 1.0);
+    put_gkt_origin(rp, fp, g, "S$Sd$Z", pull ? KJV_V_MINUS : KJV_V_PLUS);
 }
 
 void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_h) {
@@ -93,4 +105,5 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
         pdt_value(fp, 32, "%6.1f", s[GKS_FVCD]);
     }
     put_gkt_judge(fp, s[GKS_L_AXIAL], s[GKS_L]);
+    put_gkt_origin(rp, fp, g, "P", axial_force(rp, g));
 }

@@ -23,6 +23,17 @@ void write_text(const char* name, const Lines& lines) {
 
 void put(Lines& lines, int n, const char* text) { lines[n - 1] = text; }
 
+// The load pattern of a check page's design force, a line below its
+// judgement: slot 40 which value and pattern it is, 41 the sum of the
+// factored loads, 42 the rest of a sum too long for one line.
+Lines with_origin(Lines page, int after) {
+    static const std::string what = "    $40" + std::string(70, '^');
+    static const std::string sum = "         $41" + std::string(65, '^');
+    static const std::string rest = "         $42" + std::string(65, '^');
+    page.insert(page.begin() + after, {"", what.c_str(), sum.c_str(), rest.c_str()});
+    return page;
+}
+
 // ---- method pages -------------------------------------------------------------
 
 const Lines GKT00 = {
@@ -162,11 +173,16 @@ const Lines GKT04 = {
         "",
 };
 
+// Line of the judgement of each check page.
+constexpr int GKT04_JUDGE = 23, GKT05_JUDGE = 12, GKT06_JUDGE = 9, GKT07_JUDGE = 12, GKT10_JUDGE = 16;
+
+Lines gkt04() { return with_origin(GKT04, GKT04_JUDGE); }
+
 Lines gkt11() {
     Lines p = GKT04;
     put(p, 7, "      u  =  2・(A + B) =  2 x ($30^^ + $31^^) =  $06^^^^^ m");
     put(p, 15, "     u$Sp$Z  =  u + π・d =  $06^^^^^ + π x $01^^ =  $12^^^^^ m");
-    return p;
+    return with_origin(p, GKT04_JUDGE);
 }
 
 // Embedment against axial force, steel pipe; CW_GKT09 the H-section page
@@ -188,10 +204,12 @@ const Lines GKT05 = {
         "",
 };
 
+Lines gkt05() { return with_origin(GKT05, GKT05_JUDGE); }
+
 Lines gkt09() {
     Lines p = GKT05;
     put(p, 3, "     Ψ  =  2・A + 4・B =  2 x $30^^ + 4 x $31^^ =  $02^^^^^ m");
-    return p;
+    return with_origin(p, GKT05_JUDGE);
 }
 
 const Lines GKT06 = {
@@ -291,15 +309,15 @@ void put_gkt_pages(const Report& rp, bool ws) {
     write_text("CW_GKT01.PFM", g01);
     write_text("CW_GKT02.PFM", GKT02);
     write_text("CW_GKT03.PFM", GKT03);
-    write_text("CW_GKT04.PFM", GKT04);
-    write_text("CW_GKT05.PFM", GKT05);
-    write_text("CW_GKT06.PFM", GKT06);
-    write_text("CW_GKT07.PFM", GKT07);
+    write_text("CW_GKT04.PFM", gkt04());
+    write_text("CW_GKT05.PFM", gkt05());
+    write_text("CW_GKT06.PFM", with_origin(GKT06, GKT06_JUDGE));
+    write_text("CW_GKT07.PFM", with_origin(GKT07, GKT07_JUDGE));
     root_figure("CW_GKT00.PZK", GKT00_PZK);
     root_figure("CW_GKT01.PZK", GKT01_PZK);
     static const std::string label = " $00" + std::string(64, '^');
     write_text("CW_GKT08.PFM", {label.c_str()});
     write_text("CW_GKT09.PFM", gkt09());
-    write_text("CW_GKT10.PFM", g10);
+    write_text("CW_GKT10.PFM", with_origin(g10, GKT10_JUDGE));
     write_text("CW_GKT11.PFM", gkt11());
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "gkt.h"
+#include "kj_max.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ void method_pages(FILE* fp, bool ws) {
 }  // namespace
 
 void put_kfk_ls(Report& rp, bool ws) {
+    // The check pages name the pattern of every design force; a damaged
+    // pattern file stops the run before the document is begun.
+    rp.kj_org.assign(1, read_kj_origins(read_kj_max()));
     char name[32];
     rep_snprintf(name, sizeof name, "CW_%02dKFK.PDT", rp.n_case + 11);
     FILE* fp = rep_create(name);

@@ -173,6 +173,24 @@ TEST_F(PKjMaxLimit, PullOutDesignForceFromAPatternOfOppositeSign) {
     EXPECT_EQ(ptn[3],
               "N,前杭,HHWL,港外,1,1,,,,300.000000,0.900000,-200.000000,1.600000,,,,,,-50.000000");
 
+    // The pattern of every design value (front Nmax, S, M, Nmin, rear ...):
+    // tide, side, terms, the loads with their factors and the sum. No
+    // pattern gives the front S, the rear M or a rear pull: terms 0.
+    const std::string none = " 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000";
+    const std::vector<std::string> origins = {
+        "0 0 0 0 0 2 300.000 1.000 -200.000 0.500 0.000 0.000 0.000 0.000 200.000",
+        "0 0 1" + none,
+        "0 0 2 0 0 2 10.000 1.000 40.000 1.600 0.000 0.000 0.000 0.000 74.000",
+        "0 0 3 0 0 2 300.000 0.900 -200.000 1.600 0.000 0.000 0.000 0.000 -50.000",
+        "0 1 0 0 0 2 123.205 1.000 0.000 0.500 0.000 0.000 0.000 0.000 123.205",
+        "0 1 1 0 0 2 186.603 1.000 0.000 0.500 0.000 0.000 0.000 0.000 186.603",
+        "0 1 2" + none,
+        "0 1 3" + none,
+        "1 0 0" + none, "1 0 1" + none, "1 0 2" + none, "1 0 3" + none,
+        "1 1 0" + none, "1 1 1" + none, "1 1 2" + none, "1 1 3" + none,
+    };
+    EXPECT_EQ(lines("KJ_MAXP.DAT"), origins);
+
     const auto csv = lines("KJ_MAX.CSV");
     ASSERT_GE(csv.size(), 13u);
     EXPECT_EQ(csv[0], "【波圧作用時】");
@@ -208,6 +226,41 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
     EXPECT_EQ(ptn[8], "N,後杭,HHWL,港外,0,0,,,,0.000000,1.000000,0.000000,0.500000,,,,,,0.000000");
     const auto a = lines("KJ_MAXA.DAT");
     EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.500 10.000 1.200 0.000 1.200 212.000");
+    // Front N by hand: 0.9 x 300 + 1.6 x -200 + 1.0 x 10 = -40 is the least
+    // of the eight; the largest is the 212 above. No horizontal other force:
+    // its pair is 0 and 0.
+    const auto o = lines("KJ_MAXP.DAT");
+    ASSERT_EQ(o.size(), 16u);
+    EXPECT_EQ(o[0], "0 0 0 0 0 3 300.000 1.000 -200.000 0.500 10.000 1.200 0.000 0.000 212.000");
+    EXPECT_EQ(o[3], "0 0 3 0 0 3 300.000 0.900 -200.000 1.600 10.000 1.000 0.000 0.000 -40.000");
+}
+
+// H.H.W.L. with its trough: the crest's wave pushes the front pile (N +100),
+// the trough's pulls it (N -250), dead weight N 300 at both. Crest by hand:
+// 350, 460, 320, 430; trough: 175, -100, 145, -130. The trough's load table
+// shows its pattern of largest magnitude, +175; the design pull -130 is
+// another pattern of the trough, and its origin names it.
+TEST_F(PKjMaxLimit, TheDesignPullComesWithItsTideSideAndFactors) {
+    gaibu& g = st->g;
+    g.hikinami_sw[0] = 1;
+    g.kui_case_cnt = 4;
+    cases(1, 5);
+    pile_case(0, 0, 0, 0);
+    pile_case(1, 0, 0, 1);
+    pile_case(2, 1, 0, 0);
+    pile_case(3, 1, 0, 1);
+    head(1, 0, 300.0, 0.0, 0.0);
+    head(2, 0, 300.0, 0.0, 0.0);
+    head(3, 0, 100.0, 0.0, 0.0);
+    head(4, 0, -250.0, 0.0, 0.0);
+    p_kj_max(*st);
+    const auto a = lines("KJ_MAXA.DAT");
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_EQ(a[6], "0 1 0 0 300.000 1.000 -250.000 0.500 0.000 0.000 0.000 0.000 175.000");
+    const auto o = lines("KJ_MAXP.DAT");
+    ASSERT_EQ(o.size(), 16u);
+    EXPECT_EQ(o[0], "0 0 0 0 0 2 300.000 1.000 100.000 1.600 0.000 0.000 0.000 0.000 460.000");
+    EXPECT_EQ(o[3], "0 0 3 0 1 2 300.000 0.900 -250.000 1.600 0.000 0.000 0.000 0.000 -130.000");
 }
 
 // tqrcal on a sample document in a fresh program folder.

@@ -137,6 +137,7 @@ const std::vector<FileReader>& file_readers() {
         {"KJ_MAXA.DAT", 1, [](Report& rp) { pattern_tables(rp, 0); }, {1, 3}},
         {"KJ_MAXB.DAT", 1, [](Report& rp) { pattern_tables(rp, 1); }, {1, 3}},
         {"KJ_MAX.DAT", 0, [](Report&) { read_kj_max(); }, {1}},
+        {"KJ_MAXP.DAT", 0, [](Report&) { read_kj_origins(read_kj_max()); }, {1, 3}},
         {"K_NEIRE.SIK", 1,
          [](Report& rp) {
              NeiTable t;

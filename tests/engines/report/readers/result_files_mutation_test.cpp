@@ -186,6 +186,8 @@ TEST(ResultFilesMutation, FrmDatSikMore2) { mutate_result_file("frm_dat.sik", 1,
 TEST(ResultFilesMutation, KjMaxaDatFrameLimitState) { mutate_result_file("KJ_MAXA.DAT", 1, kMutants, 801); }
 TEST(ResultFilesMutation, KjMaxbDatCType) { mutate_result_file("KJ_MAXB.DAT", 3, kMutants, 802); }
 TEST(ResultFilesMutation, KjMaxDatFrameLimitState) { mutate_result_file("KJ_MAX.DAT", 1, kMutants, 803); }
+TEST(ResultFilesMutation, KjMaxpDatFrameLimitState) { mutate_result_file("KJ_MAXP.DAT", 1, kMutants, 804); }
+TEST(ResultFilesMutation, KjMaxpDatCType) { mutate_result_file("KJ_MAXP.DAT", 3, kMutants, 805); }
 TEST(ResultFilesMutation, KNeireSikDisplacement) { mutate_result_file("K_NEIRE.SIK", 0, kMutants, 811); }
 TEST(ResultFilesMutation, KNeireSikFrameLimitState) { mutate_result_file("K_NEIRE.SIK", 1, kMutants, 812); }
 TEST(ResultFilesMutation, KTugitSikDisplacement) { mutate_result_file("K_TUGIT.SIK", 0, kMutants, 813); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -108,6 +109,93 @@ TEST_F(GktCaseSamples, CheckPagesOfEveryRowAndTheDrawing) {
     EXPECT_EQ(tqr::test::read_bytes(cstype_->file("GKT_ZU.PZK")), a);
     const Lines whole = doc(*limit2_);
     EXPECT_NE(std::find(whole.begin(), whole.end(), "$0                  GKT_ZU.PZK"), whole.end());
+}
+
+// The slot of a check page that prints its design force.
+std::string force_slot(const std::string& page) {
+    if (page.find("CW_GKT04") != std::string::npos || page.find("CW_GKT11") != std::string::npos) return "16";
+    if (page.find("CW_GKT06") != std::string::npos) return "03";
+    if (page.find("CW_GKT07") != std::string::npos) return "04";
+    return "05";  // the embedment pages CW_GKT05, 09 and 10
+}
+
+// The number after the last "= " of a sum line.
+double sum_of(const std::string& line) {
+    const std::size_t at = line.rfind("= ");
+    return at == std::string::npos ? 0.0 : num(line.substr(at + 2));
+}
+
+// The values after the page line at `at`, up to the next page line.
+Lines values_at(const Lines& d, std::size_t at) {
+    Lines v;
+    for (std::size_t i = at + 1; i < d.size() && d[i][0] != '$'; ++i) v.push_back(d[i]);
+    return v;
+}
+
+// LIMIT2's front pile under wave pressure: the punching force V+ and the
+// pull-out force V- name their tide, side and factors, and their sums are
+// those of the loads the load tables of that tide and side print.
+TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
+    ASSERT_EQ(limit2_->exit_code(), 0) << limit2_->output();
+    const Lines d = checks(*limit2_);
+    std::vector<std::size_t> shear;
+    for (std::size_t i = 0; i < d.size(); ++i)
+        if (d[i] == "$0  CW_GKT11.PFM") shear.push_back(i);
+    ASSERT_GE(shear.size(), 2u);
+    // Hand: 1.00 x 435.852 + 1.00 x (-207.428) = 435.852 - 207.428 = 228.424.
+    EXPECT_EQ(slot(d, shear[0], "98"), u8s(u8"押し抜きせん断"));
+    EXPECT_EQ(slot(d, shear[0], "40"), u8s(u8"S$Sd$Z : V+  (L.W.L 波の山が作用する場合の荷重の組み合わせ)"));
+    EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 435.852 + 1.00 x (-207.428) = 228.424 kN");
+    EXPECT_EQ(slot(d, shear[0], "16"), " 228.424");
+    // Hand: 434.106 - 1.20 x 714.845 = 434.106 - 857.814 = -423.708; the
+    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.707 printed.
+    EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
+    EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.106 + 1.20 x (-714.845) = -423.707 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 423.707");
+
+    // The loads are the front pile's V row of the load table of that tide and side.
+    const Lines whole = doc(*limit2_);
+    struct Table {
+        const char8_t* title;
+        const char* permanent;
+        const char* variable;
+    };
+    for (const Table& t : {Table{u8"99  波圧作用時 L.W.L 波の山が作用する場合  ", "00     435.852", "02    -207.428"},
+                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.106", "02    -714.845"}}) {
+        const auto at = std::find(whole.begin(), whole.end(), u8s(t.title));
+        ASSERT_NE(at, whole.end()) << u8s(t.title);
+        const Lines v = values_at(whole, static_cast<std::size_t>(at - whole.begin() - 1));
+        EXPECT_NE(std::find(v.begin(), v.end(), t.permanent), v.end()) << u8s(t.title);
+        EXPECT_NE(std::find(v.begin(), v.end(), t.variable), v.end()) << u8s(t.title);
+    }
+}
+
+// On every check page of both samples the sum under the judgement is, in
+// magnitude, the design force the page's formula uses.
+TEST_F(GktCaseSamples, EverySumUnderAJudgementIsThePagesForce) {
+    for (const SampleRun* run : {limit2_.get(), cstype_.get()}) {
+        ASSERT_EQ(run->exit_code(), 0) << run->output();
+        const Lines d = checks(*run);
+        int pages = 0;
+        for (std::size_t at = 0; at < d.size(); ++at) {
+            const std::string& p = d[at];
+            if (p.find("CW_GKT") == std::string::npos || p.find("CW_GKT08") != std::string::npos) continue;
+            ++pages;
+            SCOPED_TRACE(p + " " + slot(d, at, "99"));
+            const std::string what = slot(d, at, "40");
+            ASSERT_FALSE(what.empty());
+            const double force = num(slot(d, at, force_slot(p)));
+            if (what.find(u8s(u8"生じない")) != std::string::npos) {
+                EXPECT_EQ(force, 0.0);
+                continue;
+            }
+            const std::string rest = slot(d, at, "42");
+            const double sum = sum_of(rest.empty() ? slot(d, at, "41") : rest);
+            EXPECT_NEAR(std::fabs(sum), force, 0.0005) << slot(d, at, "41") << rest;
+        }
+        EXPECT_GT(pages, 2);
+    }
 }
 
 }  // namespace

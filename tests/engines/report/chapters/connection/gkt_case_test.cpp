@@ -341,4 +341,74 @@ TEST(GktZu, FixedCommandsAndTheSameBytesWhateverTheInput) {
     EXPECT_EQ(dashed, 8);
 }
 
+// A pattern of `terms` terms: loads and factors in pairs, then the sum.
+KjOrigin pattern(int tide, int side, std::vector<double> pairs, double sum) {
+    KjOrigin o;
+    o.tide = tide, o.side = side, o.terms = static_cast<int>(pairs.size() / 2), o.value = sum;
+    for (int t = 0; t < o.terms; ++t) o.load[t] = pairs[2 * t], o.factor[t] = pairs[2 * t + 1];
+    return o;
+}
+
+// Every check page names, under its judgement, the pattern its design
+// force came from, with the sum of its factored loads (sums by hand).
+TEST(GktCase, EachCheckPageNamesThePatternOfItsForce) {
+    Report rp = structure(2);
+    rp.gaibu.nini_nm = "M.S.L";
+    fill(rp.gkt[0], 0, 0, Switches{1, 1, 1, 1, 1, 1});
+    fill(rp.gkt[0], 1, 0, Switches{0, 1, 0, 0, 1, 0});
+    rp.kj_org.assign(1, KjOrigins{});
+    KjOrigin* w = rp.kj_org[0].o[0][0];
+    // 300 - 100 = 200
+    w[KJV_V_PLUS] = pattern(1, 1, {300.0, 1.0, -200.0, 0.5}, 200.0);
+    // 10 + 24 + 5 = 39
+    w[KJV_H] = pattern(0, 0, {10.0, 1.0, 20.0, 1.2, 5.0, 1.0}, 39.0);
+    // -10 - 24 - 3 - 2 = -39
+    w[KJV_M] = pattern(3, 0, {-10.0, 1.0, -20.0, 1.2, -3.0, 1.0, -2.0, 1.0}, -39.0);
+    // 270 - 320 = -50
+    w[KJV_V_MINUS] = pattern(2, 1, {300.0, 0.9, -200.0, 1.6}, -50.0);
+    // Earthquake: V+ 50 and V- -50 tie, the embedment takes V- (50 - 100).
+    KjOrigin* q = rp.kj_org[0].o[1][0];
+    q[KJV_V_PLUS] = pattern(1, 0, {50.0, 1.0, 0.0, 1.0}, 50.0);
+    q[KJV_V_MINUS] = pattern(1, 1, {50.0, 1.0, -100.0, 1.0}, -50.0);
+
+    struct Case {
+        const char* page;
+        int nth, situation;
+        Lines slots;  // 40, 41, 42
+    };
+    const Case cases[] = {
+        {"$0  CW_GKT04.PFM", 0, 0,
+         {"40  S$Sd$Z : V+  (H.W.L 波の谷が作用する場合の荷重の組み合わせ)",
+          "41  V+ = 1.00 x 300.000 + 0.50 x (-200.000) = 200.000 kN", "(none)"}},
+        {"$0  CW_GKT04.PFM", 1, 0,
+         {"40  S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)",
+          "41  V- = 0.90 x 300.000 + 1.60 x (-200.000) = -50.000 kN", "(none)"}},
+        {"$0  CW_GKT05.PFM", 0, 0,
+         {"40  P : V+  (H.W.L 波の谷が作用する場合の荷重の組み合わせ)",
+          "41  V+ = 1.00 x 300.000 + 0.50 x (-200.000) = 200.000 kN", "(none)"}},
+        {"$0  CW_GKT06.PFM", 0, 0,
+         {"40  M : M の絶対値  (M.S.L 波の山が作用する場合の荷重の組み合わせ)",
+          "41  M = 1.00 x (-10.000) + 1.20 x (-20.000)", "42      + 1.00 x (-3.000) + 1.00 x (-2.000) = -39.000 kN・m"}},
+        {"$0  CW_GKT07.PFM", 0, 0,
+         {"40  H : H  (H.H.W.L 波の山が作用する場合の荷重の組み合わせ)", "41  H = 1.00 x 10.000 + 1.20 x 20.000",
+          "42      + 1.00 x 5.000 = 39.000 kN"}},
+        {"$0  CW_GKT05.PFM", 0, 1,
+         {"40  P : V- の絶対値  (H.W.L 港内側から作用する場合の荷重の組み合わせ)",
+          "41  V- = 1.00 x 50.000 + 1.00 x (-100.000) = -50.000 kN", "(none)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page + std::string(" ") + std::to_string(c.nth) + " " + std::to_string(c.situation));
+        const Lines v = after(case_lines(rp, c.situation, 0), c.page, c.nth);
+        const Lines got = {value(v, "40"), value(v, "41"), value(v, "42")};
+        Lines want;
+        for (const auto& l : c.slots) want.push_back(l == "(none)" ? l : l.substr(4));
+        EXPECT_EQ(got, want);
+    }
+    // A design value no pattern gave is 0 and says so.
+    q[KJV_V_MINUS] = KjOrigin{};
+    const Lines v = after(case_lines(rp, 1, 0), "$0  CW_GKT04.PFM");
+    EXPECT_EQ(value(v, "40"), "S$Sd$Z : V- はどの荷重の組み合わせでも生じないため 0");
+    EXPECT_EQ(value(v, "41"), "(none)");
+}
+
 }  // namespace

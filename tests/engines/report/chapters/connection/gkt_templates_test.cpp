@@ -35,9 +35,9 @@ TEST(GktTemplates, LineCountsOfEveryTextPage) {
         int pipe, h;
     };
     const Count counts[] = {{"CW_GKT00.PFM", 23, 23}, {"CW_GKT01.PFM", 14, 23}, {"CW_GKT02.PFM", 15, 15},
-                            {"CW_GKT03.PFM", 15, 15}, {"CW_GKT04.PFM", 25, 25}, {"CW_GKT05.PFM", 14, 14},
-                            {"CW_GKT06.PFM", 11, 11}, {"CW_GKT07.PFM", 13, 13}, {"CW_GKT08.PFM", 1, 1},
-                            {"CW_GKT09.PFM", 14, 14}, {"CW_GKT10.PFM", 18, 18}, {"CW_GKT11.PFM", 25, 25}};
+                            {"CW_GKT03.PFM", 15, 15}, {"CW_GKT04.PFM", 29, 29}, {"CW_GKT05.PFM", 18, 18},
+                            {"CW_GKT06.PFM", 15, 15}, {"CW_GKT07.PFM", 17, 17}, {"CW_GKT08.PFM", 1, 1},
+                            {"CW_GKT09.PFM", 18, 18}, {"CW_GKT10.PFM", 22, 22}, {"CW_GKT11.PFM", 29, 29}};
     for (bool ws : {false, true}) {
         for (int hkui : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "ws " << ws << " hkui " << hkui);
@@ -61,7 +61,7 @@ TEST(GktTemplates, HSectionPunchingPageHasItsOwnPerimeters) {
     make_pfm_gkt(rp);
     const Lines g04 = read_cp932_lines(dir.file("CW_GKT04.PFM"));
     const Lines g11 = read_cp932_lines(dir.file("CW_GKT11.PFM"));
-    ASSERT_EQ(g11.size(), 27u);
+    ASSERT_EQ(g11.size(), 31u);
     // Line 7 (u) and line 15 (u_p) differ; the f_pcd line 13 stays.
     for (int n = 1; n <= 25; ++n) {
         if (n == 7 || n == 15) continue;
@@ -72,6 +72,31 @@ TEST(GktTemplates, HSectionPunchingPageHasItsOwnPerimeters) {
     EXPECT_EQ(g04[2 + 12], "    f$Spcd$Z =  0.20( f'$Scd$Z)$U1/2$Z =  0.20x($10^^^)$U1/2$Z x10$U3$Z =  $11^^^ kN/m$U2$Z");
     const Lines g09 = read_cp932_lines(dir.file("CW_GKT09.PFM"));
     EXPECT_EQ(g09[2 + 2], "     Ψ  =  2・A + 4・B =  2 x $30^^ + 4 x $31^^ =  $02^^^^^ m");
+}
+
+// A line below the judgement of every check page, the pattern of the
+// page's design force: what it is (slot 40), its sum (41) and the rest of
+// a long sum (42).
+TEST(GktTemplates, ThePatternOfTheForceFollowsEveryJudgement) {
+    const std::string what = "    $40" + std::string(70, '^');
+    const std::string sum = "         $41" + std::string(65, '^');
+    const std::string rest = "         $42" + std::string(65, '^');
+    struct Page {
+        const char* name;
+        int judgement;  // line number
+    };
+    for (const Page& p : {Page{"CW_GKT04.PFM", 23}, Page{"CW_GKT05.PFM", 12}, Page{"CW_GKT06.PFM", 9},
+                          Page{"CW_GKT07.PFM", 12}, Page{"CW_GKT09.PFM", 12}, Page{"CW_GKT10.PFM", 16},
+                          Page{"CW_GKT11.PFM", 23}}) {
+        SCOPED_TRACE(p.name);
+        InFolder dir;
+        Report rp = structure(2, 1);
+        make_pfm_gkt(rp);
+        const Lines l = read_cp932_lines(dir.file(p.name));
+        ASSERT_GT(l.size(), static_cast<size_t>(p.judgement) + 5);
+        EXPECT_NE(l[1 + p.judgement].find("$21"), std::string::npos);
+        EXPECT_EQ(Lines(l.begin() + 2 + p.judgement, l.begin() + 6 + p.judgement), (Lines{"", what, sum, rest}));
+    }
 }
 
 TEST(GktTemplates, ShearStrengthLineShowsTheFormulaTheCheckComputes) {

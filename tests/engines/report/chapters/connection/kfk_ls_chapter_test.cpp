@@ -67,6 +67,26 @@ const std::string KJ_MAX =
     "11.000 12.000 13.000 -14.000 15.000 16.000 17.000 -18.000\r\n"
     "0 0 0 0 0 0 0 0\r\n";
 
+// KJ_MAXP.DAT for the design values of a KJ_MAX.DAT: each nonzero value
+// the two-term pattern 1.0 x value + 1.0 x 0 at H.H.W.L., seaward side;
+// a zero value no pattern.
+std::string origins_of(const std::string& max) {
+    std::string out;
+    const Lines l = read_cp932_lines_of(max);
+    for (int e = 0; e < 2; ++e) {
+        double v[8] = {};
+        std::sscanf(l.at(2 * e).c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &v[0], &v[1], &v[2], &v[3], &v[4],
+                    &v[5], &v[6], &v[7]);
+        for (int i = 0; i < 8; ++i) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "%d %d %d 0 0 %d %1.3f %1.3f 0.000 %1.3f 0 0 0 0 %1.3f\r\n", e, i / 4,
+                          i % 4, v[i] == 0.0 ? 0 : 2, v[i], v[i] == 0.0 ? 0.0 : 1.0, v[i] == 0.0 ? 0.0 : 1.0, v[i]);
+            out += buf;
+        }
+    }
+    return out;
+}
+
 Report structure(int rows, int kozo = 0, int kei = 0) {
     Report rp;
     rp.head.pdt_title_txt = "LIMIT2";
@@ -119,6 +139,7 @@ struct LsRun {
         dir.put("KJ_MAXA.DAT", a);
         dir.put("KJ_MAXB.DAT", b);
         dir.put("KJ_MAX.DAT", max);
+        dir.put("KJ_MAXP.DAT", origins_of(max));
         if (rp.kei_sw <= 1) make_pdt_kfk_ls(rp);
         else make_pdt_kfk_ls_ws(rp);
         doc = read_cp932_lines(dir.file("CW_19KFK.PDT"));
@@ -412,11 +433,91 @@ TEST(KjRead, ChapterStopsWhenTheEarthquakeFileIsMissingWithoutEarthquake) {
     InFolder dir;
     dir.put("KJ_MAXA.DAT", block(0, 0));
     dir.put("KJ_MAX.DAT", KJ_MAX);
+    dir.put("KJ_MAXP.DAT", origins_of(KJ_MAX));
     Report rp = structure(2);
     cases_of(rp, block(0, 0), "");
     rp.n_jisin = 0;
     EXPECT_EXIT(make_pdt_kfk_ls(rp), ::testing::ExitedWithCode(1),
                 u8s(u8"報告書作成用ファイル\\(KJ_MAXB.DAT\\)が見つかりません。"));
+}
+
+// KJ_MAXP.DAT as the engine writes it for the design values of KJ_MAX:
+// front V+ 1.000 = 1.20 x 0.500 + 1.00 x 0.400 at H.W.L., trough (hand:
+// 0.600 + 0.400); the other values as origins_of() makes them.
+std::string kj_origins() {
+    std::string f = origins_of(KJ_MAX);
+    const std::string first = "0 0 0 0 0 2 1.000 1.000 0.000 1.000 0 0 0 0 1.000\r\n";
+    EXPECT_EQ(f.rfind(first, 0), 0u);
+    return "0 0 0 1 1 2 0.500 1.200 0.400 1.000 0.000 0.000 0.000 0.000 1.000\r\n" + f.substr(first.size());
+}
+
+TEST(KjOriginRead, ThePatternOfEveryDesignValue) {
+    InFolder dir;
+    dir.put("KJ_MAX.DAT", KJ_MAX);
+    dir.put("KJ_MAXP.DAT", kj_origins());
+    const KjOrigins o = read_kj_origins(read_kj_max());
+    const KjOrigin& v = o.o[0][0][KJV_V_PLUS];
+    EXPECT_EQ(v.tide, 1);
+    EXPECT_EQ(v.side, 1);
+    EXPECT_EQ(v.terms, 2);
+    EXPECT_DOUBLE_EQ(v.load[0], 0.5);
+    EXPECT_DOUBLE_EQ(v.factor[0], 1.2);
+    EXPECT_DOUBLE_EQ(v.load[1], 0.4);
+    EXPECT_DOUBLE_EQ(v.value, 1.0);
+    // Line 8: the rear V- of the wave situation, -8.
+    EXPECT_DOUBLE_EQ(o.o[0][1][KJV_V_MINUS].value, -8.0);
+    EXPECT_EQ(o.o[1][0][KJV_V_MINUS].terms, 2);
+}
+
+// A pattern file that does not belong to the design values, or whose
+// terms do not give their sum, would print a sum that is not the force
+// the check used.
+TEST(KjOriginRead, APatternThatIsNotTheDesignValueStopsTheRun) {
+    const std::string good = kj_origins();
+    const std::string first = good.substr(0, good.find("\r\n") + 2);
+    const std::string rest = good.substr(first.size());
+    const auto with_first = [&](const std::string& line) { return line + "\r\n" + rest; };
+    struct Case {
+        const char* what;
+        std::string file;
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"a line out of its place", rest + first, u8"1 行目の状態・杭・設計用値の番号が設計用値の並びと合いません。"},
+        {"a tide beyond the four", with_first("0 0 0 4 1 2 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
+         u8"1 行目の潮位番号 4 が範囲外です"},
+        // 1e9 x 0.000 adds nothing to the sum, yet would print as a factor.
+        {"a factor no design has", with_first("0 0 0 1 1 2 0.500 1.200 0.000 1000000000 0.400 1.000 0 0 1.000"),
+         u8"1 行目の荷重係数が範囲外です（0 以上 10 以下）。"},
+        {"one term", with_first("0 0 0 1 1 1 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
+         u8"1 行目の項数 1 は荷重の組み合わせにありません"},
+        // hand: 1.20 x 0.500 + 1.00 x 0.500 = 1.100, not 1.000
+        {"terms that do not give the sum", with_first("0 0 0 1 1 2 0.500 1.200 0.500 1.000 0 0 0 0 1.000"),
+         u8"1 行目の荷重と荷重係数の和が設計用値になりません。"},
+        {"a sum that is not the design value", with_first("0 0 0 1 1 2 0.500 1.200 0.500 1.000 0 0 0 0 1.100"),
+         u8"1 行目の値が KJ_MAX.DAT の設計用値と合いません。"},
+        {"a load beyond the pattern's terms", with_first("0 0 0 1 1 2 0.500 1.200 0.400 1.000 1.0 1.0 0 0 1.000"),
+         u8"1 行目に項数より後の荷重があります。"},
+        {"no pattern for a value that is not 0", with_first("0 0 0 1 1 0 0 0 0 0 0 0 0 0 1.000"),
+         u8"1 行目の項数と設計用値が合いません。"},
+        {"a value missing", with_first("0 0 0 1 1 2 0.500 1.200 0.400 1.000 0 0 0 0"), u8"1 行目の 15 番目の値"},
+        {"a value too many", with_first("0 0 0 1 1 2 0.500 1.200 0.400 1.000 0 0 0 0 1.000 7"),
+         u8"1 行目に 15 個より多くの値があります。"},
+        {"a line missing", first + rest.substr(0, rest.rfind("1 1 3 ")), u8"が途中で終わっています。"},
+        {"a line too many", good + "1 1 3 0 0 0 0 0 0 0 0 0 0 0 0\r\n", u8"の 17 行目が 16 行目より後にあります。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        dir.put("KJ_MAX.DAT", KJ_MAX);
+        dir.put("KJ_MAXP.DAT", c.file);
+        EXPECT_EXIT(read_kj_origins(read_kj_max()), ::testing::ExitedWithCode(1),
+                    u8s(u8"報告書作成用ファイル\\(KJ_MAXP.DAT\\)(の )?") + u8s(c.message));
+    }
+    InFolder dir;
+    dir.put("KJ_MAX.DAT", KJ_MAX);
+    EXPECT_EXIT(read_kj_origins(read_kj_max()), ::testing::ExitedWithCode(1),
+                u8s(u8"報告書作成用ファイル\\(KJ_MAXP.DAT\\)が見つかりません。"));
 }
 
 }  // namespace
