@@ -312,15 +312,18 @@ void SampleReport::viewer_lays_out_without_a_note() {
     // root signs of the dynamic water pressure, also at each level, the
     // near-equal sign of the sheet-pile embedment, the root signs and braces
     // of the largest moment by Chang's method, the chloride formulas, the
-    // fatigue strength formulas, figure items outside their frame, a heading
-    // left at a page's foot).
+    // fatigue strength formulas, the dots before the brackets of Goda's
+    // coefficients and before the parentheses of the standing-wave crest
+    // pressure, figure items outside their frame, a heading left at a
+    // page's foot).
     const auto legible = run_->run_program("VIEWOLM2", {"--check", "--legibility"});
     EXPECT_EQ(legible.err.find("Sanitizer"), std::string::npos) << legible.err;
     for (const std::string& mended :
          {tqr::test::u8s(u8"数値「"), std::string("ZM_MT"), std::string("ZM_FRMD"), std::string("ZM_KGR"),
           std::string("GKT_ZU"), std::string("CW_DSA00"), std::string("CW_DSA04"), std::string("WS_CYAN02"),
           std::string("WS_CYAN03"), std::string("WS_CYAN31"), std::string("CW_DKG25"), std::string("CW_DKG27"),
-          std::string("CW_DKH00"),
+          std::string("CW_DKH00"), std::string("CW_HGY00"), std::string("CW_HGY01"), std::string("CW_HCYG"),
+          std::string("CW_HCYK"),
           tqr::test::u8s(u8"図の枠"), tqr::test::u8s(u8"見出し「")}) {
         EXPECT_EQ(legible.out.find(mended), std::string::npos) << mended << "\n" << legible.out;
     }
