@@ -43,8 +43,10 @@ struct Text {
     int group;   // index into the page's groups, -1 for the page's own texts
 };
 
-// Box-drawing characters (row 8 of JIS X 0208), and a middle dot between
-// them, draw lines of a template's sketch: they are line art, not text.
+// Box-drawing characters (row 8 of JIS X 0208) draw the fraction bars and
+// the lines of a template's sketch: they are line art, not text. A middle
+// dot beside them is not: it is the multiplication sign between a fraction
+// and what follows, and must stay clear of the brackets drawn there.
 bool box_drawing(const std::string& s, size_t i) {
     return i + 1 < s.size() && static_cast<unsigned char>(s[i]) == 0x84 &&
            static_cast<unsigned char>(s[i + 1]) >= 0x9F && static_cast<unsigned char>(s[i + 1]) <= 0xBE;
@@ -62,8 +64,6 @@ std::vector<TextItem> text_parts(const TextItem& t) {
     for (size_t i = 0; i < t.text.size(); i += char_len(t.text, i)) at.push_back(i);
     std::vector<bool> art(at.size(), false);
     for (size_t k = 0; k < at.size(); ++k) art[k] = box_drawing(t.text, at[k]);
-    for (size_t k = 0; k < at.size(); ++k)
-        if (middle_dot(t.text, at[k]) && ((k > 0 && art[k - 1]) || (k + 1 < at.size() && art[k + 1]))) art[k] = true;
     std::vector<TextItem> out;
     const double c = std::cos(t.angle * 3.14159265358979323846 / 180), s = std::sin(t.angle * 3.14159265358979323846 / 180);
     double adv = 0;

@@ -49,6 +49,20 @@ TEST(Legibility, FigureTextsAndLines) {
         // with a bar under it reads as a near-equal sign.
         {"a bar under a wave dash", {"K  500  300  100  100    0 2", "\x81\x60", "L  500  280  600  280 0 2"}, ""},
         {"a line through a wave dash", {"K  500  300  100  100    0 2", "\x81\x60", "L  450  250  650  250 0 2"}, "に掛かっています"},
+        // A fraction bar "───" (x 500 to 800) is line art: a bracket's
+        // stroke at its end is part of the drawing. The dot after it (x 800
+        // to 900, its ink x 830 to 870) is a multiplication sign, so a
+        // bracket jammed against it is noted; a blank after the dot puts the
+        // bracket clear.
+        {"a bracket at the end of a fraction bar", {abcd_k, "\x84\x9F\x84\x9F\x84\x9F", "L  790  200  790  300 0 2"}, ""},
+        {"a bracket against the dot after a fraction bar",
+         {abcd_k, "\x84\x9F\x84\x9F\x84\x9F\x81\x45", "L  875  200  875  300 0 2"}, "に掛かっています"},
+        {"a bracket against the dot between two fraction bars",
+         {abcd_k, "\x84\x9F\x84\x9F\x84\x9F\x81\x45\x84\x9F", "L  875  200  875  300 0 2"}, "に掛かっています"},
+        {"a bracket through a dot and the figure after it",
+         {abcd_k, "\x84\x9F\x84\x9F\x84\x9F\x81\x45" "1", "L  885  200  885  300 0 2"}, "に掛かっています"},
+        {"a bracket a blank clear of the dot",
+         {abcd_k, "\x84\x9F\x84\x9F\x84\x9F\x81\x45 1", "L  925  200  925  300 0 2"}, ""},
         {"a text outside its figure's lines", {"K  500 1500  100  100    0 2", "ABCD"}, "図の枠"},
         {"a line far outside", {"L  500  500 9000  500 0 2"}, "図の枠"},
     };
