@@ -13,6 +13,7 @@
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/curtain_section.h"
 #include "support/figure_legibility.h"
 
 namespace {
@@ -122,32 +123,11 @@ TEST(ZmFsk, RearColumnIsMirroredAndARowWithoutZonesDrawsNothing) {
     EXPECT_FALSE(has_cmd(empty, 'L', {1490, 3200, 1890, 3200, 0, 2}));
 }
 
-// A two-row curtain-type structure through the drawing model as the report
-// builds it: 0.8 m pipes 34 m long from 1 m above the superstructure's
-// bottom (+3.0), joints 22 m down, the ground at -12.0 and three soil
-// boundaries.
+// The two-row curtain-type structure with its joints 22 m down, the rear
+// row battered by `rear_kaku`, and three soil boundaries.
 Report section(double rear_kaku) {
-    Report rp;
-    rp.kozo_sw = 0;
-    rp.kui_hon = 2;
-    rp.kou_nm400 = "SKK400", rp.kou_nm490 = "SKK490";
-    rp.kui_kou_nm[0] = rp.kui_kou_nm[1] = "SKK490";
-    SikGaibu& g = rp.gaibu;
-    g.jbu_ten = 6.0, g.jbu_kmen = 3.0, g.cw_kabu = -5.0, g.jiban = -12.0, g.mound = -12.0, g.dosit_ten = -12.0;
-    g.choi_el[0] = 2.8, g.choi_el[1] = 1.8, g.kento_sw0[0] = 1, g.kento_sw0[1] = 2;
-    g.kento_sw0[2] = g.kento_sw0[3] = 3;
-    g.cw_sun.c = 0.8, g.cw_kyori = 0.4, g.kui_type[0] = g.kui_type2[0] = 2, g.kui_type[1] = g.kui_type2[1] = 2;
-    SikKozo& k = rp.kozo;
-    const double x[4] = {0, 0, 6, 6}, y[4] = {3, 6, 6, 3};
-    k.jbu_n = 4;
-    for (int i = 0; i < 4; ++i) k.jbu_x[i] = x[i], k.jbu_y[i] = y[i];
-    for (int r = 0; r < 2; ++r) {
-        k.kui_x[r] = 1.2 + 3.6 * r, k.kui_len[r] = 34.0, k.kui_umekomi[r] = 1.0, k.kui_d[r] = 0.8;
-        k.kui_t1[r] = 14.0, k.kui_t2[r] = 12.0, k.kui_tugite[r] = 22.0;
-    }
-    k.kui_kaku[1] = rear_kaku;
-    k.cw_umu = 1;
-    rp.dst.assign(2, Dst{});
+    Report rp = report_test::two_row_curtain_section(22.0);
+    rp.kozo.kui_kaku[1] = rear_kaku;
     for (Dst& d : rp.dst) {
         d.n = 3;
         d.el[0] = -12.0, d.el[1] = -16.0, d.el[2] = -22.0;

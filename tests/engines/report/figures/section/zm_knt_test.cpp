@@ -9,6 +9,7 @@
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/curtain_section.h"
 #include "support/figure_legibility.h"
 
 namespace {
@@ -454,29 +455,11 @@ TEST(ZmKnt, TheRearRowsBoundaryLabelsStandClearOfItsCorrosionColumn) {
     }
 }
 
-// A two-row curtain-type structure for the whole figure, built through the
-// drawing model as the report builds it.
+// The two-row curtain-type structure for the whole figure, its joints 16 m
+// down, one soil boundary at the ground (N 20).
 Report whole(int rows) {
-    Report rp;
-    rp.kozo_sw = 0;
+    Report rp = report_test::two_row_curtain_section(16.0);
     rp.kui_hon = rows;
-    rp.kou_nm400 = "SKK400", rp.kou_nm490 = "SKK490";
-    rp.kui_kou_nm[0] = rp.kui_kou_nm[1] = "SKK490";
-    SikGaibu& g = rp.gaibu;
-    g.jbu_ten = 6.0, g.jbu_kmen = 3.0, g.cw_kabu = -5.0, g.jiban = -12.0, g.mound = -12.0, g.dosit_ten = -12.0;
-    g.choi_el[0] = 2.8, g.choi_el[1] = 1.8, g.kento_sw0[0] = 1, g.kento_sw0[1] = 2;
-    g.kento_sw0[2] = g.kento_sw0[3] = 3;
-    g.cw_sun.c = 0.8, g.cw_kyori = 0.4, g.kui_type[0] = g.kui_type2[0] = 2, g.kui_type[1] = g.kui_type2[1] = 2;
-    SikKozo& k = rp.kozo;
-    const double x[4] = {0, 0, 6, 6}, y[4] = {3, 6, 6, 3};
-    k.jbu_n = 4;
-    for (int i = 0; i < 4; ++i) k.jbu_x[i] = x[i], k.jbu_y[i] = y[i];
-    for (int r = 0; r < 2; ++r) {
-        k.kui_x[r] = 1.2 + 3.6 * r, k.kui_len[r] = 34.0, k.kui_umekomi[r] = 1.0, k.kui_d[r] = 0.8;
-        k.kui_t1[r] = 14.0, k.kui_t2[r] = 12.0, k.kui_tugite[r] = 16.0;
-    }
-    k.cw_umu = 1;
-    rp.dst.assign(2, Dst{});
     for (auto& d : rp.dst) d.n = 1, d.el[0] = -12.0, d.nval[0] = 20;
     return rp;
 }
