@@ -10,12 +10,14 @@
 #include "kernel/report_test_util.h"
 #include "kokn.h"
 #include "support/chapter_harness.h"
+#include "support/figure_geometry.h"
 
 namespace {
 
 using report_test::InFolder;
 using report_test::PzkCommand;
 using report_test::PzkFile;
+using report_test::Rect;
 using report_test::parse_pzk;
 using report_test::read_cp932_lines;
 using tqr::test::u8s;
@@ -218,9 +220,6 @@ TEST(KoknChart, WhenTheDesignPointIsDrawn) {
 
 // The characters of a text at angle 0 from (x, y): up from its base line by
 // its height, half a size wide per byte.
-struct Rect {
-    double left, top, right, bottom;
-};
 Rect text_box(const PzkCommand& k) {
     const double w = static_cast<double>(k.text.size()) * k.v[2] / 2.0;
     return {double(k.v[0]), double(k.v[1] - k.v[3]), k.v[0] + w, double(k.v[1])};
@@ -230,21 +229,8 @@ Rect text_box(const PzkCommand& k) {
 // the text's ends it reads as a sign and counts; along its base line or its
 // top, within a twentieth of a size, it does not.
 bool crosses(const PzkCommand& line, const Rect& r, double size) {
-    const double l = r.left - 0.1 * size, rt = r.right + 0.1 * size;
-    const double t = r.top + 0.05 * size, b = r.bottom - 0.05 * size;
-    const double x1 = line.v[0], y1 = line.v[1], dx = line.v[2] - x1, dy = line.v[3] - y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - l, rt - x1, y1 - t, b - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] <= 0.0) return false;
-            continue;
-        }
-        const double u = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
-    }
-    return t0 < t1;
+    return report_test::passes_through(
+        line, {r.left - 0.1 * size, r.top + 0.05 * size, r.right + 0.1 * size, r.bottom - 0.05 * size});
 }
 
 TEST(KoknChart, TheDesignPointsTextStandsClearOfTheGrid) {

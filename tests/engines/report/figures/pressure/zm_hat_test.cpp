@@ -13,12 +13,14 @@
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/figure_geometry.h"
 
 namespace {
 
 using report_test::InFolder;
 using report_test::PzkCommand;
 using report_test::PzkFile;
+using report_test::Rect;
 using tqr::test::u8s;
 
 PzkFile drawn(const std::function<void(FILE*)>& draw) {
@@ -389,13 +391,21 @@ TEST(HatSegments, SmallStartValuesAndTheCurtainWallFigure) {
     EXPECT_TRUE(numbers(f).empty());
 }
 
-TEST(HatSegments, StandingWaveConstructionLines) {
-    const int B = 4730;
+// A standing wave on three segments, the middle one flat (10 from 4 to 3),
+// still water at +1.0, and the wave values its construction lines are
+// drawn from (4.0, 1.0 and 12.0).
+Report standing_wave() {
     Report rp = piles(seg_list({{5, 0, 4, 10}, {4, 10, 3, 10}, {3, 10, 2, 8}}));
     rp.ha[0].hats_kind = 2;
     rp.ha[0].lv = 1.0;
     rp.hg.resize(1);
     rp.hg[0].r[3] = 4.0, rp.hg[0].r[10] = 1.0, rp.hg[0].r[11] = 12.0;
+    return rp;
+}
+
+TEST(HatSegments, StandingWaveConstructionLines) {
+    const int B = 4730;
+    Report rp = standing_wave();
     PzkFile f = drawn([&](FILE* fp) { draw_hat_kui(rp, fp, 0, B, 0, 0); });
     // First rule: H' = 5, pa = (5 - (4 - 1)) x 12 / 5 = 4.8; lines to the
     // still-water level (X 3800, 4730 + 120).
@@ -426,10 +436,6 @@ PzkFile drawn_figure(const std::function<void(FILE*)>& draw) {
     return report_test::parse_pzk(dir.file("T.PZK"));
 }
 
-struct Rect {
-    double left, top, right, bottom;
-};
-
 // The characters of a number written at 90 degrees from (x, y): they run up
 // the sheet from y, half a size per digit, and stand a size to the left of x.
 Rect number_box(const PzkCommand& k) {
@@ -441,22 +447,8 @@ Rect number_box(const PzkCommand& k) {
 // size of the run's ends reads as a sign and counts; one along the
 // characters' sides, within a twentieth of a size, does not.
 bool crosses(const PzkCommand& line, const Rect& r, double size) {
-    const double l = r.left + 0.05 * size, rt = r.right - 0.05 * size;
-    const double t = r.top - 0.1 * size, b = r.bottom + 0.1 * size;
-    double x1 = line.v[0], y1 = line.v[1];
-    const double dx = line.v[2] - x1, dy = line.v[3] - y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x1 - l, rt - x1, y1 - t, b - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] <= 0.0) return false;
-            continue;
-        }
-        const double u = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
-    }
-    return t0 < t1;
+    return report_test::passes_through(
+        line, {r.left + 0.05 * size, r.top - 0.1 * size, r.right - 0.05 * size, r.bottom + 0.1 * size});
 }
 
 std::vector<std::string> lines_through(const PzkFile& f, const PzkCommand& k) {
@@ -564,11 +556,7 @@ TEST(HatNumbers, ANumberCrossedByAConstructionLineMovesWithinItsPiece) {
     // The standing wave above: the first rule's line from (3500, 4778) to
     // (3800, 4850) runs through the centre of the flat piece (3500..3600,
     // 4730..4830), where its number "2" would stand at (3575, 4792).
-    Report rp = piles(seg_list({{5, 0, 4, 10}, {4, 10, 3, 10}, {3, 10, 2, 8}}));
-    rp.ha[0].hats_kind = 2;
-    rp.ha[0].lv = 1.0;
-    rp.hg.resize(1);
-    rp.hg[0].r[3] = 4.0, rp.hg[0].r[10] = 1.0, rp.hg[0].r[11] = 12.0;
+    Report rp = standing_wave();
     const PzkFile f = drawn_figure([&](FILE* fp) { draw_hat_kui(rp, fp, 0, B, 0, 0); });
     ASSERT_TRUE(has(f, 'L', {3500, 4778, 3800, 4850, 1, 1}));
     ASSERT_EQ(numbers(f), (std::vector<std::string>{"1", "2", "3", "4"}));
