@@ -117,6 +117,14 @@ std::string read_bytes(const std::string& path) {
 
 bool exists(const std::string& path) { return fs::exists(path); }
 
+std::vector<double> reals(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    std::string tok;
+    while (in >> tok) v.push_back(std::strtod(tok.c_str(), nullptr));
+    return v;
+}
+
 std::string u8s(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
 
 }  // namespace tqr::test

@@ -65,6 +65,11 @@ void write_bytes(const std::string& path, const std::string& bytes);
 std::string read_bytes(const std::string& path);
 bool exists(const std::string& path);
 
+// The blank-separated words of a result-file line read as numbers (strtod:
+// a word that is not a number reads as 0), for picking values out of a line
+// by position.
+std::vector<double> reals(const std::string& line);
+
 // Tests are compiled with the CP932 execution charset, so "帳票" is already
 // CP932 bytes. A u8"..." literal stays UTF-8: this turns it into a
 // std::string, for comparing with what a program wrote to stderr.

@@ -7,9 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,9 @@
 namespace {
 
 using report_test::SampleRun;
+using tqr::test::reals;
 
 constexpr double PI = 3.14159265358979;
-
-std::vector<double> reals(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    std::string tok;
-    while (in >> tok) v.push_back(std::strtod(tok.c_str(), nullptr));
-    return v;
-}
 
 // One case document: per pile row the moment marked "*Mmax" in its moment
 // table, and the moment its stress table checks (above any joint).

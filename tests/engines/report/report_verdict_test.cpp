@@ -20,17 +20,10 @@
 namespace {
 
 using report_test::PrintedLine;
+using tqr::test::reals;
 
 // Every sample has some cases, each with its stress and bearing verdicts.
 constexpr int MIN_COMPARED = 5;
-
-std::vector<double> reals(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    std::string tok;
-    while (in >> tok) v.push_back(std::strtod(tok.c_str(), nullptr));
-    return v;
-}
 
 // The judgements of one case as the result-case file holds them, per pile row.
 struct CaseVerdicts {

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 namespace {
 
 using tqr::test::ProgramFolder;
+using tqr::test::reals;
 
 const std::string sample_doc = std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn";
 
@@ -29,14 +29,6 @@ std::vector<std::string> lines_of(const std::string& bytes) {
         out.push_back(l);
     }
     return out;
-}
-
-std::vector<double> reals(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    std::string tok;
-    while (in >> tok) v.push_back(std::strtod(tok.c_str(), nullptr));
-    return v;
 }
 
 // The run of the front end's calculation command, engine by engine.
