@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
 
 // KURODA, H.H.W.L wave crest. Its moment table gives Mmax = 3809.230 kN.m
 // at 7.819 m below the pile head (6.5 m protrusion), where the head moment
-// is 250.359 kN.m. The section there is layer 3 of its pile specification
-// page ("各層での杭の諸定数 (腐食後)": D = 1597.6 mm, t = 23.8 mm, so the
+// is 250.359 kN.m. The section there is the third corrosion layer of its
+// pile properties page ("各層での杭の諸定数 (腐食後)": D = 1597.6 mm, t = 23.8 mm, so the
 // inner diameter stays 1600 - 2 x 25 = 1550 mm); N is the head force 459.375
 // kN plus the 108.000 kN of curtain plate above the section (the page's
 // note). By hand (steel pipe: A = pi/4 (D^2 - d^2), Z = pi (D^4 - d^4) /
