@@ -37,6 +37,7 @@ function(tqr_pch target)
   if(TQR_PCH)
     target_precompile_headers(${target} PRIVATE ${TQR_PCH_STD} ${ARGN})
   endif()
+  tqr_unity(${target})
 endfunction()
 # A Qt target: Qt's headers precompiled too. Under the sanitizers its code
 # stays at -O0: the widgets' time is spent in Qt itself, and optimising the
@@ -46,6 +47,37 @@ function(tqr_qt_pch target)
   if(TQR_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   endif()
+endfunction()
+
+# Unity build: a target's sources compiled in groups of TQR_UNITY_BATCH, one
+# compiler start, one precompiled-header load and one instantiation of the
+# common templates per group instead of per source (a third to a quarter of
+# the compile time of the engines under the sanitizers). TQR_UNITY=OFF
+# compiles every source on its own (quicker for a one-file change).
+option(TQR_UNITY "Compile the sources of a target in groups (unity build)" ON)
+set(TQR_UNITY_BATCH 16 CACHE STRING "Sources per unity group")
+include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
+# The test programs that read result files in-process link their own
+# err_stop in place of the engine shell's: the shell's must stay an object
+# of its own in the library, or it comes along with its group.
+list(APPEND TQR_UNITY_ALONE engines/shell/err_stop.cpp)
+function(tqr_unity_mark_alone target)
+  get_target_property(srcs ${target} SOURCES)
+  foreach(src IN LISTS srcs)
+    get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
+    if(rel IN_LIST TQR_UNITY_ALONE)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+function(tqr_unity target)
+  if(NOT TQR_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TQR_UNITY_BATCH})
+  # Marked once the folder is read, after every target_sources of the target.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_unity_mark_alone [[${target}]])")
 endfunction()
 
 # A library of every .cpp in the current folder and its SUBDIRS (minus

@@ -25,6 +25,9 @@ int to_int(double x);
 // to the even neighbour; a guard of one unit in the fifteenth significant digit
 // lets a value stored just below a decimal half (2.675) count as that half.
 double rnd_keta(double x, int n);
+// The two roundings most results take: to 1 and to 3 decimals.
+inline double r1(double x) { return rnd_keta(x, 1); }
+inline double r3(double x) { return rnd_keta(x, 3); }
 
 // x to the integer power n (n may be negative or zero; x^0 is 1).
 double pow_i(double x, int n);

@@ -11,8 +11,6 @@
 
 namespace {
 
-inline double r3(double x) { return rnd_keta(x, 3); }
-
 // Bar list of the search (size, diameter mm). The first two entries are
 // placeholders of 1 mm, not real bars: the search never chooses them.
 struct bar {

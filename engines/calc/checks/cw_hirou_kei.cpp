@@ -5,8 +5,6 @@
 
 namespace {
 
-inline double r3(double x) { return rnd_keta(x, 3); }
-
 constexpr double N_LIMIT = 2000000.0;  // waves with a longer life add nothing
 
 int wave_count(const cw_hirou_rec& f) { return f.n < 0 ? 0 : (f.n > HIROU_MAX ? HIROU_MAX : f.n); }

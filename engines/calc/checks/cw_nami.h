@@ -14,8 +14,6 @@
 
 namespace cw_nami {
 
-inline double r3(double x) { return rnd_keta(x, 3); }
-
 // Goda weight of sea water and the trough coefficient (0.5 x 1.03 x 9.81)
 // are fixed in the plate formulas.
 constexpr double GODA_W = 1.03 * 9.81;

@@ -18,11 +18,10 @@ constexpr double RU_SEN_NEN = 8.0;
 constexpr double RU_NEG_FS = 1.2;
 constexpr double RU_NEG_SA = 1.5;
 
-// Rounding to 1 and 3 decimals, in a namespace of their own so that they
-// meet no other helper of the same name.
+// Rounding to 1 and 3 decimals (the bearing routines name them by this namespace).
 namespace ru_kit {
-inline double r1(double x) { return rnd_keta(x, 1); }
-inline double r3(double x) { return rnd_keta(x, 3); }
+using ::r1;
+using ::r3;
 }  // namespace ru_kit
 
 // Section values a bearing routine works with.

@@ -16,12 +16,12 @@ namespace {
 
 const vhm& vhm_of(const cwall_state& st, int c) { return st.hni->vhm[static_cast<std::size_t>(c)]; }
 
-struct section {
+struct section_iad {
     double I = 0, A = 0, D = 0;
 };
 
-section section_at(double x, const kui_elm& e) {
-    section s;
+section_iad section_at(double x, const kui_elm& e) {
+    section_iad s;
     get_iad(x + 0.01, e, s.I, s.A, s.D);
     return s;
 }
@@ -39,7 +39,7 @@ void check_sections(cwall_state& st, int c, int p) {
     jy.row = p;
 
     // Section 0 at Chang's maximum moment, with the larger of the two extremes.
-    const section a = section_at(g.jbu_ten + v.mmax_x[p], e0);
+    const section_iad a = section_at(g.jbu_ten + v.mmax_x[p], e0);
     s0.N[p] = v.n_tou[p];
     s0.M[p] = std::fmax(std::fabs(v.mmax_t[p]), std::fabs(v.mmax[p]));
     s0.lk[p] = nkr_buckling_length(g, e, c, p, nullptr);
@@ -54,7 +54,7 @@ void check_sections(cwall_state& st, int c, int p) {
         jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
     }
     if (g.tugite_umu[p] == 0) return;
-    const section j = section_at(st.r.hich.tugite[p], e0);
+    const section_iad j = section_at(st.r.hich.tugite[p], e0);
     s1.N[p] = v.n_tou[p];
     s1.M[p] = std::fabs(v.m_tugi[p]);
     s1.lk[p] = 0.0;

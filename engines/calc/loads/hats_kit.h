@@ -11,8 +11,6 @@
 #include "gaibu.h"
 #include "kajyu.h"
 
-inline double r3(double x) { return rnd_keta(x, 3); }
-
 // Depth of the still water level of case c.
 inline double case_tide(const gaibu& g, int c) { return g.choi[g.case_choi[c]]; }
 

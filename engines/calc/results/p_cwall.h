@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gaibu.h"
 #include "inp_rec.h"
@@ -23,6 +24,11 @@
 constexpr int SIK_LINE_MAX = 254;
 // Division lines of one record that the reader has room for.
 constexpr int SIK_BNKT_MAX = 100;
+
+// An entry of a profile array; 0 where the profile was never made.
+inline double profile_at(const std::vector<double>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
+}
 
 // printf into the file; a line longer than SIK_LINE_MAX stops the run.
 void sik_put(std::FILE* fp, const char* fmt, ...) __attribute__((format(printf, 2, 3)));

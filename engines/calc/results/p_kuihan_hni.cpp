@@ -10,10 +10,6 @@
 
 namespace {
 
-double at(const std::vector<double>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
-}
-
 // Displacement of the structure and the forces at every pile head. The
 // vertical displacement of a head is that of the superstructure plus the
 // rotation times the head's lever arm to the pile-group centre, the same
@@ -51,11 +47,12 @@ void p_mmax_ms(std::FILE* fp, const cwall_state& st, int c) {
         const int n = f.n;
         sik_put(fp, "%d %d\n", r + 1, n);
         for (int i = 0; i < n; ++i)
-            sik_put(fp, "%f %f %f %f %f %f\n", at(f.x, i), at(f.dlt, i) * 100, at(f.mom, i), at(f.sen, i),
-                    at(p.x, i), at(p.mom, i));
-        sik_put(fp, "%f %f %f %f\n", at(f.x, n), at(f.mom, n), at(p.x, n), at(p.mom, n));
-        sik_put(fp, "%f %f %f %f %f %f\n", at(f.pit, 0), at(f.dlt, 0) * 100, at(p.pit, 0),
-                at(p.dlt, 0) * 100, v.dan_x[r], v.mmax_half[r]);
+            sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.x, i), profile_at(f.dlt, i) * 100, profile_at(f.mom, i),
+                    profile_at(f.sen, i), profile_at(p.x, i), profile_at(p.mom, i));
+        sik_put(fp, "%f %f %f %f\n", profile_at(f.x, n), profile_at(f.mom, n), profile_at(p.x, n),
+                profile_at(p.mom, n));
+        sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.pit, 0), profile_at(f.dlt, 0) * 100, profile_at(p.pit, 0),
+                profile_at(p.dlt, 0) * 100, v.dan_x[r], v.mmax_half[r]);
     }
 }
 

@@ -2,15 +2,6 @@
 #include "kui_strs.h"
 #include "p_cwall.h"
 
-namespace {
-
-// An entry of a profile array; 0 where the profile was never made.
-double at(const std::vector<double>& v, int i) {
-    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0;
-}
-
-}  // namespace
-
 void p_mmax_ms_frm(std::FILE* fp, const cwall_state& st, int c) {
     const vhm& v = st.hni->vhm[c];
     const int rows = st.r.hich.n;
@@ -23,8 +14,7 @@ void p_mmax_ms_frm(std::FILE* fp, const cwall_state& st, int c) {
         for (int i = 0; i < ms.n; ++i)
             sik_put(fp, "%f %f %f %f\n", ms.x[i], ms.dlt[i] * 100.0, ms.mom[i], ms.sen[i]);
         // The maximum-moment point (0 and 0 when the profile has none).
-        sik_put(fp, "%f %f\n", at(ms.x, ms.n), at(ms.mom, ms.n));
-        sik_put(fp, "%f %f %f %f\n", at(ms.pit, 0), at(ms.dlt, 0) * 100.0, v.dan_x[r],
-                v.mmax_half[r]);
+        sik_put(fp, "%f %f\n", profile_at(ms.x, ms.n), profile_at(ms.mom, ms.n));
+        sik_put(fp, "%f %f %f %f\n", profile_at(ms.pit, 0), profile_at(ms.dlt, 0) * 100.0, v.dan_x[r], v.mmax_half[r]);
     }
 }

@@ -3,12 +3,6 @@
 #include "cwdk.h"
 #include "kkn.h"
 
-namespace {
-
-double r3(double x) { return rnd_keta(x, 3); }
-
-}  // namespace
-
 void kkn_ratio(k_nre& r, double h_p, double k, double B) {
     if (!(h_p > 0.0)) err_stop("荷重の作用高さが 0 以下です (cwall_kkn)");
     r.k = k;
