@@ -75,10 +75,14 @@ public:
         switch (e->type()) {
             case QEvent::Paint: {
                 QPainter p(box_.widget());
-                p.drawImage(QPoint(0, 0), box_.image_);
+                if (box_.image_.isNull()) {
+                    p.fillRect(box_.widget()->rect(), box_.back_);
+                } else {
+                    p.drawImage(QPoint(0, 0), box_.image_);
+                }
                 return true;
             }
-            case QEvent::Resize: box_.resize_backing(); return false;
+            case QEvent::Resize: box_.follow_size(); return false;
             case QEvent::MouseButtonPress: {
                 auto* m = static_cast<QMouseEvent*>(e);
                 box_.mouse_down(button_of(m->button()), shift_of(m), m->position().x(), m->position().y());
@@ -115,7 +119,7 @@ Picture_box::Picture_box(Form_controls& form, std::string array, int16_t index, 
     : Image(form, std::move(array), index, parent, kind), filter_(std::make_unique<Filter>(*this)) {
     widget()->setMouseTracking(true);
     widget()->installEventFilter(filter_.get());
-    resize_backing();
+    follow_size();
 }
 
 Picture_box::~Picture_box() {
@@ -133,6 +137,22 @@ void Picture_box::sync() {
     if (image_.isNull() || image_.devicePixelRatio() != dpr ||
         image_.deviceIndependentSize().toSize() != QSize(pixel_width(), pixel_height()))
         resize_backing();
+}
+
+// The image is made when something is first drawn on it (or it is asked
+// for): until then it would only hold the back colour, which the paint
+// shows without it. Many boxes stand on screens not yet shown.
+void Picture_box::follow_size() {
+    if (!image_.isNull()) {
+        resize_backing();
+    } else if (!custom_scale_) {
+        apply_scale();
+    }
+}
+
+const QImage& Picture_box::image() {
+    sync();
+    return image_;
 }
 
 // A new size keeps what was drawn (the top-left part of it).
@@ -187,8 +207,12 @@ double Picture_box::to_unit_y(double py) const { return top_ + py * height_ / pi
 void Picture_box::show_image() { widget()->update(); }
 
 void Picture_box::Cls() {
-    sync();
-    image_.fill(back_);
+    if (image_.isNull()) {
+        follow_size();
+    } else {
+        sync();
+        image_.fill(back_);
+    }
     commands_.clear();
     Draw_command c;
     c.op = Draw_command::Op::cls;

@@ -105,9 +105,10 @@ public:
     // Clears and raises Paint at once, inside the call.
     void Refresh();
 
-    // What was drawn since the last Cls, and the image itself.
+    // What was drawn since the last Cls, and the image itself (made now if
+    // nothing has been drawn yet).
     const std::vector<Draw_command>& commands() const { return commands_; }
-    const QImage& image() const { return image_; }
+    const QImage& image();
     // The font face of the figures ("ＭＳ ゴシック", substituted).
     static QString Figure_face();
 
@@ -127,6 +128,7 @@ public:
 
 private:
     class Filter;
+    void follow_size();
     void resize_backing();
     void sync();
     void apply_scale();

@@ -110,9 +110,9 @@ QGridLayout* grid_of(QWidget* container) {
     return g;
 }
 
-// A borderless frame's style sheet reaches the frames inside it, which then
-// keep no room for their caption: the rows of such a captioned frame start
-// below its caption.
+// The frames inside a borderless frame are drawn borderless too and keep no
+// room for their caption: the rows of such a captioned frame start below
+// its caption.
 bool inside_borderless(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (const auto* g = qobject_cast<const QGroupBox*>(p); g && g->isFlat()) return true;

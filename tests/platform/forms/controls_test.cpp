@@ -1,6 +1,8 @@
 // The form-runtime controls: events raised by code, option groups, frames,
 // lists, text boxes, the tab control, and the screen builder on a small table.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,6 +121,51 @@ TEST_F(Forms, ADisabledFrameRefusesClicksAndGivesBackTheChildrensOwnState) {
     EXPECT_FALSE(a.Seen());
     f.Show_with(true);
     EXPECT_TRUE(a.Seen());
+}
+
+// Counts the pixels of a picture that differ from `back` inside `room`.
+int marks(const QImage& picture, const QRect& room, QRgb back) {
+    int n = 0;
+    for (int y = room.top(); y <= room.bottom(); ++y)
+        for (int x = room.left(); x <= room.right(); ++x)
+            if (picture.pixel(x, y) != back) ++n;
+    return n;
+}
+
+TEST_F(Forms, ABorderlessFrameDrawsOnlyItsCaptionAndSoDoTheFramesInsideIt) {
+    Frame& page = form.add<Frame>(nullptr, &host, "fra_page", 0, false);
+    Frame& inner = form.add<Frame>(&page, page.inner(), "fra_in", 0, true);
+    auto& box = form.add<Text_box>(&inner, inner.inner(), "txt_in", 0);
+    Frame& apart = frame("fra_apart", 0);
+    page.widget()->setGeometry(0, 0, 220, 120);
+    inner.widget()->setGeometry(10, 10, 200, 100);
+    box.widget()->setGeometry(20, 40, 80, 24);
+    apart.widget()->setGeometry(0, 130, 220, 100);
+    inner.setCaption(QStringLiteral("設計基準"));
+    apart.setCaption(QStringLiteral("設計基準"));
+    host.resize(240, 240);
+    host.show();
+
+    // Nothing is kept around the contents for a border.
+    EXPECT_EQ(page.widget()->contentsMargins(), QMargins());
+    EXPECT_EQ(inner.widget()->contentsMargins(), QMargins());
+    // The controls inside are drawn by the application's style itself (a
+    // style sheet would put each of them under a slower style of its own).
+    EXPECT_EQ(box.widget()->style(), QApplication::style());
+    EXPECT_EQ(inner.widget()->style(), QApplication::style());
+
+    const QRgb back = host.palette().color(QPalette::Window).rgb();
+    const int caption_rows = inner.widget()->fontMetrics().height() + 4;
+    box.widget()->hide();
+    const QImage drawn = page.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The inner frame's caption is drawn, at its top left...
+    EXPECT_GT(marks(drawn, QRect(10, 10, 100, caption_rows), back), 0);
+    // ...and no border anywhere: below the caption and along the right.
+    EXPECT_EQ(marks(drawn, QRect(0, 10 + caption_rows, 220, 120 - 10 - caption_rows), back), 0);
+    EXPECT_EQ(marks(drawn, QRect(120, 0, 100, 120), back), 0);
+    // A frame with a border outside them draws it (the check above can fail).
+    const QImage bordered = apart.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GT(marks(bordered, QRect(0, caption_rows, 220, 100 - caption_rows), back), 0);
 }
 
 TEST_F(Forms, ListClicksOnAChangeOfSelectionOnly) {

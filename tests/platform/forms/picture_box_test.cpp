@@ -1,5 +1,7 @@
 // The picture box: XOR drawing on the backing image, Refresh and Paint,
 // line styles, text positions, scale units, mouse events and clipping.
+#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -50,6 +52,31 @@ TEST_F(Pictures, XorRectangleDrawnTwiceLeavesTheImageAsItWas) {
     pic.Box(-50, 5, 70, 500, QBColor(15));
     pic.Box(-50, 5, 70, 500, QBColor(15));
     EXPECT_EQ(pic.image(), before);
+}
+
+TEST_F(Pictures, ABoxNotYetDrawnOnShowsItsBackColourAndADrawingThenKeepsIt) {
+    const QColor back(0, 0, 128);
+    pic.setBackColor(back);
+    host.show();
+    // Shown before anything is drawn: the whole box in the back colour.
+    const QImage shown = pic.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(120, 80));
+    int other = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) other += shown.pixel(x, y) != back.rgb();
+    EXPECT_EQ(other, 0);
+    // Asked for, the image is the box's size in the back colour.
+    EXPECT_EQ(pic.image().size(), QSize(120, 80));
+    EXPECT_EQ(pic.image().pixel(60, 40), back.rgb());
+    // A line drawn after a resize lands on the new size, and a later
+    // resize keeps it.
+    pic.widget()->resize(150, 90);
+    pic.Line(0, 85, 149, 85, QBColor(15));
+    EXPECT_EQ(pic.image().size(), QSize(150, 90));
+    EXPECT_EQ(pic.image().pixel(140, 85), QBColor(15).rgb());
+    pic.widget()->resize(160, 100);
+    EXPECT_EQ(pic.image().pixel(140, 85), QBColor(15).rgb());
+    EXPECT_EQ(pic.image().pixel(155, 95), back.rgb());
 }
 
 TEST_F(Pictures, RefreshClearsAndRaisesPaintOnceInsideTheCall) {
