@@ -182,14 +182,14 @@ protected:
     }
 };
 
-bool inside_borderless(const QWidget* w) {
+bool borderless_or_inside_one(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (dynamic_cast<const Borderless_frame*>(w)) return true;
     return false;
 }
 
 QGroupBox* make_frame(QWidget* parent, bool border) {
-    if (!border || inside_borderless(parent)) return new Borderless_frame(parent);
+    if (!border || borderless_or_inside_one(parent)) return new Borderless_frame(parent);
     return new QGroupBox(parent);
 }
 
