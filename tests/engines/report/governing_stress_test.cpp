@@ -1,11 +1,16 @@
 // The pile stress check of every case stands at the governing moment of the
 // pile, not at a smaller head moment: the stress table of each case page
-// carries at least the maximum moment of the same page's moment table, and
-// the result summary ("CW_KEKKA.DAT", "CW_32KEK.PDT") reports that check.
-// Two samples are worked by hand: a one-row pile whose head moment is small
-// beside its moment in the ground, and the front pile of a two-row wall.
+// carries at least every fixed-head moment of the same page's moment table,
+// the one marked "*Mmax" among them, and the result summary ("CW_KEKKA.DAT",
+// "CW_32KEK.PDT") reports that check. Samples are worked by hand: a one-row
+// pile whose head moment is small beside its moment in the ground, and the
+// front pile of a two-row wall, each also with the moment tables of the
+// fixed and the pinned head, whose fixed-head maximum is the first extreme
+// from the head and may lie in the protrusion above a larger one in the
+// ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -23,19 +28,30 @@ using tqr::test::reals;
 constexpr double PI = 3.14159265358979;
 
 // One case document: per pile row the moment marked "*Mmax" in its moment
-// table, and the moment its stress table checks (above any joint).
+// table, the largest fixed-head moment of that table (the marked one
+// included), and the moment its stress table checks (above any joint).
 struct CasePage {
-    std::vector<double> mmax, checked;
+    std::vector<double> mmax, peak, checked;
 };
 
 CasePage case_page(const std::vector<std::string>& lines) {
-    static const std::regex starred(R"(^02 +(-?[0-9.]+)\*)");
+    static const std::regex fixed_head(R"(^02 +(-?[0-9.]+)(\*?))");
     static const std::regex moment(R"(^(02|18) +(-?[0-9.]+)$)");
+    static const std::regex row_start(R"(^\$[01]  CW_(KMS|PMS)00\.PFM)");
+    static const std::regex table_row(R"(^\$0  CW_(KMS|PMS)01\.PFM)");
     CasePage p;
-    bool table = false, done = false;
+    bool table = false, done = false, in_row = false;
     for (const std::string& l : lines) {
         std::smatch m;
-        if (std::regex_search(l, m, starred)) p.mmax.push_back(std::fabs(std::stod(m[1])));
+        if (!l.empty() && l[0] == '$') {
+            in_row = std::regex_search(l, table_row);
+            if (std::regex_search(l, row_start)) p.peak.push_back(0.0);
+        }
+        if (in_row && !p.peak.empty() && std::regex_search(l, m, fixed_head)) {
+            const double v = std::fabs(std::stod(m[1]));
+            if (m[2] == "*") p.mmax.push_back(v);
+            p.peak.back() = std::max(p.peak.back(), v);
+        }
         if (l.rfind("$0  CW_KORK08.PFM", 0) == 0 && !done) table = true;
         if (table && l.rfind("$0  CW_KORK09.PFM", 0) == 0) table = false, done = true;
         if (table && std::regex_search(l, m, moment)) p.checked.push_back(std::stod(m[2]));
@@ -64,8 +80,13 @@ double tenth(double v) { return std::round(v * 10.0) / 10.0; }
 
 }  // namespace
 
+// SAMPLE and KURODA with the moment tables of the fixed and the pinned head.
+constexpr const char* FIXED_AND_PINNED_SAMPLE = "tests/fixtures/documents/sample_fixed_and_pinned_moments.pxn";
+constexpr const char* FIXED_AND_PINNED_KURODA = "tests/fixtures/documents/kuroda_fixed_and_pinned_moments.pxn";
+
 // The pile-structure samples: the displacement method with one and two
-// rows, an H-section, limit-state design and the frame method.
+// rows (also with the fixed- and pinned-head tables), an H-section,
+// limit-state design and the frame method.
 class GoverningStressSample : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoverningStressSample, StressTableChecksAtLeastTheMaximumMoment) {
@@ -77,11 +98,13 @@ TEST_P(GoverningStressSample, StressTableChecksAtLeastTheMaximumMoment) {
         if (!tqr::test::exists(path)) break;
         const CasePage p = case_page(report_test::read_lines(path));
         ASSERT_FALSE(p.mmax.empty()) << han_name(c);
+        ASSERT_EQ(p.peak.size(), p.mmax.size()) << han_name(c);
         ASSERT_GE(p.checked.size(), p.mmax.size()) << han_name(c);
         for (size_t r = 0; r < p.mmax.size(); ++r) {
-            EXPECT_GE(p.checked[r] + 0.0005, p.mmax[r])
+            EXPECT_GE(p.checked[r] + 0.0005, p.peak[r])
                 << GetParam() << " " << han_name(c) << " row " << r + 1 << ": the stress table checks M = "
-                << p.checked[r] << " kN.m where the moment table's maximum is " << p.mmax[r];
+                << p.checked[r] << " kN.m where the moment table reaches " << p.peak[r] << " (marked maximum "
+                << p.mmax[r] << ")";
         }
         ++pages;
     }
@@ -90,9 +113,10 @@ TEST_P(GoverningStressSample, StressTableChecksAtLeastTheMaximumMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
                          testing::Values("SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn",
-                                         "FRAME.pxn"),
+                                         "FRAME.pxn", FIXED_AND_PINNED_SAMPLE, FIXED_AND_PINNED_KURODA),
                          [](const testing::TestParamInfo<std::string>& i) {
-                             return i.param.substr(0, i.param.find('.'));
+                             const std::string name = i.param.substr(i.param.rfind('/') + 1);
+                             return name.substr(0, name.find('.'));
                          });
 
 // KURODA, H.H.W.L wave crest. Its moment table gives Mmax = 3809.230 kN.m
@@ -157,4 +181,62 @@ TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
     EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
     EXPECT_NEAR(s.at(3), 59.7, 1e-6);
     EXPECT_DOUBLE_EQ(s.at(4), 185.0);
+}
+
+// The same front pile with the moment tables of the fixed and the pinned
+// head. Its fixed-head table now marks the first extreme from the head,
+// -1585.190 kN.m at 2.208 m in the protrusion, and shows 1892.191 kN.m at
+// 17 m in the ground; the moment in the ground is the 1896.016 kN.m of
+// SAMPLE's own table (the section-change setting changes no force). The
+// check stands there, with the section, N and stresses worked above; the
+// protrusion moment would give |-6.1 - 42.6| = 48.7 on the head section.
+TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGround) {
+    SampleRun run(FIXED_AND_PINNED_SAMPLE);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const CasePage p = case_page(report_test::read_lines(run.file(han_name(0))));
+    ASSERT_EQ(p.mmax.size(), 2u);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 1585.190);
+    EXPECT_DOUBLE_EQ(p.peak[0], 1892.191);
+    EXPECT_DOUBLE_EQ(p.checked.at(0), 1896.016);
+    const double D = 1497.0, d = 1456.0;
+    const double A = PI / 4.0 * (D * D - d * d) / 100.0;
+    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
+    const double N = -695.878 + 234.440, M = 1896.016;
+    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
+    const auto s = kekka_stress(run, 0, 0);
+    EXPECT_EQ(s.at(0), 1.0);  // tension
+    EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
+    EXPECT_NEAR(s.at(3), 59.7, 1e-6);
+    EXPECT_DOUBLE_EQ(s.at(4), 185.0);
+}
+
+// KURODA with both tables, H.W.L wave trough (the fourth case). The
+// fixed-head table marks -44.962 kN.m at 0.5 m, the first extreme from the
+// head in the 6.5 m protrusion; the moment in the ground is -780.942 kN.m
+// at 7.834 m (KURODA's own table of the case). The section there is the
+// corroded third layer of the 0.478 case above (A = 1176.73 cm2, Z =
+// 45619.1 cm3); N = -449.625 kN at the head plus the 115.575 kN of curtain
+// plate above the section (the page's note). By hand: sigma = N/A = -2.8,
+// sigma_bc = M/Z = 17.1 N/mm2; the tension check |sigma - sigma_bc| = 19.9
+// N/mm2 against sigma_ba = 185 x 1.5 = 277.5 (a wave trough at a tide
+// studied with uplift takes the allowable stress raised by half).
+TEST(GoverningStress, OneRowPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGround) {
+    SampleRun run(FIXED_AND_PINNED_KURODA);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const CasePage p = case_page(report_test::read_lines(run.file(han_name(3))));
+    ASSERT_EQ(p.mmax.size(), 1u);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 44.962);
+    EXPECT_DOUBLE_EQ(p.checked.at(0), 780.942);
+    const double D = 1597.6, d = 1550.0;
+    const double A = PI / 4.0 * (D * D - d * d) / 100.0;
+    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
+    const double N = -449.625 + 115.575, M = 780.942;
+    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
+    EXPECT_DOUBLE_EQ(sc, -2.8);
+    EXPECT_DOUBLE_EQ(sb, 17.1);
+    const auto s = kekka_stress(run, 3, 0);
+    EXPECT_EQ(s.at(0), 1.0);  // tension
+    EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
+    EXPECT_NEAR(s.at(3), 19.9, 1e-6);
+    EXPECT_DOUBLE_EQ(s.at(4), 277.5);
 }

@@ -135,24 +135,28 @@ void kuiyms(const gaibu& g, int mode, bool fix, const tskj& kj, const kui_elm& G
             o.mmax_x = e.x;
         }
     };
+    // The extreme in the ground (second outputs): the pile's largest moment
+    // below the ground, which the stress check needs whatever the
+    // section-change rule; without one, the maximum stands for it.
+    pt5 e2;
+    const bool f2 = p.shear_extreme([&](double x) { return x >= tos; }, e2);
+    auto second_of = [&] {
+        o.m2 = f2 ? e2.m : o.mmax;
+        o.m2_x = f2 ? e2.x : o.mmax_x;
+    };
     if (g.dan_sw == 1) {
+        // The maximum is the first extreme from the head down, which may lie
+        // in the protruding part above a larger one in the ground.
         const bool found = p.shear_extreme([&](double x) { return mode != 1 || x >= tos; }, ext);
         p.put(n, found ? ext : zero);
         mmax_of(found ? ext : zero);
+        second_of();
     } else {
         const bool f1 = p.shear_extreme([&](double x) { return x <= tos; }, ext);
         p.put(n, f1 ? ext : zero);
         mmax_of(f1 ? ext : zero);
-        pt5 e2;
-        const bool f2 = p.shear_extreme([&](double x) { return x >= tos; }, e2);
-        if (f2) {
-            if (!f1 || (fix && std::fabs(ms.mom[n]) < std::fabs(e2.m))) p.put(n, e2);
-            o.m2 = e2.m;
-            o.m2_x = e2.x;
-        } else {
-            o.m2 = o.mmax;
-            o.m2_x = o.mmax_x;
-        }
+        if (f2 && (!f1 || (fix && std::fabs(ms.mom[n]) < std::fabs(e2.m)))) p.put(n, e2);
+        second_of();
     }
 
     // 7. First zero of the deflection below the ground.

@@ -92,13 +92,15 @@ void kikuihan(std::FILE* fp, hni_state& st, int f) {
         v.mmax_t[i] = of.mmax;
         v.mmax_t_x[i] = of.mmax_x;
         v.m_tugi[i] = of.m_tugi;
+        // The extreme in the ground is kept under either rule: the fixed-head
+        // maximum of the section-change rule 1 is the first extreme from the
+        // head, and the stress check must still meet a larger one below it.
+        v.mmax[i] = of.m2;
+        v.mmax_x[i] = of.m2_x;
         if (g.dan_sw == 1) {
-            v.mmax[i] = v.mmax_x[i] = 0.0;
             v.mmax_half[i] = of.mmax / 2.0;
             v.dan_x[i] = kikuihan_tm(G, tp, v.ms_pin[i], of.mmax / 2.0);
         } else {
-            v.mmax[i] = of.m2;
-            v.mmax_x[i] = of.m2_x;
             v.mmax_half[i] = of.m2 / 2.0;
             v.dan_x[i] = kikuihan_tm(G, tf, v.ms[i], of.m2 / 2.0);
         }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -514,9 +515,65 @@ TEST_F(Hni, ShortFixedPileHasNoDeflectionZeroAndDanSw1) {
     run();
     const kui_ms& ms = st.vhm[0].ms[0];
     EXPECT_EQ(ms.x[ms.n + 1], 1000.0);
-    EXPECT_EQ(st.vhm[0].mmax[0], 0.0);
-    EXPECT_EQ(st.vhm[0].mmax_x[0], 0.0);
+    // No extreme in the ground: the maximum stands for the moment there.
+    EXPECT_EQ(st.vhm[0].mmax[0], st.vhm[0].mmax_t[0]);
+    EXPECT_EQ(st.vhm[0].mmax_x[0], st.vhm[0].mmax_t_x[0]);
     EXPECT_EQ(st.vhm[0].m_tugi[0], 0.0);
+}
+
+// A two-row wall whose front pile carries a load over the upper 6 m of its
+// 12 m protrusion: the shear of the fixed-head front pile changes sign in
+// the loaded part and again in the ground, where the moment is larger (as
+// for a curtain plate hung from the deck above a deep sea bed). Under the
+// section-change rule 1 the maximum is the first extreme from the head (in
+// the protrusion); the stress check still needs the one in the ground, and
+// it must be the same as under rule 0.
+class HniSectionChangeRule : public Hni {
+protected:
+    struct front_result {
+        double mmax_t, mmax_t_x, mmax, mmax_x, mmax_half, tosyutu;
+        double ground_peak;  // largest |M| of the profile's points below the ground
+    };
+    // One run under the rule, in a state of its own.
+    front_result front(int dan_sw) {
+        row(0, 1.0, 40.0, 12.0);
+        row(1, 5.0, 40.0, 12.0);
+        g.dan_sw = dan_sw;
+        hni_state s{g, kt, hk, h, soil};
+        s.loads = front_load(-100.0, 6.0);
+        s.ki_kind = {0};
+        s.ki_side = {1};
+        s.case_no = {0};
+        s.V = {3000.0};
+        s.H = {0.0};
+        s.M = {0.0};
+        cwall_hni_run(s);
+        const vhm& v = s.vhm[0];
+        const kui_ms& ms = v.ms[0];
+        front_result r{v.mmax_t[0], v.mmax_t_x[0], v.mmax[0], v.mmax_x[0], v.mmax_half[0],
+                       s.kui_kiso[0].elm_g[0].tosyutu, 0.0};
+        for (int k = ms.n_top; k < ms.n; ++k) r.ground_peak = std::max(r.ground_peak, std::fabs(ms.mom[k]));
+        return r;
+    }
+};
+
+TEST_F(HniSectionChangeRule, KeepsTheMomentInTheGroundUnderRule1) {
+    const front_result r1 = front(1);
+    const front_result r0 = front(0);
+    // The case reaches the path: the rule-1 maximum lies in the protrusion
+    // and is smaller than the moment in the ground that rule 0 finds.
+    ASSERT_LT(r1.mmax_t_x, r1.tosyutu);
+    ASSERT_GT(std::fabs(r0.mmax), std::fabs(r1.mmax_t));
+    // The moment in the ground is that of rule 0, below the ground, and at
+    // least every whole-metre moment there (it is the extreme between them).
+    EXPECT_DOUBLE_EQ(r1.mmax, r0.mmax);
+    EXPECT_DOUBLE_EQ(r1.mmax_x, r0.mmax_x);
+    EXPECT_GT(r1.mmax_x, r1.tosyutu);
+    EXPECT_GE(std::fabs(r1.mmax), r1.ground_peak);
+    EXPECT_LT(std::fabs(r1.mmax) - r1.ground_peak, 0.01 * r1.ground_peak);
+    // The section change of rule 1 still follows half its own maximum.
+    EXPECT_DOUBLE_EQ(r1.mmax_half, r1.mmax_t / 2.0);
+    EXPECT_DOUBLE_EQ(r0.mmax_half, r0.mmax / 2.0);
 }
 
 TEST_F(Hni, LongPileWithManyEmbeddedElements) {
