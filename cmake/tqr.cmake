@@ -49,35 +49,46 @@ function(tqr_qt_pch target)
   endif()
 endfunction()
 
-# Unity build: a target's sources compiled in groups of TQR_UNITY_BATCH, one
+# Unity build: a target's sources compiled in groups of up to 16, one
 # compiler start, one precompiled-header load and one instantiation of the
 # common templates per group instead of per source (a third to a quarter of
-# the compile time of the engines under the sanitizers). TQR_UNITY=OFF
-# compiles every source on its own (quicker for a one-file change).
+# the compile time under the sanitizers). The groups are written in
+# cmake/unity_groups.cmake by scripts/unity_clashes.py, which keeps apart the
+# sources that define the same file-local name; a source in no group (a new
+# one, until the groups are written again) is compiled on its own. Each
+# target's sources and groups are listed in <build>/unity/<target>.txt for
+# the script and the test "unity_clashes". TQR_UNITY=OFF compiles every
+# source on its own (quicker after a one-file change).
 option(TQR_UNITY "Compile the sources of a target in groups (unity build)" ON)
-set(TQR_UNITY_BATCH 16 CACHE STRING "Sources per unity group")
-include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
-# The test programs that read result files in-process link their own
-# err_stop in place of the engine shell's: the shell's must stay an object
-# of its own in the library, or it comes along with its group.
-list(APPEND TQR_UNITY_ALONE engines/shell/err_stop.cpp)
-function(tqr_unity_mark_alone target)
+include(${CMAKE_CURRENT_LIST_DIR}/unity_groups.cmake)
+function(tqr_unity_assign_groups target)
   get_target_property(srcs ${target} SOURCES)
+  set(listing "")
   foreach(src IN LISTS srcs)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
     get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
-    if(rel IN_LIST TQR_UNITY_ALONE)
-      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
+    set(group "")
+    foreach(g IN LISTS TQR_UNITY_GROUPS_${target})
+      if(rel IN_LIST TQR_UNITY_GROUP_${g})
+        set(group ${g})
+        set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${g})
+        break()
+      endif()
+    endforeach()
+    string(APPEND listing "${rel}\t${group}\n")
   endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/unity/${target}.txt "${listing}")
 endfunction()
 function(tqr_unity target)
   if(NOT TQR_UNITY)
     return()
   endif()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TQR_UNITY_BATCH})
-  # Marked once the folder is read, after every target_sources of the target.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_unity_mark_alone [[${target}]])")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # Assigned once the folder is read, after every target_sources of the target.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_unity_assign_groups [[${target}]])")
 endfunction()
 
 # A library of every .cpp in the current folder and its SUBDIRS (minus

@@ -1,24 +1,34 @@
 #!/usr/bin/env python3
 """The unity build compiles the sources of a target in groups, each group one
-translation unit. Two sources of a group that both define a file-local name
-(a helper in an anonymous namespace, a constant, a type) either fail to build
-or, worse, one source's call binds silently to the other's overload; a
-file-scope `using namespace` or #define reaches the sources after it.
+translation unit (cmake/unity_groups.cmake says which). Two sources of one
+group must not meet: a file-local name (a helper in an anonymous namespace, a
+static, a constant, a type) that the other source, or a header the other
+includes, defines too either fails to build or, worse, binds a call silently
+to the other's overload; a file-scope `using namespace` or #define reaches the
+sources after it. A source that meets every group, or one with a file-scope
+using-directive or #define, is compiled on its own.
 
-Reads the group files of a configured build folder and lists every grouped
-source that defines a file-local name (in an anonymous namespace, or static)
-which another grouped source of its target or a project header defines too,
-and every grouped source with a file-scope `using namespace` or #define.
-Sources listed in cmake/unity_alone.cmake are compiled on their own and not
-grouped. Exit status 1 when it lists anything.
+  scripts/unity_clashes.py BUILD_DIR           checks every group of a
+                                               configured build: lists the
+                                               sources that meet, exit 1
+  scripts/unity_clashes.py BUILD_DIR --write   groups the sources of every
+                                               unity target anew and writes
+                                               cmake/unity_groups.cmake
 
-  scripts/unity_clashes.py BUILD_DIR            list them, with the names
-  scripts/unity_clashes.py BUILD_DIR --propose  only their paths, for the list
+BUILD_DIR/unity/<target>.txt (written by CMake) lists each target's sources
+and their groups. A source new since the groups were written is compiled on
+its own until they are written again.
 """
 import collections
 import os
 import re
 import sys
+
+# Sources that must stay objects of their own: the test programs that read
+# result files in-process link their own err_stop in place of the engine
+# shell's, which would come along with its group.
+NEVER_GROUPED = {'engines/shell/err_stop.cpp'}
+GROUP_SIZE = 16
 
 FUNCTION = re.compile(
     r'^(?:\[\[\w+\]\]\s*)?(?:static\s+|inline\s+|constexpr\s+|const\s+)*[A-Za-z_][\w:<>,\s*&]*?[\s*&](?<!::)(\w+)\s*\(')
@@ -36,11 +46,12 @@ CODE_ONLY = re.compile(r'//.*|"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'')
 
 
 def scan(path):
-    """(local names, public function names, leaks) of a source or header:
-    names defined at file scope in an anonymous namespace or as static, the
-    functions declared or defined at namespace scope elsewhere, and whether
-    it has a file-scope using-directive or #define."""
-    local, public, leaks = set(), set(), False
+    """(local names, public names, public types, leaks) of a source or
+    header: the names defined at file scope in an anonymous namespace, as
+    static or as a constant; the functions and types declared at namespace
+    scope elsewhere, and of them the types and aliases; and whether it has a
+    file-scope using-directive or #define."""
+    local, public, types, leaks = set(), set(), set(), False
     depth = 0
     spaces = []  # (depth inside the namespace, anonymous)
     in_comment = False
@@ -75,67 +86,165 @@ def scan(path):
                     name = o.group(1) or o.group(2) or o.group(3)
                     if anonymous or line.startswith('static ') or o.group(1):
                         local.add(name)
+                    else:
+                        public.add(name)
+                        types.add(name)
             depth += code.count('{') - code.count('}')
             while spaces and depth < spaces[-1][0]:
                 spaces.pop()
-    return local, public, leaks
+    return local, public, types, leaks
 
 
-def project_header_functions(root):
-    names = set()
-    for top in ('engines', 'frontend', 'platform', 'tests'):
-        for dirpath, _, files in os.walk(os.path.join(root, top)):
-            for name in files:
-                if name.endswith('.h'):
-                    local, public, _ = scan(os.path.join(dirpath, name))
-                    names |= public | local
-    return names
+class Headers:
+    """The project's headers by file name (a source includes another by its
+    bare name), and the names each declares with those it includes."""
+
+    def __init__(self, root):
+        self.paths = {}
+        for top in ('engines', 'frontend', 'platform', 'tests'):
+            for dirpath, _, files in os.walk(os.path.join(root, top)):
+                for name in files:
+                    if name.endswith(('.h', '.inc')):
+                        self.paths.setdefault(name, os.path.join(dirpath, name))
+        self.closure = {}
+
+    def included(self, path):
+        """The project headers a file includes, directly or through others."""
+        found, todo = set(), [path]
+        while todo:
+            with open(todo.pop(), encoding='utf-8', errors='replace') as f:
+                for inc in re.findall(r'^\s*#\s*include\s+"([^"]+)"', f.read(), re.M):
+                    h = self.paths.get(os.path.basename(inc))
+                    if h and h not in found:
+                        found.add(h)
+                        todo.append(h)
+        return found
+
+    def facts(self, header):
+        if header not in self.closure:
+            local, public, types, _ = scan(header)
+            self.closure[header] = (local | public, types)
+        return self.closure[header]
+
+    def names(self, sources):
+        """Every name the headers that these sources include declare."""
+        names = set()
+        for h in set().union(*(self.included(s) for s in sources)) if sources else ():
+            names |= self.facts(h)[0]
+        return names
+
+    def type_origins(self, path, own_types):
+        """{type name: the files that define it} as a source sees its types:
+        its own public types and those of the headers it includes."""
+        origins = collections.defaultdict(set)
+        for t in own_types:
+            origins[t].add(path)
+        for h in self.included(path):
+            for t in self.facts(h)[1]:
+                origins[t].add(h)
+        return origins
 
 
-def grouped_sources(build_dir):
-    """{target: [source, ...]} of the unity groups the build compiles (a group
-    file left from an earlier configuration is not read)."""
-    with open(os.path.join(build_dir, 'build.ninja'), encoding='utf-8') as f:
-        found = re.findall(r'(\S+/CMakeFiles/[^/\s]+\.dir/Unity/unity_\d+_cxx\.cxx)(?![.\w])', f.read())
-    groups = sorted({os.path.realpath(os.path.join(build_dir, g)) for g in found})
-    targets = collections.defaultdict(list)
-    for group in groups:
-        target = os.path.basename(os.path.dirname(os.path.dirname(group)))[:-len('.dir')]
-        with open(group, encoding='utf-8') as f:
-            targets[target] += re.findall(r'^#include "(.*)"', f.read(), re.M)
+def unity_targets(build_dir):
+    """{target: [(source, group), ...]} as CMake wrote them for the build."""
+    targets = {}
+    folder = os.path.join(build_dir, 'unity')
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else ():
+        if name.endswith('.txt'):
+            with open(os.path.join(folder, name), encoding='utf-8') as f:
+                targets[name[:-4]] = [tuple((line.rstrip('\n') + '\t').split('\t')[:2]) for line in f if line.strip()]
     return targets
+
+
+class Sources:
+    def __init__(self, root):
+        self.root = root
+        self.headers = Headers(root)
+        self.seen = {}
+
+    def facts(self, rel):
+        """(local names, every name it defines, names of the headers it
+        includes, leaks, the files its types come from) of a source."""
+        if rel not in self.seen:
+            path = os.path.join(self.root, rel)
+            local, public, types, leaks = scan(path)
+            self.seen[rel] = (local, local | public, self.headers.names([path]), leaks,
+                              self.headers.type_origins(path, types))
+        return self.seen[rel]
+
+    def meet(self, a, b):
+        """The names by which two sources would meet in one group: a
+        file-local name of one that the other defines or sees declared, or a
+        type that the two take from different files."""
+        a_local, a_all, a_headers, _, a_types = self.facts(a)
+        b_local, b_all, b_headers, _, b_types = self.facts(b)
+        names = a_local & (b_all | b_headers) | b_local & (a_all | a_headers)
+        return names | {t for t in a_types.keys() & b_types.keys() if a_types[t] != b_types[t]}
+
+
+def write_groups(root, sources, targets):
+    lines = ['# The unity groups of each target (scripts/unity_clashes.py --write): no two',
+             '# sources of a group define the same file-local name, and none has a file-scope',
+             '# using-directive or #define. A source in no group is compiled on its own.']
+    for target, entries in targets.items():
+        groups = []
+        for rel, _ in entries:
+            if rel in NEVER_GROUPED or sources.facts(rel)[3]:
+                continue
+            for g in groups:
+                if len(g) < GROUP_SIZE and not any(sources.meet(rel, o) for o in g):
+                    g.append(rel)
+                    break
+            else:
+                groups.append([rel])
+        groups = [g for g in groups if len(g) > 1]
+        names = [f'{target}_{i}' for i in range(len(groups))]
+        lines.append(f'set(TQR_UNITY_GROUPS_{target} ' + ' '.join(names) + ')')
+        for name, g in zip(names, groups):
+            lines.append(f'set(TQR_UNITY_GROUP_{name}')
+            lines += ['  ' + rel for rel in g]
+            lines.append(')')
+    with open(os.path.join(root, 'cmake', 'unity_groups.cmake'), 'w', encoding='utf-8') as f:
+        f.write('\n'.join(lines) + '\n')
+
+
+def check_groups(sources, targets):
+    found = False
+    for target, entries in targets.items():
+        groups = collections.defaultdict(list)
+        for rel, group in entries:
+            if group:
+                groups[group].append(rel)
+        for group, members in groups.items():
+            for i, a in enumerate(members):
+                if a in NEVER_GROUPED:
+                    found = True
+                    print(f'{target}: {a} must stay an object of its own (group {group})')
+                if sources.facts(a)[3]:
+                    found = True
+                    print(f'{target}: {a} has a file-scope using-directive or #define (group {group})')
+                for b in members[i + 1:]:
+                    names = sources.meet(a, b)
+                    if names:
+                        found = True
+                        print(f'{target}: {a} and {b} (group {group}) both define ' + ', '.join(sorted(names)))
+    if found:
+        print('Rename the name, or write the groups anew: scripts/unity_clashes.py BUILD_DIR --write')
+    return found
 
 
 def main():
     build_dir = sys.argv[1]
-    propose = '--propose' in sys.argv[2:]
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    in_headers = project_header_functions(root)
-    found = False
-    for target, sources in grouped_sources(build_dir).items():
-        scanned = {s: scan(s) for s in sources}
-        defined = collections.defaultdict(set)
-        for s, (local, public, _) in scanned.items():
-            for n in local | public:
-                defined[n].add(s)
-        for s in sources:
-            local, _, leaks = scanned[s]
-            # A file-local name that another grouped source defines, or that
-            # a header declares, hides or overloads the other in the group.
-            clashes = sorted(n for n in local if len(defined[n]) > 1 or n in in_headers)
-            if not (leaks or clashes):
-                continue
-            found = True
-            rel = os.path.relpath(s, root)
-            if propose:
-                print(rel)
-            elif leaks:
-                print(f'{target}: {rel} has a file-scope using-directive or #define')
-            else:
-                print(f'{target}: {rel} defines ' + ', '.join(clashes) + ' file-locally, defined elsewhere too')
-    if found and not propose:
-        print('Rename the name, or list the source in cmake/unity_alone.cmake to compile it on its own.')
-    return 1 if found and not propose else 0
+    targets = unity_targets(build_dir)
+    if not targets:
+        print(f'{build_dir} has no unity targets (configure it with TQR_UNITY=ON)')
+        return 1
+    sources = Sources(root)
+    if '--write' in sys.argv[2:]:
+        write_groups(root, sources, targets)
+        return 0
+    return 1 if check_groups(sources, targets) else 0
 
 
 if __name__ == '__main__':

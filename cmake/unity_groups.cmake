@@ -1,0 +1,1239 @@
+# The unity groups of each target (scripts/unity_clashes.py --write): no two
+# sources of a group define the same file-local name, and none has a file-scope
+# using-directive or #define. A source in no group is compiled on its own.
+set(TQR_UNITY_GROUPS_VIEWOLM2 VIEWOLM2_0)
+set(TQR_UNITY_GROUP_VIEWOLM2_0
+  platform/viewer/viewolm2.cpp
+  platform/viewer/report_font.cpp
+)
+set(TQR_UNITY_GROUPS_calc calc_0 calc_1 calc_2 calc_3 calc_4 calc_5 calc_6 calc_7 calc_8 calc_9 calc_10 calc_11 calc_12 calc_13 calc_14 calc_15 calc_16 calc_17 calc_18 calc_19)
+set(TQR_UNITY_GROUP_calc_0
+  engines/calc/cwall.cpp
+  engines/calc/core/bnd_clr.cpp
+  engines/calc/core/bnd_idx.cpp
+  engines/calc/core/brk_outline.cpp
+  engines/calc/core/brk_outline2.cpp
+  engines/calc/core/brk_outline3.cpp
+  engines/calc/core/bstfnmat.cpp
+  engines/calc/core/bun_snkk.cpp
+  engines/calc/core/c_to_n.cpp
+  engines/calc/core/chk_cw_reach.cpp
+  engines/calc/core/clr_mem.cpp
+  engines/calc/core/cnv_depth.cpp
+  engines/calc/core/cnv_depth2.cpp
+  engines/calc/core/copy_name.cpp
+  engines/calc/core/crs_line.cpp
+  engines/calc/core/cw_dims.cpp
+)
+set(TQR_UNITY_GROUP_calc_1
+  engines/calc/core/del_poi.cpp
+  engines/calc/core/dlinv.cpp
+  engines/calc/core/edge_split.cpp
+  engines/calc/core/get_choi.cpp
+  engines/calc/core/get_len_ang.cpp
+  engines/calc/core/get_mst_line.cpp
+  engines/calc/core/get_nz.cpp
+  engines/calc/core/get_pi.cpp
+  engines/calc/core/get_tekkin.cpp
+  engines/calc/core/hokan1.cpp
+  engines/calc/core/inp_err.cpp
+  engines/calc/core/inp_gaibu.cpp
+  engines/calc/core/ins_zhy.cpp
+  engines/calc/core/inv_rot_pt.cpp
+  engines/calc/core/jijyu_dat.cpp
+  engines/calc/core/kajyu_set.cpp
+)
+set(TQR_UNITY_GROUP_calc_2
+  engines/calc/core/dlneq5.cpp
+  engines/calc/core/kei_hacho.cpp
+  engines/calc/core/kei_jijyu.cpp
+  engines/calc/core/kui_lines.cpp
+  engines/calc/core/lim_n.cpp
+  engines/calc/core/mal_poi.cpp
+  engines/calc/core/mal_zhy.cpp
+  engines/calc/core/mlkacase.cpp
+  engines/calc/core/mlkajyu.cpp
+  engines/calc/core/mlkttwm.cpp
+  engines/calc/core/mlkuielm.cpp
+  engines/calc/core/mlkuims.cpp
+  engines/calc/core/mov_snkk.cpp
+  engines/calc/core/mov_snkk4.cpp
+  engines/calc/core/pow_i.cpp
+  engines/calc/core/pt_on_edge.cpp
+)
+set(TQR_UNITY_GROUP_calc_3
+  engines/calc/core/read_hk_kui.cpp
+  engines/calc/core/read_kt_kui.cpp
+  engines/calc/core/rnd_keta.cpp
+  engines/calc/core/rot_pt.cpp
+  engines/calc/core/rot_zhy.cpp
+  engines/calc/core/s_bun_snkk.cpp
+  engines/calc/core/set_I.cpp
+  engines/calc/core/set_I_h.cpp
+  engines/calc/core/set_fpxy.cpp
+  engines/calc/core/set_whm.cpp
+  engines/calc/core/set_xy.cpp
+  engines/calc/core/snkk_trr.cpp
+  engines/calc/core/snkk_whm.cpp
+  engines/calc/core/sort_comb.cpp
+  engines/calc/core/srch_hk.cpp
+  engines/calc/core/srch_hk_mm.cpp
+)
+set(TQR_UNITY_GROUP_calc_4
+  engines/calc/core/srch_kt.cpp
+  engines/calc/core/to_int.cpp
+  engines/calc/core/top_cmd.cpp
+  engines/calc/core/whm_case.cpp
+  engines/calc/loads/add_kui_case.cpp
+  engines/calc/loads/dsiat_kui.cpp
+  engines/calc/loads/dsiat_rec.cpp
+  engines/calc/loads/goda_a2_check.cpp
+  engines/calc/loads/goda_aid.cpp
+  engines/calc/loads/goda_taid.cpp
+  engines/calc/loads/hats_kit.cpp
+  engines/calc/loads/k_cw_oms.cpp
+  engines/calc/loads/kei_cw_sun.cpp
+  engines/calc/loads/khats_rec.cpp
+  engines/calc/loads/link_kui_case.cpp
+  engines/calc/loads/set_dsiat.cpp
+)
+set(TQR_UNITY_GROUP_calc_5
+  engines/calc/loads/set_dsiat_f.cpp
+  engines/calc/loads/set_dsiat_fu.cpp
+  engines/calc/loads/set_dsiat_u.cpp
+  engines/calc/loads/set_hats.cpp
+  engines/calc/loads/set_hats_f.cpp
+  engines/calc/loads/set_hats_fu.cpp
+  engines/calc/loads/set_ka_case.cpp
+  engines/calc/loads/set_khats_f.cpp
+  engines/calc/loads/set_khats_fu.cpp
+  engines/calc/loads/set_p_ki_case.cpp
+  engines/calc/loads/set_shats_f.cpp
+  engines/calc/loads/set_shats_fu.cpp
+  engines/calc/loads/set_sihats.cpp
+  engines/calc/loads/set_sihats_f.cpp
+  engines/calc/loads/set_sihats_fu.cpp
+  engines/calc/loads/set_thats_f.cpp
+)
+set(TQR_UNITY_GROUP_calc_6
+  engines/calc/loads/set_khats.cpp
+  engines/calc/loads/set_thats_fu.cpp
+  engines/calc/loads/set_trai_t.cpp
+  engines/calc/loads/set_trai_t2.cpp
+  engines/calc/loads/set_uhats.cpp
+  engines/calc/loads/set_uhats_f.cpp
+  engines/calc/loads/sg_rec.cpp
+  engines/calc/loads/sg_thats_f.cpp
+  engines/calc/loads/sg_thats_fu.cpp
+  engines/calc/loads/shats_rec.cpp
+  engines/calc/loads/sum_hats.cpp
+  engines/calc/loads/sum_hats_o.cpp
+  engines/calc/loads/trai_rows.cpp
+  engines/calc/piles/bnd_asm.cpp
+  engines/calc/piles/bnd_solve.cpp
+  engines/calc/piles/cnvnek.cpp
+)
+set(TQR_UNITY_GROUP_calc_7
+  engines/calc/loads/set_shats.cpp
+  engines/calc/piles/cnvnek2.cpp
+  engines/calc/piles/get_ec.cpp
+  engines/calc/piles/get_iad.cpp
+  engines/calc/piles/get_s0m0.cpp
+  engines/calc/piles/get_yaita_b.cpp
+  engines/calc/piles/htsk_rout.cpp
+  engines/calc/piles/kjn_neire.cpp
+  engines/calc/piles/kjn_neire_y.cpp
+  engines/calc/piles/ktmytht.cpp
+  engines/calc/piles/kui_elm_dmy.cpp
+  engines/calc/piles/mal_hni_cases.cpp
+  engines/calc/piles/mal_tskj.cpp
+  engines/calc/piles/mal_tskj_size.cpp
+  engines/calc/piles/max_tskj.cpp
+  engines/calc/piles/mlkuielm2.cpp
+)
+set(TQR_UNITY_GROUP_calc_8
+  engines/calc/loads/set_thats.cpp
+  engines/calc/piles/mltstbel_size.cpp
+  engines/calc/piles/new_hni_state.cpp
+  engines/calc/piles/otsk_rout.cpp
+  engines/calc/piles/put_hni_state.cpp
+  engines/calc/piles/set_jcw.cpp
+  engines/calc/piles/set_k_bet.cpp
+  engines/calc/piles/set_kh.cpp
+  engines/calc/piles/set_kui_elm.cpp
+  engines/calc/piles/set_tskj.cpp
+  engines/calc/piles/set_tskj_goda.cpp
+  engines/calc/piles/set_tskj_goda_t.cpp
+  engines/calc/piles/set_tskj_jisin.cpp
+  engines/calc/piles/set_tskj_kuroda.cpp
+  engines/calc/piles/set_tskj_saiha.cpp
+  engines/calc/piles/set_tskj_soi.cpp
+)
+set(TQR_UNITY_GROUP_calc_9
+  engines/calc/loads/sg_thats.cpp
+  engines/calc/piles/set_tskj_tani.cpp
+  engines/calc/piles/set_tskj_user.cpp
+  engines/calc/piles/tskj_put.cpp
+  engines/calc/piles/hni/chk_kuiy.cpp
+  engines/calc/piles/hni/cwall_hni.cpp
+  engines/calc/piles/hni/cwall_hni_run.cpp
+  engines/calc/piles/hni/get_kuiyms_fix.cpp
+  engines/calc/piles/hni/get_kuiyms_pin.cpp
+  engines/calc/piles/hni/kikuihan.cpp
+  engines/calc/piles/hni/kikuihan2.cpp
+  engines/calc/piles/hni/kikuihan_tm.cpp
+  engines/calc/piles/hni/make_trnsf.cpp
+  engines/calc/piles/hni/p_katamo.cpp
+  engines/calc/piles/hni/p_vhm_chk.cpp
+  engines/calc/piles/hni/r_katamo.cpp
+)
+set(TQR_UNITY_GROUP_calc_10
+  engines/calc/loads/sihats_rec.cpp
+  engines/calc/piles/hni/set_k124.cpp
+  engines/calc/piles/hni/set_kv.cpp
+  engines/calc/piles/hni/set_mat.cpp
+  engines/calc/piles/hni/set_tmat.cpp
+  engines/calc/piles/hni/set_vmat.cpp
+  engines/calc/piles/hni/tmat_sekibun.cpp
+  engines/calc/piles/hni/tmat_x_v3.cpp
+  engines/calc/piles/frm/zitnrbun.cpp
+  engines/calc/piles/chn/chk_dan_chn.cpp
+  engines/calc/piles/chn/chn_beta.cpp
+  engines/calc/piles/chn/chn_f.cpp
+  engines/calc/piles/chn/chn_gauss.cpp
+  engines/calc/piles/chn/chn_henkei.cpp
+  engines/calc/piles/chn/chn_loads_of.cpp
+  engines/calc/piles/chn/chn_mmax.cpp
+)
+set(TQR_UNITY_GROUP_calc_11
+  engines/calc/piles/frm/cwall_frm.cpp
+  engines/calc/piles/frm/cwall_frm_run.cpp
+  engines/calc/piles/frm/frm_beams.cpp
+  engines/calc/piles/frm/frm_case.cpp
+  engines/calc/piles/frm/frm_dat.cpp
+  engines/calc/piles/frm/frm_elm.cpp
+  engines/calc/piles/frm/frm_gsolve.cpp
+  engines/calc/piles/frm/frm_kajyu.cpp
+  engines/calc/piles/frm/frm_kbane.cpp
+  engines/calc/piles/frm/frm_members.cpp
+  engines/calc/piles/frm/frm_mforce.cpp
+  engines/calc/piles/frm/frm_mhalf.cpp
+  engines/calc/piles/frm/frm_rmat.cpp
+  engines/calc/piles/frm/frm_rot.cpp
+  engines/calc/piles/frm/frm_set_seg.cpp
+  engines/calc/piles/frm/frm_sgn.cpp
+)
+set(TQR_UNITY_GROUP_calc_12
+  engines/calc/piles/frm/frm_state_below.cpp
+  engines/calc/piles/frm/frm_tmat.cpp
+  engines/calc/piles/frm/frm_trns.cpp
+  engines/calc/piles/frm/frm_vhm_chk.cpp
+  engines/calc/piles/frm/frm_whole.cpp
+  engines/calc/piles/frm/get_kuiyms_frm.cpp
+  engines/calc/piles/frm/inv2.cpp
+  engines/calc/piles/frm/set_k124_frm.cpp
+  engines/calc/piles/frm/tmat_sekibun2.cpp
+  engines/calc/piles/chn/chn_moment.cpp
+  engines/calc/piles/chn/chn_sekibun.cpp
+  engines/calc/piles/chn/chn_step.cpp
+  engines/calc/piles/chn/cwall_chn.cpp
+  engines/calc/piles/kkn/kkn_henkei.cpp
+  engines/calc/piles/kkn/kkn_hokan.cpp
+  engines/calc/piles/kkn/kkn_kcs.cpp
+)
+set(TQR_UNITY_GROUP_calc_13
+  engines/calc/piles/kkn/cwall_kkn.cpp
+  engines/calc/piles/kkn/kkn_mst.cpp
+  engines/calc/piles/kkn/kkn_scale.cpp
+  engines/calc/piles/kkn/kkn_sections.cpp
+  engines/calc/piles/kkn/kkn_state.cpp
+  engines/calc/checks/cw_allow.cpp
+  engines/calc/checks/cw_dkei.cpp
+  engines/calc/checks/cw_ec.cpp
+  engines/calc/checks/cw_enka.cpp
+  engines/calc/checks/cw_fvcd.cpp
+  engines/calc/checks/cw_genkai.cpp
+  engines/calc/checks/cw_hats_bun.cpp
+  engines/calc/checks/cw_hats_goda.cpp
+  engines/calc/checks/cw_hats_goda_s.cpp
+  engines/calc/checks/cw_hats_hiroi.cpp
+  engines/calc/checks/cw_hats_hiroi_s.cpp
+)
+set(TQR_UNITY_GROUP_calc_14
+  engines/calc/checks/cw_hibi.cpp
+  engines/calc/checks/cw_hirou_image.cpp
+  engines/calc/checks/cw_hirou_kei.cpp
+  engines/calc/checks/cw_mu.cpp
+  engines/calc/checks/cw_nami_hirou.cpp
+  engines/calc/checks/cw_nami_siyou.cpp
+  engines/calc/checks/cw_plate_max.cpp
+  engines/calc/checks/cw_siyou_image.cpp
+  engines/calc/checks/cw_vc.cpp
+  engines/calc/checks/cw_vc7.cpp
+  engines/calc/checks/erf_n.cpp
+  engines/calc/checks/ini_cw_kg.cpp
+  engines/calc/checks/ini_cw_kisnk.cpp
+  engines/calc/checks/kui_strs_grade.cpp
+  engines/calc/checks/kui_tou_ta.cpp
+  engines/calc/checks/nkbr_calc.cpp
+)
+set(TQR_UNITY_GROUP_calc_15
+  engines/calc/checks/kei_gkui_t.cpp
+  engines/calc/checks/kei_kui_tou.cpp
+  engines/calc/checks/nkr_alloc_arrays.cpp
+  engines/calc/checks/nkr_alloc_strs.cpp
+  engines/calc/checks/nkr_no_curtain_wall.cpp
+  engines/calc/checks/nkrkei_chn.cpp
+  engines/calc/checks/nkrkei_kkn.cpp
+  engines/calc/checks/nkrkei_parts.cpp
+  engines/calc/checks/ru_base.cpp
+  engines/calc/checks/ru_chk.cpp
+  engines/calc/checks/ru_cw_wt.cpp
+  engines/calc/checks/ru_dan_h.cpp
+  engines/calc/checks/ru_dan_pipe.cpp
+  engines/calc/checks/ru_fs.cpp
+  engines/calc/checks/ru_jiju0.cpp
+  engines/calc/checks/ru_jiju1.cpp
+)
+set(TQR_UNITY_GROUP_calc_16
+  engines/calc/checks/nkrkei.cpp
+  engines/calc/checks/ru_neg_f.cpp
+  engines/calc/checks/ru_oshi_hiki.cpp
+  engines/calc/checks/ru_sou_chk.cpp
+  engines/calc/checks/set_kuiso.cpp
+  engines/calc/checks/set_strs.cpp
+  engines/calc/checks/set_strs2.cpp
+  engines/calc/checks/stnkbrra.cpp
+  engines/calc/checks/stnkbrra2.cpp
+  engines/calc/checks/stuckmra.cpp
+  engines/calc/checks/stuckmra2.cpp
+  engines/calc/checks/uckm_calc.cpp
+  engines/calc/results/kh_case.cpp
+  engines/calc/results/p_case_kui.cpp
+  engines/calc/results/p_cw_gairyk.cpp
+  engines/calc/results/p_cwall.cpp
+)
+set(TQR_UNITY_GROUP_calc_17
+  engines/calc/results/p_cwall2.cpp
+  engines/calc/results/p_cwdk_g.cpp
+  engines/calc/results/p_gaibu.cpp
+  engines/calc/results/p_gairyk.cpp
+  engines/calc/results/p_jijyu.cpp
+  engines/calc/results/p_k1234.cpp
+  engines/calc/results/p_kakuso.cpp
+  engines/calc/results/p_kj_max.cpp
+  engines/calc/results/p_kui_ecc.cpp
+  engines/calc/results/p_kui_elm_l.cpp
+  engines/calc/results/p_kui_hr_frm.cpp
+  engines/calc/results/p_kui_strs_sec.cpp
+  engines/calc/results/p_kui_strs_t.cpp
+  engines/calc/results/p_kuihan2.cpp
+  engines/calc/results/p_kuihan_chn.cpp
+  engines/calc/results/p_kuihan_frm.cpp
+)
+set(TQR_UNITY_GROUP_calc_18
+  engines/calc/results/p_gkui_t.cpp
+  engines/calc/results/p_kuihan_hni.cpp
+  engines/calc/results/p_kuihan_kkn.cpp
+  engines/calc/results/p_kuihan_knre.cpp
+  engines/calc/results/p_kuihan_kui.cpp
+  engines/calc/results/p_mmax_ms_frm.cpp
+  engines/calc/results/p_mvar1.cpp
+  engines/calc/results/p_mvar1z.cpp
+  engines/calc/results/p_mvar2.cpp
+  engines/calc/results/p_mvar3.cpp
+  engines/calc/results/p_mvar3y.cpp
+  engines/calc/results/p_mvar3z.cpp
+  engines/calc/results/p_nkbr_ru.cpp
+  engines/calc/results/p_sekkei_jk.cpp
+  engines/calc/results/p_shiji.cpp
+  engines/calc/results/p_syrkn_gki.cpp
+)
+set(TQR_UNITY_GROUP_calc_19
+  engines/calc/results/p_uckm_negf.cpp
+  engines/calc/results/p_uckm_ru.cpp
+  engines/calc/results/p_yaita_elm.cpp
+  engines/calc/results/p_yaita_loads.cpp
+  engines/calc/results/pkajyu.cpp
+  engines/calc/results/sik_put.cpp
+)
+set(TQR_UNITY_GROUPS_calc_tests calc_tests_0 calc_tests_1 calc_tests_2 calc_tests_3 calc_tests_4 calc_tests_5)
+set(TQR_UNITY_GROUP_calc_tests_0
+  tests/engines/calc/cwall_test.cpp
+  tests/engines/calc/core/allocation_test.cpp
+  tests/engines/calc/core/bad_input_test.cpp
+  tests/engines/calc/core/bun_snkk_test.cpp
+  tests/engines/calc/core/catalogue_fuzz_test.cpp
+  tests/engines/calc/core/catalogue_test.cpp
+  tests/engines/calc/core/inp_gaibu_test.cpp
+  tests/engines/calc/core/inp_parts_test.cpp
+  tests/engines/calc/core/kajyu_set_test.cpp
+  tests/engines/calc/core/leftover_diameter_test.cpp
+  tests/engines/calc/core/numeric_test.cpp
+  tests/engines/calc/core/reader_mutation_test.cpp
+  tests/engines/calc/core/section_soil_test.cpp
+  tests/engines/calc/core/solver_test.cpp
+  tests/engines/calc/core/stiffness_geometry_test.cpp
+  tests/engines/calc/core/tqrcal_input_test.cpp
+)
+set(TQR_UNITY_GROUP_calc_tests_1
+  tests/engines/calc/core/curtain_plate_test.cpp
+  tests/engines/calc/core/kei_jijyu_test.cpp
+  tests/engines/calc/loads/along_wall_test.cpp
+  tests/engines/calc/loads/dsiat_kui_test.cpp
+  tests/engines/calc/loads/goda_test.cpp
+  tests/engines/calc/loads/sum_hats_test.cpp
+  tests/engines/calc/loads/trai_t_test.cpp
+  tests/engines/calc/piles/load_terms_test.cpp
+  tests/engines/calc/piles/member_load_test.cpp
+  tests/engines/calc/piles/pile_element_test.cpp
+  tests/engines/calc/piles/chn/chn_test.cpp
+  tests/engines/calc/piles/kkn/kkn_run_test.cpp
+  tests/engines/calc/piles/kkn/kkn_test.cpp
+  tests/engines/calc/checks/bearing_test.cpp
+  tests/engines/calc/checks/cw_dkei_test.cpp
+  tests/engines/calc/checks/cw_genkai_test.cpp
+)
+set(TQR_UNITY_GROUP_calc_tests_2
+  tests/engines/calc/loads/hydrodynamic_test.cpp
+  tests/engines/calc/piles/plate_loads_test.cpp
+  tests/engines/calc/piles/protrusion_test.cpp
+  tests/engines/calc/checks/cw_plate_wave_test.cpp
+  tests/engines/calc/checks/gkui_t_test.cpp
+  tests/engines/calc/checks/kui_strs_test.cpp
+  tests/engines/calc/checks/kui_tou_test.cpp
+  tests/engines/calc/results/kuihan2_sik_test.cpp
+  tests/engines/calc/results/kuihan_sik_test.cpp
+)
+set(TQR_UNITY_GROUP_calc_tests_3
+  tests/engines/calc/loads/pressure_face_test.cpp
+  tests/engines/calc/piles/hni/hni_test.cpp
+  tests/engines/calc/checks/nkrkei_test.cpp
+  tests/engines/calc/results/kkn_kuihan_test.cpp
+  tests/engines/calc/results/kuihan_run_test.cpp
+  tests/engines/calc/results/result_guard_test.cpp
+)
+set(TQR_UNITY_GROUP_calc_tests_4
+  tests/engines/calc/loads/standing_wave_test.cpp
+  tests/engines/calc/piles/hni/transfer_matrix_test.cpp
+  tests/engines/calc/results/cwall_sik_walk_test.cpp
+)
+set(TQR_UNITY_GROUP_calc_tests_5
+  tests/engines/calc/piles/frm/frame_test.cpp
+  tests/engines/calc/results/result_files_test.cpp
+)
+set(TQR_UNITY_GROUPS_checklist checklist_0)
+set(TQR_UNITY_GROUP_checklist_0
+  engines/checklist/chk_chokusetsu.cpp
+  engines/checklist/chk_curtain.cpp
+  engines/checklist/chk_dasetsu.cpp
+  engines/checklist/chk_dositsu.cpp
+  engines/checklist/chk_gairyoku.cpp
+  engines/checklist/chk_jobu.cpp
+  engines/checklist/chk_kihon2.cpp
+  engines/checklist/chk_kihon3.cpp
+  engines/checklist/chk_kui.cpp
+  engines/checklist/chk_main.cpp
+  engines/checklist/chk_nami.cpp
+  engines/checklist/chk_put.cpp
+  engines/checklist/count_chklst.cpp
+  engines/checklist/make_chkpdt.cpp
+  engines/checklist/read_cal.cpp
+  engines/checklist/write_chklst.cpp
+)
+set(TQR_UNITY_GROUPS_checklist_tests checklist_tests_0)
+set(TQR_UNITY_GROUP_checklist_tests_0
+  tests/engines/checklist/cal_mutation_test.cpp
+  tests/engines/checklist/chk_chain_test.cpp
+  tests/engines/checklist/chk_document_test.cpp
+  tests/engines/checklist/chklist_pages_test.cpp
+  tests/engines/checklist/read_cal_test.cpp
+  tests/engines/checklist/tqrchk_run_test.cpp
+)
+set(TQR_UNITY_GROUPS_dxfconv dxfconv_0)
+set(TQR_UNITY_GROUP_dxfconv_0
+  platform/dxfconv/convert_plot.cpp
+  platform/dxfconv/line_style_of.cpp
+  platform/dxfconv/parse_number.cpp
+  platform/dxfconv/read_conv_param.cpp
+  platform/dxfconv/read_plot.cpp
+  platform/dxfconv/write_dxf.cpp
+)
+set(TQR_UNITY_GROUPS_engine_shell engine_shell_0)
+set(TQR_UNITY_GROUP_engine_shell_0
+  engines/shell/close_result.cpp
+  engines/shell/cmp_head.cpp
+  engines/shell/cut_nl.cpp
+  engines/shell/get_token.cpp
+  engines/shell/read_line.cpp
+  engines/shell/strict_int.cpp
+  engines/shell/strict_real.cpp
+)
+set(TQR_UNITY_GROUPS_engine_shell_tests engine_shell_tests_0)
+set(TQR_UNITY_GROUP_engine_shell_tests_0
+  tests/engines/shell/engine_process_test.cpp
+  tests/engines/shell/line_file_test.cpp
+  tests/engines/shell/strict_number_test.cpp
+)
+set(TQR_UNITY_GROUPS_figures figures_0 figures_1 figures_2)
+set(TQR_UNITY_GROUP_figures_0
+  frontend/figures/BuildSectionOutline.cpp
+  frontend/figures/Curtain_draw.cpp
+  frontend/figures/Dim_line.cpp
+  frontend/figures/GPow_draw.cpp
+  frontend/figures/PaintSection.cpp
+  frontend/figures/SectionExtents.cpp
+  frontend/figures/SectionScale.cpp
+  frontend/figures/SetupSection.cpp
+  frontend/figures/Slope_round.cpp
+  frontend/figures/cmd_gm12_Click.cpp
+  frontend/figures/curtain_dimensions.cpp
+  frontend/figures/curtain_input.cpp
+  frontend/figures/curtain_outline.cpp
+  frontend/figures/install_figures.cpp
+  frontend/figures/install_section_controls.cpp
+  frontend/figures/pic_gm12_MouseDown.cpp
+)
+set(TQR_UNITY_GROUP_figures_1
+  frontend/figures/Jobuko_draw.cpp
+  frontend/figures/ZoomSection.cpp
+)
+set(TQR_UNITY_GROUP_figures_2
+  frontend/figures/section_hints.cpp
+  frontend/figures/section_pan.cpp
+)
+set(TQR_UNITY_GROUPS_figures_tests )
+set(TQR_UNITY_GROUPS_kkn_data_tests )
+set(TQR_UNITY_GROUPS_kui_data_tests )
+set(TQR_UNITY_GROUPS_mainwin mainwin_0 mainwin_1)
+set(TQR_UNITY_GROUP_mainwin_0
+  frontend/mainwin/window/EI_setup.cpp
+  frontend/mainwin/window/Form_Load.cpp
+  frontend/mainwin/window/Form_QueryUnload.cpp
+  frontend/mainwin/window/Toolbar1_icons.cpp
+  frontend/mainwin/window/Toolbar2_ButtonClick.cpp
+  frontend/mainwin/window/Wait_program.cpp
+  frontend/mainwin/window/Window_run_host.cpp
+  frontend/mainwin/window/frmAbout.cpp
+  frontend/mainwin/window/frmMsg.cpp
+  frontend/mainwin/window/menu_handlers.cpp
+)
+set(TQR_UNITY_GROUP_mainwin_1
+  frontend/mainwin/window/frmEIsgn.cpp
+  frontend/mainwin/window/frmMain.cpp
+)
+set(TQR_UNITY_GROUPS_mainwin_app_tests mainwin_app_tests_0)
+set(TQR_UNITY_GROUP_mainwin_app_tests_0
+  tests/frontend/mainwin/app/live_layout_test.cpp
+  tests/frontend/mainwin/app/sample_run_window_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_mainwin_run mainwin_run_0)
+set(TQR_UNITY_GROUP_mainwin_run_0
+  frontend/mainwin/run/Kek_format.cpp
+  frontend/mainwin/run/Kekka_case_text.cpp
+  frontend/mainwin/run/Kekka_read.cpp
+  frontend/mainwin/run/RunCal.cpp
+)
+set(TQR_UNITY_GROUPS_mainwin_run_tests mainwin_run_tests_0)
+set(TQR_UNITY_GROUP_mainwin_run_tests_0
+  tests/frontend/mainwin/kekka_read_test.cpp
+  tests/frontend/mainwin/run_cal_test.cpp
+  tests/frontend/mainwin/tqr_run_test.cpp
+)
+set(TQR_UNITY_GROUPS_mainwin_window_tests mainwin_window_tests_0)
+set(TQR_UNITY_GROUP_mainwin_window_tests_0
+  tests/frontend/mainwin/window/menus_test.cpp
+  tests/frontend/mainwin/window/results_window_test.cpp
+  tests/frontend/mainwin/window/run_window_test.cpp
+  tests/frontend/mainwin/window/section_property_test.cpp
+  tests/frontend/mainwin/window/startup_test.cpp
+  tests/frontend/mainwin/window/windows_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_platform_dxfconv_tests platform_dxfconv_tests_0)
+set(TQR_UNITY_GROUP_platform_dxfconv_tests_0
+  tests/platform/dxfconv/dxf_convert_test.cpp
+  tests/platform/dxfconv/dxf_mutation_test.cpp
+)
+set(TQR_UNITY_GROUPS_platform_forms platform_forms_0 platform_forms_1)
+set(TQR_UNITY_GROUP_platform_forms_0
+  platform/forms/Cp932_text.cpp
+  platform/forms/Form_controls.cpp
+  platform/forms/Form_runtime.cpp
+  platform/forms/Qt_dialog_sink.cpp
+  platform/forms/Scripted_sink.cpp
+  platform/forms/Single_instance.cpp
+  platform/forms/form_font.cpp
+  platform/forms/qt_filter.cpp
+  platform/forms/widen_to_text.cpp
+)
+set(TQR_UNITY_GROUP_platform_forms_1
+  platform/forms/Form_driver.cpp
+  platform/forms/Picture_box.cpp
+)
+set(TQR_UNITY_GROUPS_platform_forms_tests platform_forms_tests_0)
+set(TQR_UNITY_GROUP_platform_forms_tests_0
+  tests/platform/forms/forms_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_platform_grid platform_grid_0)
+set(TQR_UNITY_GROUP_platform_grid_0
+  platform/grid/Grid_delegate.cpp
+  platform/grid/Grid_model.cpp
+  platform/grid/Input_grid.cpp
+  platform/grid/format_typed_number.cpp
+)
+set(TQR_UNITY_GROUPS_platform_grid_tests platform_grid_tests_0)
+set(TQR_UNITY_GROUP_platform_grid_tests_0
+  tests/platform/grid/input_grid_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_platform_help )
+set(TQR_UNITY_GROUPS_platform_process )
+set(TQR_UNITY_GROUPS_platform_process_tests )
+set(TQR_UNITY_GROUPS_platform_text platform_text_0)
+set(TQR_UNITY_GROUP_platform_text_0
+  platform/text/FormatNumber.cpp
+  platform/text/tqr_text.cpp
+)
+set(TQR_UNITY_GROUPS_platform_text_tests )
+set(TQR_UNITY_GROUPS_platform_viewer_tests platform_viewer_tests_0 platform_viewer_tests_1)
+set(TQR_UNITY_GROUP_platform_viewer_tests_0
+  tests/platform/viewer/doc_check_program_test.cpp
+  tests/platform/viewer/layout_test.cpp
+  tests/platform/viewer/read_test.cpp
+  tests/platform/viewer/select_test.cpp
+  tests/platform/viewer/viewer_mutation_test.cpp
+)
+set(TQR_UNITY_GROUP_platform_viewer_tests_1
+  tests/platform/viewer/legibility_test.cpp
+  tests/platform/viewer/program_test.cpp
+)
+set(TQR_UNITY_GROUPS_platform_viewer_window_tests platform_viewer_window_tests_0)
+set(TQR_UNITY_GROUP_platform_viewer_window_tests_0
+  tests/platform/viewer/window/preview_window_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_project project_0 project_1 project_2)
+set(TQR_UNITY_GROUP_project_0
+  frontend/project/AddRecentFile.cpp
+  frontend/project/AnsiHalfWidth.cpp
+  frontend/project/AnsiLenB.cpp
+  frontend/project/App_title.cpp
+  frontend/project/AskSaveChanges.cpp
+  frontend/project/BuildCalcInput.cpp
+  frontend/project/CInt.cpp
+  frontend/project/CalcVerNum.cpp
+  frontend/project/CheckCorrosion.cpp
+  frontend/project/CheckInputs.cpp
+  frontend/project/ConvertOldCorrosion.cpp
+  frontend/project/ConvertOldUnits.cpp
+  frontend/project/Default_input.cpp
+  frontend/project/Field_label.cpp
+  frontend/project/FileNew.cpp
+  frontend/project/FileOpen.cpp
+)
+set(TQR_UNITY_GROUP_project_1
+  frontend/project/CheckPlateReach.cpp
+  frontend/project/FileSave.cpp
+  frontend/project/FileSaveAs.cpp
+  frontend/project/FindRecentFile.cpp
+  frontend/project/Format.cpp
+  frontend/project/FormatRight.cpp
+  frontend/project/GPow_cases.cpp
+  frontend/project/GPow_order.cpp
+  frontend/project/LoadRecentFiles.cpp
+  frontend/project/ReadPileTable.cpp
+  frontend/project/ReadSysVer.cpp
+  frontend/project/SaveDialog.cpp
+  frontend/project/ShiftRecentFiles.cpp
+  frontend/project/SplitPath.cpp
+  frontend/project/Val.cpp
+  frontend/project/WriteCalcInput.cpp
+)
+set(TQR_UNITY_GROUP_project_2
+  frontend/project/Settings_store.cpp
+  frontend/project/funAtn2.cpp
+  frontend/project/funClip.cpp
+  frontend/project/funCross.cpp
+  frontend/project/funIntersect.cpp
+  frontend/project/funLog10.cpp
+  frontend/project/funMarume.cpp
+  frontend/project/funMod.cpp
+  frontend/project/funOffset.cpp
+)
+set(TQR_UNITY_GROUPS_project_tests project_tests_0 project_tests_1)
+set(TQR_UNITY_GROUP_project_tests_0
+  tests/frontend/project/check_inputs_test.cpp
+  tests/frontend/project/read_pile_table_test.cpp
+  tests/frontend/project/test_bad_input.cpp
+  tests/frontend/project/test_display_patterns.cpp
+  tests/frontend/project/test_pxn_cal.cpp
+  tests/frontend/project/test_reader_mutants.cpp
+  tests/frontend/project/test_records.cpp
+  tests/frontend/project/test_samples.cpp
+  tests/frontend/project/test_save_target.cpp
+  tests/frontend/project/test_strtool.cpp
+)
+set(TQR_UNITY_GROUP_project_tests_1
+  tests/frontend/project/gpow_order_test.cpp
+  tests/frontend/project/test_file_commands.cpp
+)
+set(TQR_UNITY_GROUPS_report report_0 report_1 report_2 report_3 report_4 report_5 report_6 report_7 report_8 report_9 report_10 report_11 report_12 report_13 report_14 report_15 report_16)
+set(TQR_UNITY_GROUP_report_0
+  engines/report/make_pfm_all.cpp
+  engines/report/make_report.cpp
+  engines/report/chapters/bearing/make_pdt_sij.cpp
+  engines/report/chapters/bearing/make_pfm_sij.cpp
+  engines/report/chapters/bearing/make_pfm_sij1.cpp
+  engines/report/chapters/bearing/sij_text.cpp
+  engines/report/chapters/connection/make_gkt_zu.cpp
+  engines/report/chapters/connection/make_pdt_kfk.cpp
+  engines/report/chapters/connection/make_pdt_kfk_ls.cpp
+  engines/report/chapters/connection/make_pdt_kfk_ls_ws.cpp
+  engines/report/chapters/connection/make_pfm_chk.cpp
+  engines/report/chapters/connection/make_pfm_chk_ws.cpp
+  engines/report/chapters/connection/make_pfm_gkt.cpp
+  engines/report/chapters/connection/make_pfm_gkt_ws.cpp
+  engines/report/chapters/connection/make_pfm_kfk.cpp
+  engines/report/chapters/connection/make_pfm_kfk_ws.cpp
+)
+set(TQR_UNITY_GROUP_report_1
+  engines/report/chapters/bearing/make_pdt_sym.cpp
+  engines/report/chapters/bearing/make_pfm_sij2.cpp
+  engines/report/chapters/conditions/make_pdt_skj.cpp
+  engines/report/chapters/connection/put_chk_max.cpp
+  engines/report/chapters/connection/put_chk_tables.cpp
+  engines/report/chapters/connection/put_chk_unused.cpp
+  engines/report/chapters/connection/put_gkt_case.cpp
+  engines/report/chapters/connection/put_gkt_case_ws.cpp
+  engines/report/chapters/connection/put_gkt_origin.cpp
+  engines/report/chapters/connection/put_gkt_snp.cpp
+  engines/report/chapters/connection/put_gkt_tables.cpp
+  engines/report/chapters/connection/put_kfk_case.cpp
+  engines/report/chapters/connection/put_kfk_case_ws.cpp
+  engines/report/chapters/connection/put_kfk_cond.cpp
+  engines/report/chapters/connection/put_kfk_heading.cpp
+  engines/report/chapters/connection/put_kfk_ls.cpp
+)
+set(TQR_UNITY_GROUP_report_2
+  engines/report/chapters/bearing/make_pfm_sij3.cpp
+  engines/report/chapters/connection/put_gkt_heading.cpp
+  engines/report/chapters/connection/put_pfm_rows.cpp
+  engines/report/chapters/curtain/dkg_cond_pfm.cpp
+  engines/report/chapters/curtain/dkg_member_pfm.cpp
+  engines/report/chapters/curtain/dkh_pfm.cpp
+  engines/report/chapters/curtain/make_pdt_cwd.cpp
+  engines/report/chapters/curtain/make_pdt_cwd_ls.cpp
+  engines/report/chapters/curtain/make_pfm_cwdm.cpp
+  engines/report/chapters/curtain/make_pfm_dkg.cpp
+  engines/report/chapters/curtain/put_cwd_cond.cpp
+  engines/report/chapters/curtain/put_cwd_forces.cpp
+  engines/report/chapters/curtain/put_dkg_figure.cpp
+  engines/report/chapters/curtain/put_dkg_table.cpp
+  engines/report/chapters/embedment/make_pdt_nir.cpp
+  engines/report/chapters/embedment/make_pfm_nei.cpp
+)
+set(TQR_UNITY_GROUP_report_3
+  engines/report/chapters/bearing/make_pfm_sym.cpp
+  engines/report/chapters/bearing/make_pfm_sym1.cpp
+  engines/report/chapters/bearing/sym_text.cpp
+  engines/report/chapters/curtain/put_cwd_hirou.cpp
+  engines/report/chapters/embedment/nei_row_label.cpp
+  engines/report/chapters/embedment/put_nei_layer_sum.cpp
+  engines/report/chapters/embedment/put_nei_no_result.cpp
+  engines/report/chapters/embedment/put_nei_short_note.cpp
+  engines/report/chapters/forces/draw_gai_force.cpp
+  engines/report/chapters/forces/draw_gai_title.cpp
+  engines/report/chapters/forces/make_pdt_gai.cpp
+  engines/report/chapters/forces/make_pdt_gaip.cpp
+  engines/report/chapters/forces/make_pfm_gai.cpp
+  engines/report/chapters/forces/make_zm_gai.cpp
+  engines/report/chapters/forces/set_gai_scale.cpp
+  engines/report/chapters/piles/get_exp10.cpp
+)
+set(TQR_UNITY_GROUP_report_4
+  engines/report/chapters/bearing/make_pfm_sym2.cpp
+  engines/report/chapters/curtain/put_cwd_member.cpp
+  engines/report/chapters/embedment/put_nei_one_over_beta.cpp
+  engines/report/chapters/piles/draw_kgr.cpp
+  engines/report/chapters/piles/kork_lines.cpp
+  engines/report/chapters/piles/kork_stress_rows.cpp
+  engines/report/chapters/piles/ksho_pages.cpp
+  engines/report/chapters/piles/make_pdt_han.cpp
+  engines/report/chapters/piles/make_pdt_kui.cpp
+  engines/report/chapters/piles/make_pfm_ksho.cpp
+  engines/report/chapters/piles/make_pfm_kui.cpp
+  engines/report/chapters/piles/make_pfm_sgn.cpp
+  engines/report/chapters/piles/make_zm_fmd.cpp
+  engines/report/chapters/piles/make_zm_frmd.cpp
+  engines/report/chapters/piles/make_zm_frmk.cpp
+  engines/report/chapters/piles/make_zm_kgr.cpp
+)
+set(TQR_UNITY_GROUP_report_5
+  engines/report/chapters/bearing/make_pfm_sym3.cpp
+  engines/report/chapters/piles/make_zm_mt.cpp
+  engines/report/chapters/piles/pile_pages.cpp
+  engines/report/chapters/piles/pile_table.cpp
+  engines/report/chapters/piles/put_kbet.cpp
+  engines/report/chapters/piles/put_khan.cpp
+  engines/report/chapters/piles/put_kms.cpp
+  engines/report/chapters/piles/put_kork.cpp
+  engines/report/chapters/piles/put_kork_joint.cpp
+  engines/report/chapters/piles/put_kork_sec.cpp
+  engines/report/chapters/piles/put_load_list.cpp
+  engines/report/chapters/piles/put_pms.cpp
+  engines/report/chapters/piles/put_sgn_member.cpp
+  engines/report/chapters/piles/put_sgn_node.cpp
+  engines/report/chapters/sheetpiles/han_texts.cpp
+  engines/report/chapters/sheetpiles/make_heni_z.cpp
+)
+set(TQR_UNITY_GROUP_report_6
+  engines/report/chapters/connection/put_gkt_pages.cpp
+  engines/report/chapters/connection/put_gkt_syo.cpp
+  engines/report/chapters/piles/put_ksho.cpp
+  engines/report/chapters/sheetpiles/make_pdt_cyn_chn.cpp
+  engines/report/chapters/sheetpiles/make_pdt_cyn_kkn.cpp
+  engines/report/chapters/sheetpiles/make_pdt_han_chn.cpp
+  engines/report/chapters/sheetpiles/make_pdt_han_kkn.cpp
+  engines/report/chapters/sheetpiles/make_pdt_nir_chn.cpp
+  engines/report/chapters/sheetpiles/make_pdt_nir_kkn.cpp
+  engines/report/chapters/sheetpiles/make_pfm_cyan.cpp
+  engines/report/chapters/sheetpiles/make_pfm_henkei.cpp
+  engines/report/chapters/sheetpiles/make_pfm_kokn.cpp
+  engines/report/chapters/sheetpiles/make_ws_chart.cpp
+  engines/report/chapters/sheetpiles/make_ws_kc.cpp
+  engines/report/chapters/sheetpiles/make_ws_ks.cpp
+  engines/report/chapters/sheetpiles/nir_pages.cpp
+)
+set(TQR_UNITY_GROUP_report_7
+  engines/report/chapters/connection/put_kfk_pfm.cpp
+  engines/report/chapters/piles/put_kgrk.cpp
+  engines/report/chapters/sheetpiles/make_pfm_york.cpp
+  engines/report/chapters/sheetpiles/put_cyan_beta.cpp
+  engines/report/chapters/sheetpiles/put_cyan_mmax.cpp
+  engines/report/chapters/sheetpiles/put_cyn_open.cpp
+  engines/report/chapters/sheetpiles/put_cynl.cpp
+  engines/report/chapters/sheetpiles/put_cynl2.cpp
+  engines/report/chapters/sheetpiles/put_han_case.cpp
+  engines/report/chapters/sheetpiles/put_heni_chn.cpp
+  engines/report/chapters/sheetpiles/put_heni_loads.cpp
+  engines/report/chapters/sheetpiles/put_khkskc.cpp
+  engines/report/chapters/sheetpiles/put_kmc.cpp
+  engines/report/chapters/sheetpiles/put_kokn_hi.cpp
+  engines/report/chapters/sheetpiles/put_kokn_hikaku.cpp
+  engines/report/chapters/sheetpiles/put_kokn_hirei.cpp
+)
+set(TQR_UNITY_GROUP_report_8
+  engines/report/chapters/sheetpiles/put_heni_kkn.cpp
+  engines/report/chapters/sheetpiles/put_kokn_kansan.cpp
+  engines/report/chapters/sheetpiles/put_koknln.cpp
+  engines/report/chapters/sheetpiles/put_ksho_chn.cpp
+  engines/report/chapters/sheetpiles/put_york.cpp
+  engines/report/chapters/sheetpiles/sp_records.cpp
+  engines/report/chapters/sheetpiles/sp_templates.cpp
+  engines/report/chapters/sheetpiles/trans_pt2.cpp
+  engines/report/chapters/summary/make_pfm_kek.cpp
+  engines/report/chapters/summary/make_pfm_kju.cpp
+  engines/report/chapters/superstructure/draw_blk_outline.cpp
+  engines/report/chapters/superstructure/get_blk_range.cpp
+  engines/report/chapters/superstructure/make_pdt_blk.cpp
+  engines/report/chapters/superstructure/make_pdt_dmv.cpp
+  engines/report/chapters/superstructure/make_pdt_gtc.cpp
+  engines/report/chapters/superstructure/make_pfm_blk.cpp
+)
+set(TQR_UNITY_GROUP_report_9
+  engines/report/chapters/superstructure/make_pfm_dmv.cpp
+  engines/report/chapters/superstructure/make_pfm_gtc.cpp
+  engines/report/chapters/superstructure/make_zm_blkv.cpp
+  engines/report/chapters/superstructure/make_zm_dmvs.cpp
+  engines/report/chapters/superstructure/make_zm_frkv.cpp
+  engines/report/chapters/superstructure/set_blk_scale.cpp
+  engines/report/chapters/superstructure/set_dmv_poly.cpp
+  engines/report/chapters/waves/expand_blanks.cpp
+  engines/report/chapters/waves/hat_depth_d.cpp
+  engines/report/chapters/waves/hat_direction.cpp
+  engines/report/chapters/waves/make_pdt_dsa.cpp
+  engines/report/chapters/waves/make_pfm_dsa.cpp
+  engines/report/chapters/waves/make_pfm_yat.cpp
+  engines/report/chapters/waves/put_hat_case.cpp
+  engines/report/chapters/waves/put_hctg.cpp
+  engines/report/chapters/waves/put_hcyg.cpp
+)
+set(TQR_UNITY_GROUP_report_10
+  engines/report/chapters/waves/make_pdt_hat.cpp
+  engines/report/chapters/waves/make_pfm_hat.cpp
+  engines/report/chapters/waves/put_hcyk.cpp
+  engines/report/chapters/waves/put_hgt.cpp
+  engines/report/chapters/waves/put_hgy.cpp
+  engines/report/chapters/waves/put_hhd.cpp
+  engines/report/chapters/waves/put_hhgm.cpp
+  engines/report/chapters/waves/put_hll.cpp
+  engines/report/chapters/waves/put_hstg.cpp
+  engines/report/chapters/waves/put_hsyg.cpp
+  engines/report/chapters/waves/put_hsyk.cpp
+  engines/report/chapters/waves/put_soi.cpp
+  engines/report/chapters/waves/write_wave_text_page.cpp
+  engines/report/figures/frame/draw_frm_level.cpp
+  engines/report/figures/frame/draw_frm_model.cpp
+  engines/report/figures/frame/draw_frm_moment.cpp
+)
+set(TQR_UNITY_GROUP_report_11
+  engines/report/chapters/waves/make_pdt_yat.cpp
+  engines/report/figures/frame/draw_frm_support.cpp
+  engines/report/figures/frame/draw_frm_title.cpp
+  engines/report/figures/frame/draw_frmk_dmv.cpp
+  engines/report/figures/frame/draw_frmk_force.cpp
+  engines/report/figures/frame/draw_frmk_hat.cpp
+  engines/report/figures/frame/draw_frmk_jisin.cpp
+  engines/report/figures/frame/draw_frmk_jisin2.cpp
+  engines/report/figures/frame/fig_labels.cpp
+  engines/report/figures/frame/frmk_shared.cpp
+  engines/report/figures/frame/get_load_max.cpp
+  engines/report/figures/frame/set_frm_scale.cpp
+  engines/report/figures/pile/lagrange4.cpp
+  engines/report/figures/pile/lagrange_n.cpp
+  engines/report/figures/pile/make_zm_mt_ws.cpp
+  engines/report/figures/pile/mt_axis.cpp
+)
+set(TQR_UNITY_GROUP_report_12
+  engines/report/figures/frame/frmk_draw_list.cpp
+  engines/report/figures/pile/mt_draw.cpp
+  engines/report/figures/plot/make_gsnplt.cpp
+  engines/report/figures/plot/plt_line.cpp
+  engines/report/figures/plot/put_plt_ground_mark.cpp
+  engines/report/figures/plot/put_plt_level.cpp
+  engines/report/figures/plot/put_plt_level_mark.cpp
+  engines/report/figures/plot/put_plt_outline.cpp
+  engines/report/figures/plot/put_plt_soil.cpp
+  engines/report/figures/pressure/draw_dan_rot.cpp
+  engines/report/figures/pressure/draw_dsa_curve.cpp
+  engines/report/figures/pressure/draw_dsa_kui.cpp
+  engines/report/figures/pressure/draw_dsa_kui2.cpp
+  engines/report/figures/pressure/draw_dsa_lists.cpp
+  engines/report/figures/pressure/draw_dsa_ws.cpp
+  engines/report/figures/pressure/draw_hat_dim.cpp
+)
+set(TQR_UNITY_GROUP_report_13
+  engines/report/figures/pressure/draw_dsa_ws2.cpp
+  engines/report/figures/pressure/draw_hat_level.cpp
+  engines/report/figures/pressure/draw_hat_segs.cpp
+  engines/report/figures/pressure/draw_hat_stand.cpp
+  engines/report/figures/pressure/draw_hat_title.cpp
+  engines/report/figures/pressure/make_zm_hat.cpp
+  engines/report/figures/pressure/put_hat_numbers.cpp
+  engines/report/figures/pressure/put_hat_value.cpp
+  engines/report/figures/pressure/set_hat_layout.cpp
+  engines/report/figures/pressure/set_hat_pscale.cpp
+  engines/report/figures/pressure/set_hat_scale.cpp
+  engines/report/figures/section/draw_dan_outline.cpp
+  engines/report/figures/section/draw_elev.cpp
+  engines/report/figures/section/draw_joint.cpp
+  engines/report/figures/section/draw_kui_table.cpp
+  engines/report/figures/section/draw_level_mark.cpp
+)
+set(TQR_UNITY_GROUP_report_14
+  engines/report/figures/pressure/draw_hat_kui.cpp
+  engines/report/figures/section/draw_dan_level.cpp
+  engines/report/figures/section/draw_ground_mark.cpp
+  engines/report/figures/section/draw_slope.cpp
+  engines/report/figures/section/draw_soil.cpp
+  engines/report/figures/section/get_cross_pt.cpp
+  engines/report/figures/section/get_dan_range.cpp
+  engines/report/figures/section/get_perp_pt.cpp
+  engines/report/figures/section/make_dan_model.cpp
+  engines/report/figures/section/make_zm_fsk.cpp
+  engines/report/figures/section/make_zm_knt.cpp
+  engines/report/figures/section/trans_pt.cpp
+  engines/report/figures/section/zm_sheet_pt.cpp
+  engines/report/readers/get_frm_max.cpp
+  engines/report/readers/kj_value.cpp
+  engines/report/readers/kuihan_in.cpp
+)
+set(TQR_UNITY_GROUP_report_15
+  engines/report/figures/pressure/draw_hat_ws.cpp
+  engines/report/readers/kuihan_steps.cpp
+  engines/report/readers/le_block.cpp
+  engines/report/readers/make_kekka_dat.cpp
+  engines/report/readers/read_cw_hirou.cpp
+  engines/report/readers/read_cwall2_sik.cpp
+  engines/report/readers/read_frm_dat.cpp
+  engines/report/readers/read_frm_sgn.cpp
+  engines/report/readers/read_kj_lines.cpp
+  engines/report/readers/read_kj_max.cpp
+  engines/report/readers/read_kuihan.cpp
+  engines/report/readers/read_kuihan2_sik.cpp
+  engines/report/readers/read_kuihan_chn.cpp
+  engines/report/readers/read_kuihan_frm.cpp
+  engines/report/readers/read_kuihan_hni.cpp
+  engines/report/readers/read_kuihan_kkn.cpp
+)
+set(TQR_UNITY_GROUP_report_16
+  engines/report/readers/read_cw_siyou.cpp
+  engines/report/readers/read_cwall_sik.cpp
+  engines/report/readers/read_kuinkr.cpp
+  engines/report/readers/read_nei_sik.cpp
+  engines/report/readers/read_p_gairyk.cpp
+  engines/report/readers/sik_in.cpp
+)
+set(TQR_UNITY_GROUPS_report_kernel report_kernel_0)
+set(TQR_UNITY_GROUP_report_kernel_0
+  engines/report/kernel/pdt_line.cpp
+  engines/report/kernel/pfm_line.cpp
+  engines/report/kernel/put_pdt_head.cpp
+  engines/report/kernel/pzk_line.cpp
+  engines/report/kernel/read_hko_sw.cpp
+  engines/report/kernel/rep_create.cpp
+  engines/report/kernel/rep_vformat.cpp
+  engines/report/kernel/rnd_tani.cpp
+  engines/report/kernel/run_header.cpp
+  engines/report/kernel/to_int.cpp
+  engines/report/kernel/tok_value.cpp
+)
+set(TQR_UNITY_GROUPS_report_kernel_tests report_kernel_tests_0)
+set(TQR_UNITY_GROUP_report_kernel_tests_0
+  tests/engines/report/kernel/pdt_format_test.cpp
+  tests/engines/report/kernel/pfm_pzk_format_test.cpp
+  tests/engines/report/kernel/rep_format_test.cpp
+  tests/engines/report/kernel/rnd_tani_test.cpp
+)
+set(TQR_UNITY_GROUPS_report_tests report_tests_0 report_tests_1 report_tests_2 report_tests_3 report_tests_4 report_tests_5 report_tests_6 report_tests_7 report_tests_8)
+set(TQR_UNITY_GROUP_report_tests_0
+  tests/engines/report/governing_stress_test.cpp
+  tests/engines/report/huge_values_test.cpp
+  tests/engines/report/report_audit_test.cpp
+  tests/engines/report/report_driver_test.cpp
+  tests/engines/report/report_verdict_test.cpp
+  tests/engines/report/run_header_test.cpp
+  tests/engines/report/chapters/bearing/sij_chapter_test.cpp
+  tests/engines/report/chapters/forces/gai_sample_test.cpp
+  tests/engines/report/chapters/piles/frame_sample_test.cpp
+  tests/engines/report/chapters/piles/get_exp10_test.cpp
+  tests/engines/report/chapters/superstructure/superstructure_sample_test.cpp
+  tests/engines/report/chapters/waves/hat_chapter_test.cpp
+  tests/engines/report/chapters/waves/hat_templates_test.cpp
+  tests/engines/report/chapters/waves/waves_sample_test.cpp
+  tests/engines/report/chapters/waves/yat_dsa_chapter_test.cpp
+  tests/engines/report/figures/frame/fig_labels_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_1
+  tests/engines/report/report_complete_test.cpp
+  tests/engines/report/chapters/bearing/sij_sample_test.cpp
+  tests/engines/report/chapters/bearing/sym_chapter_test.cpp
+  tests/engines/report/chapters/conditions/skj_sample_test.cpp
+  tests/engines/report/figures/pressure/zm_hat_sample_test.cpp
+  tests/engines/report/figures/section/dan_model_test.cpp
+  tests/engines/report/readers/engine_stop_seam.cpp
+  tests/engines/report/readers/result_files_bounds_test.cpp
+  tests/engines/report/support/chapter_harness_test.cpp
+  tests/engines/report/support/curtain_section.cpp
+  tests/engines/report/support/figure_geometry.cpp
+  tests/engines/report/chapters/connection/gkt_case_sample_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_2
+  tests/engines/report/chapters/bearing/sij_templates_test.cpp
+  tests/engines/report/support/report_documents.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_3
+  tests/engines/report/chapters/bearing/sym_sample_test.cpp
+  tests/engines/report/chapters/conditions/skj_chapter_test.cpp
+  tests/engines/report/chapters/embedment/nir_chapter_test.cpp
+  tests/engines/report/chapters/embedment/nir_sample_test.cpp
+  tests/engines/report/chapters/waves/yat_dsa_templates_test.cpp
+  tests/engines/report/figures/frame/frm_fig_test.cpp
+  tests/engines/report/figures/plot/gsnplt_test.cpp
+  tests/engines/report/figures/pressure/dsa_draw_test.cpp
+  tests/engines/report/figures/section/zm_fsk_test.cpp
+  tests/engines/report/readers/cut_and_bound_test.cpp
+  tests/engines/report/readers/frame_files_round_trip_test.cpp
+  tests/engines/report/readers/kuihan_chn_round_trip_test.cpp
+  tests/engines/report/readers/kuihan_layers_round_trip_test.cpp
+  tests/engines/report/readers/plate_segments_read_test.cpp
+  tests/engines/report/support/sample_reports.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_4
+  tests/engines/report/chapters/embedment/nei_templates_test.cpp
+  tests/engines/report/chapters/forces/gai_chapter_test.cpp
+  tests/engines/report/figures/section/zm_knt_test.cpp
+  tests/engines/report/readers/kekka_dat_test.cpp
+  tests/engines/report/readers/kuihan2_frm_test.cpp
+  tests/engines/report/readers/read_cwall2_test.cpp
+  tests/engines/report/readers/result_files_mutation_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_5
+  tests/engines/report/chapters/piles/kui_case_pages_test.cpp
+  tests/engines/report/readers/result_round_trip_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_6
+  tests/engines/report/chapters/piles/kui_chapter_test.cpp
+  tests/engines/report/support/chapter_harness.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_7
+  tests/engines/report/chapters/piles/kui_sample_test.cpp
+  tests/engines/report/figures/pressure/zm_hat_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_8
+  tests/engines/report/support/figure_legibility.cpp
+  tests/engines/report/support/report_audit.cpp
+  tests/engines/report/chapters/connection/kfk_ls_sample_test.cpp
+)
+set(TQR_UNITY_GROUPS_screens screens_0 screens_1 screens_2 screens_3 screens_4 screens_5 screens_6)
+set(TQR_UNITY_GROUP_screens_0
+  frontend/screens/Binders.cpp
+  frontend/screens/Help_gm.cpp
+  frontend/screens/Screen_changed.cpp
+  frontend/screens/Screen_load.cpp
+  frontend/screens/Screen_store.cpp
+  frontend/screens/Screen_store_current.cpp
+  frontend/screens/Screens.cpp
+  frontend/screens/Toolbar2_ButtonClick.cpp
+  frontend/screens/field_columns.cpp
+  frontend/screens/install_field_events.cpp
+  frontend/screens/place_unit_superscript.cpp
+  frontend/screens/record_procs.cpp
+  frontend/screens/round_trip.cpp
+  frontend/screens/screen_tables.cpp
+  frontend/screens/shown.cpp
+  frontend/screens/tab_gm_Click.cpp
+)
+set(TQR_UNITY_GROUP_screens_1
+  frontend/screens/field_list.cpp
+  frontend/screens/tab_gm_MouseMove.cpp
+  frontend/screens/val_of.cpp
+  frontend/screens/screen5/Chk_gm8_Click.cpp
+  frontend/screens/screen5/Cmd_gm8_Click.cpp
+  frontend/screens/screen5/Hk_serieslist.cpp
+  frontend/screens/screen5/Hk_sizelist.cpp
+  frontend/screens/screen5/Kt_diameterlist.cpp
+  frontend/screens/screen5/Kt_thicknesslist.cpp
+  frontend/screens/screen5/Pile_gradelist.cpp
+  frontend/screens/screen5/Pile_lists.cpp
+  frontend/screens/screen5/catalogue.cpp
+  frontend/screens/screen5/cbo_gm8_Click.cpp
+  frontend/screens/screen5/cbo_gm8_GotFocus.cpp
+  frontend/screens/screen5/cbo_gm8_LostFocus.cpp
+  frontend/screens/screen5/install_catalogue.cpp
+)
+set(TQR_UNITY_GROUP_screens_2
+  frontend/screens/screen5/load_catalogue.cpp
+  frontend/screens/screen5/loaded_rows.cpp
+  frontend/screens/screen5/opt_gm8_Click.cpp
+  frontend/screens/screen5/pile_figure.cpp
+  frontend/screens/screen5/screen5_branch.cpp
+  frontend/screens/screen5/setup_screen5.cpp
+  frontend/screens/screen6/Screen_changed6.cpp
+  frontend/screens/screen6/Screen_load6.cpp
+  frontend/screens/screen6/Screen_store6.cpp
+  frontend/screens/screen6/opt_gm9_Click.cpp
+  frontend/screens/screen6/screen6_fields.cpp
+  frontend/screens/screen6/screen6_rows.cpp
+  frontend/screens/screen6/setup_screen6.cpp
+  frontend/screens/screen1/Cbo_gm11_Click.cpp
+  frontend/screens/screen1/Fsk_changed.cpp
+  frontend/screens/screen1/Fsk_read.cpp
+)
+set(TQR_UNITY_GROUP_screens_3
+  frontend/screens/screen5/screen5_rows.cpp
+  frontend/screens/screen1/screen1_rows.cpp
+  frontend/screens/screen1/structure_figure.cpp
+  frontend/screens/waves/show_tide_rows.cpp
+  frontend/screens/waves/wave_columns.cpp
+  frontend/screens/waves/wave_grid_setup.cpp
+  frontend/screens/screen7/screen7_rows.cpp
+  frontend/screens/screen8/external_force_figure.cpp
+)
+set(TQR_UNITY_GROUP_screens_4
+  frontend/screens/screen1/Fsk_setup.cpp
+  frontend/screens/screen1/Fsk_sidelist.cpp
+  frontend/screens/screen1/Screen1.cpp
+  frontend/screens/screen1/Show_limit_state_controls.cpp
+  frontend/screens/screen1/cbo_gm1_Click.cpp
+  frontend/screens/screen1/cbo_gm1_GotFocus.cpp
+  frontend/screens/screen1/opt_gm1_Click.cpp
+  frontend/screens/screen1/opt_gm2_Click.cpp
+  frontend/screens/screen1/screen1_branch.cpp
+  frontend/screens/screen2/GPow_caselist.cpp
+  frontend/screens/screen2/Screen2.cpp
+  frontend/screens/screen2/opt_gm3_Click.cpp
+  frontend/screens/screen2/range_figure.cpp
+  frontend/screens/screen2/screen2_rows.cpp
+  frontend/screens/screen3/Jobuko_clockwise.cpp
+  frontend/screens/screen3/Jobuko_grid.cpp
+)
+set(TQR_UNITY_GROUP_screens_5
+  frontend/screens/screen2/Direct_loads.cpp
+  frontend/screens/screen3/Screen3.cpp
+  frontend/screens/screen3/screen3_rows.cpp
+  frontend/screens/screen4/ImageList2.cpp
+  frontend/screens/screen4/Screen4.cpp
+  frontend/screens/screen4/Screen4_binds.cpp
+  frontend/screens/screen4/Screen4_changed.cpp
+  frontend/screens/screen4/Screen4_store.cpp
+  frontend/screens/screen4/curtain_options.cpp
+  frontend/screens/screen4/screen4_rows.cpp
+  frontend/screens/screen4/show_every_column.cpp
+  frontend/screens/screen7/Doso_read.cpp
+  frontend/screens/screen7/Doso_setup.cpp
+  frontend/screens/screen7/Screen7.cpp
+  frontend/screens/screen7/cmd_gm17_Click.cpp
+  frontend/screens/screen7/screen7_branch.cpp
+)
+set(TQR_UNITY_GROUP_screens_6
+  frontend/screens/screen4/Screen4_load.cpp
+  frontend/screens/screen7/Doso_show.cpp
+  frontend/screens/screen7/txt_gm10_Change.cpp
+  frontend/screens/screen8/Screen8.cpp
+  frontend/screens/screen8/screen8_rows.cpp
+)
+set(TQR_UNITY_GROUPS_screens_tests screens_tests_0)
+set(TQR_UNITY_GROUP_screens_tests_0
+  tests/frontend/screens/basic_options_test.cpp
+  tests/frontend/screens/direct_loads_test.cpp
+  tests/frontend/screens/field_help_test.cpp
+  tests/frontend/screens/screen1_test.cpp
+  tests/frontend/screens/screen2_test.cpp
+  tests/frontend/screens/screen3_test.cpp
+  tests/frontend/screens/screen7_test.cpp
+  tests/frontend/screens/screen8_test.cpp
+  tests/frontend/screens/screen_numbers_test.cpp
+  tests/frontend/screens/section_button_test.cpp
+  tests/frontend/screens/switch_test.cpp
+  tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUPS_summary summary_0)
+set(TQR_UNITY_GROUP_summary_0
+  engines/summary/make_kekpdt.cpp
+  engines/summary/put_kekcase.cpp
+  engines/summary/read_kekka.cpp
+  engines/summary/rlt_main.cpp
+)
+set(TQR_UNITY_GROUPS_summary_tests summary_tests_0)
+set(TQR_UNITY_GROUP_summary_tests_0
+  tests/engines/summary/bundled_sample_test.cpp
+  tests/engines/summary/engine_stop_seam.cpp
+  tests/engines/summary/tqrrlt_test.cpp
+)
+set(TQR_UNITY_GROUPS_tqr_testsupport tqr_testsupport_0)
+set(TQR_UNITY_GROUP_tqr_testsupport_0
+  tests/support/test_support.cpp
+  tests/support/mutator.cpp
+  tests/support/engine_stop.cpp
+  tests/support/test_batch.cpp
+)
+set(TQR_UNITY_GROUPS_viewer_model viewer_model_0 viewer_model_1)
+set(TQR_UNITY_GROUP_viewer_model_0
+  platform/viewer/model/build_template.cpp
+  platform/viewer/model/check_legibility.cpp
+  platform/viewer/model/find_documents.cpp
+  platform/viewer/model/item_geometry.cpp
+  platform/viewer/model/layout_report.cpp
+  platform/viewer/model/read_pdt.cpp
+  platform/viewer/model/read_pfm.cpp
+  platform/viewer/model/text_runs.cpp
+)
+set(TQR_UNITY_GROUP_viewer_model_1
+  platform/viewer/model/read_pzk.cpp
+  platform/viewer/model/select_pages.cpp
+)
+set(TQR_UNITY_GROUPS_viewer_window )
