@@ -143,6 +143,10 @@ void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2) {
 
 namespace {
 
+// The room a maximum's label keeps: 20 columns, its text for values up to
+// 9999.999 either way.
+constexpr int MAX_WIDTH = MT_CS * 20 / 2;
+
 // A maximum's leader and the places its label may take, best first: worked
 // out for every maximum before any label is placed, so that each label
 // keeps clear of the other leaders too.
@@ -162,7 +166,7 @@ MaxMark max_mark(const MtFig& f, const MtMax& mx) {
     MaxMark k;
     const int X = mt_x(f, 1, mx.m), Y = mt_y(f, mx.d);
     const int lead = MT_CS * 21 / 2;
-    const int width = MT_CS * 20 / 2;
+    const int width = MAX_WIDTH;
     const int dir = mx.m < 0.0 ? 1 : -1;  // the leader's direction from the curve point
     const int far_end = X + dir * lead;
     const int on_leader = dir > 0 ? far_end - width : far_end;
@@ -208,10 +212,9 @@ FigLabel place_max(const std::vector<MaxMark>& marks, size_t i, const MtLines& l
     for (size_t j = 0; j < marks.size(); ++j)
         if (j != i) others.push_back(marks[j].leader);
     const MaxMark& k = marks[i];
-    const int width = MT_CS * 20 / 2;
     for (const auto& [x, y] : k.places) {
         const FigLabel t = max_text(k, x, y);
-        if (mt_clear(others, x, y - MT_CS, x + width, y) && clear_of_texts(t, texts)) return t;
+        if (mt_clear(others, x, y - MT_CS, x + MAX_WIDTH, y) && clear_of_texts(t, texts)) return t;
     }
     // The label's own leader runs under its base line and so stays clear of
     // it by the helper's measure; wherever it moves, it counts.
