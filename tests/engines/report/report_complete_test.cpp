@@ -301,16 +301,18 @@ void SampleReport::documents_of_the_table() {
     }
 }
 
-void SampleReport::viewer_lays_out_without_a_note() {
+// The check includes what cannot be read well: text on text, a figure's
+// line through a text, a figure's item outside its frame, a number at a
+// table rule, a heading alone at a page's foot. None on any page.
+void expect_viewer_silent(SampleRun& run) {
     SCOPED_TRACE("viewer check");
-    const auto check = run_->run_program("VIEWOLM2", {"--check"});
+    const auto check = run.run_program("VIEWOLM2", {"--check"});
     EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
     EXPECT_EQ(check.out, "");
-    // The check includes what cannot be read well: text on text, a figure's
-    // line through a text, a figure's item outside its frame, a number at a
-    // table rule, a heading alone at a page's foot. None on any page.
     EXPECT_EQ(check.err.find("Sanitizer"), std::string::npos) << check.err;
 }
+
+void SampleReport::viewer_lays_out_without_a_note() { expect_viewer_silent(*run_); }
 
 void SampleReport::pdf_holds_the_titles_in_order() {
     SCOPED_TRACE("pdf");
@@ -492,6 +494,22 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleReport,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::filesystem::path(info.param).filename().string();
                          });
+
+// Test documents whose reports only the viewer looks at: run once and laid
+// out, without the whole report's other checks. Their depth diagrams draw
+// the fixed- and the pinned-head moments both, the two maxima often at one
+// depth.
+class FixtureLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FixtureLayout, ViewerFindsNothingToNote) {
+    SampleRun run(std::string("tests/fixtures/documents/") + GetParam() + ".pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    expect_viewer_silent(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedAndPinned, FixtureLayout,
+                         ::testing::Values("sample_fixed_and_pinned_moments", "kuroda_fixed_and_pinned_moments"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The table's lists for the samples' flags, as the samples' descriptions
 // give them: the main sample (eight cases, two rows, curtain wall, uplift,

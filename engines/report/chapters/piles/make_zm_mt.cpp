@@ -144,8 +144,9 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
         pzk_label(fz, "   杭頭ピンモーメント M");
         mt_write(fz, pinned_head);
     }
-    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r], all);
-    if (pinned) mt_max_label(fz, f, k.mmaxp[r], k.mmaxp_x[r], all);
+    std::vector<MtMax> maxima = {{k.mmax[r], k.mmax_x[r]}};
+    if (pinned) maxima.push_back({k.mmaxp[r], k.mmaxp_x[r]});
+    mt_max_labels(fz, f, maxima, all);
     mt_ground(fz, f, ground);
     rep_close(fz, name);
 }

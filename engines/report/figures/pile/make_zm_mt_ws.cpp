@@ -140,7 +140,7 @@ void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int r) {
     mt_depth_labels(fz, f, all);
     pzk_label(fz, "   杭頭固定モーメント M");
     mt_write(fz, curve);
-    mt_max_label(fz, f, k.mmax[r], k.mmax_x[r], all);
+    mt_max_labels(fz, f, {{k.mmax[r], k.mmax_x[r]}}, all);
     mt_ground(fz, f, ground);
     rep_close(fz, name);
 }

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "fig_labels.h"
 #include "pile_fig.h"
 
 namespace {
@@ -138,17 +141,33 @@ void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2) {
     pzk_l(fp, x2, y1, x2, y2, 0, 2);
 }
 
+namespace {
+
+// The room a maximum's label keeps: 20 columns, its text for values up to
+// 9999.999 either way.
+constexpr int MAX_WIDTH = MT_CS * 20 / 2;
+
+// A maximum's leader and the places its label may take, best first: worked
+// out for every maximum before any label is placed, so that each label
+// keeps clear of the other leaders too.
+struct MaxMark {
+    MtSeg leader;
+    std::string text;
+    std::vector<std::pair<int, int>> places;  // base line starts inside the frame
+    int own_x = 0, own_y = 0;                 // on the leader: where it stands when no place is clear
+};
+
 // The label stands on its leader at the far end from the curve, one
 // character clear of the curve point. Where a line (the curve, the ground
 // line) would run through it there, it hangs under the leader, or stands
 // on the other side of the curve point or beyond the leader's end, above or
-// under the leader's level (then a line further off), whichever is clear
-// first and inside the frame.
-void mt_max_label(FILE* fp, const MtFig& f, double m, double d, const MtLines& lines) {
-    const int X = mt_x(f, 1, m), Y = mt_y(f, d);
+// under the leader's level (then a line further off).
+MaxMark max_mark(const MtFig& f, const MtMax& mx) {
+    MaxMark k;
+    const int X = mt_x(f, 1, mx.m), Y = mt_y(f, mx.d);
     const int lead = MT_CS * 21 / 2;
-    const int width = MT_CS * 20 / 2;
-    const int dir = m < 0.0 ? 1 : -1;  // the leader's direction from the curve point
+    const int width = MAX_WIDTH;
+    const int dir = mx.m < 0.0 ? 1 : -1;  // the leader's direction from the curve point
     const int far_end = X + dir * lead;
     const int on_leader = dir > 0 ? far_end - width : far_end;
     const int beyond = dir > 0 ? far_end + MT_GAP : far_end - MT_GAP - width;
@@ -156,22 +175,75 @@ void mt_max_label(FILE* fp, const MtFig& f, double m, double d, const MtLines& l
     const int above = Y - pzk_trunc(MT_CS * 0.2);
     const int below = Y + MT_CS + pzk_trunc(MT_CS * 0.2);
     const int step = MT_CS + MT_GAP;
-    int tx = on_leader, ty = above;
-    bool found = false;
+    k.leader = {X, Y, far_end, Y, 2};
+    char text[64];
+    rep_snprintf(text, sizeof text, "Max=%+8.3f(kN・m)", mx.m);
+    k.text = text;
+    k.own_x = on_leader, k.own_y = above;
     for (int dy : {0, step}) {
         for (int x : {on_leader, other_side, beyond}) {
             for (int y : {above - dy, below + dy}) {
-                const bool in_frame = x > MT_FRAME_LEFT && x + width < MT_FRAME_RIGHT;
-                if (!found && in_frame && mt_clear(lines, x, y - MT_CS, x + width, y)) {
-                    tx = x;
-                    ty = y;
-                    found = true;
-                }
+                if (x > MT_FRAME_LEFT && x + width < MT_FRAME_RIGHT) k.places.emplace_back(x, y);
             }
         }
     }
-    pzk_l(fp, X, Y, far_end, Y, 0, 2);
-    pzk_k(fp, tx, ty, MT_CS, MT_CS, 0, 2, "Max=%+8.3f(kN・m)", m);
+    return k;
+}
+
+FigLabel max_text(const MaxMark& k, int x, int y) {
+    FigLabel t;
+    t.x = x, t.y = y, t.cw = t.ch = MT_CS, t.pen = 2, t.text = k.text;
+    return t;
+}
+
+bool clear_of_texts(const FigLabel& t, const std::vector<FigBox>& texts) {
+    const FigBox box = fig_label_box(t, t.x, t.y);
+    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(box, o); });
+}
+
+FigSeg fig_seg(const MtSeg& s) { return {double(s.x1), double(s.y1), double(s.x2), double(s.y2)}; }
+
+// Where the label of mark i goes: the first of its places clear of the
+// lines, the other leaders and the texts; else the figures' label helper's
+// nearest clear place about its own place, against everything drawn.
+FigLabel place_max(const std::vector<MaxMark>& marks, size_t i, const MtLines& lines, const std::vector<FigSeg>& ink,
+                   const std::vector<FigBox>& texts) {
+    MtLines others = lines;
+    for (size_t j = 0; j < marks.size(); ++j)
+        if (j != i) others.push_back(marks[j].leader);
+    const MaxMark& k = marks[i];
+    for (const auto& [x, y] : k.places) {
+        const FigLabel t = max_text(k, x, y);
+        if (mt_clear(others, x, y - MT_CS, x + MAX_WIDTH, y) && clear_of_texts(t, texts)) return t;
+    }
+    // The label's own leader runs under its base line and so stays clear of
+    // it by the helper's measure; wherever it moves, it counts.
+    std::vector<FigSeg> segs = ink;
+    for (const MtSeg& s : lines) segs.push_back(fig_seg(s));
+    for (const MaxMark& m : marks) segs.push_back(fig_seg(m.leader));
+    FigLabels helper;
+    helper.add(max_text(k, k.own_x, k.own_y));
+    return helper.place(segs, texts).front();
+}
+
+}  // namespace
+
+void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, const MtLines& lines) {
+    std::vector<MaxMark> marks;
+    for (const MtMax& mx : maxima) marks.push_back(max_mark(f, mx));
+    // What the figure holds so far: its texts (the legend, the axis and depth
+    // labels) and its lines, for the labels to keep clear of.
+    std::vector<FigSeg> ink;
+    std::vector<FigBox> texts;
+    std::fflush(fp);
+    if (const char* name = rep_file_name(fp)) fig_read_ink(name, &ink, &texts);
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const FigLabel t = place_max(marks, i, lines, ink, texts);
+        texts.push_back(fig_label_box(t, t.x, t.y));
+        const MtSeg& l = marks[i].leader;
+        pzk_l(fp, l.x1, l.y1, l.x2, l.y2, 0, 2);
+        pzk_k(fp, t.x, t.y, MT_CS, MT_CS, 0, 2, "%s", t.text.c_str());
+    }
 }
 
 void mt_ground(FILE* fp, const MtFig& f, double d) {

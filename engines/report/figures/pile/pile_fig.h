@@ -68,9 +68,14 @@ void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0);
 void mt_depth_labels(FILE* fp, const MtFig& f, const MtLines& lines);
 // The box of a legend entry: left, the sample's divider, right.
 void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2);
-// The label of a maximum moment m at depth d, its leader away from the
-// curve; the label stands on its leader, or under it where a line of
-// `lines` would run through it there.
-void mt_max_label(FILE* fp, const MtFig& f, double m, double d, const MtLines& lines);
+// A maximum moment m at depth d (m).
+struct MtMax {
+    double m = 0.0, d = 0.0;
+};
+// The leaders and labels of the maxima, in their order: each leader runs
+// from its curve point away from the curve, each label stands on its
+// leader, or near it where a line of `lines`, another leader or a text
+// already on the figure or placed before it would run through it there.
+void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, const MtLines& lines);
 // The ground line at depth d with its mark.
 void mt_ground(FILE* fp, const MtFig& f, double d);

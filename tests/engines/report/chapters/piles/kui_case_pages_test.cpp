@@ -13,6 +13,7 @@
 #include "pile_pages.h"
 #include "report.h"
 #include "support/chapter_harness.h"
+#include "support/figure_legibility.h"
 
 namespace {
 
@@ -396,6 +397,66 @@ TEST(KuiDepthDiagram, FigureCommands) {
         EXPECT_EQ(f.texts("10").size(), 1u);
         EXPECT_EQ(f.texts("20").size(), 0u);
     }
+}
+
+// The fixed- and pinned-head maxima of a row at one depth, both positive
+// (as in a pile whose head moments differ little): their leaders lie on one
+// level and the label of the second, at its place on its leader, would
+// stand on the first's. Laid out as the viewer shows it, no text stands on
+// another or on a line; the texts are those of the maxima, the leaders
+// where the maxima are.
+TEST(KuiDepthDiagram, MaximaAtOneDepthKeepApart) {
+    InFolder dir;
+    MtFig f;
+    f.ax[1] = mt_axis(3809.23);  // h 1000, a 4: s = 3600 / 8000 = 0.45
+    f.dmax = 10.0, f.v = 470.0;
+    ASSERT_NEAR(f.ax[1].s, 0.45, 1e-12);
+    const double depth = 5.0;  // Y = 1250 + 5 x 470 = 3600
+    // Curve points: X = 250 + trunc((M + 4000) x 0.45): 3764 for 3809.230, 3658 for 3575.481.
+    const int Y = 3600, X1 = 3764, X2 = 3658;
+    // Each curve a bend at its maximum, as a moment curve turns there.
+    MtLines curves;
+    for (int X : {X1, X2}) {
+        curves.push_back({X - 400, Y - 800, X, Y, 2});
+        curves.push_back({X, Y, X - 400, Y + 800, 2});
+    }
+    MtLines all = mt_fixed_lines(f, 2.0);
+    all.insert(all.end(), curves.begin(), curves.end());
+    FILE* fz = pzk_create("ZM_MT000.PZK", "ZM_MT000.PZK    モーメント図");
+    pzk_size(fz, 46, 64);
+    mt_write(fz, curves);
+    mt_max_labels(fz, f, {{3809.23, depth}, {3575.481, depth}}, all);
+    rep_close(fz, "ZM_MT000.PZK");
+
+    const auto notes = report_test::figure_legibility_notes(".", "ZM_MT000.PZK");
+    std::string all_notes;
+    for (const auto& n : notes) all_notes += n + "\n";
+    EXPECT_TRUE(notes.empty()) << all_notes;
+    const auto pzk = parse_pzk(dir.file("ZM_MT000.PZK"));
+    // Leaders of 630 to the left of positive maxima.
+    const auto has_leader = [&](int X) {
+        for (const auto& c : pzk.of_kind('L'))
+            if (c.v == std::vector<int>{X, Y, X - 630, Y, 0, 2}) return true;
+        return false;
+    };
+    EXPECT_TRUE(has_leader(X1));
+    EXPECT_TRUE(has_leader(X2));
+    const auto m1 = pzk.texts(tqr::test::u8s(u8"Max=+3809.230(kN・m)"));
+    const auto m2 = pzk.texts(tqr::test::u8s(u8"Max=+3575.481(kN・m)"));
+    ASSERT_EQ(m1.size(), 1u);
+    ASSERT_EQ(m2.size(), 1u);
+    // The leaders lie on one level, 3028 to 3764: each label keeps 15 clear
+    // of the other's leader, so neither stands on or under its own. Other
+    // side of the point: 3764 + 30 + 600 and 3658 + 30 + 600 leave the
+    // frame (4000). Beyond the first's far end (3134 - 15 - 600 = 2519) at
+    // the leader's level the second's leader (from 3028) runs under it; a
+    // line (75) higher on or under the leader the curves pass through; a
+    // line higher beyond the end it is clear: (2519, 3588 - 75).
+    EXPECT_EQ(m1[0].v, (std::vector<int>{2519, 3513, 60, 60, 0, 2}));
+    // The second beyond its own far end (3028 - 15 - 600 = 2413), at the
+    // leader's level: clear of the first's leader (from 3134) and under the
+    // first's label.
+    EXPECT_EQ(m2[0].v, (std::vector<int>{2413, 3588, 60, 60, 0, 2}));
 }
 
 TEST(KuiDepthDiagram, RowsWithFewOrNoPoints) {
