@@ -157,6 +157,8 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     EXPECT_TRUE(printed);
 }
 
+namespace {
+
 // SAMPLE, H.H.W.L wave crest, front pile (in tension). Its moment table
 // gives Mmax = 1896.016 kN.m in the ground, above the head moment 1585.190;
 // the section there is layer 3 of the front pile ("〔前  杭〕": D = 1497 mm,
@@ -164,9 +166,7 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
 // kN of curtain plate. By hand: A = 950.90 cm2, Z = 34626 cm3; sigma =
 // N/A = -4.9, sigma_bc = M/Z = 54.8 N/mm2; the tension check |sigma -
 // sigma_bc| = 59.7 N/mm2 against sigma_ba = 185.
-TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
-    SampleRun run("SAMPLE.pxn");
-    ASSERT_EQ(run.exit_code(), 0) << run.output();
+void expect_sample_front_pile_checked_in_the_ground(const SampleRun& run) {
     const double D = 1497.0, d = 1456.0;
     const double A = PI / 4.0 * (D * D - d * d) / 100.0;
     const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
@@ -181,6 +181,14 @@ TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
     EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
     EXPECT_NEAR(s.at(3), 59.7, 1e-6);
     EXPECT_DOUBLE_EQ(s.at(4), 185.0);
+}
+
+}  // namespace
+
+TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
+    SampleRun run("SAMPLE.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    expect_sample_front_pile_checked_in_the_ground(run);
 }
 
 // The same front pile with the moment tables of the fixed and the pinned
@@ -198,16 +206,7 @@ TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGroun
     EXPECT_DOUBLE_EQ(p.mmax[0], 1585.190);
     EXPECT_DOUBLE_EQ(p.peak[0], 1892.191);
     EXPECT_DOUBLE_EQ(p.checked.at(0), 1896.016);
-    const double D = 1497.0, d = 1456.0;
-    const double A = PI / 4.0 * (D * D - d * d) / 100.0;
-    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
-    const double N = -695.878 + 234.440, M = 1896.016;
-    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
-    const auto s = kekka_stress(run, 0, 0);
-    EXPECT_EQ(s.at(0), 1.0);  // tension
-    EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
-    EXPECT_NEAR(s.at(3), 59.7, 1e-6);
-    EXPECT_DOUBLE_EQ(s.at(4), 185.0);
+    expect_sample_front_pile_checked_in_the_ground(run);
 }
 
 // KURODA with both tables, H.W.L wave trough (the fourth case). The
