@@ -23,18 +23,42 @@ Branch from_rows(Rows rows) {
                   [shared] { return rows_differ(*shared); }};
 }
 
-Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
+Screens::Screens(frmMain& w, Build build) : win(w), prj(w.prj), form(w.runtime()) {
     for (const tqr::forms::Screen_table& table : screen_tables()) {
         tqr::forms::SSTab& tabs = form.adopt_tabs(table.tabs_array, table.tabs_index,
                                                   win.tab_gm.at(table.tabs_index));
         // Start-up hides every screen; the switch shows one.
         tabs.setVisible(false);
         tabs.setEnabled(false);
-        build_rows(form, table, tabs);
-        mark_number_fields(table);
     }
     wire_handlers();
+    build_table(First_screen);
     screen1 = std::make_unique<Screen1>(*this);
+    win.screens.Screen_store_current = [this] { Screen_store_current(); };
+    win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
+    win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
+    if (build == Build::all) {
+        build_rest();
+        return;
+    }
+    for (const tqr::forms::Screen_table& table : screen_tables())
+        if (table.tabs_index != First_screen) tqr::forms::expect_rows(form, table);
+}
+
+void Screens::build_table(int16_t tabs_index) {
+    for (const tqr::forms::Screen_table& table : screen_tables()) {
+        if (table.tabs_index != tabs_index) continue;
+        build_rows(form, table, tab_gm(tabs_index));
+        mark_number_fields(table);
+    }
+}
+
+bool Screens::build_rest() {
+    if (rest_built_) return false;
+    rest_built_ = true;
+    for (const tqr::forms::Screen_table& table : screen_tables())
+        if (table.tabs_index != First_screen) build_table(table.tabs_index);
+    form.drop_stand_ins();
     screen7 = std::make_unique<Screen7>(*this);
     // Screen 5, pile dimensions.
     screen5::setup_screen5(*this);
@@ -46,10 +70,9 @@ Screens::Screens(frmMain& w) : win(w), prj(w.prj), form(w.runtime()) {
     install_screen3(*this);
     install_screen4(*this);
     install_screen8(*this);
+    // After the parts: a field's help comes before a handler of its own.
     install_field_events(*this);
-    win.screens.Screen_store_current = [this] { Screen_store_current(); };
-    win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
-    win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
+    return true;
 }
 
 // A box with a display pattern holds a number: letters typed into it are

@@ -1,6 +1,6 @@
 // The input screens of the main window: the nine tab controls with their
-// controls (built once at start-up, never lazily: rules of one screen set
-// controls of others while it is shown), the binding of the record to them
+// controls (built once at start-up; the program's start builds screen 1
+// first and the others once screen 1 shows, see build_rest), the binding of the record to them
 // (Screen_load, Screen_store, Screen_changed, Screen_store_current), the
 // screen switch and the inner-tab rule. Each screen's branch and the
 // procedures that the branches, the switch and the rules call are hooks
@@ -92,10 +92,13 @@ const std::vector<tqr::forms::Screen_table>& screen_tables();
 
 class Screens {
 public:
-    // Builds the nine screens onto the window's tab controls and plugs the
+    // What the constructor builds: every screen, or screen 1 alone, the
+    // others left to build_rest.
+    enum class Build { all, first_screen };
+    // Builds the screens onto the window's tab controls and plugs the
     // binding and the switch into the window's screen hooks; the window's
     // start-up then shows screen 1 through the switch.
-    explicit Screens(frmMain& win);
+    explicit Screens(frmMain& win, Build build = Build::all);
     ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
@@ -117,6 +120,12 @@ public:
     // Inner tab 1 of screen 2: the direct loads.
     std::shared_ptr<Direct_loads> direct_loads;
 
+    // Builds the screens that a first-screen build left out, with their
+    // parts and lists; false when every screen was built already. Until
+    // then the rules of screen 1 set stand-ins of the other screens'
+    // controls, so the start-up's rules must run again after it.
+    bool build_rest();
+
     void Screen_load(int16_t n);
     void Screen_store(int16_t n);
     void Screen_changed(int16_t n);
@@ -134,8 +143,11 @@ public:
     QPointer<QWidget> EIsgn_window;
 
 private:
+    static constexpr int16_t First_screen = 0;  // tab control of screen 1
     void wire_handlers();
+    void build_table(int16_t tabs_index);
     void mark_number_fields(const tqr::forms::Screen_table& table);
+    bool rest_built_ = false;
 };
 
 // Round trip of screen n for the screen tests: the window's record becomes

@@ -844,11 +844,35 @@ bool Form_controls::has(const std::string& array, int16_t index) const {
 
 Control& Form_controls::at(const std::string& array, int16_t index) const {
     auto it = arrays_.find(array);
+    if (it != arrays_.end()) {
+        auto e = it->second.find(index);
+        if (e != it->second.end()) return *e->second;
+    }
+    if (Control* c = stand_in(array, index)) return *c;
     if (it == arrays_.end()) throw std::out_of_range("no control array " + array);
-    auto e = it->second.find(index);
-    if (e == it->second.end())
-        throw std::out_of_range("control array " + array + " has no element " + std::to_string(index));
-    return *e->second;
+    throw std::out_of_range("control array " + array + " has no element " + std::to_string(index));
+}
+
+void Form_controls::expect(const std::string& array, int16_t index, Stand_in_maker make) {
+    expected_[{array, index}] = std::move(make);
+}
+
+Control* Form_controls::stand_in(const std::string& array, int16_t index) const {
+    const Key key{array, index};
+    if (auto made = stand_ins_.find(key); made != stand_ins_.end()) return made->second.get();
+    auto e = expected_.find(key);
+    if (e == expected_.end()) return nullptr;
+    // Never shown, so a stand-in made visible maps no window.
+    if (!holder_) holder_ = std::make_unique<QWidget>();
+    auto& c = stand_ins_[key];
+    c = e->second(const_cast<Form_controls&>(*this), holder_.get());
+    return c.get();
+}
+
+void Form_controls::drop_stand_ins() {
+    expected_.clear();
+    stand_ins_.clear();
+    holder_.reset();
 }
 
 std::vector<int16_t> Form_controls::indexes(const std::string& array) const {

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -384,6 +385,18 @@ public:
     // Takes a window's tab widget over as element `index` of `array`.
     SSTab& adopt_tabs(const std::string& array, int16_t index, QTabWidget* existing);
 
+    // A control that a screen not built yet will make. Until it is made, a
+    // lookup of it gets a stand-in of its kind, held by a hidden widget: the
+    // rules of a shown screen, which also set controls of other screens, can
+    // then run before those are built (and run again once they are). `make`
+    // makes the stand-in, a child of `holder`, on its first lookup.
+    using Stand_in_maker = std::function<std::unique_ptr<Control>(Form_controls&, QWidget* holder)>;
+    void expect(const std::string& array, int16_t index, Stand_in_maker make);
+    // Forgets every expected control and deletes the stand-ins: from now on
+    // a lookup finds only the controls made.
+    void drop_stand_ins();
+
+    // Only the controls made, never a stand-in.
     bool has(const std::string& array, int16_t index) const;
     bool has_array(const std::string& array) const { return arrays_.count(array) != 0; }
     // Indexes of an array in ascending order.
@@ -419,6 +432,13 @@ private:
     std::map<std::string, Array_events> events_;
     Control* focused_ = nullptr;
     QObject* filter_ = nullptr;
+    // The expected controls and the stand-ins looked up so far; the holder
+    // goes after its stand-ins, which do not own their widgets.
+    using Key = std::pair<std::string, int16_t>;
+    Control* stand_in(const std::string& array, int16_t index) const;
+    std::map<Key, Stand_in_maker> expected_;
+    mutable std::unique_ptr<QWidget> holder_;
+    mutable std::map<Key, std::unique_ptr<Control>> stand_ins_;
 };
 
 }  // namespace tqr::forms

@@ -72,5 +72,8 @@ SSTab& build_screen(Form_controls& form, const Screen_table& table, QWidget* hos
 // The same onto a tab control that exists already (tabs_array and
 // tabs_index of the table name it; its captions are the control's own).
 void build_rows(Form_controls& form, const Screen_table& table, SSTab& tabs);
+// The rows of `table` as expected controls of `form` (stand-ins until
+// build_rows makes them).
+void expect_rows(Form_controls& form, const Screen_table& table);
 
 }  // namespace tqr::forms

@@ -4,6 +4,7 @@
 #include <QTabWidget>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -50,55 +51,83 @@ void check_table(const Form_controls& form, const Screen_table& table, int pages
     }
 }
 
-Control& make(Form_controls& form, const Screen_row& r, Frame* frame, QWidget* page) {
+// Makes the control of row `r` through `made`, which either registers it in
+// its form (`Registered`) or keeps it apart as a stand-in (`Apart`).
+template <class Made>
+Control& make(const Screen_row& r, Made made) {
     switch (r.kind) {
         case Kind::frame: {
-            auto& f = form.add<Frame>(frame, page, r.array, r.index, r.border);
+            auto& f = made.template add<Frame>(r, r.border);
             f.setCaption(QString::fromStdString(r.caption));
             return f;
         }
         case Kind::option: {
-            auto& o = form.add<Option_button>(frame, page, r.array, r.index);
+            auto& o = made.template add<Option_button>(r);
             o.setCaption(QString::fromStdString(r.caption));
             return o;
         }
         case Kind::check: {
-            auto& c = form.add<Check_box>(frame, page, r.array, r.index);
+            auto& c = made.template add<Check_box>(r);
             c.setCaption(QString::fromStdString(r.caption));
             return c;
         }
         case Kind::text: {
-            auto& t = form.add<Text_box>(frame, page, r.array, r.index);
+            auto& t = made.template add<Text_box>(r);
             t.setMaxLength(r.max_length, r.length_unit);
             return t;
         }
         case Kind::combo: {
-            auto& c = form.add<Combo_box>(frame, page, r.array, r.index, r.editable);
+            auto& c = made.template add<Combo_box>(r, r.editable);
             for (const QString& item : r.list) c.AddItem(item);
             return c;
         }
         case Kind::label: {
-            auto& l = form.add<Label>(frame, page, r.array, r.index);
+            auto& l = made.template add<Label>(r);
             l.setCaption(QString::fromStdString(r.caption));
             if (r.wrap) static_cast<QLabel*>(l.widget())->setWordWrap(true);
             return l;
         }
         case Kind::button: {
-            auto& b = form.add<Command_button>(frame, page, r.array, r.index);
+            auto& b = made.template add<Command_button>(r);
             b.setCaption(QString::fromStdString(r.caption));
             return b;
         }
         case Kind::image:
-            return form.add<Image>(frame, page, r.array, r.index, r.kind);
+            return made.template add<Image>(r, r.kind);
         case Kind::picture:
-            return form.add<Picture_box>(frame, page, r.array, r.index, r.kind);
+            return made.template add<Picture_box>(r, r.kind);
         case Kind::scroll:
-            return form.add<Scroll_bar>(frame, page, r.array, r.index, r.horizontal);
+            return made.template add<Scroll_bar>(r, r.horizontal);
         case Kind::tabs:
             break;
     }
     throw std::logic_error("screen row of an unknown kind");
 }
+
+// A control of the form, in its frame or on its page.
+struct Registered {
+    Form_controls& form;
+    Frame* frame;
+    QWidget* page;
+    template <class T, class... Args>
+    T& add(const Screen_row& r, Args&&... args) {
+        return form.add<T>(frame, page, r.array, r.index, std::forward<Args>(args)...);
+    }
+};
+
+// A stand-in: made like the control, in the holder, and kept by the caller.
+struct Apart {
+    Form_controls& form;
+    QWidget* holder;
+    std::unique_ptr<Control>* out;
+    template <class T, class... Args>
+    T& add(const Screen_row& r, Args&&... args) {
+        auto c = std::make_unique<T>(form, r.array, r.index, holder, std::forward<Args>(args)...);
+        T& ref = *c;
+        *out = std::move(c);
+        return ref;
+    }
+};
 
 // The grid layout of a container, made when its first cell child arrives.
 QGridLayout* grid_of(QWidget* container) {
@@ -146,7 +175,7 @@ void build_rows(Form_controls& form, const Screen_table& table, SSTab& tabs) {
     for (const Screen_row& r : table.rows) {
         Frame* frame = r.parent.frame.empty() ? nullptr : &form.fra(r.parent.frame, r.parent.index);
         QWidget* container = frame ? frame->inner() : tabs.page(r.parent.page);
-        Control& c = make(form, r, frame, container);
+        Control& c = make(r, Registered{form, frame, container});
         if (r.rect) {
             c.place(r.rect->left, r.rect->top, r.rect->width, r.rect->height);
         } else {
@@ -160,6 +189,16 @@ void build_rows(Form_controls& form, const Screen_table& table, SSTab& tabs) {
         }
     }
     caption_room(form, table);
+}
+
+void expect_rows(Form_controls& form, const Screen_table& table) {
+    for (const Screen_row& row : table.rows) {
+        form.expect(row.array, row.index, [row](Form_controls& f, QWidget* holder) {
+            std::unique_ptr<Control> c;
+            make(row, Apart{f, holder, &c});
+            return c;
+        });
+    }
 }
 
 }  // namespace tqr::forms

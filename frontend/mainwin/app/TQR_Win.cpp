@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "Before_input.h"
 #include "Cp932_text.h"
 #include "Dialog_sink.h"
 #include "Form_runtime.h"
@@ -32,11 +33,18 @@ int main(int argc, char** argv) {
     tqr::forms::Form_runtime rt(sink);
     runtime = &rt;
     frmMain window(rt, tqr::process::program_folder());
-    // The input screens, built once before start-up shows screen 1.
-    screens::Screens input_screens(window);
-    figures::install_figures(input_screens);
+    // Screen 1 is built before start-up shows it; the other screens and
+    // their figures once it shows, before the user's first input.
+    screens::Screens input_screens(window, screens::Screens::Build::first_screen);
     sink.set_parent(&window);
     if (window.Form_Load() != frmMain::Start::shown) return window.exit_code();
     window.show();
+    Before_input rest_of_start(&window, [&] {
+        window.finish_start([&] {
+            if (!input_screens.build_rest()) return false;
+            figures::install_figures(input_screens);
+            return true;
+        });
+    });
     return app.exec();
 }

@@ -206,14 +206,19 @@ frmMain::Start frmMain::Form_Load() {
     } else {
         prj.Doc_folder = prj.Prog_path + "/DATA";
     }
-    // 21. The limit-state inputs are shown (TabVisible); the option rules
-    //     decide whether they are usable (TabEnabled).
-    tab_gm.at(0)->setTabVisible(2, true);
-    tab_gm.at(3)->setTabVisible(2, true);
-    screens.Show_limit_state_controls();
-    // 22.
-    screens.Hide_Cmd_gm8();
+    // 21. and 22.
+    show_limit_state_inputs();
     // 23.
     close_splash();
     return Start::shown;
+}
+
+// The limit-state inputs are shown (TabVisible); the option rules decide
+// whether they are usable (TabEnabled). The pile screen's section button
+// stays hidden.
+void frmMain::show_limit_state_inputs() {
+    tab_gm.at(0)->setTabVisible(2, true);
+    tab_gm.at(3)->setTabVisible(2, true);
+    screens.Show_limit_state_controls();
+    screens.Hide_Cmd_gm8();
 }

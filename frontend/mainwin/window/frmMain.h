@@ -84,6 +84,11 @@ public:
     // with exit_code() before the window is shown.
     Start Form_Load();
     int exit_code() const { return exit_code_; }
+    // The end of a start-up whose screens 2 to 9 were left for after screen
+    // 1 shows: `build` makes them (false: they were made already, nothing
+    // to do); then the start-up's steps that set their controls run again,
+    // so the window ends as a start-up that built them all first.
+    void finish_start(const std::function<bool()>& build);
     // Close request: cancel = true keeps the window open.
     void Form_QueryUnload(bool& cancel, int unload_mode);
     void Form_Unload();
@@ -185,6 +190,7 @@ private:
     void build_toolbars();
     void build_screens();
     void show_screen_1();
+    void show_limit_state_inputs();
     // A critical box naming an installed file that start-up cannot read.
     Start installed_file_missing(const std::string& file, const std::string& why);
     void close_splash();

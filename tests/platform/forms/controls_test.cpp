@@ -426,4 +426,30 @@ TEST_F(Forms, BuilderRefusesAFaultyTableAndMakesNothingOfIt) {
     EXPECT_NO_THROW(build_screen(form, small_table(), &host));
 }
 
+// A screen not built yet answers lookups with stand-ins of the right kind,
+// which show nothing and never count as made; building it makes the real
+// controls, which the lookups find from then on.
+TEST_F(Forms, ExpectedRowsAnswerWithStandInsUntilTheyAreBuilt) {
+    host.show();
+    expect_rows(form, small_table());
+    Option_button& stand_in = form.opt("opt_x", 1);
+    EXPECT_EQ(stand_in.Caption(), "漁港基準");
+    EXPECT_EQ(form.txt("txt_x", 0).MaxLength(), 60);
+    EXPECT_THROW(form.txt("opt_x", 1), std::out_of_range);  // another kind
+    EXPECT_THROW(form.opt("opt_x", 2), std::out_of_range);  // not in the table
+    EXPECT_EQ(&form.opt("opt_x", 1), &stand_in);            // one stand-in per control
+    EXPECT_FALSE(form.has("opt_x", 1));
+    EXPECT_TRUE(form.all().empty());
+    form.fra("fra_x", 1).Show_with(true);
+    EXPECT_FALSE(form.fra("fra_x", 1).widget()->isVisible());
+    EXPECT_FALSE(host.isAncestorOf(stand_in.widget()));
+
+    SSTab& tabs = build_screen(form, small_table(), &host);
+    form.drop_stand_ins();
+    EXPECT_TRUE(form.has("opt_x", 1));
+    EXPECT_TRUE(tabs.widget()->isAncestorOf(form.opt("opt_x", 1).widget()));
+    EXPECT_EQ(form.opt("opt_x", 1).Caption(), "漁港基準");
+    EXPECT_THROW(form.opt("opt_x", 2), std::out_of_range);
+}
+
 }  // namespace
