@@ -355,13 +355,15 @@ Lines flatten(const std::vector<Widget_entry>& entries) {
 // ---- Menus, tool bars, status bar, title ----
 
 void action_lines(const std::string& where, const QList<QAction*>& actions, Lines& out) {
+    int place = 0;
     for (const QAction* a : actions) {
         // A menu's entry in the bar is named by its menu.
         const QMenu* menu = a->menu();
         const QString name = menu && !menu->objectName().isEmpty() ? menu->objectName()
                              : !a->objectName().isEmpty()         ? a->objectName()
                                                                   : a->text();
-        const std::string path = where + "/" + name.toStdString();
+        // Entries of one array share their name: their place tells them apart.
+        const std::string path = where + "/" + name.toStdString() + "#" + std::to_string(place++);
         out.push_back("action " + path + " text=" + quoted(a->text()) + " enabled=" + flag(a->isEnabled()) +
                       " visible=" + flag(a->isVisible()) + " checked=" + flag(a->isChecked()) +
                       " checkable=" + flag(a->isCheckable()) + " separator=" + flag(a->isSeparator()) +

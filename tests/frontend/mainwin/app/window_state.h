@@ -10,6 +10,10 @@
 //   the record as the document writer would save it, and the window's and
 //   project's flags.
 // Floating-point values are printed so that they read back exactly.
+// Reading changes nothing (a figure that waits to be drawn stays undrawn).
+// Take it at rest, once the posted events are handled
+// (QCoreApplication::processEvents()): a layout that start-up posted and
+// that has not run yet leaves the geometry of hidden widgets apart.
 #pragma once
 
 #include <string>

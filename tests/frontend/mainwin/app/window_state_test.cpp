@@ -155,7 +155,7 @@ TEST(WindowState, EachSingleChangeShowsInTheLineOfItsItem) {
              auto& g = a_grid(w);
              g.setVisible(g.isHidden());
          }},
-        {"a menu action's Enabled", "action menu/mnuRun/mnuRunDisp ", "enabled=",
+        {"a menu action's Enabled", "action menu/mnuRun#2/mnuRunDisp#1 ", "enabled=",
          [](Started_window& w) { w.window->mnuRunDisp->setEnabled(!w.window->mnuRunDisp->isEnabled()); }},
         {"a tool-bar button pressed", "action toolbar Toolbar2/", "checked=1",
          [](Started_window& w) { w.window->Toolbar2_buttons.at(5)->setChecked(true); }},
