@@ -55,6 +55,18 @@ struct Started_window {
     }
     // The dump once the events that start-up posted (layouts, resizes)
     // have been handled: two windows are compared when both are at rest.
+    // A sample opened and every screen shown.
+    void open_and_visit(const std::string& sample) {
+        sink.files.push_back(QString::fromStdString(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
+        window->mnuFileOpen_Click();
+        QCoreApplication::processEvents();
+        // The event loop runs between two commands of the user, as in the
+        // program: each screen is laid out while it is shown.
+        for (int n = 1; n <= 9; ++n) {
+            window->Toolbar2_buttons.at(n)->trigger();
+            QCoreApplication::processEvents();
+        }
+    }
     Lines state() {
         QCoreApplication::processEvents();
         return window_state(*window, *s);
@@ -62,20 +74,26 @@ struct Started_window {
     bool started = false;
 };
 
-// The first place where two dumps part, for a readable failure.
-std::string first_difference(const Lines& a, const Lines& b) {
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) return "line " + std::to_string(i) + ":\n  " + a[i] + "\n  " + b[i];
-    if (a.size() != b.size()) return "lengths " + std::to_string(a.size()) + " and " + std::to_string(b.size());
-    return "";
-}
-
 // The lines of `after` that `before` does not have.
 Lines new_lines(const Lines& before, const Lines& after) {
     const std::set<std::string> old(before.begin(), before.end());
     Lines out;
     for (const auto& l : after)
         if (!old.count(l)) out.push_back(l);
+    return out;
+}
+
+// Where two dumps part, for a readable failure: the lines found in one
+// only (the first few of each); empty when they are equal.
+std::string differences(const Lines& a, const Lines& b) {
+    static constexpr size_t Shown = 10;
+    std::string out;
+    auto list = [&out](const char* which, const Lines& lines) {
+        for (size_t i = 0; i < std::min(lines.size(), Shown); ++i) out += std::string(which) + lines[i] + "\n";
+    };
+    list("only in the first: ", new_lines(b, a));
+    list("only in the second: ", new_lines(a, b));
+    if (out.empty() && a != b) out = "the same lines in another order or number";
     return out;
 }
 
@@ -97,7 +115,7 @@ TEST(WindowState, TwoWindowsStartedAlikeDumpEqualWhicheverOrderTheirWidgetsWereM
     Started_window a, b;
     ASSERT_TRUE(a.started && b.started);
     const Lines dump = a.state();
-    EXPECT_EQ(first_difference(dump, b.state()), "");
+    EXPECT_EQ(differences(dump, b.state()), "");
 
     // Every control has its own line, named by array and index.
     std::set<std::string> heads;
@@ -107,11 +125,16 @@ TEST(WindowState, TwoWindowsStartedAlikeDumpEqualWhicheverOrderTheirWidgetsWereM
         EXPECT_TRUE(heads.count(id)) << id << " has no line";
     }
 
+    // Filled grids and drawn figures read alike too.
+    a.open_and_visit("SAMPLE.pxn");
+    b.open_and_visit("SAMPLE.pxn");
+    EXPECT_EQ(differences(a.state(), b.state()), "");
+
     add_labels(a, false);
     add_labels(b, true);
     EXPECT_NE(widget_state_in_child_order(*a.window, *a.s), widget_state_in_child_order(*b.window, *b.s))
         << "the child order does not show the order the widgets were made";
-    EXPECT_EQ(first_difference(a.state(), b.state()), "");
+    EXPECT_EQ(differences(a.state(), b.state()), "");
     EXPECT_NE(a.state(), dump) << "the added widgets are not in the dump";
 }
 
