@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -404,16 +405,59 @@ Lines record_lines(const frmMain& window) {
     return out;
 }
 
+template <class Seq>
+std::string joined(const Seq& values) {
+    std::string out;
+    for (const auto& v : values) {
+        if (!out.empty()) out += ",";
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>)
+            out += cp932_text(v);
+        else if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>)
+            out += num(v);
+        else
+            out += std::to_string(v);
+    }
+    return out;
+}
+
+// The shared state of the project and the window beside the record. The
+// folders of the run (program folder, settings file, document folder) are
+// left out: two windows in two folders hold the same state.
 Lines flag_lines(const frmMain& window) {
     const Project& prj = window.prj;
+    auto i = [](int v) { return std::to_string(v); };
     return {
-        "prj.Changed_save " + std::to_string(prj.Changed_save),
-        "prj.Changed_calc " + std::to_string(prj.Changed_calc),
-        "prj.Cur_screen " + std::to_string(prj.Cur_screen),
-        "prj.GPow_cur " + std::to_string(prj.GPow_cur),
-        "window.Format_sw " + std::to_string(window.Format_sw),
-        "window.Mouse_sw " + std::to_string(window.Mouse_sw),
-        "window.Disp_mode " + std::to_string(window.Disp_mode),
+        "prj.Doc_name " + cp932_text(prj.Doc_name),
+        "prj.Doc_version " + i(prj.Doc_version),
+        "prj.Cur_screen " + i(prj.Cur_screen),
+        "prj.Font " + i(prj.Font_pt) + "," + i(prj.Font_twip) + "," + i(prj.Font_pix),
+        "prj.Changed_calc " + i(prj.Changed_calc),
+        "prj.Changed_save " + i(prj.Changed_save),
+        "prj.Sys_ver " + cp932_text(prj.Sys_ver),
+        "prj.Ver_num " + num(prj.Ver_num),
+        "prj.Hko_flag " + i(prj.Hko_flag),
+        "prj.Old_corr_rate " + joined(prj.Old_corr_rate),
+        "prj.Old_corr_depth " + num(prj.Old_corr_depth),
+        "prj.Cat_save1 " + joined(prj.Cat_save1),
+        "prj.Cat_save2 " + joined(prj.Cat_save2),
+        "prj.Cat_save3 " + joined(prj.Cat_save3),
+        "prj.Cat_save4 " + joined(prj.Cat_save4),
+        "prj.Corr_ok " + i(prj.Corr_ok),
+        "prj.Corr_msg " + cp932_text(prj.Corr_msg1) + "," + cp932_text(prj.Corr_msg2),
+        "prj.GPow_tide " + joined(prj.GPow_tide),
+        "prj.GPow_kind " + joined(prj.GPow_kind),
+        "prj.GPow_cur " + i(prj.GPow_cur),
+        "prj.GPow_aux " + i(prj.GPow_aux1) + "," + i(prj.GPow_aux2),
+        "window.Format_sw " + i(window.Format_sw),
+        "window.Mouse_sw " + i(window.Mouse_sw),
+        "window.Mouse_a " + i(window.Mouse_xa) + "," + i(window.Mouse_ya),
+        "window.Mouse_b " + i(window.Mouse_xb) + "," + i(window.Mouse_yb),
+        "window.Mouse_k " + num(window.Mouse_kx) + "," + num(window.Mouse_ky),
+        "window.Disp_mode " + i(window.Disp_mode),
+        "window.size_twips " + i(window.Width_twips) + "," + i(window.Height_twips),
+        "window.catalogues " + i(window.catalogues.Kt_n) + "," + i(window.catalogues.Hk_n),
+        "window.Program_running " + flag(window.Program_running),
+        "window.Close_after_program " + flag(window.Close_after_program),
     };
 }
 

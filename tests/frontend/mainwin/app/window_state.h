@@ -7,8 +7,9 @@
 //   every other widget under the window (grids with all their cells), in an
 //   order that does not depend on the order the widgets were made;
 //   the menus' and tool bars' actions, the status bar and the title;
-//   the record as the document writer would save it, and the window's and
-//   project's flags.
+//   the record as the document writer would save it (without storing the
+//   shown screen first), then the project's and the window's shared state
+//   (flags, current screen and load case, the schematic's mouse state).
 // Floating-point values are printed so that they read back exactly.
 // Reading changes nothing (a figure that waits to be drawn stays undrawn).
 // Take it at rest, once the posted events are handled
