@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -53,8 +54,6 @@ struct Started_window {
         s.reset();
         window.reset();
     }
-    // The dump once the events that start-up posted (layouts, resizes)
-    // have been handled: two windows are compared when both are at rest.
     // A sample opened and every screen shown.
     void open_and_visit(const std::string& sample) {
         sink.files.push_back(QString::fromStdString(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
@@ -67,6 +66,8 @@ struct Started_window {
             QCoreApplication::processEvents();
         }
     }
+    // The dump once the events that start-up posted (layouts, resizes)
+    // have been handled: two windows are compared when both are at rest.
     Lines state() {
         QCoreApplication::processEvents();
         return window_state(*window, *s);
@@ -135,7 +136,10 @@ TEST(WindowState, TwoWindowsStartedAlikeDumpEqualWhicheverOrderTheirWidgetsWereM
     EXPECT_NE(widget_state_in_child_order(*a.window, *a.s), widget_state_in_child_order(*b.window, *b.s))
         << "the child order does not show the order the widgets were made";
     EXPECT_EQ(differences(a.state(), b.state()), "");
-    EXPECT_NE(a.state(), dump) << "the added widgets are not in the dump";
+    const Lines with_labels = a.state();
+    EXPECT_TRUE(std::any_of(with_labels.begin(), with_labels.end(), [](const std::string& l) {
+        return l.rfind("widget ", 0) == 0 && l.find("text='second'") != std::string::npos;
+    })) << "an added widget is not in the dump";
 }
 
 tqr::grid::Input_grid& a_grid(Started_window& w) {
