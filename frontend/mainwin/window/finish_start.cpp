@@ -7,6 +7,9 @@ void frmMain::finish_start(const std::function<bool()>& build) {
     if (!build()) return;
     screens.Pile_lists();
     screens.Hk_serieslist();
+    // The load below sets screen 1 to the values it holds already, which
+    // raises no rule: they are applied once on their own.
+    screens.Option_rules();
     prj.Cur_screen = -1;
     show_screen_1();
     show_limit_state_inputs();

@@ -52,6 +52,8 @@ struct Screen_hooks {
     std::function<void()> Hk_serieslist = [] {};
     // Start-up step that shows the limit-state inputs of the screens.
     std::function<void()> Show_limit_state_controls = [] {};
+    // Every option rule of screen 1, applied from the options as they stand.
+    std::function<void()> Option_rules = [] {};
     // Hides and disables the pile screen's button "杭断面諸元の設定".
     std::function<void()> Hide_Cmd_gm8 = [] {};
     std::function<void()> Screen_store_current = [] {};

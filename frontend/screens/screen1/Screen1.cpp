@@ -75,9 +75,16 @@ Screen1::Screen1(Screens& s) : s_(s) {
     s.procs.opt_gm1_Click = [this](int16_t i) { opt_gm1_Click(i); };
     Fsk_sidelist();
     s.win.screens.Show_limit_state_controls = [this] { Show_limit_state_controls(); };
+    s.win.screens.Option_rules = [this] {
+        s_.procs.opt_gm1_Click(0);
+        s_.procs.opt_gm2_Click(0);
+    };
 }
 
-Screen1::~Screen1() { s_.win.screens.Show_limit_state_controls = [] {}; }
+Screen1::~Screen1() {
+    s_.win.screens.Show_limit_state_controls = [] {};
+    s_.win.screens.Option_rules = [] {};
+}
 
 void Screen1::install() {
     s_.branch[1] = branch();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 #include "Form_controls.h"
 #include "Input_grid.h"
@@ -141,9 +142,14 @@ void section_layout(Form_controls& f, const Basic& o) {
     tqr::forms::Frame& dimensions = f.fra("fra_gm8", 0);
     dimensions.setLeft(Section_left);
     dimensions.setTop(pipe ? Dimension_top_pipe : Dimension_top_h);
-    tqr::forms::Frame& section = f.fra("fra_gm8", pipe ? 1 : 7);
-    section.setLeft(Section_left);
-    section.setTop(pipe ? Pipe_frame_top : H_frame_top);
+    // Both section frames stand at their places, the hidden one too: the
+    // frame that a later choice shows is where it belongs, whatever the
+    // options were on the way.
+    for (const auto& [index, top] : {std::pair<int16_t, int>{1, Pipe_frame_top}, {7, H_frame_top}}) {
+        tqr::forms::Frame& section = f.fra("fra_gm8", index);
+        section.setLeft(Section_left);
+        section.setTop(top);
+    }
     show(f, "cbo_gm8", {0, 1}, pipe);
     show(f, "cbo_gm8", {27, 28}, !pipe);
 }
