@@ -4,8 +4,9 @@
 Each run starts a program the way a user's desktop does (exec, no shell),
 with its own lock and settings folders, and takes the time from the exec
 until its main window is mapped and viewable (xwininfo). The floor is an
-empty Qt Widgets main window with the same font, started the same way in
-the same run. Runs alternate between the two programs; the medians are
+empty Qt Widgets main window with the same font, which shows one line of
+text in it (so the font is loaded, as in any window with words), started
+the same way in the same run. Runs alternate between the two programs; the medians are
 printed, with their ratio.
 
 usage: startup_bench.py TQR_WIN FLOOR [runs]   (DISPLAY must be set)
