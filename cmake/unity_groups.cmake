@@ -507,6 +507,7 @@ set(TQR_UNITY_GROUPS_kkn_data_tests )
 set(TQR_UNITY_GROUPS_kui_data_tests )
 set(TQR_UNITY_GROUPS_mainwin mainwin_0 mainwin_1)
 set(TQR_UNITY_GROUP_mainwin_0
+  frontend/mainwin/window/Before_input.cpp
   frontend/mainwin/window/EI_setup.cpp
   frontend/mainwin/window/Form_Load.cpp
   frontend/mainwin/window/Form_QueryUnload.cpp
@@ -514,6 +515,7 @@ set(TQR_UNITY_GROUP_mainwin_0
   frontend/mainwin/window/Toolbar2_ButtonClick.cpp
   frontend/mainwin/window/Wait_program.cpp
   frontend/mainwin/window/Window_run_host.cpp
+  frontend/mainwin/window/finish_start.cpp
   frontend/mainwin/window/frmAbout.cpp
   frontend/mainwin/window/frmMsg.cpp
   frontend/mainwin/window/menu_handlers.cpp
@@ -522,11 +524,16 @@ set(TQR_UNITY_GROUP_mainwin_1
   frontend/mainwin/window/frmEIsgn.cpp
   frontend/mainwin/window/frmMain.cpp
 )
-set(TQR_UNITY_GROUPS_mainwin_app_tests mainwin_app_tests_0)
+set(TQR_UNITY_GROUPS_mainwin_app_tests mainwin_app_tests_0 mainwin_app_tests_1)
 set(TQR_UNITY_GROUP_mainwin_app_tests_0
+  tests/frontend/mainwin/app/deferred_start_test.cpp
   tests/frontend/mainwin/app/live_layout_test.cpp
   tests/frontend/mainwin/app/sample_run_window_test.cpp
   tests/support/qt_test_main.cpp
+)
+set(TQR_UNITY_GROUP_mainwin_app_tests_1
+  tests/frontend/mainwin/app/whole_window_test.cpp
+  tests/frontend/mainwin/app/window_state.cpp
 )
 set(TQR_UNITY_GROUPS_mainwin_run mainwin_run_0)
 set(TQR_UNITY_GROUP_mainwin_run_0
@@ -543,6 +550,7 @@ set(TQR_UNITY_GROUP_mainwin_run_tests_0
 )
 set(TQR_UNITY_GROUPS_mainwin_window_tests mainwin_window_tests_0)
 set(TQR_UNITY_GROUP_mainwin_window_tests_0
+  tests/frontend/mainwin/window/before_input_test.cpp
   tests/frontend/mainwin/window/menus_test.cpp
   tests/frontend/mainwin/window/results_window_test.cpp
   tests/frontend/mainwin/window/run_window_test.cpp
