@@ -29,36 +29,20 @@
 #include "Form_runtime.h"
 #include "Screens.h"
 #include "frmMain.h"
+#include "started_window.h"
 #include "test_support.h"
 
 namespace {
 
-struct Live_window {
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
-
+struct Live_window : Started_window {
     explicit Live_window(const std::string& sample) {
-        folder.add_all_data();
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window);
-        section = figures::install_figures(*s);
-        EXPECT_EQ(window->Form_Load(), frmMain::Start::shown);
+        EXPECT_TRUE(started);
         sink.files.push_back(QString::fromStdString(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
         window->mnuFileOpen_Click();
         window->show();
         QApplication::processEvents();
     }
-    ~Live_window() {
-        window->prj.Changed_save = 0;
-        s.reset();
-        window.reset();
-    }
+    ~Live_window() { window->prj.Changed_save = 0; }
     // The user's click on an option of screen 1.
     void click(const char* array, int16_t index, int tab) {
         window->mnuDataIn_Click(0);

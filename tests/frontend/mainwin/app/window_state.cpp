@@ -16,6 +16,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <set>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -481,5 +482,28 @@ std::vector<std::string> window_state(frmMain& window, screens::Screens& s) {
     append(out, window_lines(window));
     append(out, record_lines(window));
     append(out, flag_lines(window));
+    return out;
+}
+
+// The lines of `after` that `before` does not have.
+std::vector<std::string> new_lines(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    const std::set<std::string> old(before.begin(), before.end());
+    std::vector<std::string> out;
+    for (const auto& l : after)
+        if (!old.count(l)) out.push_back(l);
+    return out;
+}
+
+// Where two dumps part, for a readable failure: the lines found in one
+// only (the first few of each); empty when they are equal.
+std::string differences(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    static constexpr size_t Shown = 10;
+    std::string out;
+    auto list = [&out](const char* which, const std::vector<std::string>& lines) {
+        for (size_t i = 0; i < std::min(lines.size(), Shown); ++i) out += std::string(which) + lines[i] + "\n";
+    };
+    list("only in the first: ", new_lines(b, a));
+    list("only in the second: ", new_lines(a, b));
+    if (out.empty() && a != b) out = "the same lines in another order or number";
     return out;
 }

@@ -32,3 +32,9 @@ std::vector<std::string> window_state(frmMain& window, screens::Screens& s);
 // were made), and the same widgets sorted by their path and geometry.
 std::vector<std::string> widget_state_in_child_order(frmMain& window, screens::Screens& s);
 std::vector<std::string> widget_state_sorted(frmMain& window, screens::Screens& s);
+
+// The lines of `after` that `before` does not have.
+std::vector<std::string> new_lines(const std::vector<std::string>& before, const std::vector<std::string>& after);
+// Where two dumps part, for a readable failure: the lines found in one
+// only (the first few of each); empty when they are equal.
+std::string differences(const std::vector<std::string>& a, const std::vector<std::string>& b);

@@ -26,76 +26,24 @@
 #include "Screens.h"
 #include "frmMain.h"
 #include "test_support.h"
+#include "started_window.h"
 #include "window_state.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// TQR_Win's window after start-up, in its own program and settings folders.
-struct Started_window {
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
-
-    Started_window() {
-        folder.add_all_data();
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window);
-        section = figures::install_figures(*s);
-        started = window->Form_Load() == frmMain::Start::shown;
-    }
-    ~Started_window() {
-        s.reset();
-        window.reset();
-    }
-    // A sample opened and every screen shown.
-    void open_and_visit(const std::string& sample) {
-        sink.files.push_back(QString::fromStdString(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
-        window->mnuFileOpen_Click();
+// A sample opened and every screen shown.
+void open_and_visit(Started_window& w, const std::string& sample) {
+    w.sink.files.push_back(QString::fromStdString(std::string(TQR_SOURCE_DIR) + "/samples/" + sample));
+    w.window->mnuFileOpen_Click();
+    QCoreApplication::processEvents();
+    // The event loop runs between two commands of the user, as in the
+    // program: each screen is laid out while it is shown.
+    for (int n = 1; n <= 9; ++n) {
+        w.window->Toolbar2_buttons.at(n)->trigger();
         QCoreApplication::processEvents();
-        // The event loop runs between two commands of the user, as in the
-        // program: each screen is laid out while it is shown.
-        for (int n = 1; n <= 9; ++n) {
-            window->Toolbar2_buttons.at(n)->trigger();
-            QCoreApplication::processEvents();
-        }
     }
-    // The dump once the events that start-up posted (layouts, resizes)
-    // have been handled: two windows are compared when both are at rest.
-    Lines state() {
-        QCoreApplication::processEvents();
-        return window_state(*window, *s);
-    }
-    bool started = false;
-};
-
-// The lines of `after` that `before` does not have.
-Lines new_lines(const Lines& before, const Lines& after) {
-    const std::set<std::string> old(before.begin(), before.end());
-    Lines out;
-    for (const auto& l : after)
-        if (!old.count(l)) out.push_back(l);
-    return out;
-}
-
-// Where two dumps part, for a readable failure: the lines found in one
-// only (the first few of each); empty when they are equal.
-std::string differences(const Lines& a, const Lines& b) {
-    static constexpr size_t Shown = 10;
-    std::string out;
-    auto list = [&out](const char* which, const Lines& lines) {
-        for (size_t i = 0; i < std::min(lines.size(), Shown); ++i) out += std::string(which) + lines[i] + "\n";
-    };
-    list("only in the first: ", new_lines(b, a));
-    list("only in the second: ", new_lines(a, b));
-    if (out.empty() && a != b) out = "the same lines in another order or number";
-    return out;
 }
 
 // Two plain labels on a page of screen 1, made in the given order: the
@@ -127,8 +75,8 @@ TEST(WindowState, TwoWindowsStartedAlikeDumpEqualWhicheverOrderTheirWidgetsWereM
     }
 
     // Filled grids and drawn figures read alike too.
-    a.open_and_visit("SAMPLE.pxn");
-    b.open_and_visit("SAMPLE.pxn");
+    open_and_visit(a, "SAMPLE.pxn");
+    open_and_visit(b, "SAMPLE.pxn");
     EXPECT_EQ(differences(a.state(), b.state()), "");
 
     add_labels(a, false);
