@@ -3,9 +3,9 @@
 // the others once screen 1 shows, see build_rest), the binding of the
 // record to them (Screen_load, Screen_store, Screen_changed,
 // Screen_store_current), the screen switch and the inner-tab rule. Each
-// screen's branch and the
-// procedures that the branches, the switch and the rules call are hooks
-// that the screens, figures and option rules fill as they arrive.
+// screen's branch and the procedures that the branches, the switch and the
+// rules call are hooks that the screens, figures and option rules fill as
+// they arrive.
 #pragma once
 
 #include <QPointer>
