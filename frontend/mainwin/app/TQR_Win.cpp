@@ -1,13 +1,18 @@
 // TQR_Win: the front end. Starts the main window in the program folder;
 // a second start while one runs only says so.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <thread>
 
 #include "Before_input.h"
 #include "Cp932_text.h"
 #include "Dialog_sink.h"
 #include "Form_runtime.h"
+#include "Form_style.h"
 #include "Frontend_hooks.h"
 #include "Toolbar1_icons.h"
 #include "Dan_draw.h"
@@ -22,7 +27,13 @@ int main(int argc, char** argv) {
     QTranslator qt_japanese;
     if (qt_japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_japanese);
+    // The first widget made starts the accessibility bridge, which waits for
+    // the session bus: the bus is reached on a thread of its own meanwhile,
+    // as this one loads the font that every window shows its words in.
+    std::jthread session_bus([] { QDBusConnection::sessionBus(); });
+    QApplication::setStyle(new tqr::forms::Form_style);
     QApplication::setFont(tqr::forms::application_font());
+    QFontMetrics(QApplication::font()).height();
     QApplication::setWindowIcon(QIcon(Program_icon(32)));
 
     // A box's Help button calls the help layer of the runtime.

@@ -47,9 +47,11 @@ std::optional<std::string> system_text(const std::string& fs_name) {
 }
 
 // A window mapped by the display shows nothing (black) until it is painted:
-// the start-up waits, a short bounded while, for the display to map it and
-// paints it then, so the splash is never seen empty. The wait sleeps until
-// the display answers (or the bound runs out): spinning would take the
+// the start-up waits, a short bounded while, for the display to map it, so
+// the splash is never seen empty. The display's expose event paints it (the
+// window's content is drawn and handed to the display as the event is
+// taken), so once it is exposed nothing is left to draw. The wait sleeps
+// until the display answers (or the bound runs out): spinning would take the
 // processor from the display server that it waits for.
 void show_painted(QWidget* w) {
     w->show();
@@ -59,7 +61,6 @@ void show_painted(QWidget* w) {
     bound.start(Map_wait_ms);
     while (w->windowHandle() && !w->windowHandle()->isExposed() && bound.isActive())
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    w->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -272,6 +272,21 @@ tqr::forms::Icon form_icon(Frontend_hooks::Icon icon) {
 
 }  // namespace
 
+// The hourglass shows that the window the user looks at is busy. Start-up
+// reads its new document before the window shows, when there is nothing to
+// show it on, and loading the cursor would only hold the window back.
+void frmMain::set_wait_cursor(bool on) {
+    if (on && !isVisible()) {
+        ++hidden_waits_;
+        return;
+    }
+    if (!on && hidden_waits_ > 0) {
+        --hidden_waits_;
+        return;
+    }
+    rt_.set_wait_cursor(on);
+}
+
 void frmMain::message_box(const std::string& text, const std::string& caption, Icon icon) {
     rt_.message_box(to_qstring(text), to_qstring(caption), form_icon(icon));
 }

@@ -124,7 +124,7 @@ public:
                           const std::string& help_file, int help_context) override;
     void set_title(const std::string& title) override;
     std::string title() const override { return title_; }
-    void set_wait_cursor(bool on) override { rt_.set_wait_cursor(on); }
+    void set_wait_cursor(bool on) override;
     Answer ask_yes_no_cancel(const std::string& text, const std::string& caption) override;
     bool open_dialog(const File_dialog& dialog, std::string* path, std::string* file_title) override;
     bool save_dialog(const File_dialog& dialog, std::string* path, std::string* file_title) override;
@@ -204,6 +204,8 @@ private:
     std::unique_ptr<tqr::forms::Single_instance> instance_;
     bool refused_ = false;  // a refused second instance: the close handlers do nothing
     int exit_code_ = 0;
+    // Wait-cursor requests made while the window was not shown, not yet ended.
+    int hidden_waits_ = 0;
     std::string title_;
     QActionGroup* screen_group_ = nullptr;
 };

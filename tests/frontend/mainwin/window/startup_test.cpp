@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -59,6 +60,29 @@ TEST(Startup, NewDocumentOnScreenOneAtFifteenTwipsPerPixel) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w.tab_gm.at(i)->isVisibleTo(&w), i == 0) << i;
     EXPECT_TRUE(w.tab_gm.at(0)->isTabVisible(2));
     EXPECT_TRUE(w.tab_gm.at(3)->isTabVisible(2));
+}
+
+// The hourglass is for a window the user looks at: start-up reads its new
+// document before the window shows and sets none; a wait begun while the
+// window was hidden and ended after it showed leaves no hourglass behind.
+TEST(Startup, WaitCursorOnlyOverTheShownWindow) {
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    ASSERT_FALSE(w.isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.set_wait_cursor(true);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.show();
+    w.set_wait_cursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    w.set_wait_cursor(true);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    w.set_wait_cursor(true);
+    w.set_wait_cursor(false);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    w.set_wait_cursor(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(Startup, TwelveTwipsPerPixel) {
