@@ -287,14 +287,37 @@ bool may_become_number(const QString& t) {
     return prefix.match(t).hasMatch();
 }
 
-// A whole number as Val reads it, nothing before or after it but blanks,
-// within the range of a double (Val reads a larger one as 0).
+// A whole number as Val reads it, nothing before or after it but blanks:
+// sign, digits with at most one point (a digit on one side of it), an
+// exponent with its digits; within the range of a double (Val reads a
+// larger one as 0). Scanned by hand: every number box filled at start-up
+// asks this, and a pattern would be compiled for the first of them.
 bool is_whole_number(const QString& t) {
-    static const QRegularExpression whole(
-        QStringLiteral("^\\s*[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?\\s*$"));
-    if (!whole.match(t).hasMatch()) return false;
+    const QString s = t.trimmed();
+    qsizetype i = 0;
+    auto sign = [&] {
+        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+    };
+    auto digits = [&] {
+        const qsizetype from = i;
+        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
+        return i - from;
+    };
+    sign();
+    qsizetype mantissa = digits();
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        sign();
+        if (digits() == 0) return false;
+    }
+    if (i != s.size()) return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(t.trimmed(), &ok);
+    const double v = QLocale::c().toDouble(s, &ok);
     return ok && std::isfinite(v);
 }
 

@@ -12,16 +12,40 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace tqr::text {
 namespace {
 
-std::string convert(std::string_view in, const char* to, const char* from) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw EncodingError(std::string("iconv cannot convert ") + from + " to " + to);
+// Opening a converter (finding and loading its tables) costs far more than
+// converting a short text, and the front end converts every text it shows:
+// each thread keeps the converters it opened, reset before each use.
+class Converters {
+public:
+    ~Converters() {
+        for (auto& [names, cd] : open_) iconv_close(cd);
     }
+    iconv_t get(const char* to, const char* from) {
+        const std::pair<std::string, std::string> names{to, from};
+        auto it = open_.find(names);
+        if (it == open_.end()) {
+            iconv_t cd = iconv_open(to, from);
+            if (cd == reinterpret_cast<iconv_t>(-1))
+                throw EncodingError(std::string("iconv cannot convert ") + from + " to " + to);
+            it = open_.emplace(names, cd).first;
+        }
+        iconv(it->second, nullptr, nullptr, nullptr, nullptr);
+        return it->second;
+    }
+
+private:
+    std::map<std::pair<std::string, std::string>, iconv_t> open_;
+};
+
+std::string convert(std::string_view in, const char* to, const char* from) {
+    thread_local Converters converters;
+    iconv_t cd = converters.get(to, from);
     std::string out;
     out.resize(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
@@ -40,14 +64,12 @@ std::string convert(std::string_view in, const char* to, const char* from) {
                 continue;
             }
             size_t offset = in.size() - src_left;
-            iconv_close(cd);
             char msg[160];
             std::snprintf(msg, sizeof msg, "invalid %s byte 0x%02X at offset %zu", from,
                           static_cast<unsigned char>(in[offset]), offset);
             throw EncodingError(msg);
         }
     }
-    iconv_close(cd);
     out.resize(out.size() - dst_left);
     return out;
 }
@@ -178,6 +200,12 @@ std::string cp932_to_utf8(std::string_view cp932) { return convert(cp932, "UTF-8
 std::string utf8_to_cp932(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8"); }
 
 std::string cp932_to_utf8_lossy(std::string_view cp932) {
+    // Nearly every text is whole CP932: one conversion; only a text with a
+    // byte outside it is taken character by character.
+    try {
+        return cp932_to_utf8(cp932);
+    } catch (const EncodingError&) {
+    }
     std::string out;
     size_t i = 0;
     while (i < cp932.size()) {

@@ -223,6 +223,30 @@ TEST_F(Forms, EditableBoxKeepsATextThatIsNoEntry) {
     EXPECT_EQ(c.ListIndex(), 1);
 }
 
+// A number box settles on a text that Val reads whole: sign, digits with
+// at most one point, an exponent with digits, blanks around; anything else
+// is refused and the box goes back to its last number.
+TEST_F(Forms, NumberBoxSettlesOnlyOnAWholeNumber) {
+    auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
+    t.setText("1");
+    t.setNumber(QStringLiteral("基本条件：a"));
+    const struct {
+        const char* text;
+        bool number;
+    } cases[] = {
+        {"5", true},     {" -5.25 ", true}, {"5.", true},     {".5", true},   {"+0", true},   {"1e3", true},
+        {"1E-3", true},  {"2.5e+2", true},  {"", true},       {"  ", true},   {".", false},   {"e3", false},
+        {"1e", false},   {"1e+", false},    {"5..", false},   {"1.2.3", false}, {"abc", false}, {"6.00abc0", false},
+        {"- 5", false},  {"+-5", false},    {"1e999", false}, {"５", false},  {"1,5", false},
+    };
+    for (const auto& c : cases) {
+        t.setText("1");
+        t.setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(!t.settle(), c.number) << c.text;
+        EXPECT_EQ(t.Text(), c.number ? QString::fromUtf8(c.text) : QStringLiteral("1")) << c.text;
+    }
+}
+
 TEST_F(Forms, TextChangeFocusAndTheCp932LengthLimit) {
     auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
     auto& other = form.add<Text_box>(nullptr, &host, "txt", 1);

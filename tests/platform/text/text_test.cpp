@@ -32,6 +32,10 @@ TEST(Cp932, InvalidBytesAreReportedNotDropped) {
     EXPECT_THROW(text::cp932_to_utf8("ab\x81"), text::EncodingError);  // lead byte without trail
     EXPECT_THROW(text::utf8_to_cp932("\xC3"), text::EncodingError);
     EXPECT_EQ(text::cp932_to_utf8_lossy("a\xFF" "b"), "a\\xFFb");
+    // A failed conversion leaves nothing behind for the next one.
+    EXPECT_EQ(text::cp932_to_utf8("帳票"), tqr::test::u8s(u8"帳票"));
+    EXPECT_EQ(text::cp932_to_utf8_lossy("帳\x81"), tqr::test::u8s(u8"帳") + "\\x81");
+    EXPECT_EQ(text::cp932_to_utf8_lossy("ﾌｧｲﾙ帳票"), tqr::test::u8s(u8"ﾌｧｲﾙ帳票"));
 }
 
 TEST(TextStream, WritesCrLfAndReadsBackWithoutCr) {
