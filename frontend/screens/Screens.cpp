@@ -77,12 +77,16 @@ bool Screens::build_rest() {
 
 // A box with a display pattern holds a number: letters typed into it are
 // refused where they are typed, so no text ever reaches a field as 0.
+// The field's name (screen, frame and caption) is read from the table when
+// a message first needs it.
 void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
     const QString screen = Screen_captions().at(static_cast<size_t>(table.tabs_index)).menu;
     for (const tqr::forms::Screen_row& r : table.rows) {
         if (r.kind != tqr::forms::Kind::text || r.pattern.empty()) continue;
-        const QString caption = field_caption(table, r);
-        form.txt(r.array, r.index).setNumber(caption.isEmpty() ? screen : screen + QStringLiteral("：") + caption);
+        form.txt(r.array, r.index).setNumber([&table, &r, screen] {
+            const QString caption = field_caption(table, r);
+            return caption.isEmpty() ? screen : screen + QStringLiteral("：") + caption;
+        });
     }
 }
 

@@ -326,13 +326,30 @@ bool settled_number(const QString& t) { return t.trimmed().isEmpty() || is_whole
 }  // namespace
 
 void Text_box::setNumber(const QString& field_name) {
-    field_name_ = field_name;
+    if (field_name.isEmpty()) {
+        name_of_ = nullptr;
+        field_name_.reset();
+        return;
+    }
+    setNumber([field_name] { return field_name; });
+}
+
+void Text_box::setNumber(std::function<QString()> field_name) {
+    name_of_ = std::move(field_name);
+    field_name_.reset();
     last_number_ = settled_number(text_) ? text_ : QString();
+}
+
+const QString& Text_box::field_name() const {
+    static const QString none;
+    if (!name_of_) return none;
+    if (!field_name_) field_name_ = name_of_();
+    return *field_name_;
 }
 
 void Text_box::refuse_number(const QString& typed) {
     form_.runtime().status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
-                                    .arg(typed.trimmed(), field_name_));
+                                    .arg(typed.trimmed(), field_name()));
 }
 
 bool Text_box::settle() {
@@ -537,12 +554,13 @@ void Command_button::setCaption(const QString& c) {
 
 void Command_button::press() { raise(events().Click, index()); }
 
-// Draws a pending picture as the image is about to be seen.
+// Draws a pending picture as the image is first painted, so that a figure
+// of the first screen is drawn once its window is on the screen.
 class Image::Show_filter : public QObject {
 public:
     explicit Show_filter(const Image& image) : image_(image) {}
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Show && o == image_.widget()) image_.draw_pending();
+        if (e->type() == QEvent::Paint && o == image_.widget()) image_.draw_pending();
         return false;
     }
 

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -174,8 +175,11 @@ public:
     // ("abc", "6.00abc0"), with a message in the status bar; the box keeps
     // its text. Code may still set any text.
     void setNumber(const QString& field_name);
-    bool is_number() const { return !field_name_.isEmpty(); }
-    const QString& field_name() const { return field_name_; }
+    // The same with the name made when a message first needs it: a screen
+    // names its fields from its table, which start-up need not read.
+    void setNumber(std::function<QString()> field_name);
+    bool is_number() const { return static_cast<bool>(name_of_); }
+    const QString& field_name() const;
     // An unfinished number left in the box ("-", "1e", ".") goes back to
     // the last whole number (or empty text) it held, with the message; true
     // when it did. Losing the focus and storing a screen come here.
@@ -184,7 +188,8 @@ public:
 private:
     bool fits(const QString& t) const;
     void refuse_number(const QString& typed);
-    QString field_name_;
+    std::function<QString()> name_of_;
+    mutable std::optional<QString> field_name_;
     QString last_number_;  // the last text of a number field that was a whole number or empty
     QString text_;
     int max_length_ = 0;
@@ -252,7 +257,7 @@ public:
     const QPixmap& Picture() const;
     void setPicture(const QPixmap& p);
     // A picture of the given size drawn when it is first needed: when the
-    // image is shown or its picture is asked for. Until then the image
+    // image first paints or its picture is asked for. Until then the image
     // takes the picture's room, so the layout is that of the drawn one;
     // figures of screens that start hidden cost nothing at start-up.
     void setPicture(QSize size, std::function<QPixmap()> draw);

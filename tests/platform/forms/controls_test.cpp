@@ -334,7 +334,7 @@ TEST_F(Forms, TabControlKeepsACurrentTabThatIsDisabledAndRaisesOnlyForTheUser) {
 
 // A figure drawn only once it is needed: the image keeps the figure's room
 // meanwhile, and what is seen or asked for is always the drawn figure.
-TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
+TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenFirstPaintedOrAskedFor) {
     const QSize size(30, 20);
     int drawn = 0;
     const auto draw = [&drawn, size] {
@@ -358,13 +358,18 @@ TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
     EXPECT_EQ(asked.Picture().toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(asked.Picture().size(), size);
     EXPECT_EQ(drawn, 1);
-    // Shown with its page: drawn before it paints.
+    // Shown with its page: drawn as it first paints (its window is on the
+    // screen by then), and what it paints is the figure.
     host.show();
     page.show();
+    EXPECT_EQ(drawn, 1);
+    const QImage painted = shown.widget()->grab().toImage();
     EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(painted.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(static_cast<QLabel*>(shown.widget())->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
     page.hide();
     page.show();
+    shown.widget()->grab();
     EXPECT_EQ(drawn, 2);
     // Set while visible: drawn at once. A plain picture set later replaces a pending one.
     auto& visible = form.add<Image>(nullptr, &page, "img", 2);
@@ -378,6 +383,7 @@ TEST_F(Forms, APictureDrawnOnDemandIsDrawnOnceWhenShownOrAskedFor) {
     blue.fill(Qt::blue);
     replaced.setPicture(blue);
     page.show();
+    replaced.widget()->grab();
     EXPECT_EQ(drawn, 3);
     EXPECT_EQ(replaced.Picture().size(), QSize(5, 5));
     // The plain picture's own room, not the pending figure's.
