@@ -126,6 +126,9 @@ public:
     // then the rules of screen 1 set stand-ins of the other screens'
     // controls, so the start-up's rules must run again after it.
     bool build_rest();
+    // Whether screens 2 to 9 are built (always, but in a start-up that
+    // leaves them for after screen 1 shows, until then).
+    bool rest_built() const { return rest_built_; }
 
     void Screen_load(int16_t n);
     void Screen_store(int16_t n);

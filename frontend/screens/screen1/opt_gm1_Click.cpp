@@ -111,13 +111,22 @@ void sheet_pile_joint(Form_controls& f, const Basic& o) {
     f.lbl("lbl_gm8", 35).setEnabled(o.free_standing);
 }
 
-// The curtain type speaks of piles, the free-standing type of sheet piles.
+// The curtain type speaks of piles, the free-standing type of sheet piles:
+// the window's menu entry and tool button of screen 5, then the screen.
+QString pile_word(const Basic& o, const char* pile, const char* sheet_pile) {
+    return QString::fromUtf8(o.curtain ? pile : sheet_pile);
+}
+
+void pile_screen_entries(frmMain& win, const Basic& o) {
+    // The menu entry loses its access key here, as the tool button has none.
+    tqr::forms::Action_item(win.mnuDataIn.at(4)).setCaption(pile_word(o, "杭寸法", "矢板寸法"));
+    tqr::forms::Action_item(win.Toolbar2_buttons.at(5)).setCaption(pile_word(o, "杭寸法", "矢板寸法"));
+}
+
 void pile_wording(Screens& s, const Basic& o) {
     Form_controls& f = s.form;
-    auto say = [&o](const char* pile, const char* sheet_pile) { return QString::fromUtf8(o.curtain ? pile : sheet_pile); };
-    // The menu entry loses its access key here, as the tool button has none.
-    tqr::forms::Action_item(s.win.mnuDataIn.at(4)).setCaption(say("杭寸法", "矢板寸法"));
-    tqr::forms::Action_item(s.win.Toolbar2_buttons.at(5)).setCaption(say("杭寸法", "矢板寸法"));
+    auto say = [&o](const char* pile, const char* sheet_pile) { return pile_word(o, pile, sheet_pile); };
+    pile_screen_entries(s.win, o);
     f.tab("tab_gm", 4).setCaption(say("杭寸法", "矢板寸法"));
     f.lbl("lbl_gm8", 0).setCaption(say("杭の種類", "矢板の種類"));
     f.lbl("lbl_gm8", 1).setCaption(say("杭間隔", "矢板間隔"));
@@ -235,6 +244,14 @@ void Screen1::opt_gm1_Click(int16_t /*index*/) {
     show(f, "lbl_gm2", {0, 1}, false);                             // 9.
     corrosion_side(f, *this, read_options(f));                     // 10.
     pile_head_checks(f, read_options(f));                          // 11.
+    // The steps from 12 on set screens 5 to 9 (but for screen 5's menu
+    // entry and tool button). A start-up that builds them after screen 1
+    // shows runs these rules again then: until they are built, only the
+    // window's entries follow.
+    if (!s_.rest_built()) {
+        pile_screen_entries(s_.win, read_options(f));              // 13. (the window's part)
+        return;
+    }
     sheet_pile_joint(f, read_options(f));                          // 12.
     pile_wording(s_, read_options(f));                             // 13.
     screen5::Pile_gradelist(s_, read_options(f).curtain ? 0 : 1);  // 14.

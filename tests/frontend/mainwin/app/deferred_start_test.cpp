@@ -16,11 +16,15 @@ namespace {
 using Lines = std::vector<std::string>;
 using Build = Started_window::Build;
 
-// The lines of screen 1: its tab control and whatever lies inside it.
+// The lines of what the user sees first: screen 1 (its tab control and
+// whatever lies inside it), the menus and tool bars, the status bar and the
+// title.
 Lines screen1_lines(const Lines& dump) {
     Lines out;
     for (const auto& l : dump)
-        if (l.rfind("tab_gm(0)", 0) == 0 || l.find("/tab_gm(0)/") != std::string::npos) out.push_back(l);
+        if (l.rfind("tab_gm(0)", 0) == 0 || l.find("/tab_gm(0)/") != std::string::npos || l.rfind("action ", 0) == 0 ||
+            l.rfind("status ", 0) == 0 || l.rfind("title ", 0) == 0)
+            out.push_back(l);
     return out;
 }
 
@@ -43,7 +47,8 @@ TEST(DeferredStart, EndsAsAStartThatBuildsEveryScreenFirst) {
         EXPECT_TRUE(later.sink.messages.empty());
     }
     EXPECT_EQ(differences(eager, deferred), "");
-    // Screen 1, as the user first sees it, already reads as it will.
+    // Screen 1 and the window's entries, as the user first sees them,
+    // already read as they will.
     const Lines eager1 = screen1_lines(eager), shown1 = screen1_lines(first_shown);
     ASSERT_FALSE(eager1.empty());
     EXPECT_EQ(differences(eager1, shown1), "");
