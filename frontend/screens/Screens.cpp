@@ -78,7 +78,7 @@ bool Screens::build_rest() {
 // A box with a display pattern holds a number: letters typed into it are
 // refused where they are typed, so no text ever reaches a field as 0.
 // The field's name (screen, frame and caption) is read from the table when
-// a message first needs it.
+// a message first needs it; the screens' tables live as long as the program.
 void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
     const QString screen = Screen_captions().at(static_cast<size_t>(table.tabs_index)).menu;
     for (const tqr::forms::Screen_row& r : table.rows) {
