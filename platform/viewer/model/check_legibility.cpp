@@ -12,6 +12,10 @@
 // them, lies outside the band of its characters and so never counts; a line
 // that enters that band, or that meets the text's first or last character in
 // its line (where a leader would read as a minus sign or a "1"), does.
+// A short bar (at most a character wide) along a text's base line or top
+// marks the character it covers (an overbar, as on N for a mean
+// value): one over or under a kana or kanji, which never takes one, is a
+// mark meant for a letter that landed on the wrong character.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -32,6 +36,7 @@ namespace {
 constexpr double OVERLAP = 1;         // texts may touch; one more unit is an overlap
 constexpr double BAND_INSET = 0.05;   // of the character height: a line along the base line or top is clear
 constexpr double END_PAD = 0.1;       // of the character width: a line this close to a text's end runs into it
+constexpr double BAR_SLACK = 0.05;    // of the character height: how far off the run a bar still marks it
 constexpr double RULE_PAD = 5;        // the least gap between a table's number and its rules
 constexpr double DOT_MARGIN = 0.3;    // of a middle dot's box on each side, where it has no ink
 constexpr double WAVE_MARGIN = 0.3;   // of a wave dash's height above and below, where it has no ink
@@ -85,6 +90,15 @@ std::vector<TextItem> text_parts(const TextItem& t) {
         out.push_back(std::move(part));
     }
     return out;
+}
+
+// Hiragana, katakana and kanji: characters that never carry a bar.
+bool takes_no_bar(const std::string& s, size_t i) {
+    if (i + 1 >= s.size()) return false;
+    const unsigned lead = static_cast<unsigned char>(s[i]), trail = static_cast<unsigned char>(s[i + 1]);
+    if (lead == 0x82) return trail >= 0x9F;                  // hiragana
+    if (lead == 0x83) return trail >= 0x40 && trail <= 0x96;  // katakana
+    return lead >= 0x88 && lead <= 0xFC && !(lead >= 0xA0 && lead <= 0xDF);  // kanji
 }
 
 bool has_digit(const std::string& s) {
@@ -251,6 +265,39 @@ private:
         return tqr::geom::segment_enters_box(p0s, p0h, p1s, p1h, s0, s1, h0, h1);
     }
 
+    // The character of the text that a bar along its base line or top
+    // marks while it leaves others of the run unmarked: one that takes no
+    // bar (empty when none). `over` tells which side.
+    static std::string misplaced_bar(const Text& t, const Segment& g, bool* over) {
+        const TextBox& b = t.box;
+        const double ch = t.item->ch;
+        auto local = [&](double x, double y, double* s, double* h) {
+            *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
+            *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+        };
+        double s0, h0, s1, h1;
+        local(g.x1, g.y1, &s0, &h0);
+        local(g.x2, g.y2, &s1, &h1);
+        if (std::fabs(h1 - h0) > BAR_SLACK * ch) return {};  // not along the run
+        const double h = (h0 + h1) / 2;
+        const bool under = h >= -BAR_SLACK * ch && h <= b.h0 + BAND_INSET * (b.h1 - b.h0);
+        *over = h <= ch * (1 + BAR_SLACK) && h >= b.h1 - BAND_INSET * (b.h1 - b.h0);
+        if (!under && !*over) return {};
+        const double lo = std::min(s0, s1), hi = std::max(s0, s1);
+        if (hi - lo > t.item->cw) return {};  // a mark is at most a character wide; longer is a rule or a leader
+        const std::string& text = t.item->text;
+        double at = 0;
+        for (size_t i = 0; i < text.size();) {
+            const int n = char_len(text, i);
+            const double w = n == 2 ? t.item->cw : t.item->cw / 2;
+            const double covered = std::min(hi, at + w) - std::max(lo, at);
+            if (covered >= w / 2 && takes_no_bar(text, i)) return text.substr(i, static_cast<size_t>(n));
+            at += w;
+            i += static_cast<size_t>(n);
+        }
+        return {};
+    }
+
     void lines_through_texts() {
         std::vector<Segment> segs;
         for (size_t g = 0; g < page_.groups.size(); ++g) {
@@ -268,9 +315,17 @@ private:
                         t.bounds.right < lb.left - t.item->cw)
                         continue;
                     const bool hit = std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return crosses(t, s); });
-                    if (!hit) continue;
+                    if (hit) {
+                        note(group.name + " の" + line_name(item) + "が " + where(t.group) + " の" + quoted(*t.item) +
+                             "に掛かっています");
+                        continue;
+                    }
+                    if (!std::holds_alternative<LineItem>(item) || segs.size() != 1) continue;
+                    bool over = false;
+                    const std::string c = misplaced_bar(t, segs[0], &over);
+                    if (c.empty()) continue;
                     note(group.name + " の" + line_name(item) + "が " + where(t.group) + " の" + quoted(*t.item) +
-                         "に掛かっています");
+                         "の「" + c + "」の" + (over ? "上" : "下") + "に引かれています");
                 }
             }
         }

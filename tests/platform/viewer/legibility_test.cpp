@@ -44,6 +44,13 @@ TEST(Legibility, FigureTextsAndLines) {
         // A leader that meets the first character in its line reads as a minus sign.
         {"a leader into its first character", {abcd_k, "ABCD", "L  300  250  498  250 0 2"}, "に掛かっています"},
         {"a leader that stops short", {abcd_k, "ABCD", "L  300  250  480  250 0 2"}, ""},
+        // An overbar marks one letter (N for a mean N value); a kana or
+        // kanji never takes one, so a short bar there is a mark that
+        // missed its letter. "次式" at (500, 300): 次 x 500 to 600, 式 600 to 700.
+        {"an overbar on a letter", {abcd_k, "ABCD", "L  550  200  600  200 0 3"}, ""},
+        {"a bar under one kanji of a run", {abcd_k, "\x8E\x9F\x8E\xAE", "L  600  300  675  300 0 3"}, "「\x8E\xAE」の下に引かれています"},
+        {"a bar over one kana", {abcd_k, "\x82\xB1\x82\xB1\x82\xC9", "L  600  200  675  200 0 3"}, "の上に引かれています"},
+        {"the whole kanji run underlined", {abcd_k, "\x8E\x9F\x8E\xAE", "L  500  300  700  300 0 3"}, ""},
         {"an arc through the text", {abcd_k, "ABCD", "P  700  250  600  250  500  250 2"}, "円弧"},
         // A wave dash "～" (100 high: its ink in the middle, y 230 to 270)
         // with a bar under it reads as a near-equal sign.

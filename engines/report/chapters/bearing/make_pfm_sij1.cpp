@@ -171,11 +171,27 @@ Lines case_pull(bool h) {
     return l;
 }
 
+// The bar of N̄2 (the mean N value) stands just inside the top of the line
+// that holds it: a template line k (from 0) spans sheet y 100 k to
+// 100 (k + 1), and a bar on the boundary itself would read as much as an
+// underline of the line above. Taken from the page's own lines, so that a
+// legend of another length (the H-section has one line more) still puts
+// the bar over its N.
+constexpr int LINE_UNITS = 100;
+constexpr int BAR_DROP = 5;
+int line_top(const Lines& l, const std::string& text) {
+    for (size_t k = 0; k < l.size(); ++k)
+        if (l[k].find(text) != std::string::npos) return static_cast<int>(k) * LINE_UNITS + BAR_DROP;
+    return -1;
+}
+constexpr const char* MEAN_N_SUM = "N$S1$Z + N$S2$Z";
+constexpr const char* MEAN_N_LEGEND = "   N$S2$Z : ";
+
 void write_bracket(const char* name, int lines, int y1, int y2) {
     FILE* fp = pzk_create(name, name);
     pzk_size(fp, 46, lines);
     pzk_l(fp, 700, y1, 775, y1, 0, 3);
-    if (y2 > 0) pzk_l(fp, 150, y2, 225, y2, 0, 3);
+    if (y2 >= 0) pzk_l(fp, 150, y2, 225, y2, 0, 3);
     rep_close(fp, name);
 }
 
@@ -183,16 +199,18 @@ void write_bracket(const char* name, int lines, int y1, int y2) {
 
 void make_pfm_sij1(const Report& rp) {
     const bool h = rp.hkui_sw != 0;
-    write_text("CW_SIJ00.PFM", push_page(h, false));
-    write_bracket("CW_SIJ00.PZK", 48, 2600, 3200);
+    const Lines push = push_page(h, false);
+    write_text("CW_SIJ00.PFM", push);
+    write_bracket("CW_SIJ00.PZK", 48, line_top(push, MEAN_N_SUM), line_top(push, MEAN_N_LEGEND));
     write_text("CW_SIJ01.PFM", pull_page(h));
     write_layer_head("CW_SIJ02.PFM", ",層  厚,平均 N値,,付着力,", ",Li,Ni,2・Ni・Li,Cai,Cai・Li");
     write_layer_rows();
-    write_text("CW_SIJ05.PFM", case_sandy(h));
+    const Lines sandy = case_sandy(h);
+    write_text("CW_SIJ05.PFM", sandy);
     // No document places this figure; it is written with the set.
     FILE* fp = pzk_create("CW_SIJ05.PZK", "CW_SIJ05.PZK");
     pzk_size(fp, 46, 18);
-    const int y = h ? 500 : 700;
+    const int y = line_top(sandy, MEAN_N_SUM);
     pzk_l(fp, 850, y, 925, y, 0, 3);
     rep_close(fp, "CW_SIJ05.PZK");
     write_text("CW_SIJ06.PFM", case_cohesive(h));

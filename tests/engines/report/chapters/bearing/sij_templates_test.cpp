@@ -206,15 +206,36 @@ TEST(SijTemplates, DrivenSlipLayerPageKeepsAlphaInTheTipTerm) {
 }
 
 TEST(SijTemplates, BracketFigures) {
-    {
+    // The bar of the mean N value N̄2 stands just inside the top of the line
+    // that holds N2 (template line k, from 0, spans y 100 k to 100 k + 100;
+    // 5 units down, clear of the line above), over the N of N2: in the sum
+    // "         N1 + N2" N2's N is column 15 (x 700), in the legend
+    // "   N2 : ..." column 4 (x 150). Steel pipe (legend U, B): the sum is
+    // template line 27 and the legend line 33; the H-section's legend has
+    // H as well, one line more.
+    struct Case {
+        int hkui;
+        const char* sum_bar;
+        const char* legend_bar;
+        const char* case_bar;   // the case page's N̄2 (its sum on line 8, or 6 with the one-line Ap)
+    };
+    const Case cases[] = {
+        {0, "L  700 2705  775 2705 0 3", "L  150 3305  225 3305 0 3", "L  850  805  925  805 0 3"},
+        {1, "L  700 2805  775 2805 0 3", "L  150 3405  225 3405 0 3", "L  850  605  925  605 0 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hkui);
         InFolder dir;
-        Report rp = settings(1, 1, 0);
+        Report rp = settings(1, c.hkui, 0);
         make_pfm_sij(rp);
         EXPECT_EQ(read_lines(dir.file("CW_SIJ00.PZK")),
-                  (std::vector<std::string>{"CW_SIJ00.PZK", "46  48", "L  700 2600  775 2600 0 3",
-                                            "L  150 3200  225 3200 0 3"}));
-        EXPECT_EQ(read_lines(dir.file("CW_SIJ05.PZK")),
-                  (std::vector<std::string>{"CW_SIJ05.PZK", "46  18", "L  850  500  925  500 0 3"}));
+                  (std::vector<std::string>{"CW_SIJ00.PZK", "46  48", c.sum_bar, c.legend_bar}));
+        EXPECT_EQ(read_lines(dir.file("CW_SIJ05.PZK")), (std::vector<std::string>{"CW_SIJ05.PZK", "46  18", c.case_bar}));
+        // The lines named above hold N2 (the file starts with its name and its count line).
+        const auto p = read_lines(dir.file("CW_SIJ00.PFM"));
+        ASSERT_GT(p.size(), 36u + c.hkui);
+        EXPECT_NE(p[2 + 27 + c.hkui].find("N$S1$Z + N$S2$Z"), std::string::npos) << p[2 + 27 + c.hkui];
+        EXPECT_EQ(p[2 + 33 + c.hkui].rfind("   N$S2$Z : ", 0), 0u) << p[2 + 33 + c.hkui];
     }
     InFolder dir;
     Report rp = settings(3, 0, 0);
