@@ -4,7 +4,8 @@
 //  - a line of a figure that runs through a text's characters,
 //  - what a figure's file puts outside the figure's frame (kept off the page
 //    by the layout),
-//  - a number of a table closer to one of the table's rules than RULE_PAD,
+//  - a number or comparison sign of a table closer to one of the table's
+//    rules than RULE_PAD,
 //  - a heading or caption left alone at the foot of a page.
 // A text's own underline or leader is not a crossing. Which lines those are
 // is decided by the figure's commands alone, not by guessing at intent: a
@@ -36,6 +37,11 @@ namespace {
 constexpr double OVERLAP = 1;         // texts may touch; one more unit is an overlap
 constexpr double BAND_INSET = 0.05;   // of the character height: a line along the base line or top is clear
 constexpr double END_PAD = 0.1;       // of the character width: a line this close to a text's end runs into it
+// Pen widths on paper (mm) by pen number, and sheet units per mm: a heavy
+// line (a force) along a text's top or base line covers its characters
+// with its own width, where a hairline beside them does not.
+constexpr double PEN_MM[7] = {0.25, 0.13, 0.25, 0.5, 0.35, 0.35, 0.6};
+constexpr double UNITS_PER_MM = 1 / 0.045;
 constexpr double BAR_SLACK = 0.05;    // of the character height: how far off the run a bar still marks it
 constexpr double RULE_PAD = 5;        // the least gap between a table's number and its rules
 constexpr double DOT_MARGIN = 0.3;    // of a middle dot's box on each side, where it has no ink
@@ -103,6 +109,18 @@ bool takes_no_bar(const std::string& s, size_t i) {
 
 bool has_digit(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+// A comparison sign of a check ("<", ">", "＜", "＞", "≦", "≧"): a table's
+// verdict reads from it, so it keeps clear of the rules as a number does.
+bool has_comparison(const std::string& s) {
+    static const char* const signs[] = {"\x81\x83", "\x81\x84", "\x81\x85", "\x81\x86"};
+    for (size_t i = 0; i < s.size(); i += char_len(s, i)) {
+        if (s[i] == '<' || s[i] == '>') return true;
+        for (const char* sign : signs)
+            if (s.compare(i, 2, sign) == 0) return true;
+    }
+    return false;
 }
 
 std::string round_coord(double v) {
@@ -249,12 +267,18 @@ private:
 
     // Whether the segment runs through the band of the text's characters,
     // or meets its first or last character in its line.
-    static bool crosses(const Text& t, const Segment& g) {
+    static double half_width(int pen) { return PEN_MM[pen >= 0 && pen <= 6 ? pen : 0] * UNITS_PER_MM / 2; }
+    static int pen_of(const Item& item) {
+        return std::visit([](const auto& i) { return i.pen; }, item);
+    }
+
+    static bool crosses(const Text& t, const Segment& g, double half_pen) {
         const TextBox& b = t.box;
         const double ch = b.h1 - b.h0;
         const double cw = t.item->cw;
         const double s0 = b.s0 - END_PAD * cw, s1 = b.s1 + END_PAD * cw;
-        const double h0 = b.h0 + BAND_INSET * ch, h1 = b.h1 - BAND_INSET * ch;
+        // The line's own half width reaches that much further in.
+        const double h0 = b.h0 + BAND_INSET * ch - half_pen, h1 = b.h1 - BAND_INSET * ch + half_pen;
         auto local = [&](double x, double y, double* s, double* h) {
             *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
             *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
@@ -309,12 +333,16 @@ private:
                 segs.clear();
                 item_segments(item, &segs);
                 const Bounds lb = item_bounds(item);
+                const double half_pen = half_width(pen_of(item));
                 for (const Text& t : texts_) {
+                    // A bar under a lone wave dash makes it a near-equal
+                    // sign: drawn close to it on purpose, whatever its pen.
+                    const bool sign = t.item->text.size() == 2 && wave_dash(t.item->text, 0);
                     if (t.bounds.top > lb.bottom + t.item->cw) break;
                     if (t.bounds.bottom < lb.top - t.item->cw || t.bounds.left > lb.right + t.item->cw ||
                         t.bounds.right < lb.left - t.item->cw)
                         continue;
-                    const bool hit = std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return crosses(t, s); });
+                    const bool hit = std::any_of(segs.begin(), segs.end(), [&](const Segment& s) { return crosses(t, s, sign ? 0.0 : half_pen); });
                     if (hit) {
                         note(group.name + " の" + line_name(item) + "が " + where(t.group) + " の" + quoted(*t.item) +
                              "に掛かっています");
@@ -369,7 +397,7 @@ private:
             const ItemGroup& group = page_.groups[g];
             if (!group.table) continue;
             for (const Text& t : texts_) {
-                if (t.group != static_cast<int>(g) || !has_digit(t.item->text)) continue;
+                if (t.group != static_cast<int>(g) || !(has_digit(t.item->text) || has_comparison(t.item->text))) continue;
                 for (size_t i = group.begin; i < group.end; ++i) {
                     const auto* r = std::get_if<LineItem>(&page_.items[i]);
                     double gap = 0;

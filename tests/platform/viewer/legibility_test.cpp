@@ -47,10 +47,14 @@ TEST(Legibility, FigureTextsAndLines) {
         // An overbar marks one letter (N for a mean N value); a kana or
         // kanji never takes one, so a short bar there is a mark that
         // missed its letter. "次式" at (500, 300): 次 x 500 to 600, 式 600 to 700.
-        {"an overbar on a letter", {abcd_k, "ABCD", "L  550  200  600  200 0 3"}, ""},
-        {"a bar under one kanji of a run", {abcd_k, "\x8E\x9F\x8E\xAE", "L  600  300  675  300 0 3"}, "「\x8E\xAE」の下に引かれています"},
-        {"a bar over one kana", {abcd_k, "\x82\xB1\x82\xB1\x82\xC9", "L  600  200  675  200 0 3"}, "の上に引かれています"},
-        {"the whole kanji run underlined", {abcd_k, "\x8E\x9F\x8E\xAE", "L  500  300  700  300 0 3"}, ""},
+        {"an overbar on a letter", {abcd_k, "ABCD", "L  550  200  600  200 0 2"}, ""},
+        {"a bar under one kanji of a run", {abcd_k, "\x8E\x9F\x8E\xAE", "L  600  300  675  300 0 2"}, "「\x8E\xAE」の下に引かれています"},
+        {"a bar over one kana", {abcd_k, "\x82\xB1\x82\xB1\x82\xC9", "L  600  200  675  200 0 2"}, "の上に引かれています"},
+        {"the whole kanji run underlined", {abcd_k, "\x8E\x9F\x8E\xAE", "L  500  300  700  300 0 2"}, ""},
+        // A heavy line (pen 6, 0.6 mm: 6.7 units each side) along a text's
+        // top covers its characters with its width; a hairline there does
+        // not ("a line along its top" above).
+        {"a heavy line along its top", {abcd_k, "ABCD", "L  450  200  800  200 0 6"}, "に掛かっています"},
         {"an arc through the text", {abcd_k, "ABCD", "P  700  250  600  250  500  250 2"}, "円弧"},
         // A wave dash "～" (100 high: its ink in the middle, y 230 to 270)
         // with a bar under it reads as a near-equal sign.
@@ -125,6 +129,10 @@ TEST(Legibility, NumbersKeepClearOfTheirTableRules) {
         // Six columns of six: no room for the padding, the number touches both rules.
         {"filling the cell", "1", "12.500", true},
         {"a text without a figure", "1", "abcdef", false},
+        // A verdict reads from its sign: "<  12 OK" filling the cell puts
+        // the "<" on the left rule.
+        {"a comparison sign filling the cell", "2", "<12 OK", true},
+        {"a comparison sign with room", "2", "<1 OK", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

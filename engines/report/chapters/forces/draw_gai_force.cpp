@@ -69,7 +69,10 @@ void horizontal(const Report& rp, FILE* fp, FigLabels& labels, int xr, int yr, i
         extension(fp, xi, yr + 50, xi, yr + 150);
         pzk_y(fp, xr, yr + 100, xi, yr + 100, HEAD_LEN, HEAD_HALF, 2);
         rep_snprintf(t, sizeof t, "%.3lf", std::fabs(dy));
-        put_text(rp, labels, (xr + xi) / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
+        // The turned text's characters lie on the side of its base line
+        // towards smaller x: half a character past the middle centres
+        // them between the extension lines, clear of the force's line.
+        put_text(rp, labels, (xr + xi) / 2 + rp.zm_cs1 / 2, yr + pzk_trunc(text_len(t) * rp.zm_cs1 / 2.0) + 130, t);
     }
     const int ey = pzk_trunc(yr + std::trunc(h * rp.hat_pscale));
     force_line(fp, xi, yr, xi, ey);

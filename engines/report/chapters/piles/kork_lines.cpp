@@ -50,9 +50,9 @@ void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, 
         pdt_value(fp, b + 14, "%s", "");
         pdt_value(fp, b + 15, "%5.0f", c.st);
         if (c.st < c.sba) {
-            pdt_value(fp, b + 16, "< %5.0f  OK ", c.sba);
+            pdt_value(fp, b + 16, "< %5.0f  OK", c.sba);
         } else {
-            pdt_value(fp, b + 16, "≧%5.0f  OUT", c.sba);
+            pdt_value(fp, b + 16, "≧%5.0f OUT", c.sba);
         }
     }
 }

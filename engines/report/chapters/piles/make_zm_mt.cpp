@@ -133,8 +133,11 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
     const MtLines disp = curve_lines(fz, f, k, r, k.dlt[r], 0, 2);
     const MtLines fixed_head = curve_lines(fz, f, k, r, k.mom[r], 1, 6);
     const MtLines pinned_head = pinned ? curve_lines(fz, f, k, r, k.momp[r], 1, 2) : MtLines{};
-    MtLines all = mt_fixed_lines(f, ground);
-    for (const MtLines* c : {&disp, &fixed_head, &pinned_head}) all.insert(all.end(), c->begin(), c->end());
+    MtLines curves;
+    for (const MtLines* c : {&disp, &fixed_head, &pinned_head}) curves.insert(curves.end(), c->begin(), c->end());
+    const int mark_x = mt_ground_mark_x(f, ground, curves);
+    MtLines all = mt_fixed_lines(f, ground, mark_x);
+    all.insert(all.end(), curves.begin(), curves.end());
     mt_depth_labels(fz, f, all);
     pzk_label(fz, "   変 位 δ");
     mt_write(fz, disp);
@@ -147,6 +150,6 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
     std::vector<MtMax> maxima = {{k.mmax[r], k.mmax_x[r]}};
     if (pinned) maxima.push_back({k.mmaxp[r], k.mmaxp_x[r]});
     mt_max_labels(fz, f, maxima, all);
-    mt_ground(fz, f, ground);
+    mt_ground(fz, f, ground, mark_x);
     rep_close(fz, name);
 }

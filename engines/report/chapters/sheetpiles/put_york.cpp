@@ -34,9 +34,9 @@ void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
         empty(fp, 14);
         pdt_value(fp, 15, "%5.0f", k.st[r]);
         if (k.st[r] < k.sba[r]) {
-            pdt_value(fp, 16, "< %5.0f  OK ", k.sba[r]);
+            pdt_value(fp, 16, "< %5.0f  OK", k.sba[r]);
         } else {
-            pdt_value(fp, 16, "≧%5.0f  OUT", k.sba[r]);
+            pdt_value(fp, 16, "≧%5.0f OUT", k.sba[r]);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "fig_labels.h"
 #include "frm_fig.h"
@@ -64,11 +65,11 @@ struct RowCurve {
 
 void curve_line(FILE* fp, Pt a, Pt b) { rep_printf(fp, "L %4d %4d %4d %4d %1d 6 \n", a.x, a.y, b.x, b.y, 0); }
 
-void draw_row(const RowCurve& rc, FILE* fp) {
+// The row's curve on the sheet: from the member's head out to the first
+// value, then point by point down the row.
+std::vector<Pt> row_curve(const RowCurve& rc, FILE* fp) {
     const FrmRes& r = rc.res;
-    const Pt top = rc.member(0.0);
-    Pt prev = rc.curve(r.x1, r.y1, rc.v[0]);
-    pzk_l(fp, top.x, top.y, prev.x, prev.y, 0, 2);
+    std::vector<Pt> pts{rc.member(0.0), rc.curve(r.x1, r.y1, rc.v[0])};
     const int m = rc.n - 1;
     const int N = pzk_steps(fp, r.s[m] / FRM_STEP, PZK_MAX_STEPS, "モーメントの曲線");
     int k = 0;
@@ -77,14 +78,23 @@ void draw_row(const RowCurve& rc, FILE* fp) {
         const double s = j * FRM_STEP + r.s[0];
         rc.find_interval(s, k);
         last = rc.value(s, k);
-        const Pt p = rc.curve_at(s, last);
-        curve_line(fp, prev, p);
-        prev = p;
+        pts.push_back(rc.curve_at(s, last));
     }
-    curve_line(fp, prev, rc.curve(r.x2, r.y2, last));
+    pts.push_back(rc.curve(r.x2, r.y2, last));
+    return pts;
 }
 
-void draw_extremes(const RowCurve& rc, FILE* fp, FigLabels& labels) {
+void draw_row(const std::vector<Pt>& pts, FILE* fp) {
+    if (pts.size() < 2) return;
+    pzk_l(fp, pts[0].x, pts[0].y, pts[1].x, pts[1].y, 0, 2);
+    for (size_t j = 2; j < pts.size(); ++j) curve_line(fp, pts[j - 1], pts[j]);
+}
+
+// The extremes' values, each anchored at its curve point and kept nearer to
+// it than to the other rows' members (`rivals`): at the heads of two rows a
+// value put across the other row's head, or beside its curve, reads as
+// that row's.
+void draw_extremes(const RowCurve& rc, FILE* fp, FigLabels& labels, const std::vector<FigSeg>& rivals) {
     const Report& rp = rc.rp;
     const double c = -rc.nx < -1.0 ? -1.0 : (-rc.nx > 1.0 ? 1.0 : -rc.nx);
     int a = pzk_trunc(std::acos(c) * 180.0 / M_PI) - 90;
@@ -111,6 +121,7 @@ void draw_extremes(const RowCurve& rc, FILE* fp, FigLabels& labels) {
         const int x = pzk_trunc(c.x + t * ux + lift * vx), y = pzk_trunc(c.y + t * uy + lift * vy);
         FigLabel label;
         label.x = x, label.y = y, label.cw = label.ch = rp.zm_cs1, label.angle = a, label.text = text;
+        label.anchored = true, label.ax = c.x, label.ay = c.y, label.rivals = rivals;
         labels.add(label);
     }
 }
@@ -135,6 +146,9 @@ void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shi
     const int x0 = frm_x0(rp) + (shifted ? rp.dan_x0 : 0);
     const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
     FigLabels labels;
+    std::vector<RowCurve> curves;
+    std::vector<std::vector<Pt>> lines;  // each row's curve on the sheet
+    std::vector<std::vector<FigSeg>> own;  // each row's member and curve
     for (int r = 0; r < rows; ++r) {
         const FrmRes& res = rp.frm_res[kcase][r];
         const std::vector<double>& v = column_values(res, column);
@@ -149,8 +163,22 @@ void draw_frm_moment(const Report& rp, FILE* fp, int kcase, int column, bool shi
             rc.nx = (res.x2 - res.x1) / L;
             rc.ny = (res.y2 - res.y1) / L;
         }
-        draw_row(rc, fp);
-        if (column == 2) draw_extremes(rc, fp, labels);
+        curves.push_back(rc);
+        lines.push_back(row_curve(rc, fp));
+        const Pt a = rc.member(0.0), b = rc.member(L);
+        std::vector<FigSeg> segs{{double(a.x), double(a.y), double(b.x), double(b.y)}};
+        const std::vector<Pt>& pts = lines.back();
+        for (size_t j = 1; j < pts.size(); ++j)
+            segs.push_back({double(pts[j - 1].x), double(pts[j - 1].y), double(pts[j].x), double(pts[j].y)});
+        own.push_back(std::move(segs));
+    }
+    for (size_t r = 0; r < curves.size(); ++r) {
+        draw_row(lines[r], fp);
+        if (column != 2) continue;
+        std::vector<FigSeg> rivals;
+        for (size_t o = 0; o < own.size(); ++o)
+            if (o != r) rivals.insert(rivals.end(), own[o].begin(), own[o].end());
+        draw_extremes(curves[r], fp, labels, rivals);
     }
     labels.write(fp);
 }

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <cmath>
 
 #include "frmk_fig.h"
 
 namespace {
+
+// The arrows' heads end about 80 units from the node (tips 30 off it, heads
+// 50 long): an arc of the moment drawn inside that is lost among them.
+constexpr double ARC_MIN_SHEET = 110.0;
 
 void text(const Report& rp, FrmkState& st, int x, int y, const char* t) { frmk_text(st, x, y, rp.zm_cs2, t); }
 
@@ -34,7 +39,7 @@ void draw_frmk_force(const Report& rp, FILE* fp, int kcase, FrmkState& st) {
 
     // A small moment keeps an arc large enough to be seen.
     const double R = std::fabs(k.m) < 50.0 ? 50.0 : std::fabs(rnd_tani(k.m, 10.0, 0));
-    const double r = R * ks;
+    const double r = std::max(R * ks, ARC_MIN_SHEET);
     const int c = pzk_trunc(std::cos(M_PI / 6.0) * r), t = pzk_trunc(std::sin(M_PI / 6.0) * r);
     pzk_p(fp, O.x + c, O.y + t, O.x, O.y, O.x - c, O.y + t, 3);
     const FrmkPt end{k.m > 0.0 ? O.x - c : O.x + c, O.y + t};

@@ -35,6 +35,14 @@ constexpr int STEPS_ALONG_ONLY = 40;
 constexpr double ACROSS_WEIGHT = 0.5;
 // Chords of a circle or arc.
 constexpr int ARC_CHORDS = 24;
+// Pen widths on paper (mm) by pen number and the sheet's units per mm.
+constexpr double PEN_MM[7] = {0.25, 0.13, 0.25, 0.5, 0.35, 0.35, 0.6};
+constexpr double UNITS_PER_MM = 1 / 0.045;
+// A label reads as the value of its own point only when every other
+// member's line is at least this many times as far from it.
+constexpr double OWN_RATIO = 3.0;
+
+double pen_half(int pen) { return PEN_MM[pen >= 0 && pen <= 6 ? pen : 0] * UNITS_PER_MM / 2; }
 
 int text_width(const std::string& s, int cw) {
     int w = 0;
@@ -49,12 +57,12 @@ int text_width(const std::string& s, int cw) {
     return w;
 }
 
-void arc_chords(double cx, double cy, double r, double a0, double sweep, std::vector<FigSeg>* out) {
+void arc_chords(double cx, double cy, double r, double a0, double sweep, double half, std::vector<FigSeg>* out) {
     double px = cx + r * std::cos(a0), py = cy - r * std::sin(a0);
     for (int k = 1; k <= ARC_CHORDS; ++k) {
         const double a = a0 + sweep * k / ARC_CHORDS;
         const double x = cx + r * std::cos(a), y = cy - r * std::sin(a);
-        out->push_back({px, py, x, y});
+        out->push_back({px, py, x, y, half});
         px = x, py = y;
     }
 }
@@ -68,27 +76,35 @@ void arc_segments(const int v[7], std::vector<FigSeg>* out) {
     const double a1 = std::atan2(-(v[5] - v[3]), v[4] - v[2]);
     double sweep = std::fmod(a1 - a0, 2 * PI);
     if (sweep <= 1e-9) sweep += 2 * PI;
-    arc_chords(v[2], v[3], r, a0, sweep, out);
+    arc_chords(v[2], v[3], r, a0, sweep, pen_half(v[6]), out);
 }
 
 void arrow_segments(const int v[7], std::vector<FigSeg>* out) {
-    out->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3])});
+    const double half = pen_half(v[6]);
+    out->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3]), half});
     const double dx = v[2] - v[0], dy = v[3] - v[1], len = std::hypot(dx, dy);
     if (len <= 0) return;
     const double ux = dx / len, uy = dy / len;
     const double bx = v[2] - ux * v[4], by = v[3] - uy * v[4];
     const double sx = -uy * v[5] / 2.0, sy = ux * v[5] / 2.0;
-    out->push_back({double(v[2]), double(v[3]), bx + sx, by + sy});
-    out->push_back({double(v[2]), double(v[3]), bx - sx, by - sy});
+    out->push_back({double(v[2]), double(v[3]), bx + sx, by + sy, half});
+    out->push_back({double(v[2]), double(v[3]), bx - sx, by - sy, half});
 }
 
-bool read_ints(const char* s, int n, int* v) {
+// The first n numbers of a command, and then its pen when it has one
+// (else the common pen 2).
+bool read_ints(const char* s, int n, int* v, int* pen = nullptr) {
     for (int k = 0; k < n; ++k) {
         char* end = nullptr;
         const long x = std::strtol(s, &end, 10);
         if (end == s) return false;
         v[k] = static_cast<int>(x);
         s = end;
+    }
+    if (pen != nullptr) {
+        char* end = nullptr;
+        const long x = std::strtol(s, &end, 10);
+        *pen = end == s ? 2 : static_cast<int>(x);
     }
     return true;
 }
@@ -156,7 +172,8 @@ bool fig_box_hit(const FigBox& b, const FigSeg& g) {
     const double ch = b.h1 - b.h0;
     const double cw = ch;  // the figures' characters are as wide as high
     const double s0 = b.s0 - END_PAD * cw - SAFETY, s1 = b.s1 + END_PAD * cw + SAFETY;
-    const double h0 = b.h0 + BAND_INSET * ch - EDGE_SAFETY, h1 = b.h1 - BAND_INSET * ch + EDGE_SAFETY;
+    // A heavy line's own half width reaches that much further into the band.
+    const double h0 = b.h0 + BAND_INSET * ch - EDGE_SAFETY - g.half, h1 = b.h1 - BAND_INSET * ch + EDGE_SAFETY + g.half;
     auto local = [&](double x, double y, double* s, double* h) {
         *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
         *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
@@ -165,6 +182,46 @@ bool fig_box_hit(const FigBox& b, const FigSeg& g) {
     local(g.x1, g.y1, &p0s, &p0h);
     local(g.x2, g.y2, &p1s, &p1h);
     return tqr::geom::segment_enters_box(p0s, p0h, p1s, p1h, s0, s1, h0, h1);
+}
+
+namespace {
+
+// Distances on the sheet from a label's box (in its own axes) to a point
+// and to a segment.
+double box_point_distance(const FigBox& b, double x, double y) {
+    const double s = (x - b.ox) * b.ux + (y - b.oy) * b.uy, h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+    const double ds = s < b.s0 ? b.s0 - s : (s > b.s1 ? s - b.s1 : 0.0);
+    const double dh = h < b.h0 ? b.h0 - h : (h > b.h1 ? h - b.h1 : 0.0);
+    return std::hypot(ds, dh);
+}
+
+double point_segment_distance(double px, double py, const FigSeg& g) {
+    const double dx = g.x2 - g.x1, dy = g.y2 - g.y1, len2 = dx * dx + dy * dy;
+    double u = len2 > 0 ? ((px - g.x1) * dx + (py - g.y1) * dy) / len2 : 0.0;
+    u = std::clamp(u, 0.0, 1.0);
+    return std::hypot(px - (g.x1 + u * dx), py - (g.y1 + u * dy));
+}
+
+double box_segment_distance(const FigBox& b, const FigSeg& g) {
+    FigBox tight = b;
+    FigSeg bare = g;
+    bare.half = 0;
+    if (fig_box_hit(tight, bare)) return 0.0;
+    double best = std::min(box_point_distance(b, g.x1, g.y1), box_point_distance(b, g.x2, g.y2));
+    double xs[4], ys[4];
+    corners(b, xs, ys);
+    for (int k = 0; k < 4; ++k) best = std::min(best, point_segment_distance(xs[k], ys[k], g));
+    return best;
+}
+
+}  // namespace
+
+bool fig_label_owned(const FigLabel& t, int x, int y) {
+    if (!t.anchored) return true;
+    const FigBox box = fig_label_box(t, x, y);
+    const double own = box_point_distance(box, t.ax, t.ay);
+    return std::all_of(t.rivals.begin(), t.rivals.end(),
+                       [&](const FigSeg& g) { return box_segment_distance(box, g) > OWN_RATIO * own; });
 }
 
 bool fig_box_overlap(const FigBox& a, const FigBox& b) {
@@ -203,17 +260,18 @@ void fig_read_ink(const char* name, std::vector<FigSeg>* segs, std::vector<FigBo
         }
         const char* rest = line + 1;
         switch (line[0]) {
-            case 'L':
-                if (read_ints(rest, 4, v)) segs->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3])});
+            case 'L':  // x1 y1 x2 y2 type pen
+                if (read_ints(rest, 5, v, &v[5]))
+                    segs->push_back({double(v[0]), double(v[1]), double(v[2]), double(v[3]), pen_half(v[5])});
                 break;
-            case 'Y':
-                if (read_ints(rest, 6, v)) arrow_segments(v, segs);
+            case 'Y':  // x1 y1 x2 y2 head width pen
+                if (read_ints(rest, 6, v, &v[6])) arrow_segments(v, segs);
                 break;
-            case 'A':
-                if (read_ints(rest, 3, v)) arc_chords(v[0], v[1], v[2], 0, 2 * PI, segs);
+            case 'A':  // x y r pen
+                if (read_ints(rest, 3, v, &v[3])) arc_chords(v[0], v[1], v[2], 0, 2 * PI, pen_half(v[3]), segs);
                 break;
-            case 'P':
-                if (read_ints(rest, 6, v)) arc_segments(v, segs);
+            case 'P':  // three points and a pen
+                if (read_ints(rest, 6, v, &v[6])) arc_segments(v, segs);
                 break;
             case 'K':
                 if (read_ints(rest, 5, v)) {
@@ -255,14 +313,19 @@ std::vector<FigLabel> FigLabels::place(const std::vector<FigSeg>& segs, std::vec
     for (const Group& g : groups_) {
         if (g.labels.empty()) continue;
         std::vector<FigLabel> at = g.labels;
-        auto fits = [&](const std::vector<FigLabel>& ls, bool in_area) {
+        // A place must be clear; an anchored label's must also read as its
+        // point's, unless no clear place near it does (then the nearest
+        // clear one, as for any label).
+        auto fits = [&](const std::vector<FigLabel>& ls, bool in_area, bool owned) {
             return std::all_of(ls.begin(), ls.end(), [&](const FigLabel& t) {
-                return (!in_area || inside(fig_label_box(t, t.x, t.y), g.area)) && clear(t, t.x, t.y, segs, texts);
+                return (!in_area || inside(fig_label_box(t, t.x, t.y), g.area)) && clear(t, t.x, t.y, segs, texts) &&
+                       (!owned || fig_label_owned(t, t.x, t.y));
             });
         };
         const bool keep = std::any_of(at.begin(), at.end(), [](const FigLabel& t) { return t.keep; });
         const bool along = std::any_of(at.begin(), at.end(), [](const FigLabel& t) { return t.along; });
-        if (!keep && !fits(at, false)) {
+        const bool anchored = std::any_of(at.begin(), at.end(), [](const FigLabel& t) { return t.anchored; });
+        if (!keep && !fits(at, false, true)) {
             // Half a character width along the run, a quarter of its height
             // across it, of the first label.
             const FigLabel& first = g.labels.front();
@@ -272,21 +335,25 @@ std::vector<FigLabel> FigLabels::place(const std::vector<FigSeg>& segs, std::vec
             // (its line runs through it wherever it goes: a joint at a
             // boundary) is better read a little off its line than struck.
             bool found = false;
-            for (const bool along_only : {along, false}) {
-                for (const Step& s : search_steps(along_only, ws, wh)) {
-                    const double dx = s.ds * ws * own.ux + s.dh * wh * own.vx;
-                    const double dy = s.ds * ws * own.uy + s.dh * wh * own.vy;
-                    std::vector<FigLabel> moved = g.labels;
-                    for (FigLabel& t : moved) {
-                        t.x = static_cast<int>(std::lround(t.x + dx));
-                        t.y = static_cast<int>(std::lround(t.y + dy));
+            for (const bool owned : anchored ? std::vector<bool>{true, false} : std::vector<bool>{false}) {
+                if (!owned && fits(at, false, false)) break;  // its own place is clear: keep it
+                for (const bool along_only : {along, false}) {
+                    for (const Step& s : search_steps(along_only, ws, wh)) {
+                        const double dx = s.ds * ws * own.ux + s.dh * wh * own.vx;
+                        const double dy = s.ds * ws * own.uy + s.dh * wh * own.vy;
+                        std::vector<FigLabel> moved = g.labels;
+                        for (FigLabel& t : moved) {
+                            t.x = static_cast<int>(std::lround(t.x + dx));
+                            t.y = static_cast<int>(std::lround(t.y + dy));
+                        }
+                        if (!fits(moved, true, owned)) continue;
+                        at = moved;
+                        found = true;
+                        break;
                     }
-                    if (!fits(moved, true)) continue;
-                    at = moved;
-                    found = true;
-                    break;
+                    if (found || !along_only) break;
                 }
-                if (found || !along_only) break;
+                if (found) break;
             }
         }
         for (const FigLabel& t : at) {

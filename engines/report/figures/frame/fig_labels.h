@@ -11,6 +11,11 @@
 #include <utility>
 #include <vector>
 
+struct FigSeg {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double half = 0;  // half the pen's width on the sheet: a heavy line covers more
+};
+
 struct FigLabel {
     int x = 0, y = 0;   // base line start of its own place
     int cw = 0, ch = 0; // character width and height
@@ -26,6 +31,12 @@ struct FigLabel {
     // line at a number's minus sign reads as part of it, a text there as
     // one word with it.
     int end_room = 0;
+    // The point whose value the label gives, and the lines of the other
+    // members of the drawing (another pile): a place nearer one of those
+    // than its point reads as their value, so it is never taken.
+    bool anchored = false;
+    int ax = 0, ay = 0;
+    std::vector<FigSeg> rivals;
 };
 
 // A text's box on the sheet in its own axes: s along the run from its
@@ -34,14 +45,14 @@ struct FigBox {
     double ox = 0, oy = 0, ux = 1, uy = 0, vx = 0, vy = -1;
     double s0 = 0, s1 = 0, h0 = 0, h1 = 0;
 };
-struct FigSeg {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
 
 // The box of a label's characters at (x, y).
 FigBox fig_label_box(const FigLabel& t, int x, int y);
-// Whether the segment runs through the box.
+// Whether the segment (with its pen's width) runs through the box.
 bool fig_box_hit(const FigBox& b, const FigSeg& g);
+// Whether the label at (x, y) stands clearly nearer its own point than any
+// of its rivals (always so for a label without a point).
+bool fig_label_owned(const FigLabel& t, int x, int y);
 // Whether two boxes share more than their edges.
 bool fig_box_overlap(const FigBox& a, const FigBox& b);
 // The straight pieces of the figure's drawing commands so far (lines,

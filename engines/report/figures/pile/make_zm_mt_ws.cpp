@@ -135,12 +135,13 @@ void make_zm_mt_ws(Report& rp, FILE* fp, int kcase, int r) {
     const double ground = rp.gaibu.jbu_ten + lt - rp.gaibu.jbu_kmen;
     // The curve is worked out first, so that the labels keep clear of it.
     const MtLines curve = ws_curve_lines(fz, f, k, r);
-    MtLines all = mt_fixed_lines(f, ground);
+    const int mark_x = mt_ground_mark_x(f, ground, curve);
+    MtLines all = mt_fixed_lines(f, ground, mark_x);
     all.insert(all.end(), curve.begin(), curve.end());
     mt_depth_labels(fz, f, all);
     pzk_label(fz, "   杭頭固定モーメント M");
     mt_write(fz, curve);
     mt_max_labels(fz, f, {{k.mmax[r], k.mmax_x[r]}}, all);
-    mt_ground(fz, f, ground);
+    mt_ground(fz, f, ground, mark_x);
     rep_close(fz, name);
 }

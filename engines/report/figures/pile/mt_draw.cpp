@@ -92,14 +92,38 @@ bool mt_clear(const MtLines& lines, int x1, int y1, int x2, int y2) {
     return true;
 }
 
-MtLines mt_fixed_lines(const MtFig& f, double ground) {
-    const int Y = MT_Y0 + pzk_trunc(f.v * ground);
-    // The ground mark's hatching fills x 3550 to 3870 down to 50 below the
+namespace {
+
+// The ground mark's hatching reaches from 20 before its point to 300 after
+// it and 50 to either side of the ground line.
+constexpr int MARK_BEFORE = 20, MARK_AFTER = 300, MARK_HALF = 50;
+constexpr int MARK_RIGHT = 3570, MARK_LEFT = 330, MARK_STEP = 100;
+
+int ground_y(const MtFig& f, double ground) { return MT_Y0 + pzk_trunc(f.v * ground); }
+
+}  // namespace
+
+int mt_ground_mark_x(const MtFig& f, double ground, const MtLines& curves) {
+    const int Y = ground_y(f, ground);
+    auto clear_at = [&](int x) { return mt_clear(curves, x - MARK_BEFORE, Y - MARK_HALF, x + MARK_AFTER, Y + MARK_HALF); };
+    // At the line's right end as usual; where a curve passes there (its
+    // largest values), at the left end, else at the first clear stretch.
+    for (int x : {MARK_RIGHT, MARK_LEFT})
+        if (clear_at(x)) return x;
+    for (int x = MARK_RIGHT - MARK_STEP; x > MARK_LEFT; x -= MARK_STEP)
+        if (clear_at(x)) return x;
+    return MARK_RIGHT;
+}
+
+MtLines mt_fixed_lines(const MtFig& f, double ground, int mark_x) {
+    const int Y = ground_y(f, ground);
+    // The ground mark's hatching fills its stretch down to 50 below the
     // line: its diagonals stand for it.
+    const int x0 = mark_x - MARK_BEFORE, x1 = mark_x + MARK_AFTER;
     return {{MT_ZERO_X, MT_TOP_AXIS_Y, MT_ZERO_X, 5950, 3},
             {250, Y, 3850, Y, 2},
-            {3550, Y, 3870, Y + 50, 2},
-            {3550, Y + 50, 3870, Y, 2}};
+            {x0, Y, x1, Y + 50, 2},
+            {x0, Y + 50, x1, Y, 2}};
 }
 
 void mt_depth_labels(FILE* fp, const MtFig& f, const MtLines& lines) {
@@ -246,8 +270,8 @@ void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, c
     }
 }
 
-void mt_ground(FILE* fp, const MtFig& f, double d) {
-    const int Y = MT_Y0 + pzk_trunc(f.v * d);
+void mt_ground(FILE* fp, const MtFig& f, double d, int mark_x) {
+    const int Y = ground_y(f, d);
     pzk_l(fp, 250, Y, 3850, Y, 0, 2);
-    draw_ground_mark(fp, 3570, Y, -M_PI / 2.0);
+    draw_ground_mark(fp, mark_x, Y, -M_PI / 2.0);
 }

@@ -57,9 +57,12 @@ void mt_write(FILE* fp, const MtLines& lines);
 // Whether no line runs through the text box from x1 to x2, y1 to y2
 // (widened by MT_GAP).
 bool mt_clear(const MtLines& lines, int x1, int y1, int x2, int y2);
+// Where the ground mark stands on the ground line at depth `ground`: its
+// usual place at the right end unless one of the curves runs there.
+int mt_ground_mark_x(const MtFig& f, double ground, const MtLines& curves);
 // What a label must keep clear of besides the curves: the common zero
 // line and the ground line with its mark at depth `ground`.
-MtLines mt_fixed_lines(const MtFig& f, double ground);
+MtLines mt_fixed_lines(const MtFig& f, double ground, int mark_x);
 
 // Ticks and labels of the value axis of kind k (on sheet y y0).
 void mt_value_labels(FILE* fp, const MtFig& f, int kind, int y0);
@@ -78,4 +81,4 @@ struct MtMax {
 // already on the figure or placed before it would run through it there.
 void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, const MtLines& lines);
 // The ground line at depth d with its mark.
-void mt_ground(FILE* fp, const MtFig& f, double d);
+void mt_ground(FILE* fp, const MtFig& f, double d, int mark_x);

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int HAT_DIM_GAP = 15;  // between a height text and an extension line
+// A text centred in its interval with at least this much room at each end
+// stays inside it: set outside, against the next extension line, it reads
+// as the neighbouring interval's height.
+constexpr int HAT_DIM_MIN_GAP = 8;
 
 }  // namespace
 
@@ -39,7 +43,7 @@ void draw_hat_dim(const Report& rp, FILE* fp, double z1, double z2, int B, int s
     // stands outside them (it reads from x toward smaller x): beyond the
     // lower end on the far side of the chain, before the upper end on the
     // near side, so that no extension line runs through it.
-    if (D < wt + 2 * HAT_DIM_GAP) xt = yt == far ? x2 + HAT_DIM_GAP + wt : x1 - HAT_DIM_GAP;
+    if (D < wt + 2 * HAT_DIM_MIN_GAP) xt = yt == far ? x2 + HAT_DIM_GAP + wt : x1 - HAT_DIM_GAP;
     if (std::fabs(z1 - z2) >= HAT_EPS) pzk_k(fp, xt, yt, HAT_CS1, HAT_CS1, 180, 2, "%s", t);
     if (first) pzk_l(fp, x1, B - 12 * d, x1, B - 150 * d, 0, 1);
     pzk_l(fp, x2, B - 12 * d, x2, B - 150 * d, 0, 1);

@@ -405,6 +405,36 @@ TEST(KuiDepthDiagram, FigureCommands) {
 // stand on the first's. Laid out as the viewer shows it, no text stands on
 // another or on a line; the texts are those of the maxima, the leaders
 // where the maxima are.
+// The ground mark (its hatching from 20 before its point to 300 after it,
+// 50 to either side of the line) stands at the right end of the ground line
+// unless a curve runs there, as a moment curve at its largest value does:
+// then at the left end, then at the first clear stretch between.
+TEST(KuiDepthDiagram, GroundMarkKeepsOffTheCurves) {
+    MtFig f;
+    f.v = 470.0;  // ground at 2 m: Y = 1250 + 2 x 470 = 2190
+    const int Y = 2190;
+    struct Case {
+        const char* what;
+        MtLines curves;
+        int mark_x;
+    };
+    const Case cases[] = {
+        {"no curve near the ground", {{2050, 900, 2100, 5000, 2}}, 3570},
+        {"a curve's peak at the right end", {{3400, Y - 600, 3800, Y, 6}, {3800, Y, 3400, Y + 600, 6}}, 330},
+        // The peak's curve is within 65 of the line (the mark's 50 and a
+        // label's clearance of 15) from x 3400 + 400 x 535 / 600 = 3757 on:
+        // the mark's stretch with its clearance must end before, x + 315 <
+        // 3757, so the first step 100 to the left that fits is 3370.
+        {"curves at both ends",
+         {{3400, Y - 600, 3800, Y, 6}, {3800, Y, 3400, Y + 600, 6}, {300, Y - 300, 400, Y + 300, 2}},
+         3370},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(mt_ground_mark_x(f, 2.0, c.curves), c.mark_x);
+    }
+}
+
 TEST(KuiDepthDiagram, MaximaAtOneDepthKeepApart) {
     InFolder dir;
     MtFig f;
@@ -420,7 +450,7 @@ TEST(KuiDepthDiagram, MaximaAtOneDepthKeepApart) {
         curves.push_back({X - 400, Y - 800, X, Y, 2});
         curves.push_back({X, Y, X - 400, Y + 800, 2});
     }
-    MtLines all = mt_fixed_lines(f, 2.0);
+    MtLines all = mt_fixed_lines(f, 2.0, mt_ground_mark_x(f, 2.0, curves));
     all.insert(all.end(), curves.begin(), curves.end());
     FILE* fz = pzk_create("ZM_MT000.PZK", "ZM_MT000.PZK    モーメント図");
     pzk_size(fz, 46, 64);

@@ -228,8 +228,8 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
         Lines judgement;
     };
     const Case cases[] = {
-        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15    160", "16  ≧  140  OUT"}},
-        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15    120", "16  <   140  OK "}},
+        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15    160", "16  ≧  140 OUT"}},
+        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15    120", "16  <   140  OK"}},
         // No force counts as compression; the value below the joint is not asked.
         {0.0, 120.4, {"12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}},
     };

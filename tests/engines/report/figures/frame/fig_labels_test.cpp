@@ -205,3 +205,40 @@ TEST(FigLabels, MomentExtremesAtThePileHeadStayApart) {
 }
 
 }  // namespace
+
+// The value of a point (a moment at a pile's head) stands nearer its point
+// than a third of its distance to any other member's line: at the heads of
+// two piles a value put across the other head reads as that pile's. The
+// front pile's head at (1251, 1300), its curve point at (1514, 1300), the
+// rear pile from (1734, 1300) down; "-484.354" 70 high, 8 characters of 35:
+// its own place (1529, 1286) spans x 1529 to 1809 over the rear head.
+TEST(FigLabels, AValueStandsNearerItsPointThanAnotherMember) {
+    FigLabel t;
+    t.x = 1529, t.y = 1286, t.cw = t.ch = 70, t.text = "-484.354";
+    t.anchored = true, t.ax = 1514, t.ay = 1300;
+    const FigSeg rear{1734, 1300, 1829, 1838};
+    t.rivals = {rear};
+    // The beam between the heads, the head's leader to the curve point, the
+    // curve going down to the left from it, the rear pile.
+    const std::vector<FigSeg> segs{{1251, 1300, 1734, 1300}, {1251, 1300, 1514, 1300}, {1514, 1300, 1400, 1500}, rear};
+    // hand: at its own place the rear head is 14 under it, the point
+    // hypot(15, 14) = 20.5 away: not three times as far. Half characters
+    // (35) to the left: at 1494 and 1459 the rear head is still under it
+    // (14 against 14); at 1424 hypot(30, 14) = 33.1 < 3 x 14; at 1389
+    // hypot(65, 14) = 66.5 > 42. Steps up or down do not help (the point
+    // moves off as fast as the head; down, the beam runs through it, and
+    // further down the curve, until ten half characters to the left).
+    FigLabels labels;
+    labels.add(t);
+    const auto placed = labels.place(segs, {});
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].x, 1389);
+    EXPECT_EQ(placed[0].y, 1286);
+    EXPECT_TRUE(fig_label_owned(placed[0], placed[0].x, placed[0].y));
+    EXPECT_FALSE(fig_label_owned(t, 1529, 1286));
+    // Without the rear pile as its rival the label keeps its clear own place.
+    t.rivals.clear();
+    FigLabels free_labels;
+    free_labels.add(t);
+    EXPECT_EQ(free_labels.place(segs, {})[0].x, 1529);
+}
