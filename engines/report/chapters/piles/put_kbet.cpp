@@ -67,7 +67,9 @@ void put_kbet(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < KUI_ROWS; ++r) text[r] = kbet_kh_text(rp.kozo.kui_kaku[r], h.kind);
     const int rows = pile_rows(rp);
     pdt_head(fp, 3, "各杭のバネ常数");
-    pdt_page(fp, true, "BLANK00.PFM");
+    // On the page of the short load list before it, where there is room: the
+    // table's own keep moves it on whole where there is not.
+    pdt_page(fp, false, "BLANK00.PFM");
     for (int r = 0; r < rows; ++r) put_row_elements(rp, fp, b, r, text[r]);
     pdt_page(fp, false, "CW_KBET07.PFM");
     for (int r = 0; r < rows; ++r) {
