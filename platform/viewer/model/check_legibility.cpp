@@ -267,7 +267,12 @@ private:
 
     // Whether the segment runs through the band of the text's characters,
     // or meets its first or last character in its line.
-    static double half_width(int pen) { return PEN_MM[pen >= 0 && pen <= 6 ? pen : 0] * UNITS_PER_MM / 2; }
+    // A line heavier than the common pen reaches into the band with half
+    // its width; the band's insets already leave room for the hairlines.
+    static double half_width(int pen) {
+        const double mm = PEN_MM[pen >= 0 && pen <= 6 ? pen : 0];
+        return mm > PEN_MM[2] ? mm * UNITS_PER_MM / 2 : 0.0;
+    }
     static int pen_of(const Item& item) {
         return std::visit([](const auto& i) { return i.pen; }, item);
     }

@@ -42,7 +42,12 @@ constexpr double UNITS_PER_MM = 1 / 0.045;
 // member's line is at least this many times as far from it.
 constexpr double OWN_RATIO = 3.0;
 
-double pen_half(int pen) { return PEN_MM[pen >= 0 && pen <= 6 ? pen : 0] * UNITS_PER_MM / 2; }
+// A line heavier than the common pen reaches into a label's band with half
+// its width; the band's insets already leave room for the hairlines.
+double pen_half(int pen) {
+    const double mm = PEN_MM[pen >= 0 && pen <= 6 ? pen : 0];
+    return mm > PEN_MM[2] ? mm * UNITS_PER_MM / 2 : 0.0;
+}
 
 int text_width(const std::string& s, int cw) {
     int w = 0;

@@ -13,7 +13,7 @@
 
 struct FigSeg {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double half = 0;  // half the pen's width on the sheet: a heavy line covers more
+    double half = 0;  // half the width of a heavy pen's line (0 for a hairline)
 };
 
 struct FigLabel {
