@@ -142,17 +142,17 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     for (std::size_t i = 0; i < d.size(); ++i)
         if (d[i] == "$0  CW_GKT11.PFM") shear.push_back(i);
     ASSERT_GE(shear.size(), 2u);
-    // Hand: 1.00 x 435.852 + 1.00 x (-207.428) = 435.852 - 207.428 = 228.424.
+    // Hand: 1.00 x 435.996 + 1.00 x (-207.827) = 435.996 - 207.827 = 228.169.
     EXPECT_EQ(slot(d, shear[0], "98"), u8s(u8"押し抜きせん断"));
     EXPECT_EQ(slot(d, shear[0], "40"), u8s(u8"S$Sd$Z : V+  (L.W.L 波の山が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 435.852 + 1.00 x (-207.428) = 228.424 kN");
-    EXPECT_EQ(slot(d, shear[0], "16"), " 228.424");
-    // Hand: 434.106 - 1.20 x 714.845 = 434.106 - 857.814 = -423.708; the
-    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.707 printed.
+    EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 435.996 + 1.00 x (-207.827) = 228.169 kN");
+    EXPECT_EQ(slot(d, shear[0], "16"), " 228.169");
+    // Hand: 434.237 - 1.20 x 714.925 = 434.237 - 857.910 = -423.673; the
+    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.674 printed.
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.106 + 1.20 x (-714.845) = -423.707 kN");
-    EXPECT_EQ(slot(d, shear[1], "16"), " 423.707");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.237 + 1.20 x (-714.925) = -423.674 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 423.674");
 
     // The loads are the front pile's V row of the load table of that tide and side.
     const Lines whole = doc(*limit2_);
@@ -161,8 +161,8 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
         const char* permanent;
         const char* variable;
     };
-    for (const Table& t : {Table{u8"99  波圧作用時 L.W.L 波の山が作用する場合  ", "00     435.852", "02    -207.428"},
-                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.106", "02    -714.845"}}) {
+    for (const Table& t : {Table{u8"99  波圧作用時 L.W.L 波の山が作用する場合  ", "00     435.996", "02    -207.827"},
+                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -714.925"}}) {
         const auto at = std::find(whole.begin(), whole.end(), u8s(t.title));
         ASSERT_NE(at, whole.end()) << u8s(t.title);
         const Lines v = values_at(whole, static_cast<std::size_t>(at - whole.begin() - 1));
