@@ -165,7 +165,8 @@ struct gaibu {
     double kui_teigen2[KUI_ROW_MAX]{};  // section reduction below the joint
     int tugite_umu[KUI_ROW_MAX]{};      // 1 when the row has a joint
     int kui_type2[KUI_ROW_MAX]{};       // grade below the joint
-    double kui_heri[KUI_ROW_MAX]{};     // edge distance of the pile head (m)
+    double kui_heri[KUI_ROW_MAX]{};     // edge distance of the pile head (m): [0] front edge of
+                                        // the front row, [1] rear edge of the rear (or only) row
     int dan_sw{};                       // section-change position rule
 
     // Installation, bearing and soil header.

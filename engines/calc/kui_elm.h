@@ -39,7 +39,8 @@ struct kui_elm {
     double haba = 0;      // effective width: 1.0, or the sheet-pile width
     std::vector<double> e;   // Young's modulus
     std::vector<double> d;   // outer diameter less 2c (H pile: the bending dimension)
-    std::vector<double> t;   // wall thickness less c (H pile: the other dimension less 2c)
+    std::vector<double> t;   // wall thickness less c (H pile: the other dimension less 2c,
+                             // the width that faces the soil)
     std::vector<double> a;   // area times the section factor
     std::vector<double> ii;  // second moment times the section factor
     std::vector<double> hh;  // length along the axis
@@ -125,8 +126,13 @@ double otsk_rout(const gaibu& g, int row, int i, kui_elm& r, const hich& h, doub
 double htsk_rout(const gaibu& g, int row, int i, kui_elm& r, const hich& h, double amin,
                  double thick, double c, double top, double btm, double factor);
 
-// K and beta of embedded element i in soil layer j; returns s plus the
-// element length.
+// Width of element i that faces the soil as the pile bends: the pipe's
+// diameter; for an H pile the flange width when it bends about its strong
+// axis, the depth when about its weak axis.
+double soil_width(const gaibu& g, const kui_elm& r, int i);
+
+// K and beta of embedded element i in soil layer j, both with the width
+// that faces the soil; returns s plus the element length.
 double set_k_bet(kui_env& env, int i, int j, double theta, double s, kui_elm& r,
                  const dosit& soil);
 

@@ -24,13 +24,26 @@ int quake_flag(const gaibu& g, int c, kui_tou& r) {
     return g.yoatu_sw[g.case_choi[c]] == 1 && (kind == 2 || kind == 4) ? 1 : 0;
 }
 
-// The horizontal force pushes the pile towards the footing edge in front of
-// the front row (H > 0) or behind the rear row (H <= 0); the other way the
-// footing extends far enough and nothing is checked.
-void edge(const gaibu& g, int row, double H, kui_tou& r) {
-    const bool towards_edge = (row == 0 && H > 0.0) || (row == 1 && H <= 0.0);
-    r.yoko_sw = towards_edge ? 1 : 0;
-    r.a = towards_edge ? g.kui_heri[row] * 10.0 : 0.0;
+// H is the footing's force on the pile head, positive seaward (the sign of
+// the case's horizontal load: the row forces of a case sum to it). The pile
+// pushes back on the concrete on the other side and punches it out towards
+// that edge: the front (seaward) edge when H < 0, the rear edge when H > 0.
+// Of two rows only the front row has a front edge and only the rear row a
+// rear edge (between the rows the footing runs on); the one row of a
+// one-row structure has both, its rear edge distance in kui_heri[1].
+constexpr int FRONT_EDGE = 0, REAR_EDGE = 1, NO_EDGE = -1;
+
+int loaded_edge(const hich& h, int row, double H) {
+    const bool one_row = h.n == 1;
+    if (H < 0.0 && row == 0) return FRONT_EDGE;
+    if (H > 0.0 && (row == 1 || one_row)) return REAR_EDGE;
+    return NO_EDGE;
+}
+
+void edge(const gaibu& g, const hich& h, int row, double H, kui_tou& r) {
+    const int e = loaded_edge(h, row, H);
+    r.yoko_sw = e == NO_EDGE ? 0 : 1;
+    r.a = e == NO_EDGE ? 0.0 : g.kui_heri[e] * 10.0;
 }
 
 void stresses(const gaibu& g, kui_tou& r) {
@@ -68,13 +81,15 @@ void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, c
     const int e = quake_flag(g, c, r);
     if (r.le <= 0.0) stop_f("杭の埋め込み長が %f なので計算できません", r.le);
     if (r.h <= 0.0) stop_f("押し抜きせん断のためのｈが不正　h=%f", r.h);
-    edge(g, row, H, r);
-    // The horizontal punching divides by the edge distance.
-    if (r.yoko_sw == 1 && r.a <= 0.0) stop_f("杭の縁端距離が %f なので水平方向の押し抜きせん断を計算できません", r.a);
-
     r.V = rnd_keta(V, 3);
     r.H = rnd_keta(H, 3);
     r.M = rnd_keta(M, 3);
+    // The edge follows the force as stored: no edge takes a force that
+    // rounds to nothing.
+    edge(g, h, row, r.H, r);
+    // The horizontal punching divides by the edge distance.
+    if (r.yoko_sw == 1 && r.a <= 0.0) stop_f("杭の縁端距離が %f なので水平方向の押し抜きせん断を計算できません", r.a);
+
     r.pv = std::fabs(r.V);
     r.ph = std::fabs(r.H);
     r.pm = std::fabs(r.M);

@@ -14,7 +14,7 @@ struct kui_tou {
     int yoko_sw{};  // 1 when the horizontal punching shear is checked
     double le{};    // embedment of the pile in the footing
     double h{};     // footing thickness of the punching direction
-    double a{};     // edge distance of the horizontal punching; 0 when not checked
+    double a{};     // distance to the edge the pile pushes against; 0 when not checked
     double D{};     // outer diameter
     double b{};     // flange width of an H-section; 0 for a pipe
     double hd{};    // depth of an H-section; 0 for a pipe
@@ -33,9 +33,12 @@ struct kui_tou {
 };
 
 // One load case c and pile row (0 front, 1 rear) with the vertical force V,
-// horizontal force H (kN) and moment M (kN.m) at the pile head; rec is a
-// cleared record. The edge distances are read from g.kui_heri, which the
-// check driver has turned into cm. Bad input (embedment or punching
+// horizontal force H (kN) and moment M (kN.m) at the pile head, the forces
+// of the footing on the pile (V positive downwards, H positive seaward); rec
+// is a cleared record. The horizontal punching is checked towards the edge
+// the pile pushes against: the front edge (g.kui_heri[0]) when H < 0, the
+// rear edge (g.kui_heri[1]) when H > 0, each only on a row that has it. The
+// edge distances are in cm, as the check driver has turned them. Bad input (embedment or punching
 // thickness not positive, f'ck outside 18 .. 40) stops the run.
 void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, const hich& h,
                  kui_tou& rec);

@@ -106,6 +106,22 @@ void slenderness(int p, double l, double r, double& lr) {
     lr = rnd_keta(l / r, 3);
 }
 
+// Radius of gyration for the allowable compressive stress of the section
+// at x: a column buckles about its weak axis, so an H pile takes the
+// weak-axis radius of its element there (the pile constants hold it) even
+// where it bends about its strong axis; a pipe has the one radius of I, A.
+double buckling_radius(const nkr& k, int p, double x, double I, double A) {
+    if (k.g.hkui_sw == 0) return std::sqrt(I / A);
+    const kui_elm& e0 = elm_of(k, 0, p);
+    const std::vector<double>& r = k.hn.kui_jyosu[p].r;
+    double end = 0.0;
+    for (int i = 0; i < e0.n && i < static_cast<int>(r.size()); ++i) {
+        end += e0.hh[i];
+        if (end >= x) return r[i];
+    }
+    return std::sqrt(I / A);
+}
+
 // Section of entry p at x: N with the plate weight, A, Z, r and l/r.
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
     double I = 0.0, A = 0.0, D = 0.0;
@@ -118,7 +134,7 @@ void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec
     rec.cw_w[p] = w;
     rec.M[p] = std::fabs(M);
     rec.lk[p] = l;
-    rec.r[p] = rnd_keta(std::sqrt(I / A), 3);
+    rec.r[p] = rnd_keta(buckling_radius(k, p, x + 0.01, I, A), 3);
     slenderness(p, l, rec.r[p], rec.lr[p]);
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;

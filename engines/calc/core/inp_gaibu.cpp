@@ -464,10 +464,15 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
 // width of the section the row carries: for an H-section the flange width
 // or the depth by its axis, never the pipe diameter the document may still
 // hold from an earlier choice of pile kind.
+// The one row of a one-row structure has both edges; its rear edge distance
+// takes the rear row's place in kui_heri, for the pile-head check.
 void set_heri(gaibu& g, hich& h, int r) {
     double half = h.d[r] / 2.0 / std::cos(h.kakudo[r] * g.deg_rad);
-    g.kui_heri[r] = r == 0 ? h.x[0] - half : (g.jbu_taka - h.x[r]) - half;
+    const double front = h.x[r] - half;
+    const double rear = (g.jbu_taka - h.x[r]) - half;
+    g.kui_heri[r] = r == 0 ? front : rear;
     h.heri[r] = g.kui_heri[r];
+    if (r == 0 && g.kui_hon == 1) g.kui_heri[1] = rear;
 }
 
 // seq 61 to 80 for one pile row.

@@ -24,7 +24,7 @@ double alpha_e0_over(const dosit& soil, double L) {
 // Road-bridge estimate: beta from the mean alpha E0 over the depth 1/beta,
 // iterated until beta settles; then K from the element's own layer.
 double road_bridge(kui_env& env, int i, int j, const kui_elm& r, const dosit& soil) {
-    const double D = r.d[i], E = r.e[i], I = r.ii[i];
+    const double D = soil_width(env.g, r, i), E = r.e[i], I = r.ii[i];
     const double B = env.g.kozo_sw == 0 ? D : r.haba;
     double beta = 0.2;
     for (int pass = 0; pass < 20; ++pass) {

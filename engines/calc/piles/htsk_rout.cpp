@@ -13,6 +13,8 @@ double htsk_rout(const gaibu& g, int row, int i, kui_elm& r, const hich& h, doub
     r.h_b[i] = h.hb[row] - 2.0 * c;
     r.h_tw[i] = h.tw[row] - 2.0 * c;
     r.h_tf[i] = h.tf[row] - 2.0 * c;
+    // d: the dimension the section bends over (its section modulus); t: the
+    // width it pushes into the soil (its subgrade reaction).
     const bool strong = h.jiku[row] == 0;
     r.d[i] = strong ? r.h_h[i] : r.h_b[i];
     r.t[i] = strong ? r.h_b[i] : r.h_h[i];

@@ -7,7 +7,7 @@ double set_k_bet(kui_env& env, int i, int j, double theta, double s, kui_elm& r,
                  const dosit& soil) {
     const double K = set_kh(theta, cnvnek2(env, i, j, r, soil));
     r.kk[i] = K;
-    const double D = r.d[i], E = r.e[i], I = r.ii[i];
+    const double D = soil_width(env.g, r, i), E = r.e[i], I = r.ii[i];
     if (K * D / E / I / 4.0 < 0.0) {
         char msg[LINE_LEN];
         std::snprintf(msg, sizeof msg, "(set_k_bet) [%d]  K=%f  d=%f  e=%f  I=%f", i, K, D, E, I);

@@ -113,6 +113,7 @@ double corrosion(const gaibu& g, double rate, double prot) {
 // Catalogue values of the row's section in the catalogue's units.
 struct cat_val {
     double a = 0, i = 0, z = 0, r = 0;
+    double r_weak = 0;  // radius of gyration about the weak axis
 };
 
 cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
@@ -121,7 +122,7 @@ cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
         kt_kui& t = env.kt;
         if (srch_kt(t, h.d[row], thick) != 0) kt_not_found(h.d[row], thick);
         v = {t.col2[t.i_dia][t.i_t], t.col3[t.i_dia][t.i_t], t.col4[t.i_dia][t.i_t],
-             t.col5[t.i_dia][t.i_t]};
+             t.col5[t.i_dia][t.i_t], t.col5[t.i_dia][t.i_t]};
     } else {
         hk_kui& t = env.hk;
         if (srch_hk(t, h.hh[row], h.hb[row], h.tw[row], h.tf[row]) != 0) {
@@ -130,7 +131,7 @@ cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
         const int s = t.i_ser, k = t.i_size;
         const bool strong = h.jiku[row] == 0;
         v = {t.a[s][k], strong ? t.i_x[s][k] : t.i_y[s][k], strong ? t.z_x[s][k] : t.z_y[s][k],
-             strong ? t.r_x[s][k] : t.r_y[s][k]};
+             strong ? t.r_x[s][k] : t.r_y[s][k], t.r_y[s][k]};
     }
     return v;
 }
@@ -174,8 +175,19 @@ struct elm_extra {
     std::vector<cat_val> cv;      // its catalogue values
 };
 
-void set_jyosu(int row, const hich& h, const kui_elm& A, const kui_elm& B,
+// Radius of gyration of element i about the weak axis of an H pile: a
+// column buckles about that axis whatever axis it bends about, so the
+// allowable compressive stress takes it. The section factor scales area and
+// second moment alike and leaves the radius as it is.
+double weak_radius(const kui_elm& e, int i) {
+    double A = 0.0, I = 0.0;
+    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 1, A, I);
+    return std::sqrt(I / A);
+}
+
+void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const kui_elm& B,
                const elm_extra& x, kui_jyosu& jy) {
+    const bool h_pile = g.hkui_sw != 0;
     const int n = A.n;
     jy.n = n;
     jy.d = h.d[row];
@@ -191,13 +203,13 @@ void set_jyosu(int row, const hich& h, const kui_elm& A, const kui_elm& B,
         jy.a[i] = A.a[i];
         if (x.cat[i]) {
             jy.z[i] = x.cv[i].z / 1e6 * x.factor[i];
-            jy.r[i] = x.cv[i].r / 100.0;
+            jy.r[i] = (h_pile ? x.cv[i].r_weak : x.cv[i].r) / 100.0;
         } else {
             jy.z[i] = A.ii[i] / (A.d[i] / 2.0);
-            jy.r[i] = std::sqrt(A.ii[i] / A.a[i]);
+            jy.r[i] = h_pile ? weak_radius(A, i) : std::sqrt(A.ii[i] / A.a[i]);
         }
         jy.z0[i] = B.ii[i] / (B.d[i] / 2.0);
-        jy.r0[i] = std::sqrt(B.ii[i] / B.a[i]);
+        jy.r0[i] = h_pile ? weak_radius(B, i) : std::sqrt(B.ii[i] / B.a[i]);
         jy.dz[i] = x.dz[i];
     }
     jy.kui_pt.assign(KUI_PT_CASE_MAX, {});
@@ -305,6 +317,6 @@ void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm&
         r->kui_a = amin;
         r->n = ne;
     }
-    if (f == 0) set_jyosu(row, h, A, B, x, jy);
+    if (f == 0) set_jyosu(g, row, h, A, B, x, jy);
     trace(row, A);
 }

@@ -12,6 +12,13 @@
 // Each design value keeps the pattern it came from, written to KJ_MAXP.DAT
 // so that the report can show the sum an engineer recomputes from the load
 // tables: a signed extreme of N need not be the pattern those tables list.
+//
+// The permanent state, the permanent loads with their factors alone, is one
+// more pattern of every tide and side (one term). Where the waves or the
+// earthquake relieve the pile, the pile still carries its calm-sea forces:
+// no design value may fall below its permanent value. It comes after the
+// patterns with variable loads, so that it governs only where it is
+// strictly larger; its variable loads print with the factor 0.
 #include <cmath>
 #include <cstdio>
 
@@ -36,8 +43,10 @@ const char* const DIR_NM[DIR] = {"港外", "港内"};
 struct pattern_max {
     double v = 0.0;  // signed value of largest magnitude
     int p = 0, q = 0, r = 0, s = 0;
-    int terms = 0;   // 2 to 4; 0 while no pattern has been kept
+    int terms = 0;   // 1 (the permanent state) to 4; 0 while no pattern has been kept
 };
+
+constexpr int PERMANENT_TERMS = 1;
 
 // Where a design value came from: its tide and direction and the pattern
 // (terms 0: no pattern, the value stays 0).
@@ -186,6 +195,12 @@ void patterns(std::FILE* fp, const gaibu& g, const situation& z, kj_tables& t) {
                             }
                         }
                     }
+                    for (int p = 0; p < z.na; ++p) {
+                        const double a = z.fa[p] * A;
+                        keep(t, z.e, b, n, c, d, a, PERMANENT_TERMS, p, 0, 0, 0);
+                        sik_put(fp, "%s,%s,%s,%s,%d,,,,,%f,%f,,,,,,,,%f\n", nm[0], nm[1], nm[2], nm[3], p, A,
+                                z.fa[p], a);
+                    }
                 }
             }
         }
@@ -218,16 +233,19 @@ void design_values(kj_tables& t) {
 }
 
 // The eight table values and factors of pattern m.
+// The permanent state has the variable loads of its tide and side with the
+// factor 0.
 void pattern_terms(const situation& z, const kj_tables& t, int b, int n, int c, int d,
                    const pattern_max& m, double o[8]) {
+    const bool permanent = m.terms == PERMANENT_TERMS;
     o[0] = t.t01[0][b][n][c][d];
     o[1] = z.fa[m.p];
     o[2] = z.e == 0 ? t.t01[1][b][n][c][d] : t.tk[z.kb][b][n][d];
-    o[3] = z.fb[m.q];
+    o[3] = permanent ? 0.0 : z.fb[m.q];
     o[4] = t.tk[z.kv][b][n][d];
-    o[5] = z.fv[m.r];
+    o[5] = permanent ? 0.0 : z.fv[m.r];
     o[6] = t.tk[z.kh][b][n][d];
-    o[7] = z.fv[m.s];
+    o[7] = permanent ? 0.0 : z.fv[m.s];
 }
 
 // The eight table values and factors of the governing pattern.

@@ -31,10 +31,12 @@ struct KjMax {
 // line per situation (0 wave pressure, 1 earthquake), pile row and value
 // (0 V+, 1 H, 2 M, 3 V-) in that order: the tide and side the pattern
 // belongs to, its number of terms (0: no pattern gave the value, which is
-// 0), the four loads with their factors (dead load, wave pressure or
+// 0; 1: the permanent state, the dead load alone), the four loads with their
+// factors (dead load, wave pressure or
 // seismic force, the two other external forces; 0 and 0 for a term the
 // pattern has not) and their sum, the design value.
 constexpr int KJ_ORIGIN_TERMS = 4;
+constexpr int KJ_PERMANENT_TERMS = 1;
 // The design values at the pile heads, as KJ_MAX.DAT orders them.
 constexpr int KJV_V_PLUS = 0, KJV_H = 1, KJV_M = 2, KJV_V_MINUS = 3;
 struct KjOrigin {

@@ -40,7 +40,6 @@ void read_line(SikIn& in, int e, int n, int k, const KjMax& m, KjOrigin& o) {
     o.tide = sik_code(in, "潮位番号", 0, 3);
     o.side = sik_code(in, "作用方向番号", 0, 1);
     o.terms = sik_code(in, "項数", 0, KJ_ORIGIN_TERMS);
-    if (o.terms == 1) fail(in, "の項数 1 は荷重の組み合わせにありません（0, 2, 3, 4）。");
     for (int t = 0; t < KJ_ORIGIN_TERMS; ++t) {
         o.load[t] = sik_d(in);
         o.factor[t] = sik_d(in);

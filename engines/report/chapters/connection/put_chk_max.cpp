@@ -1,7 +1,9 @@
 // The load and load-factor tables of one pile-head pattern file: one table
 // per run of lines of the same tide and side, each line filling the slots of
 // its pile and force component. A file with loads of the other external
-// forces takes the tables with their second row throughout.
+// forces takes the tables with their second row throughout. A line whose
+// governing pattern is the permanent state shows its variable loads with
+// the factor 0, and a note under the tables says so.
 #include <cmath>
 #include <string>
 
@@ -15,6 +17,17 @@ constexpr double KJ_OTHER_EPS = 0.0001;
 
 const char* const FILES[2] = {"KJ_MAXA.DAT", "KJ_MAXB.DAT"};
 const char* const SITUATION[2] = {"波圧作用時", "地震時"};
+
+// The permanent state governs a line when every variable load of it has
+// the factor 0: the dead load alone, as the engine writes it.
+bool permanent_state(const KjLine& k) { return k.r[3] == 0.0 && k.r[5] == 0.0 && k.r[7] == 0.0; }
+
+bool has_permanent_state(const std::vector<KjLine>& lines) {
+    for (const KjLine& k : lines) {
+        if (permanent_state(k)) return true;
+    }
+    return false;
+}
 
 bool has_other_forces(const std::vector<KjLine>& lines) {
     for (const KjLine& k : lines) {
@@ -83,5 +96,9 @@ void put_chk_max(const Report& rp, FILE* fp, int file) {
         if (prev == nullptr || prev->tide != k.tide || prev->side != k.side) start_table(rp, fp, file, pfm, k);
         put_line(fp, k);
         prev = &k;
+    }
+    if (has_permanent_state(lines)) {
+        pdt_page(fp, false, "BLANK00.PFM");
+        pdt_value(fp, 0, "%s", "  ※ 変動荷重の係数 0.00 は永続状態 (永久荷重のみ)");
     }
 }

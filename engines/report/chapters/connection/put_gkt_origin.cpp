@@ -40,8 +40,11 @@ void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* for
         pdt_value(fp, 40, "%s : %s はどの荷重の組み合わせでも生じないため 0", force, nm);
         return;
     }
-    pdt_value(fp, 40, "%s : %s%s  (%s %sの荷重の組み合わせ)", force, nm, o.value < 0.0 ? " の絶対値" : "",
-              kj_tide_text(rp, o.tide).c_str(), trimmed(kj_side_text(g.situation, o.side)).c_str());
+    // The permanent state (the dead load alone, as its sum shows) is named
+    // as such.
+    const char* kind = o.terms == KJ_PERMANENT_TERMS ? "の永続状態" : "の荷重の組み合わせ";
+    pdt_value(fp, 40, "%s : %s%s  (%s %s%s)", force, nm, o.value < 0.0 ? " の絶対値" : "",
+              kj_tide_text(rp, o.tide).c_str(), trimmed(kj_side_text(g.situation, o.side)).c_str(), kind);
     char total[64];
     rep_snprintf(total, sizeof total, " = %.3f %s", o.value, UNIT[value]);
     std::string first = std::string(nm) + " = ";

@@ -1,6 +1,6 @@
 // The checks of one case for the pile structures: per pile row the vertical
-// check, the horizontal bearing and, where the horizontal force pushes the
-// pile toward the footing end, the horizontal punching shear there.
+// check, the horizontal bearing and, where the pile pushes against a footing
+// end, the horizontal punching shear towards that end.
 #include <cstdio>
 
 #include "kfk.h"
@@ -18,8 +18,13 @@ void horizontal_bearing(FILE* fp, const double* v) {
     put_kfk_judge(fp, 6, v[KFK_SIG_CH], v[KFK_SIG_CA]);
 }
 
+// The edge the pile pushes against: the front edge when the footing pushes
+// the pile harbour-ward (H < 0), the rear edge when it pushes it seaward.
+const char* pushed_edge(const double* v) { return v[KFK_DH] < 0.0 ? "前面側の端部" : "背面側の端部"; }
+
 void edge_punching(FILE* fp, const double* v) {
     pdt_page(fp, false, "CW_KFK05.PFM");
+    pdt_value(fp, 8, "%s", pushed_edge(v));
     pdt_value(fp, 0, "%8.3f", v[KFK_H]);
     pdt_value(fp, 1, "%6.1f", v[KFK_EH2]);
     pdt_value(fp, 2, "%6.1f", v[KFK_L]);

@@ -125,9 +125,13 @@ void allowable_table(const Report& rp) {
                });
 }
 
-void allowable_legend() {
+// An H pile buckles about its weak axis: the calculation takes r about
+// that axis whichever axis the pile bends about, and the legend says so.
+void allowable_legend(const Report& rp) {
+    const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
     pfm_text("CW_KSHO8.PFM", {"", "        ここに", "          lr = l/r", "          l    : 有効座屈長       (m)",
-                              "          r    : 断面二次半径     (m)",
+                              h_pile ? "          r    : 弱軸まわりの断面二次半径 (m)"
+                                     : "          r    : 断面二次半径     (m)",
                               "          σ   : 軸方向圧縮応力度      σ   = N/A",
                               "          σ$St$Z  : 軸方向引張応力度      σ$St$Z  = N/A",
                               "          σ$Sbc$Z : 曲げ圧縮応力度        σ$Sbc$Z = M/Z",
@@ -159,7 +163,7 @@ void make_pfm_ksho(Report& rp) {
                    ROW_R2});
     allowable_title(rp);
     allowable_table(rp);
-    allowable_legend();
+    allowable_legend(rp);
     sheet_pile_conditions("CW_KSH10.PFM", " 矢板の種類,$00  ");
     sheet_pile_conditions("CW_KSH11.PFM", " 矢板の種類,$00  $01");
 }

@@ -151,7 +151,10 @@ void stresses(const Report& rp) {
         one.push_back(r);
     }
     pile_table("CW_KORK11.PFM", "18,2,1,0", "38,12", one);
-    pfm_text("CW_KORK09.PFM", {"", (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
+    // An H pile's allowable compressive stress takes l/r about its weak axis.
+    const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
+    pfm_text("CW_KORK09.PFM", {"", h_pile ? (" ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')).c_str()
+                                          : (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
     formula_page("CW_KORK02.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z =$03^^  (N/mm$U2$Z)"});
     formula_page("CW_KORK05.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
                                    "                                      =$04^^  (N/mm$U2$Z)"});

@@ -62,7 +62,9 @@ TEST(KuiTouTaDeath, StrengthOutsideTheTableStops) {
 
 TEST(KeiKuiTou, PushedFrontPipeInAWaveCase) {
     Head t;
-    const kui_tou r = t.run(0, 0, 1000.0, 100.0, -50.0);
+    // The footing pushes the pile harbour-ward (H < 0): the pile bears on
+    // the seaward concrete, towards the front edge.
+    const kui_tou r = t.run(0, 0, 1000.0, -100.0, -50.0);
     EXPECT_EQ(r.case_sw, 0);
     EXPECT_EQ(r.oshi_sw, 1);
     EXPECT_EQ(r.yoko_sw, 1);
@@ -87,7 +89,7 @@ TEST(KeiKuiTou, PushedFrontPipeInAWaveCase) {
 
 TEST(KeiKuiTou, PulledRearPipeInAnEarthquakeCase) {
     Head t;
-    const kui_tou r = t.run(2, 1, -500.0, -80.0, 20.0);
+    const kui_tou r = t.run(2, 1, -500.0, 80.0, 20.0);
     EXPECT_EQ(r.case_sw, 1);
     EXPECT_EQ(r.oshi_sw, 2);
     EXPECT_DOUBLE_EQ(r.h, 150.0);  // the pull-out thickness
@@ -102,25 +104,62 @@ TEST(KeiKuiTou, PulledRearPipeInAnEarthquakeCase) {
     EXPECT_DOUBLE_EQ(r.tv, 1.12);
     // sch = 80e3 / 80000 + 6 x 20e6 / 8e6 = 1 + 15
     EXPECT_DOUBLE_EQ(r.sch, 16.0);
-    // Rear row with H <= 0 pushes towards the rear edge (40 cm = 400 mm):
+    // The footing pushes the rear row seaward (H > 0): the pile bears on the
+    // harbour-side concrete, towards the rear edge (40 cm = 400 mm):
     // th = 80e3 / (400 (200 + 800 + 800)) = 0.111 -> 0.11
     EXPECT_EQ(r.yoko_sw, 1);
     EXPECT_DOUBLE_EQ(r.a, 400.0);
     EXPECT_DOUBLE_EQ(r.th, 0.11);
 }
 
-TEST(KeiKuiTou, HorizontalPunchingOnlyTowardsTheEdge) {
+// The edge the pile pushes against, by row and sign of H (the footing's
+// force on the pile, positive seaward): the front edge (50 cm) for H < 0,
+// the rear edge (40 cm) for H > 0, each only where the row has it; the one
+// row of a one-row structure has both. H 30 kN, le 100, D 800:
+// th = 30e3 / (a (2 x 100 + 800 + 2 a)).
+TEST(KeiKuiTou, HorizontalPunchingTowardsTheEdgeThePilePushesAgainst) {
+    const struct {
+        int rows, row;
+        double H;
+        int yoko;
+        double a, th;
+    } cases[] = {
+        {2, 0, -30.0, 1, 500.0, 0.03},  // 30e3 / (500 x 2000) = 0.030
+        {2, 0, 30.0, 0, 0.0, 0.0},      // towards the rear row: no edge
+        {2, 1, 30.0, 1, 400.0, 0.04},   // 30e3 / (400 x 1800) = 0.0417 -> 0.04
+        {2, 1, -30.0, 0, 0.0, 0.0},     // towards the front row: no edge
+        {2, 1, 0.0, 0, 0.0, 0.0},       // no force, no edge
+        {1, 0, -30.0, 1, 500.0, 0.03},  // one row: front edge
+        {1, 0, 30.0, 1, 400.0, 0.04},   // one row: rear edge
+    };
+    for (const auto& c : cases) {
+        Head t;
+        t.h.n = c.rows;
+        const kui_tou r = t.run(0, c.row, 100.0, c.H, 0.0);
+        EXPECT_EQ(r.yoko_sw, c.yoko) << c.rows << " " << c.row << " " << c.H;
+        EXPECT_DOUBLE_EQ(r.a, c.a) << c.rows << " " << c.row << " " << c.H;
+        EXPECT_DOUBLE_EQ(r.th, c.th) << c.rows << " " << c.row << " " << c.H;
+    }
+}
+
+// KURODA (one row, D 1600 mm embedded 1600 mm, 900 mm over the head, f'ck
+// 24), its first H.H.W.L. crest case as kuihan.sik gives it: V 459.375 kN,
+// H -209.718 kN (the footing pushes the pile harbour-ward), M -250.359
+// kN.m; the front edge distance cut to 0.15 m. By hand:
+// th = 209.718e3 / (150 x (2 x 1600 + 1600 + 2 x 150)) = 209718 / 765000
+//    = 0.2741 -> 0.27 N/mm2, within ta = 0.9 (f'ck 24).
+TEST(KeiKuiTou, KurodaCrestChecksTheFrontEdge) {
     Head t;
-    const kui_tou front = t.run(0, 0, 100.0, -30.0, 0.0);
-    EXPECT_EQ(front.yoko_sw, 0);
-    EXPECT_DOUBLE_EQ(front.a, 0.0);
-    EXPECT_DOUBLE_EQ(front.th, 0.0);
-    const kui_tou rear = t.run(0, 1, 100.0, 0.0, 0.0);
-    EXPECT_EQ(rear.yoko_sw, 1);
-    EXPECT_DOUBLE_EQ(rear.a, 400.0);
-    EXPECT_DOUBLE_EQ(rear.th, 0.0);
-    const kui_tou rear_away = t.run(0, 1, 100.0, 30.0, 0.0);
-    EXPECT_EQ(rear_away.yoko_sw, 0);
+    t.h.n = 1;
+    t.h.d[0] = 1.6;
+    t.h.umekomi_v[0] = 1.6;
+    t.h.oshi_h[0] = 0.9;
+    t.g.kui_heri[0] = 15.0;
+    const kui_tou r = t.run(0, 0, 459.375, -209.718, -250.359);
+    EXPECT_EQ(r.yoko_sw, 1);
+    EXPECT_DOUBLE_EQ(r.a, 150.0);
+    EXPECT_DOUBLE_EQ(r.th, 0.27);
+    EXPECT_NEAR(r.ta, 0.9, 1e-12);
 }
 
 TEST(KeiKuiTou, TroughWithUpliftTakesTheEarthquakeBearingStress) {
@@ -156,14 +195,14 @@ TEST(KeiKuiTouDeath, EmbedmentPunchingThicknessAndEdgeDistanceMustBePositive) {
     u.h.hiki_h[1] = -0.1;
     EXPECT_EXIT(u.run(0, 1, -100.0, 0.0, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"押し抜きせん断のためのｈが不正　h=-100.000000"));
-    // Towards the edge of the front row (H > 0) with no edge distance: the
+    // Towards the front edge (front row, H < 0) with no edge distance: the
     // horizontal punching stress would be H / 0.
     Head w;
     w.g.kui_heri[0] = 0.0;
-    EXPECT_EXIT(w.run(0, 0, 100.0, 10.0, 0.0), testing::ExitedWithCode(1),
+    EXPECT_EXIT(w.run(0, 0, 100.0, -10.0, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"杭の縁端距離が 0.000000 なので水平方向の押し抜きせん断を計算できません"));
     // Away from the edge nothing divides by it.
-    EXPECT_EQ(w.run(0, 0, 100.0, -10.0, 0.0).yoko_sw, 0);
+    EXPECT_EQ(w.run(0, 0, 100.0, 10.0, 0.0).yoko_sw, 0);
 }
 
 }  // namespace

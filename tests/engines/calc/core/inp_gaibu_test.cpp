@@ -107,6 +107,8 @@ TEST(InpGaib, TemplateRecordGivesDepthsCasesAndRecords) {
     EXPECT_EQ(g.tugite_umu[0], 1);
     EXPECT_DOUBLE_EQ(g.kui_heri[0], 1.1);
     EXPECT_DOUBLE_EQ(h.heri[0], 1.1);
+    // The one row has a rear edge too: bottom width 3.0 - 1.5 - 0.8 / 2.
+    EXPECT_DOUBLE_EQ(g.kui_heri[1], 1.1);
     EXPECT_DOUBLE_EQ(h.umekomi_v[0], 1.0);
     EXPECT_DOUBLE_EQ(h.tugite_kan[0], 3.0);  // the curtain type takes the spacing
     EXPECT_DOUBLE_EQ(g.kui_teigen1[0], 1.0);

@@ -303,6 +303,31 @@ TEST_F(HPileRow, PositiveWebAfterCorrosionKeepsTheHSectionFormulas) {
     EXPECT_NEAR(B.a[0] * 1e4, 81.92, 1e-9);
 }
 
+// The soil reaction acts on the face the pile pushes: bending about its
+// strong axis an H pile pushes a flange (width B), about its weak axis the
+// side of depth H (Japanese Specifications for Highway Bridges, Part IV:
+// the loaded width of the pile in beta = (kh D / 4EI)^(1/4)). c = 1 mm:
+// H 398, B 198, tw 6, tf 11 mm, hw = 376 mm, A = 6612 mm2,
+//   Ix = (198 x 398^3 - 192 x 376^3) / 12 = 189 721 052 mm4,
+//   Iy = (2 x 11 x 198^3 + 376 x 6^3) / 12 = 14 237 820 mm4.
+// A column buckles about its weak axis: the pile constants hold
+// r = sqrt(Iy / A) = sqrt(2153.33) = 46.404 mm whichever axis it bends about.
+TEST_F(HPileRow, SoilTakesTheFaceItIsPushedOnAndTheRadiusIsTheWeakAxisOne) {
+    const double Ix = 189721052e-12, Iy = 14237820e-12, r_weak = 46.40399e-3;
+    const struct {
+        int axis;
+        double width, I;
+    } cases[] = {{0, 0.198, Ix}, {1, 0.398, Iy}};
+    for (const auto& c : cases) {
+        h.jiku[0] = c.axis;
+        build();
+        EXPECT_NEAR(A.ii[1], c.I, 1e-15) << c.axis;
+        EXPECT_DOUBLE_EQ(A.kk[1], 30000.0) << c.axis;
+        EXPECT_NEAR(A.bt[1], beta_of(30000.0, c.width, c.I), 1e-12) << c.axis;
+        EXPECT_NEAR(jy.r[1], r_weak, 1e-8) << c.axis;
+    }
+}
+
 TEST_F(HPileRow, PlateCorrodedAwayStopsNamingRowZoneAndPlate) {
     g.fsk[0].rate[0] = 0.1;  // c = 5 mm: tw 8 - 10 = -2 mm
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
@@ -346,6 +371,49 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
     EXPECT_EQ(out.err, tqr::test::u8s(u8"error\n前杭 腐食範囲1 (上限 +2.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
                                       u8"(20.0 - 2 x 10.0 = 0.0 mm) (set_kui_elm)\n"));
     EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
+}
+
+// The H-section fixture (428 x 407 x 20 x 35, grade 490, 1.2 mm per face:
+// 425.6 x 404.6 x 17.6 x 32.6 mm), its earthquake case from the harbour
+// side: the stress check takes the weak-axis radius for sigma_ca
+// (Japanese Specifications for Highway Bridges, Part II, the allowable axial
+// compressive stress of a column by l/r about its weak axis). By hand:
+//   A = 360.4 x 17.6 + 2 x 404.6 x 32.6 = 32 722.96 mm2
+//   Iy = (2 x 32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 = 360 032 360 mm4
+//   r = sqrt(Iy / A) = 104.89 mm -> 0.105 m
+//   l/r = 10.723 / 0.105 = 102.124 (l the protrusion plus 1/beta)
+//   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 117.0 N/mm2
+//   ratio = 17.6 / 117.0 + 245.2 / 277.5 = 0.150 + 0.884 = 1.034 (out),
+// where the strong-axis radius (0.182 m) gave l/r 58.8, sigma_ca 200.0 and
+// 0.971.
+TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
+    Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    ASSERT_EQ(pf.run("tqrcal").exit_code, 0);
+    const auto lines = calc_test::split_lines(tqr::test::read_bytes(pf.file("kuihan.sik")));
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("$ 杭の応力を求める", 0) != 0) ++at;
+    // One row: per case a head line, two counts and two five-line records.
+    constexpr int CASE_LINES = 13, EQ_HARBOUR = 6;
+    at += 1 + CASE_LINES * EQ_HARBOUR;
+    ASSERT_LT(at + 6, lines.size());
+    double kui, N, M, lk, r, lr, sta, sca, A, Z, sc, sb, hi;
+    ASSERT_EQ(std::sscanf(lines[at + 2].c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &kui, &N, &M, &lk, &r, &lr, &sta,
+                          &sca), 8);
+    ASSERT_EQ(std::sscanf(lines[at + 3].c_str(), "%lf %lf %lf %lf", &A, &Z, &sc, &sb), 4);
+    ASSERT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf", &hi), 1);
+    EXPECT_NEAR(r, 10.5, 1e-9);  // cm
+    EXPECT_NEAR(lk, 1072.3, 1e-9);
+    EXPECT_NEAR(lr, 102.124, 1e-9);
+    EXPECT_NEAR(sca, 117.0, 1e-9);
+    EXPECT_NEAR(sta, 277.5, 1e-9);
+    EXPECT_NEAR(sc, 17.6, 1e-9);
+    EXPECT_NEAR(sb, 245.2, 1e-9);
+    EXPECT_NEAR(hi, 17.6 / 117.0 + 245.2 / 277.5, 5e-7);  // printed to 6 decimals
+    EXPECT_GT(hi, 1.0);
 }
 
 TEST_F(PileRow, SheetPileWidth) {

@@ -96,12 +96,14 @@ TEST_F(PKjMax, AllowableStressDesignWritesZerosAndKeepsTheCounts) {
     EXPECT_EQ(st->p_ki_case->n, 3);
 
     // Wave: H.H.W.L. both directions (trough examined), H.W.L. seaward only;
-    // earthquake: H.W.L. both directions. 6 lines per tide and direction.
+    // earthquake: H.W.L. both directions. 6 groups per tide and direction,
+    // each a two-term pattern and the permanent state (one term).
     const auto ptn = lines("KJ_PTN.CSV");
-    ASSERT_EQ(ptn.size(), 30u);
+    ASSERT_EQ(ptn.size(), 60u);
     EXPECT_EQ(ptn[0], "N,前杭,HHWL,港外,0,0,,,,0.000000,0.000000,0.000000,0.000000,,,,,,0.000000");
-    EXPECT_EQ(ptn[1], "N,前杭,HHWL,港内,0,0,,,,0.000000,0.000000,0.000000,0.000000,,,,,,0.000000");
-    EXPECT_EQ(ptn[2], "N,前杭,HWL,港外,0,0,,,,0.000000,0.000000,0.000000,0.000000,,,,,,0.000000");
+    EXPECT_EQ(ptn[1], "N,前杭,HHWL,港外,0,,,,,0.000000,0.000000,,,,,,,,0.000000");
+    EXPECT_EQ(ptn[2], "N,前杭,HHWL,港内,0,0,,,,0.000000,0.000000,0.000000,0.000000,,,,,,0.000000");
+    EXPECT_EQ(ptn[4], "N,前杭,HWL,港外,0,0,,,,0.000000,0.000000,0.000000,0.000000,,,,,,0.000000");
     EXPECT_EQ(lines("KJ_MAXA.DAT").size(), 18u);
     const auto b = lines("KJ_MAXB.DAT");
     ASSERT_EQ(b.size(), 12u);
@@ -142,43 +144,49 @@ protected:
 TEST_F(PKjMaxLimit, PullOutDesignForceFromAPatternOfOppositeSign) {
     p_kj_max(*st);
     // Hand calculation, front N: 1.0 x 300 + 0.5 x -200 = 200, 300 - 320 = -20,
-    // 270 - 100 = 170, 270 - 320 = -50. The pattern of largest magnitude is
-    // +200, yet the pull-out design force is the -50 of the last pattern.
-    // Front M: 10 + 0.5 x 40 = 30, 10 + 64 = 74, 29, 73 -> 74.
+    // 270 - 100 = 170, 270 - 320 = -50, and the permanent state 1.0 x 300 =
+    // 300, 0.9 x 300 = 270. The wave relieves the pile, yet it still carries
+    // its calm-sea 300: the push-in design force is the permanent state's
+    // 300, and the pull-out design force the -50 of the fourth pattern.
+    // Front M: 10 + 0.5 x 40 = 30, 10 + 64 = 74, 29, 73, permanent 10, 9 -> 74.
     // Rear: N = cos 30 x 200 - sin 30 x 100 = 123.205, S = sin 30 x 200 +
-    // cos 30 x 100 = 186.603 (dead weight 1.0 governs).
+    // cos 30 x 100 = 186.603 (dead weight 1.0 governs; the permanent state,
+    // equal, does not replace the two-term pattern).
     const auto dat = lines("KJ_MAX.DAT");
     ASSERT_EQ(dat.size(), 4u);
-    const std::string wave = "200.000 0.000 74.000 -50.000 123.205 186.603 0.000 0.000";
+    const std::string wave = "300.000 0.000 74.000 -50.000 123.205 186.603 0.000 0.000";
     const std::string zero = "0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000";
     EXPECT_EQ(dat[0], wave);
     EXPECT_EQ(dat[1], wave);
     EXPECT_EQ(dat[2], zero);
     EXPECT_EQ(dat[3], zero);
     const gaibu& g = st->g;
-    EXPECT_DOUBLE_EQ(g.kj_sekkei[0][0][0], 200.0);
+    EXPECT_DOUBLE_EQ(g.kj_sekkei[0][0][0], 300.0);
     EXPECT_DOUBLE_EQ(g.kj_sekkei[0][0][2], 74.0);
     EXPECT_DOUBLE_EQ(g.kj_sekkei[0][0][3], -50.0);
     EXPECT_NEAR(g.kj_sekkei[0][1][1], 186.6025, 1e-4);
 
-    // The governing patterns: table values, factors and the maximum.
+    // The governing patterns: table values, factors and the maximum. The
+    // permanent state has its wave load with the factor 0.
     const auto a = lines("KJ_MAXA.DAT");
     ASSERT_EQ(a.size(), 6u);
-    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.500 0.000 0.000 0.000 0.000 200.000");
+    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.000 0.000 0.000 0.000 0.000 300.000");
     EXPECT_EQ(a[2], "0 0 0 2 10.000 1.000 40.000 1.600 0.000 0.000 0.000 0.000 74.000");
     EXPECT_TRUE(lines("KJ_MAXB.DAT").empty());
 
     const auto ptn = lines("KJ_PTN.CSV");
-    ASSERT_EQ(ptn.size(), 24u);
+    ASSERT_EQ(ptn.size(), 36u);
     EXPECT_EQ(ptn[3],
               "N,前杭,HHWL,港外,1,1,,,,300.000000,0.900000,-200.000000,1.600000,,,,,,-50.000000");
+    EXPECT_EQ(ptn[5], "N,前杭,HHWL,港外,1,,,,,300.000000,0.900000,,,,,,,,270.000000");
 
     // The pattern of every design value (front Nmax, S, M, Nmin, rear ...):
     // tide, side, terms, the loads with their factors and the sum. No
-    // pattern gives the front S, the rear M or a rear pull: terms 0.
+    // pattern gives the front S, the rear M or a rear pull: terms 0. The
+    // permanent state has one term.
     const std::string none = " 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000";
     const std::vector<std::string> origins = {
-        "0 0 0 0 0 2 300.000 1.000 -200.000 0.500 0.000 0.000 0.000 0.000 200.000",
+        "0 0 0 0 0 1 300.000 1.000 0.000 0.000 0.000 0.000 0.000 0.000 300.000",
         "0 0 1" + none,
         "0 0 2 0 0 2 10.000 1.000 40.000 1.600 0.000 0.000 0.000 0.000 74.000",
         "0 0 3 0 0 2 300.000 0.900 -200.000 1.600 0.000 0.000 0.000 0.000 -50.000",
@@ -194,7 +202,7 @@ TEST_F(PKjMaxLimit, PullOutDesignForceFromAPatternOfOppositeSign) {
     const auto csv = lines("KJ_MAX.CSV");
     ASSERT_GE(csv.size(), 13u);
     EXPECT_EQ(csv[0], "【波圧作用時】");
-    EXPECT_EQ(csv[1], "HHWL,港外,前杭,N,300.000000,1.000000,-200.000000,0.500000,0.000000,0.000000,"
+    EXPECT_EQ(csv[1], "HHWL,港外,前杭,N,300.000000,1.000000,-200.000000,0.000000,0.000000,0.000000,"
                       "0.000000,0.000000");
     EXPECT_EQ(csv[7], "【地震時】");
 
@@ -222,24 +230,27 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
     // 300 - 100 + 1.2 x 10 = 212
     EXPECT_EQ(ptn[0], "N,前杭,HHWL,港外,0,0,0,,,300.000000,1.000000,-200.000000,0.500000,"
                       "10.000000,1.200000,,,,212.000000");
-    // Front N: 8 three-term patterns; the rear row, without other force, two-term.
-    EXPECT_EQ(ptn[8], "N,後杭,HHWL,港外,0,0,,,,0.000000,1.000000,0.000000,0.500000,,,,,,0.000000");
-    const auto a = lines("KJ_MAXA.DAT");
-    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.500 10.000 1.200 0.000 1.200 212.000");
+    // Front N: 8 three-term patterns and the two of the permanent state; the
+    // rear row, without other force, two-term.
+    EXPECT_EQ(ptn[10], "N,後杭,HHWL,港外,0,0,,,,0.000000,1.000000,0.000000,0.500000,,,,,,0.000000");
     // Front N by hand: 0.9 x 300 + 1.6 x -200 + 1.0 x 10 = -40 is the least
-    // of the eight; the largest is the 212 above. No horizontal other force:
-    // its pair is 0 and 0.
+    // of the eight; the largest is the 212 above, below the permanent state
+    // 1.0 x 300 = 300, which governs with the wave and the other force at
+    // the factor 0. No horizontal other force: its pair is 0 and 0.
+    const auto a = lines("KJ_MAXA.DAT");
+    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.000 10.000 0.000 0.000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
-    EXPECT_EQ(o[0], "0 0 0 0 0 3 300.000 1.000 -200.000 0.500 10.000 1.200 0.000 0.000 212.000");
+    EXPECT_EQ(o[0], "0 0 0 0 0 1 300.000 1.000 0.000 0.000 0.000 0.000 0.000 0.000 300.000");
     EXPECT_EQ(o[3], "0 0 3 0 0 3 300.000 0.900 -200.000 1.600 10.000 1.000 0.000 0.000 -40.000");
 }
 
 // H.H.W.L. with its trough: the crest's wave pushes the front pile (N +100),
 // the trough's pulls it (N -250), dead weight N 300 at both. Crest by hand:
-// 350, 460, 320, 430; trough: 175, -100, 145, -130. The trough's load table
-// shows its pattern of largest magnitude, +175; the design pull -130 is
-// another pattern of the trough, and its origin names it.
+// 350, 460, 320, 430; trough: 175, -100, 145, -130; permanent state 300,
+// 270 at both. The trough's load table shows its pattern of largest
+// magnitude, the permanent 300; the design pull -130 is another pattern of
+// the trough, and its origin names it.
 TEST_F(PKjMaxLimit, TheDesignPullComesWithItsTideSideAndFactors) {
     gaibu& g = st->g;
     g.hikinami_sw[0] = 1;
@@ -256,7 +267,7 @@ TEST_F(PKjMaxLimit, TheDesignPullComesWithItsTideSideAndFactors) {
     p_kj_max(*st);
     const auto a = lines("KJ_MAXA.DAT");
     ASSERT_EQ(a.size(), 12u);
-    EXPECT_EQ(a[6], "0 1 0 0 300.000 1.000 -250.000 0.500 0.000 0.000 0.000 0.000 175.000");
+    EXPECT_EQ(a[6], "0 1 0 0 300.000 1.000 -250.000 0.000 0.000 0.000 0.000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
     EXPECT_EQ(o[0], "0 0 0 0 0 2 300.000 1.000 100.000 1.600 0.000 0.000 0.000 0.000 460.000");
@@ -326,6 +337,36 @@ TEST(PKjMaxRun, LimitStateDesignAxialForcesAreTheSignedExtremesOfThePatterns) {
         EXPECT_NEAR(wave[4 * r + 3], lo, 0.0005) << r;
     }
     EXPECT_EQ(dat[1], dat[0]);
+}
+
+// LIMIT2 (limit state, two rows): the waves lift the front pile at every
+// tide and side (at the L.W.L. crest 1.00 x 435.996 + 1.00 x -207.827 =
+// 228.169, the largest pattern with waves). The pile still carries its
+// calm-sea force: the design push is the permanent state's, the factored
+// dead-load force of the tide and side where it is largest. By hand from
+// the front pile's N lines of KJ_MAXA.DAT (r1, the dead-load force of each
+// tide and side: 436.122, 434.368, 436.090, 434.334, 435.996, 434.237):
+// V+ = 1.00 x 436.122 = 436.122 kN, at the H.H.W.L. crest.
+TEST(PKjMaxRun, LimitStateDesignPushIsAtLeastThePermanentState) {
+    SampleRun run(1, "LIMIT2.pxn");
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const auto origin = reals(run.lines("KJ_MAXP.DAT").at(0));  // wave, front, V+
+    ASSERT_EQ(origin.size(), 15u);
+    EXPECT_EQ(origin[5], 1);  // one term: the permanent state
+    EXPECT_EQ(origin[3], 0);  // H.H.W.L.
+    EXPECT_EQ(origin[4], 0);  // crest
+    const double factor = origin[7];
+    EXPECT_NEAR(factor, 1.0, 1e-9);
+    double largest = 0.0;
+    for (const auto& l : run.lines("KJ_MAXA.DAT")) {
+        const auto v = reals(l);
+        ASSERT_EQ(v.size(), 13u);
+        if (v[2] == 0 && v[3] == 0) largest = std::max(largest, v[4]);
+    }
+    EXPECT_NEAR(largest, 436.122, 0.0005);
+    const double push = reals(run.lines("KJ_MAX.DAT").at(0))[0];
+    EXPECT_NEAR(push, factor * largest, 0.0005);
+    EXPECT_NEAR(origin[14], push, 0.0005);
 }
 
 // SOIHA (limit state, one vertical front pile, no buoyancy): the three

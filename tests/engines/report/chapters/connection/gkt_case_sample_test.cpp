@@ -134,7 +134,8 @@ Lines values_at(const Lines& d, std::size_t at) {
 
 // LIMIT2's front pile under wave pressure: the punching force V+ and the
 // pull-out force V- name their tide, side and factors, and their sums are
-// those of the loads the load tables of that tide and side print.
+// those of the loads the load tables of that tide and side print. The waves
+// lift the front pile, so its push is the permanent state's.
 TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     ASSERT_EQ(limit2_->exit_code(), 0) << limit2_->output();
     const Lines d = checks(*limit2_);
@@ -142,33 +143,40 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     for (std::size_t i = 0; i < d.size(); ++i)
         if (d[i] == "$0  CW_GKT11.PFM") shear.push_back(i);
     ASSERT_GE(shear.size(), 2u);
-    // Hand: 1.00 x 435.852 + 1.00 x (-207.428) = 435.852 - 207.428 = 228.424.
+    // Hand: the front pile's dead-load V of the six load tables (436.122,
+    // 434.368, 436.090, 434.334, 435.996, 434.237) with the factor 1.00; the
+    // largest, 1.00 x 436.122 at the H.H.W.L. crest, is above every pattern
+    // with the waves (at best 1.00 x 435.996 + 1.00 x (-207.827) = 228.169).
     EXPECT_EQ(slot(d, shear[0], "98"), u8s(u8"押し抜きせん断"));
-    EXPECT_EQ(slot(d, shear[0], "40"), u8s(u8"S$Sd$Z : V+  (L.W.L 波の山が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 435.852 + 1.00 x (-207.428) = 228.424 kN");
-    EXPECT_EQ(slot(d, shear[0], "16"), " 228.424");
-    // Hand: 434.106 - 1.20 x 714.845 = 434.106 - 857.814 = -423.708; the
-    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.707 printed.
+    EXPECT_EQ(slot(d, shear[0], "40"), u8s(u8"S$Sd$Z : V+  (H.H.W.L 波の山が作用する場合の永続状態)"));
+    EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 436.122 = 436.122 kN");
+    EXPECT_EQ(slot(d, shear[0], "16"), " 436.122");
+    // Hand: 434.237 - 1.20 x 714.925 = 434.237 - 857.910 = -423.673; the
+    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.674 printed.
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.106 + 1.20 x (-714.845) = -423.707 kN");
-    EXPECT_EQ(slot(d, shear[1], "16"), " 423.707");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.237 + 1.20 x (-714.925) = -423.674 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 423.674");
 
-    // The loads are the front pile's V row of the load table of that tide and side.
+    // The loads are the front pile's V row of the load table of that tide and
+    // side; the permanent state shows its wave load with the factor 0.00, and
+    // a note under the tables says what that means.
     const Lines whole = doc(*limit2_);
     struct Table {
         const char8_t* title;
         const char* permanent;
         const char* variable;
     };
-    for (const Table& t : {Table{u8"99  波圧作用時 L.W.L 波の山が作用する場合  ", "00     435.852", "02    -207.428"},
-                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.106", "02    -714.845"}}) {
+    for (const Table& t : {Table{u8"99  波圧作用時 H.H.W.L 波の山が作用する場合  ", "00     436.122", "03  0.00"},
+                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -714.925"}}) {
         const auto at = std::find(whole.begin(), whole.end(), u8s(t.title));
         ASSERT_NE(at, whole.end()) << u8s(t.title);
         const Lines v = values_at(whole, static_cast<std::size_t>(at - whole.begin() - 1));
         EXPECT_NE(std::find(v.begin(), v.end(), t.permanent), v.end()) << u8s(t.title);
         EXPECT_NE(std::find(v.begin(), v.end(), t.variable), v.end()) << u8s(t.title);
     }
+    EXPECT_NE(std::find(whole.begin(), whole.end(), u8s(u8"00    ※ 変動荷重の係数 0.00 は永続状態 (永久荷重のみ)")),
+              whole.end());
 }
 
 // On every check page of both samples the sum under the judgement is, in

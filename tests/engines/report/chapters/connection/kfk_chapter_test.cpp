@@ -149,6 +149,7 @@ TEST(KfkChapter, OneRowOneCaseWholeDocument) {
         "06  ≦ ",
         "07  OK ",
         "$0  CW_KFK05.PFM",
+        "08  背面側の端部",
         "00   100.000",
         "01   300.0",
         "02  1000.0",
@@ -241,7 +242,7 @@ TEST(KfkChapter, HSectionPilesGiveAandBOnTheVerticalPagesAndDOnTheOthers) {
         EXPECT_EQ(v[2], "02   400.0");
         EXPECT_EQ(v[3], "20   300.0");
         EXPECT_EQ(values_after(doc, "$0  CW_KFK04.PFM")[1], "01   800.0");
-        EXPECT_EQ(values_after(doc, "$0  CW_KFK05.PFM")[3], "03   800.0");
+        EXPECT_EQ(values_after(doc, "$0  CW_KFK05.PFM")[4], "03   800.0");  // after the edge's name
     }
 }
 
@@ -264,6 +265,17 @@ TEST(KfkChapter, EdgeFlagAddsTheFootingEndPage) {
     Report rp = structure(1);
     rp.kfk[0].i2[0] = 0;
     EXPECT_EQ(count(chapter(rp), "$0  CW_KFK05.PFM"), 0);
+}
+
+// The page names the edge the pile pushes against: the footing's force on
+// the pile H < 0 (harbour-ward) presses the seaward concrete, H > 0 the
+// harbour-side concrete.
+TEST(KfkChapter, FootingEndPageNamesTheEdge) {
+    for (const auto& c : {std::pair<double, const char*>{-100.0, "08  前面側の端部"}, {100.0, "08  背面側の端部"}}) {
+        Report rp = structure(1);
+        rp.kfk[0].r[0][KFK_DH] = c.first;
+        EXPECT_EQ(values_after(chapter(rp), "$0  CW_KFK05.PFM")[0], c.second) << c.first;
+    }
 }
 
 TEST(KfkChapter, UpliftTextOnlyWithTheUpliftFlag) {

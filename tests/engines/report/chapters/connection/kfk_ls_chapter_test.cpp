@@ -469,6 +469,20 @@ TEST(KjOriginRead, ThePatternOfEveryDesignValue) {
     EXPECT_EQ(o.o[1][0][KJV_V_MINUS].terms, 2);
 }
 
+// The permanent state (the dead load with its factor alone) is one pattern
+// more: 1.25 x 0.800 = 1.000.
+TEST(KjOriginRead, ThePermanentStateIsAOneTermPattern) {
+    InFolder dir;
+    dir.put("KJ_MAX.DAT", KJ_MAX);
+    const std::string f = kj_origins();
+    dir.put("KJ_MAXP.DAT", "0 0 0 2 0 1 0.800 1.250 0 0 0 0 0 0 1.000\r\n" + f.substr(f.find("\r\n") + 2));
+    const KjOrigin& v = read_kj_origins(read_kj_max()).o[0][0][KJV_V_PLUS];
+    EXPECT_EQ(v.terms, KJ_PERMANENT_TERMS);
+    EXPECT_EQ(v.tide, 2);
+    EXPECT_DOUBLE_EQ(v.load[0], 0.8);
+    EXPECT_DOUBLE_EQ(v.factor[0], 1.25);
+}
+
 // A pattern file that does not belong to the design values, or whose
 // terms do not give their sum, would print a sum that is not the force
 // the check used.
@@ -489,8 +503,9 @@ TEST(KjOriginRead, APatternThatIsNotTheDesignValueStopsTheRun) {
         // 1e9 x 0.000 adds nothing to the sum, yet would print as a factor.
         {"a factor no design has", with_first("0 0 0 1 1 2 0.500 1.200 0.000 1000000000 0.400 1.000 0 0 1.000"),
          u8"1 行目の荷重係数が範囲外です（0 以上 10 以下）。"},
-        {"one term", with_first("0 0 0 1 1 1 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
-         u8"1 行目の項数 1 は荷重の組み合わせにありません"},
+        // The permanent state has the dead load alone.
+        {"a permanent state with a wave load", with_first("0 0 0 1 1 1 0.500 1.200 0.400 1.000 0 0 0 0 1.000"),
+         u8"1 行目に項数より後の荷重があります。"},
         // hand: 1.20 x 0.500 + 1.00 x 0.500 = 1.100, not 1.000
         {"terms that do not give the sum", with_first("0 0 0 1 1 2 0.500 1.200 0.500 1.000 0 0 0 0 1.000"),
          u8"1 行目の荷重と荷重係数の和が設計用値になりません。"},
