@@ -12,10 +12,10 @@ namespace {
 
 // A value in 7 of the 8 columns of its cell with the digits it needs: a
 // crack width of some 0.0002 mm keeps its digits, a force of some thousand
-// kN its unit's tenth.
+// kN its unit's tenth, a fatigue life of millions of cycles its exponent.
 std::string value_text(double v) {
     const double a = std::fabs(v);
-    const char* fmt = a >= 1000.0 ? "%7.1f" : (a >= 1.0 || a == 0.0 ? "%7.3f" : (a >= 0.01 ? "%7.4f" : "%7.5f"));
+    const char* fmt = a >= 100000.0 ? "%7.1e" : a >= 1000.0 ? "%7.1f" : (a >= 1.0 || a == 0.0 ? "%7.3f" : (a >= 0.01 ? "%7.4f" : "%7.5f"));
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, v);
     return buf;
@@ -37,7 +37,10 @@ std::string overall_text(const Rlt& rt) {
         if (c.ok == 0) ++checks_out;
     }
     char buf[128];
-    if (out == 0) {
+    // A report always checks something; a list without checks passes nothing.
+    if (rt.chk.empty()) {
+        std::snprintf(buf, sizeof buf, "総合判定 : 検討項目の判定がありません");
+    } else if (out == 0) {
         std::snprintf(buf, sizeof buf, "総合判定 : OK（%d 項目 %d 箇所の検討がすべて OK）", static_cast<int>(rt.chk.size()),
                       verdicts);
     } else {

@@ -106,7 +106,7 @@ void put_checks(FILE* fp, const Report& rp) {
         std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
         std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
                      g.n_out, g.gov.value, g.gov.limit, g.ratio, g.gov.doc.empty() ? "-" : g.gov.doc.c_str());
-        for (const std::string& d : g.out_docs) std::fprintf(fp, " %s", d.c_str());
+        for (const std::string& d : g.out_docs) std::fprintf(fp, " %s", d.empty() ? "-" : d.c_str());
         std::fputs("\n", fp);
     }
 }

@@ -56,7 +56,8 @@ struct Kekka_state {
 };
 
 // The checks after the last case, from the lines that follow it; false
-// when they are missing or damaged (the list is then left empty).
+// when they are damaged (the list is then left empty). No lines at all is
+// a file without the list: true, with checks_read left false.
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
 
 // The run's last two lines, in English ASCII up to the texts of the

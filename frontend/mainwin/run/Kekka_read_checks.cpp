@@ -57,8 +57,11 @@ std::string Ratio_text(double r) {
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     st.checks.clear();
     st.checks_read = false;
+    // A file that ends with its cases carries no list: the cases stand, and
+    // the overall verdict says that the other checks are not known.
+    if (lines.empty()) return true;
     int m = 0;
-    if (lines.empty() || !Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 ||
+    if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 ||
         m > kMaxChecks || lines.size() != 1 + 3 * static_cast<size_t>(m))
         return false;
     std::vector<Kekka_check> checks;
@@ -75,7 +78,7 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
 }
 
 std::string Kekka_verdict_line(const Kekka_state& st) {
-    if (!st.checks_read) return "verdict: unknown (no list of checks in CW_KEKKA.DAT)";
+    if (!st.checks_read || st.checks.empty()) return "verdict: unknown (no list of checks in CW_KEKKA.DAT)";
     int out = 0, verdicts = 0;
     std::string named;
     for (const Kekka_check& c : st.checks) {
@@ -104,7 +107,7 @@ std::string Kekka_governing_line(const Kekka_state& st) {
 }
 
 std::string Kekka_overall_text(const Kekka_state& st) {
-    if (!st.checks_read) return "総合判定 : 検討項目の判定がありません";
+    if (!st.checks_read || st.checks.empty()) return "総合判定 : 検討項目の判定がありません";
     int out = 0, verdicts = 0;
     std::string named;
     for (const Kekka_check& c : st.checks) {
@@ -126,7 +129,7 @@ std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
     auto number = [](double v) {
         const double a = std::fabs(v);
         char buf[64];
-        std::snprintf(buf, sizeof buf, a >= 1000.0 ? "%.1f" : (a >= 1.0 || a == 0.0 ? "%.3f" : "%.5f"), v);
+        std::snprintf(buf, sizeof buf, a >= 100000.0 ? "%.3e" : a >= 1000.0 ? "%.1f" : (a >= 1.0 || a == 0.0 ? "%.3f" : "%.5f"), v);
         return std::string(buf);
     };
     return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT", c.doc};

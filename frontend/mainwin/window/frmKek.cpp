@@ -227,7 +227,7 @@ void frmKek::show_checks() {
     }
     Grd_Chk->resizeColumnsToContents();
     Grd_Chk->resizeRowsToContents();
-    const bool all_ok = st.checks_read && std::all_of(st.checks.begin(), st.checks.end(),
+    const bool all_ok = st.checks_read && !st.checks.empty() && std::all_of(st.checks.begin(), st.checks.end(),
                                                       [](const Kekka::Kekka_check& c) { return c.ok; });
     Lbl_Chk->setText(qs(Kekka::Kekka_overall_text(st)));
     set_colour(Lbl_Chk, all_ok ? Within : Exceeded);

@@ -2,6 +2,7 @@
 // the bending moments and stresses of every wave, the bending fatigue
 // summary and the damage sums of each governing check that fails, then the
 // same for shear. The side's fatigue record is read here.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,7 @@ const char* const FATIGUE_CONCRETE = "ｶｰﾃﾝｳｫｰﾙ 疲労(ｺﾝｸ�
 const char* const FATIGUE_REBAR = "ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)";
 const char* const FATIGUE_SHEAR = "ｶｰﾃﾝｳｫｰﾙ せん断疲労";
 constexpr double FATIGUE_LIFE = 2.0e6;
+constexpr double FATIGUE_LIFE_BOUND = 1.0e9;  // 10^15 cycles
 
 // A count as mantissa and power of ten: the exponent is the common
 // logarithm truncated toward zero. A count of zero or less has no
@@ -148,7 +150,10 @@ void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double 
     pdt_value(fp, b, "%10.3f", design);
     put_pow10(fp, b + 1, life, fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z");
     pdt_value(fp, b + 2, "疲労破壊%s", fail == 1 ? "する  " : "しない");
-    if (fail != 1) record_check(rp, fp, check, life, FATIGUE_LIFE, CheckSense::at_least, true);
+    // Recorded in 10^6 cycles, as the page compares it; a life beyond any
+    // count of waves stands at its bound.
+    const double mega = std::min(life / 1.0e6, FATIGUE_LIFE_BOUND);
+    if (fail != 1) record_check(rp, fp, check, mega, FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true);
 }
 
 // What one detail block shows: the concrete, the rebar or the shear.
