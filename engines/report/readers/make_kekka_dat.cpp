@@ -56,6 +56,24 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
 }
 
+// The case table also judges the bearing by its safety factor, a verdict
+// the bearing pages do not print; as the case table takes it (a factor
+// equal to the required one falls short), it is a check of the report too.
+void record_safety(const Report& rp, int j, int k, double fs) {
+    const Kou& kou = rp.kou[j];
+    char doc[32];
+    std::snprintf(doc, sizeof doc, "CW_%02dSIJ", rp.n_case + 9);
+    CheckEntry e;
+    e.name = "杭の支持力 (安全率)";
+    e.where = check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, k);
+    e.doc = doc;
+    e.value = fs;
+    e.limit = rp.ksj[j].fa[k];
+    e.sense = CheckSense::at_least;
+    e.ok = fs > e.limit;
+    rp.checks.entries.push_back(e);
+}
+
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
     const double n = sj.n[k], w = sj.w[k][2], ru = sj.ru[k];
@@ -74,6 +92,7 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f ", sj.ra[k], r);
     std::fprintf(fp, "%f %f ", sj.fa[k], ru);
     std::fprintf(fp, "%f %f\n", fs, w);
+    record_safety(rp, j, k, fs);
 }
 
 // The pile methods' case pages print the head displacement without a

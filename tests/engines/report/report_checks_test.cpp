@@ -119,9 +119,10 @@ std::vector<std::string> last_lines(const std::string& out) {
     return {l[l.size() - 2], l[l.size() - 1]};
 }
 
-// The head displacement of the displacement and frame methods is judged by
-// the case table alone: its pages print no verdict.
-const char* const CASE_TABLE_ONLY = "杭頭変位量";
+// The checks the case table alone judges, with no verdict on a chapter's
+// page: the head displacement of the displacement and frame methods, and
+// the bearing's safety factor.
+bool case_table_only(const std::string& name) { return name == "杭頭変位量" || name == "杭の支持力 (安全率)"; }
 
 }  // namespace
 
@@ -137,7 +138,7 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
     int listed_ok = 0, listed_out = 0;
     for (const Listed& c : checks) {
         EXPECT_EQ(c.ok, c.n_out == 0) << shown(c.name);
-        if (c.name == CASE_TABLE_ONLY) continue;
+        if (case_table_only(c.name)) continue;
         listed_ok += c.n - c.n_out;
         listed_out += c.n_out;
     }
@@ -165,7 +166,7 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
         EXPECT_EQ(last[0].rfind("verdict: " + std::to_string(listed_out + [&] {
                                     int n = 0;
                                     for (const Listed& c : checks)
-                                        if (c.name == CASE_TABLE_ONLY) n += c.n_out;
+                                        if (case_table_only(c.name)) n += c.n_out;
                                     return n;
                                 }()) + " OUT/NG: ",
                                 0),
