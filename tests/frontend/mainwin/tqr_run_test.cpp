@@ -209,6 +209,10 @@ TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
     auto r = folder.run("tqr_run", {doc("plan.pxn")});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)がプログラムフォルダーに見つかりません。\n"));
+    // A stopped run still ends with its two verdict lines: no result.
+    const std::string tail = "verdict: no result (the calculation run stopped)\ngoverning: none\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 }
 
 
