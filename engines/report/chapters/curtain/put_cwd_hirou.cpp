@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "cw_hirou.h"
 #include "cwd_ls.h"
@@ -188,13 +189,15 @@ void detail_block(FILE* fp, const CwHirou& f, const Detail& d, int t) {
 
 // The closing rows of a detail block; the sum of the equivalent cycles, the
 // strength and the ratio, OK up to a ratio of 1.0.
-void detail_sum(const Report& rp, FILE* fp, const Detail& d) {
+void detail_sum(const Report& rp, FILE* fp, const Detail& d, int t) {
     put_pow10(fp, 0, d.sumn);
     pdt_value(fp, 1, "%10.3f", d.capacity);
     pdt_value(fp, 2, "%10.3f", d.design);
     pdt_value(fp, 3, "%10.3f", d.ratio);
     pdt_value(fp, 4, "%s", d.ratio > 1.0 ? "OUT" : "OK ");
-    record_check(rp, fp, d.check, d.ratio, 1.0, CheckSense::at_most, d.ratio <= 1.0);
+    const std::string& side = rp.checks.where;
+    record_check_at(rp, fp, side + (side.empty() ? "" : " ") + PHASE_NAME[t], d.check, d.ratio, 1.0,
+                    CheckSense::at_most, d.ratio <= 1.0);
 }
 
 void concrete_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
@@ -203,7 +206,7 @@ void concrete_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH10.PFM");
     pdt_value(fp, 12, "%s", "       f$Srd$Z  (N/mm$U2$Z) ");
-    detail_sum(rp, fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "k$S1$Z  = %5.2f", f2.k1);
     pdt_value(fp, 6, "K   = %5.2f", f2.kk);
     pdt_value(fp, 7, "f$Sd$Z  = %5.2f", f2.fd);
@@ -219,7 +222,7 @@ void rebar_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& 
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH10.PFM");
     pdt_value(fp, 12, "%s", "      f$Ssrd$Z  (N/mm$U2$Z) ");
-    detail_sum(rp, fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "α   = %6.3f", f2.alf);
     pdt_value(fp, 6, "k    = %6.2f", f2.kf);
     pdt_value(fp, 7, "f$Sud$Z  = %6.2f", f2.fud);
@@ -234,7 +237,7 @@ void shear_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& 
                    f2.sumn_v[t], f2.vrcd[t], f2.vrd[t], f2.rat_v[t], FATIGUE_SHEAR};
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH17.PFM");
-    detail_sum(rp, fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "γ$Si$Z = %4.2f", f2.gi);
     pdt_value(fp, 6, "γ$Sb$Z = %4.2f", f2.gb_v);
 }
