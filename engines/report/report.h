@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "check_log.h"
 #include "dan_model.h"
 #include "kj_max.h"
 #include "kuihan_rec.h"
@@ -117,6 +118,11 @@ struct Report {
     int dan_x0 = 0;
     double frmk_cwscale = 0.0, frmk_kscale = 0.0;
     std::vector<double> frmk_q, frmk_p;
+
+    // The verdicts the chapters print, in the order printed: the one record
+    // the writers add to (through record_check), for the result-case file
+    // written after the last chapter.
+    mutable CheckLog checks;
 };
 
 // ---- driver --------------------------------------------------------------
@@ -204,6 +210,14 @@ void make_pdt_cyn_kkn(Report& rp);
 void make_pdt_sij(Report& rp);
 void make_pdt_sym(Report& rp);
 void make_kekka_dat(Report& rp);
+// The case and pile row the verdicts recorded next stand for.
+void set_check_where(const Report& rp, const std::string& where);
+// One verdict as the page in `fp` prints it, for the result-case file.
+void record_check(const Report& rp, FILE* fp, const char* name, double value, double limit, CheckSense sense,
+                  bool ok);
+// The same for a place other than the one set last.
+void record_check_at(const Report& rp, FILE* fp, const std::string& where, const char* name, double value,
+                     double limit, CheckSense sense, bool ok);
 void make_pdt_kfk(Report& rp);
 void make_pdt_kfk_ls(Report& rp);
 void make_pdt_kfk_ls_ws(Report& rp);

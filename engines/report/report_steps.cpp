@@ -1,8 +1,8 @@
 // The fixed order of the report: templates before the documents that place
 // them, the drawing model before its figures, the pile results read after
 // the chapters that need only the main result file and before the pile
-// chapters, the result-case file after every pile reader, the second result
-// file just before the connection and curtain-wall chapters.
+// chapters, the second result file just before the connection and
+// curtain-wall chapters, the result-case file after every chapter.
 #include "report.h"
 
 namespace {
@@ -80,7 +80,6 @@ const std::vector<ReportStep>& report_steps() {
         HOOK(always, 10),
         STEP(always, make_pdt_sym),
         HOOK(always, 11),
-        STEP(always, make_kekka_dat),
         STEP(always, read_cwall2_sik),
         HOOK(always, 112),
         STEP(allowable_piles, make_pfm_kfk),
@@ -99,6 +98,8 @@ const std::vector<ReportStep>& report_steps() {
         STEP(always, make_gsnplt),
         STEP(rigid_body, make_pdt_gtc),
         STEP(pile_method, make_pdt_nir),
+        // Last: it carries the verdicts every chapter printed.
+        STEP(always, make_kekka_dat),
     };
     return steps;
 }

@@ -52,6 +52,7 @@ void make_kekpdt(const Rlt& rt) {
     pdt_head(fp, 0, "計算結果一覧");
     pdt_page(fp, false, "BLANK00.PFM");
     for (const auto& group : rt.kek_idx) put_group(rt, group, fp);
+    put_kekchk(rt, fp);
     pdt_end(fp);
     rep_close(fp, KEKPDT);
 }

@@ -134,6 +134,52 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     return why;
 }
 
+// The checks after the cases: their count, then per check its name line,
+// its place line and its values line.
+void read_checks(KekReader& in, Rlt& rt) {
+    // Every report has checks; a file without their list is one whose
+    // writer stopped, and a summary without it would hide what failed.
+    if (!in.next()) err_stop("結果ファイル(CW_KEKKA.DAT)に検討項目の判定がありません。");
+    const int m = in.int_value();
+    if (m < 0 || m > KEK_CHK_MAX) stop_bad_count("検討項目数", m);
+    auto text_line = [&in]() {
+        if (!in.next()) in.bad_value();
+        if (std::strlen(in.line) > static_cast<size_t>(KEK_CHK_TEXT)) {
+            const std::string msg =
+                std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
+            err_stop(msg.c_str());
+        }
+        return std::string(in.line);
+    };
+    for (int i = 0; i < m; ++i) {
+        KekChk c;
+        c.name = text_line();
+        c.where = text_line();
+        if (!in.next()) in.bad_value();
+        c.ok = in.int_value();
+        c.sense = in.int_value();
+        c.n = in.int_value();
+        c.n_out = in.int_value();
+        c.value = in.real_value();
+        c.limit = in.real_value();
+        c.ratio = in.real_value();
+        if (c.ok < 0 || c.ok > 1 || c.sense < 0 || c.sense > 1 || c.n < 1 || c.n_out < 0 || c.n_out > c.n ||
+            (c.ok == 1) != (c.n_out == 0)) {
+            const std::string msg =
+                std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目の判定が正しくありません。";
+            err_stop(msg.c_str());
+        }
+        get_token(in.line, in.tok);
+        c.doc = in.tok;
+        for (;;) {
+            get_token(in.line, in.tok);
+            if (in.tok[0] == '\0') break;
+            c.out_docs.push_back(in.tok);
+        }
+        rt.chk.push_back(c);
+    }
+}
+
 int tide_group(const char* nm) {
     if (std::strcmp(nm, "H.H.W.L") == 0) return 0;
     if (std::strcmp(nm, "H.W.L") == 0) return 1;
@@ -163,10 +209,9 @@ void read_kekka(Rlt& rt) {
     try {
         for (int i = 0; i < rt.n_case; ++i) {
             if (!in.next()) {  // the separator line
-                // Cases that are not there at all are not written.
-                warn(std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) +
-                     "の前で終わっています。");
-                break;
+                const std::string msg = std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) +
+                                        "の前で終わっています。";
+                err_stop(msg.c_str());
             }
             Kek k;
             std::string why = read_case(in, rt.n_kui, k);
@@ -180,12 +225,13 @@ void read_kekka(Rlt& rt) {
     } catch (const std::bad_alloc&) {
         err_stop("メモリー(kek)を確保できません。");
     }
-    // The report generator writes the cases of its count and nothing after
-    // them: a line beyond the last case (a line written twice, appended
-    // text) means the cases were not read from their own lines.
+    read_checks(in, rt);
+    // The report generator writes the checks of its count and nothing after
+    // them: a line beyond the last check (a line written twice, appended
+    // text) means the values were not read from their own lines.
     if (!in.at_end && in.next()) {
         const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
-                                " 行目がケース数 " + std::to_string(rt.n_case) + " の最後のケースより後にあります。";
+                                " 行目が検討項目数 " + std::to_string(rt.chk.size()) + " の最後の項目より後にあります。";
         err_stop(msg.c_str());
     }
     std::fclose(in.fp);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "rep_kernel.h"
@@ -27,6 +28,22 @@ struct Kek {
     double sj_fa[KEK_ROWS] = {}, sj_ru[KEK_ROWS] = {}, sj_fs[KEK_ROWS] = {}, sj_w[KEK_ROWS] = {};
 };
 
+// One check of the report after the cases of the file: the governing
+// verdict of all those the chapters printed under its name.
+struct KekChk {
+    std::string name;   // the check (CP932)
+    std::string where;  // its governing case and pile row, "-" for none
+    int ok = 1;         // 1 every verdict OK, 0 at least one OUT
+    int sense = 0;      // 0 the value passes at most the limit, 1 at least
+    int n = 0, n_out = 0;
+    double value = 0.0, limit = 0.0, ratio = 0.0;
+    std::string doc;                    // document of the governing verdict
+    std::vector<std::string> out_docs;  // documents of the OUT verdicts
+};
+// Room of the check lines: a name or place longer than this is damage.
+constexpr int KEK_CHK_TEXT = 64;
+constexpr int KEK_CHK_MAX = 1000;
+
 // Tide groups of the summary, in the order they are written.
 constexpr int KEK_GROUPS = 4;  // H.H.W.L, H.W.L, L.W.L, any other name
 // Situation slots: 2 x jisin + kind - 1.
@@ -38,6 +55,7 @@ struct Rlt {
     int n_kui = 0;   // pile rows, 1 or 2
     double hen_a0 = 0.0, hen_a1 = 0.0;
     std::vector<Kek> kek;                // the cases kept, in file order
+    std::vector<KekChk> chk;             // every check of the report
     int kek_idx[KEK_GROUPS][KEK_SLOTS];  // index into kek, -1 for none
 };
 
@@ -47,3 +65,5 @@ void read_head(Rlt& rt);
 void read_kekka(Rlt& rt);
 void make_kekpdt(const Rlt& rt);
 void put_kekcase(const Rlt& rt, int c, int b, FILE* fp);
+// The list of every check of the report and the overall verdict.
+void put_kekchk(const Rlt& rt, FILE* fp);

@@ -22,9 +22,15 @@ TempFolder::TempFolder() {
     std::string tmpl = (fs::temp_directory_path() / "tqr_test_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
+    owner_ = static_cast<int>(::getpid());
 }
 
+// Only the process that made the folder removes it: a death test's forked
+// child ends by running the destructors of the parent's folders (the
+// sample runs kept for the whole test program among them), and must leave
+// them to the parent.
 TempFolder::~TempFolder() {
+    if (static_cast<int>(::getpid()) != owner_) return;
     std::error_code ec;
     fs::remove_all(path_, ec);
 }

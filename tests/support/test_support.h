@@ -19,6 +19,7 @@ public:
 
 private:
     std::string path_;
+    int owner_ = 0;  // the process that made it
 };
 
 // The window's single-instance lock (XDG_RUNTIME_DIR) and its settings

@@ -1,6 +1,9 @@
 // The result-case file "CW_KEKKA.DAT": per load case and pile row the
 // governing stress ratio, the pile-head displacement and the axial bearing
-// check, for the result summary and the results window.
+// check, for the result summary and the results window; after the cases,
+// every check the report prints, one line group per check. It is written
+// after the last chapter, so that it holds every verdict of the report, and
+// a report that stopped on its way leaves none.
 #include <cmath>
 #include <cstdio>
 
@@ -53,6 +56,24 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
 }
 
+// The case table also judges the bearing by its safety factor, a verdict
+// the bearing pages do not print; as the case table takes it (a factor
+// equal to the required one falls short), it is a check of the report too.
+void record_safety(const Report& rp, int j, int k, double fs) {
+    const Kou& kou = rp.kou[j];
+    char doc[32];
+    std::snprintf(doc, sizeof doc, "CW_%02dSIJ", rp.n_case + 9);
+    CheckEntry e;
+    e.name = "杭の支持力 (安全率)";
+    e.where = check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, k);
+    e.doc = doc;
+    e.value = fs;
+    e.limit = rp.ksj[j].fa[k];
+    e.sense = CheckSense::at_least;
+    e.ok = fs > e.limit;
+    rp.checks.entries.push_back(e);
+}
+
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
     const double n = sj.n[k], w = sj.w[k][2], ru = sj.ru[k];
@@ -71,6 +92,42 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f ", sj.ra[k], r);
     std::fprintf(fp, "%f %f ", sj.fa[k], ru);
     std::fprintf(fp, "%f %f\n", fs, w);
+    record_safety(rp, j, k, fs);
+}
+
+// The pile methods' case pages print the head displacement without a
+// verdict; the case table judges it, and so it is a check of the report.
+void record_heni(const Report& rp, int j) {
+    if (rp.kei_sw != 0 && rp.kei_sw != 1) return;  // the sheet-pile pages judge their own
+    const Kou& kou = rp.kou[j];
+    set_check_where(rp, check_case_text(kou.nm, kou.jisin, kou.kind));
+    char doc[32];
+    std::snprintf(doc, sizeof doc, "CW_%02dHAN", j + 8);
+    const double hen = std::fabs(rp.khs[j].hen[0]);
+    CheckEntry e;
+    e.name = "杭頭変位量";
+    e.where = rp.checks.where;
+    e.doc = doc;
+    e.value = hen;
+    e.limit = rp.khs[j].hen_a;
+    e.ok = hen <= rp.khs[j].hen_a;  // as the case table judges it
+    rp.checks.entries.push_back(e);
+}
+
+// The checks after the cases: their count, then per check its name line,
+// its governing case line and "ok sense n n_out value limit ratio doc"
+// followed by the documents of its failures.
+void put_checks(FILE* fp, const Report& rp) {
+    const std::vector<CheckGroup> groups = check_groups(rp.checks.entries);
+    std::fprintf(fp, "%d\n", static_cast<int>(groups.size()));
+    for (const CheckGroup& g : groups) {
+        std::fprintf(fp, "%s\n", g.gov.name.c_str());
+        std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
+        std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
+                     g.n_out, g.gov.value, g.gov.limit, g.ratio, g.gov.doc.empty() ? "-" : g.gov.doc.c_str());
+        for (const std::string& d : g.out_docs) std::fprintf(fp, " %s", d.empty() ? "-" : d.c_str());
+        std::fputs("\n", fp);
+    }
 }
 
 }  // namespace
@@ -88,6 +145,8 @@ void make_kekka_dat(Report& rp) {
         std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
         for (int k = 0; k < rows; ++k) std::fprintf(fp, "%f\n", rp.khs[j].hen[k]);
         for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
+        record_heni(rp, j);
     }
+    put_checks(fp, rp);
     rep_close(fp, KEKKA);
 }

@@ -74,6 +74,23 @@ const char* const Results_fixture =
     "0 2350.400000 1620.000000 2.500000 5876.000000 3.627000 153.200000\r\n"
     "0 2350.400000 1410.800000 2.500000 5876.000000 4.165000 153.200000\r\n";
 
+// The checks after the cases (UTF-8 here, written in CP932): the front
+// pile's stress over its limit, the others within.
+const char* const Results_checks =
+    "4\r\n"
+    "杭の応力度 (合成)\r\n"
+    "H.W.L 波の谷 前杭\r\n"
+    "0 0 4 1 1.052000 1.000000 1.052000 CW_08HAN CW_08HAN\r\n"
+    "杭の支持力 (押込み)\r\n"
+    "H.W.L 波の谷 前杭\r\n"
+    "1 0 3 0 1890.250000 2350.400000 0.804204 CW_12SIJ\r\n"
+    "杭頭変位量\r\n"
+    "H.W.L 波の谷\r\n"
+    "1 0 2 0 4.125000 10.000000 0.412500 CW_08HAN\r\n"
+    "杭頭 水平支圧応力度\r\n"
+    "L.W.L 地震港外 後杭\r\n"
+    "1 0 4 0 5.120000 7.200000 0.711111 CW_14KFK\r\n";
+
 bool save(QWidget& w, const QString& path) {
     QApplication::processEvents();
     const bool ok = w.grab().save(path, "PNG");
@@ -275,6 +292,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(QString::fromStdString(results_dir));
     if (FILE* f = std::fopen((results_dir + "/CW_KEKKA.DAT").c_str(), "wb")) {
         std::fputs(Results_fixture, f);
+        std::fputs(tqr::forms::to_cp932(QString::fromUtf8(Results_checks)).value_or("").c_str(), f);
         std::fclose(f);
     }
     {

@@ -5,11 +5,16 @@
 // the window would show in message boxes go to stderr (UTF-8), each after
 // its caption line ("error", or "warning" for what an engine reported
 // while ending with exit code 0). Exit code 0 only for a complete run.
+// Its last two lines on stdout are always the run's verdict: "verdict: "
+// with the count of the OUT verdicts of the report and their checks and
+// documents (or that all are OK), and "governing: " with the check of the
+// largest ratio.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "CheckInputs.h"
+#include "Kekka_read.h"
 #include "File_io.h"
 #include "GetSysVer.h"
 #include "Recent_files.h"
@@ -65,6 +70,17 @@ private:
 
 }  // namespace
 
+// The run's last two lines; without results (a stopped run) they say so.
+static void Print_verdict(const Kekka::Kekka_state* st) {
+    if (st == nullptr) {
+        std::printf("verdict: no result (the calculation run stopped)\ngoverning: none\n");
+    } else {
+        std::printf("%s\n%s\n", Shown(Kekka::Kekka_verdict_line(*st)).c_str(),
+                    Shown(Kekka::Kekka_governing_line(*st)).c_str());
+    }
+    std::fflush(stdout);
+}
+
 static void ui_no_cp932(const std::string& fs_document, const std::string& bad) {
     const std::string file = fs_document.substr(fs_document.find_last_of('/') + 1);
     const std::string text = "文書名(" + tqr::text::utf8_to_cp932_lossy(file) + ")にシフトJISで表せない文字(" +
@@ -73,7 +89,8 @@ static void ui_no_cp932(const std::string& fs_document, const std::string& bad) 
     std::fprintf(stderr, "error\n%s\n", Shown(text).c_str());
 }
 
-int main(int argc, char** argv) {
+// The run; `st` gets the results of a complete one.
+static int Run(int argc, char** argv, Kekka::Kekka_state** st) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: tqr_run DOCUMENT\n");
         return 2;
@@ -116,5 +133,15 @@ int main(int argc, char** argv) {
     RunCal::RunEnd end = RunCal::mnuRunCal_Click(host, prj.Prog_path);
     if (end != RunCal::RunEnd::Complete) return 1;
     std::printf("calculation complete: results in %s\n", prj.Prog_path.c_str());
+    static Kekka::Kekka_state results;
+    Kekka::Kekka_read(results, prj.Prog_path + "/" + Kekka::kKekkaFile);
+    *st = &results;
     return 0;
+}
+
+int main(int argc, char** argv) {
+    Kekka::Kekka_state* st = nullptr;
+    const int rc = Run(argc, argv, &st);
+    Print_verdict(st);
+    return rc;
 }

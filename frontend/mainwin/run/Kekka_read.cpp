@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Kekka_read.h"
+#include "Kekka_read_fields.h"
 #include "tqr_text.h"
 
 namespace Kekka {
@@ -73,6 +74,10 @@ public:
         *out = lines_[next_++];
         return true;
     }
+    // The lines not read yet.
+    std::vector<std::string> Rest() const {
+        return std::vector<std::string>(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end());
+    }
     bool Fields_of(size_t count, std::vector<std::string_view>* out) {
         if (next_ >= lines_.size()) return false;
         *out = Fields(lines_[next_++]);
@@ -83,6 +88,17 @@ private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
 };
+
+}  // namespace
+
+bool Kekka_real(std::string_view f, double* out) {
+    const auto v = Leading_number(f);
+    if (!v) return false;
+    *out = *v;
+    return true;
+}
+
+namespace {
 
 bool Real(std::string_view f, double* out) {
     const auto v = Leading_number(f);
@@ -132,6 +148,8 @@ bool Read_case(Line_reader& in, int rows, Kekka_rec& c) {
 bool Kekka_read(Kekka_state& st, const std::string& path) {
     st.Kek_cnt = 0;
     st.Kek_kui = 0;
+    st.checks.clear();
+    st.checks_read = false;
     std::vector<std::string> lines;
     if (!tqr::text::read_lines(path, &lines)) return false;
     Line_reader in(std::move(lines));
@@ -152,7 +170,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
         st.Kek_data[i] = std::move(c);
         st.Kek_cnt = static_cast<int16_t>(i + 1);
     }
-    return true;
+    return Kekka_read_checks(st, in.Rest());
 }
 
 }  // namespace Kekka

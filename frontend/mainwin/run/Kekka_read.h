@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Kekka {
 
@@ -30,13 +31,46 @@ struct Kekka_rec {
     std::array<double, kMaxRows> sj_ra{}, sj_r{}, sj_fa{}, sj_ru{}, sj_fs{}, sj_w{};
 };
 
+// One check of the report, after the cases of the file: the governing
+// verdict of every one the chapters printed under its name.
+struct Kekka_check {
+    std::string name;   // the check
+    std::string where;  // its governing case and pile row ("-" for none)
+    bool ok = true;     // every verdict of the check OK
+    int16_t sense = 0;  // 0 passes at most the limit, 1 at least
+    int n = 0, n_out = 0;
+    double value = 0, limit = 0, ratio = 0;
+    std::string doc;                    // document of the governing verdict
+    std::vector<std::string> out_docs;  // documents of the OUT verdicts
+};
+
 // The window's state.
 struct Kekka_state {
     int16_t Kek_cnt = 0;  // cases read completely
     int16_t Kek_kui = 0;  // pile rows of the head line: decides the layout
     int16_t Kek_no = 0;   // the case shown, 0 = first
     std::array<Kekka_rec, kMaxCases> Kek_data{};
+    // Every check of the report; only a file read whole sets checks_read.
+    std::vector<Kekka_check> checks;
+    bool checks_read = false;
 };
+
+// The checks after the last case, from the lines that follow it; false
+// when they are damaged (the list is then left empty). No lines at all is
+// a file without the list: true, with checks_read left false.
+bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
+
+// The run's last two lines, in English ASCII up to the texts of the
+// checks (CP932): "verdict: ..." counts the OUT verdicts of the report and
+// names their checks and documents, or says that all are OK; "governing:
+// ..." names the check with the largest ratio, its case and ratio.
+std::string Kekka_verdict_line(const Kekka_state& st);
+std::string Kekka_governing_line(const Kekka_state& st);
+// The same count as the window shows it under the check list (CP932).
+std::string Kekka_overall_text(const Kekka_state& st);
+// The texts of one row of the window's check list: check, case, value,
+// limit, ratio, verdict and document.
+std::array<std::string, 7> Kekka_check_row(const Kekka_check& c);
 
 // Reads `path` into `st`; true on success. On any read error the cases read
 // completely before it stay and are all that Kek_cnt counts, so nothing

@@ -1,9 +1,13 @@
 #include "frmKek.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "Cp932_text.h"
 
@@ -12,8 +16,10 @@ namespace {
 // Positions of this window are given in pixels at 96 dpi.
 constexpr int px = tqr::forms::Production_twips_per_pixel;
 constexpr int Label_height = 13;
-constexpr int Client_width = 404;
-constexpr int Client_height = 233;
+// The case table of the design above, the check list below it.
+constexpr int Client_width = 640;
+constexpr int Client_height = 444;
+constexpr int Checks_top = 230, Checks_height = 180, Verdict_top = 416;
 
 const QColor Exceeded(255, 0, 0);
 const QColor Within(0, 0, 255);
@@ -181,8 +187,50 @@ frmKek::frmKek(tqr::forms::Form_runtime& rt, const std::string& folder, QWidget*
     Cmd_P.on(&QPushButton::clicked, [this](int i) { Cmd_P_Click(i); });
     connect(Cmd_Kek, &QPushButton::clicked, this, [this] { Cmd_Kek_Click(); });
 
+    build_checks();
+
     Form_Load();
     Cmd_Kek->setFocus();
+}
+
+void frmKek::build_checks() {
+    Grd_Chk = new QTableWidget(0, 7, this);
+    Grd_Chk->setObjectName(QStringLiteral("Grd_Chk"));
+    Grd_Chk->setHorizontalHeaderLabels({QStringLiteral("検討項目"), QStringLiteral("検討ケース"), QStringLiteral("計算値"),
+                                        QStringLiteral("許容値"), QStringLiteral("比"), QStringLiteral("判定"),
+                                        QStringLiteral("記載箇所")});
+    Grd_Chk->verticalHeader()->hide();
+    Grd_Chk->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grd_Chk->setSelectionMode(QAbstractItemView::NoSelection);
+    Grd_Chk->setFocusPolicy(Qt::NoFocus);
+    rt_.place_twips(Grd_Chk, 8 * px, Checks_top * px, (Client_width - 16) * px, Checks_height * px);
+    Lbl_Chk = new QLabel(this);
+    Lbl_Chk->setObjectName(QStringLiteral("Lbl_Chk"));
+    Lbl_Chk->setWordWrap(true);
+    Lbl_Chk->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    rt_.place_twips(Lbl_Chk, 8 * px, Verdict_top * px, (Client_width - 16) * px, 26 * px);
+}
+
+void frmKek::show_checks() {
+    Grd_Chk->setRowCount(static_cast<int>(st.checks.size()));
+    for (int r = 0; r < Grd_Chk->rowCount(); ++r) {
+        const Kekka::Kekka_check& c = st.checks[static_cast<size_t>(r)];
+        const auto texts = Kekka::Kekka_check_row(c);
+        for (int col = 0; col < 7; ++col) {
+            auto* item = new QTableWidgetItem(qs(texts[static_cast<size_t>(col)]));
+            const bool number = col >= 2 && col <= 4;
+            item->setTextAlignment((number ? Qt::AlignRight : col >= 5 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                                   Qt::AlignVCenter);
+            if (col == 5) item->setForeground(c.ok ? Within : Exceeded);
+            Grd_Chk->setItem(r, col, item);
+        }
+    }
+    Grd_Chk->resizeColumnsToContents();
+    Grd_Chk->resizeRowsToContents();
+    const bool all_ok = st.checks_read && !st.checks.empty() && std::all_of(st.checks.begin(), st.checks.end(),
+                                                      [](const Kekka::Kekka_check& c) { return c.ok; });
+    Lbl_Chk->setText(qs(Kekka::Kekka_overall_text(st)));
+    set_colour(Lbl_Chk, all_ok ? Within : Exceeded);
 }
 
 void frmKek::build_layout(int layout) {
@@ -258,6 +306,7 @@ void frmKek::Form_Load() {
     frm_gm.at(1)->setEnabled(!two);
     st.Kek_no = 0;
     Kekka_show();
+    show_checks();
 }
 
 void frmKek::clear_case_labels() {

@@ -3,6 +3,8 @@
 // displacement check and per pile row the bearing check, each as value,
 // sign and limit, the value red when exceeded and blue when within. Two
 // layouts: two pile rows (frm_gm(0)) and one (frm_gm(1)); exactly one shows.
+// Below them every check of the report, one row each, and the overall
+// verdict, so that the window passes only what every page passed.
 #pragma once
 
 #include <QDialog>
@@ -17,6 +19,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 
 class frmKek : public QDialog {
 public:
@@ -38,10 +41,14 @@ public:
     QLineEdit* Txt_Kek = nullptr;
     tqr::forms::Control_array<QPushButton> Cmd_P;  // 0 ">", 1 "<"
     QPushButton* Cmd_Kek = nullptr;
+    QTableWidget* Grd_Chk = nullptr;  // every check of the report
+    QLabel* Lbl_Chk = nullptr;        // the overall verdict
 
 private:
     void build_layout(int layout);
     void clear_case_labels();
+    void build_checks();
+    void show_checks();
     void set_check(int value, int sign, int limit, const Kekka::Check_text& t);
 
     tqr::forms::Form_runtime& rt_;

@@ -120,7 +120,8 @@ const std::map<std::string, std::function<Names(const Report&)>>& outputs() {
         {"make_pfm_all",
          [](const Report&) {
              return Names{"BLNK000.PFM", "BLANK00.PFM", "BLANK01.PFM", "CW_KEK00.PFM", "CW_KEK01.PFM",
-                          "CW_KEK02.PFM", "CW_KEK03.PFM", "WS_KJU01.PFM"};
+                          "CW_KEK02.PFM", "CW_KEK03.PFM", "CW_KEK04.PFM", "CW_KEK05.PFM",
+                          "CW_KEK06.PFM", "CW_KEK07.PFM", "WS_KJU01.PFM"};
          }},
         {"make_pdt_skj", [](const Report&) { return Names{"CW_00SKJ.PDT"}; }},
         {"make_dan_model", [](const Report&) { return Names{}; }},

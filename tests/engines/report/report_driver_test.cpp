@@ -40,8 +40,9 @@ TEST(ReportOrder, CurtainTypeDisplacementMethodAllowableStress) {
         "make_pdt_yat", "hook 2", "make_pdt_dsa", "hook 3", "make_pdt_blk", "hook 4", "make_pdt_dmv", "hook 5",
         "make_pdt_gaip", "make_pdt_gai", "hook 6", "make_zm_knt", "hook 7", "read_kuihan_hni", "read_kuihan2_sik",
         "make_pfm_sij", "make_pfm_sym", "hook 108", "make_pdt_kui", "hook 8", "hook 9", "make_pdt_sij", "hook 10",
-        "make_pdt_sym", "hook 11", "make_kekka_dat", "read_cwall2_sik", "hook 112", "make_pfm_kfk", "make_pfm_cwdm",
-        "make_pdt_kfk", "hook 12", "make_pdt_cwd", "hook 13", "make_gsnplt", "make_pdt_gtc", "make_pdt_nir"};
+        "make_pdt_sym", "hook 11", "read_cwall2_sik", "hook 112", "make_pfm_kfk", "make_pfm_cwdm",
+        "make_pdt_kfk", "hook 12", "make_pdt_cwd", "hook 13", "make_gsnplt", "make_pdt_gtc", "make_pdt_nir",
+        "make_kekka_dat"};
     EXPECT_EQ(taken(flags(0, 0, 2, 0, 1, 1, 1)), expected);
 }
 
@@ -50,8 +51,8 @@ TEST(ReportOrder, FreeStandingGroundMethodLimitState) {
         "hook 100", "make_pfm_all", "make_pdt_skj", "hook 0", "make_dan_model", "make_pdt_hat", "hook 1",
         "make_pdt_blk", "hook 4", "make_pdt_gai", "hook 6", "make_zm_knt", "hook 7", "read_kuihan_kkn",
         "make_pfm_sij", "make_pfm_sym", "hook 108", "make_pdt_cyn_kkn", "hook 8", "hook 9", "make_pdt_sij", "hook 10",
-        "make_pdt_sym", "hook 11", "make_kekka_dat", "read_cwall2_sik", "hook 112", "make_pfm_gkt_ws", "make_pfm_dkg",
-        "make_pdt_kfk_ls_ws", "hook 12", "hook 13", "make_gsnplt"};
+        "make_pdt_sym", "hook 11", "read_cwall2_sik", "hook 112", "make_pfm_gkt_ws", "make_pfm_dkg",
+        "make_pdt_kfk_ls_ws", "hook 12", "hook 13", "make_gsnplt", "make_kekka_dat"};
     EXPECT_EQ(taken(flags(1, 3, 1, 1, 0, 0, 0)), expected);
     EXPECT_EQ(taken(flags(1, 4, 1, 1, 0, 0, 0)), expected);  // methods 3 and 4 take one path
 }

@@ -37,8 +37,9 @@ struct Case {
 const Row pass{0, 0.8, 1.0, 0.0, 0.0, 1.234, 0, 1500.0, 1200.5, 2.5, 3750.0, 3.124, 50.0};
 const Row fail{1, 1.2, 1.0, 185.4, 140.0, -6.0, 1, 300.0, 350.25, 3.0, 900.0, 2.1, 20.0};
 
-// "CW_KEKKA.DAT" in the writer's line formats: single blanks, "%f" reals.
-std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1) {
+// The cases of "CW_KEKKA.DAT" in the writer's line formats: single blanks,
+// "%f" reals.
+std::string kekka_cases(int n_kui, const std::vector<Case>& cases, int n_case = -1) {
     char b[512];
     std::snprintf(b, sizeof b, "%d %d %f %f\r\n", n_case < 0 ? static_cast<int>(cases.size()) : n_case, n_kui, 5.0,
                   10.0);
@@ -65,6 +66,17 @@ std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1) {
     return s;
 }
 
+// The list of checks after the cases: none, or the lines given.
+const std::string no_checks = "0\r\n";
+std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1, const std::string& checks = no_checks) {
+    return kekka_cases(n_kui, cases, n_case) + checks;
+}
+
+// The end of a summary whose file lists no check: the list's heading and
+// column heads, and an overall verdict that passes nothing.
+const std::string no_checks_tail = crlf({"$R   4", "$0  CW_KEK04.PFM", "$0  CW_KEK05.PFM", "$H  CW_KEK05.PFM", "$H",
+                                         "$0  CW_KEK07.PFM", "00  総合判定 : 検討項目の判定がありません"});
+
 const std::string doc_head = crlf({"計算結果一覧", "  24   5   7   9   3  58         SAMPLE", "$M0 計算結果一覧", "$0  BLANK00.PFM"});
 
 class Tqrrlt : public ::testing::Test {
@@ -87,7 +99,7 @@ protected:
 };
 
 TEST_F(Tqrrlt, NoCases) {
-    EXPECT_EQ(summary(kekka(1, {})), doc_head + crlf({"$E"}));
+    EXPECT_EQ(summary(kekka(1, {})), doc_head + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
@@ -101,7 +113,7 @@ TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
                                     "20   0.800 ≦ 1.000 ", "21    5.000 ＜   6.000", "22  引抜き", "23   Ra = 300.000",
                                     "24    ＜ R =350.250", "25  安全率", "26   2.100 ＜ 3.000 ", "27  押込み",
                                     "28   Ra =1500.000", "29    ≧ R =1200.500", "30  安全率", "31   3.124 ≧ 2.500 ",
-                                    "$E"}));
+                                    }) + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, CrestOnlyWithOnePileRow) {
@@ -109,7 +121,7 @@ TEST_F(Tqrrlt, CrestOnlyWithOnePileRow) {
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 L.W.L  12.345m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
                                     "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
-                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+                                    "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, FullGroupWithEarthquakePair) {
@@ -132,7 +144,7 @@ TEST_F(Tqrrlt, FullGroupWithEarthquakePair) {
                                     "16  地震時（港内側から作用）", "17   引張 ", "18     185 ＞   140 ",
                                     "21   10.000 ≧   6.000", "22  引抜き", "23   Ra = 300.000", "24    ＜ R =350.250",
                                     "25  安全率", "26   2.100 ＜ 3.000 ",
-                                    "$E"}));
+                                    }) + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, UnknownTideNameComesAfterLowWaterAndTroughOnlyHeading) {
@@ -145,7 +157,7 @@ TEST_F(Tqrrlt, UnknownTideNameComesAfterLowWaterAndTroughOnlyHeading) {
                                     "$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L.  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
                                     "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
-                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+                                    "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
@@ -169,7 +181,7 @@ TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
               "26   2.500 ≦ 2.500 ", "27  押込み", "28   Ra = 400.000", "29    ≧ R =400.000", "30  安全率",
               "31   2.500 ≦ 2.500 "});
     EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM"}) +
-                       expected_cases + crlf({"$E"}));
+                       expected_cases + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, ComparisonsShowTheDecimalsTheirSignNeeds) {
@@ -203,7 +215,7 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
                                     "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
-                                    "09  安全率", "10   3.124 ≧ 2.500 ", "$E"}));
+                                    "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
 TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
@@ -215,14 +227,31 @@ TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
                                     "08    ≧ R =1200.500", "09  安全率", "10   3.124 ≧ 2.500 ",
                                     "16  地震時（港内側から作用）", "17   圧縮 ", "18   0.800 ≦ 1.000 ",
                                     "21   10.000 ≧   1.234", "22  押込み", "23   Ra =1500.000", "24    ≧ R =1200.500",
-                                    "25  安全率", "26   3.124 ≧ 2.500 ", "$E"}));
+                                    "25  安全率", "26   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
-TEST_F(Tqrrlt, FileShorterThanItsCountWritesTheCasesItHas) {
-    std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}}, 3),
-                              u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)はケース2の前で終わっています。\n"));
-    EXPECT_NE(got.find("$0  CW_KEK03.PFM\r\n"), std::string::npos);
-    EXPECT_EQ(got.substr(got.size() - 4), "$E\r\n");
+// The checks of the report after the cases: one row each with its
+// governing case, value, limit, ratio, verdict and document, then the
+// count of the OUT verdicts (the connection fixture's sigma_ch 10.06
+// against 7.20 N/mm2 on three pages: 10.06 / 7.20 = 1.397).
+TEST_F(Tqrrlt, ChecksAreListedWithTheOverallVerdict) {
+    const std::string checks = "2\r\n"
+                               "杭頭 水平支圧応力度\r\n"
+                               "H.H.W.L 波の山 後杭\r\n"
+                               "0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK\r\n"
+                               "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅\r\n"
+                               "海側\r\n"
+                               "1 0 2 0 0.000256 0.035000 0.007314 CW_20CWD\r\n";
+    const std::string got = summary(kekka(1, {}, -1, checks));
+    EXPECT_EQ(got, doc_head + crlf({"$R   4", "$0  CW_KEK04.PFM", "$0  CW_KEK05.PFM", "$H  CW_KEK05.PFM",
+                                    "$0  CW_KEK06.PFM", "00  杭頭 水平支圧応力度", "01  H.H.W.L 波の山 後杭",
+                                    "02   10.060", "03    7.200", "04  1.397", "05  OUT", "06  CW_19KFK",
+                                    "$0  CW_KEK06.PFM", "00  ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", "01  海側", "02  0.00026",
+                                    "03   0.0350", "04  0.007", "05  OK", "06  CW_20CWD", "$H", "$0  CW_KEK07.PFM",
+                                    "00  総合判定 : OUT（1 項目 3 箇所が OUT）", "$E"}));
+    const std::string ok = "1\r\n上部工の剛体条件\r\n-\r\n1 1 1 0 38.230102 1.333333 0.034877 CW_31GTC\r\n";
+    EXPECT_NE(summary(kekka(1, {}, -1, ok)).find("00  総合判定 : OK（1 項目 1 箇所の検討がすべて OK）\r\n"),
+              std::string::npos);
 }
 
 // The bytes with the first occurrence of `from` replaced by `to`.
@@ -234,6 +263,7 @@ std::string swap_first(std::string bytes, const std::string& from, const std::st
 
 TEST_F(Tqrrlt, FatalStops) {
     const std::string one_case = kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}});
+    const std::string one_case_only = kekka_cases(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}});
     struct {
         const char* what;
         const char* remove;
@@ -270,13 +300,28 @@ TEST_F(Tqrrlt, FatalStops) {
         // them: a line after the last case (a line written twice, text
         // appended) shows the cases were not read from their own lines.
         {"last line written twice", nullptr, one_case + one_case.substr(one_case.rfind("\r\n", one_case.size() - 3) + 2),
-         u8"error\n結果ファイル(CW_KEKKA.DAT)の 9 行目がケース数 1 の最後のケースより後にあります。\n"},
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目が検討項目数 0 の最後の項目より後にあります。\n"},
         {"text appended", nullptr, one_case + "abc\r\n",
-         u8"error\n結果ファイル(CW_KEKKA.DAT)の 9 行目がケース数 1 の最後のケースより後にあります。\n"},
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目が検討項目数 0 の最後の項目より後にあります。\n"},
         // Every line the generator writes ends: the pile weight "50.000000"
         // cut to "50.0000" would still read as a number.
-        {"cut in the last number", nullptr, one_case.substr(0, one_case.size() - 4),
+        {"cut in the last number", nullptr, one_case_only.substr(0, one_case_only.size() - 4),
          u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。8 行目に行の終わりがありません。\n"},
+        // A file cut before a case, or without the list of checks after its
+        // cases, is what a stopped writer leaves: a summary of it would pass
+        // what was never read.
+        {"shorter than its count", nullptr, kekka_cases(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}}, 3),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)はケース2の前で終わっています。\n"},
+        // The list's count line then stands where case 2 begins.
+        {"shorter than its count, with the list", nullptr, kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}}, 3),
+         u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
+        {"no list of checks", nullptr, one_case_only,
+         u8"error\n結果ファイル(CW_KEKKA.DAT)に検討項目の判定がありません。\n"},
+        {"a check OK over failed verdicts", nullptr,
+         one_case_only + "1\r\nA\r\n-\r\n1 0 3 1 1.2 1.0 1.2 CW_19KFK CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 12 行目の判定が正しくありません。\n"},
+        {"checks cut", nullptr, one_case_only + "2\r\nA\r\n-\r\n1 0 3 0 0.2 1.0 0.2 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
         {"stress ratio beyond any calculation", nullptr, swap_first(one_case, "0 0.800000", "0 1e20"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 5 行目の 2 番目の値 \"1e20\" が範囲外です（絶対値 1e+12 以下）。\n"},
     };

@@ -81,13 +81,53 @@ TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
         {"head line of one field", "3\r\n", false, 0, 0},
         {"negative case count", "-3 2 10.0 15.0\r\n", true, 0, 2},
         {"a real beyond a double", "1 1 1.0 1.0\r\n" + std::string(70, '=') + "\r\nH.W.L\r\n1e999 0 1\r\n", false, 0, 1},
-        {"garbage", "\x81\x40\x82 zz\r\n\r\n\r\n", true, 0, 0},
+        // The lines after the head are no list of checks.
+        {"garbage", "\x81\x40\x82 zz\r\n\r\n\r\n", false, 0, 0},
     };
     for (const auto& c : table) {
         const Read r = Read_text(c.text);
         EXPECT_EQ(r.ok, c.ok) << c.what;
         EXPECT_EQ(r.st.Kek_cnt, c.cnt) << c.what;
         EXPECT_EQ(r.st.Kek_kui, c.kui) << c.what;
+    }
+}
+
+// The checks after the cases (CP932 texts) and the run's last two lines
+// made of them.
+TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
+    const std::string out_check = "\x8d\x59\x93\xaa\r\nH.H.W.L\r\n0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK CW_20KFK\r\n";
+    const std::string ok_check = "B\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n";
+    struct Case {
+        const char* what;
+        std::string after_cases;
+        bool ok, checks_read;
+        size_t checks;
+        std::string verdict, governing;
+    } table[] = {
+        // An older file ends with its cases: they stand, the verdict is unknown.
+        {"no list", "", true, false, 0, "verdict: unknown (no list of checks in CW_KEKKA.DAT)", "governing: none"},
+        {"empty list", "0\r\n", true, true, 0, "verdict: unknown (no list of checks in CW_KEKKA.DAT)",
+         "governing: none"},
+        {"all OK", "1\r\n" + ok_check, true, true, 1, "verdict: all checks OK (1 checks, 1 verdicts)",
+         "governing: B, -, ratio 0.854 (CW_16NIR)"},
+        // The sigma_ch of the connection fixture: 10.06 / 7.20 = 1.397.
+        {"an OUT", "2\r\n" + ok_check + out_check, true, true, 2,
+         "verdict: 3 OUT/NG: \x8d\x59\x93\xaa x3 (CW_19KFK CW_20KFK)",
+         "governing: \x8d\x59\x93\xaa, H.H.W.L, ratio 1.397 (CW_19KFK)"},
+        {"count beyond the lines", "3\r\n" + ok_check, false, false, 0, "", ""},
+        {"a line after the list", "1\r\n" + ok_check + "x\r\n", false, false, 0, "", ""},
+        {"OK over failed verdicts", "1\r\nB\r\n-\r\n1 0 3 1 1.2 1.0 1.2 CW_19KFK\r\n", false, false, 0, "", ""},
+        {"a count that is not whole", "1.5\r\n" + ok_check, false, false, 0, "", ""},
+        {"no document", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85\r\n", false, false, 0, "", ""},
+    };
+    for (const Case& c : table) {
+        const Read r = Read_text(File(1, 1) + c.after_cases);
+        EXPECT_EQ(r.ok, c.ok) << c.what;
+        EXPECT_EQ(r.st.Kek_cnt, 1) << c.what;
+        EXPECT_EQ(r.st.checks_read, c.checks_read) << c.what;
+        EXPECT_EQ(r.st.checks.size(), c.checks) << c.what;
+        if (!c.verdict.empty()) EXPECT_EQ(Kekka::Kekka_verdict_line(r.st), c.verdict) << c.what;
+        if (!c.governing.empty()) EXPECT_EQ(Kekka::Kekka_governing_line(r.st), c.governing) << c.what;
     }
 }
 

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <vector>
 
+#include "Kekka_read.h"
 #include "test_support.h"
 #include "tqr_text.h"
 
@@ -207,6 +209,10 @@ TEST_F(TqrRun, MissingEngineIsNamedInJapanese) {
     auto r = folder.run("tqr_run", {doc("plan.pxn")});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, u8s(u8"error\nプログラム(tqrprn)がプログラムフォルダーに見つかりません。\n"));
+    // A stopped run still ends with its two verdict lines: no result.
+    const std::string tail = "verdict: no result (the calculation run stopped)\ngoverning: none\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 }
 
 
@@ -360,6 +366,55 @@ TEST(TqrRunChain, JapaneseDocumentNameIsPrintedOnTheReport) {
     const std::string shown = read_bytes(folder.file("report.txt"));
     const std::string name = u8s(u8"設計 例");
     EXPECT_NE(shown.find(name), std::string::npos) << shown.substr(0, 400);
+}
+
+// The failing designs kept as fixtures, each run whole: the results
+// window's model holds the check that fails on the pages with its count and
+// document, and tqr_run's last two lines are the window's verdict (the
+// connection fixture prints "σch = 10.06 ... > σca = 7.20 ・・・ OUT" on three
+// pages, the joint frame on four, the H-section excavation two chloride
+// checks OUT on its curtain-wall pages).
+TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
+    struct Expected {
+        const char* document;
+        const char8_t* check;
+        int n_out;
+        const char* doc;
+    } cases[] = {
+        {"sample_pile_head_connection_out", u8"杭頭 水平支圧応力度", 3, "CW_19KFK"},
+        {"frame_two_rows_batter_joint", u8"杭頭 水平支圧応力度", 4, "CW_21KFK"},
+        {"h_section_two_rows_inner_excavation", u8"ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ", 2, "CW_20CWD"},
+    };
+    for (const Expected& e : cases) {
+        tqr::test::ProgramFolder folder;
+        for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) folder.add_program(p);
+        folder.add_all_data();
+        const auto run = folder.run(
+            "tqr_run", {tqr::test::document_path(std::string("tests/fixtures/documents/") + e.document + ".pxn")});
+        ASSERT_EQ(run.exit_code, 0) << e.document << ": " << run.err;
+
+        Kekka::Kekka_state st;
+        ASSERT_TRUE(Kekka::Kekka_read(st, folder.file("CW_KEKKA.DAT"))) << e.document;
+        ASSERT_TRUE(st.checks_read);
+        const std::string check = tqr::text::utf8_to_cp932_lossy(u8s(e.check));
+        const Kekka::Kekka_check* found = nullptr;
+        for (const Kekka::Kekka_check& c : st.checks)
+            if (c.name == check) found = &c;
+        ASSERT_NE(found, nullptr) << e.document;
+        EXPECT_FALSE(found->ok);
+        EXPECT_EQ(found->n_out, e.n_out) << e.document;
+        EXPECT_EQ(found->out_docs, std::vector<std::string>{e.doc}) << e.document;
+
+        std::vector<std::string> out;
+        std::istringstream in(run.out);
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        ASSERT_GE(out.size(), 2u);
+        EXPECT_EQ(out[out.size() - 2], tqr::text::cp932_to_utf8_lossy(Kekka::Kekka_verdict_line(st)));
+        EXPECT_EQ(out[out.size() - 1], tqr::text::cp932_to_utf8_lossy(Kekka::Kekka_governing_line(st)));
+        EXPECT_NE(out[out.size() - 2].find(u8s(e.check) + " x" + std::to_string(e.n_out) + " (" + e.doc + ")"),
+                  std::string::npos)
+            << out[out.size() - 2];
+    }
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.l7[r][5];
+    const std::string where = check_case_text(k.nm, k.jisin, k.kind) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
         const double act = std::fabs(p);
         pdt_page(fp, false, "CW_SIJ32.PFM");
@@ -207,6 +208,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
         const bool ok = act <= ra;
         pdt_value(fp, 2, "%s", ok ? "≧ " : "<  ");
         pdt_value(fp, 3, "%s", ok ? "OK    " : "OUT   ");
+        record_check_at(s.rp, fp, where, "杭の支持力 (引抜き)", act, ra, CheckSense::at_most, ok);
         return;
     }
     // Row 0 with the plate weight carried is judged on the page whose slots
@@ -223,6 +225,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     pdt_value(fp, 4, "%s", ok ? "≧ " : (plate ? "<  " : "< "));
     pdt_value(fp, 5, "%s", ok ? "OK    " : "OUT   ");
     if (plate) pdt_value(fp, 6, "%7.3f", wc);
+    record_check_at(s.rp, fp, where, "杭の支持力 (押込み)", sum, ra, CheckSense::at_most, ok);
 }
 
 // ---- per-case writers --------------------------------------------------------

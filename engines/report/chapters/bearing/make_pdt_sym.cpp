@@ -131,6 +131,8 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 12, "%s", ok1 ? "OK " : "OUT");
     pdt_value(fp, 13, "%s", ok2 ? "≦ " : "＞ ");
     pdt_value(fp, 14, "%s", ok2 ? "OK " : "OUT");
+    record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1);
+    record_check(s.rp, fp, "負の周面摩擦(杭体)", f.ra, f.lim2, CheckSense::at_most, ok2);
 }
 
 bool cohesive_tip(const Fsm& f) {
@@ -307,6 +309,7 @@ void make_pdt_sym(Report& rp) {
         pdt_page_fig(fp, false, "CW_SYM00.PFM", "CW_SYM00.PZK");
     }
     for (int p = 0; p < rows; ++p) {
+        set_check_where(rp, check_pile_text(rp.kui_hon, p));
         if (das == 1) put_sym_uchi(s, rp.fsm[p]);
         else put_sym_naka(s, rp.fsm[p]);
     }

@@ -98,7 +98,7 @@ void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* for
 // "99   n)" on a check page.
 void put_gkt_number(FILE* fp, int n);
 // ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21.
-void put_gkt_judge(FILE* fp, double value, double limit);
+void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit);
 
 // The whole document; ws: the sheet-pile structures' form.
 void put_kfk_ls(Report& rp, bool ws);

@@ -35,5 +35,6 @@ const char* kfk_pile_label(const Report& rp, int row);
 // The vertical check page of row `row` (push-in or pull-out); slot 20 (B)
 // is written only when with_b is set.
 void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b);
-// "≦ "/"OK " when value <= limit, else ">  "/"OUT", into slots k and k+1.
-void put_kfk_judge(FILE* fp, int k, double value, double limit);
+// "≦ "/"OK " when value <= limit, else ">  "/"OUT", into slots k and k+1;
+// the verdict is recorded as the check `name`.
+void put_kfk_judge(const Report& rp, FILE* fp, int k, const char* name, double value, double limit);

@@ -4,6 +4,7 @@
 // axial force, the check number and the judgement.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "gkt.h"
 
@@ -38,6 +39,7 @@ bool gkt_row(const Report& rp, int situation, int row, GktRow& out) {
 }
 
 void put_gkt_heading(const Report& rp, FILE* fp, int situation, int row) {
+    set_check_where(rp, std::string(situation == 0 ? "波圧作用時" : "地震時") + check_row_text(rp.kui_hon, row));
     if (row == 0) {
         pdt_head(fp, 2, "%s", situation == 0 ? "波圧作用時" : "地震時");
         // The earthquake checks start a page; the wave checks follow the heading.
@@ -51,10 +53,11 @@ void put_gkt_heading(const Report& rp, FILE* fp, int situation, int row) {
 
 void put_gkt_number(FILE* fp, int n) { pdt_value(fp, 99, " %d)", n); }
 
-void put_gkt_judge(FILE* fp, double value, double limit) {
+void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit) {
     const bool out = value > limit;  // a tie is OK
     pdt_value(fp, 20, "%s", out ? ">  " : "≦ ");
     pdt_value(fp, 21, "%s", out ? "OUT" : "OK ");
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out);
 }
 
 void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n) {
@@ -83,7 +86,7 @@ void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n
     pdt_value(fp, 17, "%5.2f", s[GKS_RATIO + k]);
     pdt_value(fp, 30, "%5.3f", s[GKS_A]);
     pdt_value(fp, 31, "%5.3f", s[GKS_B]);
-    put_gkt_judge(fp, s[GKS_RATIO + k], 1.0);
+    put_gkt_judge(rp, fp, pull ? "杭頭 引抜きせん断" : "杭頭 押抜きせん断", s[GKS_RATIO + k], 1.0);
     put_gkt_origin(rp, fp, g, "S$Sd$Z", pull ? KJV_V_MINUS : KJV_V_PLUS);
 }
 
@@ -104,6 +107,6 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
         pdt_value(fp, 31, "%6.3f", s[GKS_B]);
         pdt_value(fp, 32, "%6.1f", s[GKS_FVCD]);
     }
-    put_gkt_judge(fp, s[GKS_L_AXIAL], s[GKS_L]);
+    put_gkt_judge(rp, fp, "杭頭 埋込長 (軸力)", s[GKS_L_AXIAL], s[GKS_L]);
     put_gkt_origin(rp, fp, g, "P", axial_force(rp, g));
 }

@@ -17,6 +17,7 @@ const char* const NO_UPLIFT = "                ";
 
 // A stress and its allowable value with the judgement.
 struct Check {
+    const char* name;
     int value_slot;
     double value;
     int limit_slot;
@@ -24,10 +25,10 @@ struct Check {
     int judge_slot;
 };
 
-void put_check(FILE* fp, const Check& ck) {
+void put_check(const Report& rp, FILE* fp, const Check& ck) {
     pdt_value(fp, ck.value_slot, "%5.2f", ck.value);
     pdt_value(fp, ck.limit_slot, "%5.2f", ck.limit);
-    put_kfk_judge(fp, ck.judge_slot, ck.value, ck.limit);
+    put_kfk_judge(rp, fp, ck.judge_slot, ck.name, ck.value, ck.limit);
 }
 
 void put_width(const Report& rp, FILE* fp, const double* v, bool with_b) {
@@ -55,14 +56,17 @@ const char* kfk_pile_label(const Report& rp, int row) {
     return rp.hkui_sw == 0 ? " 鋼管杭 " : "H形鋼杭";
 }
 
-void put_kfk_judge(FILE* fp, int k, double value, double limit) {
+void put_kfk_judge(const Report& rp, FILE* fp, int k, const char* name, double value, double limit) {
     const bool out = value > limit;
     pdt_value(fp, k, "%s", out ? ">  " : "≦ ");
     pdt_value(fp, k + 1, "%s", out ? "OUT" : "OK ");
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out);
 }
 
 void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b) {
     const double* v = rp.kfk[c].r[row];
+    const Kfk& k = rp.kfk[c];
+    set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind) + check_row_text(rp.kui_hon, row));
     // The rear row's pages start a new page; the front row's follow the heading.
     const bool new_page = row >= 1;
     if (rp.kfk[c].i1[row] == KFK_PUSH_IN) {
@@ -70,9 +74,9 @@ void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b) {
         pdt_value(fp, 0, "%s", kfk_pile_label(rp, row));
         pdt_value(fp, 1, "%8.3f", v[KFK_P]);
         put_width(rp, fp, v, with_b);
-        put_check(fp, {3, v[KFK_SIG_CV], 4, v[KFK_SIG_CA], 5});
+        put_check(rp, fp, {"杭頭 垂直支圧応力度", 3, v[KFK_SIG_CV], 4, v[KFK_SIG_CA], 5});
         pdt_value(fp, 7, "%6.1f", v[KFK_EH]);
-        put_check(fp, {8, v[KFK_TAU_V], 9, v[KFK_TAU_A], 10});
+        put_check(rp, fp, {"杭頭 押抜きせん断", 8, v[KFK_TAU_V], 9, v[KFK_TAU_A], 10});
         return;
     }
     // Pull-out, and a row without axial force, whose values the engine left 0.
@@ -81,5 +85,5 @@ void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b) {
     pdt_value(fp, 1, "%8.3f", v[KFK_PT]);
     put_width(rp, fp, v, with_b);
     pdt_value(fp, 3, "%6.1f", v[KFK_EHT]);
-    put_check(fp, {4, v[KFK_TAU_VT], 5, v[KFK_TAU_AT], 6});
+    put_check(rp, fp, {"杭頭 引抜きせん断", 4, v[KFK_TAU_VT], 5, v[KFK_TAU_AT], 6});
 }

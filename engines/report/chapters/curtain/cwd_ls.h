@@ -13,6 +13,8 @@ struct CwdSide {
     int s = 0;         // 0 sea side (or the only side), 1 land side
     bool two = false;  // the sides are written separately (cw_ryomen_sw 1)
     int level() const { return two ? 2 : 1; }
+    // The side as a check's place in the result summary: nothing for one side.
+    const char* where() const { return two ? (s == 0 ? "海側" : "陸側") : ""; }
     // "CW_SIYOU.SIK" for one side, "CW_SIYOU<s>.SIK" for two: `base` is the
     // name without ".SIK".
     std::string file(const char* base) const;

@@ -13,13 +13,15 @@ const char* action_text(const Cwd& c) {
 }
 
 // A stress equal to its allowable value passes.
-void judge(FILE* fp, int k, double value, double limit) {
+void judge(const Report& rp, FILE* fp, int k, const char* name, double value, double limit) {
     const bool ok = value <= limit;
     pdt_value(fp, k, "%s", ok ? "≦ " : ">  ");
     pdt_value(fp, k + 1, "%s", ok ? "OK " : "OUT");
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, ok);
 }
 
-void values(const Report& rp, FILE* fp, const Cwd& c) {
+void values(const Report& rp, FILE* fp, const Cwd& c, const char* side) {
+    set_check_where(rp, check_case_text(c.nm, c.jisin, c.kind) + side);
     pdt_value(fp, 0, "%s %s(%+7.3fm) %sする場合に発生する", c.jisin == 0 ? "波圧時" : "地震時", c.nm.c_str(),
               c.lv, action_text(c));
     pdt_value(fp, 1, "%7.3f", c.w);
@@ -37,13 +39,13 @@ void values(const Report& rp, FILE* fp, const Cwd& c) {
     pdt_value(fp, 13, "%5.3f", c.j);
     pdt_value(fp, 14, "%5.2f", c.sc);
     pdt_value(fp, 15, "%5.2f", c.sca);
-    judge(fp, 16, c.sc, c.sca);
+    judge(rp, fp, 16, "ｶｰﾃﾝｳｫｰﾙ ｺﾝｸﾘｰﾄ応力度", c.sc, c.sca);
     pdt_value(fp, 18, "%5.0f", c.ss);
     pdt_value(fp, 19, "%5.0f", c.ssa);
-    judge(fp, 20, c.ss, c.ssa);
+    judge(rp, fp, 20, "ｶｰﾃﾝｳｫｰﾙ 鉄筋応力度", c.ss, c.ssa);
     pdt_value(fp, 22, "%5.2f", c.tau);
     pdt_value(fp, 23, "%5.2f", c.taua);
-    judge(fp, 24, c.tau, c.taua);
+    judge(rp, fp, 24, "ｶｰﾃﾝｳｫｰﾙせん断応力度", c.tau, c.taua);
 }
 
 }  // namespace
@@ -57,14 +59,14 @@ void make_pdt_cwd(Report& rp) {
     pdt_head(fp, 0, "カーテンウォールの断面計算");
     if (rp.gaibu.cw_ryomen_sw == 0) {
         pdt_page_fig(fp, true, "CW_CWDM0.PFM", "CW_CWDM0.PZK");
-        if (!rp.cwd.empty()) values(rp, fp, rp.cwd[0]);
+        if (!rp.cwd.empty()) values(rp, fp, rp.cwd[0], "");
     } else {
         pdt_page(fp, false, "BLANK00.PFM");
         static const char* const sides[2] = {"海側", "陸側"};
         for (int s = 0; s < 2 && s < static_cast<int>(rp.cwd.size()); ++s) {
             pdt_head(fp, 1, "%s", sides[s]);
             pdt_page_fig(fp, s == 1, "CW_CWDM0.PFM", "CW_CWDM0.PZK");
-            values(rp, fp, rp.cwd[s]);
+            values(rp, fp, rp.cwd[s], s == 0 ? " 海側" : " 陸側");
         }
     }
     pdt_end(fp);

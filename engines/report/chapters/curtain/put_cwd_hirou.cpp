@@ -2,8 +2,10 @@
 // the bending moments and stresses of every wave, the bending fatigue
 // summary and the damage sums of each governing check that fails, then the
 // same for shear. The side's fatigue record is read here.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "cw_hirou.h"
 #include "cwd_ls.h"
@@ -13,6 +15,14 @@ namespace {
 constexpr int WAVES_PER_PAGE = 5;
 const char* const PHASE_NAME[2] = {"波の山", "波の谷"};
 const char* const PHASE_CHAR[2] = {"山", "谷"};
+
+// The fatigue checks as the result summary names them, and the life above
+// which a member needs no detail check.
+const char* const FATIGUE_CONCRETE = "ｶｰﾃﾝｳｫｰﾙ 疲労(ｺﾝｸﾘｰﾄ)";
+const char* const FATIGUE_REBAR = "ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)";
+const char* const FATIGUE_SHEAR = "ｶｰﾃﾝｳｫｰﾙ せん断疲労";
+constexpr double FATIGUE_LIFE = 2.0e6;
+constexpr double FATIGUE_LIFE_BOUND = 1.0e9;  // 10^15 cycles
 
 // A count as mantissa and power of ten: the exponent is the common
 // logarithm truncated toward zero. A count of zero or less has no
@@ -135,10 +145,16 @@ void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
 
 // One check of the summary tables: design stress or force, the life of the
 // governing wave against 2.0 x 10^6 and the verdict.
-void summary_lines(FILE* fp, int b, double design, double life, int fail) {
+// A life above 2.0 x 10^6 passes here; a shorter one is judged by its
+// detail block.
+void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double design, double life, int fail) {
     pdt_value(fp, b, "%10.3f", design);
     put_pow10(fp, b + 1, life, fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z");
     pdt_value(fp, b + 2, "疲労破壊%s", fail == 1 ? "する  " : "しない");
+    // Recorded in 10^6 cycles, as the page compares it; a life beyond any
+    // count of waves stands at its bound.
+    const double mega = std::min(life / 1.0e6, FATIGUE_LIFE_BOUND);
+    if (fail != 1) record_check(rp, fp, check, mega, FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true);
 }
 
 // What one detail block shows: the concrete, the rebar or the shear.
@@ -150,6 +166,7 @@ struct Detail {
     const int (*fail)[2];
     const HirouPh* neq;
     double sumn, capacity, design, ratio;
+    const char* check;  // the check's name in the result summary
 };
 
 void detail_block(FILE* fp, const CwHirou& f, const Detail& d, int t) {
@@ -172,21 +189,24 @@ void detail_block(FILE* fp, const CwHirou& f, const Detail& d, int t) {
 
 // The closing rows of a detail block; the sum of the equivalent cycles, the
 // strength and the ratio, OK up to a ratio of 1.0.
-void detail_sum(FILE* fp, const Detail& d) {
+void detail_sum(const Report& rp, FILE* fp, const Detail& d, int t) {
     put_pow10(fp, 0, d.sumn);
     pdt_value(fp, 1, "%10.3f", d.capacity);
     pdt_value(fp, 2, "%10.3f", d.design);
     pdt_value(fp, 3, "%10.3f", d.ratio);
     pdt_value(fp, 4, "%s", d.ratio > 1.0 ? "OUT" : "OK ");
+    const std::string& side = rp.checks.where;
+    record_check_at(rp, fp, side + (side.empty() ? "" : " ") + PHASE_NAME[t], d.check, d.ratio, 1.0,
+                    CheckSense::at_most, d.ratio <= 1.0);
 }
 
-void concrete_detail(FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
+void concrete_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
     const Detail d{"CW_DKH08.PFM", "コンクリート", &f2.sri_c, &f2.nf_c, f2.fail_c, &f2.neq_c,
-                   f2.sumn_c[t], f2.frd[t], f2.srd_c[t], f2.rat_c[t]};
+                   f2.sumn_c[t], f2.frd[t], f2.srd_c[t], f2.rat_c[t], FATIGUE_CONCRETE};
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH10.PFM");
     pdt_value(fp, 12, "%s", "       f$Srd$Z  (N/mm$U2$Z) ");
-    detail_sum(fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "k$S1$Z  = %5.2f", f2.k1);
     pdt_value(fp, 6, "K   = %5.2f", f2.kk);
     pdt_value(fp, 7, "f$Sd$Z  = %5.2f", f2.fd);
@@ -196,13 +216,13 @@ void concrete_detail(FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
     pdt_value(fp, 11, "γ$Sb$Z = %5.2f", f2.gb);
 }
 
-void rebar_detail(FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
+void rebar_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
     const Detail d{"CW_DKH08.PFM", "鉄  筋", &f2.sri_s, &f2.nf_s, f2.fail_s, &f2.neq_s,
-                   f2.sumn_s[t], f2.fsrd[t], f2.srd_s[t], f2.rat_s[t]};
+                   f2.sumn_s[t], f2.fsrd[t], f2.srd_s[t], f2.rat_s[t], FATIGUE_REBAR};
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH10.PFM");
     pdt_value(fp, 12, "%s", "      f$Ssrd$Z  (N/mm$U2$Z) ");
-    detail_sum(fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "α   = %6.3f", f2.alf);
     pdt_value(fp, 6, "k    = %6.2f", f2.kf);
     pdt_value(fp, 7, "f$Sud$Z  = %6.2f", f2.fud);
@@ -212,30 +232,30 @@ void rebar_detail(FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
     pdt_value(fp, 11, "γ$Sb$Z  = %6.2f", f2.gb);
 }
 
-void shear_detail(FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
+void shear_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {
     const Detail d{"CW_DKH16.PFM", "", &f2.vri, &f2.nf_v, f2.fail_v, &f2.neq_v,
-                   f2.sumn_v[t], f2.vrcd[t], f2.vrd[t], f2.rat_v[t]};
+                   f2.sumn_v[t], f2.vrcd[t], f2.vrd[t], f2.rat_v[t], FATIGUE_SHEAR};
     detail_block(fp, f, d, t);
     pdt_page(fp, false, "CW_DKH17.PFM");
-    detail_sum(fp, d);
+    detail_sum(rp, fp, d, t);
     pdt_value(fp, 5, "γ$Si$Z = %4.2f", f2.gi);
     pdt_value(fp, 6, "γ$Sb$Z = %4.2f", f2.gb_v);
 }
 
 // e) the bending fatigue summary and the details of each failing check.
-void bending_fatigue(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
+void bending_fatigue(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2) {
     title(fp, true, "e) 曲げに対する設計疲労強度");
     pdt_page(fp, false, "CW_DKH07.PFM");
     bool fails_c[2], fails_s[2];
     for (int t = 0; t < 2; ++t) {
         const int i = f2.imax_c[t];
         fails_c[t] = f2.fail_c[i][t] == 1;
-        summary_lines(fp, 3 * t, f2.srd_c[t], f2.nf_c[i][t], f2.fail_c[i][t]);
+        summary_lines(rp, fp, FATIGUE_CONCRETE, 3 * t, f2.srd_c[t], f2.nf_c[i][t], f2.fail_c[i][t]);
     }
     for (int t = 0; t < 2; ++t) {
         const int i = f2.imax_s[t];
         fails_s[t] = f2.fail_s[i][t] == 1;
-        summary_lines(fp, 3 * t + 6, f2.srd_s[t], f2.nf_s[i][t], f2.fail_s[i][t]);
+        summary_lines(rp, fp, FATIGUE_REBAR, 3 * t + 6, f2.srd_s[t], f2.nf_s[i][t], f2.fail_s[i][t]);
     }
     const bool any = fails_c[0] || fails_c[1] || fails_s[0] || fails_s[1];
     pdt_page(fp, false, "CW_DKH01.PFM");
@@ -244,10 +264,10 @@ void bending_fatigue(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
                   : "  疲労寿命は全て200万回を越えているため疲労に対する検討を省略する");
     pdt_page(fp, false, "BLANK00.PFM");
     for (int t = 0; t < 2; ++t)
-        if (fails_c[t]) concrete_detail(fp, f, f2, t);
+        if (fails_c[t]) concrete_detail(rp, fp, f, f2, t);
     pdt_page(fp, false, "BLANK00.PFM");
     for (int t = 0; t < 2; ++t)
-        if (fails_s[t]) rebar_detail(fp, f, f2, t);
+        if (fails_s[t]) rebar_detail(rp, fp, f, f2, t);
 }
 
 // f) shear forces of every wave and the shear capacity.
@@ -278,14 +298,14 @@ void shear_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
 }
 
 // g) the shear fatigue summary and the details of each failing phase.
-void shear_fatigue(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
+void shear_fatigue(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2) {
     title(fp, true, "g) せん断に対する設計疲労耐力");
     pdt_page(fp, false, "CW_DKH15.PFM");
     bool fails[2];
     for (int t = 0; t < 2; ++t) {
         const int i = f2.imax_v[t];
         fails[t] = f2.fail_v[i][t] == 1;
-        summary_lines(fp, 3 * t, f2.vrd[t], f2.nf_v[i][t], f2.fail_v[i][t]);
+        summary_lines(rp, fp, FATIGUE_SHEAR, 3 * t, f2.vrd[t], f2.nf_v[i][t], f2.fail_v[i][t]);
     }
     pdt_page(fp, false, "CW_DKH01.PFM");
     pdt_value(fp, 0, "%s",
@@ -293,12 +313,12 @@ void shear_fatigue(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
                                    : "  疲労寿命は全て200万回を越えているため、疲労に対する検討を省略する");
     pdt_page(fp, false, "BLANK00.PFM");
     for (int t = 0; t < 2; ++t)
-        if (fails[t]) shear_detail(fp, f, f2, t);
+        if (fails[t]) shear_detail(rp, fp, f, f2, t);
 }
 
 }  // namespace
 
-void put_cwd_hirou(const Report&, FILE* fp, const CwdSide& side) {
+void put_cwd_hirou(const Report& rp, FILE* fp, const CwdSide& side) {
     CwHirou f;
     CwHirou2 f2;
     read_cw_hirou(side.file("CW_HIROU").c_str(), f, f2);
@@ -307,7 +327,8 @@ void put_cwd_hirou(const Report&, FILE* fp, const CwdSide& side) {
     pdt_page_fig(fp, false, "CW_DKH00.PFM", "CW_DKH00.PZK", 25);
     wave_pages(fp, f);
     stress_table(fp, f, f2);
-    bending_fatigue(fp, f, f2);
+    set_check_where(rp, side.where());
+    bending_fatigue(rp, fp, f, f2);
     shear_table(fp, f, f2);
-    shear_fatigue(fp, f, f2);
+    shear_fatigue(rp, fp, f, f2);
 }

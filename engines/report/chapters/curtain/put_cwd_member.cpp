@@ -8,17 +8,25 @@
 // passes every check, the record holds the last bar it checked, and the
 // tables show it with its OUT verdicts.
 #include <cstdio>
+#include <string>
 
 #include "cwd_ls.h"
 
 namespace {
 
-void judge(FILE* fp, int slot, bool ok) {
+void judge(const Report& rp, FILE* fp, int slot, const char* check, double value, double limit, bool ok) {
     if (ok) {
         pdt_value(fp, slot, "    OK   ");
     } else {
         pdt_value(fp, slot, "   OUT   ");
     }
+    record_check(rp, fp, check, value, limit, CheckSense::at_most, ok);
+}
+
+// The design situation of a column of the ultimate tables, after the side.
+void set_where(const Report& rp, const CwdSide& side, int t) {
+    const std::string s = side.where();
+    set_check_where(rp, s + (s.empty() ? "" : " ") + (t == 0 ? "波圧時" : "地震時"));
 }
 
 void formula_pages(const Report& rp, FILE* fp) {
@@ -39,7 +47,7 @@ void formula_pages(const Report& rp, FILE* fp) {
     }
 }
 
-void bending_table(FILE* fp, const CwKg& c) {
+void bending_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& side) {
     pdt_page(fp, true, c.jisin != 0 ? "CW_DKG17.PFM" : "CW_DKG18.PFM");
     char bar[16];
     rep_snprintf(bar, sizeof bar, "D%d", c.dia);
@@ -57,12 +65,13 @@ void bending_table(FILE* fp, const CwKg& c) {
         pdt_value(fp, b + 9, "%9.2f", c.gb_m[t]);
         pdt_value(fp, b + 10, "%9.3f", c.mud[t]);
         pdt_value(fp, b + 11, "%9.2f", c.gi[t]);
-        judge(fp, b + 12, c.rat_m[t] <= 1.0);  // written before the ratio, though its row is below
+        set_where(rp, side, t);
+        judge(rp, fp, b + 12, "ｶｰﾃﾝｳｫｰﾙ 曲げ耐力", c.rat_m[t], 1.0, c.rat_m[t] <= 1.0);  // written before the ratio, though its row is below
         pdt_value(fp, b + 13, "%9.3f", c.rat_m[t]);
     }
 }
 
-void shear_table(FILE* fp, const CwKg& c) {
+void shear_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& side) {
     pdt_page(fp, false, "BLANK00.PFM");
     pdt_page(fp, false, c.jisin != 0 ? "CW_DKG19.PFM" : "CW_DKG20.PFM");
     for (int t = 0; t <= (c.jisin != 0 ? 1 : 0); ++t) {
@@ -75,7 +84,8 @@ void shear_table(FILE* fp, const CwKg& c) {
         pdt_value(fp, b + 5, "%9.2f", c.gb_v[t]);
         pdt_value(fp, b + 6, "%9.3f", c.vcd[t]);
         pdt_value(fp, b + 7, "%9.2f", c.gi[t]);
-        judge(fp, b + 8, c.rat_v[t] <= 1.0);
+        set_where(rp, side, t);
+        judge(rp, fp, b + 8, "ｶｰﾃﾝｳｫｰﾙ せん断耐力", c.rat_v[t], 1.0, c.rat_v[t] <= 1.0);
         pdt_value(fp, b + 9, "%9.3f", c.rat_v[t]);
     }
 }
@@ -103,10 +113,10 @@ void crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, k++, "%9.6f", c.w);
     pdt_value(fp, k++, "%9.6f", c.wk);
     pdt_value(fp, k++, "%9.6f", c.wlim);
-    judge(fp, k, c.w <= c.wlim);
+    judge(rp, fp, k, "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", c.w, c.wlim, c.w <= c.wlim);
 }
 
-void shear_crack_table(FILE* fp, const CwKg& c) {
+void shear_crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_page(fp, false, "BLANK00.PFM");
     pdt_page(fp, false, "CW_DKG11.PFM");
     pdt_value(fp, 0, "%9.3f", c.vd[2]);
@@ -117,8 +127,10 @@ void shear_crack_table(FILE* fp, const CwKg& c) {
     pdt_value(fp, 5, "%9.2f", c.gb_v[2]);
     pdt_value(fp, 6, "%9.3f", c.vcd[2]);
     pdt_value(fp, 7, "%9.3f", c.vcd7);
-    judge(fp, 9, c.rat_v7 <= 1.0);  // slot 08 is not used
+    judge(rp, fp, 9, "ｶｰﾃﾝｳｫｰﾙ斜めひび割れ", c.rat_v7, 1.0, c.rat_v7 <= 1.0);  // slot 08 is not used
 }
+
+const char* const CHLORIDE = "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ";
 
 void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     const SikGaibu& g = rp.gaibu;
@@ -144,10 +156,10 @@ void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     if (g.enka_lim > 0.0) {
         const double r = g.enka_gi * c.cd / g.enka_lim;
         pdt_value(fp, 16, "%9.6f", r);
-        judge(fp, 17, r <= 1.0);
+        judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0);
     } else {
         pdt_value(fp, 16, "%9s", "―");
-        judge(fp, 17, false);
+        judge(rp, fp, 17, CHLORIDE, g.enka_gi * c.cd, g.enka_lim, false);
     }
 }
 
@@ -157,10 +169,11 @@ void put_cwd_member(const Report& rp, FILE* fp, const CwdSide& side) {
     const CwKg& c = rp.cw_kg[side.s];
     pdt_head(fp, side.level(), "部材の検討");
     formula_pages(rp, fp);
-    bending_table(fp, c);
-    shear_table(fp, c);
+    bending_table(rp, fp, c, side);
+    shear_table(rp, fp, c, side);
+    set_check_where(rp, side.where());
     crack_table(rp, fp, c);
-    shear_crack_table(fp, c);
+    shear_crack_table(rp, fp, c);
     if (rp.gaibu.enka_sw == 2) chloride_table(rp, fp, c);
     pdt_page(fp, false, "BLANK00.PFM");
 }

@@ -20,7 +20,12 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j);
 // The stress table lines of row r (keys 16 r + 1 .. 16 r + 16; with the
 // column header 50 + r when header is set). wide_stress prints sigma and
 // sigma_bc without decimals, as the extra sections' table does.
-void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, bool wide_stress = false);
+// The verdict is recorded for pile row `pile` of the case set last with
+// kork_case.
+void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile, const std::string* header,
+                bool wide_stress = false);
+// The case the stress verdicts recorded next stand for.
+void kork_case(const Report& rp, const Kou& k);
 // The allowable axial compressive stress page of a check. f < 0: no joint
 // reduction shown; otherwise the reduction factor.
 void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);

@@ -22,7 +22,11 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     return c;
 }
 
-void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, bool wide_stress) {
+void kork_case(const Report& rp, const Kou& k) { set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind)); }
+
+void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile, const std::string* header,
+                bool wide_stress) {
+    const std::string where = rp.checks.where + check_row_text(rp.kui_hon, pile);
     const int b = 16 * r;
     if (header != nullptr) pdt_value(fp, 50 + r, "%s", header->c_str());
     pdt_value(fp, b + 1, "%10.3f", c.n);
@@ -42,6 +46,7 @@ void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, 
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
         // Every check ends in its verdict.
         pdt_value(fp, b + 14, "%s", c.hi < 1.0 ? "1.000  OK " : "1.000  OUT");
+        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, c.hi < 1.0);
         pdt_value(fp, b + 15, "%s", "");
         pdt_value(fp, b + 16, "%s", "");
     } else {
@@ -54,6 +59,7 @@ void kork_table(FILE* fp, const KorkCheck& c, int r, const std::string* header, 
         } else {
             pdt_value(fp, b + 16, "≧%5.0f OUT", c.sba);
         }
+        record_check_at(rp, fp, where, "杭の応力度 (引張)", c.st, c.sba, CheckSense::at_most, c.st < c.sba);
     }
 }
 

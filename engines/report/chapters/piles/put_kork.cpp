@@ -11,7 +11,8 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
     pdt_page(fp, false, "CW_KORK08.PFM");
-    for (int r = 0; r < rows; ++r) kork_table(fp, kork_of(k, r), r, &rp.kozo.kui_nm2[r]);
+    kork_case(rp, k);
+    for (int r = 0; r < rows; ++r) kork_table(rp, fp, kork_of(k, r), r, r, &rp.kozo.kui_nm2[r]);
     if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKA.PFM");
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());

@@ -12,6 +12,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     const int rows = pile_rows(rp);
     const bool reduced = g.tugite_teigen < 100.0;
     const double f = reduced ? g.tugite_teigen / 100.0 : -1.0;
+    kork_case(rp, k);
     pdt_page(fp, true, "CW_KORK01.PFM");
     if (reduced) {
         pdt_value(fp, 0, "〔継手位置〕(許容応力度は%4.1f%%とする)", g.tugite_teigen);
@@ -20,7 +21,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     }
     pdt_page(fp, false, "CW_KORK08.PFM");
     for (int r = 0; r < rows; ++r) {
-        if (g.tugite_umu[r] != 0) kork_table(fp, kork_of(k, r), r, &rp.kozo.kui_nm2[r]);
+        if (g.tugite_umu[r] != 0) kork_table(rp, fp, kork_of(k, r), r, r, &rp.kozo.kui_nm2[r]);
     }
     if (rp.kozo_sw == 0 && g.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKB.PFM");

@@ -53,7 +53,7 @@ void common_section(const Report& rp, FILE* fp, int kcase, int rows, int j, SecR
     pdt_page(fp, false, "CW_KORK08.PFM");
     for (int r = 0; r < rows; ++r) {
         const Kh2Kui& t = rp.kh2_kui[r];
-        kork_table(fp, kork_of(t, t.sec[kcase][j], j), r, &rp.kozo.kui_nm2[r]);
+        kork_table(rp, fp, kork_of(t, t.sec[kcase][j], j), r, r, &rp.kozo.kui_nm2[r]);
     }
     if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) curtain_note(rp, fp, rp.kh2_kui[0].sec[kcase][j]);
     pdt_page(fp, false, "CW_KORK09.PFM");
@@ -74,7 +74,7 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
     pdt_value(fp, 33, "%+10.3f", up);
     pdt_value(fp, 34, "%+10.3f", low);
     pdt_page(fp, false, "CW_KORK11.PFM");
-    kork_table(fp, c, 0, nullptr, true);
+    kork_table(rp, fp, c, 0, r, nullptr, true);
     if (rp.gaibu.cw_jyu_sw == 1 && r == 0) curtain_note(rp, fp, t.sec[kcase][j]);
     pdt_page(fp, false, "CW_KORK09.PFM");
     const std::string label = kork_label(rp, r, rp.kui_kou_nm[r], false);
@@ -96,6 +96,7 @@ void put_kork_sec(const Report& rp, FILE* fp, int kcase) {
     const int n0 = std::max(rp.kh2_kui[0].n, 0);
     const int n1 = rows == 2 ? std::max(rp.kh2_kui[1].n, 0) : n0;
     const int common = std::min(n0, n1);
+    kork_case(rp, rp.kou[kcase]);
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
     for (int j = 0; j < common; ++j) common_section(rp, fp, kcase, rows, j, run);

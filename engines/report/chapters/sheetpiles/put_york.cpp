@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 #include "kokn.h"
 #include "kork.h"
@@ -27,7 +28,8 @@ void empty(FILE* fp, int key) { pdt_value(fp, key, "%s", ""); }
 
 // The judgement follows the axial force above the joint (tension when it
 // is negative); the values are those below it.
-void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
+void judgement(const Report& rp, FILE* fp, double n_upper, const Kou& k, int r) {
+    const std::string where = check_case_text(k.nm, k.jisin, k.kind) + check_row_text(rp.kui_hon, r);
     if (n_upper < 0.0) {
         empty(fp, 12);
         empty(fp, 13);
@@ -38,17 +40,19 @@ void judgement(FILE* fp, double n_upper, const Kou& k, int r) {
         } else {
             pdt_value(fp, 16, "≧%5.0f OUT", k.sba[r]);
         }
+        record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.st[r], k.sba[r], CheckSense::at_most, k.st[r] < k.sba[r]);
         return;
     }
     pdt_value(fp, 12, "%6.3f", k.hi[r]);
     pdt_value(fp, 13, "%s", k.hi[r] < 1.0 ? "< " : "≧");
     // Every check ends in its verdict.
     pdt_value(fp, 14, "%s", k.hi[r] < 1.0 ? "1.000  OK " : "1.000  OUT");
+    record_check_at(rp, fp, where, "矢板の応力度 (合成)", k.hi[r], 1.0, CheckSense::at_most, k.hi[r] < 1.0);
     empty(fp, 15);
     empty(fp, 16);
 }
 
-void stress_table(FILE* fp, const Kou& upper, const Kou& k, int r) {
+void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, int r) {
     char name[32];
     rep_snprintf(name, sizeof name, "CW_YORK%d%d.PFM", r, 2);
     pdt_page(fp, false, name);
@@ -64,7 +68,7 @@ void stress_table(FILE* fp, const Kou& upper, const Kou& k, int r) {
     york_value(fp, 9, "%10.0f", k.z[r]);
     york_value(fp, 10, "%10.1f", k.sc[r]);
     york_value(fp, 11, "%10.1f", k.sbc[r]);
-    judgement(fp, upper.n[r], k, r);
+    judgement(rp, fp, upper.n[r], k, r);
 }
 
 }  // namespace
@@ -76,7 +80,7 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     const Kou& k = rp.kour[kcase];
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
-    for (int r = 0; r < sp_rows(rp); ++r) stress_table(fp, upper, k, r);
+    for (int r = 0; r < sp_rows(rp); ++r) stress_table(rp, fp, upper, k, r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < sp_rows(rp); ++r) {
         const std::string& grade = rp.kozo_sw != 0 ? rp.kui_kou_nm[0] : rp.kui_kou_nm[r];

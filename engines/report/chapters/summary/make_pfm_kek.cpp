@@ -1,6 +1,9 @@
 // Page templates of the result summary, which tqrrlt places after this
 // run: the summary heading, the case-group heading and the result table of
-// two load cases side by side (KEK02) or of the first case only (KEK03).
+// two load cases side by side (KEK02) or of the first case only (KEK03);
+// then the list of every check of the report: its heading (KEK04), its
+// column heads (KEK05), one row per check (KEK06) and the overall verdict
+// (KEK07).
 #include "report.h"
 
 namespace {
@@ -45,6 +48,18 @@ void put_result_table(const char* name, const Row (&rows)[N], int cols, const ch
     rep_close(fp, name);
 }
 
+// The check list: check, governing case, value, limit, ratio, verdict and
+// the document it stands in.
+constexpr const char* CHECK_WIDTHS = "21,22,8,8,6,4,9";
+
+void put_check_table(const char* name, const char* align, const char* cells) {
+    FILE* fp = pfm_create(name);
+    pfm_table_head(fp, 1, 7, 1);
+    pfm_widths(fp, CHECK_WIDTHS);
+    pfm_row(fp, align, cells, "1111,1111,1111,1111,1111,1111,1111");
+    rep_close(fp, name);
+}
+
 }  // namespace
 
 void make_pfm_kek(Report& rp) {
@@ -57,4 +72,8 @@ void make_pfm_kek(Report& rp) {
         put_result_table("CW_KEK02.PFM", one_row, 5, "8,8,18,8,18");
         put_result_table("CW_KEK03.PFM", one_row, 3, "8,8,18,8,18");
     }
+    pfm_text("CW_KEK04.PFM", {"", "【 検討項目別の判定 】"});
+    put_check_table("CW_KEK05.PFM", "3,3,3,3,3,3,3", "検討項目,検討ケース,計算値,許容値,比,判定,記載箇所");
+    put_check_table("CW_KEK06.PFM", "2,2,1,1,1,3,3", "$00,$01,$02,$03,$04,$05,$06");
+    pfm_text("CW_KEK07.PFM", {"", "$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }

@@ -9,7 +9,7 @@ namespace {
 // The condition is strict: a rigidity equal to its limit does not pass.
 bool rigid(const Kuinkr& k) { return k.g > k.lim; }
 
-void put_gtc_values(FILE* fp, const Kuinkr& k) {
+void put_gtc_values(const Report& rp, FILE* fp, const Kuinkr& k) {
     pdt_value(fp, 0, "%6.3f", k.b);
     pdt_value(fp, 1, "%6.3f", k.h);
     pdt_value(fp, 2, "%7.3f", k.i);
@@ -20,6 +20,8 @@ void put_gtc_values(FILE* fp, const Kuinkr& k) {
     pdt_value(fp, 7, "%5.3f", k.lim);
     pdt_value(fp, 8, "%s", rigid(k) ? "＞ " : "≦ ");
     pdt_value(fp, 9, "%s", rigid(k) ? "OK " : "OUT");
+    set_check_where(rp, "");
+    record_check(rp, fp, "上部工の剛体条件", k.g, k.lim, CheckSense::at_least, rigid(k));
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) pdt_value(fp, 20 + 3 * r + c, "%11.3f", k.a[r][c]);
     }
@@ -36,7 +38,7 @@ void make_pdt_gtc(Report& rp) {
     put_pdt_head(fp, rp.head);
     pdt_caption(fp, 0, "上部工剛体チェック");
     pdt_page(fp, true, "CW_GTC0.PFM");
-    put_gtc_values(fp, k);
+    put_gtc_values(rp, fp, k);
     pdt_end(fp);
     rep_close(fp, "CW_31GTC.PDT");
 }

@@ -78,9 +78,35 @@ std::string kekka(Report& rp) {
 TEST(KekkaDat, LineFormatsOfOneCase) {
     Report rp = one_case();
     // Hand calculation: Fs = Ru / (N + W) = 3000 / (800 + 50) = 3.529412.
+    // After the case the two checks that only the case table judges: the
+    // safety factor 3.529412 against 2.5, ratio 2.5 / 3.529412 = 0.708333,
+    // of the bearing chapter CW_10SIJ; the head displacement, 1.1 against
+    // 3.0 cm, ratio 1.1 / 3.0 = 0.366667, on the case's page CW_08HAN.
     EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
                                "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000",
-                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000"}));
+                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "2",
+                               "杭の支持力 (安全率)", "H.W.L 波の山", "1 1 1 0 3.529412 2.500000 0.708333 CW_10SIJ",
+                               "杭頭変位量", "H.W.L 波の山", "1 0 1 0 1.100000 3.000000 0.366667 CW_08HAN"}));
+}
+
+TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
+    Report rp = one_case();
+    rp.kei_sw = 2;  // a sheet-pile method: its pages judge the displacement themselves
+    set_check_where(rp, "H.H.W.L 波の山 後杭");
+    record_check(rp, nullptr, "杭頭 水平支圧応力度", 10.06, 7.20, CheckSense::at_most, false);
+    record_check(rp, nullptr, "杭頭 水平支圧応力度", 0.88, 7.20, CheckSense::at_most, true);
+    set_check_where(rp, "");
+    record_check(rp, nullptr, "上部工の剛体条件", 38.230102, 1.333333, CheckSense::at_least, true);
+    const auto l = lines_of(kekka(rp));
+    ASSERT_EQ(l.size(), 8u + 1 + 9);
+    // 10.06 / 7.20 = 1.397222; 1.333333 / 38.230102 = 0.034877. A stream
+    // without a document name stands as "-", as does an empty place. The
+    // case table's safety factor follows the chapters' checks.
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end() - 3),
+              (std::vector<std::string>{"3", "杭頭 水平支圧応力度", "H.H.W.L 波の山 後杭",
+                                        "0 0 2 1 10.060000 7.200000 1.397222 - -", "上部工の剛体条件", "-",
+                                        "1 1 1 0 38.230102 1.333333 0.034877 -"}));
+    EXPECT_EQ(l[15], "杭の支持力 (安全率)");
 }
 
 TEST(KekkaDat, BearingLinesByInstallationAndDirection) {
@@ -170,7 +196,12 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
         tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
     }
     const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
-    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2));
+    // The cases, then the two checks of a report without chapters: the
+    // safety factor and the head displacement of the eight cases.
+    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1 + 6);
+    EXPECT_EQ(l[81], "2");
+    EXPECT_EQ(l[82], "杭の支持力 (安全率)");
+    EXPECT_EQ(l[85], "杭頭変位量");
     EXPECT_EQ(l[0], "8 2 5.000000 10.000000");
     char b[256];
     for (int c = 0; c < 8; ++c) {

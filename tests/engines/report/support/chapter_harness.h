@@ -25,6 +25,8 @@ public:
     int exit_code() const { return run_.exit_code; }
     // stdout and stderr of the run, for failure messages.
     std::string output() const { return run_.out + run_.err; }
+    // stdout of the run alone.
+    const std::string& out() const { return run_.out; }
     // Runs a program of the build in the run's folder, copied in first when
     // the run itself had no need of it (the viewer).
     tqr::test::ProgramFolder::Run run_program(const std::string& name, const std::vector<std::string>& args = {});

@@ -4,6 +4,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTableWidget>
 #include <QLineEdit>
 #include <QApplication>
 #include <QPushButton>
@@ -79,7 +80,8 @@ QString V(const frmKek& w, int i) { return w.Lbl_Kek_V.at(i)->text(); }
 TEST_F(Results, WindowAndControlsAsDesigned) {
     auto w = open(File({Case{}}, 2));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("計算結果"));
-    EXPECT_EQ(w->size(), QSize(404, 233));
+    // The design's 404 x 233 above, the list of every check of the report below.
+    EXPECT_EQ(w->size(), QSize(640, 444));
     EXPECT_EQ(w->frm_gm.at(0)->geometry(), QRect(22, 10, 361, 183));
     EXPECT_EQ(w->frm_gm.at(1)->geometry(), QRect(20, 10, 361, 183));
     EXPECT_EQ(w->frm_gm.at(0)->frameShape(), QFrame::NoFrame);
@@ -111,6 +113,33 @@ TEST_F(Results, WindowAndControlsAsDesigned) {
 
 // Return takes OK (the first of the tab order); the stress unit ends
 // inside the table's border in both layouts.
+// Every check of the report under the case table, its verdict red when
+// OUT, and the overall verdict under the list; a file without the list
+// passes nothing.
+TEST_F(Results, ChecksOfTheReportAndTheOverallVerdict) {
+    const std::string checks = "2\r\n"
+                               "\x8d\x59\r\nH.H.W.L\r\n0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK\r\n"
+                               "B\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n";
+    auto w = open(File({Case{}}, 2) + checks);
+    ASSERT_EQ(w->Grd_Chk->rowCount(), 2);
+    EXPECT_EQ(w->Grd_Chk->item(0, 2)->text(), QStringLiteral("10.060"));
+    EXPECT_EQ(w->Grd_Chk->item(0, 4)->text(), QStringLiteral("1.397"));
+    EXPECT_EQ(w->Grd_Chk->item(0, 5)->text(), QStringLiteral("OUT"));
+    EXPECT_EQ(w->Grd_Chk->item(0, 5)->foreground().color(), Red);
+    EXPECT_EQ(w->Grd_Chk->item(1, 5)->text(), QStringLiteral("OK"));
+    EXPECT_EQ(w->Grd_Chk->item(1, 6)->text(), QStringLiteral("CW_16NIR"));
+    EXPECT_TRUE(w->Lbl_Chk->text().startsWith(QStringLiteral("総合判定 : OUT  3 箇所")));
+    EXPECT_EQ(colour(w->Lbl_Chk), Red);
+    w = open(File({Case{}}, 2) + "1\r\nB\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n");
+    EXPECT_EQ(w->Lbl_Chk->text(), QStringLiteral("総合判定 : OK  1 項目 1 箇所の検討がすべて OK"));
+    EXPECT_EQ(colour(w->Lbl_Chk), Blue);
+    w = open(File({Case{}}, 2));
+    EXPECT_EQ(w->Grd_Chk->rowCount(), 0);
+    EXPECT_EQ(w->Lbl_Chk->text(), QStringLiteral("総合判定 : 検討項目の判定がありません"));
+    EXPECT_EQ(colour(w->Lbl_Chk), Red);
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 TEST_F(Results, ReturnTakesOkAndTheUnitsStayInsideTheTable) {
     for (int rows : {2, 1}) {
         auto w = open(File({Case{}}, rows));

@@ -1,0 +1,59 @@
+// The verdicts the report prints, gathered while the chapters print them,
+// so that the result summary, the results window and the end of the run
+// state every check of the report and not only the rows of the case table.
+// Each chapter makes one call per verdict it prints, with the same values
+// and the same judgement as the page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// How a check passes: the value at most its limit (a stress against its
+// allowable stress), or at least its limit (a provided embedment against
+// the required one, a capacity against the load).
+enum class CheckSense { at_most = 0, at_least = 1 };
+
+// One verdict as a page prints it.
+struct CheckEntry {
+    std::string name;   // the check, as the summary names it (CP932)
+    std::string where;  // the case and pile row it stands for (CP932)
+    std::string doc;    // the document it stands in, without ".PDT"
+    double value = 0.0;
+    double limit = 0.0;
+    CheckSense sense = CheckSense::at_most;
+    bool ok = true;  // the page's own verdict, ties as the page takes them
+};
+
+// Ratio printed for a check whose value leaves no meaningful quotient
+// (a limit or capacity of zero): large when failed, zero when passed.
+constexpr double CHECK_RATIO_NONE = 999.999;
+
+// Utilisation of one verdict: above 1 is beyond the limit.
+double check_ratio(const CheckEntry& e);
+
+// All verdicts of one check, reduced for the summary: the governing one
+// (the failed one with the largest ratio, else the largest ratio overall,
+// the first of equals), how many there were and how many failed, and the
+// documents of the failures in the order met.
+struct CheckGroup {
+    CheckEntry gov;
+    double ratio = 0.0;
+    int n = 0;
+    int n_out = 0;
+    std::vector<std::string> out_docs;
+};
+std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries);
+
+// The verdicts of the run and the case and pile row that the chapter
+// writing now is at, for the verdicts it records next.
+struct CheckLog {
+    std::string where;
+    std::vector<CheckEntry> entries;
+};
+
+// "H.W.L 波の山", "L.W.L 地震港外": a load case as the summary names it.
+std::string check_case_text(const std::string& nm, int jisin, int kind);
+// The pile-row words after a case text: " 前杭", " 後杭", nothing with one row.
+const char* check_row_text(int kui_hon, int row);
+// The pile row alone: "前杭", "後杭", nothing with one row.
+const char* check_pile_text(int kui_hon, int row);

@@ -1,0 +1,81 @@
+// The log of the verdicts the chapters print, and its reduction to one row
+// per check for the result-case file.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "report.h"
+
+double check_ratio(const CheckEntry& e) {
+    const double num = e.sense == CheckSense::at_most ? e.value : e.limit;
+    const double den = e.sense == CheckSense::at_most ? e.limit : e.value;
+    if (den > 0.0 && std::isfinite(num / den)) {
+        const double r = num / den;
+        return r > CHECK_RATIO_NONE ? CHECK_RATIO_NONE : r;
+    }
+    return e.ok ? 0.0 : CHECK_RATIO_NONE;
+}
+
+std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries) {
+    std::vector<CheckGroup> out;
+    for (const CheckEntry& e : entries) {
+        CheckGroup* g = nullptr;
+        for (CheckGroup& x : out) {
+            if (x.gov.name == e.name) g = &x;
+        }
+        const double r = check_ratio(e);
+        if (g == nullptr) {
+            out.push_back({e, r, 0, 0, {}});
+            g = &out.back();
+        } else if ((!e.ok && g->gov.ok) || (e.ok == g->gov.ok && r > g->ratio)) {
+            // A failure governs over any pass; among equals the larger ratio.
+            g->gov = e;
+            g->ratio = r;
+        }
+        ++g->n;
+        if (!e.ok) {
+            ++g->n_out;
+            bool seen = false;
+            for (const std::string& d : g->out_docs) seen = seen || d == e.doc;
+            if (!seen) g->out_docs.push_back(e.doc);
+        }
+    }
+    return out;
+}
+
+std::string check_case_text(const std::string& nm, int jisin, int kind) {
+    const char* side = jisin == 0 ? (kind == 1 ? "波の山" : "波の谷") : (kind == 1 ? "地震港外" : "地震港内");
+    return nm + " " + side;
+}
+
+const char* check_row_text(int kui_hon, int row) {
+    if (kui_hon < 2) return "";
+    return row == 0 ? " 前杭" : " 後杭";
+}
+
+const char* check_pile_text(int kui_hon, int row) { return check_row_text(kui_hon, row) + (kui_hon < 2 ? 0 : 1); }
+
+void set_check_where(const Report& rp, const std::string& where) { rp.checks.where = where; }
+
+void record_check(const Report& rp, FILE* fp, const char* name, double value, double limit, CheckSense sense,
+                  bool ok) {
+    record_check_at(rp, fp, rp.checks.where, name, value, limit, sense, ok);
+}
+
+void record_check_at(const Report& rp, FILE* fp, const std::string& where, const char* name, double value,
+                     double limit, CheckSense sense, bool ok) {
+    CheckEntry e;
+    e.name = name;
+    e.where = where;
+    const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
+    if (file != nullptr) {
+        e.doc = file;
+        const size_t dot = e.doc.rfind('.');
+        if (dot != std::string::npos) e.doc.erase(dot);
+    }
+    e.value = value;
+    e.limit = limit;
+    e.sense = sense;
+    e.ok = ok;
+    rp.checks.entries.push_back(e);
+}

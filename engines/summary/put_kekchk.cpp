@@ -1,0 +1,72 @@
+// The list of every check of the report after the case tables: one row
+// per check with its governing case, value, limit, ratio, verdict and the
+// document it stands in, then the overall verdict, so that the summary
+// passes only when every verdict of the report does.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "rlt.h"
+
+namespace {
+
+// A value in 7 of the 8 columns of its cell with the digits it needs: a
+// crack width of some 0.0002 mm keeps its digits, a force of some thousand
+// kN its unit's tenth, a fatigue life of millions of cycles its exponent.
+std::string value_text(double v) {
+    const double a = std::fabs(v);
+    const char* fmt = a >= 100000.0 ? "%7.1e" : a >= 1000.0 ? "%7.1f" : (a >= 1.0 || a == 0.0 ? "%7.3f" : (a >= 0.01 ? "%7.4f" : "%7.5f"));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, v);
+    return buf;
+}
+
+// The ratio in its 5 columns, three decimals as far as they fit.
+std::string ratio_text(double r) {
+    const char* fmt = r < 10.0 ? "%5.3f" : (r < 100.0 ? "%5.2f" : "%5.1f");
+    char buf[64];
+    std::snprintf(buf, sizeof buf, fmt, r);
+    return buf;
+}
+
+std::string overall_text(const Rlt& rt) {
+    int out = 0, checks_out = 0, verdicts = 0;
+    for (const KekChk& c : rt.chk) {
+        out += c.n_out;
+        verdicts += c.n;
+        if (c.ok == 0) ++checks_out;
+    }
+    char buf[128];
+    // A report always checks something; a list without checks passes nothing.
+    if (rt.chk.empty()) {
+        std::snprintf(buf, sizeof buf, "総合判定 : 検討項目の判定がありません");
+    } else if (out == 0) {
+        std::snprintf(buf, sizeof buf, "総合判定 : OK（%d 項目 %d 箇所の検討がすべて OK）", static_cast<int>(rt.chk.size()),
+                      verdicts);
+    } else {
+        std::snprintf(buf, sizeof buf, "総合判定 : OUT（%d 項目 %d 箇所が OUT）", checks_out, out);
+    }
+    return buf;
+}
+
+}  // namespace
+
+void put_kekchk(const Rlt& rt, FILE* fp) {
+    pdt_keep(fp, 4);
+    pdt_page(fp, false, "CW_KEK04.PFM");
+    pdt_page(fp, false, "CW_KEK05.PFM");
+    pdt_hdr(fp, "CW_KEK05.PFM");
+    for (const KekChk& c : rt.chk) {
+        pdt_page(fp, false, "CW_KEK06.PFM");
+        pdt_value(fp, 0, "%s", c.name.c_str());
+        pdt_value(fp, 1, "%s", c.where.c_str());
+        pdt_value(fp, 2, "%s", value_text(c.value).c_str());
+        pdt_value(fp, 3, "%s", value_text(c.limit).c_str());
+        pdt_value(fp, 4, "%s", ratio_text(c.ratio).c_str());
+        pdt_value(fp, 5, "%s", c.ok != 0 ? "OK" : "OUT");
+        pdt_value(fp, 6, "%s", c.doc.c_str());
+    }
+    pdt_hdr_end(fp);
+    pdt_page(fp, false, "CW_KEK07.PFM");
+    pdt_value(fp, 0, "%s", overall_text(rt).c_str());
+}

@@ -1,0 +1,138 @@
+// The checks after the cases of the result-case file, and the run's last
+// two lines made from them.
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "Kekka_read.h"
+#include "Kekka_read_fields.h"
+
+namespace Kekka {
+namespace {
+
+// Room of the list: the report prints a few dozen checks.
+constexpr int kMaxChecks = 1000;
+
+bool Whole_int(const std::string& f, int* out) {
+    double v = 0;
+    if (f.empty() || !Kekka_real(f, &v) || v != std::floor(v) || std::fabs(v) > 1.0e9) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool Read_values(const std::string& line, Kekka_check& c) {
+    const std::vector<std::string> w = Words(line);
+    int ok = 0, sense = 0;
+    if (w.size() < 8 || !Whole_int(w[0], &ok) || !Whole_int(w[1], &sense) || !Whole_int(w[2], &c.n) ||
+        !Whole_int(w[3], &c.n_out) || !Kekka_real(w[4], &c.value) || !Kekka_real(w[5], &c.limit) ||
+        !Kekka_real(w[6], &c.ratio))
+        return false;
+    // The verdict and its counts must agree: a list that says OK over
+    // failed verdicts is damage, never a pass.
+    if ((ok != 0 && ok != 1) || (sense != 0 && sense != 1) || c.n < 1 || c.n_out < 0 || c.n_out > c.n ||
+        (ok == 1) != (c.n_out == 0))
+        return false;
+    c.ok = ok == 1;
+    c.sense = static_cast<int16_t>(sense);
+    c.doc = w[7];
+    c.out_docs.assign(w.begin() + 8, w.end());
+    return true;
+}
+
+std::string Ratio_text(double r) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", r);
+    return buf;
+}
+
+}  // namespace
+
+bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
+    st.checks.clear();
+    st.checks_read = false;
+    // A file that ends with its cases carries no list: the cases stand, and
+    // the overall verdict says that the other checks are not known.
+    if (lines.empty()) return true;
+    int m = 0;
+    if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 ||
+        m > kMaxChecks || lines.size() != 1 + 3 * static_cast<size_t>(m))
+        return false;
+    std::vector<Kekka_check> checks;
+    for (int i = 0; i < m; ++i) {
+        Kekka_check c;
+        c.name = lines[1 + 3 * i];
+        c.where = lines[2 + 3 * i];
+        if (!Read_values(lines[3 + 3 * i], c)) return false;
+        checks.push_back(std::move(c));
+    }
+    st.checks = std::move(checks);
+    st.checks_read = true;
+    return true;
+}
+
+std::string Kekka_verdict_line(const Kekka_state& st) {
+    if (!st.checks_read || st.checks.empty()) return "verdict: unknown (no list of checks in CW_KEKKA.DAT)";
+    int out = 0, verdicts = 0;
+    std::string named;
+    for (const Kekka_check& c : st.checks) {
+        verdicts += c.n;
+        if (c.n_out == 0) continue;
+        out += c.n_out;
+        named += (named.empty() ? "" : "; ") + c.name + " x" + std::to_string(c.n_out) + " (";
+        for (size_t d = 0; d < c.out_docs.size(); ++d) named += (d > 0 ? " " : "") + c.out_docs[d];
+        named += ")";
+    }
+    if (out == 0) {
+        return "verdict: all checks OK (" + std::to_string(st.checks.size()) + " checks, " + std::to_string(verdicts) +
+               " verdicts)";
+    }
+    return "verdict: " + std::to_string(out) + " OUT/NG: " + named;
+}
+
+std::string Kekka_governing_line(const Kekka_state& st) {
+    const Kekka_check* gov = nullptr;
+    for (const Kekka_check& c : st.checks) {
+        if (gov == nullptr || c.ratio > gov->ratio) gov = &c;
+    }
+    if (gov == nullptr) return "governing: none";
+    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Ratio_text(gov->ratio) + " (" + gov->doc +
+           ")";
+}
+
+std::string Kekka_overall_text(const Kekka_state& st) {
+    if (!st.checks_read || st.checks.empty()) return "総合判定 : 検討項目の判定がありません";
+    int out = 0, verdicts = 0;
+    std::string named;
+    for (const Kekka_check& c : st.checks) {
+        verdicts += c.n;
+        if (c.n_out == 0) continue;
+        out += c.n_out;
+        named += (named.empty() ? "" : "、") + c.name + " " + std::to_string(c.n_out) + " 箇所 (";
+        for (size_t d = 0; d < c.out_docs.size(); ++d) named += (d > 0 ? " " : "") + c.out_docs[d];
+        named += ")";
+    }
+    if (out == 0) {
+        return "総合判定 : OK  " + std::to_string(st.checks.size()) + " 項目 " + std::to_string(verdicts) +
+               " 箇所の検討がすべて OK";
+    }
+    return "総合判定 : OUT  " + std::to_string(out) + " 箇所 : " + named;
+}
+
+std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
+    auto number = [](double v) {
+        const double a = std::fabs(v);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, a >= 100000.0 ? "%.3e" : a >= 1000.0 ? "%.1f" : (a >= 1.0 || a == 0.0 ? "%.3f" : "%.5f"), v);
+        return std::string(buf);
+    };
+    return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT", c.doc};
+}
+
+}  // namespace Kekka
