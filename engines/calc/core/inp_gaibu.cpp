@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chk_cw_reach.h"
+#include "chk_levels.h"
 #include "eng_num.h"
 #include "cwdk.h"
 #include "eng_shell.h"
@@ -923,6 +924,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r);
+    chk_levels(g, r);
     chk_cw_reach(g);
     std::fclose(c.fp);
     n_from_cohesion(g, r);
