@@ -848,7 +848,9 @@ void split_tohen(const gaibu& g, inp_rec& r, int j) {
         } else {
             label = g.case_kind[j] == 1 ? LBL_SEA : LBL_HARBOUR;
         }
-        inp_err("%s %sで作用する荷重がカーテン版まで達していません", g.choi_nm[g.case_choi[j]], label);
+        inp_err("（波条件－直接入力）第%d荷重ケース（%s %s）の荷重がすべて上部工下面 %.3f m より上に作用し、"
+                "カーテン版に届きません。作用位置 上限・下限を見直して下さい",
+                j + 1, g.choi_nm[g.case_choi[j]], label, b);
     }
 }
 

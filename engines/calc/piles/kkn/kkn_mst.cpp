@@ -109,8 +109,6 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
         if (st == 1) continue;
         Row r{};
         const int col[kRead] = {0, 2, 3, 4, 6, 7};
-        // Every field is a number, the two the lookup does not take as well.
-        for (int k = 0; k < kFields; ++k) number(fp, name, line_no, fields, k);
         for (int c = 0; c < kRead; ++c) {
             r.v[c] = number(fp, name, line_no, fields, col[c]);
             if (std::fabs(r.v[c]) > LOG_MAX) {

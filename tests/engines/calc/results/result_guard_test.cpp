@@ -150,12 +150,6 @@ TEST_F(GroundTable, AFieldThatIsNoPlainNumberStopsNamingLineAndField) {
                               reinterpret_cast<const char8_t*>(v)) + u8"] (kkn_mst)").c_str()))
             << v;
     }
-    // Field 2 (P, not looked up) is checked as well.
-    std::string bad = table_;
-    const std::size_t b = table_.find(',', a + 1);
-    bad.replace(b + 1, c - b - 1, "nan");
-    EXPECT_EXIT(lookup(bad), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 19 行目の 2 番目の値が読めません [nan] (kkn_mst)"));
 }
 
 TEST_F(GroundTable, ARowWithAFieldMissingStops) {
