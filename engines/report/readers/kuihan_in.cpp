@@ -2,10 +2,12 @@
 
 #include "sik_in.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 KuiIn::KuiIn(const char* name, const char* missing) : fp_(eng_fopen(name, "rt")), name_(name) {
+    if (fp_ == nullptr && errno == EISDIR) err_stop(("報告書作成用ファイル(" + name_ + ")" + folder_text()).c_str());
     if (fp_ == nullptr) err_stop(missing);
 }
 

@@ -1,5 +1,6 @@
 #include "sik_in.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,8 @@ void sik_token(SikIn& in) {
 
 }  // namespace
 
+const char* folder_text() { return "がファイルではなくフォルダです。"; }
+
 std::string extra_value_text(int line_no, int field_no, const char* tok) {
     const std::string t(tok, cp932_cut(tok, 40));
     return "の " + std::to_string(line_no) + " 行目の " + std::to_string(field_no) + " 番目の値 [" + t +
@@ -43,7 +46,7 @@ std::string extra_line_text(int line_no, int last_line_no) {
 void sik_open(SikIn& in, const char* file) {
     in.file = file;
     in.fp = eng_fopen(file, "rt");
-    if (in.fp == nullptr) sik_fail(in, "が見つかりません。");
+    if (in.fp == nullptr) sik_fail(in, errno == EISDIR ? folder_text() : "が見つかりません。");
 }
 
 void sik_close(SikIn& in) {

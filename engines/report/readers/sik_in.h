@@ -28,7 +28,8 @@ struct SikIn {
 };
 
 // Opens the file for reading; a missing file stops the run with the
-// generator's message for a missing input.
+// generator's message for a missing input, a folder of the name with its
+// own message.
 void sik_open(SikIn& in, const char* file);
 void sik_close(SikIn& in);
 // The end of a reading: the lines after the reader's last value are not
@@ -66,6 +67,9 @@ bool sik_more(const SikIn& in);
 // another value stops the run naming the file, the line and the field.
 int sik_code(SikIn& in, const char* what, int lo, int hi);
 
+// "がファイルではなくフォルダです。": the tail of a reader's message for a
+// folder that stands where its file should be.
+const char* folder_text();
 // "の N 行目の K 番目の値 [tok] は余分です（この行の値は K-1 個）。" and
 // "の N 行目は余分な行です（L 行目で終わるはずです）。": the tails of a
 // reader's message for a line that holds more than its fields and for a

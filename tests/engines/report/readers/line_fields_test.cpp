@@ -6,6 +6,7 @@
 // sample, each damaged in one place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -119,6 +120,26 @@ TEST(ResultLineFields, ExtraValuesLinesAndSwitchesOutsideTheirListStopTheReport)
         tqr::test::write_bytes(path, good);
         EXPECT_EQ(prn.exit_code, 1) << prn.err;
         EXPECT_NE(prn.err.find(u8s(c.says)), std::string::npos) << prn.err;
+    }
+}
+
+// A folder where a result file should be: the report names it as a folder,
+// where it used to say that the file ends early.
+TEST(ResultLineFields, AFolderInPlaceOfAResultFileIsNamedSo) {
+    Calculated run(true);
+    for (const char* file : {"KJ_MAXP.DAT", "kuihan.sik", "CW_SIYOU.SIK"}) {
+        SCOPED_TRACE(file);
+        const std::string path = run.pf.file(file);
+        const std::string good = tqr::test::read_bytes(path);
+        ASSERT_FALSE(good.empty());
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        const auto prn = run.pf.run("tqrprn");
+        std::filesystem::remove(path);
+        tqr::test::write_bytes(path, good);
+        EXPECT_EQ(prn.exit_code, 1) << prn.err;
+        EXPECT_NE(prn.err.find(u8s(u8")がファイルではなくフォルダです。")), std::string::npos) << prn.err;
+        EXPECT_EQ(prn.err.find(u8s(u8"途中で終わっています")), std::string::npos) << prn.err;
     }
 }
 
