@@ -410,6 +410,24 @@ TEST(WithPlate, ChangDocumentPrintsTheFaceAlone) {
 
 // A studied tide at or below the plate bottom: the plate's wave load
 // cannot reach it, and the calculation stops naming tide and case.
+// A curtain-plate bottom exactly at a break of the pressure diagram leaves
+// a member load of zero length; it is left out and the run goes on (it
+// stopped with "o_kajyu->x[2][0]=3.500000 ..."). KURODA at -1.5 and -0.202,
+// HSECTION at -0.5.
+TEST(PlateLoads, PlateBottomAtABreakOfTheDiagramRuns) {
+    struct Case {
+        const char* doc;
+        double plate;
+    };
+    for (const Case c : {Case{"KURODA.pxn", -1.5}, Case{"KURODA.pxn", -0.202}, Case{"HSECTION.pxn", -0.5}}) {
+        SCOPED_TRACE(std::string(c.doc) + " " + std::to_string(c.plate));
+        Project_input d = loads_test::sample(c.doc);
+        d.Level[2] = c.plate;
+        auto run = calc_test::run_tqrcal(calc_test::cal_bytes(d));
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+    }
+}
+
 TEST(PlateReach, TideNotAboveThePlateBottomStopsTheRun) {
     struct Case {
         double plate;
