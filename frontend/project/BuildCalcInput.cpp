@@ -4,7 +4,6 @@
 
 #include "Field_label.h"
 #include "File_io.h"
-#include "GPow_cases.h"
 #include "Strtool.h"
 
 namespace File_io {
@@ -413,18 +412,14 @@ void piles_to_loads(Out& o, const Project& prj) {
     o.head("$等変分布荷重");
     check_count(d.GPow_n, static_cast<int>(d.GPow_load.size()), "GPow_n");
     o.f(d.GPow_n, "#0", 10, "GPow_n").end();
-    // The reader leaves every case name empty and the screen names a table
-    // only when it lists or shows it; a table without a name is written with
-    // the name of the case at its position, so that the file never depends
-    // on which cases were shown since the document was read.
-    const std::vector<GPow_case> cases = GPow_cases(d);
+    // Each case's name as the record holds it: the reader keeps the names
+    // the document gives (empty ones too), so a Save writes back what was
+    // read. No program reads the name from the calculation input.
     for (int c = 0; c < d.GPow_n; ++c) {
         const GPow_rec& g = d.GPow_load[c];
         const std::string base = "GPow_load(" + std::to_string(c) + ")";
         check_count(g.GPow_rows, Max_load_rows, base + ".GPow_rows");
-        const std::string name = g.GPow_name.empty() && c < static_cast<int>(cases.size())
-                                     ? GPow_case_name(d, cases[static_cast<size_t>(c)])
-                                     : g.GPow_name;
+        const std::string& name = g.GPow_name;
         Out::check_text(name, base + ".GPow_name", false);
         o.f(g.GPow_rows, "#0", 10, base + ".GPow_rows").end_with("      " + name);
         for (int k = 0; k < g.GPow_rows; ++k) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,7 +98,17 @@ Result Check_other_forces(Project& prj) {
     for (int k = 0; k <= 1; ++k) {
         const bool has_force = p.Gai_v[k] != 0 || p.Gai_h[k] != 0;
         if (p.Gai_name[k].empty() == has_force) {
-            return Fail(Msg_other_forces, Title_input, 29);
+            // A force without its name, or a name without a force.
+            const char* situation = k == 0 ? "波圧時" : "地震時";
+            char detail[256];
+            if (has_force) {
+                std::snprintf(detail, sizeof detail, "%s：鉛直力 %.3f、水平力 %.3f が入力されていますが、名称がありません",
+                              situation, p.Gai_v[k], p.Gai_h[k]);
+            } else {
+                std::snprintf(detail, sizeof detail, "%s：名称が入力されていますが、鉛直力と水平力がともに 0 です",
+                              situation);
+            }
+            return Fail(std::string(Msg_other_forces) + "\r" + detail + "\r\rその他外力", Title_input, 29);
         }
     }
     return {};

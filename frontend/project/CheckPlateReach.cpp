@@ -1,6 +1,7 @@
 #include "CheckPlateReach.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "tqr_text.h"
 
@@ -37,7 +38,9 @@ std::string Tide_label(const Project_input& p, int t) {
 
 }  // namespace
 
-const char* const Plate_reach_tail = " 波の山で作用する荷重がカーテン版まで達していません";
+const char* const Plate_reach_tail =
+    " 波の山：潮位 (m) がカーテン版下端 (m) より高くないため、波圧がカーテン版に届きません"
+    "（カーテン版が波の届く範囲より上にあります）";
 
 std::optional<std::string> Plate_reach_failure(const Project_input& p) {
     if (p.Struct_type != 0) return std::nullopt;
@@ -48,7 +51,12 @@ std::optional<std::string> Plate_reach_failure(const Project_input& p) {
         // The crest case comes first among a tide's cases, and it is the
         // one the calculation names.
         if (As_written(p.Tide_level[t]) - plate <= Plate_tol) {
-            return Tide_label(p, t) + Plate_reach_tail;
+            char levels[96];
+            std::snprintf(levels, sizeof levels, "潮位 %.3f m がカーテン版下端 %.3f m", As_written(p.Tide_level[t]),
+                          plate);
+            return Tide_label(p, t) + " 波の山：" + levels +
+                   " より高くないため、波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）"
+                   "\r\r基本条件－条件その１（潮位、形状高さ ｃ：ｶｰﾃﾝ版下端）";
         }
     }
     return std::nullopt;

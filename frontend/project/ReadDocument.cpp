@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -328,12 +329,17 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     in.skip();
     integer(d.GPow_n, in.next(), 1, 10, "GPow_n");
     if (d.GPow_n < 0) rd.kept(d.GPow_n, 0, "GPow_n");
-    // Created anew: the case names are not read, the screen names the cases.
+    // Created anew. Each case keeps the name the document gives it (after the
+    // count and six blanks), an empty one too: a Save writes back what was
+    // read.
     d.GPow_load.assign(static_cast<size_t>(d.GPow_n) + 1, GPow_rec{});
     for (int c = 0; c < d.GPow_n; ++c) {
         GPow_rec& g = d.GPow_load[c];
         const std::string load = at("GPow_load", c) + ".";
-        integer(g.GPow_rows, in.next(), 1, 10, load + "GPow_rows");
+        const std::string& case_line = in.next();
+        integer(g.GPow_rows, case_line, 1, 10, load + "GPow_rows");
+        g.GPow_name = case_line.size() > 10 ? case_line.substr(10) : std::string();
+        g.GPow_name.erase(0, std::min<size_t>(g.GPow_name.find_first_not_of(' '), 6));
         const int n = g.GPow_rows;
         const int keep_rows = rd.kept(g.GPow_rows, Max_load_rows, load + "GPow_rows");
         for (int k = 0; k < n; ++k) {
@@ -381,6 +387,10 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
         return false;
     }
     prj.inp = std::move(d);
+    // The direct-load tables are new: the case list the screen built for the
+    // old ones no longer describes them.
+    prj.GPow_tide.clear();
+    prj.GPow_kind.clear();
     prj.Doc_version = version;
     if (prj.Doc_name.size() >= 4) ui.set_title(Title_prefix + prj.Doc_name.substr(0, prj.Doc_name.size() - 4));
     prj.Changed_save = 0;

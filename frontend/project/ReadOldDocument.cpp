@@ -451,6 +451,10 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         return false;
     }
     prj = std::move(work);
+    // The direct-load tables are new: the case list the screen built for the
+    // old ones no longer describes them.
+    prj.GPow_tide.clear();
+    prj.GPow_kind.clear();
     if (prj.Doc_name.size() >= 4) ui.set_title(Title_prefix + prj.Doc_name.substr(0, prj.Doc_name.size() - 4));
     prj.Changed_save = 0;
     if (prj.Doc_version < 2000) {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <ctime>
 #include <climits>
@@ -81,6 +82,12 @@ StartFailure check_program(const std::string& folder, const std::string& name) {
 
 namespace {
 
+// The process group of the program being waited for (its pid: every program
+// starts as the leader of a group of its own), 0 while none runs. What the
+// program starts stays in its group, so one signal to the group ends the
+// whole run. A plain sig_atomic_t: a signal handler reads it.
+volatile std::sig_atomic_t running_pgid = 0;
+
 // Milliseconds of the monotonic clock.
 long long now_ms() {
     timespec ts{};
@@ -127,7 +134,9 @@ bool wait_for(pid_t pid, int err_fd, int time_limit_seconds, std::string* err_ou
         if (limited) {
             const long long left = deadline - now_ms();
             if (left <= 0) {
-                ::kill(pid, SIGKILL);
+                // The whole group: the program and whatever it started. The
+                // program is not reaped yet, so its group id is still its own.
+                if (::kill(-pid, SIGKILL) != 0) ::kill(pid, SIGKILL);
                 *timed_out = true;
                 break;
             }
@@ -212,8 +221,14 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
         posix_spawn_file_actions_addclose(&actions, pipefd[0]);
         posix_spawn_file_actions_addclose(&actions, pipefd[1]);
     }
+    // The program leads a process group of its own (see running_pgid).
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
     pid_t pid;
-    int rc = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (capture_stderr) ::close(pipefd[1]);
     if (rc != 0) {
@@ -225,14 +240,22 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
     }
     result.started = true;
     int status = 0;
-    if (!wait_for(pid, capture_stderr ? pipefd[0] : -1, time_limit_seconds, &result.err_output, &result.timed_out,
-                  &status)) {
+    running_pgid = pid;
+    const bool waited = wait_for(pid, capture_stderr ? pipefd[0] : -1, time_limit_seconds, &result.err_output,
+                                 &result.timed_out, &status);
+    running_pgid = 0;
+    if (!waited) {
         result.error = name + ": cannot wait: " + std::strerror(errno);
         return result;
     }
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
+}
+
+bool kill_running_group() {
+    const pid_t group = static_cast<pid_t>(running_pgid);
+    return group > 0 && ::kill(-group, SIGKILL) == 0;
 }
 
 }  // namespace tqr::process

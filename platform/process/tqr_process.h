@@ -52,7 +52,9 @@ struct RunResult {
 // With `capture_stderr` the program's stderr is collected in err_output
 // instead of passing through. With `time_limit_seconds` > 0 a program that
 // is still running when that time has passed is killed (SIGKILL) and the
-// result says so (timed_out); 0 waits without limit.
+// result says so (timed_out); 0 waits without limit. Every program runs as
+// the leader of a process group of its own, and a kill at the time limit
+// ends that whole group: the program and whatever it started.
 RunResult run_program(const std::string& name, const std::vector<std::string>& args = {},
                       bool capture_stderr = false, int time_limit_seconds = 0);
 
@@ -60,5 +62,11 @@ RunResult run_program(const std::string& name, const std::vector<std::string>& a
 RunResult run_program_in(const std::string& folder, const std::string& name,
                          const std::vector<std::string>& args = {}, bool capture_stderr = false,
                          int time_limit_seconds = 0);
+
+// Ends the whole process group of the program that run_program is waiting
+// for (SIGKILL): for a front end that is itself ended during a run, so that
+// no engine it started runs on without it. Safe in a signal handler (it
+// only calls kill). False when no program runs or the signal was not sent.
+bool kill_running_group();
 
 }  // namespace tqr::process

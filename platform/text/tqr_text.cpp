@@ -380,6 +380,13 @@ FILE* open(const std::string& path, const char* mode) {
     }
     FILE* raw = nullptr;
     if (read) {
+        // A folder of the name opens, but reads as an empty file: a reader
+        // would take it for a file cut short. It is no file to read.
+        struct stat st {};
+        if (::stat(fs(actual).c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return nullptr;
+        }
         raw = std::fopen(fs(actual).c_str(), binary ? mode : "rb");
     } else {
         const bool append = mode[0] == 'a';

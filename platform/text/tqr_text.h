@@ -71,7 +71,8 @@ std::string name_for_write(const std::string& path);
 // write never goes through a symbolic link there, which could send the
 // output anywhere. A link of that name is replaced by a new file of the
 // folder (appending then starts the new file).
-// Returns nullptr with errno set when the file cannot be opened.
+// Returns nullptr with errno set when the file cannot be opened; a folder
+// of the name is no file to read (EISDIR).
 FILE* open(const std::string& path, const char* mode);
 
 // Deletes every file of `folder` whose name matches the shell pattern

@@ -131,6 +131,12 @@ struct cw_kg {
     int ng{};           // 1 when no bar of the list passes every check
 };
 
+// The fatigue life the record holds for a wave that no count of waves can
+// break: a zero stress range (the plate carries no varying load) or a range
+// so small that its life exceeds any double. Such a wave adds no damage.
+// The report prints it as an unlimited life.
+constexpr double NF_UNLIMITED = 1.7976931348623157e308;  // the largest double
+
 // Fatigue result block, second image of "CW_HIROU.SIK" (5760 bytes). Index
 // [i][j]: wave i, phase j (0 crest, 1 trough) unless marked.
 struct cw_hirou2_rec {

@@ -7,6 +7,9 @@ namespace {
 
 constexpr double N_LIMIT = 2000000.0;  // waves with a longer life add nothing
 
+// A life beyond any double is unlimited.
+double life(double N) { return N < NF_UNLIMITED ? N : NF_UNLIMITED; }
+
 int wave_count(const cw_hirou_rec& f) { return f.n < 0 ? 0 : (f.n > HIROU_MAX ? HIROU_MAX : f.n); }
 
 // Head of the result block: the doubly reinforced section with As' = As.
@@ -79,7 +82,7 @@ void concrete(const gaibu& g, const cw_hirou_rec& f, cw_hirou2_rec& f2, int n) {
         double sum = 0.0;
         for (int i = 0; i < n; ++i) {
             const double s = f2.sc_chk[i][j];
-            f2.nc[i][j] = std::pow(10.0, K * (1.0 - s / (f2.k1 * (f2.fcd_f - f2.sig_cp))));
+            f2.nc[i][j] = life(std::pow(10.0, K * (1.0 - s / (f2.k1 * (f2.fcd_f - f2.sig_cp)))));
             f2.nc_sw[i][j] = f2.nc[i][j] <= N_LIMIT ? 1 : 0;
             f2.eqc[i][j] = f.n_occ[i] * std::pow(10.0, (s - f2.sc_max[j]) * K / fr);
             if (f2.nc_sw[i][j] == 1) sum += f2.eqc[i][j];
@@ -110,7 +113,9 @@ void steel(const gaibu& g, const cw_kg& r, const cw_hirou_rec& f, cw_hirou2_rec&
         double sum = 0.0;
         for (int i = 0; i < n; ++i) {
             const double sr = f2.ss_rng[i][j];
-            f2.ns[i][j] = std::pow(base / sr * perm / f2.gs_f, 1.0 / f2.ks);
+            // A zero range never breaks the bar: its life is unlimited (the
+            // formula would divide by zero).
+            f2.ns[i][j] = sr > 0.0 ? life(std::pow(base / sr * perm / f2.gs_f, 1.0 / f2.ks)) : NF_UNLIMITED;
             f2.ns_sw[i][j] = f2.ns[i][j] <= N_LIMIT ? 1 : 0;
             f2.eqs[i][j] =
                 f2.ss_max[j] > 0.0 ? f.n_occ[i] * std::pow(sr / f2.ss_max[j], 1.0 / f2.ks) : 0.0;
@@ -146,7 +151,7 @@ void shear(const gaibu& g, const cw_kg& r, const cw_hirou_rec& f, cw_hirou2_rec&
         double sum = 0.0;
         for (int i = 0; i < n; ++i) {
             const double s = f2.s_abs[i][j];
-            f2.nv[i][j] = std::pow(10.0, 11.0 * (1.0 - s / f2.vcd_f));
+            f2.nv[i][j] = life(std::pow(10.0, 11.0 * (1.0 - s / f2.vcd_f)));
             f2.nv_sw[i][j] = f2.nv[i][j] <= N_LIMIT ? 1 : 0;
             f2.eqv[i][j] = f.n_occ[i] * std::pow(10.0, (s - f2.s_max[j]) * 11.0 / f2.vcd_f);
             if (f2.nv_sw[i][j] == 1) sum += f2.eqv[i][j];

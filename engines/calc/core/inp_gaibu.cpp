@@ -10,6 +10,7 @@
 #include <string>
 
 #include "chk_cw_reach.h"
+#include "chk_levels.h"
 #include "eng_num.h"
 #include "cwdk.h"
 #include "eng_shell.h"
@@ -852,7 +853,9 @@ void split_tohen(const gaibu& g, inp_rec& r, int j) {
         } else {
             label = g.case_kind[j] == 1 ? LBL_SEA : LBL_HARBOUR;
         }
-        inp_err("%s %sで作用する荷重がカーテン版まで達していません", g.choi_nm[g.case_choi[j]], label);
+        inp_err("（波条件－直接入力）第%d荷重ケース（%s %s）の荷重がすべて上部工下面 %.3f m より上に作用し、"
+                "カーテン版に届きません。作用位置 上限・下限を見直して下さい",
+                j + 1, g.choi_nm[g.case_choi[j]], label, b);
     }
 }
 
@@ -928,6 +931,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r);
+    chk_levels(g, r);
     chk_cw_reach(g);
     std::fclose(c.fp);
     n_from_cohesion(g, r);

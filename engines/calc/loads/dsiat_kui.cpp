@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chk_levels.h"
 #include "eng_shell.h"
 #include "kajyu_set.h"
 
@@ -155,7 +156,7 @@ void case_b(const gaibu& g, trai_t2& t) {
 }  // namespace
 
 int dsiat_grid(double y, double& h, int& d) {
-    int N = static_cast<int>(rnd_keta(1000.0 * y, 0));
+    int N = cal_steps(rnd_keta(1000.0 * y, 0), "地震時動水圧");
     if (N % 2 != 0) ++N;
     if (N < 2) N = 2;  // a water height below half a millimetre still gets one panel
     h = y / N;

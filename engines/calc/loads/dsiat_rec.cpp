@@ -9,7 +9,7 @@ double dsiat_rec(gaibu& g, int c, dsiat_p& rec, double lower, const char* routin
     d.kh = g.kh;
     d.Hw = r3(lower - t);
     // Without water in front of the wall the square-root law has no meaning.
-    hats_need(routine, "動水圧の水深 Hw", d.Hw);
+    hats_need(g, c, "動水圧の水深 Hw", d.Hw);
     d.q = 0.875 * g.kh * g.w0 * std::sqrt(d.Hw);
     d.cw_d = r3(g.cw_kabu - t);
     d.p_cw = g.cw_kabu - t < 0.0 ? 0.0 : r3(2.0 * d.q * std::sqrt(g.cw_kabu - t));

@@ -24,11 +24,11 @@ goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
         a.Hmax = r3(1.8 * a.H);
     }
     // Every one of these divides a formula below; none is zero in water.
-    hats_need(routine, "波長 L", a.L);
-    hats_need(routine, "水深 h", a.h);
-    hats_need(routine, "砕波水深 hb", a.hb);
-    hats_need(routine, "マウンド上の水深 d", a.d);
-    hats_need(routine, "最高波高 Hmax", a.Hmax);
+    hats_need(g, c, "波長 L", a.L);
+    hats_need(g, c, "水深 h", a.h);
+    hats_need(g, c, "砕波水深 hb", a.hb);
+    hats_need(g, c, "マウンド上の水深 d", a.d);
+    hats_need(g, c, "最高波高 Hmax", a.Hmax);
     char wave[96];
     std::snprintf(wave, sizeof wave, "潮位 %.*s の設計波", CHOI_NM_LEN, g.choi_nm[t]);
     goda_a2_check(routine, wave, a.hb, a.d);
@@ -44,7 +44,7 @@ goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
     const double b = a.beta * g.deg_rad;
     const double cb = std::cos(b);
     a.eta = r3((cb + 1.0) * 0.75 * a.Hmax * g.lambda1);
-    hats_need(routine, "η*", a.eta);
+    hats_need(g, c, "η*", a.eta);
     // Goda's formulas take sea water as 1.03 t/m3 under g = 9.81.
     a.p1 = r3((cb * cb * a.a2 * g.lambda2 + a.a1 * g.lambda1) * (cb + 1.0) * 1.03 * 9.81 *
               a.Hmax / 2.0);

@@ -1,6 +1,8 @@
 #include "hats_kit.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <utility>
 
 void kj_fill(kajyu& k, int cap, const hats_segs& segs) {
@@ -62,9 +64,45 @@ double hats_line(double x1, double y1, double x2, double y2, double x) {
     return r3(y);
 }
 
-void hats_need(const char* routine, const char* what, double v) {
+namespace {
+
+// Where the user mends a value that a wave formula needs above 0, by the
+// quantity's name.
+const char* hats_hint(const char* what) {
+    struct hint {
+        const char* what;
+        const char* mend;
+    };
+    static const hint hints[] = {
+        {"最高波高", "波条件の波高を見直して下さい"},
+        {"波高", "波条件の波高を見直して下さい"},
+        {"波長", "波条件の周期Ｔ（波長ＳＷが「波長Ｌ入力」のときは波長Ｌ）を見直して下さい"},
+        {"水深 h", "基本条件－条件その１の潮位と形状高さ（ｅ：地盤、ｄ：ﾏｳﾝﾄﾞ天端）を見直して下さい"},
+        {"砕波水深", "波条件のhbでの地盤高と基本条件－条件その１の潮位を見直して下さい"},
+        {"マウンド上", "基本条件－条件その１の潮位と形状高さ（ｄ：ﾏｳﾝﾄﾞ天端）を見直して下さい"},
+        {"η", "波条件の波高と入射角βを見直して下さい"},
+        {"引き波", "波条件の波高を見直して下さい"},
+        {"動水圧", "基本条件－条件その１の潮位と形状高さ（ｅ：地盤）を見直して下さい"},
+    };
+    for (const hint& h : hints) {
+        if (std::strncmp(what, h.what, std::strlen(h.what)) == 0) return h.mend;
+    }
+    return "波条件と基本条件－条件その１を見直して下さい";
+}
+
+}  // namespace
+
+std::string hats_case_name(const gaibu& g, int c) {
+    const int kind = g.case_kind[c];
+    const char* name = c >= g.nami_cnt ? (kind == 1 ? "地震時 港外側" : "地震時 港内側")
+                                       : (kind == 2 || kind == 4 ? "波の谷" : "波の山");
+    return std::string(g.choi_nm[g.case_choi[c]]) + " " + name;
+}
+
+void hats_need(const gaibu& g, int c, const char* what, double v) {
     if (v > 0.0) return;
-    char msg[160];
-    std::snprintf(msg, sizeof msg, "(%s) %s が０以下のため波圧を計算できません  値=%f", routine, what, v);
+    char msg[512];
+    std::snprintf(msg, sizeof msg, "（波条件）%s：%s が 0 以下のため波圧を計算できません（値 %.3f m）。%s",
+                  hats_case_name(g, c).c_str(), what, v, hats_hint(what));
     err_stop(msg);
 }

@@ -3,6 +3,8 @@
 // guards against formulas that would divide by zero.
 #pragma once
 
+#include <string>
+
 #include <memory>
 #include <new>
 #include <vector>
@@ -55,8 +57,11 @@ hats_segs kj_face(const gaibu& g, hats_segs segs);
 double hats_line(double x1, double y1, double x2, double y2, double x);
 
 // Stops the run when v is not above 0: a wave height, depth or length that a
-// formula divides by.
-void hats_need(const char* routine, const char* what, double v);
+// formula divides by. The message names load case c (tide and kind), the
+// quantity (`what`, in m) and the screen and fields to mend.
+void hats_need(const gaibu& g, int c, const char* what, double v);
+// "<tide name> 波の山" and so on: load case c in the user's words.
+std::string hats_case_name(const gaibu& g, int c);
 
 // Goda crest values shared by the three members.
 struct goda_c {
@@ -79,7 +84,7 @@ struct goda_t {
 goda_t goda_taid(gaibu& g, int c, aid& a, const char* routine);
 hats_segs set_thats_face(const gaibu& g, const goda_t& v);
 // Still water above the superstructure top but not above its bottom.
-[[noreturn]] void goda_wl_stop(double s);
+[[noreturn]] void goda_wl_stop(const gaibu& g, double s);
 
 // Standing-wave crest values (Sainflou) shared by the set_khats members.
 struct sainflou {

@@ -12,9 +12,9 @@ sainflou khats_rec(gaibu& g, int c, gyo_nami& r, const char* routine) {
     r.H = H;
     r.L = L;
     // Sainflou's formulas divide by the length, the depth and the crest height.
-    hats_need(routine, "波高 H", H);
-    hats_need(routine, "波長 L", L);
-    hats_need(routine, "水深 h", r.h);
+    hats_need(g, c, "波高 H", H);
+    hats_need(g, c, "波長 L", L);
+    hats_need(g, c, "水深 h", r.h);
 
     const double h = r.h;
     if (g.kijun_sw == 1) {

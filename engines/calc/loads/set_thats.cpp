@@ -18,7 +18,7 @@ hats_segs rows(const gaibu& g, const goda_t& v) {
             return {{-top, -(s + eta), r3(-pn * (top - s) / eta), -pn},
                     {-(s + eta), 0.0, -pn, -pn}};
         }
-        if (s >= 0.0) goda_wl_stop(s);
+        if (s >= 0.0) goda_wl_stop(g, s);
         return {{-top, 0.0, r3(-pn * (top - s) / eta), r3(-pn * (-s) / eta)}};
     }
     if (s < 0.0) {  // still water on the face

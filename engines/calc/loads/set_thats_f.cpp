@@ -12,7 +12,7 @@ void set_thats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     // Below the trough level the full suction reaches down to the lower end.
     hats_segs segs;
     if (s < top) {
-        if (s >= 0.0) goda_wl_stop(s);
+        if (s >= 0.0) goda_wl_stop(g, s);
         if (at_bottom) {
             segs = {{-top, 0.0, r3(-pn * (eta + top) / eta), -pn}, {0.0, low, -pn, -pn}};
         } else if (top > s + eta) {

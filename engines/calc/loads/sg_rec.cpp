@@ -21,8 +21,8 @@ trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* routine) {
             r.p1 = r3(0.5 * g.w0 * H);
             r.p2 = r3(0.5 * g.w0 * H);
         } else {
-            hats_need(routine, "波長 L", r.L);
-            hats_need(routine, "水深 h", r.h);
+            hats_need(g, c, "波長 L", r.L);
+            hats_need(g, c, "水深 h", r.h);
             const double kx = 2.0 * g.pai * r.h / r.L;
             r.d0 = r3(g.pai * H * H / r.L / std::tanh(kx));
             r.p1 = r3((H - r.d0) * g.w0);
@@ -38,7 +38,7 @@ trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* routine) {
     }
     const double gap = r.H - r.d0;
     // The suction grows over the trough depth: a zero depth divides by 0.
-    hats_need(routine, "引き波の深さ H-e", gap);
+    hats_need(g, c, "引き波の深さ H-e", gap);
     return {s, gap, r.h, r.p1, r.p2, r.cw_d};
 }
 

@@ -9,7 +9,7 @@ along_c shats_rec(gaibu& g, int c, soi& r, const char* routine) {
     r.h = g.hats_kabu - t;
     r.p = r3(1.0 * g.w0 * H);
     // The pressure grows over the height H from the crest to the knee.
-    hats_need(routine, "波高 H", H);
+    hats_need(g, c, "波高 H", H);
     return {t, H, r.p, 0.75 * H - t, -t - 0.25 * H, -g.jbu_ten};
 }
 

@@ -80,12 +80,6 @@ void cut_protrusion(const kui_elm& elm, sub_elm& sub, kt_twm& twm) {
     twm.n = sub.n;
 }
 
-[[noreturn]] void zero_length(int j, double x1, double x2) {
-    char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "o_kajyu->x[%d][0]=%f  o_kajyu->x[%d][1]=%f", j, x1, j, x2);
-    err_stop(msg);
-}
-
 // Adds the fixed-end forces of load j's piece on sub-element k to f.
 void add_piece(const tskj& o, int j, int k, int piece, double s, double e, frc6& f) {
     const int sw = o.sw[j];
@@ -137,7 +131,9 @@ void load_pieces(const tskj& o, const sub_elm& sub, std::vector<frc6>& f) {
     std::vector<int> pieces(static_cast<std::size_t>(sub.n), 0);
     for (int j = 0; j < o.n; ++j) {
         const double x1 = o.x[j][0], x2 = o.x[j][1];
-        if (x1 == x2) zero_length(j, x1, x2);
+        // A load of zero length carries nothing: a profile that breaks exactly
+        // at the curtain-plate bottom, or a tide at the bottom, leaves one.
+        if (x1 == x2) continue;
         for (int k = 0; k < sub.n; ++k) {
             const double s = sub.s[k], e = s + sub.l[k];
             if (s > x2 || std::fabs(s - x2) < 1e-5) break;

@@ -88,6 +88,29 @@ void chk_h_corrosion(const gaibu& g, int row, int zone, const hich& h, double c)
     }
 }
 
+// A steel pipe loses c of its wall (and 2c of its diameter). A wall that
+// corrodes through leaves a negative area and second moment, which the
+// analysis would take as a section and run on to a displacement of metres.
+void chk_pipe_corrosion(const gaibu& g, int row, int zone, bool lower, double thick, double c) {
+    double left = thick - c;
+    if (left > PLATE_EPS) return;
+    if (left > -PLATE_EPS) left = 0.0;  // no "-0.0" in the message
+    const double top = g.fsk[row].n > 0 ? g.fsk[row].top[zone] : 0.0;
+    inp_err("（杭寸法）%s 腐食範囲%d (上限 %+.3f m) で腐食後の肉厚が 0 以下になります "
+            "(%s %.1f - 腐食代 %.1f = %.1f mm)。杭の厚さか腐食速度（基本条件－条件その２）を見直して下さい",
+            row == 0 ? "前杭" : "後杭", zone + 1, top, lower ? "厚さ ２" : "厚さ １", thick * 1000.0,
+            c * 1000.0, left * 1000.0);
+}
+
+// No element with a section that is not positive reaches a calculation,
+// whatever made it so (dimensions, section factor, catalogue values).
+void chk_section(int row, const kui_elm& r, int i, double top) {
+    if (r.a[i] > 0.0 && r.ii[i] > 0.0 && r.t[i] > 0.0) return;
+    inp_err("（杭寸法）%s 杭頭から %.3f m の要素の断面が正しくありません "
+            "(断面積 %.2f cm2、断面二次モーメント %.1f cm4)。杭の寸法、断面諸元の低減率、腐食速度を見直して下さい",
+            row == 0 ? "前杭" : "後杭", top, r.a[i] * 1e4, r.ii[i] * 1e8);
+}
+
 // Soil layer at depth x, or -1 above the ground.
 int layer_at(const dosit& soil, double x) {
     int layer = -1;
@@ -292,8 +315,11 @@ void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm&
         if (use_cat) cv = catalogue(env, row, h, thick);
         const bool cat_a = use_cat && c == 0.0;
         if (g.hkui_sw != 0 && !cat_a) chk_h_corrosion(g, row, zone, h, c);
+        if (g.hkui_sw == 0 && !cat_a) chk_pipe_corrosion(g, row, zone, lower, thick, c);
         fill(env, row, i, A, h, thick, cat_a ? 0.0 : c, top, btm, factor, cat_a ? &cv : nullptr);
         fill(env, row, i, B, h, thick, 0.0, top, btm, factor, use_cat ? &cv : nullptr);
+        chk_section(row, A, i, top);
+        chk_section(row, B, i, top);
         x.cat[i] = cat_a ? 1 : 0;
         x.cv[i] = cv;
 

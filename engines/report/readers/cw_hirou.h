@@ -11,6 +11,10 @@ constexpr int CW_HIROU_MAX = 20;
 constexpr size_t CW_HIROU_SIZE = 4744;   // first block
 constexpr size_t CW_HIROU2_SIZE = 5760;  // second block
 
+// The fatigue life the engine writes for a wave whose stress range is zero
+// (or so small that no double holds its life): unlimited, no damage.
+constexpr double CW_NF_UNLIMITED = 1.7976931348623157e308;  // the largest double
+
 using HirouArr = double[CW_HIROU_MAX];
 using HirouPh = double[CW_HIROU_MAX][2];
 

@@ -1,9 +1,13 @@
 #include "kuihan_in.h"
 
+#include "sik_in.h"
+
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
 KuiIn::KuiIn(const char* name, const char* missing) : fp_(eng_fopen(name, "rt")), name_(name) {
+    if (fp_ == nullptr && errno == EISDIR) err_stop(("報告書作成用ファイル(" + name_ + ")" + folder_text()).c_str());
     if (fp_ == nullptr) err_stop(missing);
 }
 
@@ -31,13 +35,24 @@ void KuiIn::next() {
         stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目が壊れています。");
 }
 
-void KuiIn::done() {
+void KuiIn::done(bool nothing_after) {
+    const int last = line_no_;
     for (;;) {
         const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
         if (got == LineFetch::end) return;
+        if (got == LineFetch::data && nothing_after)
+            stop("報告書作成用ファイル(" + name_ + ")" + extra_line_text(line_no_, last));
         if (got == LineFetch::cut) stop("報告書作成用ファイル(" + name_ + ")" + cut_text(line_no_));
         if (got == LineFetch::damaged)
             stop("報告書作成用ファイル(" + name_ + ")の " + std::to_string(line_no_) + " 行目が壊れています。");
+    }
+}
+
+void KuiIn::end() {
+    for (const char* p = line_; *p != '\0'; ++p) {
+        if (*p == ' ' || *p == '\n' || *p == '\r') continue;
+        token();
+        stop("報告書作成用ファイル(" + name_ + ")" + extra_value_text(line_no_, field_no_, tok_));
     }
 }
 

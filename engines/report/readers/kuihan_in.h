@@ -28,7 +28,14 @@ public:
     // The end of a reading: the lines after the reader's last value are
     // not used, but a cut last line (no line end) or a damaged one stops
     // the run all the same.
-    void done();
+    // With nothing_after, a data line after the last one read stops the run
+    // too: a file whose every line is read holds no line more.
+    void done(bool nothing_after = false);
+    // The current line holds no value beyond those taken: a value more
+    // means a line of another kind, or of another place in the file, was
+    // read as this one. It stops the run naming the file, the line and the
+    // field.
+    void end();
     // Next value of the current line; a value that is not there or not a
     // well-formed finite number (an integer within int for i) stops the run
     // naming the file, the line and the value's place in it; a real beyond

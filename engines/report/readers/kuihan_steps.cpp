@@ -232,8 +232,10 @@ void kuihan_case_head(KuiIn& in, Report& rp, int c) {
     in.next();
     k.nm = in.name();
     k.lv = in.m();
-    k.jisin = in.i();
-    k.kind = in.i();
+    // Each switch holds one of its listed values: another one would read as
+    // "off" and print the case under another kind.
+    k.jisin = in.code("地震時の区分", 0, 1);
+    k.kind = in.code("波の山・谷の区分", 1, 2);
     in.next();
     for (int r = 0; r < rp.kui_hon; ++r) k.ll[r] = in.r();
     in.next();
@@ -389,9 +391,9 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         in.next();
         k.nm = in.name();
         k.lv = in.m();
-        k.jisin = in.i();
-        k.kind = in.i();
-        k.kbn = in.i();
+        k.jisin = in.code("地震時の区分", 0, 1);
+        k.kind = in.code("波の山・谷の区分", 1, 2);
+        k.kbn = in.code("揚圧力の区分", 1, 2);
         Kou& kr = rp.kour[c];
         kr.nm = k.nm;
         kr.lv = k.lv;
@@ -415,9 +417,9 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
         in.next();
         k.nm = in.name();
         k.lv = in.m();
-        k.jisin = in.i();
-        k.kind = in.i();
-        k.kbn = in.i();
+        k.jisin = in.code("地震時の区分", 0, 1);
+        k.kind = in.code("波の山・谷の区分", 1, 2);
+        k.kbn = in.code("揚圧力の区分", 1, 2);
         in.skip();
         for (int r = 0; r < rp.kui_hon; ++r) {
             in.next();
@@ -476,8 +478,8 @@ void kuihan_fsm(KuiIn& in, Report& rp) {
         in.i();
         f.nm = in.name();
         f.lv = in.m();
-        f.jisin = in.i();
-        f.kind = in.i();
+        f.jisin = in.code("地震時の区分", 0, 1);
+        f.kind = in.code("波の山・谷の区分", 1, 2);
         in.i();
         f.row = in.i();
         for (int j = 0; j < f.nsou; ++j) {

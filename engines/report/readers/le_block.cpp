@@ -1,5 +1,6 @@
 #include "le_block.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,7 +10,10 @@
 
 LeBlock::LeBlock(const char* file, size_t start, size_t size) : file_(file) {
     FILE* fp = eng_fopen(file, "rb");
-    if (fp == nullptr) err_stop(("報告書作成用ファイル(" + file_ + ")が見つかりません。").c_str());
+    if (fp == nullptr) {
+        const char* why = errno == EISDIR ? "がファイルではなくフォルダです。" : "が見つかりません。";
+        err_stop(("報告書作成用ファイル(" + file_ + ")" + why).c_str());
+    }
     std::string all;
     char buf[4096];
     size_t got = 0;

@@ -22,14 +22,16 @@ void connection_as(SikIn& in, Report& rp) {
         sik_next(in);
         k.nm = sik_s(in, SIK_NM_LEN);
         k.lv = sik_d(in);
-        k.jisin = sik_i(in);
-        k.kind = sik_i(in);
-        k.kbn = sik_i(in);
+        // Each switch holds one of its listed values: another one would read
+        // as "off" and drop a check from the report.
+        k.jisin = sik_code(in, "地震時の区分", 0, 1);
+        k.kind = sik_code(in, "波の山・谷の区分", 1, 2);
+        k.kbn = sik_code(in, "揚圧力の区分", 1, 2);
         for (int r = 0; r < rp.kui_hon; ++r) {
             double* v = k.r[r];
             sik_next(in);
-            k.i1[r] = sik_i(in);
-            k.i2[r] = sik_i(in);
+            k.i1[r] = sik_code(in, "押込み・引抜きの区分", 0, 2);
+            k.i2[r] = sik_code(in, "水平方向の押抜きせん断の照査", 0, 1);
             sik_next(in);
             reals(in, v, {0, 1, 2});
             sik_next(in);
@@ -50,17 +52,18 @@ void connection_ls(SikIn& in, Report& rp) {
             int* i = g.i[d][r];
             double* s = g.s[d][r];
             sik_next(in);
-            i[0] = sik_i(in);
-            i[1] = sik_i(in);
+            // The block of situation d and pile row r, in this order.
+            i[0] = sik_code(in, "荷重状態", d, d);
+            i[1] = sik_code(in, "杭列", r, r);
             sik_next(in);
-            for (int k = 2; k <= 6; ++k) i[k] = sik_i(in);
+            for (int k = 2; k <= 6; ++k) i[k] = sik_code(in, "杭頭結合部の照査", 0, 1);
             sik_next(in);
             reals(in, s, {4, 5, 6, 7, 8});
             sik_next(in);
             reals(in, s, {9, 10, 11, 12, 13});
             sik_next(in);
-            i[30] = sik_i(in);
-            i[31] = sik_i(in);
+            i[30] = sik_code(in, "予備の値", 0, 0);
+            i[31] = sik_code(in, "水平方向の押抜きせん断の向き", 0, 1);
             s[14] = sik_d(in);
             sik_next(in);
             reals(in, s, {49, 50, 51, 52, 53});
@@ -68,7 +71,7 @@ void connection_ls(SikIn& in, Report& rp) {
             reals(in, s, {16, 17, 18, 38, 42, 39});
             sik_next(in);
             reals(in, s, {21, 19, 22, 23, 20});
-            i[80] = sik_i(in);
+            i[80] = sik_code(in, "H形鋼の長さの区分", 0, 1);
             sik_next(in);
             reals(in, s, {30, 31, 32, 33, 36, 37});
             sik_next(in);
@@ -85,8 +88,8 @@ void curtain_as(SikIn& in, Cwd& c) {
     sik_next(in);
     c.nm = sik_s(in, SIK_NM_LEN);
     c.lv = sik_d(in);
-    c.jisin = sik_i(in);
-    c.kind = sik_i(in);
+    c.jisin = sik_code(in, "地震時の区分", 0, 1);
+    c.kind = sik_code(in, "波の山・谷の区分", 1, 2);
     c.w = sik_d(in);
     c.l = sik_d(in);
     c.m = sik_d(in);
@@ -118,9 +121,9 @@ bool more_on_line(const SikIn& in) {
 void curtain_ls(SikIn& in, Report& rp, CwKg& c) {
     c.nm = sik_text_line(in, SIK_NM_LEN);
     sik_next(in);
-    c.no = sik_i(in);
-    c.phase = sik_i(in);
-    c.jisin = sik_i(in);
+    c.no = sik_code(in, "潮位の番号", 0, 3);
+    c.phase = sik_code(in, "ケースの区分", 0, 3);
+    c.jisin = sik_code(in, "地震時の区分", 0, 1);
     c.lv = sik_d(in);
     line_of(in, {&c.pw_u, &c.p2_e, &c.p1_e, &c.pw_s});
     line_of(in, {&c.h_cm, &c.l_cw, &c.gam, &c.kh});

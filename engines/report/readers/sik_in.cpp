@@ -1,5 +1,6 @@
 #include "sik_in.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -29,10 +30,23 @@ void sik_token(SikIn& in) {
 
 }  // namespace
 
+const char* folder_text() { return "がファイルではなくフォルダです。"; }
+
+std::string extra_value_text(int line_no, int field_no, const char* tok) {
+    const std::string t(tok, cp932_cut(tok, 40));
+    return "の " + std::to_string(line_no) + " 行目の " + std::to_string(field_no) + " 番目の値 [" + t +
+           "] は余分です（この行の値は " + std::to_string(field_no - 1) + " 個）。";
+}
+
+std::string extra_line_text(int line_no, int last_line_no) {
+    return "の " + std::to_string(line_no) + " 行目は余分な行です（" + std::to_string(last_line_no) +
+           " 行目で終わるはずです）。";
+}
+
 void sik_open(SikIn& in, const char* file) {
     in.file = file;
     in.fp = eng_fopen(file, "rt");
-    if (in.fp == nullptr) sik_fail(in, "が見つかりません。");
+    if (in.fp == nullptr) sik_fail(in, errno == EISDIR ? folder_text() : "が見つかりません。");
 }
 
 void sik_close(SikIn& in) {
@@ -40,10 +54,15 @@ void sik_close(SikIn& in) {
     in.fp = nullptr;
 }
 
-void sik_done(SikIn& in) {
+void sik_done(SikIn& in, bool nothing_after) {
+    const int last = in.line_no;
     for (;;) {
         const LineFetch got = fetch_line(in.fp, in.line, LINE_LEN, in.line_no);
         if (got == LineFetch::end) break;
+        if (got == LineFetch::data && nothing_after) {
+            sik_close(in);
+            sik_fail(in, extra_line_text(in.line_no, last).c_str());
+        }
         if (got == LineFetch::cut) {
             sik_close(in);
             sik_fail(in, cut_text(in.line_no).c_str());
@@ -73,6 +92,13 @@ void sik_next(SikIn& in) {
         const std::string what = "の " + std::to_string(in.line_no) + " 行目が壊れています。";
         sik_fail(in, what.c_str());
     }
+}
+
+void sik_end(SikIn& in) {
+    if (!sik_more(in)) return;
+    sik_token(in);
+    sik_close(in);
+    sik_fail(in, extra_value_text(in.line_no, in.field_no, in.tok).c_str());
 }
 
 bool sik_more(const SikIn& in) {

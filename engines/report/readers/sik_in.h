@@ -28,13 +28,20 @@ struct SikIn {
 };
 
 // Opens the file for reading; a missing file stops the run with the
-// generator's message for a missing input.
+// generator's message for a missing input, a folder of the name with its
+// own message.
 void sik_open(SikIn& in, const char* file);
 void sik_close(SikIn& in);
 // The end of a reading: the lines after the reader's last value are not
 // used, but a last line without its line end (a cut file) or a damaged one
 // stops the run all the same; then the file is closed.
-void sik_done(SikIn& in);
+// With nothing_after, a data line after the last one read stops the run
+// too: a file whose every line is read holds no line more.
+void sik_done(SikIn& in, bool nothing_after = false);
+// The current line holds no value beyond those taken: a value more means a
+// line of another kind, or of another place in the file, was read as this
+// one. It stops the run naming the file, the line and the field.
+void sik_end(SikIn& in);
 
 // Next line that does not begin with "$"; the end of the file stops the run.
 void sik_next(SikIn& in);
@@ -59,6 +66,16 @@ bool sik_more(const SikIn& in);
 // Next value as a code the report branches on: an integer from lo to hi;
 // another value stops the run naming the file, the line and the field.
 int sik_code(SikIn& in, const char* what, int lo, int hi);
+
+// "がファイルではなくフォルダです。": the tail of a reader's message for a
+// folder that stands where its file should be.
+const char* folder_text();
+// "の N 行目の K 番目の値 [tok] は余分です（この行の値は K-1 個）。" and
+// "の N 行目は余分な行です（L 行目で終わるはずです）。": the tails of a
+// reader's message for a line that holds more than its fields and for a
+// line after the last one a file holds.
+std::string extra_value_text(int line_no, int field_no, const char* tok);
+std::string extra_line_text(int line_no, int last_line_no);
 
 // A count read from the file must fit its table.
 int sik_count(SikIn& in, const char* what, int n, int max, int min = 0);

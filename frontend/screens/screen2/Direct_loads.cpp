@@ -190,7 +190,9 @@ void Direct_loads::GPow_show(tqr::grid::Input_grid& g, int16_t c) {
     if (c < 0 || c >= static_cast<int>(d.GPow_load.size()) || c >= d.GPow_n) return;
     g.Redraw(false);
     GPow_rec& t = d.GPow_load[c];
-    t.GPow_name = tqr::forms::to_cp932(s.form.cbo("Cbo_gm18", 0).Text()).value_or(t.GPow_name);
+    // A named table takes the name the list shows; an empty name the
+    // document gave stays empty (showing a table changes nothing in it).
+    if (!t.GPow_name.empty()) t.GPow_name = tqr::forms::to_cp932(s.form.cbo("Cbo_gm18", 0).Text()).value_or(t.GPow_name);
     const int n = std::clamp<int>(t.GPow_rows, 0, Record_rows);
     if (n + 1 > g.Rows()) g.Rows(n + 1);
     for (int r = 1; r <= n; ++r) {

@@ -46,12 +46,11 @@ void Direct_loads::GPow_caselist() {
     prj.GPow_aux1 = 1;
 
     // A table moves with its case (same tide and kind) when the old list
-    // described the tables; otherwise the tables keep their positions.
+    // described the tables: the readers clear that description when they
+    // make the tables anew. Otherwise the tables keep their positions.
     const int old_n = static_cast<int>(old_tide.size());
-    bool known = old_n > 0 && old_n == list.ListCount() && old_kind.size() == old_tide.size() &&
-                 static_cast<int>(d.GPow_load.size()) >= old_n;
-    for (int p = 0; known && p < old_n; ++p)
-        known = tqr::forms::to_qstring(d.GPow_load[p].GPow_name) == list.List(p);
+    const bool known = old_n > 0 && old_n == list.ListCount() && old_kind.size() == old_tide.size() &&
+                       static_cast<int>(d.GPow_load.size()) >= old_n;
     std::vector<GPow_rec> tables(static_cast<size_t>(d.GPow_n) + 1);
     if (known) {
         std::vector<bool> taken(old_n, false);
@@ -66,7 +65,8 @@ void Direct_loads::GPow_caselist() {
         }
         for (int p = 0; p < old_n; ++p) {
             if (taken[p] || d.GPow_load[p].GPow_rows <= 0) continue;
-            s.form.runtime().message_box(tqr::forms::to_qstring(d.GPow_load[p].GPow_name) +
+            // Named as the old list showed it: the table may have no name.
+            s.form.runtime().message_box(list.List(p) +
                                              QStringLiteral(" の荷重表は検討対象外となるため削除されます"),
                                          QStringLiteral("確認"));
         }
@@ -79,7 +79,12 @@ void Direct_loads::GPow_caselist() {
     list.Clear();
     for (int p = 0; p < d.GPow_n; ++p) {
         list.AddItem(names[p]);
-        d.GPow_load[p].GPow_name = tqr::forms::to_cp932(names[p]).value_or(std::string());
+        // A table that moved with its case takes the case's name. One that
+        // keeps its position keeps an empty name the document gave it (the
+        // list built after a read names no table): a Save writes back what
+        // was read.
+        std::string& name = d.GPow_load[p].GPow_name;
+        if (known || !name.empty()) name = tqr::forms::to_cp932(names[p]).value_or(std::string());
     }
     rebuilding_ = true;
     if (d.GPow_n > 0) list.setListIndex(0);

@@ -155,14 +155,17 @@ TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
         {"2 C free-standing", [](Project& p) { Free_standing(p); p.inp.Calc_method = 4; p.inp.Cs_method = 1; },
          {c.c_str(), "設定エラー", 28}},
         {"3 name without force", [](Project& p) { p.inp.Gai_name[0] = "係船柱"; },
-         {"その他外力の入力が正しくありません", "入力エラー", 29}},
+         {"その他外力の入力が正しくありません\r波圧時：名称が入力されていますが、鉛直力と水平力がともに 0 です\r\rその他外力",
+          "入力エラー", 29}},
         {"3 earthquake force without name",
          [](Project& p) {
              p.inp.Gai_name[0] = "係船柱";
              p.inp.Gai_h[0] = 10;
              p.inp.Gai_v[1] = 5;
          },
-         {"その他外力の入力が正しくありません", "入力エラー", 29}},
+         {"その他外力の入力が正しくありません\r地震時：鉛直力 5.000、水平力 0.000 が入力されていますが、名称がありません"
+          "\r\rその他外力",
+          "入力エラー", 29}},
         {"4 rear zones 0.0002 below",
          [](Project& p) {
              p.inp.Pile_rows = 2;
@@ -491,20 +494,20 @@ TEST(CheckInputs, DirectLoadTableOutOfOrder) {
 TEST(CheckInputs, StudiedTideAtOrBelowThePlateBottom) {
     const Case refused[] = {
         {"L.W.L at the plate bottom", [](Project& p) { p.inp.Tide_level[2] = -5.0; },
-         {"L.W.L 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+         {"L.W.L 波の山：潮位 -5.000 m がカーテン版下端 -5.000 m より高くないため、波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）\r\r基本条件－条件その１（潮位、形状高さ ｃ：ｶｰﾃﾝ版下端）", "入力エラー", 16}},
         {"H.H.W.L below the plate bottom, earthquake tide",
          [](Project& p) {
              p.inp.Tide_case = {2, 1, 1, 3, 0};
              p.inp.Tide_level = {-5.5, 0.5, 0.0, 0.0, 0.0};
          },
-         {"H.H.W.L 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+         {"H.H.W.L 波の山：潮位 -5.500 m がカーテン版下端 -5.000 m より高くないため、波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）\r\r基本条件－条件その１（潮位、形状高さ ｃ：ｶｰﾃﾝ版下端）", "入力エラー", 16}},
         {"arbitrary tide, its name as the calculation keeps it (15 bytes)",
          [](Project& p) {
              p.inp.Tide_case = {1, 3, 3, 1, 0};
              p.inp.Tide_level[3] = -6.0;
              p.inp.Tide_name = "極端な低潮位の検討用";  // 20 bytes
          },
-         {"極端な低潮位の 波の山で作用する荷重がカーテン版まで達していません", "入力エラー", 16}},
+         {"極端な低潮位の 波の山：潮位 -6.000 m がカーテン版下端 -5.000 m より高くないため、波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）\r\r基本条件－条件その１（潮位、形状高さ ｃ：ｶｰﾃﾝ版下端）", "入力エラー", 16}},
     };
     for (const auto& k : refused) {
         SCOPED_TRACE(k.what);

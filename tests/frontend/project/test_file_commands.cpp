@@ -94,7 +94,6 @@ TEST(FileCommands, NewDocumentFromTheTemplate) {
     Project tmpl;
     tmpl.inp = Default_input();
     tmpl.Ver_num = 10110;
-    for (auto& g : tmpl.inp.GPow_load) g.GPow_name.clear();  // the screen names the cases
     EXPECT_EQ(d.prj.inp.Project_title, tmpl.inp.Project_title);
     EXPECT_EQ(build(d.prj), build(tmpl));
 }

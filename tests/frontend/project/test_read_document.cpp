@@ -92,10 +92,9 @@ TEST(ReadDocument, WriteReadWriteIsByteIdentical) {
         Recording_hooks ui;
         ASSERT_TRUE(read_into(prj, first, ui));
         EXPECT_TRUE(ui.boxes.empty());
-        // The case names are not read back: the screen names the cases.
+        // The case names are read back as written, empty ones too.
         for (int c = 0; c < prj.inp.GPow_n; ++c) {
-            EXPECT_EQ(prj.inp.GPow_load[c].GPow_name, "");
-            prj.inp.GPow_load[c].GPow_name = original.inp.GPow_load[c].GPow_name;
+            EXPECT_EQ(prj.inp.GPow_load[c].GPow_name, original.inp.GPow_load[c].GPow_name) << c;
         }
         prj.Ver_num = original.Ver_num;
         EXPECT_EQ(build(prj), first);

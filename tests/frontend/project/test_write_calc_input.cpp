@@ -236,19 +236,12 @@ TEST(WriteCalcInput, SwitchesChooseTheLinesWritten) {
     EXPECT_EQ(lines[i + 2], "$ 土質常数");
 }
 
-TEST(WriteCalcInput, TablesWithoutANameCarryTheNameOfTheirCase) {
-    // Cases: H.W.L studied with earthquake and its trough, L.W.L without
-    // trough, the arbitrary tide "ABC" with trough, a seismic coefficient
-    // given directly: the earthquake pair at H.W.L comes last. A ninth
-    // table position has no case and keeps its (empty) name; a name the
-    // record holds is written as held.
+TEST(WriteCalcInput, CaseNamesAreWrittenAsHeld) {
+    // Eight tables, one with a name: the others keep their empty names (a
+    // document whose cases have no names is saved as it was read), the named
+    // one is written as held, after the count and six blanks.
     Project prj = kuroda_record();
     Project_input& d = prj.inp;
-    d.Tide_case = {3, 2, 1, 1, 3};
-    d.Wave_back = {1, 1, 2, 1, 1};
-    d.Tide_name = "ABC";
-    d.Kh_switch = 0;
-    d.Kh_value = 0.15;
     d.GPow_n = 8;
     d.GPow_load.assign(9, GPow_rec{});
     d.GPow_load[5].GPow_name = "held";
@@ -256,9 +249,6 @@ TEST(WriteCalcInput, TablesWithoutANameCarryTheNameOfTheirCase) {
     size_t i = 0;
     while (lines[i] != "$等変分布荷重") ++i;
     ASSERT_EQ(lines.size(), i + 2 + 8);
-    const char* const expected[8] = {
-        "H.W.L    波の山", "H.W.L    波の谷", "L.W.L    波の山", "ABC  波の山",
-        "ABC  波の谷",     "held",            "H.W.L    港内側", ""};
     for (int c = 0; c < 8; ++c)
-        EXPECT_EQ(lines[i + 2 + c], std::string("         0      ") + expected[c]) << "case " << c;
+        EXPECT_EQ(lines[i + 2 + c], std::string("         0      ") + (c == 5 ? "held" : "")) << "case " << c;
 }

@@ -5,6 +5,9 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
+
+#include <unistd.h>
 
 #include "test_support.h"
 #include "tqr_process.h"
@@ -116,6 +119,57 @@ TEST(RunProgram, TimeLimitKillsAHungProgramOnly) {
     EXPECT_FALSE(quick.timed_out);
     EXPECT_EQ(quick.exit_code, 3);
     EXPECT_EQ(quick.err_output, "done\n");
+}
+
+// Whether process pid has ended (gone, or a zombie waiting for its reaper),
+// looked at for up to five seconds.
+bool ended(int pid) {
+    for (int i = 0; i < 50; ++i) {
+        const std::string stat = tqr::test::read_bytes("/proc/" + std::to_string(pid) + "/stat");
+        const auto close = stat.rfind(')');
+        if (stat.empty() || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z')) return true;
+        ::usleep(100000);
+    }
+    return false;
+}
+
+// The time limit ends the program's whole process group: a child it
+// started dies with it instead of running on. The front end's side: a run
+// ended from outside (kill_running_group, called while the program runs)
+// ends the group in the same way; without a running program it sends
+// nothing.
+TEST(RunProgram, TimeLimitAndKillEndTheWholeProcessGroup) {
+    tqr::test::TempFolder dir;
+    tqr::test::write_bytes(dir.file("spawner"), "#!/bin/sh\nsleep 600 &\necho $! > \"$1\"\nexec sleep 600\n");
+    std::filesystem::permissions(dir.file("spawner"), std::filesystem::perms::owner_all);
+    auto child_of = [&](const std::string& file) {
+        const std::string pid = tqr::test::read_bytes(dir.file(file));
+        return pid.empty() ? 0 : std::stoi(pid);
+    };
+
+    const auto limited = process::run_program_in(dir.path(), "spawner", {dir.file("a.pid")}, false, 1);
+    EXPECT_TRUE(limited.timed_out);
+    EXPECT_EQ(limited.signal, SIGKILL);
+    const int a = child_of("a.pid");
+    ASSERT_GT(a, 0);
+    EXPECT_TRUE(ended(a));
+    if (!ended(a)) ::kill(a, SIGKILL);
+
+    EXPECT_FALSE(process::kill_running_group());
+    std::thread killer([&] {
+        // The program has started its child by then.
+        for (int i = 0; i < 100 && child_of("b.pid") == 0; ++i) ::usleep(50000);
+        EXPECT_TRUE(process::kill_running_group());
+    });
+    const auto killed = process::run_program_in(dir.path(), "spawner", {dir.file("b.pid")});
+    killer.join();
+    EXPECT_FALSE(killed.timed_out);
+    EXPECT_EQ(killed.signal, SIGKILL);
+    const int b = child_of("b.pid");
+    ASSERT_GT(b, 0);
+    EXPECT_TRUE(ended(b));
+    if (!ended(b)) ::kill(b, SIGKILL);
+    EXPECT_FALSE(process::kill_running_group());
 }
 
 }  // namespace

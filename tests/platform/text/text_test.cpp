@@ -121,6 +121,18 @@ TEST(Names, MissingFileAndUncreatableFile) {
     EXPECT_EQ(text::open(dir.file("no/such/folder/x.txt"), "w"), nullptr);
 }
 
+// A folder where a file is read is no file: it used to open and read as an
+// empty file, which the readers took for a file cut short.
+TEST(Names, AFolderOfTheNameIsNoFileToRead) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("KJ_MAXP.DAT"));
+    for (const char* mode : {"r", "rt", "rb"}) {
+        errno = 0;
+        EXPECT_EQ(text::open(dir.file("kj_maxp.dat"), mode), nullptr) << mode;
+        EXPECT_EQ(errno, EISDIR) << mode;
+    }
+}
+
 TEST(AtomicWrite, FailureLeavesTheOldFile) {
     TempFolder dir;
     std::string p = dir.file("doc.pxn");

@@ -54,7 +54,7 @@ struct chn_elm_view {
 // The mean K over the depth 1/beta and beta itself: kh rounded to 1 decimal,
 // beta and 1/beta to 3. Returns 0 when found, 1 when the embedded part is
 // shorter than 1/beta (nothing stored). A change of E I inside the depth
-// 1/beta stops the run ("設定された断面変化位置が1/β内にあります").
+// 1/beta stops the run, naming the depth 1/beta and the element.
 // e_used and i_used, when given, receive the E and I beta was formed from.
 int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv, double* e_used = nullptr,
              double* i_used = nullptr);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 
 #include "chn.h"
 #include "cwdk.h"
@@ -6,6 +7,18 @@
 namespace {
 
 double beta_of(double kh, double b, double e, double i) { return std::pow(kh * b / 4.0 / (e * i), 0.25); }
+
+// The depth 1/beta, taken with the section of the element it falls in,
+// never settles when the pile's section changes within it.
+[[noreturn]] void no_beta(double inv_b, double top, double btm, double ii) {
+    char msg[LINE_LEN];
+    std::snprintf(msg, sizeof msg,
+                  "（杭寸法）杭の断面が地盤面から 1/β（約 %.3f m）の深さの中で変わるため、チャンの方法の 1/β が定まりません"
+                  "（地盤面から %.3f m～%.3f m の区間、断面二次モーメント %.1f cm4）。杭厚変化位置（杭寸法）や"
+                  "腐食速度の範囲（基本条件－条件その２）を 1/β より深くして下さい",
+                  inv_b, top, btm, ii * 1e8);
+    err_stop(msg);
+}
 
 }  // namespace
 
@@ -37,7 +50,7 @@ int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv, 
             if (e_used != nullptr) *e_used = m.e[j];
             if (i_used != nullptr) *i_used = m.ii[j];
             if (std::fabs(mid - 1.0 / b) < 0.0001) return 0;
-            if (it + 1 >= 100) err_stop("設定された断面変化位置が1/β内にあります");
+            if (it + 1 >= 100) no_beta(1.0 / b, len, len1, m.ii[j]);
             if (mid > 1.0 / b) {
                 hi = mid;
             } else {

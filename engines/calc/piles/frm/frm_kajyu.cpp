@@ -10,17 +10,14 @@ namespace {
 void cut_load(int count, frm_buzai* m, const tskj& kj, int k, std::vector<tskj>& pc) {
     const int sw = kj.sw[k];
     const double x1 = kj.x[k][0], x2 = kj.x[k][1], q1 = kj.q[k][0], q2 = kj.q[k][1];
+    // A load of zero length carries nothing: a profile that breaks exactly at
+    // the curtain-plate bottom, or a tide at the bottom, leaves one.
+    if (x1 == x2) return;
     double s0 = 0.0;
     for (int i = 0; i < count; ++i) {
         const double s1 = s0 + m[i].hh;
         if (x2 < s0 || std::fabs(s0 - x2) < 1e-5) break;
         if (x1 <= s1) {
-            if (x1 == x2) {
-                char msg[LINE_LEN];
-                std::snprintf(msg, sizeof msg, "o_kajyu->x[%d][0]=%f  o_kajyu->x[%d][1]=%f", k, x1,
-                              k, x2);
-                err_stop(msg);
-            }
             double a = 0, b = 0, v1 = 0, v2 = 0;
             if (sw >= 1 && sw <= 3) {
                 if (x1 <= s0) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "chk_levels.h"
 #include "frm.h"
 
 namespace {
@@ -121,6 +122,7 @@ void get_kuiyms_frm(const tskj& kj, const kui_elm& C, const frm_buzai* mem, int 
 
     // Whole metres of the protruding part, then the point records there.
     int w = 0;
+    cal_steps(tos, "杭の突出部の分割");
     for (; w < tos - 0.001; ++w) p.add_at(w);
     pt_walk pw;
     point_records(p, jy, f, pw, false);
@@ -132,6 +134,7 @@ void get_kuiyms_frm(const tskj& kj, const kui_elm& C, const frm_buzai* mem, int 
 
     // Whole metres in the ground, then the tip.
     double x = w;
+    cal_steps(zen - x, "杭の根入れ部の分割");
     for (; x <= zen; x += 1.0) {
         p.add_at(x);
         if (std::fabs(x - zen) <= 0.0001 || x + 1.0 > zen) break;

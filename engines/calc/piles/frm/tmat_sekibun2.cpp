@@ -74,7 +74,7 @@ void tmat_sekibun2(const tskj& kj, const frm_buzai* mem, int mcnt, const std::ve
     load_sums s;
     for (int k = 0; k < kj.n; ++k) {
         const double x1 = kj.x[k][0], x2 = kj.x[k][1];
-        if (x1 > x) continue;
+        if (x1 > x || x1 == x2) continue;  // a load of zero length carries nothing
         if (kj.sw[k] >= 1 && kj.sw[k] <= 3)
             linear_load(kj.sw[k], x1, kj.q[k][0], x2, kj.q[k][1], x, s);
         else

@@ -9,6 +9,7 @@
 
 #include "cwall_steps.h"
 #include "hni.h"
+#include "inp_gaibu.h"
 #include "kkn.h"
 
 namespace {
@@ -48,6 +49,43 @@ void alloc_cases(hni_state& h, kkn_results& res, const cwall_state& st) {
     }
 }
 
+// The case's tide and kind in the user's words, and whether it is an
+// earthquake case.
+struct case_name {
+    const char* tide;
+    const char* kind;
+    bool quake;
+};
+
+case_name name_of(const gaibu& g, int c) {
+    if (c >= g.jbu_case_cnt) {
+        const kui_case_rec& k = g.kui_case[c - g.jbu_case_cnt];
+        const char* kind = k.jisin ? (k.side == 0 ? "地震時 港外側" : "地震時 港内側") : (k.side == 0 ? "波の山" : "波の谷");
+        return {g.choi_nm[k.choi], kind, k.jisin != 0};
+    }
+    const bool quake = c >= g.nami_cnt;
+    const int kind = g.case_kind[c];
+    const char* name = quake ? (kind == 1 ? "地震時 港外側" : "地震時 港内側") : (kind == 2 || kind == 4 ? "波の谷" : "波の山");
+    return {g.choi_nm[g.case_choi[c]], name, quake};
+}
+
+// The standard curves of the C-type and S-type ground are those of a load
+// at a height above the ground; an other external force that pulls the
+// resultant of a case down to the ground or below it leaves the method
+// without a curve. Chang's method takes such loads.
+void chk_load_height(const cwall_state& st, int c, const kkn_loads& ld) {
+    if (ld.h_p > 0.0) return;
+    const gaibu& g = st.g;
+    const case_name n = name_of(g, c);
+    const gairyk& gr = st.r.gairyk;
+    const int t = n.quake ? 1 : 0;
+    inp_err("（その他外力）%s %s の荷重の合力が地盤面から %.3f m の高さに作用し、地盤面より上にありません"
+            "（その他外力 %s：水平力 %.3f kN/m、作用位置 Y %.3f m）。Ｃ型地盤・Ｓ型地盤の計算方法は地盤面より"
+            "上に作用する荷重にしか使えません。その他外力を見直すか、基本条件－条件その２の計算方法で"
+            "チャンの方法を選んで下さい",
+            n.tide, n.kind, ld.h_p, t == 0 ? "波圧時" : "地震時", gr.h[t], gr.y[t]);
+}
+
 // The two states of one case and pile row. A pile case of limit-state
 // design that carries no horizontal force (the permanent loads, or only a
 // vertical other force) bends the pile not at all: its moments stay 0 and
@@ -75,6 +113,7 @@ void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B
 void kkn_case(cwall_state& st, hni_state& h, kkn_results& res, int type, int c) {
     const gaibu& g = st.g;
     const kkn_loads ld = loads_of(st, c);
+    if (!(c >= g.jbu_case_cnt && ld.p_tot == 0.0)) chk_load_height(st, c, ld);
     kui_kiso& kiso = h.kui_kiso[c];
     kiso.hich = &h.hich;
     h.ckuikjz[c].kj.n = 0;

@@ -1,10 +1,9 @@
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "cwdk.h"
+#include "eng_num.h"
 #include "kkn.h"
 #include "tqr_text.h"
 
@@ -24,18 +23,26 @@ constexpr double STEP_TOL = 1e-6;
 // the sums of such powers, would overflow to inf.
 constexpr double LOG_MAX = 100.0;
 
-bool number(const char* s, double& v) {
-    char* end = nullptr;
-    errno = 0;
-    v = std::strtod(s, &end);
-    if (end == s || errno == ERANGE) return false;
-    while (*end == ' ') ++end;
-    return *end == '\0';
-}
-
 [[noreturn]] void fail(FILE* fp, const char* name, const char* what) {
     if (fp != nullptr) std::fclose(fp);
     err_stop((std::string(name) + what).c_str());
+}
+
+// " の N 行目<what>": the place of a damaged line in a message.
+[[noreturn]] void fail_at(FILE* fp, const char* name, int line_no, const std::string& what) {
+    fail(fp, name, (" の " + std::to_string(line_no) + " 行目" + what).c_str());
+}
+
+// Field k (from 0) of line line_no: a whole decimal number, finite, as the
+// generator writes it. "0x1F", "nan", "inf" or a number with text after it
+// is damage, never a value to read.
+double number(FILE* fp, const char* name, int line_no, const char (*fields)[MST_FIELD_LEN], int k) {
+    double v = 0.0;
+    if (!strict_real(fields[k], v)) {
+        fail_at(fp, name, line_no,
+                "の " + std::to_string(k + 1) + " 番目の値が読めません [" + fields[k] + "] (kkn_mst)");
+    }
+    return v;
 }
 
 // The line reader takes a last line without its line feed for the end of
@@ -46,13 +53,14 @@ void check_lines(FILE* fp, const char* name) {
     std::string line;
     int c;
     bool any = false;
+    int line_no = 1;
     while ((c = std::fgetc(fp)) != EOF) {
         any = true;
         if (c != '\n') {
             line += static_cast<char>(c);
             continue;
         }
-        if (line.size() >= LINE_LEN - 1) fail(fp, name, " の行が長すぎます (kkn_mst)");
+        if (line.size() >= LINE_LEN - 1) fail_at(fp, name, line_no, "が長すぎます (kkn_mst)");
         if (!line.empty() && line[0] != '#') {
             int fields = 1;
             std::size_t len = 0;
@@ -61,14 +69,15 @@ void check_lines(FILE* fp, const char* name) {
                     ++fields;
                     len = 0;
                 } else if (++len > MST_FIELD_LEN - 1 || ch == '"') {
-                    fail(fp, name, " の数値が読めません (kkn_mst)");
+                    fail_at(fp, name, line_no, "の " + std::to_string(fields) + " 番目の値が読めません (kkn_mst)");
                 }
             }
-            if (fields != kFields) fail(fp, name, " の項目数が正しくありません (kkn_mst)");
+            if (fields != kFields) fail_at(fp, name, line_no, "の項目数が正しくありません (kkn_mst)");
         }
         line.clear();
+        ++line_no;
     }
-    if (any && !line.empty()) fail(fp, name, " が途中で終わっています (kkn_mst)");
+    if (any && !line.empty()) fail_at(fp, name, line_no, "で途中で終わっています (kkn_mst)");
 }
 
 }  // namespace
@@ -90,24 +99,29 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
     int above = 0;  // rows at or above the load
     double prev = 0.0, first = 0.0, step = 0.0;
     bool found_b = false;
+    int line_no = 0;
     // The whole table is read and checked, not only up to the bracketing
     // pair: a damaged table stops the run whatever the load.
     for (;;) {
         const int st = get_mst_line(fp, fields, kFields, texts, 1);
         if (st < 0) break;
+        ++line_no;
         if (st == 1) continue;
         Row r{};
         const int col[kRead] = {0, 2, 3, 4, 6, 7};
         for (int c = 0; c < kRead; ++c) {
-            if (!number(fields[col[c]], r.v[c])) fail(fp, name, " の数値が読めません (kkn_mst)");
-            if (std::fabs(r.v[c]) > LOG_MAX) fail(fp, name, " の値が範囲外です (kkn_mst)");
+            r.v[c] = number(fp, name, line_no, fields, col[c]);
+            if (std::fabs(r.v[c]) > LOG_MAX) {
+                fail_at(fp, name, line_no,
+                        "の " + std::to_string(col[c] + 1) + " 番目の値が範囲外です [" + fields[col[c]] + "] (kkn_mst)");
+            }
         }
         // Rows must fall strictly, or the bracketing pair is not a pair.
-        if (rows > 0 && !(r.v[0] < prev)) fail(fp, name, " の荷重が降順ではありません (kkn_mst)");
+        if (rows > 0 && !(r.v[0] < prev)) fail_at(fp, name, line_no, "の荷重が降順ではありません (kkn_mst)");
         prev = r.v[0];
         if (rows == 1) step = first - r.v[0];
         if (rows > 1 && std::fabs((first - r.v[0]) - rows * step) > STEP_TOL) {
-            fail(fp, name, " の荷重の行が正しくありません (kkn_mst)");
+            fail_at(fp, name, line_no, "の荷重の行が正しくありません (kkn_mst)");
         }
         if (rows == 0) first = r.v[0];
         ++rows;

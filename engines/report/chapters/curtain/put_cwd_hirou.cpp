@@ -37,6 +37,11 @@ void pow10_form(double x, double& m, int& e) {
 }
 
 void put_pow10(FILE* fp, int slot, double x, const char* tail = "") {
+    if (x >= CW_NF_UNLIMITED) {
+        // An unlimited life, in the width of "m.mmm x 10^ee".
+        pdt_value(fp, slot, "%s%s", "   ∞      $U  $Z", tail);
+        return;
+    }
     double m = 0;
     int e = 0;
     pow10_form(x, m, e);

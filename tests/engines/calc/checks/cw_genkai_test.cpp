@@ -172,6 +172,37 @@ TEST(CwHirouChk, ShearFatigueDamageSumOfThreeRanks) {
     EXPECT_DOUBLE_EQ(t.f2.m[0][0], -120.0);
 }
 
+// A fatigue wave that puts no load on the plate (first wave height 0, or the
+// plate bottom at the superstructure bottom) has a zero steel stress range:
+// it never breaks a bar, so its life is unlimited (no division by zero, no
+// inf for the record) and it adds no equivalent cycles; the other waves give
+// the same sum as without it.
+TEST(CwHirouChk, ZeroStressRangeHasUnlimitedLifeAndAddsNoDamage) {
+    Fatigue two;
+    two.f.n = 2;
+    cw_hirou_chk(two.g, two.f, two.f2, two.r);
+
+    Fatigue t;
+    t.f.p_cw[2][0] = t.f.p_cw[2][1] = 0.0;
+    cw_hirou_chk(t.g, t.f, t.f2, t.r);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_DOUBLE_EQ(t.f2.ss_rng[2][j], 0.0);
+        EXPECT_EQ(t.f2.ns[2][j], NF_UNLIMITED) << j;
+        EXPECT_EQ(t.f2.ns_sw[2][j], 0) << j;
+        EXPECT_DOUBLE_EQ(t.f2.eqs[2][j], 0.0) << j;
+        EXPECT_DOUBLE_EQ(t.f2.eqs_sum[j], two.f2.eqs_sum[j]) << j;
+        EXPECT_DOUBLE_EQ(t.f2.fsrd[j], two.f2.fsrd[j]) << j;
+    }
+    // A plate without any load: every steel life unlimited, no sum, no ratio.
+    Fatigue calm;
+    for (int i = 0; i < 3; ++i) calm.f.p_cw[i][0] = 0.0;
+    cw_hirou_chk(calm.g, calm.f, calm.f2, calm.r);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(calm.f2.ns[i][0], NF_UNLIMITED) << i;
+    EXPECT_DOUBLE_EQ(calm.f2.eqs_sum[0], 0.0);
+    EXPECT_DOUBLE_EQ(calm.f2.s_ratio[0], 0.0);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(calm.f2.nc[i][0]) && std::isfinite(calm.f2.nv[i][0]));
+}
+
 // -------------------------------------------------------------------------
 // The whole face: design loads, bar search, files.
 

@@ -1,6 +1,7 @@
 // Crest of the wave along the wall: 0 at 0.75 H above the still water, rising
 // linearly to w0 H at 0.25 H below it, uniform below.
 #include "hats_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ TEST(AlongWall, ZeroHeightStops) {
             Recs r;
             set_shats(g, 0, r.soi, r.kaj);
         },
-        testing::ExitedWithCode(1), testing::HasSubstr("set_shats"));
+        testing::ExitedWithCode(1),
+        testing::HasSubstr(tqr::test::u8s(u8"：波高 H が 0 以下のため波圧を計算できません（値 0.000 m）。波条件の波高を見直して下さい")));
 }
 
 }  // namespace

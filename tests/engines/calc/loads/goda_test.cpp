@@ -266,21 +266,22 @@ TEST(GodaCrest, ZeroHeightOrDepthStops) {
             Out o;
             set_hats(g, 0, o.aids, o.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"最高波高 Hmax が０以下")));
+        ExitedWithCode(1),
+        HasSubstr(u8s(u8"：最高波高 Hmax が 0 以下のため波圧を計算できません（値 0.000 m）。波条件の波高を見直して下さい")));
     EXPECT_EXIT(
         {
             gaibu g = example(11.0);  // still water at the lower end: h = 0
             Out o;
             set_hats_f(g, 0, o.aids, o.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"水深 h が０以下")));
+        ExitedWithCode(1), HasSubstr(u8s(u8"：水深 h が 0 以下のため波圧を計算できません（値 0.000 m）。基本条件－条件その１の潮位と形状高さ")));
     EXPECT_EXIT(
         {
             gaibu g = example(9.0);  // still water at the mound crest: d = 0
             Out o;
             set_hats(g, 0, o.aids, o.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"マウンド上の水深 d が０以下")));
+        ExitedWithCode(1), HasSubstr(u8s(u8"：マウンド上の水深 d が 0 以下のため波圧を計算できません（値 0.000 m）。基本条件－条件その１の潮位と形状高さ（ｄ：ﾏｳﾝﾄﾞ天端）")));
 }
 
 // Goda's alpha2 = min((hb - d) / (3 hb) (Hmax / d)^2, 2 d / Hmax) is never
@@ -429,7 +430,9 @@ TEST(GodaTrough, StillWaterAboveATopBelowTheBottomStops) {
             Out o;
             set_thats(g, 0, o.aids, o.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8" WL=0.500000 WLが０より大きい")));
+        ExitedWithCode(1),
+        HasSubstr(u8s(u8"（基本条件－条件その１）形状高さの ａ：上部工天端 -1.000 m が ｂ：上部工下面 0.000 m より低いため、"
+                      u8"潮位 -0.500 m の波の谷の波圧を計算できません。形状高さを見直して下さい")));
     EXPECT_EXIT(
         {
             gaibu g = example(0.0);
@@ -437,7 +440,8 @@ TEST(GodaTrough, StillWaterAboveATopBelowTheBottomStops) {
             Out o;
             set_thats_f(g, 0, o.aids, o.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"最高波高 Hmax が０以下")));
+        ExitedWithCode(1),
+        HasSubstr(u8s(u8"：最高波高 Hmax が 0 以下のため波圧を計算できません（値 0.000 m）。波条件の波高を見直して下さい")));
 }
 
 }  // namespace

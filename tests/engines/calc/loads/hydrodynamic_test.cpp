@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hats_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -181,14 +182,16 @@ TEST(Hydrodynamic, NoWaterStops) {
             Recs r;
             set_dsiat_f(g, 0, r.rec, r.kaj, 0);
         },
-        testing::ExitedWithCode(1), testing::HasSubstr("(set_dsiat_f)"));
+        testing::ExitedWithCode(1),
+        testing::HasSubstr(tqr::test::u8s(u8"：動水圧の水深 Hw が 0 以下のため波圧を計算できません")));
     EXPECT_EXIT(
         {
             gaibu g = quake(10.0);
             Recs r;
             set_dsiat(g, 0, r.rec, r.kaj);
         },
-        testing::ExitedWithCode(1), testing::HasSubstr("(set_dsiat)"));
+        testing::ExitedWithCode(1),
+        testing::HasSubstr(tqr::test::u8s(u8"：動水圧の水深 Hw が 0 以下のため波圧を計算できません（値 ")));
 }
 
 // --- user-given cases ---------------------------------------------------

@@ -184,7 +184,7 @@ TEST(StandingCrest, ZeroHeightOrDepthStops) {
             Recs r;
             set_khats(g, 0, r.gyo, r.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"(set_khats) 波高 H が０以下")));
+        ExitedWithCode(1), HasSubstr(u8s(u8"：波高 H が 0 以下のため波圧を計算できません（値 0.000 m）。波条件の波高を見直して下さい")));
     EXPECT_EXIT(
         {
             gaibu g = standing(0.5);
@@ -192,7 +192,7 @@ TEST(StandingCrest, ZeroHeightOrDepthStops) {
             Recs r;
             set_khats_f(g, 0, r.gyo, r.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"水深 h が０以下")));
+        ExitedWithCode(1), HasSubstr(u8s(u8"：水深 h が 0 以下のため波圧を計算できません（値 0.000 m）。基本条件－条件その１の潮位と形状高さ")));
 }
 
 // --- breaking-wave crest --------------------------------------------------
@@ -360,7 +360,7 @@ TEST(Trough, ZeroHeightStops) {
             Recs r;
             sg_thats(g, 0, r.gyo, r.kaj);
         },
-        ExitedWithCode(1), HasSubstr(u8s(u8"(sg_thats) 引き波の深さ H-e が０以下")));
+        ExitedWithCode(1), HasSubstr(u8s(u8"：引き波の深さ H-e が 0 以下のため波圧を計算できません")));
 }
 
 }  // namespace

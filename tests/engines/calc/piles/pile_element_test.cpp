@@ -355,6 +355,49 @@ TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
                       u8"(14.0 - 2 x 7.0 = 0.0 mm) (set_kui_elm)"));
 }
 
+// A steel pipe whose wall corrodes through (4 mm wall, 0.1 mm/year for 50
+// years: c = 5 mm) once ran on with a negative area and second moment to a
+// head displacement of metres; it stops naming the row, the zone and the
+// values. So does any element whose section is not positive (a section
+// factor of 0 here).
+TEST_F(PileRow, PipeWallCorrodedThroughStopsNamingRowZoneAndValues) {
+    h.d[0] = 0.8;
+    h.t1[0] = 0.004;
+    g.fsk[0].rate[0] = 0.1;
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1),
+                fatal(u8"（杭寸法）前杭 腐食範囲1 (上限 +0.000 m) で腐食後の肉厚が 0 以下になります "
+                      u8"(厚さ １ 4.0 - 腐食代 5.0 = -1.0 mm)。杭の厚さか腐食速度（基本条件－条件その２）を見直して下さい"));
+}
+
+TEST_F(PileRow, ElementWithoutAPositiveSectionStops) {
+    g.kui_teigen1[0] = 0.0;
+    EXPECT_EXIT(build(), testing::ExitedWithCode(1),
+                fatal(u8"（杭寸法）前杭 杭頭から 0.000 m の要素の断面が正しくありません (断面積 0.00 cm2、"
+                      u8"断面二次モーメント 0.0 cm4)。杭の寸法、断面諸元の低減率、腐食速度を見直して下さい"));
+}
+
+// The example of the issue through tqrcal: SAMPLE's front pile as 800 x 4 mm
+// with 5 mm of corrosion in its first zone stops before any result is written.
+TEST(PipeRun, WallCorrodedThroughStopsTqrcal) {
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Kui_catalog[0] = 0;
+    d.Kui_dia[0] = 800.0;
+    d.Kui_t1[0] = 4.0;
+    d.Service_life = 50;
+    d.Fsk_data[0].Fsk_rate[0] = 0.1;
+    d.Fsk_data[0].Fsk_prot[0] = 0;
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    const auto out = pf.run("tqrcal");
+    EXPECT_EQ(out.exit_code, 1);
+    EXPECT_NE(out.err.find(tqr::test::u8s(u8"で腐食後の肉厚が 0 以下になります (厚さ １ 4.0 - 腐食代 5.0 = -1.0 mm)")),
+              std::string::npos)
+        << out.err;
+    EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
+}
+
 // A one-row H-section document (428 x 407 x 20 x 35, 40 years, the deck's
 // underside at +2.0) with a splash zone that takes 10 mm per face: tqrcal
 // stops before any result is written.

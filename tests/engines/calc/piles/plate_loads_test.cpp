@@ -410,6 +410,24 @@ TEST(WithPlate, ChangDocumentPrintsTheFaceAlone) {
 
 // A studied tide at or below the plate bottom: the plate's wave load
 // cannot reach it, and the calculation stops naming tide and case.
+// A curtain-plate bottom exactly at a break of the pressure diagram leaves
+// a member load of zero length; it is left out and the run goes on (it
+// stopped with "o_kajyu->x[2][0]=3.500000 ..."). KURODA at -1.5 and -0.202,
+// HSECTION at -0.5.
+TEST(PlateLoads, PlateBottomAtABreakOfTheDiagramRuns) {
+    struct Case {
+        const char* doc;
+        double plate;
+    };
+    for (const Case c : {Case{"KURODA.pxn", -1.5}, Case{"KURODA.pxn", -0.202}, Case{"HSECTION.pxn", -0.5}}) {
+        SCOPED_TRACE(std::string(c.doc) + " " + std::to_string(c.plate));
+        Project_input d = loads_test::sample(c.doc);
+        d.Level[2] = c.plate;
+        auto run = calc_test::run_tqrcal(calc_test::cal_bytes(d));
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+    }
+}
+
 TEST(PlateReach, TideNotAboveThePlateBottomStopsTheRun) {
     struct Case {
         double plate;
@@ -417,9 +435,15 @@ TEST(PlateReach, TideNotAboveThePlateBottomStopsTheRun) {
     };
     // The overloaded fixture's studied tides: H.H.W.L. 2.8, H.W.L. 1.8, L.W.L. 0.0.
     const Case cases[] = {
-        {1.0, u8"L.W.L 波の山で作用する荷重がカーテン版まで達していません"},
-        {2.8, u8"H.H.W.L 波の山で作用する荷重がカーテン版まで達していません"},
-        {0.0, u8"L.W.L 波の山で作用する荷重がカーテン版まで達していません"},
+        {1.0, u8"（基本条件－条件その１）L.W.L 波の山：潮位 0.000 m がカーテン版下端 1.000 m より高くないため、"
+         u8"波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）。"
+         u8"潮位か形状高さ ｃ：ｶｰﾃﾝ版下端を見直して下さい"},
+        {2.8, u8"（基本条件－条件その１）H.H.W.L 波の山：潮位 2.800 m がカーテン版下端 2.800 m より高くないため、"
+         u8"波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）。"
+         u8"潮位か形状高さ ｃ：ｶｰﾃﾝ版下端を見直して下さい"},
+        {0.0, u8"（基本条件－条件その１）L.W.L 波の山：潮位 0.000 m がカーテン版下端 0.000 m より高くないため、"
+         u8"波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）。"
+         u8"潮位か形状高さ ｃ：ｶｰﾃﾝ版下端を見直して下さい"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.plate);
@@ -448,10 +472,14 @@ TEST(PlateReach, NamesTheCaseKind) {
     std::strcpy(g.choi_nm[1], "H.W.L");
     g.case_kind[0] = 2;
     EXPECT_EXIT(chk_cw_reach(g), ::testing::ExitedWithCode(1),
-                fatal(u8"H.W.L 波の谷で作用する荷重がカーテン版まで達していません"));
+                fatal(u8"（基本条件－条件その１）H.W.L 波の谷：潮位 -4.000 m がカーテン版下端 -4.000 m より高くないため、"
+         u8"波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）。"
+         u8"潮位か形状高さ ｃ：ｶｰﾃﾝ版下端を見直して下さい"));
     g.case_kind[0] = 1;
     EXPECT_EXIT(chk_cw_reach(g), ::testing::ExitedWithCode(1),
-                fatal(u8"H.W.L 波の山で作用する荷重がカーテン版まで達していません"));
+                fatal(u8"（基本条件－条件その１）H.W.L 波の山：潮位 -4.000 m がカーテン版下端 -4.000 m より高くないため、"
+         u8"波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）。"
+         u8"潮位か形状高さ ｃ：ｶｰﾃﾝ版下端を見直して下さい"));
     g.choi[1] = 3.9998;
     chk_cw_reach(g);  // 0.2 mm above: reaches
     g.choi[1] = 1.0;

@@ -175,9 +175,16 @@ TEST(GetS0m0, GroundModelHoldsTheEmbeddedElements) {
     EXPECT_EQ(r.gnd.bt[7], elm.bt[9]);
 }
 
-TEST(GetS0m0DeathTest, ZeroLengthLoadStops) {
-    EXPECT_EXIT(run(make_pile({3.0}), loads({{2, 2.0, 2.0, 1.0, 1.0}})), testing::ExitedWithCode(1),
-                fatal(u8"o_kajyu->x[0][0]=2.000000  o_kajyu->x[0][1]=2.000000"));
+// A load of zero length (a pressure diagram that breaks exactly at the
+// curtain-plate bottom leaves one) carries nothing: the results are those
+// of the list without it, never a stop.
+TEST(GetS0m0, ZeroLengthLoadIsLeftOut) {
+    const Solved with = run(make_pile({3.0}), loads({{2, 0.0, 2.0, 4.0, 4.0}, {2, 2.0, 2.0, 9.0, 9.0}}));
+    const Solved without = run(make_pile({3.0}), loads({{2, 0.0, 2.0, 4.0, 4.0}}));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(with.R[i], without.R[i]) << i;
+    EXPECT_EQ(with.M0, without.M0);
+    EXPECT_EQ(with.S0, without.S0);
+    EXPECT_EQ(with.N0, without.N0);
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ std::string limit_state_file(bool chloride, const char* ng_mark = "") {
     f += report_test::crlf({"$gkui_t.h  杭頭部結合計算(限界状態設計法)"});
     for (int d = 0; d < 2; ++d) {
         const int b = 10 + 20 * d;
-        f += report_test::crlf({std::to_string(d) + " 0    #ケース番号", vals(b + 2, 5, true), vals(b + 3, 5),
-                                vals(b + 4, 5), "7 8 " + vals(b + 5, 1), vals(b + 6, 5), vals(b + 7, 6),
-                                vals(b + 8, 5) + " 9", vals(b + 9, 6), vals(b + 10, 8), vals(b + 11, 2),
+        // The switches hold their listed values: the checks 0 or 1, the
+        // unused 0, the edge direction 0 or 1, the H-section length 0 or 1.
+        f += report_test::crlf({std::to_string(d) + " 0    #ケース番号", "1 0 0 1 0", vals(b + 3, 5),
+                                vals(b + 4, 5), "0 1 " + vals(b + 5, 1), vals(b + 6, 5), vals(b + 7, 6),
+                                vals(b + 8, 5) + " 1", vals(b + 9, 6), vals(b + 10, 8), vals(b + 11, 2),
                                 vals(b + 12, 6)});
     }
     f += report_test::crlf({"$cwdk_g.h  カーテンウオールの断面計算：限界状態設計法"});
@@ -85,12 +87,15 @@ TEST(ReadCwall2, LimitStateBothFacesAndChloride) {
         ASSERT_EQ(rp.gkt.size(), 1u);
         const Gkt& g = rp.gkt[0];
         EXPECT_EQ(g.i[1][0][0], 1);
-        EXPECT_EQ(g.i[0][0][6], 1205);
-        EXPECT_EQ(g.i[0][0][30], 7);
+        EXPECT_EQ(g.i[0][0][2], 1);
+        EXPECT_EQ(g.i[0][0][5], 1);
+        EXPECT_EQ(g.i[0][0][6], 0);
+        EXPECT_EQ(g.i[0][0][30], 0);
+        EXPECT_EQ(g.i[0][0][31], 1);
         EXPECT_DOUBLE_EQ(g.s[0][0][14], 1501.0);
         EXPECT_DOUBLE_EQ(g.s[0][0][42], 1705.0);
         EXPECT_DOUBLE_EQ(g.s[1][0][20], 3805.0);
-        EXPECT_EQ(g.i[1][0][80], 9);
+        EXPECT_EQ(g.i[1][0][80], 1);
         EXPECT_DOUBLE_EQ(g.s[1][0][54], 4206.0);
         ASSERT_EQ(rp.cw_kg.size(), 2u);
         const CwKg& a = rp.cw_kg[0];

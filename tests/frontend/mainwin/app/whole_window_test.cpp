@@ -31,6 +31,7 @@
 #include "Form_runtime.h"
 #include "Screens.h"
 #include "frmMain.h"
+#include "tqr_text.h"
 #include "test_support.h"
 
 namespace {
@@ -390,6 +391,32 @@ std::vector<std::string> samples() {
         if (e.path().extension() == ".pxn") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The direct-load lines of a document, from their heading to the end.
+std::string direct_loads(const std::string& bytes) {
+    const std::string heading = tqr::text::utf8_to_cp932("$等変分布荷重");  // the file's bytes are CP932
+    const std::size_t at = bytes.find(heading);
+    return at == std::string::npos ? std::string() : bytes.substr(at);
+}
+
+// A document whose seven direct-load cases have no names (as an older
+// version saved it): the window's Save writes back what was read, the
+// seven empty names too, even after every screen was shown.
+TEST(WholeWindowSave, EmptyDirectLoadCaseNamesStayEmpty) {
+    Whole_window w;
+    ASSERT_EQ(w.window->Form_Load(), frmMain::Start::shown);
+    const std::string doc =
+        std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents/h_section_one_row_inner_excavation.pxn";
+    const std::string read = direct_loads(bytes_of(doc));
+    ASSERT_NE(read.find("         7\r\n         0      \r\n"), std::string::npos);
+    w.open(doc);
+    const std::string a = w.doc("A.pxn"), b = w.doc("B.pxn");
+    w.save_as(a);
+    EXPECT_EQ(direct_loads(bytes_of(a)), read);
+    w.visit_everything();
+    w.save_as(b);
+    EXPECT_EQ(direct_loads(bytes_of(b)), read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, WholeWindow, ::testing::ValuesIn(samples()),

@@ -128,8 +128,11 @@ TEST(ChnBeta, SectionChangeWithinOneOverBetaIsFatal) {
     Pile p;
     p.add(2.4, 20000.0, 1e-3).add(5.0, 20000.0, 5e-4);
     double kh = 0, beta = 0, inv = 0;
+    // The message names the depth 1/beta and the element, in the user's words.
     EXPECT_EXIT(chn_beta(p.view(), kh, beta, inv), testing::ExitedWithCode(1),
-                fatal(u8"設定された断面変化位置が1/β内にあります"));
+                testing::AllOf(testing::HasSubstr(tqr::test::u8s(u8"（杭寸法）杭の断面が地盤面から 1/β（約 2.115 m）の深さの中で変わるため")),
+                               testing::HasSubstr(tqr::test::u8s(u8"地盤面から 2.400 m～7.400 m の区間、断面二次モーメント 50000.0 cm4")),
+                               testing::HasSubstr(tqr::test::u8s(u8"杭厚変化位置（杭寸法）"))));
     // The same change at 3 m, below 1/beta: beta of the head section.
     Pile q;
     q.add(3.0, 20000.0, 1e-3).add(5.0, 20000.0, 5e-4);

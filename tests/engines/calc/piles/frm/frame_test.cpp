@@ -121,7 +121,10 @@ TEST(FrameMemberLoads, UniformLoadOnOneMetreMember) {
     EXPECT_EQ(nod[2].comp[0], 0.0);
 }
 
-TEST(FrameMemberLoads, ZeroLengthLoadStops) {
+// A load of zero length carries nothing: no member force, no nodal force,
+// never a stop (a pressure diagram that breaks exactly at the curtain-plate
+// bottom leaves one).
+TEST(FrameMemberLoads, ZeroLengthLoadIsLeftOut) {
     std::vector<frm_setten> nod(2);
     frm_buzai m[1];
     m[0].hh = 1.0;
@@ -132,7 +135,11 @@ TEST(FrameMemberLoads, ZeroLengthLoadStops) {
     tskj_put(kj, 0, 2, 0.5, 0.5, 1.0, 1.0);
     frm_mat6 T, Tt;
     frm_rot(0.0, DEG, T, Tt);
-    EXPECT_EXIT(frm_kajyu(1, m, nod, kj, Tt), testing::ExitedWithCode(1), "o_kajyu");
+    frm_kajyu(1, m, nod, kj, Tt);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(m[0].fl[i], 0.0) << i;
+    for (const frm_setten& n : nod) {
+        for (double c : n.comp) EXPECT_EQ(c, 0.0);
+    }
 }
 
 // Cutting: 1 m marks from the head and every element boundary; a whole

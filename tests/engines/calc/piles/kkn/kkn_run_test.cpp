@@ -217,6 +217,35 @@ TEST_F(KknRun, ZeroCoefficientStops) {
     EXPECT_EXIT(analyse(d), testing::ExitedWithCode(1), fatal(u8"地盤係数が 0 です (cwall_kkn)"));
 }
 
+// The C-type and S-type ground methods take a load above the ground. An
+// other external force that puts a case's resultant at or below the ground
+// (CSTYPE: 100 kN/m at +0.0 under waves, 120 kN/m in earthquake) stops the
+// run naming the case, its tide and the force, and names Chang's method as
+// the one that takes such loads; it used to stop with a routine's name.
+TEST(KknTqrcal, ResultantAtOrBelowTheGroundStopsNamingCaseTideAndForce) {
+    struct Case {
+        int situation;
+        double h;
+        const char8_t* says;
+    };
+    const Case cases[] = {
+        {0, 100.0, u8"地盤面より上にありません（その他外力 波圧時：水平力 100.000 kN/m、作用位置 Y 0.000 m）"},
+        {1, 120.0, u8"（その他外力）H.W.L 地震時 港内側 の荷重の合力が地盤面から "},
+    };
+    for (const Case& c : cases) {
+        Project_input d = loads_test::sample("CSTYPE.pxn");
+        d.Gai_name[c.situation] = "gai";
+        d.Gai_h[c.situation] = c.h;
+        d.Gai_y[c.situation] = 0.0;
+        const auto run = calc_test::run_tqrcal(calc_test::cal_bytes(d));
+        EXPECT_EQ(run.exit_code, 1) << run.err;
+        EXPECT_NE(run.err.find(tqr::test::u8s(c.says)), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(tqr::test::u8s(u8"基本条件－条件その２の計算方法でチャンの方法を選んで下さい")),
+                  std::string::npos)
+            << run.err;
+    }
+}
+
 }  // namespace
 
 namespace {

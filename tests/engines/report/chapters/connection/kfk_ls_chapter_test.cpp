@@ -369,7 +369,7 @@ TEST(KjRead, LinesOtherThanTheRunsStopTheRun) {
     InFolder dir;
     std::filesystem::create_directory(dir.file("KJ_MAXA.DAT"));
     EXPECT_EXIT(read_kj_lines("KJ_MAXA.DAT", wave_at_two_tides()), ::testing::ExitedWithCode(1),
-                u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)を読み込めません。"));
+                u8s(u8"報告書作成用ファイル\\(KJ_MAXA.DAT\\)がファイルではなくフォルダです。"));
     // The same files as the run writes them are read.
     for (const auto& [file, expect] : {std::pair{block(0, 0) + block(1, 0), wave_at_two_tides()},
                                        std::pair{block(0, 0) + block(0, 1) + block(1, 0), wave_at_two_tides(1)},

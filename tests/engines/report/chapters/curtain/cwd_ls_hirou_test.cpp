@@ -144,6 +144,19 @@ TEST(CwdLsHirou, PowerOfTenForm) {
     EXPECT_EQ(values_of(hirou_doc(f, z), "$0  CW_DKH07.PFM")[1], "01  0.500 x 10$U0 $Z ＞  2.0 x 10$U6$Z");
 }
 
+// A wave with a zero steel stress range has an unlimited life: the record
+// the engine writes for it reads, and the summary says so and finds no
+// fatigue break.
+TEST(CwdLsHirou, UnlimitedLifePrinted) {
+    cw_hirou2_rec r = results();
+    r.ns[0][0] = NF_UNLIMITED;
+    const Lines doc = hirou_doc(waves(1), r);
+    const Lines summary = values_of(doc, "$0  CW_DKH07.PFM");
+    ASSERT_EQ(summary.size(), 12u);
+    EXPECT_EQ(summary[7], "07     ∞      $U  $Z ＞  2.0 x 10$U6$Z");
+    EXPECT_EQ(summary[8], "08  疲労破壊しない");
+}
+
 TEST(CwdLsHirouDeath, BadRecords) {
     struct Case {
         cw_hirou_rec f;
