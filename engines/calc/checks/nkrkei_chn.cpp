@@ -48,6 +48,7 @@ void check_sections(cwall_state& st, int c, int p) {
     s0.A[p] = a.A;
     s0.Z[p] = 2.0 * a.I / a.D;
     s0.cw_w[p] = 0.0;
+    s0.x[p] = g.jbu_ten + v.mmax_x[p];
     for (int u = 0; u < jy.n; ++u) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = s0.lk[p];
@@ -62,6 +63,8 @@ void check_sections(cwall_state& st, int c, int p) {
     s1.lr[p] = 0.0;
     s1.A[p] = j.A;
     s1.Z[p] = 2.0 * j.I / j.D;
+    s1.x[p] = st.r.hich.tugite[p];
+    s1.at_joint[p] = 1;
 }
 
 // One moment extreme of the profile, met in the element whose ends hold its
