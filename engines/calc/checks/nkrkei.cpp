@@ -111,7 +111,10 @@ void slenderness(int p, double l, double r, double& lr) {
 // section properties are those of the element at length `at` from the head.
 void section(nkr& k, int c, int p, double x, double at, double M, double l, p_kui_strs& rec) {
     double I = 0.0, A = 0.0, D = 0.0;
-    get_iad(at, elm_of(k, 0, p), I, A, D);
+    // A section at the tip takes the last element's properties; one beyond
+    // the pile still stops the run.
+    const kui_elm& e0 = elm_of(k, 0, p);
+    get_iad(x <= e0.zentyo ? std::min(at, e0.zentyo) : at, e0, I, A, D);
     if (A <= 0.0 || D <= 0.0) {
         err_stop(fmt("杭列%d の断面積または径が 0 のため断面性能を計算できません (nkrkei)", p).c_str());
     }
@@ -205,36 +208,6 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_
     if (low.found) section(k, c, p, low.x, low.M, l, below);
 }
 
-// The lower part of each row with a joint is checked where it uses more of
-// its allowable stress: at the joint with the reduction, or at its largest
-// moment below the joint.
-void pick_below(const nkr& k, p_kui_strs& s1, const p_kui_strs& below) {
-    for (int p = 0; p < k.rows; ++p) {
-        if (k.g.tugite_umu[p] == 0 || below.A[p] <= 0.0) continue;
-        if (kui_strs_use(below, p) <= kui_strs_use(s1, p)) continue;
-        s1.N[p] = below.N[p];
-        s1.M[p] = below.M[p];
-        s1.lk[p] = below.lk[p];
-        s1.r[p] = below.r[p];
-        s1.lr[p] = below.lr[p];
-        s1.sta[p] = below.sta[p];
-        s1.sca[p] = below.sca[p];
-        s1.A[p] = below.A[p];
-        s1.Z[p] = below.Z[p];
-        s1.sc[p] = below.sc[p];
-        s1.sb[p] = below.sb[p];
-        s1.hi[p] = below.hi[p];
-        s1.st[p] = below.st[p];
-        s1.ss[p] = below.ss[p];
-        std::copy(std::begin(below.kt[p]), std::end(below.kt[p]), std::begin(s1.kt[p]));
-        s1.ka[p] = below.ka[p];
-        s1.kb[p] = below.kb[p];
-        s1.cw_w[p] = below.cw_w[p];
-        s1.x[p] = below.x[p];
-        s1.at_joint[p] = 0;
-    }
-}
-
 // Moments and curtain-plate weights of the profile points of case c.
 void profile(nkr& k, int c, int p) {
     kui_jyosu& jy = k.hn.kui_jyosu[p];
@@ -307,7 +280,7 @@ void stress_case(nkr& k, int c) {
     set_strs(k.g, V, s0, grade0, 0);
     set_strs(k.g, V, s1, k.g.kui_type2, 1);
     set_strs(k.g, V, below, k.g.kui_type2, 0);
-    pick_below(k, s1, below);
+    nkr_pick_below(k.g, k.rows, s1, below);
     for (int p = 0; p < k.rows; ++p) {
         kui_jyosu& jy = k.hn.kui_jyosu[p];
         const kui_elm& e0 = elm_of(k, 0, p);

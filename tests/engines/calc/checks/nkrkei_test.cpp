@@ -650,6 +650,44 @@ TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
     }
 }
 
+// Chang's method on a wall with a joint: the check below the joint is the
+// joint's (its position, with the reduction) or lies below it, and carries
+// at least every moment of the profile below the joint. The profile counts
+// from the superstructure top, the checks from the pile head.
+TEST(NkrkeiRun, ChangWallChecksThePartBelowTheJointAtItsLargestMoment) {
+    Project_input d = loads_test::sample("tests/fixtures/documents/chang_one_row_driven_joint.pxn");
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    auto run = pf.run("tqrcal");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string text = tqr::test::read_bytes(pf.file("kuihan.sik"));
+    const auto prof = blocks_after(text, "$最大モーメントと１ｍおきのＭ，Ｓ ");
+    const auto strs = blocks_after(text, "$ 応力を求める ");
+    ASSERT_EQ(strs.size(), 1u);
+    const double top = d.Level[0] - d.Level[1];  // the superstructure top above its bottom
+    const double joint = d.Kui_tchange[0] - d.Kui_embed[0];
+    ASSERT_FALSE(prof.empty());
+    const auto& S = strs[0];
+    for (std::size_t c = 0; c < prof.size(); ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        double low = 0.0;
+        for (const auto& l : prof[c]) {
+            if (l.size() == 3 && l[0] - top > joint) low = std::max(low, std::fabs(l[1]));
+        }
+        // The case: its head line, then one row above and one below.
+        const std::size_t at = c * (1 + 2 * 6) + 1 + 6 + 1;
+        const double M = S.at(at)[2], x = S.at(at + 4)[2];
+        if (static_cast<int>(S.at(at + 4)[3]) == 1) {
+            EXPECT_DOUBLE_EQ(x, joint);
+        } else {
+            EXPECT_GT(x, joint);
+        }
+        EXPECT_GE(M, low - 0.0005);
+    }
+}
+
 TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
     Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     calc_test::limit_state(d);
