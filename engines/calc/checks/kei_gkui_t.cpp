@@ -20,7 +20,10 @@ void material(const gaibu& g, gkui_t& r) {
     const double fp = std::fmin(0.2 * std::sqrt(r.fcd), 1.2);
     r.fpcd = rnd_keta(fp * 1000.0, 1);
     r.fbo1 = rnd_keta(0.11 * std::pow(r.fck, 2.0 / 3.0) / r.ggc * 1000.0, 1);
-    r.fbo2 = rnd_keta(0.2 * std::pow(r.fck, 1.0 / 3.0) * 1000.0, 1);
+    // The shear strength of the concrete beside the flanges is a design
+    // strength: from f'cd, as the punching strength above and the curtain
+    // plate take it, not from the characteristic f'ck.
+    r.fbo2 = rnd_keta(0.2 * std::pow(r.fcd, 1.0 / 3.0) * 1000.0, 1);
     r.fcd2 = r.fcd;
 }
 

@@ -13,8 +13,10 @@
 #include "kui_elm.h"
 
 // Check sections of one load case, one entry per pile row: the section above
-// the joint (normally at the maximum moment) in `p_kui_strs`, the joint
-// section in `p_kui_strsr` (same layout).
+// the joint at the largest moment there (the whole pile without a joint) in
+// `p_kui_strs`, the section below the joint in `p_kui_strsr` (same layout):
+// the joint with its reduction, or the largest moment below it where that
+// uses more of the allowable stress.
 struct p_kui_strs {
     int n = 0;                   // entries (pile rows)
     int kui[KUI_ROW_MAX]{};      // pile row of the entry: 0 front, 1 rear
@@ -36,7 +38,14 @@ struct p_kui_strs {
     double ka[KUI_ROW_MAX]{};    // slope of the linear formula
     double kb[KUI_ROW_MAX]{};    // numerator of the long-column formula
     double cw_w[KUI_ROW_MAX]{};  // curtain-plate weight included in N
+    double x[KUI_ROW_MAX]{};     // position of the section, length from the pile head (m)
+    int at_joint[KUI_ROW_MAX]{}; // 1 when the section is the joint, checked with its reduction
 };
+
+// The share of the allowable stress a check uses: the combined ratio of a
+// compressed section, the tension-side stress over the allowable tensile
+// stress otherwise.
+double kui_strs_use(const p_kui_strs& rec, int p);
 
 // Order of the grade constants in `kt`.
 enum kui_kt_idx {

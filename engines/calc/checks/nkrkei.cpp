@@ -5,6 +5,7 @@
 // result writers.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <type_traits>
@@ -122,10 +123,15 @@ double buckling_radius(const nkr& k, int p, double x, double I, double A) {
     return std::sqrt(I / A);
 }
 
-// Section of entry p at x: N with the plate weight, A, Z, r and l/r.
-void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
+// Section of entry p at x: N with the plate weight, A, Z, r and l/r. The
+// section properties are those of the element at length `at` from the head.
+void section(nkr& k, int c, int p, double x, double at, double M, double l, p_kui_strs& rec) {
     double I = 0.0, A = 0.0, D = 0.0;
-    get_iad(x + 0.01, elm_of(k, 0, p), I, A, D);
+    // A section at the tip takes the last element's properties; one beyond
+    // the pile still stops the run.
+    const kui_elm& e0 = elm_of(k, 0, p);
+    const double where = x <= e0.zentyo ? std::min(at, e0.zentyo) : at;
+    get_iad(where, e0, I, A, D);
     if (A <= 0.0 || D <= 0.0) {
         err_stop(fmt("杭列%d の断面積または径が 0 のため断面性能を計算できません (nkrkei)", p).c_str());
     }
@@ -134,41 +140,89 @@ void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec
     rec.cw_w[p] = w;
     rec.M[p] = std::fabs(M);
     rec.lk[p] = l;
-    rec.r[p] = rnd_keta(buckling_radius(k, p, x + 0.01, I, A), 3);
+    rec.r[p] = rnd_keta(buckling_radius(k, p, where, I, A), 3);
     slenderness(p, l, rec.r[p], rec.lr[p]);
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;
+    rec.x[p] = x;
 }
+
+void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
+    section(k, c, p, x, x + 0.01, M, l, rec);
+}
+
+// A check section: its length from the pile head and its moment.
+struct governing_section {
+    double x, M;
+    bool found = true;
+};
 
 // The governing section of row p: the larger in size of the head (or
 // protruding-part) moment and the extreme in the ground, at its position.
 // A pile whose head moment is small but whose moment below the ground is
 // large must be checked where that moment acts.
-struct governing_section {
-    double x, M;  // length from the pile head, moment
-};
-
 governing_section governing(const vhm& v, int p) {
     if (std::fabs(v.mmax[p]) > std::fabs(v.mmax_t[p])) return {v.mmax_x[p], v.mmax[p]};
     return {v.mmax_t_x[p], v.mmax_t[p]};
 }
 
-void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1) {
-    s0.kui[p] = s1.kui[p] = p;
+// The largest moment of row p within one part of a pile with a joint: the
+// part above (the joint included) or below it. The two extremes of the
+// case, the joint and every point of the fixed-head profile take part: the
+// thinner section below a joint can carry a moment of its own larger than
+// the joint's, and the part above must not be checked with a moment that
+// acts below.
+governing_section largest_in(const vhm& v, int p, double joint, bool below) {
+    governing_section best{0.0, 0.0, false};
+    auto consider = [&](double x, double M) {
+        if ((x > joint) != below) return;
+        if (!best.found || std::fabs(M) > std::fabs(best.M)) best = {x, M, true};
+    };
+    consider(v.mmax_t_x[p], v.mmax_t[p]);
+    consider(v.mmax_x[p], v.mmax[p]);
+    if (!below) consider(joint, v.m_tugi[p]);
+    const kui_ms& ms = v.ms[p];
+    const int n = std::min({ms.n, static_cast<int>(ms.x.size()), static_cast<int>(ms.mom.size())});
+    for (int i = 0; i < n; ++i) consider(ms.x[i], ms.mom[i]);
+    return best;
+}
+
+// Joint positions closer than this to a section are taken as the section's.
+constexpr double JOINT_SIDE = 0.001;
+
+void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_strs& below) {
+    s0.kui[p] = s1.kui[p] = below.kui[p] = p;
     kui_jyosu& jy = k.hn.kui_jyosu[p];
     jy.row = p;
     const vhm& v = k.hn.vhm[c];
     const double l = nkr_buckling_length(k.g, elm_of(k, c, p), c, p, k.trace);
-    const governing_section gov = governing(v, p);
-    k.x0[p] = gov.x;
-    section(k, c, p, gov.x, gov.M, l, s0);
+    const bool joint = k.g.tugite_umu[p] != 0;
+    const double tj = k.h.tugite[p];
+    if (!joint) {
+        const governing_section gov = governing(v, p);
+        k.x0[p] = gov.x;
+        section(k, c, p, gov.x, gov.M, l, s0);
+    } else {
+        // Above the joint: the upper part's own section, at the joint too.
+        const governing_section up = largest_in(v, p, tj, false);
+        k.x0[p] = up.x;
+        section(k, c, p, up.x, std::min(up.x + 0.01, tj - JOINT_SIDE), up.M, l, s0);
+    }
     // Every element of the profile takes the buckling length of the case.
     for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = l;
         slenderness(p, l, jy.r[u], jy.chk[KUI_CHK_LR][u]);
     }
-    if (k.g.tugite_umu[p] != 0) section(k, c, p, k.h.tugite[p], v.m_tugi[p], 0.0, s1);
+    if (!joint) return;
+    // The lower part is part of the same column: its allowable compressive
+    // stress takes the pile's buckling length, as every profile point does.
+    section(k, c, p, tj, v.m_tugi[p], l, s1);
+    s1.at_joint[p] = 1;
+    // Below the joint, away from it: the largest moment of the lower part,
+    // checked without the joint's reduction (chosen after the stresses).
+    const governing_section low = largest_in(v, p, tj, true);
+    if (low.found) section(k, c, p, low.x, low.M, l, below);
 }
 
 // Moments and curtain-plate weights of the profile points of case c.
@@ -220,13 +274,14 @@ void stress_case(nkr& k, int c) {
     nkr_alloc_strs(st, c);
     p_kui_strs& s0 = *st.p_kui_strs[c];
     p_kui_strs& s1 = *st.p_kui_strsr[c];
+    p_kui_strs below{};
     std::vector<std::vector<double>> tbl(static_cast<std::size_t>(k.rows));
     for (int p = 0; p < k.rows; ++p) {
         plate_table(k, c, p);
-        check_sections(k, c, p, s0, s1);
+        check_sections(k, c, p, s0, s1, below);
         tbl[p] = k.cw_tbl;
     }
-    s0.n = s1.n = k.rows;
+    s0.n = s1.n = below.n = k.rows;
     for (int p = 0; p < k.rows; ++p) {
         k.cw_tbl = tbl[p];
         profile(k, c, p);
@@ -241,6 +296,8 @@ void stress_case(nkr& k, int c) {
     }
     set_strs(k.g, V, s0, grade0, 0);
     set_strs(k.g, V, s1, k.g.kui_type2, 1);
+    set_strs(k.g, V, below, k.g.kui_type2, 0);
+    nkr_pick_below(k.g, k.rows, s1, below);
     for (int p = 0; p < k.rows; ++p) {
         kui_jyosu& jy = k.hn.kui_jyosu[p];
         const kui_elm& e0 = elm_of(k, 0, p);

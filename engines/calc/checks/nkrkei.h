@@ -25,6 +25,13 @@ double nkr_beta_depth(const kui_elm& e, bool& found);
 // be null).
 double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace);
 
+// The part below the joint of each of the rows with a joint is checked where
+// it uses more of its allowable stress: at the joint with the joint's
+// reduction (s1) or at its largest moment below the joint without (below,
+// an entry without area where there is none); s1 takes the one that governs.
+struct p_kui_strs;
+void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& below);
+
 // 1 when case c is checked with the earthquake allowables: an earthquake
 // case, or a wave trough (case_kind 2 or 4) at a tide that considers uplift.
 int nkr_jisin(const gaibu& g, const p_ki_case& pk, int c);

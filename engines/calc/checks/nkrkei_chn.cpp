@@ -1,8 +1,10 @@
 // Check driver of Chang's method (kei_sw 2): the pile stresses at the
-// maximum moment and at the joint, the stresses along the wall, the bearing
+// maximum moment and below the joint (at the joint or at the largest moment
+// below it), the stresses along the wall, the bearing
 // capacity of the steel pipe with negative skin friction, the pile head and
 // the (absent) curtain wall, on the results the analysis left in vhm and
 // the pile constants. No curtain-plate weight is carried by the wall.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -22,12 +24,36 @@ struct section_iad {
 
 section_iad section_at(double x, const kui_elm& e) {
     section_iad s;
-    get_iad(x + 0.01, e, s.I, s.A, s.D);
+    // A section at the tip takes the last element's properties; one beyond
+    // the pile still stops the run.
+    get_iad(x <= e.zentyo ? std::min(x + 0.01, e.zentyo) : x + 0.01, e, s.I, s.A, s.D);
     return s;
 }
 
-// The two check sections of pile row p in case c.
-void check_sections(cwall_state& st, int c, int p) {
+// The largest moment of row p below its joint, as a length from the pile
+// head: the points of the profile (which counts from the superstructure
+// top) and the extreme in the ground. found stays false when none lies below.
+struct lower_max {
+    double x = 0.0, M = 0.0;
+    bool found = false;
+};
+
+lower_max largest_below(const gaibu& g, const vhm& v, int p, double joint) {
+    lower_max best;
+    auto consider = [&](double x, double M) {
+        if (x <= joint) return;
+        if (!best.found || std::fabs(M) > std::fabs(best.M)) best = {x, M, true};
+    };
+    consider(g.jbu_ten + v.mmax_x[p], v.mmax[p]);
+    const kui_ms& ms = v.ms[p];
+    const int n = std::min({ms.n, static_cast<int>(ms.x.size()), static_cast<int>(ms.mom.size())});
+    for (int i = 0; i < n; ++i) consider(g.jbu_ten + ms.x[i], ms.mom[i]);
+    return best;
+}
+
+// The two check sections of pile row p in case c, and the largest moment
+// below the joint in `below`.
+void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     const gaibu& g = st.g;
     const vhm& v = vhm_of(st, c);
     const kui_elm& e = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
@@ -48,20 +74,38 @@ void check_sections(cwall_state& st, int c, int p) {
     s0.A[p] = a.A;
     s0.Z[p] = 2.0 * a.I / a.D;
     s0.cw_w[p] = 0.0;
+    s0.x[p] = g.jbu_ten + v.mmax_x[p];
     for (int u = 0; u < jy.n; ++u) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = s0.lk[p];
         jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
     }
     if (g.tugite_umu[p] == 0) return;
-    const section_iad j = section_at(st.r.hich.tugite[p], e0);
+    // The part below the joint belongs to the same column: its checks take
+    // the wall's buckling length as the section above does.
+    const double tj = st.r.hich.tugite[p];
+    const section_iad j = section_at(tj, e0);
     s1.N[p] = v.n_tou[p];
     s1.M[p] = std::fabs(v.m_tugi[p]);
-    s1.lk[p] = 0.0;
+    s1.lk[p] = s0.lk[p];
     s1.r[p] = rnd_keta(std::sqrt(j.I / j.A), 3);
-    s1.lr[p] = 0.0;
+    s1.lr[p] = rnd_keta(s1.lk[p] / s1.r[p], 3);
     s1.A[p] = j.A;
     s1.Z[p] = 2.0 * j.I / j.D;
+    s1.x[p] = tj;
+    s1.at_joint[p] = 1;
+    const lower_max low = largest_below(g, v, p, tj);
+    if (!low.found) return;
+    const section_iad b = section_at(low.x, e0);
+    below.kui[p] = p;
+    below.N[p] = v.n_tou[p];
+    below.M[p] = std::fabs(low.M);
+    below.lk[p] = s0.lk[p];
+    below.r[p] = rnd_keta(std::sqrt(b.I / b.A), 3);
+    below.lr[p] = rnd_keta(below.lk[p] / below.r[p], 3);
+    below.A[p] = b.A;
+    below.Z[p] = 2.0 * b.I / b.D;
+    below.x[p] = low.x;
 }
 
 // One moment extreme of the profile, met in the element whose ends hold its
@@ -106,14 +150,17 @@ void stress_pass(cwall_state& st, int c) {
     gaibu& g = st.g;
     const int rows = st.r.hich.n;
     nkr_alloc_strs(st, c);
-    for (int p = 0; p < rows; ++p) check_sections(st, c, p);
-    st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = rows;
+    p_kui_strs below{};
+    for (int p = 0; p < rows; ++p) check_sections(st, c, p, below);
+    st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = below.n = rows;
     for (int p = 0; p < rows; ++p) profile_pass(st, c, p);
 
     const int V = nkr_jisin(g, *st.p_ki_case, c);
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
     set_strs(g, V, *st.p_kui_strs[c], g.kui_type, 0);
     set_strs(g, V, *st.p_kui_strsr[c], g.kui_type2, 1);
+    set_strs(g, V, below, g.kui_type2, 0);
+    nkr_pick_below(g, rows, *st.p_kui_strsr[c], below);
     for (int p = 0; p < rows; ++p) {
         kui_jyosu& jy = st.hni->kui_jyosu[p];
         const kui_elm& e0 = st.kui_kiso[0]->elm[p];

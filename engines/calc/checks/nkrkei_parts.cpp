@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cwdk.h"
+#include "kui_strs.h"
 #include "nkrkei.h"
 
 double nkr_beta_depth(const kui_elm& e, bool& found) {
@@ -107,4 +109,34 @@ void nkr_cw_lsd(const gaibu& g, int cases, int sign, nkr_cw_pick& wave, double& 
         take(c < g.nami_cnt ? wave : o, c, std::fabs(w));
     }
     other = o.w;
+}
+
+// The lower part of each row with a joint is checked where it uses more of
+// its allowable stress: at the joint with the reduction, or at its largest
+// moment below the joint.
+void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& below) {
+    for (int p = 0; p < rows; ++p) {
+        if (g.tugite_umu[p] == 0 || below.A[p] <= 0.0) continue;
+        if (kui_strs_use(below, p) <= kui_strs_use(s1, p)) continue;
+        s1.N[p] = below.N[p];
+        s1.M[p] = below.M[p];
+        s1.lk[p] = below.lk[p];
+        s1.r[p] = below.r[p];
+        s1.lr[p] = below.lr[p];
+        s1.sta[p] = below.sta[p];
+        s1.sca[p] = below.sca[p];
+        s1.A[p] = below.A[p];
+        s1.Z[p] = below.Z[p];
+        s1.sc[p] = below.sc[p];
+        s1.sb[p] = below.sb[p];
+        s1.hi[p] = below.hi[p];
+        s1.st[p] = below.st[p];
+        s1.ss[p] = below.ss[p];
+        std::copy(std::begin(below.kt[p]), std::end(below.kt[p]), std::begin(s1.kt[p]));
+        s1.ka[p] = below.ka[p];
+        s1.kb[p] = below.kb[p];
+        s1.cw_w[p] = below.cw_w[p];
+        s1.x[p] = below.x[p];
+        s1.at_joint[p] = 0;
+    }
 }

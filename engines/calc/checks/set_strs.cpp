@@ -26,3 +26,9 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
         if (rec.ss[i] > 0.0) rec.hi[i] = kui_ratio(rec.sc[i], rec.sca[i], rec.sb[i], rec.sta[i]);
     }
 }
+
+double kui_strs_use(const p_kui_strs& rec, int p) {
+    if (rec.ss[p] > 0.0) return rec.hi[p];
+    if (rec.st[p] == 0.0) return 0.0;
+    return rec.sta[p] > 0.0 ? rec.st[p] / rec.sta[p] : KUI_HI_NO_ALLOW;
+}

@@ -120,6 +120,11 @@ struct along_c {
 along_c shats_rec(gaibu& g, int c, soi& r, const char* routine);
 // Pressure of the diagram at level z between the crest and the knee.
 double shats_p(const along_c& v, double z);
+// The greatest pressure of the diagram on the curtain plate, from the
+// superstructure bottom down to the plate bottom.
+double shats_plate(const gaibu& g, const along_c& v);
+// Segments of the superstructure face (methods 0 and 1); sets hats_max to
+// the plate's greatest pressure.
 hats_segs set_shats_face(gaibu& g, int c, const along_c& v);
 
 // Common start of the set_dsiat members: a fresh record with kh, the water

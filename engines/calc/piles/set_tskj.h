@@ -46,8 +46,11 @@ void set_tskj_jisin(tskj_ctx& x, const dsiat& d, bool harbour, int& cnt);
 // Appends the curtain-plate weight at the tide of case c.
 void set_jcw(const gaibu& g, double theta, tskj& pile, int c, int& cnt);
 
-// Stores the largest absolute plate value of case c when hats_max[c] is
-// still 0 (returns 0); returns 1 and keeps a value already there.
+// Raises hats_max[c] to the largest magnitude of the plate list from the
+// superstructure bottom down to the plate bottom, when the list holds more:
+// a value already there keeps its sign, a new one takes the side the diagram
+// acts on (a crest positive, a trough negative). Returns 1 when hats_max[c]
+// already held a value, 0 when it was still 0.
 int max_tskj(gaibu& g, int c, const tskj& plate);
 
 // The per-case records the builders read.

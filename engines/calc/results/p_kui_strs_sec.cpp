@@ -1,5 +1,5 @@
-// Stress checks of every case: the section above the joint and the joint
-// section, five lines per pile.
+// Stress checks of every case: the section above the joint and the section
+// below it, five lines per pile.
 #include "kui_strs.h"
 #include "p_cwall.h"
 #include "p_kuihan.h"
@@ -31,7 +31,9 @@ void p_strs_lines(std::FILE* fp, const p_kui_strs& s, int p, bool kb_only) {
     if (kb_only) {
         sik_put(fp, "%f\n", s.kb[p]);
     } else {
-        sik_put(fp, "%f %f\n", s.kb[p], s.cw_w[p]);
+        // Then where the section lies (length from the pile head) and
+        // whether it is the joint, checked with the joint's reduction.
+        sik_put(fp, "%f %f %f %d\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p]);
     }
 }
 

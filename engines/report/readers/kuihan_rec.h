@@ -98,6 +98,10 @@ struct Kou {
     // Curtain-plate weight in the axial force (kN): the file gives it above
     // the joint only, so it stays 0 in kour.
     double wc[KUI_ROWS] = {};
+    // Where the section lies: length from the pile head (m); 1 when it is
+    // the joint, checked with the joint's reduction.
+    double x[KUI_ROWS] = {};
+    int at_joint[KUI_ROWS] = {};
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.

@@ -22,8 +22,9 @@ void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c,
 double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
 
 // The five lines of the stress check of one pile row, above or below the
-// joint alike; the last value is the curtain-plate weight that the axial
-// force of the check includes.
+// joint alike; the last line ends with the curtain-plate weight that the
+// axial force of the check includes, the section's length from the pile head
+// and whether it is the joint (checked with the joint's reduction).
 void stress_lines(KuiIn& in, Kou& k, int r) {
     in.next();
     in.i();
@@ -48,6 +49,8 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
     in.next();
     k.ca_a[r] = in.r();
     k.wc[r] = in.r();
+    k.x[r] = in.m();
+    k.at_joint[r] = in.code("継手位置の照査", 0, 1);
 }
 
 // The load line's entries of a sheet-pile block.

@@ -45,12 +45,29 @@ bool section_stress(const Report& rp, int j, int k, Stress& out) {
     return true;
 }
 
+// Share of the allowable stress a check of row k uses, as the summary judges
+// it: the tension-side stress over its allowable under a pull, the combined
+// ratio otherwise.
+double used(const Kou& c, int k) {
+    if (c.n[k] < 0.0) return c.sba[k] > 0.0 ? c.st[k] / c.sba[k] : 0.0;
+    return c.hi[k];
+}
+
+// Of a row with a joint, the part whose check uses more of its allowable
+// stress: the thinner section below the joint can govern.
+const Kou& governing_part(const Report& rp, int j, int k) {
+    const Kou& up = rp.kou[j];
+    if (rp.gaibu.tugite_umu[k] == 0 || j >= static_cast<int>(rp.kour.size())) return up;
+    const Kou& low = rp.kour[j];
+    return used(low, k) > used(up, k) ? low : up;
+}
+
 void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fputs(rp.kou[j].n[k] < 0.0 ? "1 " : "0 ", fp);
     Stress s;
     // A row without sections is reported from the pile stress check.
     if (rp.kh2_sw == 0 || !section_stress(rp, j, k, s)) {
-        const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : rp.kou[j];
+        const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : governing_part(rp, j, k);
         s = {src.hi[k], src.st[k], src.sba[k]};
     }
     std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);

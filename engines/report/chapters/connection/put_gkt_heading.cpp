@@ -106,6 +106,7 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
         pdt_value(fp, 30, "%6.3f", s[GKS_A]);
         pdt_value(fp, 31, "%6.3f", s[GKS_B]);
         pdt_value(fp, 32, "%6.1f", s[GKS_FVCD]);
+        pdt_value(fp, 33, "%6.1f", s[GKS_FCD]);
     }
     put_gkt_judge(rp, fp, "杭頭 埋込長 (軸力)", s[GKS_L_AXIAL], s[GKS_L]);
     put_gkt_origin(rp, fp, g, "P", axial_force(rp, g));

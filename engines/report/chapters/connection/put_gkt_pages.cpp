@@ -3,8 +3,8 @@
 // and the check pages of one pile row (slot 99 the check number, 98 the
 // kind of shear), for steel pipes and H-section piles.
 //
-// f_vcd is printed as the pile-head check computes it: 0.20 f'ck^(1/3),
-// not divided by a factor.
+// f_vcd is printed as the pile-head check computes it: 0.20 f'cd^(1/3),
+// with f'cd = f'ck / gamma_c printed above it.
 #include <string>
 #include <vector>
 
@@ -174,7 +174,7 @@ const Lines GKT04 = {
 };
 
 // Line of the judgement of each check page.
-constexpr int GKT04_JUDGE = 23, GKT05_JUDGE = 12, GKT06_JUDGE = 9, GKT07_JUDGE = 12, GKT10_JUDGE = 16;
+constexpr int GKT04_JUDGE = 23, GKT05_JUDGE = 12, GKT06_JUDGE = 9, GKT07_JUDGE = 12, GKT10_JUDGE = 17;
 
 Lines gkt04() { return with_origin(GKT04, GKT04_JUDGE); }
 
@@ -248,8 +248,9 @@ const Lines GKT10 = {
         "",
         "    f$Sbod$Z =  0.11 f'$Sck$Z$U2/3$Z/γ$Sm$Z =  (0.11x$03^^^$U2/3$Z/$09^^)x10$U3$Z =  $04^^^ kN/m$U2$Z",
         "",
-        "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z     =  (0.20x$03^^^$U1/3$Z)x10$U3$Z       =  $32^^^ kN/m$U2$Z",
+        "    f'$Scd$Z =  f'$Sck$Z / γ$Sm$Z       =  $03^^^ / $09^^ =  $33^^^ N/mm$U2$Z",
         "",
+        "    f$Svcd$Z =  0.20 f'$Scd$Z$U1/3$Z     =  (0.20x$33^^^$U1/3$Z)x10$U3$Z       =  $32^^^ kN/m$U2$Z",
         "",
         "                      P                 ",
         "      l  = ────────────・γ$Sb$Z",
@@ -303,7 +304,7 @@ void put_gkt_pages(const Report& rp, bool ws) {
         // The sheet-pile pages set the second numerator and f_vcd's line
         // flush with their formulas.
         if (rp.hkui_sw != 0) put(g01, 10, "              P");
-        put(g10, 5, "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z  =  (0.20x$03^^^$U1/3$Z)x10$U3$Z =  $32^^^ kN/m$U2$Z");
+        put(g10, 7, "    f$Svcd$Z =  0.20 f'$Scd$Z$U1/3$Z  =  (0.20x$33^^^$U1/3$Z)x10$U3$Z =  $32^^^ kN/m$U2$Z");
     }
     write_text("CW_GKT00.PFM", GKT00);
     write_text("CW_GKT01.PFM", g01);

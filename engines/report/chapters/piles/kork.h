@@ -38,5 +38,9 @@ const std::string& kork_grade_below(const Report& rp, int r);
 // Grade name of the check k of row r: the row's grade, or the grade below
 // the joint when the governing section lies there.
 const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r);
+// The line that names where the checks of a case lie, by length from the pile
+// head: the sections above the joint (or of the whole pile) in kou, those
+// below it in kour; only rows with a joint below it.
+std::string kork_where(const Report& rp, const Kou& k, bool below);
 // The pages below the joint, from kour (shared by both stress writers).
 void put_kork_joint(const Report& rp, FILE* fp, int kcase);

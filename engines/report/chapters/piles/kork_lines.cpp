@@ -151,3 +151,21 @@ const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r) {
     if (g.tugite_umu[r] != 0 && base_below != base_above && k.ca_c[r][1] == base_below) return kork_grade_below(rp, r);
     return rp.kui_kou_nm[r];
 }
+
+std::string kork_where(const Report& rp, const Kou& k, bool below) {
+    const SikGaibu& g = rp.gaibu;
+    std::string line = below ? "〔継手より下 杭頭から〕" : "〔照査位置 杭頭から〕";
+    const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
+    for (int r = 0; r < rows; ++r) {
+        const bool joint = g.tugite_umu[r] != 0;
+        if (below && !joint) continue;
+        char buf[64];
+        rep_snprintf(buf, sizeof buf, " %s %.3fm", rp.kozo.kui_nm[r].c_str(), k.x[r]);
+        line += buf;
+        // Above a joint the part's own largest moment; below it the joint
+        // itself, checked with its reduction, or the lower part's largest.
+        if (!below && joint) line += "(継手より上)";
+        if (below && k.at_joint[r] != 0) line += "(継手位置)";
+    }
+    return line;
+}

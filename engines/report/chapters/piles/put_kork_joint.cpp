@@ -1,5 +1,6 @@
-// Stress pages below the joint: the rows with a joint, from kour, with the
-// reduction of the allowable stress at the joint.
+// Stress pages below the joint: the rows with a joint, from kour, each at
+// the joint with the reduction of its allowable stress or at the largest
+// moment below it, whichever the check found to govern.
 #include "eng_shell.h"
 #include "kork.h"
 #include "pile_pages.h"
@@ -11,13 +12,14 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     const Kou& k = rp.kour[kcase];
     const int rows = pile_rows(rp);
     const bool reduced = g.tugite_teigen < 100.0;
-    const double f = reduced ? g.tugite_teigen / 100.0 : -1.0;
     kork_case(rp, k);
+    bool at_joint = false;
+    for (int r = 0; r < rows; ++r) at_joint = at_joint || (g.tugite_umu[r] != 0 && k.at_joint[r] != 0);
     pdt_page(fp, true, "CW_KORK01.PFM");
-    if (reduced) {
-        pdt_value(fp, 0, "〔継手位置〕(許容応力度は%4.1f%%とする)", g.tugite_teigen);
-    } else {
-        pdt_value(fp, 0, "〔継手位置〕");
+    pdt_value(fp, 0, "%s", kork_where(rp, k, true).c_str());
+    if (reduced && at_joint) {
+        pdt_page(fp, false, "CW_KORK01.PFM");
+        pdt_value(fp, 0, "  (継手位置の許容応力度は%4.1f%%とする)", g.tugite_teigen);
     }
     pdt_page(fp, false, "CW_KORK08.PFM");
     for (int r = 0; r < rows; ++r) {
@@ -31,6 +33,8 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
+        // The reduction shows where the check is the joint's.
+        const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
     }
 }

@@ -80,6 +80,10 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     const Kou& k = rp.kour[kcase];
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
+    // The method gives Mmax without its place along the wall: it is checked
+    // on the weakest section the wall has after corrosion.
+    pdt_page(fp, false, "CW_KORK01.PFM");
+    pdt_value(fp, 0, "%s", "〔照査断面〕 Mmax を腐食後の最も弱い断面で照査する");
     for (int r = 0; r < sp_rows(rp); ++r) stress_table(rp, fp, upper, k, r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < sp_rows(rp); ++r) {

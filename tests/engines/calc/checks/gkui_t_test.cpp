@@ -131,11 +131,15 @@ TEST(KeiGkuiT, HSectionTakesTheLongerEmbedment) {
     const gkui_t r = j.run(0, 0, 1000.0, 1000.0, 0.0, 0.0);
     EXPECT_DOUBLE_EQ(r.u, 1.2);   // 2 (b + hd)
     EXPECT_DOUBLE_EQ(r.u2, 1.8);  // 2 (2 b + hd)
-    // fbo2 = 0.2 x 24^(1/3) = 0.5769 N/mm2; first length 1000 / (1.8 x 704.0)
-    // = 0.789, second 1000 / (2 (0.3 x 576.9 + 0.3 x 704.0)) = 1.301.
-    EXPECT_DOUBLE_EQ(r.fbo2, 576.9);
+    // Design shear strength of concrete (JSCE Standard Specifications,
+    // f_vcd = 0.20 f'cd^(1/3)), with f'cd = 24 / 1.3 = 18.5: 0.2 x 18.5^(1/3)
+    // = 0.2 x 2.64477 = 0.52895 N/mm2 -> 529.0 kN/m2 (0.2 x 24^(1/3) would
+    // give 576.9). First length 1000 / (1.8 x 704.0) = 0.789, second
+    // 1000 / (2 (0.3 x 529.0 + 0.3 x 704.0)) = 1000 / 739.8 = 1.352.
+    EXPECT_DOUBLE_EQ(r.fcd, 18.5);
+    EXPECT_DOUBLE_EQ(r.fbo2, 529.0);
     EXPECT_EQ(r.lsw, 1);
-    EXPECT_DOUBLE_EQ(r.ln, 1.301);
+    EXPECT_DOUBLE_EQ(r.ln, 1.352);
 }
 
 TEST(PGkuiT, TwelveLinesPerSituationAndRow) {

@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc_input_util.h"
 #include "cw_dkei.h"
@@ -283,9 +286,9 @@ const GoverningCase kGoverning[] = {
     {"tie keeps the head", 300.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 178000.0},
     // Ground 450 at 7 m: plate a 1, b 3 -> 25; 450 / 0.00125 = 360000.
     {"ground governs", -450.0, 7.0, 0, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 178000.0},
-    // The same below a joint at 4 m: the lower (490) grade, 185 x 1.5 =
-    // 277.5; sca (185 - 1.2 x (44.335 - 16)) x 1.5 = 226.497 -> 226000.
-    {"ground below the joint", -450.0, 7.0, 1, 7.0, 1025.0, 450.0, 360000.0, 277500.0, 226000.0},
+    // Joint at 8 m, below the extreme in the ground: the part above holds
+    // both extremes and the ground one governs, as without a joint.
+    {"ground above the joint", -450.0, 7.0, 1, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 178000.0},
 };
 
 TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
@@ -297,8 +300,8 @@ TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
         v.mmax_x[0] = g.x_ground;
         if (g.joint == 1) {
             t.st.g.tugite_umu[0] = 1;
-            t.st.r.hich.tugite[0] = 4.0;
-            t.st.hni->kui_jyosu[0].tugite = 4.0;
+            t.st.r.hich.tugite[0] = 8.0;
+            t.st.hni->kui_jyosu[0].tugite = 8.0;
         }
         nkr_stress_pass(t.st, 1, nullptr);
         const p_kui_strs& s = *t.st.p_kui_strs[0];
@@ -368,11 +371,80 @@ TEST(NkrkeiStress, WithoutPlateWeightNIsTheHeadForce) {
     }
 }
 
+// A pile with a joint is checked in each part at the largest moment of that
+// part: above the joint (the joint included) with the upper part's grade,
+// below it with the lower part's grade, at the joint with the joint's
+// reduction or at the largest moment below it without, whichever uses more
+// of its allowable stress. Both parts take the pile's buckling length.
+// Hand values on the pile of Pile (A 0.02, Z 0.00125, l 7.005, l/r 44.335,
+// earthquake allowables; grade 400 above, 490 below; joint factor 0.8):
+//   490 grade: sta 185 x 1.5 = 277500, sca (185 - 1.2 x 28.335) x 1.5 =
+//   226.497 -> 226000; at the joint x 0.8: 222000 and 181198 -> 181000.
+//   N below 4 m: 1000 + plate 25 = 1025, sc 51250 -> 51200.
+struct JointedCase {
+    const char* what;
+    double m_ground, x_ground;   // extreme in the ground (joint at 4 m)
+    double ms_x, ms_m;           // one point of the moment profile
+    double up_x, up_M;           // check above the joint
+    double low_x, low_M;         // check below it
+    int at_joint;
+    double low_hi;
+};
+
+const JointedCase kJointed[] = {
+    // The ground extreme 450 at 7 m lies below the joint: the part above
+    // keeps the head extreme 300 at 3 m; below, 450 / 0.00125 = 360000:
+    // 51200 / 226000 + 360000 / 277500 = 1.523846, where the joint's 120
+    // gives 51200 / 181000 + 96000 / 222000 = 0.715305.
+    {"lower part's own moment", -450.0, 7.0, 0.0, 0.0, 3.0, 300.0, 7.0, 450.0, 0, 1.523846},
+    // A profile point of 130 at 6 m, just above the joint's 120, and the
+    // ground extreme 100: the joint with its reduction uses more (0.715305
+    // against 51200 / 226000 + 104000 / 277500 = 0.601323).
+    {"joint by its reduction", -100.0, 7.0, 6.0, 130.0, 3.0, 300.0, 4.0, 120.0, 1, 0.715305},
+    // A profile point of 2000 at 2 m lies above: it governs the part above.
+    {"profile point above", -100.0, 7.0, 2.0, -2000.0, 2.0, 2000.0, 4.0, 120.0, 1, 0.715305},
+};
+
+TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
+    for (const JointedCase& c : kJointed) {
+        SCOPED_TRACE(c.what);
+        Pile t;
+        t.st.g.tugite_umu[0] = 1;
+        t.st.r.hich.tugite[0] = 4.0;
+        t.st.hni->kui_jyosu[0].tugite = 4.0;
+        vhm& v = t.st.hni->vhm[0];
+        v.mmax[0] = c.m_ground;
+        v.mmax_x[0] = c.x_ground;
+        if (c.ms_m != 0.0) {
+            v.ms[0].n = 1;
+            v.ms[0].x = {c.ms_x, 0.0};
+            v.ms[0].mom = {c.ms_m, 0.0};
+        }
+        nkr_stress_pass(t.st, 1, nullptr);
+        const p_kui_strs& up = *t.st.p_kui_strs[0];
+        const p_kui_strs& low = *t.st.p_kui_strsr[0];
+        EXPECT_DOUBLE_EQ(up.x[0], c.up_x);
+        EXPECT_DOUBLE_EQ(up.M[0], c.up_M);
+        EXPECT_DOUBLE_EQ(up.sta[0], 210000.0);  // the upper (400) grade
+        EXPECT_DOUBLE_EQ(low.x[0], c.low_x);
+        EXPECT_DOUBLE_EQ(low.M[0], c.low_M);
+        EXPECT_EQ(low.at_joint[0], c.at_joint);
+        EXPECT_DOUBLE_EQ(low.lk[0], 7.005);
+        EXPECT_DOUBLE_EQ(low.N[0], 1025.0);
+        EXPECT_DOUBLE_EQ(low.sta[0], c.at_joint ? 222000.0 : 277500.0);
+        EXPECT_DOUBLE_EQ(low.sca[0], c.at_joint ? 181000.0 : 226000.0);
+        EXPECT_NEAR(low.hi[0], c.low_hi, 1e-6);
+    }
+}
+
 TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // Joint at 4 m: the joint section lies in element 1 with the plate down
-    // to the plate bottom (a 1, b 3: 25), M = |m_tugi| = 120, l = 0, so the
+    // to the plate bottom (a 1, b 3: 25), M = |m_tugi| = 120 and the pile's
+    // buckling length 2 m (l/r 12.658, within the 490 grade's 16), so the
     // full allowables of the lower (490) grade with the earthquake and the
-    // joint factor: 185 x 1.5 x 0.8 = 222.
+    // joint factor: 185 x 1.5 x 0.8 = 222. It governs the part below: the
+    // ground extreme 150 at 7 m gives 51200 / 277500 + 120000 / 277500 =
+    // 0.616937 against the joint's (51200 + 96000) / 222000 = 0.663063.
     Pile t;
     t.st.g.tugite_umu[0] = 1;
     t.st.r.hich.tugite[0] = 4.0;
@@ -382,10 +454,13 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     const p_kui_strs& j = *t.st.p_kui_strsr[0];
     EXPECT_DOUBLE_EQ(j.N[0], 1025.0);
     EXPECT_DOUBLE_EQ(j.M[0], 120.0);
-    EXPECT_DOUBLE_EQ(j.lk[0], 0.0);
-    EXPECT_DOUBLE_EQ(j.lr[0], 0.0);
+    EXPECT_DOUBLE_EQ(j.x[0], 4.0);
+    EXPECT_EQ(j.at_joint[0], 1);
+    EXPECT_DOUBLE_EQ(j.lk[0], 2.0);
+    EXPECT_DOUBLE_EQ(j.lr[0], 12.658);
     EXPECT_DOUBLE_EQ(j.sta[0], 222000.0);
     EXPECT_DOUBLE_EQ(j.sca[0], 222000.0);
+    EXPECT_NEAR(j.hi[0], 0.663063, 1e-6);
     // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.158 = 12.658.
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lk[0], 2.0);
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.658);
@@ -478,6 +553,139 @@ TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
     ASSERT_TRUE(tqr::test::exists(pf.file("err_nkr.sik")));
     EXPECT_EQ(tqr::test::read_bytes(pf.file("err_nkr.sik")), "");
     EXPECT_TRUE(tqr::test::exists(pf.file("cwall.sik")));  // written after the checks
+}
+
+// The data lines of a result file after the label line `label`, split into
+// numbers, up to the next label; the label's occurrences in order.
+std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& text, const std::string& label) {
+    std::vector<std::vector<std::vector<double>>> out;
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string l; std::getline(in, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (!l.empty() && l[0] == '$') {
+            inside = l == label;
+            if (inside) out.emplace_back();
+            continue;
+        }
+        if (!inside) continue;
+        std::istringstream f(l);
+        std::vector<double> v;
+        for (std::string t; f >> t;) v.push_back(std::atof(t.c_str()));
+        out.back().push_back(v);
+    }
+    return out;
+}
+
+// SAMPLE: 1500 mm piles, 22 mm from the head and 19 mm from the thickness
+// change 29.5 m down the 35.5 m pile (1.5 m of it embedded in the deck), so
+// 28 m below the pile head. Each part must be checked at the largest moment
+// of the moment table within it: below the joint that is, in the H.H.W.L.
+// crest, 41.285 (front) and 54.595 kN.m (rear) at 30 m, not the joint's
+// 15.365 and 6.991. Read from the file as the report prints both tables.
+TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
+    Project_input d = loads_test::sample("samples/SAMPLE.pxn");
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    auto run = pf.run("tqrcal");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string text = tqr::test::read_bytes(pf.file("kuihan.sik"));
+    const auto prof = blocks_after(text, "$最大モーメントと１ｍおきのＭ，Ｓ ");
+    const auto strs = blocks_after(text, "$ 杭の応力を求める ");
+    ASSERT_EQ(strs.size(), 1u);
+    const int rows = 2;
+    const double joint[rows] = {d.Kui_tchange[0] - d.Kui_embed[0], d.Kui_tchange[1] - d.Kui_embed[1]};
+    EXPECT_DOUBLE_EQ(joint[0], 28.0);
+    std::size_t at = 0;  // line in the stress block
+    const auto& S = strs[0];
+    ASSERT_FALSE(prof.empty());
+    for (std::size_t c = 0; c < prof.size(); ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        // Largest moment of the table above (joint included) and below.
+        double up[rows] = {}, low[rows] = {};
+        const auto& P = prof[c];
+        std::size_t k = 1;
+        for (int r = 0; r < rows; ++r) {
+            const int n = static_cast<int>(P.at(k)[1]);
+            ++k;
+            for (int i = 0; i < n; ++i, ++k) {
+                const double x = P.at(k)[0], m = std::fabs(P.at(k)[2]);
+                double& side = x > joint[r] ? low[r] : up[r];
+                side = std::max(side, m);
+            }
+            k += 2;
+        }
+        ++at;  // the case's head line
+        for (int g = 0; g < 2; ++g) {
+            ASSERT_EQ(static_cast<int>(S.at(at)[0]), rows);
+            ++at;
+            for (int r = 0; r < rows; ++r, at += 5) {
+                const double M = S.at(at)[2], x = S.at(at + 4)[2];
+                const int at_joint = static_cast<int>(S.at(at + 4)[3]);
+                if (g == 0) {
+                    EXPECT_LE(x, joint[r]) << r;
+                    EXPECT_GE(M, up[r] - 0.0005) << r;
+                } else if (at_joint == 1) {
+                    EXPECT_DOUBLE_EQ(x, joint[r]) << r;
+                } else {
+                    EXPECT_GT(x, joint[r]) << r;
+                    EXPECT_GE(M, low[r] - 0.0005) << r;
+                }
+            }
+        }
+        if (c != 0) continue;
+        // The H.H.W.L. crest below the joint, at 30 m.
+        const std::size_t below = 1 + (1 + 5 * rows) + 1;
+        EXPECT_NEAR(S.at(below)[2], 41.285, 0.0005);
+        EXPECT_NEAR(S.at(below + 5)[2], 54.595, 0.0005);
+        EXPECT_DOUBLE_EQ(S.at(below + 4)[2], 30.0);
+        EXPECT_DOUBLE_EQ(S.at(below + 9)[2], 30.0);
+        // Rear, by hand from the printed values: N 1651.378 / A 813.4 cm2 =
+        // 20.3 N/mm2, M / Z = 54.595 / 29738 cm3 = 1.8; l/r = 2058.5 / 52.3 =
+        // 39.4, sigma_ca = 185 - 1.2 (39.4 - 16) = 157; ratio 20.3 / 157 +
+        // 1.8 / 185 = 0.139 (at the joint 6.991 gave 0.111).
+        EXPECT_NEAR(S.at(below + 5 + 2)[0], 0.139, 0.0005);
+    }
+}
+
+// Chang's method on a wall with a joint: the check below the joint is the
+// joint's (its position, with the reduction) or lies below it, and carries
+// at least every moment of the profile below the joint. The profile counts
+// from the superstructure top, the checks from the pile head.
+TEST(NkrkeiRun, ChangWallChecksThePartBelowTheJointAtItsLargestMoment) {
+    Project_input d = loads_test::sample("tests/fixtures/documents/chang_one_row_driven_joint.pxn");
+    tqr::test::ProgramFolder pf;
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
+    auto run = pf.run("tqrcal");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string text = tqr::test::read_bytes(pf.file("kuihan.sik"));
+    const auto prof = blocks_after(text, "$最大モーメントと１ｍおきのＭ，Ｓ ");
+    const auto strs = blocks_after(text, "$ 応力を求める ");
+    ASSERT_EQ(strs.size(), 1u);
+    const double top = d.Level[0] - d.Level[1];  // the superstructure top above its bottom
+    const double joint = d.Kui_tchange[0] - d.Kui_embed[0];
+    ASSERT_FALSE(prof.empty());
+    const auto& S = strs[0];
+    for (std::size_t c = 0; c < prof.size(); ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        double low = 0.0;
+        for (const auto& l : prof[c]) {
+            if (l.size() == 3 && l[0] - top > joint) low = std::max(low, std::fabs(l[1]));
+        }
+        // The case: its head line, then one row above and one below.
+        const std::size_t at = c * (1 + 2 * 6) + 1 + 6 + 1;
+        const double M = S.at(at)[2], x = S.at(at + 4)[2];
+        if (static_cast<int>(S.at(at + 4)[3]) == 1) {
+            EXPECT_DOUBLE_EQ(x, joint);
+        } else {
+            EXPECT_GT(x, joint);
+        }
+        EXPECT_GE(M, low - 0.0005);
+    }
 }
 
 TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {

@@ -107,11 +107,33 @@ TEST_F(MemberLoads, InclinedPileDoublesTheSegments) {
 
 TEST_F(MemberLoads, TideAtTheHeadGivesOneSegmentAndWeightInWater) {
     g.choi[0] = 0.00005;
-    g.hats_max[0] = -7.0;  // set by the pressure routine: kept
+    g.hats_max[0] = 60.0;  // set by the pressure routine above the plate's 50: kept
     run(0);
     // Line from (0.00005, -50) to (12, -30): -50.000 at 0, -36.667 at 8.
     expect_list(pile, {{2, 0, 8, -100, -73.334}, {1, 0, 8, 3, 3}}, "pile");
-    EXPECT_DOUBLE_EQ(g.hats_max[0], -7.0);
+    EXPECT_DOUBLE_EQ(g.hats_max[0], 60.0);
+}
+
+// The plate's design pressure of a case is the greatest of its diagram down
+// to the plate bottom: a smaller value of the load step is raised to the
+// largest of the plate list, on the side the load step gave it; a case the
+// load step left at 0 takes the side of the diagram (the list holds a crest
+// negated, so a crest is positive and a trough negative).
+TEST_F(MemberLoads, PlateListRaisesTheCaseDesignPressure) {
+    g.choi[0] = 0.00005;
+    g.hats_max[0] = -7.0;
+    run(0);
+    EXPECT_DOUBLE_EQ(g.hats_max[0], -50.0);  // the plate list's -50.000 at the head
+
+    // Goda trough, d = 0.5 Hmax = 8: the plate list reaches +30 at D = 8; its
+    // entry from D on to +40 at 10 lies below the plate and does not count.
+    g.choi[0] = 2.0;
+    aids[0]->eta = 8.0;
+    aids[0]->p3 = 40.0;
+    g.case_kind[0] = 2;
+    g.hats_max[0] = 0.0;
+    run(0);
+    EXPECT_DOUBLE_EQ(g.hats_max[0], -30.0);
 }
 
 TEST_F(MemberLoads, ProfilesOfTheOtherFormulas) {

@@ -101,7 +101,8 @@ Strs strs_lines(Lines& in, bool kb_only) {
     const Fields l2 = in.next(4);
     in.next(5);
     in.next(10);
-    in.next(kb_only ? 1 : 2);
+    // kb, then the plate weight, the section's position and its joint flag.
+    in.next(kb_only ? 1 : 4);
     return {l1[1], l1[2], l1[4], l2[0], l2[1]};
 }
 

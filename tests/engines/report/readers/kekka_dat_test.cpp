@@ -159,6 +159,32 @@ TEST(KekkaDat, StressLineSources) {
     }
 }
 
+// A row with a joint reports the part whose check uses more of its
+// allowable stress: below the joint kour's 0.45 against kou's 0.3; under a
+// pull by the tension side, 20 / 140 = 0.143 below against 12 / 185 = 0.065
+// above, and the part above again when its 30 / 185 = 0.162 is more.
+TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
+    struct Case {
+        const char* what;
+        int joint;
+        double n, st_above;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no joint: above", 0, 800.0, 12.0, "0 0.300000 1.000000 12.000000 185.000000"},
+        {"joint, compression: below", 1, 800.0, 12.0, "0 0.450000 1.000000 20.000000 140.000000"},
+        {"joint, tension: below", 1, -800.0, 12.0, "1 0.450000 1.000000 20.000000 140.000000"},
+        {"joint, tension: above", 1, -800.0, 30.0, "1 0.300000 1.000000 30.000000 185.000000"},
+    };
+    for (const Case& c : cases) {
+        Report rp = one_case(1);
+        rp.gaibu.tugite_umu[0] = c.joint;
+        rp.kou[0].n[0] = rp.kour[0].n[0] = c.n;
+        rp.kou[0].st[0] = c.st_above;
+        EXPECT_EQ(lines_of(kekka(rp)).at(4), c.line) << c.what;
+    }
+}
+
 TEST(KekkaDat, StressFromTheSectionTables) {
     Report rp = one_case(2);
     rp.kh2_sw = 1;

@@ -145,6 +145,11 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
             EXPECT_DOUBLE_EQ(s.ca_a[r], 1200000.0 + r) << what;
             EXPECT_DOUBLE_EQ(rp.kour[c].sba[r], 185.5) << what;
             EXPECT_DOUBLE_EQ(rp.kour[c].st[r], 12.5 + c) << what;
+            // Where each check lies, and that the one below is the joint.
+            EXPECT_DOUBLE_EQ(s.x[r], 10.0 + c + 0.5 * r) << what;
+            EXPECT_EQ(s.at_joint[r], 0) << what;
+            EXPECT_DOUBLE_EQ(rp.kour[c].x[r], 20.0 + c + 0.5 * r) << what;
+            EXPECT_EQ(rp.kour[c].at_joint[r], 1) << what;
             const Ksj& j = rp.ksj[c];
             EXPECT_EQ(j.sj_kind[r], pull(c, r)) << what;
             EXPECT_EQ(j.nsou[r], o.layers) << what;

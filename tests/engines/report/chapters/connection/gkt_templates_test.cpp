@@ -37,7 +37,7 @@ TEST(GktTemplates, LineCountsOfEveryTextPage) {
     const Count counts[] = {{"CW_GKT00.PFM", 23, 23}, {"CW_GKT01.PFM", 14, 23}, {"CW_GKT02.PFM", 15, 15},
                             {"CW_GKT03.PFM", 15, 15}, {"CW_GKT04.PFM", 29, 29}, {"CW_GKT05.PFM", 18, 18},
                             {"CW_GKT06.PFM", 15, 15}, {"CW_GKT07.PFM", 17, 17}, {"CW_GKT08.PFM", 1, 1},
-                            {"CW_GKT09.PFM", 18, 18}, {"CW_GKT10.PFM", 22, 22}, {"CW_GKT11.PFM", 29, 29}};
+                            {"CW_GKT09.PFM", 18, 18}, {"CW_GKT10.PFM", 23, 23}, {"CW_GKT11.PFM", 29, 29}};
     for (bool ws : {false, true}) {
         for (int hkui : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "ws " << ws << " hkui " << hkui);
@@ -86,7 +86,7 @@ TEST(GktTemplates, ThePatternOfTheForceFollowsEveryJudgement) {
         int judgement;  // line number
     };
     for (const Page& p : {Page{"CW_GKT04.PFM", 23}, Page{"CW_GKT05.PFM", 12}, Page{"CW_GKT06.PFM", 9},
-                          Page{"CW_GKT07.PFM", 12}, Page{"CW_GKT09.PFM", 12}, Page{"CW_GKT10.PFM", 16},
+                          Page{"CW_GKT07.PFM", 12}, Page{"CW_GKT09.PFM", 12}, Page{"CW_GKT10.PFM", 17},
                           Page{"CW_GKT11.PFM", 23}}) {
         SCOPED_TRACE(p.name);
         InFolder dir;
@@ -100,18 +100,22 @@ TEST(GktTemplates, ThePatternOfTheForceFollowsEveryJudgement) {
 }
 
 TEST(GktTemplates, ShearStrengthLineShowsTheFormulaTheCheckComputes) {
-    // f_vcd = 0.20 f'ck^(1/3), without a factor to divide by.
+    // f_vcd = 0.20 f'cd^(1/3) with f'cd = f'ck / gamma_m printed above it
+    // (slot 33), as the design shear strength of concrete is defined.
     struct Case {
         bool ws;
         const char* line;
     };
+    const char* fcd = "    f'$Scd$Z =  f'$Sck$Z / γ$Sm$Z       =  $03^^^ / $09^^ =  $33^^^ N/mm$U2$Z";
     for (const Case& c :
-         {Case{false, "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z     =  (0.20x$03^^^$U1/3$Z)x10$U3$Z       =  $32^^^ kN/m$U2$Z"},
-          Case{true, "    f$Svcd$Z =  0.20 f'$Sck$Z$U1/3$Z  =  (0.20x$03^^^$U1/3$Z)x10$U3$Z =  $32^^^ kN/m$U2$Z"}}) {
+         {Case{false, "    f$Svcd$Z =  0.20 f'$Scd$Z$U1/3$Z     =  (0.20x$33^^^$U1/3$Z)x10$U3$Z       =  $32^^^ kN/m$U2$Z"},
+          Case{true, "    f$Svcd$Z =  0.20 f'$Scd$Z$U1/3$Z  =  (0.20x$33^^^$U1/3$Z)x10$U3$Z =  $32^^^ kN/m$U2$Z"}}) {
         InFolder dir;
         Report rp = structure(1, 1);
         write(rp, c.ws);
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_GKT10.PFM"))[2 + 4], c.line) << c.ws;
+        const Lines g10 = read_cp932_lines(dir.file("CW_GKT10.PFM"));
+        EXPECT_EQ(g10[2 + 4], fcd) << c.ws;
+        EXPECT_EQ(g10[2 + 6], c.line) << c.ws;
         const Lines g01 = read_cp932_lines(dir.file("CW_GKT01.PFM"));
         EXPECT_EQ(g01[2 + 9], c.ws ? "              P" : "                     P");
     }

@@ -131,16 +131,26 @@ TEST(KuiStressPages, AllowableStressBands) {
 }
 
 TEST(KuiStressPages, BelowTheJoint) {
+    // The part below the joint is checked at the joint, with the joint's
+    // reduction, or at its own largest moment below it without: the title
+    // names the section by its length from the pile head, and the reduction
+    // shows only where the check is the joint's.
     struct Case {
         const char* what;
         int joint0, joint1;
         double teigen;
+        double x;
+        int at_joint;
         const char* title;
+        const char* note;    // the line under the title, or ""
         const char* factor;  // key 08 of the first-band page below the joint, or ""
     };
     const Case cases[] = {
-        {"rear row only, 100 %", 0, 1, 100.0, "00  〔継手位置〕", ""},
-        {"rear row only, 90 %", 0, 1, 90.0, "00  〔継手位置〕(許容応力度は90.0%とする)", "08  x 0.90"},
+        {"rear row only, 100 %, at the joint", 0, 1, 100.0, 28.0, 1, "00  〔継手より下 杭頭から〕 後杭 28.000m(継手位置)",
+         "", ""},
+        {"rear row only, 90 %, at the joint", 0, 1, 90.0, 28.0, 1, "00  〔継手より下 杭頭から〕 後杭 28.000m(継手位置)",
+         "00    (継手位置の許容応力度は90.0%とする)", "08  x 0.90"},
+        {"rear row only, 90 %, below the joint", 0, 1, 90.0, 30.0, 0, "00  〔継手より下 杭頭から〕 後杭 30.000m", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,8 +160,16 @@ TEST(KuiStressPages, BelowTheJoint) {
         rp.gaibu.tugite_teigen = c.teigen;
         rp.gaibu.kui_type2[1] = 2;
         rp.kou[0].lr[1] = rp.kour[0].lr[1] = 10.0;
+        rp.kour[0].x[1] = c.x;
+        rp.kour[0].at_joint[1] = c.at_joint;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(values_after(d, "$1  CW_KORK01.PFM"), Lines{c.title});
+        // The first title, above the tables of the case, names the sections
+        // above the joint.
+        const Lines up = values_after(d, "$0  CW_KORK01.PFM");
+        ASSERT_EQ(up.size(), 1u);
+        EXPECT_EQ(up[0].substr(0, 4 + std::string("〔照査位置 杭頭から〕").size()), "00  〔照査位置 杭頭から〕");
+        EXPECT_EQ(values_after(d, "$0  CW_KORK01.PFM", 1), c.note[0] ? Lines{c.note} : Lines{});
         // The table below the joint has the rear row's column only.
         const Lines t = values_after(d, "$0  CW_KORK08.PFM", 1);
         ASSERT_EQ(t.size(), 17u);
@@ -171,7 +189,7 @@ TEST(KuiStressPages, BelowTheJoint) {
     EXPECT_FALSE(has(d, "$1  CW_KORK01.PFM"));
     // Earthquake with 90 %: "x 1.5 x 0.90"; second band "・0.90".
     rp.gaibu.tugite_umu[0] = 1, rp.gaibu.tugite_teigen = 90.0;
-    rp.kour[0].jisin = 1, rp.kour[0].lr[0] = 10.0;
+    rp.kour[0].jisin = 1, rp.kour[0].lr[0] = 10.0, rp.kour[0].at_joint[0] = 1;
     const Lines e = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(e, "08  x 1.5 x 0.90"));
     rp.kour[0].lr[0] = 50.0;

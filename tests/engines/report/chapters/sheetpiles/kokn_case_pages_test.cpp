@@ -214,7 +214,11 @@ Report stressed(double n_upper, double lr, int jisin = 0, int kbn = 2) {
 TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     const Report rp = stressed(812.345, 54.5);
     const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
-    EXPECT_EQ(Lines(doc.begin(), doc.begin() + 3), (Lines{"$M3 杭応力の算定", "$1  BLANK00.PFM", "$0  CW_YORK02.PFM"}));
+    // The method gives Mmax without its place: the page says the section it
+    // is checked on, then the table.
+    EXPECT_EQ(Lines(doc.begin(), doc.begin() + 5),
+              (Lines{"$M3 杭応力の算定", "$1  BLANK00.PFM", "$0  CW_KORK01.PFM",
+                     "00  〔照査断面〕 Mmax を腐食後の最も弱い断面で照査する", "$0  CW_YORK02.PFM"}));
     // A ratio of exactly 1.000 does not pass.
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
               (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04       27.9",
