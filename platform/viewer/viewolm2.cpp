@@ -185,12 +185,20 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
     return true;
 }
 
+// The document the report was made from, as the run header of the folder
+// names it; empty when there is none.
+QString run_document() {
+    std::vector<std::string> lines;
+    if (!tqr::text::read_lines("CAL_DATA", &lines) || lines.empty()) return {};
+    return QString::fromStdString(tqr::text::cp932_to_utf8_lossy(lines.front())).trimmed();
+}
+
 int show(const Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4());
     printer.setFullPage(true);
     tqr::viewer::Report_preview dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("設計計算書 - VIEWOLM2"));
+    dialog.setWindowTitle(tqr::viewer::report_title(run_document()));
     tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
     tqr::viewer::page_keys(dialog);
     tqr::viewer::PageGlyphs glyphs;

@@ -181,6 +181,18 @@ public:
     // request meanwhile ends it and closes the window after it.
     QPointer<QProcess> Printing_viewer;
     bool Close_after_program = false;
+    // Whose results the program folder holds: another document's from
+    // start-up, New and Open until this document's run writes its header.
+    bool Results_of_other = true;
+    // The document the last run's "CAL_DATA" names (CP932), empty when none.
+    std::string Results_document() const;
+    enum class Results_use { print, show };
+    enum class Results_choice { show, ran, stop };
+    // Before the report or the results window: when the folder's results are
+    // not of the open document as it stands, says whose they are and offers
+    // to run this one first. `show` to go on with them, `ran` after a
+    // complete run of this document, `stop` to end the command.
+    Results_choice Results_check(Results_use use);
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 

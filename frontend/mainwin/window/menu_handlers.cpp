@@ -34,6 +34,7 @@ void frmMain::mnuFileNew_Click() {
     [[maybe_unused]] const int entered = ::chdir(prog_path_fs_.c_str());
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
+    Results_of_other = true;
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -43,6 +44,8 @@ void frmMain::mnuFileNew_Click() {
 void frmMain::mnuFileOpen_Click() {
     Screen_store_current();
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
+    // The folder's results are of the document run last, not of this one.
+    Results_of_other = true;
     // No schematic of the previous document is shown for this one.
     screens.Section_clear();
     prj.GPow_cur = -1;
@@ -64,6 +67,7 @@ void frmMain::mnuRecentFile_Click(int index) {
     Screen_store_current();
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
+    Results_of_other = true;
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -89,12 +93,9 @@ void frmMain::mnuRunCal_Click() {
 // report documents in the current (program) folder.
 void frmMain::mnuFilePrint_Click() {
     Screen_store_current();
-    if (prj.Changed_calc != 0) {
-        const auto answer = rt_.message_box(
-            QStringLiteral("データは更新されていますが、計算が実行されていません\r\r帳票印刷しますか？"),
-            QStringLiteral("確認"), tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no, 1);
-        if (answer != tqr::forms::Answer::yes) return;
-    }
+    // The report is the folder's last run: of another document, or of this
+    // one before its edits, it is said so first.
+    if (Results_check(Results_use::print) == Results_choice::stop) return;
     setEnabled(false);
     Program_running = true;
     const auto run = Wait_program(prog_path_fs_, Viewer_program, {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},
@@ -117,7 +118,12 @@ void frmMain::mnuFilePrint_Click() {
 
 // The results window reads the last run's result-case file each time it opens.
 void frmMain::mnuRunDisp_Click() {
+    // A run started from the question ends by showing its results itself.
+    if (Results_check(Results_use::show) != Results_choice::show) return;
     frmKek kek(rt_, prog_path_fs_, this);
+    // The caption names the document the results belong to.
+    const QString of = tqr::forms::to_qstring(Results_document());
+    if (!of.isEmpty()) kek.setWindowTitle(kek.windowTitle() + QStringLiteral(" - ") + of);
     rt_.exec_modal(kek);
 }
 

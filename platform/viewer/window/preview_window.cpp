@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QShortcut>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,6 +33,11 @@ void page_keys(QPrintPreviewDialog& dialog) {
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
     }
+}
+
+QString report_title(const QString& document) {
+    if (document.isEmpty()) return QStringLiteral("設計計算書 - VIEWOLM2");
+    return QStringLiteral("設計計算書 - %1 - VIEWOLM2").arg(document);
 }
 
 void fit_to_screen(QWidget& window, QSize wanted) {

@@ -6,6 +6,7 @@
 #include <QPrintPreviewDialog>
 #include <QSize>
 
+class QString;
 class QWidget;
 
 namespace tqr::viewer {
@@ -21,6 +22,10 @@ public:
 // PageDown and PageUp turn the pages, whatever has the focus in the preview;
 // they stop at the first and the last page.
 void page_keys(QPrintPreviewDialog& dialog);
+
+// The preview's title, naming the document whose report it shows (none
+// when `document` is empty).
+QString report_title(const QString& document);
 
 // The window at `wanted` size, or smaller where the screen's room is less
 // (the window manager's frame takes some of it), centred in that room.

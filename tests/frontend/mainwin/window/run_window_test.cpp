@@ -295,20 +295,22 @@ TEST_F(Run_fixture, PrintWarnsOnlyAfterAnEditAndStartsTheViewerWithItsSwitches) 
     EXPECT_FALSE(seen.enabled_while_running);
     EXPECT_TRUE(w->isEnabled());
 
-    // After an edit it warns; No starts nothing, Yes starts the viewer.
+    // After an edit it says the report is of the input before it and offers
+    // to run first; Cancel starts nothing, No prints the report as it is.
     fs::remove(view_log);
     w->prj.Changed_calc = 1;
-    f.sink.answers = {tqr::forms::Answer::no};
+    f.sink.answers = {tqr::forms::Answer::cancel};
     w->Toolbar1_buttons.at(6)->trigger();
     ASSERT_EQ(f.sink.messages.size(), 1u);
     const auto& m = f.sink.messages[0];
-    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません\r\r帳票印刷しますか？"));
+    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「UNTITLED」のものです。"
+                                     "\r\r先に計算を実行しますか？\r　はい　：計算を実行します\r　いいえ：このまま帳票印刷します"));
     EXPECT_EQ(m.caption, QStringLiteral("確認"));
-    EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no);
-    EXPECT_EQ(m.default_button, 1);
+    EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no_cancel);
+    EXPECT_EQ(m.default_button, 0);
     EXPECT_EQ(m.icon, tqr::forms::Icon::exclamation);
     EXPECT_FALSE(exists(view_log));
-    f.sink.answers = {tqr::forms::Answer::yes};
+    f.sink.answers = {tqr::forms::Answer::no};
     w->mnuFilePrint->trigger();
     EXPECT_TRUE(exists(view_log));
 

@@ -286,6 +286,8 @@ TEST(Shutdown, ClosingEndsTheProgramWithTheHelpAndResultsWindowsOpen) {
         QTimer::singleShot(0, &w, [&w] { w.close(); });
         return d.exec();
     };
+    // The results of no run of this document, shown anyway.
+    f.sink.answers = {tqr::forms::Answer::no};
     const int code = run_in_event_loop([&] {
         w.mnuHelpH_Click();
         help_window = w.help->window();
@@ -316,6 +318,8 @@ TEST(Shutdown, ClosingWhileTheViewerShowsTheReportEndsBoth) {
     fs::permissions(viewer, fs::perms::owner_all);
     frmMain& w = f.start();
     w.show();
+    // No run of this document made the report: printed anyway.
+    f.sink.answers = {tqr::forms::Answer::no};
     bool viewer_seen = false;
     const int code = run_in_event_loop([&] {
         QTimer* poll = new QTimer(&w);
