@@ -306,7 +306,7 @@ bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int ro
     QString text;
     if (!accept_text(typed)) return false;
     if (!user_text(col, typed, &text)) {
-        if (col_kind(col) != Choice_kind) on_refused(typed, col);
+        if (col_kind(col) != Choice_kind) on_refused(typed, row, col);
         return false;
     }
     if (text == cell(row, col)) return true;  // nothing changed: no event

@@ -134,7 +134,7 @@ public:
     Key_rows close_up_and_count(int key_col, int limit);
 
     // A text typed into a number column that is not a number was refused.
-    std::function<void(const QString& typed, int col)> on_refused = [](const QString&, int) {};
+    std::function<void(const QString& typed, int row, int col)> on_refused = [](const QString&, int, int) {};
     // The name of a column for a message: its header text.
     QString column_name(int col) const;
 

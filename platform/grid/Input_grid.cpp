@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QStringList>
 
 #include <algorithm>
 #include <set>
@@ -28,11 +29,12 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
         if (GridChanged) GridChanged();
     };
     model_->accept_text = [this](const QString& text) { return rt_.accept_cp932(text).has_value(); };
-    model_->on_refused = [this](const QString& typed, int col) {
-        const QString place = Place();
-        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2%3 には数値を入力してください。")
-                            .arg(typed.trimmed(), place.isEmpty() ? QString() : place + QStringLiteral("："),
-                                 model_->column_name(col)));
+    model_->on_refused = [this](const QString& typed, int row, int col) {
+        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+                            .arg(typed.trimmed(), CellPlace(row, col)));
+        // The cursor moving on (Return, Tab) must not replace it with the
+        // next cell's help.
+        refusal_shown_ = true;
     };
     setModel(model_);
     setItemDelegate(delegate_);
@@ -127,7 +129,19 @@ void Input_grid::move_down() {
     if (below.isValid()) setCurrentIndex(below);
 }
 
+void Input_grid::key_pressed() {
+    if (!refusal_shown_) return;
+    refusal_shown_ = false;
+    show_help(currentIndex());
+}
+
+bool Input_grid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == open_editor_.data()) key_pressed();
+    return QTableView::eventFilter(watched, event);
+}
+
 void Input_grid::keyPressEvent(QKeyEvent* event) {
+    key_pressed();
     if (state() != EditingState) {
         const auto is = [event](QKeySequence::StandardKey k) { return event->matches(k); };
         const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -178,6 +192,7 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     opening_trigger_ = trigger;
     const bool opened = QTableView::edit(index, trigger, event);
     opening_trigger_ = NoEditTriggers;
+    if (opened && open_editor_) open_editor_->installEventFilter(this);
     // The view selects the whole text of a new line box; F2 and a double
     // click edit the text instead, the caret at its end.
     if (opened && trigger != AnyKeyPressed) {
@@ -190,6 +205,7 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void Input_grid::show_help(const QModelIndex& current) {
+    if (refusal_shown_) return;
     if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
 }
 
@@ -228,6 +244,21 @@ QString Input_grid::Place() const {
     if (tab.isEmpty()) return frame;
     if (frame.isEmpty()) return tab;
     return tab + QStringLiteral("：") + frame;
+}
+
+QString Input_grid::RowName(int row) const {
+    const QString label = model_->fixed_cols() > 0 ? model_->cell(row, 0).simplified() : QString();
+    bool numbered = false;
+    label.toInt(&numbered);
+    if (label.isEmpty() || numbered) return QStringLiteral("%1行目").arg(row - model_->fixed_rows() + 1);
+    return label;
+}
+
+QString Input_grid::CellPlace(int row, int col) const {
+    QStringList parts;
+    if (const QString place = Place(); !place.isEmpty()) parts << place;
+    parts << RowName(row) << model_->column_name(col);
+    return parts.join(QStringLiteral("："));
 }
 
 // The top left cell of the selection the current cell is in, else the

@@ -126,6 +126,11 @@ public:
 
     // Where the grid stands, for messages: the inner tab and frame captions.
     QString Place() const;
+    // A row for messages: its label ("L.W.L.") or, for a numbered row,
+    // "3行目".
+    QString RowName(int row) const;
+    // A cell for messages: place, row and column, "：" between.
+    QString CellPlace(int row, int col) const;
 
     // The control's size in twips.
     int ControlWidth() const { return width_twips_; }
@@ -142,6 +147,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Grid_delegate;
@@ -152,6 +158,8 @@ private:
     QModelIndex block_corner() const;
     void show_help(const QModelIndex& current);
     void move_down();
+    // A refusal stays in the status bar until the next key press.
+    void key_pressed();
 
     tqr::forms::Form_runtime& rt_;
     Grid_model* model_;
@@ -169,6 +177,7 @@ private:
     int width_twips_ = 0;
     int height_twips_ = 0;
     QString told_cells_;  // the cells when the rows not read were last told
+    bool refusal_shown_ = false;
 };
 
 }  // namespace tqr::grid

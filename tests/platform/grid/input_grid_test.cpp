@@ -385,6 +385,35 @@ TEST(GridTable, KeyRowsCloseUpGapsAndTellOfRowsNotRead) {
     EXPECT_EQ(f.sink.messages.size(), 1u);  // the same cells are told once
 }
 
+// Letters refused in a number cell: the message names the row and stays in
+// the status bar while the cursor moves on, until the next key press.
+TEST(GridRules, ARefusalStaysUntilTheNextKeyAndNamesTheRow) {
+    Grid_fixture f;
+    QLabel panel;
+    f.g.HelpPanel(&panel);
+    f.g.ShowHelp(true);
+    f.g.ColHelp(1, QStringLiteral("範囲の上限"));
+    f.g.ColHelp(2, QStringLiteral("腐食の速度"));
+    f.rt.status_hook = [&panel](const QString& t) { panel.setText(t); };
+    fill(f, 3);
+    f.g.CellText(3, 0, QStringLiteral("L.W.L."));
+    f.show();
+    f.go(3, 1);
+    QTest::keyClick(&f.g, Qt::Key_A);  // the first key opens the editor
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &f.g) << "no editor opened";
+    QTest::keyClicks(editor, QStringLiteral("bc"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString refusal = QStringLiteral("「abc」は数値ではありません。L.W.L.：範囲上限 (標高) には数値を入力してください。");
+    EXPECT_EQ(panel.text(), refusal);
+    QTest::qWait(100);
+    f.go(1, 2);
+    EXPECT_EQ(panel.text(), refusal);
+    QTest::keyClick(&f.g, Qt::Key_Left);
+    EXPECT_EQ(panel.text(), QStringLiteral("範囲の上限"));
+}
+
 TEST(GridRules, AHeaderCellIsNeverEditable) {
     Grid_fixture f;
     EXPECT_FALSE(f.g.cells().flags(f.at(0, 1)) & Qt::ItemIsEditable);
