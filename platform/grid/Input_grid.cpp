@@ -261,6 +261,68 @@ QString Input_grid::CellPlace(int row, int col) const {
     return parts.join(QStringLiteral("："));
 }
 
+void Input_grid::go_to(int row, int col) {
+    const QModelIndex at = model_->index(row, col);
+    if (!at.isValid()) return;
+    setCurrentIndex(at);
+    scrollTo(at);
+    setFocus();
+}
+
+// The cursor on the cell without selecting it, so the mark shows.
+void Input_grid::MarkCell(int row, int col) {
+    model_->mark(row, col);
+    go_to(row, col);
+    if (selectionModel()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+    }
+}
+
+bool Input_grid::EmptyNumberCell(int* row, int* col) const {
+    for (int r = model_->fixed_rows(); r < model_->rows(); ++r) {
+        if (!model_->row_has_input(r)) continue;
+        for (int c = model_->fixed_cols(); c < model_->cols(); ++c) {
+            const bool number = model_->col_kind(c) != Choice_kind && !model_->col_format(c).isEmpty();
+            if (number && model_->is_editable(r, c) && model_->cell(r, c).trimmed().isEmpty()) {
+                *row = r, *col = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Input_grid::KeepRows() {
+    if (key_col_ <= 0) return true;
+    CommitEdit();
+    const auto k = model_->close_up_and_count(key_col_, key_limit_);
+    // Rows past the record's room are told by the read itself.
+    if (k.partial_row < 0 || k.count >= key_limit_) return true;
+    const int row = model_->fixed_rows() + k.count;  // the empty key cell, the gaps closed up
+    const int n = k.count + 1;
+    const QString field = model_->column_name(key_col_);
+    const QString place = Place();
+    const QString text =
+        QStringLiteral("%1行目の「%2」が空欄です。このままでは%1行目から後の入力は読み込まれません。\r\r"
+                       "%1行目を削除して、下の行を詰めますか？\r"
+                       "　はい　：%1行目を削除します（元に戻す Ctrl+Z で戻せます）\r"
+                       "　いいえ：%1行目の「%2」に戻って入力します")
+            .arg(n)
+            .arg(field);
+    const auto answer = rt_.message_box(place.isEmpty() ? text : place + QStringLiteral("：") + text,
+                                        QStringLiteral("入力エラー"), tqr::forms::Icon::exclamation,
+                                        tqr::forms::Buttons::yes_no, 1);
+    if (answer == tqr::forms::Answer::yes) {
+        const auto r = model_->user_delete_rows(row, 1);
+        tell(r.message);
+        go_to(row, key_col_);
+        return false;
+    }
+    MarkCell(row, key_col_);
+    return false;
+}
+
 // The top left cell of the selection the current cell is in, else the
 // current cell.
 QModelIndex Input_grid::block_corner() const {

@@ -124,6 +124,26 @@ public:
     // `closed_up`, when given, tells whether rows moved.
     int KeyRows(int key_col, int limit, bool tell, bool* closed_up = nullptr);
 
+    // The read rule of a grid whose rows run down to the first row with an
+    // empty `col` (0: the grid has none), at most `limit` rows.
+    void KeyColumn(int col, int limit) { key_col_ = col, key_limit_ = limit; }
+    int KeyColumn() const { return key_col_; }
+    // Before the grid is stored: rows of input below an empty key cell
+    // would not be read. The user is asked to go back to that cell (false,
+    // the cursor on it) or to delete its row, the rows below moving up (a
+    // step of the undo history; false too, so the user sees the rows before
+    // the command is given again). True when no row would be left out.
+    bool KeepRows();
+    // Number cells of rows that hold input must not be left empty (the
+    // read would take 0 for them); off for grids where empty means 0.
+    void RequireNumbers(bool on) { require_numbers_ = on; }
+    bool RequireNumbers() const { return require_numbers_; }
+    // The first editable number cell left empty in a row of input, reading
+    // row by row; false when there is none.
+    bool EmptyNumberCell(int* row, int* col) const;
+    // Marks the cell until the user's next step and puts the cursor on it.
+    void MarkCell(int row, int col);
+
     // Where the grid stands, for messages: the inner tab and frame captions.
     QString Place() const;
     // A row for messages: its label ("L.W.L.") or, for a numbered row,
@@ -158,6 +178,7 @@ private:
     QModelIndex block_corner() const;
     void show_help(const QModelIndex& current);
     void move_down();
+    void go_to(int row, int col);
     // A refusal stays in the status bar until the next key press.
     void key_pressed();
 
@@ -177,6 +198,9 @@ private:
     int width_twips_ = 0;
     int height_twips_ = 0;
     QString told_cells_;  // the cells when the rows not read were last told
+    int key_col_ = 0;
+    int key_limit_ = 0;
+    bool require_numbers_ = false;
     bool refusal_shown_ = false;
 };
 

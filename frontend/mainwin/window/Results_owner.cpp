@@ -49,6 +49,7 @@ frmMain::Results_choice frmMain::Results_check(Results_use use) {
         QStringLiteral("確認"), tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no_cancel, 0);
     switch (answer) {
         case tqr::forms::Answer::yes: {
+            if (!screens.Screen_can_store()) return Results_choice::stop;
             Window_run_host host(*this);
             const RunCal::RunEnd end = RunCal::mnuRunCal_Click(host, prog_path_fs_);
             return end == RunCal::RunEnd::Complete ? Results_choice::ran : Results_choice::stop;

@@ -57,6 +57,9 @@ struct Screen_hooks {
     // Hides and disables the pile screen's button "杭断面諸元の設定".
     std::function<void()> Hide_Cmd_gm8 = [] {};
     std::function<void()> Screen_store_current = [] {};
+    // False when the shown screen cannot be stored as it stands (the user
+    // has been told and stays on it): the command ends.
+    std::function<bool()> Screen_can_store = [] { return true; };
     std::function<void(int16_t)> Screen_load = [](int16_t) {};
     // The screens' own switch; empty: the window's placeholder runs.
     std::function<void(int)> Toolbar2_ButtonClick;

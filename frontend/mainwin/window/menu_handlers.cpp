@@ -28,6 +28,7 @@ void frmMain::show_screen_1() {
 }
 
 void frmMain::mnuFileNew_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     // The program folder current again; FileNew names the template by its
     // full path, so a failure here changes nothing of the command.
@@ -42,6 +43,7 @@ void frmMain::mnuFileNew_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
     // The folder's results are of the document run last, not of this one.
@@ -54,16 +56,19 @@ void frmMain::mnuFileOpen_Click() {
 }
 
 void frmMain::mnuFileOver_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileSave(prj, *this);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileSaveAs(prj, *this);
 }
 
 void frmMain::mnuRecentFile_Click(int index) {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
@@ -85,6 +90,8 @@ void frmMain::mnuDataIn_Click(int index) {
 // The calculation run on the path of the command-line run, with the window
 // as its host.
 void frmMain::mnuRunCal_Click() {
+    // Before anything of the previous run is deleted.
+    if (!screens.Screen_can_store()) return;
     Window_run_host host(*this);
     RunCal::mnuRunCal_Click(host, prog_path_fs_);
 }
@@ -92,6 +99,7 @@ void frmMain::mnuRunCal_Click() {
 // Printing hands the report of the last run to the viewer, which finds the
 // report documents in the current (program) folder.
 void frmMain::mnuFilePrint_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     // The report is the folder's last run: of another document, or of this
     // one before its edits, it is said so first.
