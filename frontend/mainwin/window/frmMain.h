@@ -114,6 +114,9 @@ public:
     void mnuHelpH_Click();
     void mnuHelpV_Click();
     void Toolbar1_ButtonClick(int index);
+    // The help context of the shown screen's inner tab (F1), the contents
+    // when no input screen is shown.
+    int Help_context_shown() const;
     // The help buttons of the screens' inner tabs.
     void Cmd_Help_Click(int index);
     void Cmd_Help2_Click(int index);
@@ -213,6 +216,7 @@ private:
     void close_splash();
     void end_program();
     void centre_on_screen();
+    void install_help_key();
 
     tqr::forms::Form_runtime& rt_;
     std::string prog_path_fs_;
