@@ -1,5 +1,7 @@
 #include "preview_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPrintPreviewWidget>
@@ -22,10 +24,25 @@ constexpr int Room_height_percent = 90;
 
 }  // namespace
 
+// The preview's own navigation entry: turning the page through it keeps
+// the page box and the arrows of the tool bar with the page shown.
+QAction* navigation(QPrintPreviewDialog& dialog, const char* caption) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", caption);
+    for (QAction* a : dialog.findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
 void page_keys(QPrintPreviewDialog& dialog) {
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     if (!pages) return;
-    const auto turn = [pages](int by) {
+    QAction* next = navigation(dialog, "Next page");
+    QAction* previous = navigation(dialog, "Previous page");
+    const auto turn = [pages, next, previous](int by) {
+        if (QAction* a = by > 0 ? next : previous) {
+            if (a->isEnabled()) a->trigger();  // disabled on the last (first) page
+            return;
+        }
         pages->setCurrentPage(std::clamp(pages->currentPage() + by, 1, std::max(1, pages->pageCount())));
     };
     for (const auto& [key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {

@@ -55,9 +55,16 @@ TEST(PreviewKeys, PageDownAndPageUpTurnOnePageAndStopAtTheEnds) {
         {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3},  // stays on the last
         {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 1},    // stays on the first
     };
+    // The page box of the tool bar (the box that shows the first page's
+    // number; the other one holds the zoom) follows the page shown.
+    QLineEdit* box = nullptr;
+    for (auto* e : v.dialog.findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("1")) box = e;
+    ASSERT_NE(box, nullptr);
     for (const Step& s : steps) {
         QTest::keyClick(&v.dialog, s.key);
         EXPECT_EQ(v.pages->currentPage(), s.page) << QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(box->text(), QString::number(s.page)) << QKeySequence(s.key).toString().toStdString();
     }
 }
 
@@ -98,6 +105,13 @@ TEST(PreviewSize, WindowFitsTheRoomOfTheScreenAndIsCentred) {
     }
     // The check above is only a check if the room is smaller than the ask.
     EXPECT_LT(room.height() * 90 / 100, 1100);
+}
+
+// The title names the document the report was made from, when the run
+// header names one.
+TEST(PreviewTitle, NamesTheDocumentOfTheReport) {
+    EXPECT_EQ(tqr::viewer::report_title(QStringLiteral("SAMPLE")), QStringLiteral("設計計算書 - SAMPLE - VIEWOLM2"));
+    EXPECT_EQ(tqr::viewer::report_title(QString()), QStringLiteral("設計計算書 - VIEWOLM2"));
 }
 
 }  // namespace
