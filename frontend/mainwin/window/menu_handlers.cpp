@@ -13,6 +13,7 @@
 #include "Wait_program.h"
 #include "Window_run_host.h"
 #include "Cp932_text.h"
+#include "tqr_text.h"
 #include "frmMain.h"
 
 namespace {
@@ -104,6 +105,14 @@ void frmMain::mnuFilePrint_Click() {
     // The report is the folder's last run: of another document, or of this
     // one before its edits, it is said so first.
     if (Results_check(Results_use::print) == Results_choice::stop) return;
+    // Printed to a PDF file, the report is proposed beside its document.
+    if (title() != File_io::Title_untitled && !prj.Doc_name.empty()) {
+        const std::string stem = RunCal::CalDataName(prj.Doc_name);
+        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(
+                                      tqr::text::cp932_to_utf8_lossy(prj.Doc_folder + stem + ".pdf")));
+    } else {
+        qunsetenv("TQR_REPORT_PDF");
+    }
     setEnabled(false);
     Program_running = true;
     const auto run = Wait_program(prog_path_fs_, Viewer_program, {QStringLiteral("/NOTEDIT"), QStringLiteral("/PDTOPEN")},

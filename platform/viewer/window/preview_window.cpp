@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPrintPreviewWidget>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tqr::viewer {
@@ -50,6 +52,24 @@ void page_keys(QPrintPreviewDialog& dialog) {
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
     }
+}
+
+QString Print_dialog_texts::translate(const char* context, const char* source, const char*, int) const {
+    struct Text {
+        const char* context;
+        const char* source;
+        const char16_t* japanese;
+    };
+    static constexpr Text Texts[] = {{"QPrintSettingsOutput", "Pages", u"ページ指定"}};
+    for (const Text& t : Texts)
+        if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+            return QString::fromUtf16(t.japanese);
+    return {};
+}
+
+QString proposed_pdf(const QString& beside_document, const QString& document) {
+    if (!beside_document.isEmpty()) return beside_document;
+    return QDir::home().filePath((document.isEmpty() ? QStringLiteral("print") : document) + QStringLiteral(".pdf"));
 }
 
 QString report_title(const QString& document) {

@@ -24,6 +24,8 @@ TEST(ResultsOwner, PrintAndResultsAfterOpenOfAnotherDocumentWarnAndNameBoth) {
     w.window->mnuFilePrint_Click();
     EXPECT_TRUE(w.sink.messages.empty());
     EXPECT_NE(w.ran().find("VIEWOLM2"), std::string::npos) << w.ran();
+    // The viewer is told where a PDF of the report belongs: beside its document.
+    EXPECT_EQ(qEnvironmentVariable("TQR_REPORT_PDF").toStdString(), w.docs.file("SAMPLE.pdf"));
 
     w.open_sample("CHANG.pxn");
     fs::remove(w.folder.file("run.log"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -112,6 +113,23 @@ TEST(PreviewSize, WindowFitsTheRoomOfTheScreenAndIsCentred) {
 TEST(PreviewTitle, NamesTheDocumentOfTheReport) {
     EXPECT_EQ(tqr::viewer::report_title(QStringLiteral("SAMPLE")), QStringLiteral("設計計算書 - SAMPLE - VIEWOLM2"));
     EXPECT_EQ(tqr::viewer::report_title(QString()), QStringLiteral("設計計算書 - VIEWOLM2"));
+}
+
+// The PDF proposed: beside the document when the front end names the file,
+// else the document's name in the home folder.
+TEST(PrintDialogTexts, ThePdfProposedIsNamedAfterTheDocument) {
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QStringLiteral("/work/docs/SAMPLE.pdf"), QStringLiteral("SAMPLE")),
+              QStringLiteral("/work/docs/SAMPLE.pdf"));
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QString(), QStringLiteral("SAMPLE")), QDir::home().filePath(QStringLiteral("SAMPLE.pdf")));
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QString(), QString()), QDir::home().filePath(QStringLiteral("print.pdf")));
+}
+
+// The page-range choice of the print dialog, which Qt's translation leaves
+// in English, is in Japanese; other texts are left to Qt's translation.
+TEST(PrintDialogTexts, FillWhatQtsTranslationLacks) {
+    const tqr::viewer::Print_dialog_texts texts;
+    EXPECT_EQ(texts.translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+    EXPECT_EQ(texts.translate("QPrintSettingsOutput", "Copies"), QString());
 }
 
 }  // namespace
