@@ -352,8 +352,11 @@ TEST(ScaledScreen, WindowLargerThanTheRoomKeepsItsMenuBarOnTheScreen) {
     Main_window_fixture f;
     frmMain& w = f.start();
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GT(w.frameGeometry().width(), room.width());  // the case the clamp is for
-    ASSERT_GT(w.frameGeometry().height(), room.height());
+    // The screens need more than the room (the case the clamp is for); the
+    // window takes the room and they scroll inside it.
+    ASSERT_GT(w.screen_area->widget()->width(), room.width());
+    ASSERT_GT(w.screen_area->widget()->height(), room.height());
+    EXPECT_TRUE(room.contains(w.frameGeometry())) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
     EXPECT_EQ(w.frameGeometry().topLeft(), room.topLeft());
     w.show();
     QApplication::processEvents();
