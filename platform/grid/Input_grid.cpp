@@ -52,6 +52,14 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
     setTextElideMode(Qt::ElideNone);  // a cut text shows as cut, never with dots
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         apply_geometry();
+        // After the user's own step the cursor stays where it was.
+        if (held_row_ >= 0) {
+            const QModelIndex at = model_->index(std::min(held_row_, model_->rowCount() - 1), held_col_);
+            if (at.isValid()) {
+                setCurrentIndex(at);
+                return;
+            }
+        }
         // The cursor starts on the first data cell, not on a header.
         const QModelIndex first = model_->index(model_->fixed_rows(), model_->fixed_cols());
         if (first.isValid()) setCurrentIndex(first);
@@ -140,8 +148,30 @@ bool Input_grid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+Input_grid::Held_cursor::Held_cursor(Input_grid& g) : g_(g) {
+    const QModelIndex at = g.currentIndex();
+    g.held_row_ = at.isValid() ? at.row() : -1;
+    g.held_col_ = at.isValid() ? at.column() : -1;
+}
+
+Input_grid::Held_cursor::~Held_cursor() { g_.held_row_ = g_.held_col_ = -1; }
+
 void Input_grid::keyPressEvent(QKeyEvent* event) {
     key_pressed();
+    // Tab on the last cell and Shift+Tab on the first go on to the
+    // controls around the grid; inside it they move from cell to cell.
+    if (state() != EditingState && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const QModelIndex at = currentIndex();
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const bool last = at.row() == model_->rowCount() - 1 && at.column() == model_->cols() - 1;
+        const bool first = at.row() == model_->fixed_rows() && at.column() == model_->fixed_cols();
+        if (!at.isValid() || (back ? first : last)) {
+            // The widget's own step: the view's would send the key back here.
+            QWidget::focusNextPrevChild(!back);
+            event->accept();
+            return;
+        }
+    }
     if (state() != EditingState) {
         const auto is = [event](QKeySequence::StandardKey k) { return event->matches(k); };
         const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -172,6 +202,7 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Delete: {
             QModelIndexList cells = selectedIndexes();
             if (cells.isEmpty() && currentIndex().isValid()) cells.push_back(currentIndex());
+            Held_cursor hold(*this);
             model_->user_clear(cells);
             event->accept();
             return;
@@ -314,6 +345,7 @@ bool Input_grid::KeepRows() {
                                         QStringLiteral("入力エラー"), tqr::forms::Icon::exclamation,
                                         tqr::forms::Buttons::yes_no, 1);
     if (answer == tqr::forms::Answer::yes) {
+        Held_cursor hold(*this);
         const auto r = model_->user_delete_rows(row, 1);
         tell(r.message);
         go_to(row, key_col_);
@@ -337,6 +369,7 @@ bool Input_grid::InsertRow() {
     CommitEdit();
     const QModelIndex at = currentIndex();
     const int row = at.isValid() ? std::max(at.row(), model_->fixed_rows()) : model_->fixed_rows();
+    Held_cursor hold(*this);
     const auto r = model_->user_insert_row(row);
     tell(r.message);
     if (r.done) setCurrentIndex(model_->index(row, std::max(at.column(), model_->fixed_cols())));
@@ -356,6 +389,7 @@ bool Input_grid::DeleteRows() {
         return false;
     }
     bool done = false;
+    Held_cursor hold(*this);
     // From the bottom, so the rows above keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const auto r = model_->user_delete_rows(*it, 1);
@@ -367,11 +401,13 @@ bool Input_grid::DeleteRows() {
 
 bool Input_grid::Undo() {
     CommitEdit();
+    Held_cursor hold(*this);
     return model_->undo();
 }
 
 bool Input_grid::Redo() {
     CommitEdit();
+    Held_cursor hold(*this);
     return model_->redo();
 }
 
@@ -392,6 +428,7 @@ bool Input_grid::Cut() {
     Copy();
     QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     if (cells.isEmpty() && currentIndex().isValid()) cells.push_back(currentIndex());
+    Held_cursor hold(*this);
     return model_->user_clear(cells);
 }
 
@@ -400,6 +437,7 @@ bool Input_grid::Paste(const QString* text) {
     const QString block = text ? *text : QGuiApplication::clipboard()->text();
     const QModelIndex at = block_corner();
     if (!at.isValid()) return false;
+    Held_cursor hold(*this);
     const auto r = model_->user_paste(at.row(), at.column(), block);
     tell(r.message);
     return r.done;

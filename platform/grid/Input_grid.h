@@ -179,6 +179,15 @@ private:
     void show_help(const QModelIndex& current);
     void move_down();
     void go_to(int row, int col);
+    // While the user's step runs, a reset of the table leaves the cursor on
+    // its cell (the last row when the table got shorter).
+    class Held_cursor {
+    public:
+        explicit Held_cursor(Input_grid& g);
+        ~Held_cursor();
+    private:
+        Input_grid& g_;
+    };
     // A refusal stays in the status bar until the next key press.
     void key_pressed();
 
@@ -202,6 +211,8 @@ private:
     int key_limit_ = 0;
     bool require_numbers_ = false;
     bool refusal_shown_ = false;
+    int held_row_ = -1;
+    int held_col_ = -1;
 };
 
 }  // namespace tqr::grid

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
+
+#include <functional>
 
 #include "Dialog_sink.h"
 #include "Form_runtime.h"
@@ -253,6 +256,64 @@ TEST(GridTable, InsertAndDeleteRowsMoveTheRowsBelowAndUndoTakesThemBack) {
     EXPECT_EQ(column(f, 1), (QStringList{"1.000", "", "2.000", "3.000", ""}));
     EXPECT_EQ(f.changes, 5);
     EXPECT_TRUE(f.sink.messages.empty());
+}
+
+// After a row inserted or deleted, an undo, a redo or a paste the cursor
+// stays on its cell, never jumps back to row 1.
+TEST(GridTable, TheCursorStaysOnItsCellAfterRowEdits) {
+    struct Case {
+        const char* step;
+        std::function<bool(Input_grid&)> run;
+    };
+    const QString block = QStringLiteral("0.7\n");
+    const Case cases[] = {
+        {"insert", [](Input_grid& g) { return g.InsertRow(); }},
+        {"delete", [](Input_grid& g) { return g.DeleteRows(); }},
+        {"undo", [](Input_grid& g) { return g.DeleteRows() && g.Undo(); }},
+        {"redo", [](Input_grid& g) { return g.DeleteRows() && g.Undo() && g.Redo(); }},
+        {"paste", [&block](Input_grid& g) { return g.Paste(&block); }},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        fill(f, 4);
+        f.g.RowList(true);
+        f.show();
+        f.go(3, 2);
+        ASSERT_TRUE(c.run(f.g)) << c.step;
+        EXPECT_EQ(f.g.currentIndex(), f.at(3, 2)) << c.step;
+    }
+}
+
+// Tab moves from cell to cell and, from the last cell, on to the next
+// control; Shift+Tab from the first cell back to the one before.
+TEST(GridKeys, TabLeavesTheGridAtItsEnds) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    tqr::forms::Scripted_sink sink;
+    tqr::forms::Form_runtime rt{sink};
+    auto* g = new Input_grid(rt, &window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(g);
+    layout->addWidget(after);
+    g->Rows(3);
+    g->Cols(3);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    g->setFocus();
+    g->setCurrentIndex(g->cells().index(1, 1));
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(g->currentIndex(), g->cells().index(1, 2));
+    EXPECT_TRUE(g->hasFocus());
+    g->setCurrentIndex(g->cells().index(2, 2));
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    g->setFocus();
+    g->setCurrentIndex(g->cells().index(1, 1));
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
 }
 
 TEST(GridTable, KeysAndUndoOfACellEdit) {
