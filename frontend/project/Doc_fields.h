@@ -14,6 +14,7 @@
 #include "Field_label.h"
 #include "File_io.h"
 #include "Frontend_hooks.h"
+#include "tqr_text.h"
 
 namespace File_io::doc_fields {
 
@@ -311,19 +312,27 @@ inline void report_damaged(Frontend_hooks& ui, const std::string& path, const Da
                    Frontend_hooks::Icon::exclamation);
 }
 
-// Bytes that are not printable ASCII are shown by their code, so that the
-// message itself stays readable text.
+// A document's text as the user reads it: its CP932 characters stay
+// characters (the message box decodes them); a control byte or a byte that
+// is no CP932 character shows as "？", never as a code.
 inline std::string shown(const std::string& text) {
-    static const char hex[] = "0123456789ABCDEF";
+    constexpr const char* Unreadable = "？";
     std::string out;
-    for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t len = tqr::text::cp932_lead(c) && i + 1 < text.size() ? 2 : 1;
+        const std::string one = text.substr(i, len);
+        bool readable = c >= 0x20 && c != 0x7F;
+        if (readable && c >= 0x80) {
+            try {
+                tqr::text::cp932_to_utf8(one);
+            } catch (const std::exception&) {
+                readable = false;
+                len = 1;
+            }
         }
+        out += readable ? one : std::string(Unreadable);
+        i += len;
     }
     return out;
 }

@@ -1,12 +1,35 @@
+#include <algorithm>
+#include <cctype>
+
 #include "File_commands.h"
 #include "tqr_text.h"
 
 namespace File_io {
+namespace {
+
+constexpr const char* Document_extension = ".pxn";
+
+bool ends_with_extension(const std::string& name) {
+    const std::string ext = Document_extension;
+    if (name.size() < ext.size()) return false;
+    return std::equal(ext.begin(), ext.end(), name.end() - static_cast<std::ptrdiff_t>(ext.size()),
+                      [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+}  // namespace
 
 std::string SaveDialog(const Project& prj, const std::string& default_name, Frontend_hooks& ui,
                        std::string* file_title) {
     std::string path, title;
     if (!ui.save_dialog({default_name, Save_filter, prj.Doc_folder}, &path, &title)) return {};
+    // A document is known by its extension: the title drops the last four
+    // characters, Save writes name + ".pxn" and Open reads only ".pxn" as
+    // this format. A name typed without it gets it, so the file saved is
+    // the one the title names and the one Open lists.
+    if (!path.empty() && !ends_with_extension(title)) {
+        path += Document_extension;
+        title += Document_extension;
+    }
     if (file_title) *file_title = title;
     return path;
 }

@@ -35,6 +35,7 @@ Screens::Screens(frmMain& w, Build build) : win(w), prj(w.prj), form(w.runtime()
     build_table(First_screen);
     screen1 = std::make_unique<Screen1>(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
+    win.screens.Screen_can_store = [this] { return Screen_can_store(); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
     if (build == Build::all) {
@@ -92,6 +93,7 @@ void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
 
 Screens::~Screens() {
     win.screens.Screen_store_current = [] {};
+    win.screens.Screen_can_store = [] { return true; };
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
     win.screens.Pile_lists = [] {};

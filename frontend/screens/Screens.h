@@ -134,6 +134,10 @@ public:
     void Screen_store(int16_t n);
     void Screen_changed(int16_t n);
     void Screen_store_current();
+    // Whether the shown screen can be stored as it stands: false, after a
+    // message with the user on the cell, when rows of a grid would not be
+    // read or a number the design needs was left empty.
+    bool Screen_can_store();
 
     // The screen switch, button n = 1 .. 9 (any other n is a programming
     // error: std::out_of_range).

@@ -35,6 +35,12 @@ constexpr Frame_preset Frame_presets[] = {
 // to inner tab 0.
 void Screens::Toolbar2_ButtonClick(int n) {
     if (n < 1 || n > 9) throw std::out_of_range("screen switch: no screen " + std::to_string(n));
+    // The user stays on the shown screen, its button pressed, when it
+    // cannot be stored as it stands.
+    if (!Screen_can_store()) {
+        if (prj.Cur_screen >= 1 && prj.Cur_screen <= 9) win.Toolbar2_buttons.at(prj.Cur_screen)->setChecked(true);
+        return;
+    }
     // The help sentence of the left screen's field goes with it (a refusal
     // of the store below still shows).
     win.StatusBar1_panel1->clear();

@@ -362,6 +362,7 @@ bool Text_box::settle() {
 void Text_box::setText(const QString& t) {
     if (t == text_) return;
     text_ = t;
+    emptied_ = false;
     if (is_number() && settled_number(t)) last_number_ = t;
     {
         QSignalBlocker block(widget());
@@ -413,6 +414,7 @@ bool Text_box::user_edit(const QString& t) {
     }
     if (t == text_) return true;
     text_ = t;
+    emptied_ = t.trimmed().isEmpty();
     if (is_number() && settled_number(t)) last_number_ = t;
     if (e->text() != t) {
         QSignalBlocker block(e);

@@ -184,6 +184,8 @@ public:
     // the last whole number (or empty text) it held, with the message; true
     // when it did. Losing the focus and storing a screen come here.
     bool settle();
+    // The user's edit left the box empty (a text set by code clears it).
+    bool Emptied() const { return emptied_; }
 
 private:
     bool fits(const QString& t) const;
@@ -192,6 +194,7 @@ private:
     mutable std::optional<QString> field_name_;
     QString last_number_;  // the last text of a number field that was a whole number or empty
     QString text_;
+    bool emptied_ = false;
     int max_length_ = 0;
     Length_unit unit_ = Length_unit::characters;
 };

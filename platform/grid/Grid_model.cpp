@@ -16,6 +16,7 @@ namespace {
 
 const QColor Locked_background(0xE0, 0xE0, 0xE0);
 const QColor Locked_text(0x80, 0x80, 0x80);
+const QColor Marked_background(0xFF, 0xC8, 0xC8);
 
 }  // namespace
 
@@ -203,6 +204,7 @@ bool Grid_model::is_editable(int row, int col) const {
 }
 
 void Grid_model::clear() {
+    marked_row_ = marked_col_ = -1;
     // A grid set up afresh shows other data: the old steps cannot be undone.
     undo_.clear();
     redo_.clear();
@@ -264,6 +266,7 @@ QVariant Grid_model::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         if (is_fixed(row, col)) return QGuiApplication::palette().color(QPalette::Button);
         if (is_locked(row, col)) return Locked_background;
+        if (is_marked(row, col)) return Marked_background;
         return {};
     case Qt::ForegroundRole:
         if (!is_fixed(row, col) && is_locked(row, col)) return Locked_text;
@@ -306,7 +309,7 @@ bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int ro
     QString text;
     if (!accept_text(typed)) return false;
     if (!user_text(col, typed, &text)) {
-        if (col_kind(col) != Choice_kind) on_refused(typed, col);
+        if (col_kind(col) != Choice_kind) on_refused(typed, row, col);
         return false;
     }
     if (text == cell(row, col)) return true;  // nothing changed: no event
@@ -396,7 +399,16 @@ QString Grid_model::column_name(int col) const {
     return QStringLiteral("%1列目").arg(col);
 }
 
+void Grid_model::mark(int row, int col) {
+    const int was_row = marked_row_, was_col = marked_col_;
+    marked_row_ = row, marked_col_ = col;
+    if (was_row >= 0) cells_changed(was_row, was_col);
+    if (row >= 0) cells_changed(row, col);
+}
+
 void Grid_model::remember() {
+    // The user's step answers the mark.
+    if (marked_row_ >= 0) mark(-1, -1);
     undo_.push_back({rows_, cells_});
     if (undo_.size() > Undo_steps) undo_.erase(undo_.begin());
     redo_.clear();

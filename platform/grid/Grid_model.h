@@ -132,9 +132,14 @@ public:
         bool closed_up = false;  // rows moved up over empty ones
     };
     Key_rows close_up_and_count(int key_col, int limit);
+    bool row_has_input(int row) const;
+
+    // A cell the user must fill, shown marked until the user's next step.
+    void mark(int row, int col);
+    bool is_marked(int row, int col) const { return row == marked_row_ && col == marked_col_; }
 
     // A text typed into a number column that is not a number was refused.
-    std::function<void(const QString& typed, int col)> on_refused = [](const QString&, int) {};
+    std::function<void(const QString& typed, int row, int col)> on_refused = [](const QString&, int, int) {};
     // The name of a column for a message: its header text.
     QString column_name(int col) const;
 
@@ -177,7 +182,6 @@ private:
     void empty_row(int row);
 
     bool in_grid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
-    bool row_has_input(int row) const;
     bool offers_row() const;
     // The text a user's entry leaves in the cell; nullopt-like false when refused.
     bool user_text(int col, const QString& typed, QString* stored) const;
@@ -198,6 +202,8 @@ private:
     std::vector<Lock_rule> locks_;
     bool suspended_ = false;
     bool dirty_ = false;
+    int marked_row_ = -1;
+    int marked_col_ = -1;
     bool offered_ = false;  // the offered row as the view knows it
     bool row_list_ = false;
     std::vector<Snapshot> undo_, redo_;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QStringList>
 
 #include <algorithm>
 #include <set>
@@ -28,11 +29,12 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
         if (GridChanged) GridChanged();
     };
     model_->accept_text = [this](const QString& text) { return rt_.accept_cp932(text).has_value(); };
-    model_->on_refused = [this](const QString& typed, int col) {
-        const QString place = Place();
-        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2%3 には数値を入力してください。")
-                            .arg(typed.trimmed(), place.isEmpty() ? QString() : place + QStringLiteral("："),
-                                 model_->column_name(col)));
+    model_->on_refused = [this](const QString& typed, int row, int col) {
+        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+                            .arg(typed.trimmed(), CellPlace(row, col)));
+        // The cursor moving on (Return, Tab) must not replace it with the
+        // next cell's help.
+        refusal_shown_ = true;
     };
     setModel(model_);
     setItemDelegate(delegate_);
@@ -50,6 +52,14 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
     setTextElideMode(Qt::ElideNone);  // a cut text shows as cut, never with dots
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         apply_geometry();
+        // After the user's own step the cursor stays where it was.
+        if (held_row_ >= 0) {
+            const QModelIndex at = model_->index(std::min(held_row_, model_->rowCount() - 1), held_col_);
+            if (at.isValid()) {
+                setCurrentIndex(at);
+                return;
+            }
+        }
         // The cursor starts on the first data cell, not on a header.
         const QModelIndex first = model_->index(model_->fixed_rows(), model_->fixed_cols());
         if (first.isValid()) setCurrentIndex(first);
@@ -127,7 +137,41 @@ void Input_grid::move_down() {
     if (below.isValid()) setCurrentIndex(below);
 }
 
+void Input_grid::key_pressed() {
+    if (!refusal_shown_) return;
+    refusal_shown_ = false;
+    show_help(currentIndex());
+}
+
+bool Input_grid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == open_editor_.data()) key_pressed();
+    return QTableView::eventFilter(watched, event);
+}
+
+Input_grid::Held_cursor::Held_cursor(Input_grid& g) : g_(g) {
+    const QModelIndex at = g.currentIndex();
+    g.held_row_ = at.isValid() ? at.row() : -1;
+    g.held_col_ = at.isValid() ? at.column() : -1;
+}
+
+Input_grid::Held_cursor::~Held_cursor() { g_.held_row_ = g_.held_col_ = -1; }
+
 void Input_grid::keyPressEvent(QKeyEvent* event) {
+    key_pressed();
+    // Tab on the last cell and Shift+Tab on the first go on to the
+    // controls around the grid; inside it they move from cell to cell.
+    if (state() != EditingState && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        const QModelIndex at = currentIndex();
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        const bool last = at.row() == model_->rowCount() - 1 && at.column() == model_->cols() - 1;
+        const bool first = at.row() == model_->fixed_rows() && at.column() == model_->fixed_cols();
+        if (!at.isValid() || (back ? first : last)) {
+            // The widget's own step: the view's would send the key back here.
+            QWidget::focusNextPrevChild(!back);
+            event->accept();
+            return;
+        }
+    }
     if (state() != EditingState) {
         const auto is = [event](QKeySequence::StandardKey k) { return event->matches(k); };
         const bool ctrl = event->modifiers() & Qt::ControlModifier;
@@ -158,6 +202,7 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Delete: {
             QModelIndexList cells = selectedIndexes();
             if (cells.isEmpty() && currentIndex().isValid()) cells.push_back(currentIndex());
+            Held_cursor hold(*this);
             model_->user_clear(cells);
             event->accept();
             return;
@@ -178,6 +223,7 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     opening_trigger_ = trigger;
     const bool opened = QTableView::edit(index, trigger, event);
     opening_trigger_ = NoEditTriggers;
+    if (opened && open_editor_) open_editor_->installEventFilter(this);
     // The view selects the whole text of a new line box; F2 and a double
     // click edit the text instead, the caret at its end.
     if (opened && trigger != AnyKeyPressed) {
@@ -190,6 +236,7 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void Input_grid::show_help(const QModelIndex& current) {
+    if (refusal_shown_) return;
     if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
 }
 
@@ -230,6 +277,84 @@ QString Input_grid::Place() const {
     return tab + QStringLiteral("：") + frame;
 }
 
+QString Input_grid::RowName(int row) const {
+    const QString label = model_->fixed_cols() > 0 ? model_->cell(row, 0).simplified() : QString();
+    bool numbered = false;
+    label.toInt(&numbered);
+    if (label.isEmpty() || numbered) return QStringLiteral("%1行目").arg(row - model_->fixed_rows() + 1);
+    return label;
+}
+
+QString Input_grid::CellPlace(int row, int col) const {
+    QStringList parts;
+    if (const QString place = Place(); !place.isEmpty()) parts << place;
+    parts << RowName(row) << model_->column_name(col);
+    return parts.join(QStringLiteral("："));
+}
+
+void Input_grid::go_to(int row, int col) {
+    const QModelIndex at = model_->index(row, col);
+    if (!at.isValid()) return;
+    setCurrentIndex(at);
+    scrollTo(at);
+    setFocus();
+}
+
+// The cursor on the cell without selecting it, so the mark shows.
+void Input_grid::MarkCell(int row, int col) {
+    model_->mark(row, col);
+    go_to(row, col);
+    if (selectionModel()) {
+        selectionModel()->clearSelection();
+        selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+    }
+}
+
+bool Input_grid::EmptyNumberCell(int* row, int* col) const {
+    for (int r = model_->fixed_rows(); r < model_->rows(); ++r) {
+        if (!model_->row_has_input(r)) continue;
+        for (int c = model_->fixed_cols(); c < model_->cols(); ++c) {
+            const bool number = model_->col_kind(c) != Choice_kind && !model_->col_format(c).isEmpty();
+            if (number && model_->is_editable(r, c) && model_->cell(r, c).trimmed().isEmpty()) {
+                *row = r, *col = c;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Input_grid::KeepRows() {
+    if (key_col_ <= 0) return true;
+    CommitEdit();
+    const auto k = model_->close_up_and_count(key_col_, key_limit_);
+    // Rows past the record's room are told by the read itself.
+    if (k.partial_row < 0 || k.count >= key_limit_) return true;
+    const int row = model_->fixed_rows() + k.count;  // the empty key cell, the gaps closed up
+    const int n = k.count + 1;
+    const QString field = model_->column_name(key_col_);
+    const QString place = Place();
+    const QString text =
+        QStringLiteral("%1行目の「%2」が空欄です。このままでは%1行目から後の入力は読み込まれません。\r\r"
+                       "%1行目を削除して、下の行を詰めますか？\r"
+                       "　はい　：%1行目を削除します（元に戻す Ctrl+Z で戻せます）\r"
+                       "　いいえ：%1行目の「%2」に戻って入力します")
+            .arg(n)
+            .arg(field);
+    const auto answer = rt_.message_box(place.isEmpty() ? text : place + QStringLiteral("：") + text,
+                                        QStringLiteral("入力エラー"), tqr::forms::Icon::exclamation,
+                                        tqr::forms::Buttons::yes_no, 1);
+    if (answer == tqr::forms::Answer::yes) {
+        Held_cursor hold(*this);
+        const auto r = model_->user_delete_rows(row, 1);
+        tell(r.message);
+        go_to(row, key_col_);
+        return false;
+    }
+    MarkCell(row, key_col_);
+    return false;
+}
+
 // The top left cell of the selection the current cell is in, else the
 // current cell.
 QModelIndex Input_grid::block_corner() const {
@@ -244,6 +369,7 @@ bool Input_grid::InsertRow() {
     CommitEdit();
     const QModelIndex at = currentIndex();
     const int row = at.isValid() ? std::max(at.row(), model_->fixed_rows()) : model_->fixed_rows();
+    Held_cursor hold(*this);
     const auto r = model_->user_insert_row(row);
     tell(r.message);
     if (r.done) setCurrentIndex(model_->index(row, std::max(at.column(), model_->fixed_cols())));
@@ -263,6 +389,7 @@ bool Input_grid::DeleteRows() {
         return false;
     }
     bool done = false;
+    Held_cursor hold(*this);
     // From the bottom, so the rows above keep their numbers.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const auto r = model_->user_delete_rows(*it, 1);
@@ -274,11 +401,13 @@ bool Input_grid::DeleteRows() {
 
 bool Input_grid::Undo() {
     CommitEdit();
+    Held_cursor hold(*this);
     return model_->undo();
 }
 
 bool Input_grid::Redo() {
     CommitEdit();
+    Held_cursor hold(*this);
     return model_->redo();
 }
 
@@ -299,6 +428,7 @@ bool Input_grid::Cut() {
     Copy();
     QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
     if (cells.isEmpty() && currentIndex().isValid()) cells.push_back(currentIndex());
+    Held_cursor hold(*this);
     return model_->user_clear(cells);
 }
 
@@ -307,6 +437,7 @@ bool Input_grid::Paste(const QString* text) {
     const QString block = text ? *text : QGuiApplication::clipboard()->text();
     const QModelIndex at = block_corner();
     if (!at.isValid()) return false;
+    Held_cursor hold(*this);
     const auto r = model_->user_paste(at.row(), at.column(), block);
     tell(r.message);
     return r.done;

@@ -124,8 +124,33 @@ public:
     // `closed_up`, when given, tells whether rows moved.
     int KeyRows(int key_col, int limit, bool tell, bool* closed_up = nullptr);
 
+    // The read rule of a grid whose rows run down to the first row with an
+    // empty `col` (0: the grid has none), at most `limit` rows.
+    void KeyColumn(int col, int limit) { key_col_ = col, key_limit_ = limit; }
+    int KeyColumn() const { return key_col_; }
+    // Before the grid is stored: rows of input below an empty key cell
+    // would not be read. The user is asked to go back to that cell (false,
+    // the cursor on it) or to delete its row, the rows below moving up (a
+    // step of the undo history; false too, so the user sees the rows before
+    // the command is given again). True when no row would be left out.
+    bool KeepRows();
+    // Number cells of rows that hold input must not be left empty (the
+    // read would take 0 for them); off for grids where empty means 0.
+    void RequireNumbers(bool on) { require_numbers_ = on; }
+    bool RequireNumbers() const { return require_numbers_; }
+    // The first editable number cell left empty in a row of input, reading
+    // row by row; false when there is none.
+    bool EmptyNumberCell(int* row, int* col) const;
+    // Marks the cell until the user's next step and puts the cursor on it.
+    void MarkCell(int row, int col);
+
     // Where the grid stands, for messages: the inner tab and frame captions.
     QString Place() const;
+    // A row for messages: its label ("L.W.L.") or, for a numbered row,
+    // "3行目".
+    QString RowName(int row) const;
+    // A cell for messages: place, row and column, "：" between.
+    QString CellPlace(int row, int col) const;
 
     // The control's size in twips.
     int ControlWidth() const { return width_twips_; }
@@ -142,6 +167,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class Grid_delegate;
@@ -152,6 +178,18 @@ private:
     QModelIndex block_corner() const;
     void show_help(const QModelIndex& current);
     void move_down();
+    void go_to(int row, int col);
+    // While the user's step runs, a reset of the table leaves the cursor on
+    // its cell (the last row when the table got shorter).
+    class Held_cursor {
+    public:
+        explicit Held_cursor(Input_grid& g);
+        ~Held_cursor();
+    private:
+        Input_grid& g_;
+    };
+    // A refusal stays in the status bar until the next key press.
+    void key_pressed();
 
     tqr::forms::Form_runtime& rt_;
     Grid_model* model_;
@@ -169,6 +207,12 @@ private:
     int width_twips_ = 0;
     int height_twips_ = 0;
     QString told_cells_;  // the cells when the rows not read were last told
+    int key_col_ = 0;
+    int key_limit_ = 0;
+    bool require_numbers_ = false;
+    bool refusal_shown_ = false;
+    int held_row_ = -1;
+    int held_col_ = -1;
 };
 
 }  // namespace tqr::grid

@@ -185,12 +185,25 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
     return true;
 }
 
+// The document the report was made from, as the run header of the folder
+// names it; empty when there is none.
+QString run_document() {
+    std::vector<std::string> lines;
+    if (!tqr::text::read_lines("CAL_DATA", &lines) || lines.empty()) return {};
+    return QString::fromStdString(tqr::text::cp932_to_utf8_lossy(lines.front())).trimmed();
+}
+
 int show(const Report& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4());
     printer.setFullPage(true);
+    // Printed to a PDF file, the report is proposed beside its document
+    // (the front end names it) or, without one, in the home folder.
+    printer.setDocName(run_document());
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(tqr::viewer::proposed_pdf(qEnvironmentVariable("TQR_REPORT_PDF"), run_document()));
     tqr::viewer::Report_preview dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("設計計算書 - VIEWOLM2"));
+    dialog.setWindowTitle(tqr::viewer::report_title(run_document()));
     tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
     tqr::viewer::page_keys(dialog);
     tqr::viewer::PageGlyphs glyphs;
@@ -262,6 +275,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     // Qt's own dialogs and tool tips in Japanese, whatever the locale.
+    // Texts Qt's translation lacks, asked after it.
+    tqr::viewer::Print_dialog_texts print_texts;
+    QCoreApplication::installTranslator(&print_texts);
     QTranslator qt_japanese;
     if (qt_japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_japanese);

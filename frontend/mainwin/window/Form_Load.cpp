@@ -84,6 +84,11 @@ void frmMain::centre_on_screen() {
     const QScreen* screen = QApplication::primaryScreen();
     if (!screen) return;
     const QRect room = screen->availableGeometry();
+    // Never larger than the room (a large scale factor): the screens then
+    // scroll inside the window rather than lie off the screen.
+    const QSize margins = frameGeometry().size() - size();
+    const QSize fits = size().boundedTo(room.size() - margins);
+    if (fits != size()) resize(fits);
     QRect frame = frameGeometry();
     frame.moveCenter(room.center());
     if (frame.right() > room.right()) frame.moveRight(room.right());

@@ -7,6 +7,10 @@
 void frmMain::Form_QueryUnload(bool& cancel, int unload_mode) {
     (void)unload_mode;  // the same for the close box, the menu and a shutdown
     if (refused_) return;
+    if (!screens.Screen_can_store()) {
+        cancel = true;
+        return;
+    }
     Screen_store_current();
     cancel = File_io::AskSaveChanges(prj, *this) == File_io::Ask_cancel;
 }

@@ -6,6 +6,10 @@
 
 #include <chrono>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 // Qt gives a program that the system refused to start as the call that
@@ -47,6 +51,14 @@ tqr::process::RunResult Wait_program(const std::string& folder, const std::strin
     process.setWorkingDirectory(working_folder);
     process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process.setStandardInputFile(QProcess::nullDevice());
+    // A program of a run belongs to the window that started it: however the
+    // front end ends (closed, killed), the program is ended with it, never
+    // left writing the run's files with no one waiting for them.
+    const pid_t starter = ::getpid();
+    process.setChildProcessModifier([starter] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != starter) ::_exit(127);  // the window ended before the rule took hold
+    });
 
     // A local loop that ends when the program has ended or could not start;
     // the thread sleeps in it until the system reports the program's end.

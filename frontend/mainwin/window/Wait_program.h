@@ -17,7 +17,8 @@
 // `started`, when given, sees the running process (a caller that may have
 // to end it early keeps it), and is told nullptr once it has ended. With
 // `time_limit_seconds` > 0 a program still running after that time is
-// killed and the result says so (timed_out).
+// killed and the result says so (timed_out). The program ends with the
+// front end, however that ends.
 tqr::process::RunResult Wait_program(const std::string& folder, const std::string& name, const QStringList& args,
                                      const QString& working_folder, int time_limit_seconds = 0,
                                      const std::function<void(QProcess*)>& started = {});

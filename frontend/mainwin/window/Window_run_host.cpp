@@ -20,7 +20,11 @@ bool Window_run_host::WriteCalcInput(const std::string& path) {
     return File_io::WriteCalcInput(main_.prj, path, 1, main_);
 }
 std::string Window_run_host::Doc_name() { return main_.prj.Doc_name; }
-void Window_run_host::Clear_changed_calc() { main_.prj.Changed_calc = 0; }
+// The run header now names this document: the folder's results are its own.
+void Window_run_host::Clear_changed_calc() {
+    main_.prj.Changed_calc = 0;
+    main_.Results_of_other = false;
+}
 
 void Window_run_host::Show_progress(const std::string& label) {
     main_.setEnabled(false);

@@ -82,6 +82,7 @@ frmMain::frmMain(tqr::forms::Form_runtime& rt, std::string prog_path)
     help = std::make_unique<tqr::help::Help_system>(rt_, prog_path_fs_);
     rt_.help_hook = [this](int context) { help->Help_Show(context); };
     rt_.status_hook = [this](const QString& text) { StatusBar1_panel1->setText(text); };
+    install_help_key();
 }
 
 frmMain::~frmMain() {

@@ -57,6 +57,9 @@ struct Screen_hooks {
     // Hides and disables the pile screen's button "杭断面諸元の設定".
     std::function<void()> Hide_Cmd_gm8 = [] {};
     std::function<void()> Screen_store_current = [] {};
+    // False when the shown screen cannot be stored as it stands (the user
+    // has been told and stays on it): the command ends.
+    std::function<bool()> Screen_can_store = [] { return true; };
     std::function<void(int16_t)> Screen_load = [](int16_t) {};
     // The screens' own switch; empty: the window's placeholder runs.
     std::function<void(int)> Toolbar2_ButtonClick;
@@ -111,6 +114,9 @@ public:
     void mnuHelpH_Click();
     void mnuHelpV_Click();
     void Toolbar1_ButtonClick(int index);
+    // The help context of the shown screen's inner tab (F1), the contents
+    // when no input screen is shown.
+    int Help_context_shown() const;
     // The help buttons of the screens' inner tabs.
     void Cmd_Help_Click(int index);
     void Cmd_Help2_Click(int index);
@@ -181,6 +187,18 @@ public:
     // request meanwhile ends it and closes the window after it.
     QPointer<QProcess> Printing_viewer;
     bool Close_after_program = false;
+    // Whose results the program folder holds: another document's from
+    // start-up, New and Open until this document's run writes its header.
+    bool Results_of_other = true;
+    // The document the last run's "CAL_DATA" names (CP932), empty when none.
+    std::string Results_document() const;
+    enum class Results_use { print, show };
+    enum class Results_choice { show, ran, stop };
+    // Before the report or the results window: when the folder's results are
+    // not of the open document as it stands, says whose they are and offers
+    // to run this one first. `show` to go on with them, `ran` after a
+    // complete run of this document, `stop` to end the command.
+    Results_choice Results_check(Results_use use);
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 
@@ -198,6 +216,7 @@ private:
     void close_splash();
     void end_program();
     void centre_on_screen();
+    void install_help_key();
 
     tqr::forms::Form_runtime& rt_;
     std::string prog_path_fs_;

@@ -13,6 +13,7 @@
 #include "Wait_program.h"
 #include "Window_run_host.h"
 #include "Cp932_text.h"
+#include "tqr_text.h"
 #include "frmMain.h"
 
 namespace {
@@ -28,12 +29,14 @@ void frmMain::show_screen_1() {
 }
 
 void frmMain::mnuFileNew_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     // The program folder current again; FileNew names the template by its
     // full path, so a failure here changes nothing of the command.
     [[maybe_unused]] const int entered = ::chdir(prog_path_fs_.c_str());
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
+    Results_of_other = true;
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -41,8 +44,11 @@ void frmMain::mnuFileNew_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
+    // The folder's results are of the document run last, not of this one.
+    Results_of_other = true;
     // No schematic of the previous document is shown for this one.
     screens.Section_clear();
     prj.GPow_cur = -1;
@@ -51,19 +57,23 @@ void frmMain::mnuFileOpen_Click() {
 }
 
 void frmMain::mnuFileOver_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileSave(prj, *this);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileSaveAs(prj, *this);
 }
 
 void frmMain::mnuRecentFile_Click(int index) {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
+    Results_of_other = true;
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -81,6 +91,8 @@ void frmMain::mnuDataIn_Click(int index) {
 // The calculation run on the path of the command-line run, with the window
 // as its host.
 void frmMain::mnuRunCal_Click() {
+    // Before anything of the previous run is deleted.
+    if (!screens.Screen_can_store()) return;
     Window_run_host host(*this);
     RunCal::mnuRunCal_Click(host, prog_path_fs_);
 }
@@ -88,12 +100,18 @@ void frmMain::mnuRunCal_Click() {
 // Printing hands the report of the last run to the viewer, which finds the
 // report documents in the current (program) folder.
 void frmMain::mnuFilePrint_Click() {
+    if (!screens.Screen_can_store()) return;
     Screen_store_current();
-    if (prj.Changed_calc != 0) {
-        const auto answer = rt_.message_box(
-            QStringLiteral("データは更新されていますが、計算が実行されていません\r\r帳票印刷しますか？"),
-            QStringLiteral("確認"), tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no, 1);
-        if (answer != tqr::forms::Answer::yes) return;
+    // The report is the folder's last run: of another document, or of this
+    // one before its edits, it is said so first.
+    if (Results_check(Results_use::print) == Results_choice::stop) return;
+    // Printed to a PDF file, the report is proposed beside its document.
+    if (title() != File_io::Title_untitled && !prj.Doc_name.empty()) {
+        const std::string stem = RunCal::CalDataName(prj.Doc_name);
+        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(
+                                      tqr::text::cp932_to_utf8_lossy(prj.Doc_folder + stem + ".pdf")));
+    } else {
+        qunsetenv("TQR_REPORT_PDF");
     }
     setEnabled(false);
     Program_running = true;
@@ -117,7 +135,12 @@ void frmMain::mnuFilePrint_Click() {
 
 // The results window reads the last run's result-case file each time it opens.
 void frmMain::mnuRunDisp_Click() {
+    // A run started from the question ends by showing its results itself.
+    if (Results_check(Results_use::show) != Results_choice::show) return;
     frmKek kek(rt_, prog_path_fs_, this);
+    // The caption names the document the results belong to.
+    const QString of = tqr::forms::to_qstring(Results_document());
+    if (!of.isEmpty()) kek.setWindowTitle(kek.windowTitle() + QStringLiteral(" - ") + of);
     rt_.exec_modal(kek);
 }
 

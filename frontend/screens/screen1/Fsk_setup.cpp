@@ -25,6 +25,7 @@ void set_up(tqr::grid::Input_grid& g, QLabel* panel, const tqr::forms::Form_runt
     g.ClearGrid();
     // Its rows are a list: the user inserts and deletes rows.
     g.RowList(true);
+    g.RequireNumbers(true);
     g.Rows(Fsk_initial_rows);
     g.Cols(Fsk_cols);
     g.FixedRows(1);

@@ -47,6 +47,7 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = wave_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    grid.RequireNumbers(true);
     grid.Rows(1 + Tides);
     grid.Cols(First_column + static_cast<int>(cols.size()));
     grid.FixedCols(2);

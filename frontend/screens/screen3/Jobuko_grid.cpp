@@ -15,6 +15,9 @@ void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.ClearGrid();
     // Its rows are a list: the user inserts and deletes rows.
     grid.RowList(true);
+    // The points run down to the first empty X.
+    grid.KeyColumn(1, Jbk_grid_points);
+    grid.RequireNumbers(true);
     grid.Cols(3);
     grid.Rows(1 + Jbk_grid_points);
     grid.ColWidth(0, 500);

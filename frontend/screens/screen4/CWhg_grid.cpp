@@ -48,6 +48,9 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.ClearGrid();
     // Its rows are a list: the user inserts and deletes rows.
     grid.RowList(true);
+    // The waves run down to the first empty HD.
+    grid.KeyColumn(1, Hg_record_waves);
+    grid.RequireNumbers(true);
     grid.Rows(1 + CWhg_grid_waves);
     grid.Cols(1 + static_cast<int>(cols.size()));
     grid.FixedCols(1);

@@ -74,6 +74,18 @@ void show_typed(Screens& s, const Project_input& inp, int16_t kind) {
     }
 }
 
+// Whether the record holds a section of this kind at all: a switch of the
+// pile kind made live brings a kind whose dimensions were never given.
+bool section_stored(const Project_input& inp, int16_t kind) {
+    for (int i = 0; i < loaded_rows(inp); ++i) {
+        const double dims[] = {kind == 0 ? inp.Kui_dia[i] : inp.Hsec_h[i], kind == 0 ? inp.Kui_t1[i] : inp.Hsec_b[i],
+                               kind == 0 ? inp.Kui_t2[i] : inp.Hsec_tw[i], kind == 0 ? 0.0 : inp.Hsec_tf[i]};
+        for (double d : dims)
+            if (d != 0) return true;
+    }
+    return false;
+}
+
 void say_not_in_catalogue(Screens& s) {
     s.form.runtime().message_box(
         QStringLiteral("杭の断面がカタログにありません。\rカタログ値を用いずに、記録された寸法を表示します。"),
@@ -96,6 +108,9 @@ void load_catalogue_choice(Screens& s, const Project_input& inp) {
     for (int i = 0; i < loaded_rows(inp) && held; ++i)
         held = kind == 0 ? choose_pipe(s, inp, i) : choose_series(s, inp, i);
     if (held) return;
+    // Nothing of this kind to find: the lists wait for the user's choice,
+    // and the catalogue switch stays as the record has it.
+    if (!section_stored(inp, kind)) return;
     box.setValue(0);  // its Click shows the typed boxes again
     show_typed(s, inp, kind);
     say_not_in_catalogue(s);

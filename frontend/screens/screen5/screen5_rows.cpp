@@ -124,6 +124,8 @@ void steel_pipe_frame(Rows& t) {
     // As high as its first eight rows: the two rows below stay wholly out
     // of sight (a frame 30 twips higher showed the tops of their boxes).
     t.frame(1, "", {4830, 3810, 4800, row_top(8)}, false);
+    // At the frame's top, so first in the tab order.
+    t.add("Chk_gm8", 0, Kind::check, "カタログ値を用いる", "fra_gm8", 1, {Caption_left, 90, 2400, 255});
     section_rows(t, 1,
                  {{8, "外　径", -1, "", 12, 36, "(mm)"},
                   {9, "厚さ １", -1, "", 14, 37, "(mm)"},
@@ -140,7 +142,6 @@ void steel_pipe_frame(Rows& t) {
     top = row_top(6);
     t.label(33, "継手位置許容応力度低減率(%)", 1, {Caption_left, top + 30, 2760, 240});
     t.text(25, 1, Rear_left, top);
-    t.add("Chk_gm8", 0, Kind::check, "カタログ値を用いる", "fra_gm8", 1, {Caption_left, 90, 2400, 255});
     // Below the frame's designed height, as designed: the basic options
     // arrange the frames.
     top = row_top(8);
@@ -154,6 +155,7 @@ void steel_pipe_frame(Rows& t) {
 
 void h_section_frame(Rows& t) {
     t.frame(7, "", {240, 1740, 4800, 3000}, false);
+    t.add("Chk_gm8", 1, Kind::check, "カタログ値を用いる", "fra_gm8", 7, {Caption_left, 90, 2400, 255});
     section_rows(t, 7,
                  {{40, "高さ", 41, "H", 27, 42, "(mm)"},
                   {43, "幅", 44, "B", 29, 45, "(mm)"},
@@ -176,7 +178,6 @@ void h_section_frame(Rows& t) {
     top = row_top(8);
     t.label(59, "継手位置許容応力度低減率（％）", 7, {Caption_left, top + 30, 2760, 240});
     t.text(37, 7, Rear_left, top);
-    t.add("Chk_gm8", 1, Kind::check, "カタログ値を用いる", "fra_gm8", 7, {Caption_left, 90, 2400, 255});
 }
 
 void reduction_frame(Rows& t) {

@@ -37,6 +37,9 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.ClearGrid();
     // Its rows are a list: the user inserts and deletes rows.
     g.RowList(true);
+    // The layers run down to the first empty layer top.
+    g.KeyColumn(1, Doso_layer_rows);
+    g.RequireNumbers(true);
     g.Rows(Doso_rows);
     g.Cols(Doso_cols);
     g.FixedCols(1);

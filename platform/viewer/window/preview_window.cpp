@@ -1,14 +1,19 @@
 #include "preview_window.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPrintPreviewWidget>
 #include <QRect>
 #include <QScreen>
 #include <QShortcut>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tqr::viewer {
@@ -21,10 +26,25 @@ constexpr int Room_height_percent = 90;
 
 }  // namespace
 
+// The preview's own navigation entry: turning the page through it keeps
+// the page box and the arrows of the tool bar with the page shown.
+QAction* navigation(QPrintPreviewDialog& dialog, const char* caption) {
+    const QString text = QCoreApplication::translate("QPrintPreviewDialog", caption);
+    for (QAction* a : dialog.findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
 void page_keys(QPrintPreviewDialog& dialog) {
     auto* pages = dialog.findChild<QPrintPreviewWidget*>();
     if (!pages) return;
-    const auto turn = [pages](int by) {
+    QAction* next = navigation(dialog, "Next page");
+    QAction* previous = navigation(dialog, "Previous page");
+    const auto turn = [pages, next, previous](int by) {
+        if (QAction* a = by > 0 ? next : previous) {
+            if (a->isEnabled()) a->trigger();  // disabled on the last (first) page
+            return;
+        }
         pages->setCurrentPage(std::clamp(pages->currentPage() + by, 1, std::max(1, pages->pageCount())));
     };
     for (const auto& [key, by] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
@@ -32,6 +52,29 @@ void page_keys(QPrintPreviewDialog& dialog) {
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
     }
+}
+
+QString Print_dialog_texts::translate(const char* context, const char* source, const char*, int) const {
+    struct Text {
+        const char* context;
+        const char* source;
+        const char16_t* japanese;
+    };
+    static constexpr Text Texts[] = {{"QPrintSettingsOutput", "Pages", u"ページ指定"}};
+    for (const Text& t : Texts)
+        if (std::strcmp(context, t.context) == 0 && std::strcmp(source, t.source) == 0)
+            return QString::fromUtf16(t.japanese);
+    return {};
+}
+
+QString proposed_pdf(const QString& beside_document, const QString& document) {
+    if (!beside_document.isEmpty()) return beside_document;
+    return QDir::home().filePath((document.isEmpty() ? QStringLiteral("print") : document) + QStringLiteral(".pdf"));
+}
+
+QString report_title(const QString& document) {
+    if (document.isEmpty()) return QStringLiteral("設計計算書 - VIEWOLM2");
+    return QStringLiteral("設計計算書 - %1 - VIEWOLM2").arg(document);
 }
 
 void fit_to_screen(QWidget& window, QSize wanted) {

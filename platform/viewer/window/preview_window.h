@@ -5,7 +5,9 @@
 
 #include <QPrintPreviewDialog>
 #include <QSize>
+#include <QTranslator>
 
+class QString;
 class QWidget;
 
 namespace tqr::viewer {
@@ -18,9 +20,27 @@ public:
     void accept() override {}
 };
 
+// The texts of the print dialog that Qt's Japanese translation leaves in
+// English ("Pages" of the page range).
+class Print_dialog_texts : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                      int n = -1) const override;
+};
+
 // PageDown and PageUp turn the pages, whatever has the focus in the preview;
 // they stop at the first and the last page.
 void page_keys(QPrintPreviewDialog& dialog);
+
+// The preview's title, naming the document whose report it shows (none
+// when `document` is empty).
+QString report_title(const QString& document);
+
+// The PDF file the print dialog proposes: `beside_document` as the front
+// end gives it, else the document's name in the home folder ("print.pdf"
+// without a name).
+QString proposed_pdf(const QString& beside_document, const QString& document);
 
 // The window at `wanted` size, or smaller where the screen's room is less
 // (the window manager's frame takes some of it), centred in that room.

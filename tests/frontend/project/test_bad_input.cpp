@@ -327,10 +327,13 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
     const Read r = read_doc(join(lines));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.box.find(bad_number(118, "Doso_data(0).Doso_c0(1)", "00   0.0")), std::string::npos) << r.box;
-    // The bytes of a value that is not text are shown by their codes.
+    // A value is quoted as text: a byte that is no CP932 character shows as
+    // "？" (never as its code), the characters around it as they are.
     lines = sample_lines(kHInner);
     set_field(lines, 117, 1, 8, "\x85\x40");
-    EXPECT_NE(read_doc(join(lines)).box.find("\"      \\x85@\""), std::string::npos);
+    EXPECT_NE(read_doc(join(lines)).box.find("\"      ？@\""), std::string::npos);
+    set_field(lines, 117, 1, 8, "1.0\x93\xFA\t");
+    EXPECT_NE(read_doc(join(lines)).box.find("\"  1.0日？\""), std::string::npos) << read_doc(join(lines)).box;
 
     // The writer's own forms still read: exponents, D exponents, a point first.
     for (const char* text : {"-6.5e0", "-65D-1", " -6.500", "-6.5", "-.65e1"}) {

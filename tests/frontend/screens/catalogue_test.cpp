@@ -327,6 +327,27 @@ TEST_F(Catalogue, StoredSectionNotInTheCatalogue) {
     }
 }
 
+// A switch of the pile kind made live on screen 1 brings a kind whose
+// section was never given: no message that it is missing from the
+// catalogue, the catalogue switch kept, so the way back finds it ticked.
+TEST_F(Catalogue, ALiveSwitchToAKindWithoutSectionKeepsTheCatalogueSwitch) {
+    synthetic_catalogue();
+    Project prj = record(1, 1);
+    for (int i = 0; i <= 1; ++i) prj.inp.Hsec_h[i] = prj.inp.Hsec_b[i] = prj.inp.Hsec_tw[i] = prj.inp.Hsec_tf[i] = 0;
+    window->prj = prj;
+    sink.messages.clear();
+    s->Screen_load(5);
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(s->form.chk("Chk_gm8", 1).Value(), 1);
+    s->Screen_store(5);
+    EXPECT_EQ(window->prj.inp.Kui_catalog[0], 1);
+    window->prj.inp.Pile_kind = 0;  // and back to the steel pipe
+    s->Screen_load(5);
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(s->form.chk("Chk_gm8", 0).Value(), 1);
+    EXPECT_EQ(cbo(6).Text(), QStringLiteral("500.0"));
+}
+
 // One switch per section kind on the screen, one flag per pile row in the
 // record: the kind's switch goes into both rows, from row 0 back.
 TEST_F(Catalogue, SwitchOfThePileKindForEveryRow) {

@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
+
+#include <functional>
 
 #include "Dialog_sink.h"
 #include "Form_runtime.h"
@@ -255,6 +258,64 @@ TEST(GridTable, InsertAndDeleteRowsMoveTheRowsBelowAndUndoTakesThemBack) {
     EXPECT_TRUE(f.sink.messages.empty());
 }
 
+// After a row inserted or deleted, an undo, a redo or a paste the cursor
+// stays on its cell, never jumps back to row 1.
+TEST(GridTable, TheCursorStaysOnItsCellAfterRowEdits) {
+    struct Case {
+        const char* step;
+        std::function<bool(Input_grid&)> run;
+    };
+    const QString block = QStringLiteral("0.7\n");
+    const Case cases[] = {
+        {"insert", [](Input_grid& g) { return g.InsertRow(); }},
+        {"delete", [](Input_grid& g) { return g.DeleteRows(); }},
+        {"undo", [](Input_grid& g) { return g.DeleteRows() && g.Undo(); }},
+        {"redo", [](Input_grid& g) { return g.DeleteRows() && g.Undo() && g.Redo(); }},
+        {"paste", [&block](Input_grid& g) { return g.Paste(&block); }},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        fill(f, 4);
+        f.g.RowList(true);
+        f.show();
+        f.go(3, 2);
+        ASSERT_TRUE(c.run(f.g)) << c.step;
+        EXPECT_EQ(f.g.currentIndex(), f.at(3, 2)) << c.step;
+    }
+}
+
+// Tab moves from cell to cell and, from the last cell, on to the next
+// control; Shift+Tab from the first cell back to the one before.
+TEST(GridKeys, TabLeavesTheGridAtItsEnds) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    tqr::forms::Scripted_sink sink;
+    tqr::forms::Form_runtime rt{sink};
+    auto* g = new Input_grid(rt, &window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(g);
+    layout->addWidget(after);
+    g->Rows(3);
+    g->Cols(3);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    g->setFocus();
+    g->setCurrentIndex(g->cells().index(1, 1));
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_EQ(g->currentIndex(), g->cells().index(1, 2));
+    EXPECT_TRUE(g->hasFocus());
+    g->setCurrentIndex(g->cells().index(2, 2));
+    QTest::keyClick(g, Qt::Key_Tab);
+    EXPECT_TRUE(after->hasFocus());
+    g->setFocus();
+    g->setCurrentIndex(g->cells().index(1, 1));
+    QTest::keyClick(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+}
+
 TEST(GridTable, KeysAndUndoOfACellEdit) {
     Grid_fixture f;
     fill(f, 2);
@@ -383,6 +444,102 @@ TEST(GridTable, KeyRowsCloseUpGapsAndTellOfRowsNotRead) {
     EXPECT_EQ(column(f, 2), (QStringList{"0.100", "0.300", "0.400", "0.500", ""}));  // kept in the grid
     EXPECT_EQ(f.g.KeyRows(1, 9, true), 1);
     EXPECT_EQ(f.sink.messages.size(), 1u);  // the same cells are told once
+}
+
+// Before a store, one Delete on a key cell must not drop the rows below it:
+// the user goes back to the cell (every row kept, the cell marked) or has
+// the row deleted, which one undo brings back; either way the command that
+// asked stops, so the user sees the rows before it is given again.
+TEST(GridTable, KeepRowsGoesBackOrDeletesTheRowUndoably) {
+    struct Case {
+        tqr::forms::Answer answer;
+        QStringList levels;  // column 1 after the answer
+        QStringList rates;   // column 2
+    };
+    const Case cases[] = {
+        {tqr::forms::Answer::no, {"1.000", "", "3.000", "4.000", ""}, {"0.100", "0.200", "0.300", "0.400", ""}},
+        {tqr::forms::Answer::yes, {"1.000", "3.000", "4.000", "", ""}, {"0.100", "0.300", "0.400", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        fill(f, 4);
+        f.g.RowList(true);
+        f.g.KeyColumn(1, 5);
+        f.show();
+        f.go(2, 1);
+        QTest::keyClick(&f.g, Qt::Key_Delete);
+        f.sink.answers = {c.answer};
+        EXPECT_FALSE(f.g.KeepRows());
+        ASSERT_EQ(f.sink.messages.size(), 1u);
+        const auto& m = f.sink.messages[0];
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("2行目の「範囲上限 (標高)」が空欄です。"))) << m.text.toStdString();
+        EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no);
+        EXPECT_EQ(m.default_button, 1);  // going back loses nothing
+        EXPECT_EQ(column(f, 1), c.levels);
+        EXPECT_EQ(column(f, 2), c.rates);
+        EXPECT_EQ(f.g.currentIndex(), f.at(2, 1));
+        EXPECT_EQ(f.g.cells().is_marked(2, 1), c.answer == tqr::forms::Answer::no);
+        if (c.answer == tqr::forms::Answer::yes) {
+            // The deleted row comes back with the undo, still without its level.
+            EXPECT_TRUE(f.g.Undo());
+            EXPECT_EQ(column(f, 2), (QStringList{"0.100", "0.200", "0.300", "0.400", ""}));
+            EXPECT_EQ(f.g.CellText(2, 1), QString());
+        }
+        // Once the level is given again nothing stops the store.
+        EXPECT_TRUE(f.user_types(2, 1, QStringLiteral("2")));
+        EXPECT_FALSE(f.g.cells().is_marked(2, 1));
+        f.sink.messages.clear();
+        EXPECT_TRUE(f.g.KeepRows());
+        EXPECT_TRUE(f.sink.messages.empty());
+    }
+}
+
+// A number cell left empty in a row of input is found (a locked one and
+// the choice column are not numbers to give); rows are named by their label
+// or their number.
+TEST(GridTable, EmptyNumberCellsOfRowsOfInputAreFoundAndNamed) {
+    Grid_fixture f;
+    fill(f, 3);
+    int row = 0, col = 0;
+    EXPECT_FALSE(f.g.EmptyNumberCell(&row, &col));
+    f.g.CellText(2, 2, QString());
+    ASSERT_TRUE(f.g.EmptyNumberCell(&row, &col));
+    EXPECT_EQ(std::pair(row, col), std::pair(2, 2));
+    EXPECT_EQ(f.g.CellPlace(row, col), QStringLiteral("2行目：腐食速度(mm/年)"));
+    f.g.LockRule(2, 3, QStringLiteral("電気防食"));
+    f.g.CellText(2, 3, QStringLiteral("電気防食"));
+    EXPECT_FALSE(f.g.EmptyNumberCell(&row, &col));
+    f.g.CellText(2, 0, QStringLiteral("L.W.L."));
+    EXPECT_EQ(f.g.RowName(2), QStringLiteral("L.W.L."));
+}
+
+// Letters refused in a number cell: the message names the row and stays in
+// the status bar while the cursor moves on, until the next key press.
+TEST(GridRules, ARefusalStaysUntilTheNextKeyAndNamesTheRow) {
+    Grid_fixture f;
+    QLabel panel;
+    f.g.HelpPanel(&panel);
+    f.g.ShowHelp(true);
+    f.g.ColHelp(1, QStringLiteral("範囲の上限"));
+    f.g.ColHelp(2, QStringLiteral("腐食の速度"));
+    f.rt.status_hook = [&panel](const QString& t) { panel.setText(t); };
+    fill(f, 3);
+    f.g.CellText(3, 0, QStringLiteral("L.W.L."));
+    f.show();
+    f.go(3, 1);
+    QTest::keyClick(&f.g, Qt::Key_A);  // the first key opens the editor
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &f.g) << "no editor opened";
+    QTest::keyClicks(editor, QStringLiteral("bc"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString refusal = QStringLiteral("「abc」は数値ではありません。L.W.L.：範囲上限 (標高) には数値を入力してください。");
+    EXPECT_EQ(panel.text(), refusal);
+    QTest::qWait(100);
+    f.go(1, 2);
+    EXPECT_EQ(panel.text(), refusal);
+    QTest::keyClick(&f.g, Qt::Key_Left);
+    EXPECT_EQ(panel.text(), QStringLiteral("範囲の上限"));
 }
 
 TEST(GridRules, AHeaderCellIsNeverEditable) {

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolTip>
+#include <QtTest/QTest>
 
 #include <filesystem>
 
@@ -221,6 +225,49 @@ TEST(Handlers, HelpButtonsCallTheHelpHookWithTheirContext) {
     w.mnuHelpH_Click();
     w.Toolbar1_ButtonClick(8);
     EXPECT_EQ(contexts, (std::vector<int>{1, 1}));
+}
+
+// F1 opens the topic of the shown screen's inner tab, the one its help
+// button opens (both soil tabs one topic).
+TEST(Handlers, F1OpensTheHelpOfTheShownInnerTab) {
+    struct Case {
+        int screen, tab, context;
+    };
+    const Case cases[] = {{1, 0, 2}, {1, 2, 4}, {2, 1, 6}, {3, 0, 7}, {4, 2, 10},
+                          {5, 0, 11}, {7, 1, 13}, {8, 0, 14}, {9, 0, 15}};
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    std::vector<int> opened;
+    f.rt.help_hook = [&opened](int c) { opened.push_back(c); };
+    for (const Case& c : cases) {
+        w.Toolbar2_ButtonClick(c.screen);
+        w.tab_gm.at(c.screen - 1)->setCurrentIndex(c.tab);
+        opened.clear();
+        QTest::keyClick(&w, Qt::Key_F1);
+        EXPECT_EQ(opened, std::vector<int>{c.context}) << c.screen << "/" << c.tab;
+    }
+    w.prj.Cur_screen = -1;
+    EXPECT_EQ(w.Help_context_shown(), 1);
+}
+
+// A help sentence the status bar cuts shows whole as its tool tip; one that
+// fits has none.
+TEST(Handlers, StatusBarShowsACutHelpSentenceWholeAsItsToolTip) {
+    Main_window_fixture f;
+    frmMain& w = f.start();
+    w.show();
+    QLabel* bar = w.StatusBar1_panel1;
+    for (const bool cut : {true, false}) {
+        const QString text = cut ? QString(400, QChar(0x3042)) : QStringLiteral("短い説明");
+        bar->setText(text);
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), bar->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(bar, &tip);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), cut ? text : QString());
+        QToolTip::hideText();
+        QApplication::processEvents();
+    }
 }
 
 TEST(Handlers, RecentEntryOfAMissingFileIsReportedAndScreenOneShown) {

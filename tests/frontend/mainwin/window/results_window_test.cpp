@@ -315,6 +315,8 @@ TEST(ResultsMenu, OpensModallyAndReadsTheFileAgain) {
         kek.Cmd_P_Click(0);
         return 0;
     };
+    // No run of this document wrote the file: the user shows it anyway.
+    f.sink.answers = {tqr::forms::Answer::no, tqr::forms::Answer::no};
     w.mnuRunDisp_Click();
     write_bytes(f.folder.file("CW_KEKKA.DAT"), File(std::vector<Case>(5), 2));
     w.mnuRunDisp_Click();

@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QProcess>
 #include <QTimer>
+#include <QtTest/QTest>
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@
 #include "Help_system.h"
 #include "frmKek.h"
 #include "frmMsg.h"
+#include "Wait_program.h"
 #include "main_window_fixture.h"
 
 namespace fs = std::filesystem;
@@ -277,6 +281,47 @@ TEST_F(Run_fixture, CloseRequestsAreRefusedWhileAProgramRuns) {
     EXPECT_EQ(log(), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
 }
 
+// A program of a run ends with the front end however that ends: the
+// front end here is a child run of this test program, which starts a
+// program that would wait a minute and is then killed outright.
+constexpr const char* Killed_front_end = "TQR_KILLED_FRONT_END";
+
+TEST(RunProcess, FrontEndThatStartsTheProgram) {
+    const QString folder = qEnvironmentVariable(Killed_front_end);
+    if (folder.isEmpty()) GTEST_SKIP() << "runs in the child started by RunProcess.KillingTheFrontEndEndsItsProgram";
+    Wait_program(folder.toStdString(), "tqrcal", {}, folder);
+}
+
+TEST(RunProcess, KillingTheFrontEndEndsItsProgram) {
+    if (qEnvironmentVariableIsSet(Killed_front_end)) GTEST_SKIP() << "the child only starts the program";
+    tqr::test::TempFolder dir;
+    write_bytes(dir.file("tqrcal"), "#!/bin/sh\necho $$ > tqrcal.pid\nexec sleep 60\n");
+    fs::permissions(dir.file("tqrcal"), fs::perms::owner_all);
+    QProcess front_end;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(Killed_front_end), QString::fromStdString(dir.path()));
+    front_end.setProcessEnvironment(env);
+    front_end.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    front_end.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RunProcess.FrontEndThatStartsTheProgram")});
+    ASSERT_TRUE(front_end.waitForStarted());
+    const auto waited = [](const std::function<bool()>& done) {
+        for (int i = 0; i < 600 && !done(); ++i) QTest::qWait(50);
+        return done();
+    };
+    ASSERT_TRUE(waited([&] { return exists(dir.file("tqrcal.pid")) && !read_bytes(dir.file("tqrcal.pid")).empty(); }));
+    const std::string pid = read_bytes(dir.file("tqrcal.pid")).substr(0, read_bytes(dir.file("tqrcal.pid")).find('\n'));
+    ::kill(static_cast<pid_t>(front_end.processId()), SIGKILL);
+    front_end.waitForFinished();
+    // Gone, or a zombie waiting for whoever adopted it.
+    const auto ended = [&pid] {
+        const std::string status = "/proc/" + pid + "/status";
+        if (!exists(status)) return true;
+        const std::string text = read_bytes(status);
+        return text.find("State:\tZ") != std::string::npos;
+    };
+    EXPECT_TRUE(waited(ended)) << "the program " << pid << " outlived the front end";
+}
+
 TEST_F(Run_fixture, PrintWarnsOnlyAfterAnEditAndStartsTheViewerWithItsSwitches) {
     Stand_in(f.folder, "VIEWOLM2", "echo \"$@\" > view.log; pwd -P >> view.log; sleep 0.2");
     const std::string folder = fs::canonical(f.folder.path()).string();
@@ -295,20 +340,22 @@ TEST_F(Run_fixture, PrintWarnsOnlyAfterAnEditAndStartsTheViewerWithItsSwitches) 
     EXPECT_FALSE(seen.enabled_while_running);
     EXPECT_TRUE(w->isEnabled());
 
-    // After an edit it warns; No starts nothing, Yes starts the viewer.
+    // After an edit it says the report is of the input before it and offers
+    // to run first; Cancel starts nothing, No prints the report as it is.
     fs::remove(view_log);
     w->prj.Changed_calc = 1;
-    f.sink.answers = {tqr::forms::Answer::no};
+    f.sink.answers = {tqr::forms::Answer::cancel};
     w->Toolbar1_buttons.at(6)->trigger();
     ASSERT_EQ(f.sink.messages.size(), 1u);
     const auto& m = f.sink.messages[0];
-    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません\r\r帳票印刷しますか？"));
+    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「UNTITLED」のものです。"
+                                     "\r\r先に計算を実行しますか？\r　はい　：計算を実行します\r　いいえ：このまま帳票印刷します"));
     EXPECT_EQ(m.caption, QStringLiteral("確認"));
-    EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no);
-    EXPECT_EQ(m.default_button, 1);
+    EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no_cancel);
+    EXPECT_EQ(m.default_button, 0);
     EXPECT_EQ(m.icon, tqr::forms::Icon::exclamation);
     EXPECT_FALSE(exists(view_log));
-    f.sink.answers = {tqr::forms::Answer::yes};
+    f.sink.answers = {tqr::forms::Answer::no};
     w->mnuFilePrint->trigger();
     EXPECT_TRUE(exists(view_log));
 

@@ -286,6 +286,8 @@ TEST(Shutdown, ClosingEndsTheProgramWithTheHelpAndResultsWindowsOpen) {
         QTimer::singleShot(0, &w, [&w] { w.close(); });
         return d.exec();
     };
+    // The results of no run of this document, shown anyway.
+    f.sink.answers = {tqr::forms::Answer::no};
     const int code = run_in_event_loop([&] {
         w.mnuHelpH_Click();
         help_window = w.help->window();
@@ -316,6 +318,8 @@ TEST(Shutdown, ClosingWhileTheViewerShowsTheReportEndsBoth) {
     fs::permissions(viewer, fs::perms::owner_all);
     frmMain& w = f.start();
     w.show();
+    // No run of this document made the report: printed anyway.
+    f.sink.answers = {tqr::forms::Answer::no};
     bool viewer_seen = false;
     const int code = run_in_event_loop([&] {
         QTimer* poll = new QTimer(&w);
@@ -348,8 +352,11 @@ TEST(ScaledScreen, WindowLargerThanTheRoomKeepsItsMenuBarOnTheScreen) {
     Main_window_fixture f;
     frmMain& w = f.start();
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GT(w.frameGeometry().width(), room.width());  // the case the clamp is for
-    ASSERT_GT(w.frameGeometry().height(), room.height());
+    // The screens need more than the room (the case the clamp is for); the
+    // window takes the room and they scroll inside it.
+    ASSERT_GT(w.screen_area->widget()->width(), room.width());
+    ASSERT_GT(w.screen_area->widget()->height(), room.height());
+    EXPECT_TRUE(room.contains(w.frameGeometry())) << w.frameGeometry().width() << "x" << w.frameGeometry().height();
     EXPECT_EQ(w.frameGeometry().topLeft(), room.topLeft());
     w.show();
     QApplication::processEvents();

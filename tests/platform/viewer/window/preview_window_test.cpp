@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,9 +56,16 @@ TEST(PreviewKeys, PageDownAndPageUpTurnOnePageAndStopAtTheEnds) {
         {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageDown, 3},  // stays on the last
         {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 1},    // stays on the first
     };
+    // The page box of the tool bar (the box that shows the first page's
+    // number; the other one holds the zoom) follows the page shown.
+    QLineEdit* box = nullptr;
+    for (auto* e : v.dialog.findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("1")) box = e;
+    ASSERT_NE(box, nullptr);
     for (const Step& s : steps) {
         QTest::keyClick(&v.dialog, s.key);
         EXPECT_EQ(v.pages->currentPage(), s.page) << QKeySequence(s.key).toString().toStdString();
+        EXPECT_EQ(box->text(), QString::number(s.page)) << QKeySequence(s.key).toString().toStdString();
     }
 }
 
@@ -98,6 +106,30 @@ TEST(PreviewSize, WindowFitsTheRoomOfTheScreenAndIsCentred) {
     }
     // The check above is only a check if the room is smaller than the ask.
     EXPECT_LT(room.height() * 90 / 100, 1100);
+}
+
+// The title names the document the report was made from, when the run
+// header names one.
+TEST(PreviewTitle, NamesTheDocumentOfTheReport) {
+    EXPECT_EQ(tqr::viewer::report_title(QStringLiteral("SAMPLE")), QStringLiteral("設計計算書 - SAMPLE - VIEWOLM2"));
+    EXPECT_EQ(tqr::viewer::report_title(QString()), QStringLiteral("設計計算書 - VIEWOLM2"));
+}
+
+// The PDF proposed: beside the document when the front end names the file,
+// else the document's name in the home folder.
+TEST(PrintDialogTexts, ThePdfProposedIsNamedAfterTheDocument) {
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QStringLiteral("/work/docs/SAMPLE.pdf"), QStringLiteral("SAMPLE")),
+              QStringLiteral("/work/docs/SAMPLE.pdf"));
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QString(), QStringLiteral("SAMPLE")), QDir::home().filePath(QStringLiteral("SAMPLE.pdf")));
+    EXPECT_EQ(tqr::viewer::proposed_pdf(QString(), QString()), QDir::home().filePath(QStringLiteral("print.pdf")));
+}
+
+// The page-range choice of the print dialog, which Qt's translation leaves
+// in English, is in Japanese; other texts are left to Qt's translation.
+TEST(PrintDialogTexts, FillWhatQtsTranslationLacks) {
+    const tqr::viewer::Print_dialog_texts texts;
+    EXPECT_EQ(texts.translate("QPrintSettingsOutput", "Pages"), QStringLiteral("ページ指定"));
+    EXPECT_EQ(texts.translate("QPrintSettingsOutput", "Copies"), QString());
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// Whose results the program folder holds. The report and the results
+// window show the files of the folder's last run, which may be another
+// document's (run before this one was opened) or this one's before its
+// latest edits; both are told before they are shown, naming the document
+// they belong to, and the user may run the open document first.
+#include <QString>
+
+#include <string>
+#include <vector>
+
+#include "Cp932_text.h"
+#include "RunCal.h"
+#include "Window_run_host.h"
+#include "frmMain.h"
+#include "tqr_text.h"
+
+namespace {
+
+constexpr const char* Run_header = "CAL_DATA";
+
+}  // namespace
+
+std::string frmMain::Results_document() const {
+    std::vector<std::string> lines;
+    if (!tqr::text::read_lines(prog_path_fs_ + "/" + Run_header, &lines) || lines.empty()) return {};
+    return lines.front();
+}
+
+frmMain::Results_choice frmMain::Results_check(Results_use use) {
+    const QString ran = tqr::forms::to_qstring(Results_document());
+    std::string line, error;
+    RunCal::CalDataLine(prj.Doc_name, &line, &error);
+    const QString open = tqr::forms::to_qstring(line);
+    QString why;
+    if (ran.isEmpty()) {
+        why = QStringLiteral("計算が実行されていません。");
+    } else if (Results_of_other || ran != open) {
+        why = QStringLiteral("計算結果は「%1」のもので、開いている「%2」のものではありません。").arg(ran, open);
+    } else if (prj.Changed_calc != 0) {
+        why = QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「%1」のものです。")
+                  .arg(ran);
+    } else {
+        return Results_choice::show;
+    }
+    const QString anyway = use == Results_use::print ? QStringLiteral("このまま帳票印刷します")
+                                                      : QStringLiteral("このまま結果を表示します");
+    const auto answer = rt_.message_box(
+        why + QStringLiteral("\r\r先に計算を実行しますか？\r　はい　：計算を実行します\r　いいえ：%1").arg(anyway),
+        QStringLiteral("確認"), tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no_cancel, 0);
+    switch (answer) {
+        case tqr::forms::Answer::yes: {
+            if (!screens.Screen_can_store()) return Results_choice::stop;
+            Window_run_host host(*this);
+            const RunCal::RunEnd end = RunCal::mnuRunCal_Click(host, prog_path_fs_);
+            return end == RunCal::RunEnd::Complete ? Results_choice::ran : Results_choice::stop;
+        }
+        case tqr::forms::Answer::no: return Results_choice::show;
+        default: return Results_choice::stop;
+    }
+}

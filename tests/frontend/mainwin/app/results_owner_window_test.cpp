@@ -1,0 +1,73 @@
+// The report and the results window show the program folder's last run,
+// which may be another document's: the window says whose they are.
+#include <QAction>
+#include <QApplication>
+#include "frmKek.h"
+
+#include <gtest/gtest.h>
+
+#include "stand_in_window.h"
+
+namespace {
+
+using namespace stand_in_window;
+
+// The report and the results of the folder's last run are of the document
+// run last: after Open of another one, printing and the results window say
+// so naming both, and offer to run first; the results window names the
+// document its results belong to.
+TEST(ResultsOwner, PrintAndResultsAfterOpenOfAnotherDocumentWarnAndNameBoth) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.window->mnuRunCal_Click();
+    EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - SAMPLE")}));
+    w.window->mnuFilePrint_Click();
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_NE(w.ran().find("VIEWOLM2"), std::string::npos) << w.ran();
+    // The viewer is told where a PDF of the report belongs: beside its document.
+    EXPECT_EQ(qEnvironmentVariable("TQR_REPORT_PDF").toStdString(), w.docs.file("SAMPLE.pdf"));
+
+    w.open_sample("CHANG.pxn");
+    fs::remove(w.folder.file("run.log"));
+    w.sink.answers = {Answer::cancel};
+    w.window->Toolbar1_buttons.at(6)->trigger();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    const QString named = QStringLiteral("計算結果は「SAMPLE」のもので、開いている「CHANG」のものではありません。");
+    EXPECT_TRUE(w.sink.messages[0].text.startsWith(named)) << w.sink.messages[0].text.toStdString();
+    EXPECT_EQ(w.sink.messages[0].buttons, tqr::forms::Buttons::yes_no_cancel);
+    picture(w.sink.messages[0], QStringLiteral("results-owner-print-box"));
+    EXPECT_EQ(w.ran(), "");
+
+    // The results window: shown anyway, it names the document they are of.
+    w.sink.messages.clear();
+    w.results.clear();
+    w.sink.answers = {Answer::no};
+    w.window->mnuRunDisp->trigger();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_TRUE(w.sink.messages[0].text.startsWith(named));
+    EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - SAMPLE")}));
+
+    // Yes runs this document first, then prints its report.
+    w.sink.messages.clear();
+    w.results.clear();
+    w.sink.answers = {Answer::yes};
+    w.window->mnuFilePrint_Click();
+    EXPECT_EQ(w.sink.messages.size(), 1u);  // the question alone
+    EXPECT_EQ(w.ran(), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\nVIEWOLM2\n");
+    EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - CHANG")}));
+    w.sink.messages.clear();
+    w.window->mnuFilePrint_Click();
+    EXPECT_TRUE(w.sink.messages.empty());
+
+    // New leaves the folder's results to the document run last.
+    w.sink.answers = {Answer::no};  // not saved
+    w.window->mnuFileNew_Click();
+    w.sink.messages.clear();
+    w.sink.answers = {Answer::cancel};
+    w.window->mnuRunDisp_Click();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_TRUE(w.sink.messages[0].text.startsWith(
+        QStringLiteral("計算結果は「CHANG」のもので、開いている「UNTITLED」のものではありません。")));
+}
+
+}  // namespace
