@@ -4,7 +4,7 @@ TQR_PACKAGES=(
   build-essential cmake ninja-build lld libgtest-dev
   qt6-base-dev libgl-dev
   fonts-noto-cjk fonts-ipafont-gothic
-  poppler-utils python3-ezdxf
+  poppler-utils python3-ezdxf libqpdf-dev
 )
 
 tqr_setup() {

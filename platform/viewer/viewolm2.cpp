@@ -40,6 +40,7 @@
 #include "paint_page.h"
 #include "preview_window.h"
 #include "report_font.h"
+#include "report_pdf.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
 #include "vw_model.h"
@@ -126,7 +127,8 @@ bool save_whole(const std::string& path, const QByteArray& bytes, std::string* w
     return true;
 }
 
-bool export_pdf(const Report& report, const std::string& path, std::string* written, std::string* why) {
+bool export_pdf(const Report& report, const tqr::viewer::PdfInfo& info, const std::string& path, std::string* written,
+                std::string* why) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -135,8 +137,8 @@ bool export_pdf(const Report& report, const std::string& path, std::string* writ
         QPdfWriter writer(&buffer);
         writer.setPageLayout(a4());
         writer.setResolution(600);
-        writer.setCreator(QStringLiteral("VIEWOLM2"));
-        writer.setTitle(QStringLiteral("設計計算書"));
+        writer.setCreator(QString::fromStdString(info.creator));
+        writer.setTitle(QString::fromStdString(info.title));
         QPainter p;
         if (!p.begin(&writer)) return false;
         for (size_t i = 0; i < report.pages.size(); ++i) {
@@ -145,7 +147,9 @@ bool export_pdf(const Report& report, const std::string& path, std::string* writ
         }
         if (!p.end()) return false;
     }
-    return save_whole(path, bytes, written, why);
+    QByteArray finished;
+    if (!tqr::viewer::finish_pdf(bytes, info, &finished, why)) return false;
+    return save_whole(path, finished, written, why);
 }
 
 // Qt's PNG compression scale (0 to 100) for zlib's fastest level: the
@@ -185,21 +189,21 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
     return true;
 }
 
-int show(const Report& report) {
+int show(const Report& report, const tqr::viewer::PdfInfo& info) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4());
     printer.setFullPage(true);
     tqr::viewer::Report_preview dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("設計計算書 - VIEWOLM2"));
+    dialog.setWindowTitle(QString::fromStdString(info.title) + QStringLiteral(" - VIEWOLM2"));
     tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
     tqr::viewer::page_keys(dialog);
     tqr::viewer::PageGlyphs glyphs;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs](QPrinter* pr) {
-        QPainter p;
-        if (!p.begin(pr)) return;
-        for (size_t i = 0; i < report.pages.size(); ++i) {
-            if (i > 0) pr->newPage();
-            tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, pr->width(), pr->height()), glyphs);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs, &info, &dialog](QPrinter* pr) {
+        std::string why;
+        if (!tqr::viewer::print_report(pr, report, glyphs, info, &why)) {
+            QMessageBox::warning(&dialog, QStringLiteral("warning"),
+                                 QStringLiteral("PDFファイル(%1)にしおりと表題を付けられません。\n%2")
+                                     .arg(pr->outputFileName(), QString::fromStdString(why)));
         }
     });
     dialog.exec();
@@ -280,10 +284,11 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    if (!batch) return show(report);
+    const tqr::viewer::PdfInfo info = tqr::viewer::pdf_info(report, folder, tqr::viewer::project_title(folder));
+    if (!batch) return show(report, info);
     if (!opt.pdf.empty()) {
         std::string written, why;
-        if (!export_pdf(report, opt.pdf, &written, &why)) {
+        if (!export_pdf(report, info, opt.pdf, &written, &why)) {
             fail("PDFファイル(" + opt.pdf + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));
             return 1;
         }
