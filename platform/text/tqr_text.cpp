@@ -433,6 +433,8 @@ std::string errno_text(int e) {
     case ENOSPC:
     case EDQUOT:
         return "ディスクの空き領域が足りません";
+    case EFBIG:
+        return "ファイルの大きさの上限を超えます";
     case EACCES:
     case EPERM:
         return "書き込みが許可されていません";

@@ -340,6 +340,7 @@ TEST(AtomicWrite, ReadOnlyFileSystemIsToldAsSuch) {
 TEST(ErrnoText, CommonErrorsInJapaneseOthersByTheirName) {
     EXPECT_EQ(text::errno_text(EROFS), "読み取り専用のファイルシステムです");
     EXPECT_EQ(text::errno_text(ENOSPC), "ディスクの空き領域が足りません");
+    EXPECT_EQ(text::errno_text(EFBIG), "ファイルの大きさの上限を超えます");
     EXPECT_EQ(text::errno_text(EISDIR), "同じ名前のフォルダーがあります");
     EXPECT_EQ(text::errno_text(EXDEV), "システムのエラー EXDEV");
 }

@@ -152,6 +152,25 @@ TEST(Viewolm2, AnExportOntoAFullDiskFailsAndKeepsTheEarlierFiles) {
     EXPECT_EQ(names_in(disk + "/pages"), std::vector<std::string>{"page001.png"});
 }
 
+// Under a file-size limit (a shell's "ulimit -f", the signal it sends
+// ignored) the export fails naming the file and the reason in Japanese, and
+// leaves the earlier file.
+TEST(Viewolm2, AnExportOverTheFileSizeLimitSaysSo) {
+    ProgramFolder folder;
+    add_sample(folder);
+    tqr::test::write_bytes(folder.file("report.pdf"), "earlier");
+    const std::string cmd = "cd '" + folder.path() +
+                            "' && bash -c \"trap '' XFSZ; ulimit -f 8; QT_QPA_PLATFORM=offscreen ./VIEWOLM2 --pdf "
+                            "report.pdf > out.txt 2> err.txt\"";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    const std::string err = tqr::test::read_bytes(folder.file("err.txt"));
+    EXPECT_NE(err.find(u8s(u8"PDFファイル(") + folder.file("report.pdf") + u8s(u8")を作成できません。")),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(u8s(u8"ファイルの大きさの上限を超えます")), std::string::npos) << err;
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("report.pdf")), "earlier");
+}
+
 // A symbolic link planted at the export's name is replaced by the PDF, and
 // the file it pointed to keeps its bytes; an export that cannot be saved
 // (a folder of that name) leaves neither a cut PDF nor a temporary file.
