@@ -428,6 +428,12 @@ int delete_pattern(const std::string& folder, const std::string& pattern) {
     return n;
 }
 
+std::string cr_lines_to_lf(std::string text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) text[i] = '\n';
+    return text;
+}
+
 std::string errno_text(int e) {
     switch (e) {
     case ENOSPC:

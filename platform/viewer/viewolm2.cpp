@@ -55,6 +55,7 @@ struct Options {
     std::string doc;        // the one document asked for, empty for all
     bool check = false;     // lay out and list the notes only
     bool legibility = false;  // "--legibility" given: only with --check
+    bool help = false;        // "--help": the usage, nothing else
     bool bad = false;
     std::string error;
 };
@@ -77,6 +78,8 @@ Options read_options(int argc, char** argv) {
             o.check = true;
         } else if (std::strcmp(a, "--legibility") == 0) {
             o.legibility = true;
+        } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            o.help = true;
         } else if (a[0] == '/') {
             // The front end's switches ("/NOTEDIT", "/PDTOPEN"): this viewer
             // never edits and always opens the report documents.
@@ -97,6 +100,16 @@ Options read_options(int argc, char** argv) {
 }
 
 void fail(const std::string& text) { std::fprintf(stderr, "error\n%s\n", text.c_str()); }
+
+constexpr const char* USAGE =
+    "usage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN]   the report of the program folder in the preview window\n"
+    "       VIEWOLM2 --pdf FILE              the whole report as one PDF\n"
+    "       VIEWOLM2 --png DIR               every page as DIR/page001.png, page002.png, ...\n"
+    "       VIEWOLM2 --check                 every note of the layout and what cannot be read well,\n"
+    "                                        one line each with page and document; exit 1 when any\n"
+    "       ... --doc NAME                   with --pdf, --png or --check: only the pages of one\n"
+    "                                        document (CW_00SKJ or CW_00SKJ.PDT), numbered as in\n"
+    "                                        the whole report; their page numbers are printed\n";
 
 QPageLayout a4() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
 
@@ -241,9 +254,12 @@ void print_pages(const Report& part) {
 
 int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
+    if (opt.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
     if (opt.bad) {
-        fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR] [--doc NAME]\n"
-             "       VIEWOLM2 --check [--doc NAME]");
+        std::fprintf(stderr, "error\n%s\n%s", opt.error.c_str(), USAGE);
         return 1;
     }
     const bool batch = !opt.pdf.empty() || !opt.png.empty() || opt.check;

@@ -83,6 +83,16 @@ TEST(Viewolm2, NoReportOrABadArgumentIsAnErrorWithExitCodeOne) {
     EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf")));
     run = folder.run("VIEWOLM2", {"report.pdf"});
     EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("usage: VIEWOLM2"), std::string::npos) << run.err;
+    // Asked for, the usage is the answer, not an error; no report is needed.
+    for (const char* help : {"--help", "-h"}) {
+        run = folder.run("VIEWOLM2", {help});
+        EXPECT_EQ(run.exit_code, 0) << help;
+        EXPECT_EQ(run.out.rfind("usage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN]", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("--check"), std::string::npos);
+        EXPECT_NE(run.out.find("--doc NAME"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 // A small tmpfs mounted for one test: a file system that fills up. Only
