@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include "gcc12_string_warnings.h"
 
 namespace tqr::text {
 namespace {
@@ -75,6 +76,7 @@ std::string convert(std::string_view in, const char* to, const char* from) {
 }
 
 // Splits a path into its folder ("." for a bare name) and its last part.
+TQR_GCC12_STRING_WARNINGS_OFF
 void split(const std::string& path, std::string* folder, std::string* name) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -85,6 +87,7 @@ void split(const std::string& path, std::string* folder, std::string* name) {
         *name = path.substr(slash + 1);
     }
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 // Paths inside the system are CP932 like every other text; the file system
 // spells names in UTF-8. A path that is not valid CP932 is taken to be a

@@ -45,6 +45,7 @@
 #include "tqr_text.h"
 #include "vw_model.h"
 #include "vw_select.h"
+#include "gcc12_string_warnings.h"
 
 using tqr::viewer::Report;
 
@@ -244,11 +245,13 @@ Report only_document(const Report& report, const std::string& doc) {
     return out;
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 void print_pages(const Report& part) {
     std::string line = part.pages.front().document + ":";
     for (const auto& p : part.pages) line += " " + std::to_string(p.number);
     std::printf("%s\n", line.c_str());
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace
 
