@@ -25,7 +25,11 @@ mkdir "$work/bin"
 for f in "$BIN"/*; do
   [ -f "$f" ] && [ ! -x "$f" ] && cp "$f" "$work/bin/"
 done
-for p in tqr_run tqrchk tqrcal tqrprn tqrrlt DXF_PLT VIEWOLM2; do cp "$BIN/$p" "$work/bin/"; done
+# The sanitizer builds of the programs are large: linked where the two
+# folders share a file system (a program finds its folder by its own path).
+for p in tqr_run tqrchk tqrcal tqrprn tqrrlt DXF_PLT VIEWOLM2; do
+  ln "$BIN/$p" "$work/bin/$p" 2> /dev/null || cp "$BIN/$p" "$work/bin/"
+done
 export XDG_CONFIG_HOME="$work/config"  # no user settings (time limit) of this machine
 
 "$SRC/scripts/run_report.sh" "$work/bin" "$SRC/samples/SAMPLE.pxn" "$work/log" > "$work/good.txt" 2>&1
