@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 RUNS=${1:-5}
-command -v pdftocairo > /dev/null || { echo "pdftocairo is needed (Debian package poppler-utils)" >&2; exit 1; }
+# GNU time for the CPU seconds; pdftocairo (poppler-utils) comes with the build's packages.
+source scripts/setup.sh
+tqr_setup time || exit 1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null
 cmake --build build -j 3 --target tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt DXF_PLT VIEWOLM2 > /dev/null
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/tqr-pdf-bench.XXXXXX")

@@ -8,8 +8,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 RUNS=${1:-7}
-command -v Xvfb > /dev/null || { echo "Xvfb is needed (Debian package xvfb)" >&2; exit 1; }
-command -v xwininfo > /dev/null || { echo "xwininfo is needed (Debian package x11-utils)" >&2; exit 1; }
+# A private X display and the tool that sees a window mapped on it.
+source scripts/setup.sh
+tqr_setup xvfb x11-utils || exit 1
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
 cmake --build build -j 3 --target TQR_Win pxn_win_help || exit 1
 FLOOR="$ROOT/build/bench/empty_window"

@@ -7,7 +7,9 @@
 void err_stop(const char* text) {
     // The message box of the original platform becomes stderr: the caption,
     // then the text. The front end shows it in a box captioned "error".
-    std::string shown = tqr::text::cp932_to_utf8_lossy(text ? text : "");
+    // Lines parted by a bare CR (as in a message box) are parted by a line
+    // feed on stderr, so a terminal shows each of them.
+    std::string shown = tqr::text::cr_lines_to_lf(tqr::text::cp932_to_utf8_lossy(text ? text : ""));
     std::fprintf(stderr, "error\n%s\n", shown.c_str());
     std::fflush(nullptr);
     std::exit(1);  // normal exit: partly written files keep what they hold

@@ -4,6 +4,7 @@
 
 #include "Dan_draw.h"
 #include "Strtool.h"
+#include "gcc12_string_warnings.h"
 
 namespace figures {
 
@@ -71,6 +72,7 @@ void draw_grid(Picture_box& pic, int k) {
 
 }  // namespace
 
+TQR_GCC12_STRING_WARNINGS_OFF
 int Jobuko_draw(Picture_box& pic, int16_t n_in, std::span<const double> X, std::span<const double> Y, int16_t font_pt,
                 int16_t font_pix) {
     const int n = std::clamp<int>(n_in, 0, static_cast<int>(std::min(X.size(), Y.size())));
@@ -99,5 +101,6 @@ int Jobuko_draw(Picture_box& pic, int16_t n_in, std::span<const double> X, std::
     }
     return k;
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace figures

@@ -307,7 +307,7 @@ void PaintSection(Picture_box& pic, const Section_model& m, const Section_view& 
     if (m.Sec_n <= 0) return;
     pic.setDrawWidth(1);
     pic.setDrawMode(tqr::forms::Mode_copy_pen);
-    Painter p{pic, m, v, d, static_cast<double>(font_pix), static_cast<double>(v.Pic_width)};
+    Painter p{pic, m, v, d, static_cast<double>(font_pix), static_cast<double>(v.Pic_width), {}, {}};
     paint_segments(p);
     paint_soil(p);
     paint_tides(p);

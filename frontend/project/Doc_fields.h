@@ -14,6 +14,7 @@
 #include "Field_label.h"
 #include "File_io.h"
 #include "Frontend_hooks.h"
+#include "gcc12_string_warnings.h"
 #include "tqr_text.h"
 
 namespace File_io::doc_fields {
@@ -347,6 +348,7 @@ inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 inline void report_cuts(Frontend_hooks& ui, const std::vector<Cut>& cuts) {
     if (cuts.empty()) return;
     std::string text = "次の件数が上限を超えていたため、上限までを読み込みました:";
@@ -355,5 +357,6 @@ inline void report_cuts(Frontend_hooks& ui, const std::vector<Cut>& cuts) {
     }
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace File_io::doc_fields

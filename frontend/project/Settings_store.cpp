@@ -4,6 +4,7 @@
 
 #include "Recent_files.h"
 #include "tqr_text.h"
+#include "gcc12_string_warnings.h"
 
 namespace File_io {
 namespace {
@@ -248,6 +249,7 @@ std::vector<std::pair<std::string, std::string>> Settings_store::GetAllSettings(
     return out;
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 void Settings_store::SaveSetting(const std::string& section, const std::string& key, const std::string& value) {
     if (path_.empty()) return;
     std::string utf8_section, utf8_key, utf8_value;
@@ -285,5 +287,6 @@ void Settings_store::SaveSetting(const std::string& section, const std::string& 
     std::string error;
     tqr::text::write_file_atomic(path_, bytes, &error);
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace File_io

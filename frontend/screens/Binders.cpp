@@ -15,11 +15,6 @@ using tqr::forms::to_qstring;
 
 namespace {
 
-// The box's text as the system's bytes; a box only ever takes text with a
-// CP932 form, so nothing is lost here.
-std::string bytes_of(const QString& text) { return to_cp932(text).value_or(std::string()); }
-
-
 void refuse_whole(const Field_place& place, const QString& text) {
     if (!place.rt) return;
     place.rt->message_box(QStringLiteral("%1の「%2」の値 %3 は整数の範囲を超えるため、設定できません。")

@@ -65,7 +65,7 @@ Plot read_plot(const std::string& name);
 // plot writer never produces.
 bool line_style_of(double a, double b, LineStyle* style);
 
-// The DXF drawing of a plot (CP932 bytes, CR LF line ends): units mm,
+// The DXF drawing of a plot (CP932 bytes, CR LF line ends): mm of paper,
 // one layer per pen, LINE and TEXT entities in plot order.
 std::string write_dxf(const Plot& plot, double x_offset, double y_offset);
 

@@ -39,6 +39,21 @@ bool bare_name(const std::string& s) {
     return true;
 }
 
+// A name is CP932 text like every name of the system: bytes that are no
+// CP932 character (or a control byte) would name some other file, or none
+// that the user could find again.
+bool cp932_name(const std::string& s) {
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    try {
+        tqr::text::cp932_to_utf8(s);
+    } catch (const tqr::text::EncodingError&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ConvParam read_conv_param(const std::string& name) {
@@ -58,6 +73,8 @@ ConvParam read_conv_param(const std::string& name) {
     p.dxf_name = lines[1];
     if (p.plot_name.empty()) bad_line(name, 1, "(ファイル名がありません)");
     if (p.dxf_name.empty()) bad_line(name, 2, "(ファイル名がありません)");
+    if (!cp932_name(p.plot_name)) bad_line(name, 1, "(ファイル名に Shift-JIS の文字でないバイトがあります)");
+    if (!cp932_name(p.dxf_name)) bad_line(name, 2, "(ファイル名に Shift-JIS の文字でないバイトがあります)");
     if (!bare_name(p.plot_name)) bad_line(name, 1, "(フォルダーを含まないファイル名を指定してください)");
     if (!bare_name(p.dxf_name)) bad_line(name, 2, "(フォルダーを含まないファイル名を指定してください)");
     // Converting onto the plot file itself would lose the only copy of it.

@@ -117,7 +117,8 @@ Plot read_plot(const std::string& name) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& s = lines[i];
         LineReader r{name, static_cast<int>(i) + 1};
-        if (s.empty()) continue;
+        // The plot writer writes no blank line: one is a damaged file.
+        if (s.find_first_not_of(" \t") == std::string::npos) r.fail("空行がある");
         last = r.line_no;
         std::string cmd = s.substr(0, 2), body = s.size() > 2 ? s.substr(2) : std::string();
         if (ended) r.fail("PL の後に行がある");

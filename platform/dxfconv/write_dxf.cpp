@@ -128,10 +128,8 @@ void write_header(DxfText& d, const Extent& e) {
     d.point(10, e.xmax, e.ymax);
     d.group(9, "$LTSCALE");
     d.real(40, 1.0);
-    d.group(9, "$INSUNITS");
-    d.integer(70, 4);  // millimetres
-    d.group(9, "$MEASUREMENT");
-    d.integer(70, 1);  // metric
+    // R12 has no variable for the drawing's unit: it is millimetres of
+    // paper at the plot's scale, which the plot's title text states.
     d.group(0, "ENDSEC");
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include "gcc12_string_warnings.h"
 
 namespace tqr::text {
 namespace {
@@ -75,6 +76,7 @@ std::string convert(std::string_view in, const char* to, const char* from) {
 }
 
 // Splits a path into its folder ("." for a bare name) and its last part.
+TQR_GCC12_STRING_WARNINGS_OFF
 void split(const std::string& path, std::string* folder, std::string* name) {
     auto slash = path.find_last_of('/');
     if (slash == std::string::npos) {
@@ -85,6 +87,7 @@ void split(const std::string& path, std::string* folder, std::string* name) {
         *name = path.substr(slash + 1);
     }
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 // Paths inside the system are CP932 like every other text; the file system
 // spells names in UTF-8. A path that is not valid CP932 is taken to be a
@@ -435,11 +438,19 @@ int delete_pattern(const std::string& folder, const std::string& pattern) {
     return n;
 }
 
+std::string cr_lines_to_lf(std::string text) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) text[i] = '\n';
+    return text;
+}
+
 std::string errno_text(int e) {
     switch (e) {
     case ENOSPC:
     case EDQUOT:
         return "ディスクの空き領域が足りません";
+    case EFBIG:
+        return "ファイルの大きさの上限を超えます";
     case EACCES:
     case EPERM:
         return "書き込みが許可されていません";

@@ -99,6 +99,10 @@ bool write_output_atomic(const std::string& path, std::string_view bytes, std::s
 // errno values in Japanese, any other by its symbolic name ("EXDEV").
 std::string errno_text(int e);
 
+// `text` with each bare CR (one not followed by a line feed) turned into a
+// line feed: a message's lines as a terminal or a log shows them.
+std::string cr_lines_to_lf(std::string text);
+
 // Reads a whole text file into lines without their line ends (a CR before
 // the LF is dropped; a last line without LF counts). False when the file
 // cannot be opened.

@@ -17,9 +17,11 @@ namespace tqr::viewer {
 
 namespace {
 
-// The page's 64 lines fill the A4 height less 5 mm above and below.
+// The page's 64 lines fill the A4 height less 10 mm above and below: the
+// title and the page number stay clear of the unprintable band of office
+// printers (up to about 6 mm) with room to spare.
 constexpr double PAPER_H_MM = 297.0;
-constexpr double MARGIN_MM = 5.0;
+constexpr double MARGIN_MM = 10.0;
 constexpr double MM_PER_UNIT = (PAPER_H_MM - 2 * MARGIN_MM) / PAGE_HEIGHT;
 
 double pen_width(int pen) {
@@ -301,5 +303,7 @@ void paint_page(QPainter& p, const Page& page, const QRectF& paper, PageGlyphs& 
     draw.finish();
     p.restore();
 }
+
+double paper_mm_from_top(double sheet_y) { return MARGIN_MM + sheet_y * MM_PER_UNIT; }
 
 }  // namespace tqr::viewer

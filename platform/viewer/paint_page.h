@@ -27,4 +27,8 @@ private:
 
 void paint_page(QPainter& p, const Page& page, const QRectF& paper, PageGlyphs& glyphs);
 
+// Where a page's sheet y (0 the top of line 1) lies on the paper, in mm
+// from the paper's top edge.
+double paper_mm_from_top(double sheet_y);
+
 }  // namespace tqr::viewer

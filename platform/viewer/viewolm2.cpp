@@ -40,10 +40,12 @@
 #include "paint_page.h"
 #include "preview_window.h"
 #include "report_font.h"
+#include "report_pdf.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
 #include "vw_model.h"
 #include "vw_select.h"
+#include "gcc12_string_warnings.h"
 
 using tqr::viewer::Report;
 
@@ -54,6 +56,7 @@ struct Options {
     std::string doc;        // the one document asked for, empty for all
     bool check = false;     // lay out and list the notes only
     bool legibility = false;  // "--legibility" given: only with --check
+    bool help = false;        // "--help": the usage, nothing else
     bool bad = false;
     std::string error;
 };
@@ -76,6 +79,8 @@ Options read_options(int argc, char** argv) {
             o.check = true;
         } else if (std::strcmp(a, "--legibility") == 0) {
             o.legibility = true;
+        } else if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+            o.help = true;
         } else if (a[0] == '/') {
             // The front end's switches ("/NOTEDIT", "/PDTOPEN"): this viewer
             // never edits and always opens the report documents.
@@ -96,6 +101,16 @@ Options read_options(int argc, char** argv) {
 }
 
 void fail(const std::string& text) { std::fprintf(stderr, "error\n%s\n", text.c_str()); }
+
+constexpr const char* USAGE =
+    "usage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN]   the report of the program folder in the preview window\n"
+    "       VIEWOLM2 --pdf FILE              the whole report as one PDF\n"
+    "       VIEWOLM2 --png DIR               every page as DIR/page001.png, page002.png, ...\n"
+    "       VIEWOLM2 --check                 every note of the layout and what cannot be read well,\n"
+    "                                        one line each with page and document; exit 1 when any\n"
+    "       ... --doc NAME                   with --pdf, --png or --check: only the pages of one\n"
+    "                                        document (CW_00SKJ or CW_00SKJ.PDT), numbered as in\n"
+    "                                        the whole report; their page numbers are printed\n";
 
 QPageLayout a4() { return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)); }
 
@@ -126,7 +141,8 @@ bool save_whole(const std::string& path, const QByteArray& bytes, std::string* w
     return true;
 }
 
-bool export_pdf(const Report& report, const std::string& path, std::string* written, std::string* why) {
+bool export_pdf(const Report& report, const tqr::viewer::PdfInfo& info, const std::string& path, std::string* written,
+                std::string* why) {
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -135,8 +151,8 @@ bool export_pdf(const Report& report, const std::string& path, std::string* writ
         QPdfWriter writer(&buffer);
         writer.setPageLayout(a4());
         writer.setResolution(600);
-        writer.setCreator(QStringLiteral("VIEWOLM2"));
-        writer.setTitle(QStringLiteral("設計計算書"));
+        writer.setCreator(QString::fromStdString(info.creator));
+        writer.setTitle(QString::fromStdString(info.title));
         QPainter p;
         if (!p.begin(&writer)) return false;
         for (size_t i = 0; i < report.pages.size(); ++i) {
@@ -145,7 +161,9 @@ bool export_pdf(const Report& report, const std::string& path, std::string* writ
         }
         if (!p.end()) return false;
     }
-    return save_whole(path, bytes, written, why);
+    QByteArray finished;
+    if (!tqr::viewer::finish_pdf(bytes, info, &finished, why)) return false;
+    return save_whole(path, finished, written, why);
 }
 
 // Qt's PNG compression scale (0 to 100) for zlib's fastest level: the
@@ -193,7 +211,7 @@ QString run_document() {
     return QString::fromStdString(tqr::text::cp932_to_utf8_lossy(lines.front())).trimmed();
 }
 
-int show(const Report& report) {
+int show(const Report& report, const tqr::viewer::PdfInfo& info) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(a4());
     printer.setFullPage(true);
@@ -207,12 +225,12 @@ int show(const Report& report) {
     tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
     tqr::viewer::page_keys(dialog);
     tqr::viewer::PageGlyphs glyphs;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs](QPrinter* pr) {
-        QPainter p;
-        if (!p.begin(pr)) return;
-        for (size_t i = 0; i < report.pages.size(); ++i) {
-            if (i > 0) pr->newPage();
-            tqr::viewer::paint_page(p, report.pages[i], QRectF(0, 0, pr->width(), pr->height()), glyphs);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs, &info, &dialog](QPrinter* pr) {
+        std::string why;
+        if (!tqr::viewer::print_report(pr, report, glyphs, info, &why)) {
+            QMessageBox::warning(&dialog, QStringLiteral("warning"),
+                                 QStringLiteral("PDFファイル(%1)にしおりと表題を付けられません。\n%2")
+                                     .arg(pr->outputFileName(), QString::fromStdString(why)));
         }
     });
     dialog.exec();
@@ -240,19 +258,24 @@ Report only_document(const Report& report, const std::string& doc) {
     return out;
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 void print_pages(const Report& part) {
     std::string line = part.pages.front().document + ":";
     for (const auto& p : part.pages) line += " " + std::to_string(p.number);
     std::printf("%s\n", line.c_str());
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const Options opt = read_options(argc, argv);
+    if (opt.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
     if (opt.bad) {
-        fail(opt.error + "\nusage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN] [--pdf FILE] [--png DIR] [--doc NAME]\n"
-             "       VIEWOLM2 --check [--doc NAME]");
+        std::fprintf(stderr, "error\n%s\n%s", opt.error.c_str(), USAGE);
         return 1;
     }
     const bool batch = !opt.pdf.empty() || !opt.png.empty() || opt.check;
@@ -296,10 +319,11 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    if (!batch) return show(report);
+    const tqr::viewer::PdfInfo info = tqr::viewer::pdf_info(report, folder, tqr::viewer::project_title(folder));
+    if (!batch) return show(report, info);
     if (!opt.pdf.empty()) {
         std::string written, why;
-        if (!export_pdf(report, opt.pdf, &written, &why)) {
+        if (!export_pdf(report, info, opt.pdf, &written, &why)) {
             fail("PDFファイル(" + opt.pdf + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));
             return 1;
         }

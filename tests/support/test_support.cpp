@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "tqr_text.h"
 
@@ -18,11 +21,45 @@ namespace fs = std::filesystem;
 
 namespace tqr::test {
 
+namespace {
+
+// The folders this process made and has not removed yet. A death test's
+// child ends through exit() (an engine's fatal stop) without the
+// destructors of the test's objects, and left behind every folder it made
+// (a whole program folder each time); what is still here at exit goes.
+// Only the folders of this process: a forked child also holds its parent's.
+struct Made_folders {
+    std::mutex lock;
+    std::vector<std::pair<pid_t, std::string>> folders;
+};
+
+Made_folders& made_folders() {
+    static auto* made = new Made_folders;  // never destroyed: used at exit
+    return *made;
+}
+
+void remove_left_folders() {
+    Made_folders& m = made_folders();
+    const std::lock_guard<std::mutex> hold(m.lock);
+    for (const auto& [pid, path] : m.folders) {
+        std::error_code ec;
+        if (pid == ::getpid()) fs::remove_all(path, ec);
+    }
+    m.folders.clear();
+}
+
+}  // namespace
+
 TempFolder::TempFolder() {
     std::string tmpl = (fs::temp_directory_path() / "tqr_test_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
     path_ = tmpl;
     owner_ = static_cast<int>(::getpid());
+    static const bool at_exit = std::atexit(remove_left_folders) == 0;
+    (void)at_exit;
+    Made_folders& m = made_folders();
+    const std::lock_guard<std::mutex> hold(m.lock);
+    m.folders.emplace_back(::getpid(), path_);
 }
 
 // Only the process that made the folder removes it: a death test's forked
@@ -33,6 +70,9 @@ TempFolder::~TempFolder() {
     if (static_cast<int>(::getpid()) != owner_) return;
     std::error_code ec;
     fs::remove_all(path_, ec);
+    Made_folders& m = made_folders();
+    const std::lock_guard<std::mutex> hold(m.lock);
+    std::erase_if(m.folders, [this](const auto& f) { return f.second == path_; });
 }
 
 void use_own_desktop_folders(const TempFolder& home) {

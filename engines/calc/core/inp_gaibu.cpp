@@ -15,6 +15,7 @@
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "inp_gaibu.h"
+#include "gcc12_string_warnings.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ int get_ir(rd& c) {
 }
 
 // A value the engine branches on or indexes with must be one of its codes.
+TQR_GCC12_STRING_WARNINGS_OFF
 int check_code(rd& c, const char* label, int v, std::initializer_list<int> codes) {
     for (int k : codes) {
         if (v == k) return v;
@@ -129,6 +131,7 @@ int check_code(rd& c, const char* label, int v, std::initializer_list<int> codes
     inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %d 番目の値 %s が正しくありません  値:%d  (%s のいずれか)",
             c.lno, c.seq, c.fld, label, v, list.c_str());
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 int get_code(rd& c, const char* label, std::initializer_list<int> codes) {
     return check_code(c, label, get_i(c), codes);

@@ -24,7 +24,9 @@
 
 namespace {
 
-std::string Shown(const std::string& cp932) { return tqr::text::cp932_to_utf8_lossy(cp932); }
+// A message's lines are parted by a bare CR, as in the window's message
+// boxes; a terminal would write each line over the one before it.
+std::string Shown(const std::string& cp932) { return tqr::text::cr_lines_to_lf(tqr::text::cp932_to_utf8_lossy(cp932)); }
 
 class Cli_hooks : public Silent_hooks {
 public:

@@ -226,7 +226,7 @@ private:
             right = trim(d.date_line);
         }
         add_text(right, FRAME_RIGHT - text_width(right) * COLUMN, 2 * LINE, TextStyle::Normal);
-        page_->items.emplace_back(std::in_place_type<LineItem>, FRAME_LEFT, 2 * LINE, FRAME_RIGHT, 2 * LINE, 0, 1);
+        page_->items.emplace_back(LineItem{FRAME_LEFT, 2 * LINE, FRAME_RIGHT, 2 * LINE, 0, 1});
         const std::string number = "- " + std::to_string(page_->number) + " -";
         add_text(number, (PAGE_WIDTH - text_width(number) * COLUMN) / 2, PAGE_HEIGHT, TextStyle::Normal);
     }

@@ -199,7 +199,9 @@ struct Placed {
     Placed() = default;
     Placed(int l, Item i) : line(l), item(std::move(i)) {}
     template <class T, class... A>
-    Placed(int l, std::in_place_type_t<T> t, A&&... a) : line(l), item(t, std::forward<A>(a)...) {}
+    // The item is made by brace initialisation: clang before 16 cannot make
+    // an aggregate from parentheses, as the variant's own constructor would.
+    Placed(int l, std::in_place_type_t<T> t, A&&... a) : line(l), item(t, T{std::forward<A>(a)...}) {}
 };
 
 struct Element {

@@ -156,8 +156,10 @@ void expect_sound_end(const tqr::test::ProgramFolder::Run& r, const std::string&
         const std::string ext = name.size() > 4 ? name.substr(name.size() - 4) : "";
         if (ext != ".PDT" && ext != ".PFM" && ext != ".PZK" && ext != ".PLT") continue;
         EXPECT_FALSE(tqr::test::has_non_finite(tqr::test::read_bytes(e.path().string()))) << what << ": " << name;
-        if (ext == ".PZK") EXPECT_LE(largest_coordinate(tqr::test::read_bytes(e.path().string())), 2L * PZK_SHEET_LIMIT)
-                               << what << ": " << name;
+        if (ext == ".PZK") {
+            EXPECT_LE(largest_coordinate(tqr::test::read_bytes(e.path().string())), 2L * PZK_SHEET_LIMIT)
+                << what << ": " << name;
+        }
     }
 }
 

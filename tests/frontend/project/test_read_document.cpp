@@ -200,7 +200,9 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
         Project prj;
         Recording_hooks ui;
         ASSERT_EQ(read_into(prj, join(lines), ui), c.expected != 0) << c.text;
-        if (c.expected != 0) EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
+        if (c.expected != 0) {
+            EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
+        }
     }
     // A field without codes takes every rounded value of its type.
     const size_t catalog = find_line(base, "       0       1       1       7");

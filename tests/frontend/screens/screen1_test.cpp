@@ -263,7 +263,8 @@ TEST_F(Screen1Test, SecondTabEdgeCases) {
     // Whole years: rounded halves to even (hand: 30.4 -> 30, 30.5 -> 30, 31.5 -> 32).
     const std::pair<const char*, int16_t> years[] = {{"30.4", 30}, {"30.5", 30}, {"31.5", 32}};
     for (const auto& [typed, stored] : years) {
-        out = leave(sample().inp, [&] { s.form.txt("txt_gm2", 6).setText(QString::fromUtf8(typed)); });
+        const char* text = typed;  // a lambda cannot take a structured binding before clang 16
+        out = leave(sample().inp, [&] { s.form.txt("txt_gm2", 6).setText(QString::fromUtf8(text)); });
         EXPECT_EQ(out.stored.Service_life, stored) << typed;
     }
     // A value past 16 bits is refused with a message; the field keeps its value.

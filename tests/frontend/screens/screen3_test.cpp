@@ -144,7 +144,9 @@ TEST_F(Outline, RandomPolygonsAreStoredClockwise) {
         }
         SCOPED_TRACE(k);
         EXPECT_LT(area, 0) << "clockwise";
-        if (has_origin) EXPECT_EQ(out[0], std::make_pair(0.0, 0.0));
+        if (has_origin) {
+            EXPECT_EQ(out[0], std::make_pair(0.0, 0.0));
+        }
     }
 }
 

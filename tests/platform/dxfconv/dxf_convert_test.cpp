@@ -109,7 +109,9 @@ TEST(DxfConvert, OneOfEachCommandBecomesEntitiesLayersAndLineTypes) {
 
     EXPECT_EQ(dxf.of("HEADER", "$ACADVER").at(0).get(1), "AC1009");
     EXPECT_EQ(dxf.of("HEADER", "$DWGCODEPAGE").at(0).get(3), "ANSI_932");
-    EXPECT_EQ(dxf.of("HEADER", "$INSUNITS").at(0).get(70), "4");
+    // R12 (AC1009) defines no unit variables: none is written.
+    EXPECT_TRUE(dxf.of("HEADER", "$INSUNITS").empty());
+    EXPECT_TRUE(dxf.of("HEADER", "$MEASUREMENT").empty());
 
     // Coordinates: hundredths of a mm plus the offsets (10.0, -2.5) mm.
     // Hand calculation: 9050 -> 90.5 + 10 = 100.5; 1234 -> 12.34 - 2.5 = 9.84.
@@ -171,7 +173,13 @@ TEST(DxfConvert, BadInputExitsOneNamingFileAndLineAndKeepsThePreviousDrawing) {
         {"output over the input", "GSNPLT.PLT\r\ngsnplt.plt\r\n0.0\r\n0.0\r\n", good_plot,
          u8"DXF変換パラメータファイル(DXF_CONV.TMP)の2行目が正しくありません。(入力と同じファイルです)"},
         {"no plot file", PARAM, "", u8"プロットファイル(GSNPLT.PLT)が見つかりません。"},
-        {"empty plot file", PARAM, "\r\n", u8"プロットファイル(GSNPLT.PLT)の1行目が正しくありません。(PS で始まっていない)"},
+        {"empty plot file", PARAM, "\r\n", u8"プロットファイル(GSNPLT.PLT)の1行目が正しくありません。(空行がある)"},
+        {"blank line", PARAM, "PS2,2,5\r\nDL0,0,100,100,0,0,1,1\r\n \r\nPL0,0,999\r\n",
+         u8"プロットファイル(GSNPLT.PLT)の3行目が正しくありません。(空行がある)"},
+        {"output name not Shift-JIS", "GSNPLT.PLT\r\nGSN\x81\xFF.DXF\r\n0.0\r\n0.0\r\n", good_plot,
+         u8"DXF変換パラメータファイル(DXF_CONV.TMP)の2行目が正しくありません。(ファイル名に Shift-JIS の文字でないバイトがあります)"},
+        {"plot name with a control byte", "GSNPLT.PLT\x01\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n", good_plot,
+         u8"DXF変換パラメータファイル(DXF_CONV.TMP)の1行目が正しくありません。(ファイル名に Shift-JIS の文字でないバイトがあります)"},
         {"cut short", PARAM, "PS2,2,5\r\nDL0,0,100,100,0,0,1,1\r\n",
          u8"プロットファイル(GSNPLT.PLT)の3行目が正しくありません。(PL で終わっていない)"},
         {"garbage line", PARAM, "PS2,2,5\r\nDL0,0,100,100,0,0,1,1\r\n#!garbage\r\nPL0,0,999\r\n",
@@ -316,8 +324,73 @@ TEST(DxfConvert, SectionPlotPassesTheEzdxfAudit) {
     std::string cmd = py + " " + script + " " + c.file("GSNPLT.DXF") + " > " + out + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << read_bytes(out);
     // No audit error, one entity per drawing command, the Japanese text
-    // decoded through the declared code page.
-    EXPECT_EQ(read_bytes(out), "0 " + std::to_string(commands) + " cp932 4 True\n");
+    // decoded through the declared code page, no unit claimed (0).
+    EXPECT_EQ(read_bytes(out), "0 " + std::to_string(commands) + " cp932 0 True\n");
 }
 
 }  // namespace
+
+namespace {
+
+// The numbers of the title text "縮尺 1:S" and "標高 E m" (CP932 bytes).
+bool title_numbers(const std::string& title, double* scale, double* datum) {
+    const std::string s = "縮尺 1:", e = "標高 ";
+    const size_t a = title.find(s), b = title.find(e);
+    if (a == std::string::npos || b == std::string::npos) return false;
+    *scale = std::stod(title.substr(a + s.size()));
+    *datum = std::stod(title.substr(b + e.size()));
+    return true;
+}
+
+}  // namespace
+
+// The bundled sample through the whole run: its drawing, measured at the
+// scale its title gives, shows the sample's structure. Hand values from
+// samples/SAMPLE.pxn: pile head 3.000 + 1.500 (embedment) = 4.500 m, tip
+// 4.500 - 35.500 = -31.000 m, the lowest point (y = 0); sea bed -12.000 m;
+// pile diameter 1500 mm. The plot settings file gives 1:100.
+TEST(DxfConvert, SampleDrawingMeasuresAtTheScaleOfItsTitle) {
+    ProgramFolder f;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) f.add_program(p);
+    f.add_all_data();
+    auto run = f.run("tqr_run", {std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    Dxf dxf(read_bytes(f.file("GSNPLT.DXF")));
+    EXPECT_TRUE(dxf.of("HEADER", "$INSUNITS").empty());
+
+    double scale = 0, datum = 0;
+    int titles = 0;
+    for (const auto& t : dxf.of("ENTITIES", "TEXT"))
+        if (t.get(1).rfind("断面図", 0) == 0 && title_numbers(t.get(1), &scale, &datum)) ++titles;
+    ASSERT_EQ(titles, 1);
+    EXPECT_DOUBLE_EQ(scale, 100.0);
+    EXPECT_DOUBLE_EQ(datum, -31.0);
+    const double m_per_unit = scale / 1000.0;  // drawing mm to metres of the structure
+
+    // The sea bed: a horizontal line at its elevation, labelled with it.
+    bool sea_bed = false;
+    double pile_width = 0;
+    for (const auto& l : dxf.of("ENTITIES", "LINE")) {
+        if (std::abs(l.num(20) - l.num(21)) > 1e-9) continue;
+        const double level = datum + l.num(20) * m_per_unit;
+        sea_bed |= std::abs(level - -12.0) < 1e-9 && std::abs(l.num(11) - l.num(10)) * m_per_unit > 1.0;
+        // The pile tips: the lines across a pile at y = 0.
+        if (std::abs(l.num(20)) < 1e-9) pile_width = std::abs(l.num(11) - l.num(10)) * m_per_unit;
+    }
+    EXPECT_TRUE(sea_bed);
+    EXPECT_NEAR(pile_width, 1.5, 1e-9);
+
+    // A CAD library finds nothing to mend in it.
+    std::string py = python_with_ezdxf();
+    if (py.empty()) GTEST_SKIP() << "python3 with ezdxf is not installed";
+    write_bytes(f.file("audit.py"),
+                "import sys, ezdxf\n"
+                "doc = ezdxf.readfile(sys.argv[1])\n"
+                "a = doc.audit()\n"
+                "for e in a.errors + a.fixes: print(e.message)\n"
+                "print(len(a.errors), len(a.fixes))\n");
+    const std::string out = f.file("audit.txt");
+    const std::string cmd = py + " " + f.file("audit.py") + " " + f.file("GSNPLT.DXF") + " > " + out + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << read_bytes(out);
+    EXPECT_EQ(read_bytes(out), "0 0\n");
+}

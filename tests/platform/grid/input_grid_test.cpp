@@ -100,7 +100,9 @@ TEST(GridRows, RowsPastTheLastAreAddedUpToTheMaximum) {
         Grid_fixture f;
         EXPECT_EQ(static_cast<bool>(f.g.RowText(c.row, QStringLiteral("9\t1.000\t0.100\t防食なし"))), c.set) << c.row;
         EXPECT_EQ(f.g.Rows(), c.rows_after) << c.row;
-        if (c.set) EXPECT_EQ(f.g.CellText(c.row, 1), QStringLiteral("1.000"));
+        if (c.set) {
+            EXPECT_EQ(f.g.CellText(c.row, 1), QStringLiteral("1.000"));
+        }
     }
 }
 

@@ -352,6 +352,9 @@ TEST(AtomicWrite, ReadOnlyFileSystemIsToldAsSuch) {
 TEST(ErrnoText, CommonErrorsInJapaneseOthersByTheirName) {
     EXPECT_EQ(text::errno_text(EROFS), "読み取り専用のファイルシステムです");
     EXPECT_EQ(text::errno_text(ENOSPC), "ディスクの空き領域が足りません");
+    EXPECT_EQ(text::errno_text(EFBIG), "ファイルの大きさの上限を超えます");
+    // A message's lines parted by bare CRs, for a terminal.
+    EXPECT_EQ(text::cr_lines_to_lf("a\r\rb\r\nc\r"), "a\n\nb\r\nc\n");
     EXPECT_EQ(text::errno_text(EISDIR), "同じ名前のフォルダーがあります");
     EXPECT_EQ(text::errno_text(EXDEV), "システムのエラー EXDEV");
 }

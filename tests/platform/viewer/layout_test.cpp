@@ -422,7 +422,9 @@ TEST_F(Layout, AValueWiderThanItsFieldIsShownWholeAndNoted) {
         EXPECT_DOUBLE_EQ(right_end(*t), cell_end) << c.value;
         const auto notes = notes_of(p);
         ASSERT_EQ(notes.size(), c.note ? 1u : 0u) << c.value;
-        if (c.note) EXPECT_EQ(notes[0], std::string("OVT.PFM $00: 値「") + c.value + "」が欄の幅(8桁)を超えています");
+        if (c.note) {
+            EXPECT_EQ(notes[0], std::string("OVT.PFM $00: 値「") + c.value + "」が欄の幅(8桁)を超えています");
+        }
     }
 }
 

@@ -109,7 +109,9 @@ TEST(Legibility, WhatLiesOutsideItsFrameIsNotDrawn) {
     EXPECT_TRUE(find_text(r.pages[0], "INSIDE"));
     EXPECT_FALSE(find_text(r.pages[0], "FAR"));
     for (const Item& item : r.pages[0].items) {
-        if (const auto* l = std::get_if<LineItem>(&item)) EXPECT_GE(l->x1, 0) << "the far line was drawn";
+        if (const auto* l = std::get_if<LineItem>(&item)) {
+            EXPECT_GE(l->x1, 0) << "the far line was drawn";
+        }
     }
     EXPECT_EQ(legibility_notes(r, "").size(), 2u) << joined(legibility_notes(r, ""));
 }
@@ -142,7 +144,9 @@ TEST(Legibility, NumbersKeepClearOfTheirTableRules) {
         const Report r = layout_report(f.path());
         const auto notes = legibility_notes(r, "");
         EXPECT_EQ(!notes.empty(), c.noted) << joined(notes);
-        if (!notes.empty()) EXPECT_NE(notes[0].text.find("TB.PFM"), std::string::npos);
+        if (!notes.empty()) {
+            EXPECT_NE(notes[0].text.find("TB.PFM"), std::string::npos);
+        }
     }
 }
 

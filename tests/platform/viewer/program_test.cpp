@@ -83,6 +83,16 @@ TEST(Viewolm2, NoReportOrABadArgumentIsAnErrorWithExitCodeOne) {
     EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf")));
     run = folder.run("VIEWOLM2", {"report.pdf"});
     EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("usage: VIEWOLM2"), std::string::npos) << run.err;
+    // Asked for, the usage is the answer, not an error; no report is needed.
+    for (const char* help : {"--help", "-h"}) {
+        run = folder.run("VIEWOLM2", {help});
+        EXPECT_EQ(run.exit_code, 0) << help;
+        EXPECT_EQ(run.out.rfind("usage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN]", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("--check"), std::string::npos);
+        EXPECT_NE(run.out.find("--doc NAME"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 // A small tmpfs mounted for one test: a file system that fills up. Only
@@ -150,6 +160,25 @@ TEST(Viewolm2, AnExportOntoAFullDiskFailsAndKeepsTheEarlierFiles) {
         << run.err;
     EXPECT_EQ(tqr::test::read_bytes(disk + "/pages/page001.png"), earlier_png);
     EXPECT_EQ(names_in(disk + "/pages"), std::vector<std::string>{"page001.png"});
+}
+
+// Under a file-size limit (a shell's "ulimit -f", the signal it sends
+// ignored) the export fails naming the file and the reason in Japanese, and
+// leaves the earlier file.
+TEST(Viewolm2, AnExportOverTheFileSizeLimitSaysSo) {
+    ProgramFolder folder;
+    add_sample(folder);
+    tqr::test::write_bytes(folder.file("report.pdf"), "earlier");
+    const std::string cmd = "cd '" + folder.path() +
+                            "' && bash -c \"trap '' XFSZ; ulimit -f 8; QT_QPA_PLATFORM=offscreen ./VIEWOLM2 --pdf "
+                            "report.pdf > out.txt 2> err.txt\"";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    const std::string err = tqr::test::read_bytes(folder.file("err.txt"));
+    EXPECT_NE(err.find(u8s(u8"PDFファイル(") + folder.file("report.pdf") + u8s(u8")を作成できません。")),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(u8s(u8"ファイルの大きさの上限を超えます")), std::string::npos) << err;
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("report.pdf")), "earlier");
 }
 
 // A symbolic link planted at the export's name is replaced by the PDF, and

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "sym_text.h"
+#include "gcc12_string_warnings.h"
 
 namespace sym {
 
@@ -53,6 +54,7 @@ void write_brackets(const char* name, int lines, int gap, const int (*p)[6]) {
 
 }  // namespace
 
+TQR_GCC12_STRING_WARNINGS_OFF
 void make_pfm_sym1(const Report& rp) {
     const bool h = rp.hkui_sw != 0;
     write_text("CW_SYM00.PFM", method_page(h));
@@ -114,5 +116,6 @@ void make_pfm_sym1(const Report& rp) {
     add(l, {"    Rp      = 8 x $03^^^^ x $20^ x $02^^^ + $04^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
     write_text("CW_SYM08.PFM", l);
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace sym

@@ -2,6 +2,7 @@
 #include "sym_text.h"
 
 #include <cstdio>
+#include "gcc12_string_warnings.h"
 
 namespace sym {
 
@@ -79,6 +80,7 @@ Lines rnf_page(const char* formula) {
     return l;
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 Lines perimeter_page(bool h) {
     Lines l;
     blank(l);
@@ -87,5 +89,6 @@ Lines perimeter_page(bool h) {
     add(l, {RNF_LINE});
     return l;
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 }  // namespace sym

@@ -7,22 +7,27 @@
 #include <string>
 
 #include "gkt.h"
+#include "gcc12_string_warnings.h"
 
 namespace {
 
 const char* const COMP_NM[3] = {"V", "H", "M"};
 
 // The slot texts "$NN " of every pile, component and value.
+TQR_GCC12_STRING_WARNINGS_OFF
 struct Slots {
     std::string s[60];
     Slots() {
         for (int i = 0; i < 60; ++i) s[i] = "$" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " ";
     }
 };
+TQR_GCC12_STRING_WARNINGS_ON
+TQR_GCC12_STRING_WARNINGS_OFF
 const Slots& slot() {
     static const Slots s;
     return s;
 }
+TQR_GCC12_STRING_WARNINGS_ON
 const char* val(int pile, int comp, int k) { return slot().s[(pile * 3 + comp) * 10 + k].c_str(); }
 
 const char* pile_label(int pile) { return pile == 0 ? "$95" : "$96"; }

@@ -7,6 +7,7 @@
 
 #include "pile_pfm.h"
 #include "report.h"
+#include "gcc12_string_warnings.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ std::string cols_of(const Report& rp) {
     return std::to_string(rows + 1);
 }
 
+TQR_GCC12_STRING_WARNINGS_OFF
 void eccentricity(const Report& rp) {
     std::vector<const char*> l = {"", "  杭の重心", ""};
     if (rp.kui_hon == 2) {
@@ -37,6 +39,7 @@ void eccentricity(const Report& rp) {
     for (const char* s : l) pfm_line(fp, s);
     rep_close(fp, "CW_KGRK02.PFM");
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 void springs(const Report& rp) {
     pile_table("CW_KBET01.PFM", "3,4,0,0", "4,10,12,10",

@@ -31,7 +31,8 @@ void frmk_head(FILE* fp, FrmkPt P, int d, bool wide) {
     rep_printf(fp, fmt, P.x, P.y, P.x - d * 30, P.y - 15, 0, 1);
 }
 
-void frmk_q_label(const Report& rp, FILE* fp, FrmkPt P, FrmkPt T, bool upper, int other_y, FrmkState& st) {
+// The label goes with the figure's other texts (st), not straight to the file.
+void frmk_q_label(const Report& rp, FILE* /*fp*/, FrmkPt P, FrmkPt T, bool upper, int other_y, FrmkState& st) {
     const int cs2 = rp.zm_cs2;
     const int x = (P.x + T.x) / 2 - cs2 / 2;
     // Inside the loaded stretch, under its upper shaft or on its lower one;

@@ -22,7 +22,10 @@ struct PlotSetting {
     double lo, hi;
 };
 constexpr PlotSetting GSNPLT_SCALE{"縮尺", 1.0, 100000.0};
-constexpr PlotSetting GSNPLT_CSIZE{"文字の大きさ", 0.1, 100.0};
+// Letters up to 20 mm, the largest lettering height of ISO 3098-1 for
+// technical drawings: a larger one is no drawing's text but a misplaced
+// scale (the two lines swapped).
+constexpr PlotSetting GSNPLT_CSIZE{"文字の大きさ", 0.1, 20.0};
 
 [[noreturn]] void bad_setting(const PlotSetting& s, int line_no, const std::string& detail) {
     const std::string msg = std::string("報告書作成用ファイル(GSNPLT.DAT)の") + s.what + "が正しくありません。" +
@@ -53,14 +56,42 @@ double read_setting(FILE* fp, int line_no, const PlotSetting& s) {
     return v;
 }
 
+// The file holds its two settings and nothing else: a third value would be
+// a setting this plot does not know, most likely a hand edit gone wrong.
+void refuse_more_lines(FILE* fp) {
+    char line[GSNPLT_LINE_LEN + 1] = {};
+    for (int line_no = 3; std::fgets(line, GSNPLT_LINE_LEN, fp) != nullptr; ++line_no) {
+        cut_nl(line, GSNPLT_LINE_LEN);
+        const std::string text(line);
+        const size_t b = text.find_first_not_of(" \t\r");
+        if (b == std::string::npos) continue;
+        const std::string shown = text.substr(b, cp932_cut(text.c_str() + b, 40));
+        const std::string msg = "報告書作成用ファイル(GSNPLT.DAT)は縮尺と文字の大きさの 2 行です。" +
+                                std::to_string(line_no) + " 行目 \"" + shown + "\" は余分です。";
+        err_stop(msg.c_str());
+    }
+}
+
 void read_gsnplt_dat(Report& rp) {
     FILE* fp = eng_fopen("GSNPLT.DAT", "rt");
     if (fp == nullptr) err_stop("報告書作成用ファイル(GSNPLT.DAT)が見つかりません。");
     const double scale = read_setting(fp, 1, GSNPLT_SCALE);
     const double csize = read_setting(fp, 2, GSNPLT_CSIZE);
+    refuse_more_lines(fp);
     std::fclose(fp);
     rp.dan_model.dan_scale = scale;
     rp.plt_csize = csize;
+}
+
+// The title above the drawing: its scale, its unit and the elevation of
+// y = 0, e.g. "断面図  縮尺 1:100 (単位 mm, 1 m = 10 mm)  y = 0 は標高 -31.000 m".
+void put_plt_title(const Report& rp, FILE* fp) {
+    const DanModel& dm = rp.dan_model;
+    const double cs = rp.plt_csize;
+    char text[160];
+    std::snprintf(text, sizeof text, "断面図  縮尺 1:%g (単位 mm, 1 m = %g mm)  y = 0 は標高 %.3f m", dm.dan_scale,
+                  1000.0 / dm.dan_scale, dm.dan_ymin + 0.0);
+    plt_vj(fp, 5.0, plt_y(dm, dm.dan_ymax, 0.0) + 2.0 * cs, cs, text);
 }
 
 }  // namespace
@@ -82,6 +113,7 @@ void make_gsnplt(Report& rp) {
     const double xc =
         13.0 * cs + 20.0 + ((k.kui_x[0] + k.kui_x[1]) / 2.0 + k.jbu_x[0] - dm.dan_xmin) * 1000.0 / dm.dan_scale;
     put_plt_soil(rp, fp, 5.0, xc);
+    put_plt_title(rp, fp);
     plt_pl(fp);
     rep_close(fp, "GSNPLT.PLT");
 }

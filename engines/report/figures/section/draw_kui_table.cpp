@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "report.h"
+#include "gcc12_string_warnings.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int row_count(const Report& rp) { return rp.kui_hon < 0 ? 0 : (rp.kui_hon > SIK_
 // The material texts of row r, top to bottom: the kind with its grade in
 // one line, or, when the grade changes at the joint, the kind over the
 // upper and the lower grade.
+TQR_GCC12_STRING_WARNINGS_OFF
 std::vector<std::string> material_texts(const Report& rp, int r) {
     const Material& mat = material_of(rp);
     const SikGaibu& g = rp.gaibu;
@@ -73,6 +75,7 @@ std::vector<std::string> material_texts(const Report& rp, int r) {
     rep_snprintf(buf, sizeof buf, mat.with_grade, rp.kui_kou_nm[r].c_str());
     return {buf};
 }
+TQR_GCC12_STRING_WARNINGS_ON
 
 // The material column is 16 characters, which hold the steel-pipe and
 // sheet-pile names; the H-section makers' grade names ("SHK490M") are one

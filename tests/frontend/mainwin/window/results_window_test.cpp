@@ -230,7 +230,9 @@ TEST_F(Results, LayoutFollowsThePileRows) {
         EXPECT_EQ(w->frm_gm.at(0)->isEnabled(), two) << rows;
         EXPECT_EQ(!w->frm_gm.at(1)->isHidden(), !two) << rows;
         // The one-row layout shows the first pile row.
-        if (!two) EXPECT_EQ(V(*w, 18), QStringLiteral("0.500")) << rows;
+        if (!two) {
+            EXPECT_EQ(V(*w, 18), QStringLiteral("0.500")) << rows;
+        }
     }
 }
 

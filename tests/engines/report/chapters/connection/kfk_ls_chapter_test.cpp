@@ -253,7 +253,9 @@ TEST(KfkLsChapter, DesignValuesOfBothSituationsAndWithoutEarthquake) {
         EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 1),
                   (Lines{"00  後杭", "01       6.000", "02       5.000", "03      -8.000", "04       7.000"}));
         EXPECT_EQ(r.count("$0  GKT_SYO1.PFM"), 1 + quake);
-        if (quake) EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 3)[3], "03     -18.000");
+        if (quake) {
+            EXPECT_EQ(r.after("$0  GKT_SYO2.PFM", 3)[3], "03     -18.000");
+        }
         // The earthquake tables come from KJ_MAXB whatever the cases.
         EXPECT_EQ(r.tables().size(), 4u);
         EXPECT_EQ(r.after("$0  GKT_SNP2.PFM", 1),

@@ -202,7 +202,9 @@ TEST_F(KfkSamples, RaisedBearingAllowableIsTheOneTheNoteNames) {
         // The pile structures print the raised value in an uplift trough (on
         // the horizontal bearing page); the sheet piles' uplift troughs pull
         // out and print the shear allowable only.
-        if (std::string(c.sample) != "CHANG.pxn") EXPECT_GT(raised_uplift, 0);
+        if (std::string(c.sample) != "CHANG.pxn") {
+            EXPECT_GT(raised_uplift, 0);
+        }
     }
 }
 

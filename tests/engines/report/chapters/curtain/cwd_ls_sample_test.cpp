@@ -46,7 +46,7 @@ std::vector<std::map<int, double>> force_pages(const Lines& doc) {
 // to three decimals can move them.
 void check_forces(const std::map<int, double>& v) {
     const double l = v.at(16);
-    for (const auto [p_slot, m_slot, s_slot] : {std::tuple{5, 17, 18}, std::tuple{14, 21, 22}}) {
+    for (const auto& [p_slot, m_slot, s_slot] : {std::tuple{5, 17, 18}, std::tuple{14, 21, 22}}) {
         const double p = v.at(p_slot);
         const double tol_m = 0.0005 * (l * l / 2 + p * l) + 0.0006;
         const double tol_s = 0.0005 * (l + p) + 0.0006;

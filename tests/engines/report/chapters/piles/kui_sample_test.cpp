@@ -62,7 +62,7 @@ int case_count(const SampleRun& run) {
 }
 
 std::string han_name(int c) {
-    char b[16];
+    char b[32];  // room for any int, so the name is never cut
     std::snprintf(b, sizeof b, "CW_%02dHAN.PDT", c + 8);
     return b;
 }

@@ -240,7 +240,9 @@ TEST(KuiStressPages, CurtainPlateNote) {
         rp.kou[0].wc[0] = 12.5;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(has(d, "$0  CW_KORKA.PFM"), kozo_sw == 0);
-        if (kozo_sw == 0) EXPECT_EQ(values_after(d, "$0  CW_KORKA.PFM"), (Lines{"00   杭 ", "01    12.500"}));
+        if (kozo_sw == 0) {
+            EXPECT_EQ(values_after(d, "$0  CW_KORKA.PFM"), (Lines{"00   杭 ", "01    12.500"}));
+        }
     }
 }
 

@@ -103,7 +103,7 @@ void check_chapter(const SampleRun& run, const Chart& ch) {
     // One document per case from 08, the summary numbered after them.
     const long cases = std::count_if(names.begin(), names.end(),
                                      [](const std::string& n) { return n.size() == 12 && n.substr(5) == "HAN.PDT"; });
-    char nir[16];
+    char nir[40];  // room for any long, so the name is never cut
     std::snprintf(nir, sizeof nir, "CW_%02ldNIR.PDT", cases + 8);
     EXPECT_TRUE(has(names, nir)) << nir;
     // Only this method's templates: none of Chang's method, the load table of both.

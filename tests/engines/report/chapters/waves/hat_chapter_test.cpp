@@ -252,7 +252,9 @@ TEST(HatChapter, BreakingWaveFactorByBeta) {
         auto at = std::find(doc.begin(), doc.end(), "$0  CW_HSYG.PFM");
         ASSERT_NE(at, doc.end());
         EXPECT_EQ(std::vector<std::string>(at + 3, at + 7), c.lines);
-        if (c.beta >= 45) EXPECT_EQ(c.lines[3].size(), 16u);  // "05", two blanks and 12 blanks
+        if (c.beta >= 45) {
+            EXPECT_EQ(c.lines[3].size(), 16u);  // "05", two blanks and 12 blanks
+        }
     }
 }
 

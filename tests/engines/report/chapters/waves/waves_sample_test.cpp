@@ -97,7 +97,9 @@ void expect_dispatch(const SampleRun& run, int expect_kijun) {
     // figures placed alone are the figure writers' own).
     for (const auto& pages : cases) {
         for (const auto& p : pages) {
-            if (p.size() > 4 && p.compare(p.size() - 4, 4, ".PFM") == 0) EXPECT_TRUE(tqr::test::exists(run.file(p))) << p;
+            if (p.size() > 4 && p.compare(p.size() - 4, 4, ".PFM") == 0) {
+                EXPECT_TRUE(tqr::test::exists(run.file(p))) << p;
+            }
         }
     }
 }

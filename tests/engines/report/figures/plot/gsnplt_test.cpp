@@ -91,6 +91,29 @@ TEST(Gsnplt, FrameLinesAndTheMappingToPaper) {
     EXPECT_EQ(rp.dan_model.dan_scale, 100.0);
 }
 
+// The plot is at paper scale: its last text says the scale and the
+// elevation its y = 0 stands for, so that a drawing program can measure it.
+TEST(Gsnplt, TitleNamesTheScaleAndTheElevationOfYZero) {
+    struct Case {
+        const char* settings;
+        const char* title;
+    };
+    // Hand calculation: the drawing spans the pile tip at -19.5 m (y = 0) to
+    // the superstructure top at +3.0 m; the title stands 2 x cs above the
+    // top: 22.5 m x 1000 / 100 + 7 = 232 mm; at 1:250, 90 + 7 = 97 mm.
+    const Case cases[] = {
+        {"100\r\n3.5\r\n", "VJ500,23200,350,350,0,1,断面図  縮尺 1:100 (単位 mm, 1 m = 10 mm)  y = 0 は標高 -19.500 m"},
+        {"250\r\n3.5\r\n", "VJ500,9700,350,350,0,1,断面図  縮尺 1:250 (単位 mm, 1 m = 4 mm)  y = 0 は標高 -19.500 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        Report rp = plot_section();
+        auto lines = lines_of(plot_of(rp, c.settings));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], c.title);
+    }
+}
+
 TEST(Gsnplt, JointStrokeAcrossThePile) {
     Report rp = plot_section();
     rp.kozo.kui_t2[0] = 9.0;
@@ -240,16 +263,20 @@ TEST(Gsnplt, SettingsReadStrictlyWithinTheirBounds) {
         {"1e309\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e309\" は 1 以上 100000 以下の数値ではありません。"},
         {"1e308\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e308\" は 1 以上 100000 以下の数値ではありません。"},
         {"100\r\n1e308\r\n",
-         u8"の文字の大きさが正しくありません。2 行目の値 \"1e308\" は 0.1 以上 100 以下の数値ではありません。"},
+         u8"の文字の大きさが正しくありません。2 行目の値 \"1e308\" は 0.1 以上 20 以下の数値ではありません。"},
         {"0x1F\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"0x1F\" は 1 以上 100000 以下の数値ではありません。"},
         {"1e\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"1e\" は 1 以上 100000 以下の数値ではありません。"},
         {"100\r\n1.2.3\r\n",
-         u8"の文字の大きさが正しくありません。2 行目の値 \"1.2.3\" は 0.1 以上 100 以下の数値ではありません。"},
+         u8"の文字の大きさが正しくありません。2 行目の値 \"1.2.3\" は 0.1 以上 20 以下の数値ではありません。"},
         {"0.5\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目の値 \"0.5\" は 1 以上 100000 以下の数値ではありません。"},
         {"100\r\n0.01\r\n",
-         u8"の文字の大きさが正しくありません。2 行目の値 \"0.01\" は 0.1 以上 100 以下の数値ではありません。"},
+         u8"の文字の大きさが正しくありません。2 行目の値 \"0.01\" は 0.1 以上 20 以下の数値ではありません。"},
         {"100\r\n\r\n", u8"の文字の大きさが正しくありません。2 行目に値がありません。"},
         {std::string(200, '1') + "\r\n3.5\r\n", u8"の縮尺が正しくありません。1 行目が長すぎます。"},
+        // The two lines swapped: 100 mm letters are no drawing's text.
+        {"3.5\r\n100\r\n",
+         u8"の文字の大きさが正しくありません。2 行目の値 \"100\" は 0.1 以上 20 以下の数値ではありません。"},
+        {"100\r\n3.5\r\n\r\n5\r\n", u8"は縮尺と文字の大きさの 2 行です。4 行目 \"5\" は余分です。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings);
@@ -262,7 +289,7 @@ TEST(Gsnplt, SettingsReadStrictlyWithinTheirBounds) {
     // Blanks around a value and a last line without its line end, as a
     // hand edit leaves them, are read: scale 1:100 and 3.5 mm letters give
     // the level lines of a plot (hand: the drawing written, not refused).
-    for (const char* ok : {" 100 \r\n 3.5\t\r\n", "100\r\n3.5", "1e2\r\n3.5e0\r\n"}) {
+    for (const char* ok : {" 100 \r\n 3.5\t\r\n", "100\r\n3.5", "1e2\r\n3.5e0\r\n", "100\r\n3.5\r\n \r\n\r\n"}) {
         SCOPED_TRACE(ok);
         InFolder dir;
         dir.put("GSNPLT.DAT", ok);

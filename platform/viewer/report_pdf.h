@@ -1,0 +1,55 @@
+// The report as a PDF an engineer can hand on: bookmarks for every document
+// and heading, its own title and creator, text that searches as typed. Qt's
+// PDF writer makes the pages; what it cannot make (an outline) or makes
+// wrong (the characters a shared glyph stands for) is put right afterwards
+// with qpdf. Both the export and a print to a PDF file go through here.
+#pragma once
+
+#include <QByteArray>
+#include <QPrinter>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "paint_page.h"
+#include "vw_model.h"
+
+namespace tqr::viewer {
+
+// One bookmark: level 0 a document, 1 to 5 its headings ("$M0" to "$M4"),
+// pointing at `page` (0-based in the PDF) `top_mm` below the paper's top.
+struct PdfMark {
+    int level = 0;
+    std::string title;  // UTF-8
+    int page = 0;
+    double top_mm = 0;
+};
+
+struct PdfInfo {
+    std::string title;    // UTF-8
+    std::string creator;  // UTF-8
+    std::vector<PdfMark> marks;
+};
+
+// The project's name (業務名称) of the calculation input "DMV_WIN.CAL" in
+// `folder`, CP932; empty when there is none.
+std::string project_title(const std::string& folder);
+
+// Title, creator and bookmarks of the pages of `report` (laid out from the
+// documents of `folder`), in order; the title is the project's name and the
+// document's name (the sample's name at the end of each page's second
+// line), "設計計算書" when neither is known.
+PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932);
+
+// The PDF `in` with the title, the creator and the outline of `info`, and
+// the glyphs' characters mended; false (with `why`, UTF-8) when qpdf cannot
+// read or write it.
+bool finish_pdf(const QByteArray& in, const PdfInfo& info, QByteArray* out, std::string* why);
+
+// Paints every page of `report` on `printer`; when it prints to a PDF file,
+// that file is then finished as an export is. False with `why` when the
+// file cannot be finished (it is then left as Qt wrote it).
+bool print_report(QPrinter* printer, const Report& report, PageGlyphs& glyphs, const PdfInfo& info,
+                  std::string* why);
+
+}  // namespace tqr::viewer
