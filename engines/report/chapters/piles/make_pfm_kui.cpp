@@ -114,7 +114,9 @@ void moments() {
     moment_header("CW_KMS00.PFM", "4,5,2,0", "12,12,12,12,8", 5,
                   {"フーチング,杭軸直角,曲げ　　　,せん断力,", ",方向変位,モーメント,　,", "x (m),δ (cm),M (kN・m),S (kN),"});
     moment_row("CW_KMS01.PFM", "1,5,2", "12,12,12,12,8", 5, "3,1,1,1,1", "$00,$01,$02,$03,$04");
-    moment_header("CW_KMC00.PFM", "4,3,2,0", "12,12,8", 3, {"フーチング,曲げ　　　,", ",モーメント,", "x (m),M (kN・m),"});
+    // The sheet-pile tables count x from the superstructure top, not from
+    // the footing's underside as the pile tables do.
+    moment_header("CW_KMC00.PFM", "4,3,2,0", "12,12,8", 3, {"上部工天端,曲げ　　　,", "から,モーメント,", "x (m),M (kN・m),"});
     moment_row("CW_KMC01.PFM", "1,3,2", "12,12,8", 3, "1,1,1", "$00 ,$01,$02");
     moment_summary("CW_KMS02.PFM");
     moment_header("CW_PMS00.PFM", "4,6,2,0", "12,12,12,12,12,8", 6,

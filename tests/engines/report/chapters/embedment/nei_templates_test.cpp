@@ -48,7 +48,7 @@ TEST(NeiTemplates, LayerSumMethodPage) {
         sp(6) + "l$Si$Z : 試算法により算出した最終土層の層厚(m)",
         sp(6) + "k$Sh$Z : 横方向地盤反力係数(kN/m$U3$Z)",
         sp(7) + "D : 杭幅又は、杭径(m)",
-        sp(7) + "E : 杭の弾性係数(kN/m$U2$Z)" + sp(14) + "E =  " + slot("00", 6) + " kN/mm$U2$Z",
+        sp(7) + "E : 杭の弾性係数(kN/mm$U2$Z)" + sp(13) + "E =  " + slot("00", 6) + " kN/mm$U2$Z",
         sp(7) + "I : 断面二次モーメント(m$U4$Z)",
         "",
     };
