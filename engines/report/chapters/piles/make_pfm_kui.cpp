@@ -75,6 +75,16 @@ void reactions(const Report& rp) {
                           "軸方向力         (kN),$18,$26", "杭頭モーメント(kN・m),$19,$27"})
         rows.push_back({"3,3,3", c, "1111,1111,1111"});
     pile_table("CW_KHAN03.PFM", "10," + cols_of(rp) + ",2", "23,12,12", rows, "1111,1111,1111");
+    // The head displacement against the allowable displacement of the case,
+    // one line per pile row, worded as the sheet-pile chapters word theirs.
+    std::vector<const char*> check = {"", "  杭頭の水平変位の照査", "",
+                                      "      $50^^^^^ δ = $00^^^ cm$01^$02^^^ cm・・・$03"};
+    if (rp.kui_hon == 2) check.push_back("      $51^^^^^ δ = $04^^^ cm$05^$06^^^ cm・・・$07");
+    check.insert(check.end(), {"", "      $08^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", ""});
+    FILE* fp = pfm_create("CW_KHAN04.PFM");
+    pfm_text_count(fp, static_cast<int>(check.size()));
+    for (const char* s : check) pfm_line(fp, s);
+    rep_close(fp, "CW_KHAN04.PFM");
 }
 
 // A moment header: the pile's name across the table, three heading rows;

@@ -23,6 +23,11 @@ int kms_points(const Kms& k, int r);
 // first point, else the point it follows.
 int mmax_slot(const Kms& k, int r, int n, double x);
 
+// The horizontal head displacement of row r as the pages print it, and the
+// check of the head displacements against the case's allowable one.
+double head_displacement(const Report& rp, const Khs& k, int r);
+void put_khan_check(const Report& rp, FILE* fp, int kcase);
+
 // The eccentricity figure "ZM_KGRnn.PZK" with its placing line, and its
 // contents after the outline.
 void make_zm_kgr(Report& rp, FILE* fp, int kcase);

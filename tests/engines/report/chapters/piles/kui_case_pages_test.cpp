@@ -203,23 +203,61 @@ TEST(KuiCasePages, SpringPagesByRows) {
 }
 
 TEST(KuiCasePages, ReactionsByMethod) {
+    // The same load and the same head displacement print alike in both
+    // methods: H and M as the records give them (their sign is the sum of
+    // the rows' head forces in either method), the head displacement in
+    // the sign of the moment pages (the frame records give it reversed).
     for (int method : {0, 1}) {
         SCOPED_TRACE(method);
         InFolder dir;
         Report rp = case_piles(2, 5);
         rp.kei_sw = method;
         rp.khs[0].h = 12.5, rp.khs[0].v = 100.0, rp.khs[0].m = -3.0;
+        rp.khs[0].hen[0] = method == 1 ? 4.25 : -4.25;
+        rp.khs[0].hen[1] = method == 1 ? 4.5 : -4.5;
+        rp.khs[0].hen_a = 5.0;
         const Lines d = doc_of([&](FILE* fp) { put_khan(rp, fp, 0); });
-        const double s = method == 1 ? -1.0 : 1.0;
-        char h[32], m[32];
-        std::snprintf(h, sizeof h, "00  %10.3f", s * 12.5);
-        std::snprintf(m, sizeof m, "02  %10.3f", s * -3.0);
-        EXPECT_TRUE(has(d, h));
+        EXPECT_TRUE(has(d, "00      12.500"));
         EXPECT_TRUE(has(d, "01     100.000"));
-        EXPECT_TRUE(has(d, m));
+        EXPECT_TRUE(has(d, "02      -3.000"));
+        EXPECT_TRUE(has(d, "12      -4.250"));
+        EXPECT_TRUE(has(d, "20      -4.500"));
         EXPECT_EQ(has(d, "$0  CW_KHAN01.PFM"), method == 0);
         EXPECT_EQ(has(d, "$0  CW_KHAN02.PFM"), method == 0);
         EXPECT_TRUE(has(d, "$0  CW_KHAN03.PFM"));
+        EXPECT_TRUE(has(d, "$0  CW_KHAN04.PFM"));
+    }
+}
+
+TEST(KuiCasePages, HeadDisplacementJudgedOnItsPage) {
+    struct Case {
+        int jisin;
+        double hen, hen_a;
+        const char* line[4];
+        const char* note;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, -4.954, 5.0, {"00   4.954", "01   ≦ ", "02   5.000", "03  OK "}, nullptr, "hand: |-4.954| <= 5"},
+        {0, 5.0, 5.0, {"00   5.000", "01   ≦ ", "02   5.000", "03  OK "}, nullptr, "equal to the allowable passes"},
+        {1, -10.5, 10.0, {"00  10.500", "01   ＞ ", "02  10.000", "03  OUT"}, nullptr, "an earthquake case over 10 cm"},
+        // a wave case with the earthquake allowable: a trough with uplift
+        {0, 2.198, 10.0, {"00   2.198", "01   ≦ ", "02  10.000", "03  OK "},
+         "08  ※ 揚圧力を考慮する波の谷は、地震時の許容変位量 10.000 cm による", "uplift trough"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        InFolder dir;
+        Report rp = case_piles(1, 5);
+        rp.gaibu.hen_a0 = 5.0, rp.gaibu.hen_a1 = 10.0;
+        rp.kuh[0].jisin = c.jisin;
+        rp.khs[0].hen[0] = c.hen;
+        rp.khs[0].hen_a = c.hen_a;
+        const Lines d = doc_of([&](FILE* fp) { put_khan_check(rp, fp, 0); });
+        for (const char* l : c.line) EXPECT_TRUE(has(d, l)) << l;
+        EXPECT_TRUE(has(d, "50  "));  // one row: no row name
+        if (c.note) EXPECT_TRUE(has(d, c.note));
+        else EXPECT_EQ(d.back().rfind("08  ", 0), std::string::npos);
     }
 }
 
