@@ -112,10 +112,15 @@ void moment_row(const char* name, const std::string& layout, const char* widths,
     pile_table(name, layout, widths, {{align, cells, repeat_codes("1010", cols - 1) + ",0000"}}, closing.c_str());
 }
 
-void moment_summary(const char* name) {
+// The closing lines of a moment table; `part` names where the maximum of
+// the section-change rule lies: "地中部", or, where the rule takes the first
+// extreme from the head, "突出部" when that lies above the ground and
+// "杭頭部" when no extreme exceeds the head moment.
+void moment_summary(const char* name, const char* part = "地中部") {
+    const std::string mmax = std::string("     杭頭固定で計算した") + part + "のMmax           $03^^^^^^  (kN・m)";
     pfm_text(name, {"", "     杭頭の傾斜角                             $00^^^^^^  (rad)",
                     "     杭頭の変位                                 $01^^^^  (cm)",
-                    "     杭頭固定で計算した地中部のMmax           $03^^^^^^  (kN・m)",
+                    mmax.c_str(),
                     "     最大曲げモーメント1/2  1/2 x $03^^^^^^ = $04^^^^^^  (kN・m)",
                     "     最大曲げモーメント1/2 位置                 $02^^^^  (m)"});
 }
@@ -134,6 +139,8 @@ void moments() {
                    "x (m),δ (cm),M (kN・m),S (kN),M (kN・m),"});
     moment_row("CW_PMS01.PFM", "1,6,2", "12,12,12,12,12,8", 6, "1,1,1,1,1,1", "$00,$01,$02,$03,$04,$05");
     moment_summary("CW_PMS02.PFM");
+    moment_summary("CW_PMS03.PFM", "突出部");
+    moment_summary("CW_PMS04.PFM", "杭頭部");
 }
 
 // The allowable axial compressive stress: a label line, then the formula.
