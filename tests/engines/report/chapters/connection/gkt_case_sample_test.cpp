@@ -147,11 +147,13 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     EXPECT_EQ(slot(d, shear[0], "40"), u8s(u8"S$Sd$Z : V+  (L.W.L 波の山が作用する場合の荷重の組み合わせ)"));
     EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 435.852 + 1.00 x (-207.428) = 228.424 kN");
     EXPECT_EQ(slot(d, shear[0], "16"), " 228.424");
-    // Hand: 434.106 - 1.20 x 714.845 = 434.106 - 857.814 = -423.708; the
-    // loads' own rounding (1.20 x 0.0005 + 0.0005) allows the -423.707 printed.
+    // The loads at three decimals would give 434.106 - 1.20 x 714.845 =
+    // -423.708, not the -423.707 printed: they stand with the digits the
+    // value was summed from. Hand: 434.1065 - 1.20 x 714.8448 = 434.1065 -
+    // 857.81376 = -423.70726.
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.106 + 1.20 x (-714.845) = -423.707 kN");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.1065 + 1.20 x (-714.8448) = -423.707 kN");
     EXPECT_EQ(slot(d, shear[1], "16"), " 423.707");
 
     // The loads are the front pile's V row of the load table of that tide and side.
