@@ -43,7 +43,11 @@ void grade_line(FILE* fp, const Chk& ck, const char* label, const Tab<int, CHK_R
 
 void dimensions(FILE* fp, const Chk& ck) {
     const bool pipe = ck.Pile_kind == 0;
-    chk_row(fp, ck, "  ◇ 杭間隔 (上部工左端からの距離)    (m)", 44, "%8.3f   ", ck.Kui_pos);
+    // The rear pile's spacing is entered from the front pile (a2 of the
+    // input figure), not from the superstructure's left end.
+    chk_row(fp, ck,
+            ck.Pile_rows > 1 ? "  ◇ 杭間隔 (左端から前杭,前杭から後杭) (m)" : "  ◇ 杭間隔 (上部工左端からの距離)    (m)", 44,
+            "%8.3f   ", ck.Kui_pos);
     chk_row(fp, ck, "  ◇ 杭　長 (埋込長含む)              (m)", 44, "%8.3f   ", ck.Kui_len);
     chk_row(fp, ck, "  ◇ 埋込長                           (m)", 44, "%8.3f   ", ck.Kui_embed);
     if (ck.Pile_rows > 1) chk_row(fp, ck, "  ◇ 傾斜角 (鉛直下向より左回りを－) (度)", 44, "%8.3f   ", ck.Kui_angle);
@@ -60,8 +64,8 @@ void dimensions(FILE* fp, const Chk& ck) {
     } else {
         chk_row(fp, ck, "  ◇ 高さ                            (mm)", 44, "%8.1f   ", ck.Hsec_h);
         chk_row(fp, ck, "  ◇ 幅                              (mm)", 44, "%8.1f   ", ck.Hsec_b);
-        chk_row(fp, ck, "  ◇ ウェブ幅                        (mm)", 44, "%8.1f   ", ck.Hsec_tw);
-        chk_row(fp, ck, "  ◇ フランジ幅                      (mm)", 44, "%8.1f   ", ck.Hsec_tf);
+        chk_row(fp, ck, "  ◇ ウェブ厚                        (mm)", 44, "%8.1f   ", ck.Hsec_tw);
+        chk_row(fp, ck, "  ◇ フランジ厚                      (mm)", 44, "%8.1f   ", ck.Hsec_tf);
     }
     chk_row(fp, ck, "  ◇ 杭厚継手位置 (杭頭から)          (m)", 44, "%8.3f   ", ck.Kui_tchange);
 }

@@ -348,7 +348,10 @@ void write_origins(const situation (&z)[2], const kj_tables& t) {
                 if (o.m.terms > 0) pattern_terms(z[e], t, comp_of[k], n, o.c, o.d, o.m, v);
                 // The other forces' pairs of a pattern without them are 0.
                 for (int i = 2 * o.m.terms; i < 8; ++i) v[i] = 0.0;
-                sik_put(fp, "%d %d %d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n",
+                // The loads with the digits the value was summed from, so
+                // that the report's sum of them recomputes to the value's
+                // last digit; the value as KJ_MAX.DAT has it.
+                sik_put(fp, "%d %d %d %d %d %d %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.3f\n",
                         e, n, k, o.c, o.d, o.m.terms, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
                         o.m.v);
             }

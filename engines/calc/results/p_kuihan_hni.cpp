@@ -49,8 +49,12 @@ void p_mmax_ms(std::FILE* fp, const cwall_state& st, int c) {
         for (int i = 0; i < n; ++i)
             sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.x, i), profile_at(f.dlt, i) * 100, profile_at(f.mom, i),
                     profile_at(f.sen, i), profile_at(p.x, i), profile_at(p.mom, i));
-        sik_put(fp, "%f %f %f %f\n", profile_at(f.x, n), profile_at(f.mom, n), profile_at(p.x, n),
-                profile_at(p.mom, n));
+        // The maxima of the fixed and the pinned head, then the fixed head's
+        // extreme below the ground, which the stress check meets even where
+        // the section-change rule's maximum is the first extreme from the
+        // head in the protruding part.
+        sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.x, n), profile_at(f.mom, n), profile_at(p.x, n),
+                profile_at(p.mom, n), v.mmax_x[r], v.mmax[r]);
         sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.pit, 0), profile_at(f.dlt, 0) * 100, profile_at(p.pit, 0),
                 profile_at(p.dlt, 0) * 100, v.dan_x[r], v.mmax_half[r]);
     }

@@ -206,3 +206,16 @@ constexpr int PZK_MAX_STEPS = 100000;
 // 3 by the first decimal, half-up when more decimals follow, 9 unchanged,
 // any other mode by the first decimal only.
 double rnd_tani(double x, double unit, int mode);
+// The value that "%.*f" with the given decimals prints (half away from zero):
+// a result computed from it recomputes from the printed operand.
+double rep_round(double v, int decimals);
+// The fewest decimals, from `least` to `most`, at which an operand printed
+// so makes the printed formula give its printed result: `result(d)` works
+// the formula with the operand at d decimals, and it must print as `value`
+// does at `decimals`. `most` where none does.
+template <class F>
+int rep_operand_decimals(F result, double value, int decimals, int least, int most) {
+    for (int d = least; d < most; ++d)
+        if (rep_round(result(d), decimals) == rep_round(value, decimals)) return d;
+    return most;
+}

@@ -81,6 +81,9 @@ struct Kms {
     double kaku[KUI_ROWS] = {}, hen[KUI_ROWS] = {};
     double mhalf[KUI_ROWS] = {}, mhalf_x[KUI_ROWS] = {};
     double mmaxp[KUI_ROWS] = {}, mmaxp_x[KUI_ROWS] = {};
+    // Displacement method: the fixed head's extreme below the ground (the
+    // moment the stress check meets) and its depth.
+    double mgr[KUI_ROWS] = {}, mgr_x[KUI_ROWS] = {};
 };
 
 // Pile stress check of a case: kou above the joint, kour below it.

@@ -372,6 +372,8 @@ void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c) {
         if (m == KuiMethod::hni) {
             k.mmaxp_x[r] = in.r();
             k.mmaxp[r] = in.r();
+            k.mgr_x[r] = in.r();
+            k.mgr[r] = in.r();
         }
         if (m == KuiMethod::chn) continue;
         in.next();

@@ -49,7 +49,12 @@ CasePage case_page(const std::vector<std::string>& lines) {
         }
         if (in_row && !p.peak.empty() && std::regex_search(l, m, fixed_head)) {
             const double v = std::fabs(std::stod(m[1]));
-            if (m[2] == "*") p.mmax.push_back(v);
+            // The table's largest starred moment: a table may star the
+            // protrusion's first extreme besides its maximum in the ground.
+            if (m[2] == "*") {
+                if (p.mmax.size() < p.peak.size()) p.mmax.push_back(v);
+                else p.mmax.back() = std::max(p.mmax.back(), v);
+            }
             p.peak.back() = std::max(p.peak.back(), v);
         }
         if (l.rfind("$0  CW_KORK08.PFM", 0) == 0 && !done) table = true;
@@ -192,27 +197,39 @@ TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
 }
 
 // The same front pile with the moment tables of the fixed and the pinned
-// head. Its fixed-head table now marks the first extreme from the head,
-// -1585.190 kN.m at 2.208 m in the protrusion, and shows 1892.191 kN.m at
-// 17 m in the ground; the moment in the ground is the 1896.016 kN.m of
-// SAMPLE's own table (the section-change setting changes no force). The
-// check stands there, with the section, N and stresses worked above; the
-// protrusion moment would give |-6.1 - 42.6| = 48.7 on the head section.
+// head. Its fixed-head table marks the first extreme from the head,
+// -1585.190 kN.m at 2.208 m, as the protrusion's, and prints the moment in
+// the ground at its depth: the 1896.016 kN.m at 16.759 m of SAMPLE's own
+// table (the section-change setting changes no force), above the 1892.191
+// at 17 m. The check stands there, with the section, N and stresses worked
+// above; the protrusion moment would give |-6.1 - 42.6| = 48.7 on the head
+// section.
 TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGround) {
     SampleRun run(FIXED_AND_PINNED_SAMPLE);
     ASSERT_EQ(run.exit_code(), 0) << run.output();
-    const CasePage p = case_page(report_test::read_lines(run.file(han_name(0))));
+    const auto lines = report_test::read_lines(run.file(han_name(0)));
+    const CasePage p = case_page(lines);
     ASSERT_EQ(p.mmax.size(), 2u);
-    EXPECT_DOUBLE_EQ(p.mmax[0], 1585.190);
-    EXPECT_DOUBLE_EQ(p.peak[0], 1892.191);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 1896.016);
+    EXPECT_DOUBLE_EQ(p.peak[0], 1896.016);
     EXPECT_DOUBLE_EQ(p.checked.at(0), 1896.016);
+    const auto at = [&](const std::string& a, const std::string& b) {
+        for (size_t i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i] == a && lines[i + 1] == b) return true;
+        return false;
+    };
+    EXPECT_TRUE(at("00      2.208*", "02  -1585.190*"));
+    EXPECT_TRUE(at("00     16.759*", "02   1896.016*"));
+    bool protrusion = false;
+    for (const std::string& l : lines) protrusion = protrusion || l == tqr::test::u8s(u8"05  *突出部 ");
+    EXPECT_TRUE(protrusion);
     expect_sample_front_pile_checked_in_the_ground(run);
 }
 
 // KURODA with both tables, H.W.L wave trough (the fourth case). The
 // fixed-head table marks -44.962 kN.m at 0.5 m, the first extreme from the
-// head in the 6.5 m protrusion; the moment in the ground is -780.942 kN.m
-// at 7.834 m (KURODA's own table of the case). The section there is the
+// head in the 6.5 m protrusion, and prints the moment in the ground,
+// -780.942 kN.m at 7.834 m (KURODA's own table of the case), as the maximum. The section there is the
 // corroded third layer of the 0.478 case above (A = 1176.73 cm2, Z =
 // 45619.1 cm3); N = -449.625 kN at the head plus the 115.575 kN of curtain
 // plate above the section (the page's note). By hand: sigma = N/A = -2.8,
@@ -224,7 +241,7 @@ TEST(GoverningStress, OneRowPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGrou
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const CasePage p = case_page(report_test::read_lines(run.file(han_name(3))));
     ASSERT_EQ(p.mmax.size(), 1u);
-    EXPECT_DOUBLE_EQ(p.mmax[0], 44.962);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 780.942);
     EXPECT_DOUBLE_EQ(p.checked.at(0), 780.942);
     const double D = 1597.6, d = 1550.0;
     const double A = PI / 4.0 * (D * D - d * d) / 100.0;

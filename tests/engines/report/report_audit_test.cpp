@@ -2,8 +2,8 @@
 // the front end's command-line run; its pages, laid out by the viewer's
 // page model, are read back as printed and rechecked as an engineer does
 // with a calculator: every printed formula of printed numbers reproduces
-// its printed result within the printed rounding, and every printed
-// comparison holds for the printed numbers.
+// its printed result to its last digit (rounded half away from zero), and
+// every printed comparison holds for the printed numbers.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,9 +55,23 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         // printed number before "=" stands alone (hand: 3.843 - 5.600 +
         // 0.890 = -0.867, as printed)
         {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "a negative result after unread products"},
-        // operand rounding: 1.25 +- 0.005 times 3 is 3.735 .. 3.765
-        {"1.25 x 3 = 3.76", 0, "within what the operand's rounding moves"},
-        {"1.25 x 3 = 3.78", 1, "beyond it"},
+        // to the last digit: the printed operands give the printed result,
+        // rounded half away from zero
+        {"1.25 x 3 = 3.75", 0, "hand: 3.75"},
+        {"1.25 x 3 = 3.76", 1, "within the operand's rounding, but not what the printed operands give"},
+        {"1.25 x 3 = 3.8", 0, "hand: 3.75 at one decimal, half away from zero"},
+        {"| σt - σbt | = -1.5 - 17.0 = -18.5", 0, "hand: -18.5"},
+        {"0.5 + 18.0 = 18", 1, "hand: 18.5 prints 19, not 18 (half away from zero)"},
+        {"0.5 + 18.0 = 19", 0, "hand: 18.5 prints 19"},
+        // the calculation's own results at 0.001, ties to even (its rule)
+        {"1.500 x 24.500 x 0.150 = 5.512", 0, "hand: 5.5125, the calculation's even neighbour"},
+        {"1.500 x 24.500 x 0.150 = 5.513", 0, "hand: 5.5125 half away"},
+        {"1.500 x 24.500 x 0.151 = 5.548", 1, "hand: 5.549250, no tie"},
+        {"300 x 45.00 x 1.00 x 0.172 + (550.0 + 0.0) x 1.658 = 3229.8", 1, "hand: 2322 + 911.9 = 3233.9"},
+        {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.9", 0, "hand: 2317.95 + 911.9 = 3229.85"},
+        {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.8", 0,
+         "hand: 3229.85, the calculation's own rounding to the even neighbour"},
+        {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.7", 1, "hand: 3229.85 gives neither 3229.7"},
         {"√(2.000) = 1.414", 0, "hand: 1.41421"},
         {"√2.000 = 1.420", 1, "hand: 1.41421"},
         // powers in superscript: 190 x 10^0.5 / 1000^0.12 = 261.2 (hand, calculator)

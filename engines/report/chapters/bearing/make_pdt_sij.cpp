@@ -145,25 +145,46 @@ void layer_table(const Sij& s, int c, int r) {
     pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
 }
 
+// The tip area Ap of a driven pile, to four decimals: the bearing works
+// from it so (an H-section's 0.425 x 0.404 = 0.1717 m2), and the formula
+// of Ru recomputes from the page.
+constexpr const char* TIP_AREA = "%7.4f";
+
 // ---- pile weight and curtain plate -----------------------------------------
+
+// The decimals of the area A in W = A・γ・L - A・γw・Lw (γ, γw, L, Lw as
+// printed, three decimals): from three up to six.
+int area_decimals(double a, double gam, double len, double gamw, double lw, double w) {
+    const double g = rep_round(gam, 3), l = rep_round(len, 3), gw = rep_round(gamw, 3), lwp = rep_round(lw, 3);
+    return rep_operand_decimals(
+        [&](int d) {
+            const double ap = rep_round(a, d);
+            return ap * g * l - ap * gw * lwp;
+        },
+        w, 3, 3, 6);
+}
 
 void weight_pages(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     if (k.sj_fsk[r] == 0) {
         pdt_page(fp, false, k.l3_sw[r] == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
-        // Both pages receive all eleven lines.
-        pdt_value(fp, 11, "%6.3f", k.l3[r][2]);
-        pdt_value(fp, 12, "%6.3f", k.l3[r][0]);
-        pdt_value(fp, 13, "%7.3f", k.l3[r][3]);
-        pdt_value(fp, 14, "%6.3f", k.l3[r][1]);
-        pdt_value(fp, 15, "%7.3f", k.l3[r][4]);
-        pdt_value(fp, 16, "%7.3f", k.l3[r][5]);
-        pdt_value(fp, 17, "%6.3f", k.l4[r][0]);
-        pdt_value(fp, 18, "%7.3f", k.l4[r][1]);
-        pdt_value(fp, 19, "%7.3f", k.l4[r][2]);
-        pdt_value(fp, 20, "%7.3f", k.l4[r][3]);
-        pdt_value(fp, 21, "%7.3f", k.l4[r][4]);
+        // Both pages receive all eleven lines. Each area is printed with
+        // the digits its weight was worked from (an H-section's area has
+        // more than three), so that A・γ・L - A・γw・Lw recomputes.
+        const double* w1 = k.l3[r];
+        const double* w2 = k.l4[r];
+        pdt_value(fp, 11, "%8.*f", area_decimals(w1[2], w1[0], w1[3], w1[1], w1[4], w1[5]), w1[2]);
+        pdt_value(fp, 12, "%6.3f", w1[0]);
+        pdt_value(fp, 13, "%7.3f", w1[3]);
+        pdt_value(fp, 14, "%6.3f", w1[1]);
+        pdt_value(fp, 15, "%7.3f", w1[4]);
+        pdt_value(fp, 16, "%7.3f", w1[5]);
+        pdt_value(fp, 17, "%8.*f", area_decimals(w2[0], w1[0], w2[1], w1[1], w2[2], w2[3]), w2[0]);
+        pdt_value(fp, 18, "%7.3f", w2[1]);
+        pdt_value(fp, 19, "%7.3f", w2[2]);
+        pdt_value(fp, 20, "%7.3f", w2[3]);
+        pdt_value(fp, 21, "%7.3f", w2[4]);
     } else {
         pdt_page(fp, false, "CW_SIJ44.PFM");
         pdt_value(fp, 0, "%7.3f", k.w[r][1]);
@@ -258,7 +279,7 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
             pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
-            pdt_value(fp, 1, "%7.3f", tip[2]);
+            pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%4.1f", tip[0]);
             pdt_value(fp, 3, "%4.1f", tip[1]);
             pdt_value(fp, 4, "%5.2f", tip[3]);
@@ -274,7 +295,7 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
             pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
-            pdt_value(fp, 1, "%7.3f", tip[2]);
+            pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 3, "%6.1f", tip[4]);
             pdt_value(fp, 4, "%6.1f", k.l1[r][0]);

@@ -65,18 +65,19 @@ void write_weights() {
     blank(l);
     sij::add(l, {"    W  =  A・γ・L - A・γw・Lw "});
     blank(l);
-    sij::add(l, {"       = $11^^^ x$12^^^ x$13^^^^ -$11^^^ x$14^^^ x$15^^^^   = $16^^^^ (kN)"});
+    // A gets the room of the digits its weight was worked from.
+    sij::add(l, {"       = $11^^^^^ x$12^^^ x$13^^^^ -$11^^^^^ x$14^^^ x$15^^^^ = $16^^^^ (kN)"});
     write_text("CW_SIJ40.PFM", l);
 
     l.clear();
     blank(l);
     sij::add(l, {"    W$S1$Z =  A・γ・L - A・γw・Lw "});
     blank(l);
-    sij::add(l, {"       = $11^^^ x$12^^^ x$13^^^^ -$11^^^ x$14^^^ x$15^^^^   = $16^^^^ (kN)"});
+    sij::add(l, {"       = $11^^^^^ x$12^^^ x$13^^^^ -$11^^^^^ x$14^^^ x$15^^^^ = $16^^^^ (kN)"});
     blank(l);
     sij::add(l, {"    W$S2$Z =  A・γ・L - A・γw・Lw "});
     blank(l);
-    sij::add(l, {"       = $17^^^ x$12^^^ x$18^^^^ -$17^^^ x$14^^^ x$19^^^^   = $20^^^^ (kN)"});
+    sij::add(l, {"       = $17^^^^^ x$12^^^ x$18^^^^ -$17^^^^^ x$14^^^ x$19^^^^ = $20^^^^ (kN)"});
     blank(l);
     sij::add(l, {"    W  =  W$S1$Z + W$S2$Z =  $16^^^^ + $20^^^^                      = $21^^^^ (kN)"});
     write_text("CW_SIJ41.PFM", l);

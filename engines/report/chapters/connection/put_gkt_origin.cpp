@@ -22,12 +22,26 @@ std::string trimmed(const char* s) {
     return t;
 }
 
-// "1.20 x 300.000", a negative load in brackets.
-std::string term(const KjOrigin& o, int t) {
+// "1.20 x 300.000", a negative load in brackets; the loads with `d`
+// decimals.
+std::string term(const KjOrigin& o, int t, int d) {
     char b[64];
     const double load = o.load[t];
-    rep_snprintf(b, sizeof b, load < 0.0 ? "%4.2f x (%.3f)" : "%4.2f x %.3f", o.factor[t], load);
+    rep_snprintf(b, sizeof b, load < 0.0 ? "%4.2f x (%.*f)" : "%4.2f x %.*f", o.factor[t], d, load);
     return b;
+}
+
+// The decimals of the loads at which the printed terms give the printed
+// sum: the load tables' three where they do, more where the sum was worked
+// from loads the tables round.
+int load_decimals(const KjOrigin& o) {
+    return rep_operand_decimals(
+        [&](int d) {
+            double sum = 0.0;
+            for (int t = 0; t < o.terms; ++t) sum += rep_round(o.factor[t], 2) * rep_round(o.load[t], d);
+            return sum;
+        },
+        o.value, 3, 3, 6);
 }
 
 }  // namespace
@@ -49,10 +63,11 @@ void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* for
     rep_snprintf(total, sizeof total, " = %.3f %s", o.value, UNIT[value]);
     std::string first = std::string(nm) + " = ";
     std::string rest = "   ";
+    const int d = load_decimals(o);
     for (int t = 0; t < o.terms; ++t) {
         std::string& line = t < FIRST_LINE_TERMS ? first : rest;
         if (t != 0) line += " + ";
-        line += term(o, t);
+        line += term(o, t, d);
     }
     if (o.terms <= FIRST_LINE_TERMS) {
         pdt_value(fp, 41, "%s%s", first.c_str(), total);

@@ -24,7 +24,7 @@ const char* const ku_nei0[] = {
     "      l$Si$Z : 試算法により算出した最終土層の層厚(m)",
     "      k$Sh$Z : 横方向地盤反力係数(kN/m$U3$Z)",
     "       D : 杭幅又は、杭径(m)",
-    "       E : 杭の弾性係数(kN/m$U2$Z)              E =  $00^^^ kN/mm$U2$Z",
+    "       E : 杭の弾性係数(kN/mm$U2$Z)             E =  $00^^^ kN/mm$U2$Z",
     "       I : 断面二次モーメント(m$U4$Z)",
     "",
 };
@@ -40,6 +40,15 @@ const char* const ku_nei4[] = {
     "      杭の計算根入れ長   L  =  $00^^^^^ +$02^^^^^ = $03^^^^^ m",
     "",
     "    　計算根入れ深度    EL  =  $01^^^^^ -$03^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+    "",
+};
+// The embedment judgement under the length page: the pile's length below
+// the superstructure bottom (without its embedment in the superstructure)
+// less its protrusion is the embedment it has, against the one required.
+const char* const ku_nei6[] = {
+    "      杭長(埋込長を除く) : $00^^^^^ m",
+    "",
+    "      根入れ長      $00^^^^^ -$01^^^^^ = $02^^^^^ m $03$04^^^^^ m ・・・ $05^",
     "",
 };
 // The section-change position: KU_NEI4 but for lines 6 and 8 (its second
@@ -240,6 +249,7 @@ void make_pfm_nei(Report&) {
     put_table("KU_NEI2.PFM", 6, 3, -1, "6,10,10,12,10,12", ku_nei2);
     put_table("KU_NEI3.PFM", 6, 3, -1, "6,10,10,12,10,12", ku_nei3);
     put_text("KU_NEI4.PFM", ku_nei4);
+    put_text("KU_NEI6.PFM", ku_nei6);
     put_text("KU_TUGI.PFM", ku_tugi);
     put_text("KU_NEI5.PFM", ku_nei5);
     put_text("WS_NIR00.PFM", ws_nir00);

@@ -7,13 +7,28 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 constexpr int Fig_col = 22;  // the figure name after six blanks
 
+// The embedment the pile has against the one the layer rule requires;
+// equal is enough, and a pile whose soil never reaches the rule is short.
+void put_embedment_check(const Report& rp, std::FILE* fp, const NeiRec& r, int p) {
+    const double len = p < static_cast<int>(rp.kua.size()) ? rp.kua[static_cast<size_t>(p)].len : 0.0;
+    const double actual = len - r.l0;
+    const bool enough = actual >= r.lreq;
+    pdt_page(fp, false, "KU_NEI6.PFM");
+    pdt_value(fp, 0, "%8.3f", len);
+    pdt_value(fp, 1, "%8.3f", r.l0);
+    pdt_value(fp, 2, "%8.3f", actual);
+    pdt_value(fp, 3, "%s", enough ? "≧ " : "＜ ");
+    pdt_value(fp, 4, "%8.3f", r.lreq);
+    pdt_value(fp, 5, "%s", enough && !r.short_of_x ? "O.K." : "OUT ");
+}
+
 // The table of one pile row and its length and depth page.
 void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart part) {
     const int n = static_cast<int>(r.layer.size());
-    // Title, two head rows, the layers, the total and the nine text lines
-    // of the length page (and the note of a pile the soil never holds to the
+    // Title, two head rows, the layers, the total, the nine text lines of
+    // the length page, the four of the embedment judgement (and the note of a pile the soil never holds to the
     // rule) stay on one page.
-    pdt_keep(fp, n + 13 + (r.short_of_x ? 2 : 0));
+    pdt_keep(fp, n + 13 + (part == NeiPart::embedment ? 4 : 0) + (r.short_of_x ? 2 : 0));
     pdt_page(fp, false, "KU_NEI1.PFM");
     pdt_value(fp, 99, "%s  D = %6.1f (mm)", nei_row_label(rp, p).c_str(), r.d * 1000.0);
     for (int i = 0; i < n; ++i) {
@@ -42,6 +57,7 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
         pdt_value(fp, 3, "%8.3f = %8.3f m", len, jbu_kmen - lv);
     else
         pdt_value(fp, 3, "%8.3f x cos(%5.2f) =%8.3f m", len, theta, jbu_kmen - lv);
+    if (part == NeiPart::embedment) put_embedment_check(rp, fp, r, p);
     put_nei_short_note(fp, r, part, false);
 }
 

@@ -64,15 +64,16 @@ void put_forces(const Report& rp, FILE* doc, const Zgai& z) {
     pdt_page(doc, false, "BLANK00.PFM");
 }
 
-// Height of the resultant horizontal force; without a horizontal force the
+// Height of the resultant horizontal force, the quotient of the two sums as
+// printed (so that the line recomputes); without a horizontal force the
 // quotient has no value and shows a dash.
 void put_resultant_height(FILE* doc, const Zgai& z) {
-    const double m = std::fabs(z.tot[3][1]), h = std::fabs(z.tot[1][1]);
+    const double m = rep_round(std::fabs(z.tot[3][1]), 3), h = rep_round(std::fabs(z.tot[1][1]), 3);
     pdt_page(doc, false, "CW_GAI09.PFM");
     pdt_value(doc, 0, "%10.3f", m);
     pdt_value(doc, 1, "%10.3f", h);
     if (h > 0.0)
-        pdt_value(doc, 2, "%7.3f", rnd_tani(m / h, 0.001, 0));
+        pdt_value(doc, 2, "%7.3f", m / h);
     else
         pdt_value(doc, 2, "%s", "―");
 }

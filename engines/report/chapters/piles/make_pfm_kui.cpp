@@ -78,6 +78,16 @@ void reactions(const Report& rp) {
                           "軸方向力         (kN),$18,$26", "杭頭モーメント(kN・m),$19,$27"})
         rows.push_back({"3,3,3", c, "1111,1111,1111"});
     pile_table("CW_KHAN03.PFM", "10," + cols_of(rp) + ",2", "23,12,12", rows, "1111,1111,1111");
+    // The head displacement against the allowable displacement of the case,
+    // one line per pile row, worded as the sheet-pile chapters word theirs.
+    std::vector<const char*> check = {"", "  杭頭の水平変位の照査", "",
+                                      "      $50^^^^^ δ = $00^^^ cm$01^$02^^^ cm・・・$03"};
+    if (rp.kui_hon == 2) check.push_back("      $51^^^^^ δ = $04^^^ cm$05^$06^^^ cm・・・$07");
+    check.insert(check.end(), {"", "      $08^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^", ""});
+    FILE* fp = pfm_create("CW_KHAN04.PFM");
+    pfm_text_count(fp, static_cast<int>(check.size()));
+    for (const char* s : check) pfm_line(fp, s);
+    rep_close(fp, "CW_KHAN04.PFM");
 }
 
 // A moment header: the pile's name across the table, three heading rows;
@@ -105,10 +115,15 @@ void moment_row(const char* name, const std::string& layout, const char* widths,
     pile_table(name, layout, widths, {{align, cells, repeat_codes("1010", cols - 1) + ",0000"}}, closing.c_str());
 }
 
-void moment_summary(const char* name) {
+// The closing lines of a moment table; `part` names where the maximum of
+// the section-change rule lies: "地中部", or, where the rule takes the first
+// extreme from the head, "突出部" when that lies above the ground and
+// "杭頭部" when no extreme exceeds the head moment.
+void moment_summary(const char* name, const char* part = "地中部") {
+    const std::string mmax = std::string("     杭頭固定で計算した") + part + "のMmax           $03^^^^^^  (kN・m)";
     pfm_text(name, {"", "     杭頭の傾斜角                             $00^^^^^^  (rad)",
                     "     杭頭の変位                                 $01^^^^  (cm)",
-                    "     杭頭固定で計算した地中部のMmax           $03^^^^^^  (kN・m)",
+                    mmax.c_str(),
                     "     最大曲げモーメント1/2  1/2 x $03^^^^^^ = $04^^^^^^  (kN・m)",
                     "     最大曲げモーメント1/2 位置                 $02^^^^  (m)"});
 }
@@ -117,7 +132,9 @@ void moments() {
     moment_header("CW_KMS00.PFM", "4,5,2,0", "12,12,12,12,8", 5,
                   {"フーチング,杭軸直角,曲げ　　　,せん断力,", ",方向変位,モーメント,　,", "x (m),δ (cm),M (kN・m),S (kN),"});
     moment_row("CW_KMS01.PFM", "1,5,2", "12,12,12,12,8", 5, "3,1,1,1,1", "$00,$01,$02,$03,$04");
-    moment_header("CW_KMC00.PFM", "4,3,2,0", "12,12,8", 3, {"フーチング,曲げ　　　,", ",モーメント,", "x (m),M (kN・m),"});
+    // The sheet-pile tables count x from the superstructure top, not from
+    // the footing's underside as the pile tables do.
+    moment_header("CW_KMC00.PFM", "4,3,2,0", "12,12,8", 3, {"上部工天端,曲げ　　　,", "から,モーメント,", "x (m),M (kN・m),"});
     moment_row("CW_KMC01.PFM", "1,3,2", "12,12,8", 3, "1,1,1", "$00 ,$01,$02");
     moment_summary("CW_KMS02.PFM");
     moment_header("CW_PMS00.PFM", "4,6,2,0", "12,12,12,12,12,8", 6,
@@ -125,6 +142,8 @@ void moments() {
                    "x (m),δ (cm),M (kN・m),S (kN),M (kN・m),"});
     moment_row("CW_PMS01.PFM", "1,6,2", "12,12,12,12,12,8", 6, "1,1,1,1,1,1", "$00,$01,$02,$03,$04,$05");
     moment_summary("CW_PMS02.PFM");
+    moment_summary("CW_PMS03.PFM", "突出部");
+    moment_summary("CW_PMS04.PFM", "杭頭部");
 }
 
 // The allowable axial compressive stress: a label line, then the formula.

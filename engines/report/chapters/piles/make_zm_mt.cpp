@@ -2,6 +2,7 @@
 // pile, the maxima and the ground. The rows of one case share the scales.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "pile_fig.h"
 #include "pile_pages.h"
@@ -147,7 +148,14 @@ void make_zm_mt(Report& rp, FILE* fp, int kcase, int r) {
         pzk_label(fz, "   杭頭ピンモーメント M");
         mt_write(fz, pinned_head);
     }
-    std::vector<MtMax> maxima = {{k.mmax[r], k.mmax_x[r]}};
+    // Each extreme the table marks, named as the table names it.
+    auto what = [&](double x, double m) {
+        const std::string mark = extreme_mark(rp, k, r, x, m);
+        return mark == "*突出部" ? "突出部" : mark == "*極値" ? "極値" : "";
+    };
+    std::vector<MtMax> maxima = {{k.mmax[r], k.mmax_x[r], what(k.mmax_x[r], k.mmax[r])}};
+    if (pinned && ground_extreme_apart(rp, k, r))
+        maxima.push_back({k.mgr[r], k.mgr_x[r], what(k.mgr_x[r], k.mgr[r])});
     if (pinned) maxima.push_back({k.mmaxp[r], k.mmaxp_x[r]});
     mt_max_labels(fz, f, maxima, all);
     mt_ground(fz, f, ground, mark_x);

@@ -12,11 +12,11 @@ const char* kms_label(const Report& rp, int r) {
     return rp.hkui_sw == 1 ? "〔H形鋼杭〕" : "〔鋼管杭〕";
 }
 
-void put_max_row(FILE* fp, const Kms& k, int r) {
+void put_max_row(const Report& rp, FILE* fp, const Kms& k, int r) {
     pdt_page(fp, false, "CW_KMS01.PFM");
     pdt_value(fp, 0, "%9.3f ", k.mmax_x[r]);
     pdt_value(fp, 2, "%9.3f*", k.mmax[r]);
-    pdt_value(fp, 4, "*Mmax ");
+    pdt_value(fp, 4, "%s ", extreme_mark(rp, k, r, k.mmax_x[r], k.mmax[r]));
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void put_kms(const Report& rp, FILE* fp, int kcase, int r) {
     pdt_value(fp, 0, "%s", kms_label(rp, r));
     const int n = kms_points(k, r);
     const int slot = n > 0 ? mmax_slot(k, r, n, k.mmax_x[r]) : -2;
-    if (slot == -1) put_max_row(fp, k, r);
+    if (slot == -1) put_max_row(rp, fp, k, r);
     for (int i = 0; i < n; ++i) {
         pdt_page(fp, false, "CW_KMS01.PFM");
         pdt_value(fp, 0, "%9.3f ", k.pit[r][i]);
@@ -44,7 +44,7 @@ void put_kms(const Report& rp, FILE* fp, int kcase, int r) {
         pdt_value(fp, 2, "%9.3f ", k.mom[r][i]);
         pdt_value(fp, 3, "%9.3f ", k.sen[r][i]);
         if (std::fabs(k.pit[r][i] - lt) < 0.0001) pdt_value(fp, 4, "地表面");
-        if (slot == i) put_max_row(fp, k, r);
+        if (slot == i) put_max_row(rp, fp, k, r);
     }
     pdt_hdr_end(fp, 2);
     pdt_page(fp, false, "CW_KMS02.PFM");

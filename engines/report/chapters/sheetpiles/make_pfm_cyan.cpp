@@ -111,7 +111,7 @@ void put_beta_pages() {
                 });
 }
 
-// The largest bending moment above the ground: formula and calculation.
+// The largest bending moment in the ground: formula and calculation.
 // The root sign's rising stroke stands left of its radicand's first column
 // (its "(" would otherwise read struck through), so the sign reaches into
 // the room before the fraction bar; the brace before it keeps clear of its
@@ -125,10 +125,10 @@ void put_mmax_pages() {
                     "                  2βh                 1 + 2βh",
                     "",
                     " ここに",
-                    "    M$Smax$Z : 地上部の最大曲げモーメント(kN・m)",
+                    "    M$Smax$Z : 地中部の最大曲げモーメント(kN・m)",
                     "      β : 地盤の特性値(m$U-1$Z)",
                     "       h : 全水平力の合力の作用高さ(m)",
-                    "       H : 全水平力(kN/m)",
+                    "       H : 杭1本当たりの全水平力(kN)",
                     "",
                     "       h = h$S0$Z : 全水平力の合力の作用高さ(m)",
                     "    H・h = M$S0$Z : 全水平力による曲げモーメント(kN・m)",
@@ -317,13 +317,13 @@ void put_displacement_pages() {
                     "   δ$S2$Z : 地表面より上の片持ばりとしての変位量(cm)",
                     "   δ$S3$Z : 地表面のたわみ角によるこの点より上の矢板の",
                     "        回転角のために生ずる矢板天端の変位量(cm)",
-                    "    H$S0$Z : 地表面より上に作用する全水平力(kN/m)",
+                    "    H$S0$Z : 地表面より上に作用する杭1本当たりの全水平力(kN)",
                     "    h$S0$Z : 全水平力の合力の作用高さ(cm)",
                     "    β : 地盤の特性値(cm$U-1$Z)",
                     "     E : 矢板の弾性係数(kN/cm$U2$Z)",
                     "     I : 矢板の断面二次モーメント(cm$U4$Z)",
                     "    R$Sh$Z : 壁高(cm)",
-                    "    Q$S0$Z : 変形係数(kN/m)",
+                    "    Q$S0$Z : 杭1本当たりの変形係数(kN)",
                     "",
                     " 変形係数Q$S0$Zは、次のように表される",
                     "",

@@ -86,14 +86,14 @@ void horizontal_grid(FILE* fp, const WsChart& ch, const Plane& pl) {
     }
 }
 
+// The abscissa's title centred under the chart (half a character per
+// byte, whole characters of it left of the centre); the ks chart plots the
+// rate of increase of N and says so in words, as its table does.
 void axis_titles(FILE* fp, const WsChart& ch) {
-    const double tx = (ch.sx_min + ch.sx_max) / 2.0 - TITLE_CS;
+    const double half = static_cast<double>(std::strlen(ch.x_title) / 2) * 0.5;
+    const double tx = (ch.sx_min + ch.sx_max) / 2.0 - TITLE_CS * half;
     const double ty = ch.sy_min + 100.0 + TITLE_CS;
-    if (ch.bar_over_n) {
-        const double by = ty - 1.2 * TITLE_CS;
-        pzk_l(fp, pzk_trunc(tx), pzk_trunc(by), pzk_trunc(tx + TITLE_CS), pzk_trunc(by), 0, 1);
-    }
-    text(fp, tx, ty, TITLE_CS, 0, "N  値");
+    text(fp, tx, ty, TITLE_CS, 0, ch.x_title);
     text(fp, ch.sx_min - TITLE_CS * 0.5 * 5.0, (ch.sy_max + ch.sy_min) / 2.0 - TITLE_CS, TITLE_CS, 90, ch.y_title);
 }
 

@@ -22,7 +22,7 @@ struct WsChart {
     int point_cs_sw;         // cs_sw of a coefficient read from this chart
     double KknKui::*abscissa;  // what the chart plots the coefficient against
     const char* point_fmt;   // text of the design point
-    bool bar_over_n;         // the abscissa title is N with a bar (the rate)
+    const char* x_title;     // the abscissa's title: what it plots
     const char* y_title;
 };
 

@@ -169,7 +169,7 @@ namespace {
 
 // The room a maximum's label keeps: 20 columns, its text for values up to
 // 9999.999 either way.
-constexpr int MAX_WIDTH = MT_CS * 20 / 2;
+int max_width(const std::string& text) { return std::max(20, text_len(text.c_str())) * MT_CS / 2; }
 
 // A maximum's leader and the places its label may take, best first: worked
 // out for every maximum before any label is placed, so that each label
@@ -179,6 +179,7 @@ struct MaxMark {
     std::string text;
     std::vector<std::pair<int, int>> places;  // base line starts inside the frame
     int own_x = 0, own_y = 0;                 // on the leader: where it stands when no place is clear
+    int width = 0;                            // the room of its text
 };
 
 // The label stands on its leader at the far end from the curve, one
@@ -189,8 +190,15 @@ struct MaxMark {
 MaxMark max_mark(const MtFig& f, const MtMax& mx) {
     MaxMark k;
     const int X = mt_x(f, 1, mx.m), Y = mt_y(f, mx.d);
-    const int lead = MT_CS * 21 / 2;
-    const int width = MAX_WIDTH;
+    // An extreme that is no maximum of the pile is named by its part; its
+    // unit is the axis's, so its text keeps within the room of a maximum's.
+    char text[80];
+    if (*mx.what == '\0') rep_snprintf(text, sizeof text, "Max=%+8.3f(kN・m)", mx.m);
+    else rep_snprintf(text, sizeof text, "%s M=%+8.3f", mx.what, mx.m);
+    k.text = text;
+    const int width = max_width(k.text);
+    k.width = width;
+    const int lead = width + MT_CS / 2;
     const int dir = mx.m < 0.0 ? 1 : -1;  // the leader's direction from the curve point
     const int far_end = X + dir * lead;
     const int on_leader = dir > 0 ? far_end - width : far_end;
@@ -200,9 +208,6 @@ MaxMark max_mark(const MtFig& f, const MtMax& mx) {
     const int below = Y + MT_CS + pzk_trunc(MT_CS * 0.2);
     const int step = MT_CS + MT_GAP;
     k.leader = {X, Y, far_end, Y, 2};
-    char text[64];
-    rep_snprintf(text, sizeof text, "Max=%+8.3f(kN・m)", mx.m);
-    k.text = text;
     k.own_x = on_leader, k.own_y = above;
     for (int dy : {0, step}) {
         for (int x : {on_leader, other_side, beyond}) {
@@ -238,7 +243,7 @@ FigLabel place_max(const std::vector<MaxMark>& marks, size_t i, const MtLines& l
     const MaxMark& k = marks[i];
     for (const auto& [x, y] : k.places) {
         const FigLabel t = max_text(k, x, y);
-        if (mt_clear(others, x, y - MT_CS, x + MAX_WIDTH, y) && clear_of_texts(t, texts)) return t;
+        if (mt_clear(others, x, y - MT_CS, x + k.width, y) && clear_of_texts(t, texts)) return t;
     }
     // The label's own leader runs under its base line and so stays clear of
     // it by the helper's measure; wherever it moves, it counts.
@@ -264,7 +269,15 @@ void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, c
     for (size_t i = 0; i < marks.size(); ++i) {
         const FigLabel t = place_max(marks, i, lines, ink, texts);
         texts.push_back(fig_label_box(t, t.x, t.y));
-        const MtSeg& l = marks[i].leader;
+        // A label that came to stand on the other side of its curve point
+        // gets its leader on that side, from the point to the label's far
+        // side: a leader that ran the other way would point it at another
+        // curve.
+        MtSeg l = marks[i].leader;
+        const bool leads_right = l.x2 > l.x1;
+        const int near = t.x, far = t.x + marks[i].width;
+        if (leads_right ? far <= l.x1 : near >= l.x1) l.x2 = leads_right ? near : far;
+        marks[i].leader = l;
         pzk_l(fp, l.x1, l.y1, l.x2, l.y2, 0, 2);
         pzk_k(fp, t.x, t.y, MT_CS, MT_CS, 0, 2, "%s", t.text.c_str());
     }

@@ -74,11 +74,14 @@ void mt_legend_box(FILE* fp, int x1, int xm, int x2, int y1, int y2);
 // A maximum moment m at depth d (m).
 struct MtMax {
     double m = 0.0, d = 0.0;
+    const char* what = "";  // the part an extreme that is no maximum lies in ("突出部"), or that is an extreme only ("極値"); empty for a maximum
 };
 // The leaders and labels of the maxima, in their order: each leader runs
 // from its curve point away from the curve, each label stands on its
 // leader, or near it where a line of `lines`, another leader or a text
-// already on the figure or placed before it would run through it there.
+// already on the figure or placed before it would run through it there;
+// the leader then runs from the curve point to the label, so that each
+// label is led to its own curve.
 void mt_max_labels(FILE* fp, const MtFig& f, const std::vector<MtMax>& maxima, const MtLines& lines);
 // The ground line at depth d with its mark.
 void mt_ground(FILE* fp, const MtFig& f, double d, int mark_x);

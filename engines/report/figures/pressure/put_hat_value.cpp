@@ -12,7 +12,7 @@ std::string hat_value_text(const Report& rp, double p, int k) {
         rep_snprintf(buf, sizeof buf, "p=%7.3f kN/m\\U2", std::fabs(p));
     else
         // The load per metre of height on the curtain wall of the summary's width.
-        rep_snprintf(buf, sizeof buf, "p=%7.3f kN/m", rnd_tani(std::fabs(p) * rp.kozo.zgai_haba, 0.001, 0));
+        rep_snprintf(buf, sizeof buf, "p=%7.3f kN/m", std::fabs(p) * rp.kozo.zgai_haba);
     return buf;
 }
 

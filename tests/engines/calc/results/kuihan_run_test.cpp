@@ -126,7 +126,7 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
             auto head = w.line(2);
             EXPECT_EQ(std::atoi(head[0].c_str()), r + 1);
             w.lines_of(std::atoi(head[1].c_str()), 6);
-            w.line(4);
+            w.line(6);  // the fixed and pinned maxima, then the fixed head's extreme in the ground
             w.line(6);
         }
     }

@@ -183,15 +183,19 @@ TEST_F(PKjMaxLimit, PullOutDesignForceFromAPatternOfOppositeSign) {
     // The pattern of every design value (front Nmax, S, M, Nmin, rear ...):
     // tide, side, terms, the loads with their factors and the sum. No
     // pattern gives the front S, the rear M or a rear pull: terms 0. The
-    // permanent state has one term.
-    const std::string none = " 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000";
+    // permanent state has one term. The loads and factors with six decimals
+    // (the digits the sum was worked from), the sum with three as
+    // KJ_MAX.DAT has it.
+    const std::string none =
+        " 0 0 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000";
     const std::vector<std::string> origins = {
-        "0 0 0 0 0 1 300.000 1.000 0.000 0.000 0.000 0.000 0.000 0.000 300.000",
+        "0 0 0 0 0 1 300.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 300.000",
         "0 0 1" + none,
-        "0 0 2 0 0 2 10.000 1.000 40.000 1.600 0.000 0.000 0.000 0.000 74.000",
-        "0 0 3 0 0 2 300.000 0.900 -200.000 1.600 0.000 0.000 0.000 0.000 -50.000",
-        "0 1 0 0 0 2 123.205 1.000 0.000 0.500 0.000 0.000 0.000 0.000 123.205",
-        "0 1 1 0 0 2 186.603 1.000 0.000 0.500 0.000 0.000 0.000 0.000 186.603",
+        "0 0 2 0 0 2 10.000000 1.000000 40.000000 1.600000 0.000000 0.000000 0.000000 0.000000 74.000",
+        "0 0 3 0 0 2 300.000000 0.900000 -200.000000 1.600000 0.000000 0.000000 0.000000 0.000000 -50.000",
+        // hand: 100 x sqrt(3) - 50 = 123.2050808, 100 + 50 x sqrt(3) = 186.6025404
+        "0 1 0 0 0 2 123.205081 1.000000 0.000000 0.500000 0.000000 0.000000 0.000000 0.000000 123.205",
+        "0 1 1 0 0 2 186.602540 1.000000 0.000000 0.500000 0.000000 0.000000 0.000000 0.000000 186.603",
         "0 1 2" + none,
         "0 1 3" + none,
         "1 0 0" + none, "1 0 1" + none, "1 0 2" + none, "1 0 3" + none,
@@ -241,8 +245,8 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
     EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.000 10.000 0.000 0.000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
-    EXPECT_EQ(o[0], "0 0 0 0 0 1 300.000 1.000 0.000 0.000 0.000 0.000 0.000 0.000 300.000");
-    EXPECT_EQ(o[3], "0 0 3 0 0 3 300.000 0.900 -200.000 1.600 10.000 1.000 0.000 0.000 -40.000");
+    EXPECT_EQ(o[0], "0 0 0 0 0 1 300.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 300.000");
+    EXPECT_EQ(o[3], "0 0 3 0 0 3 300.000000 0.900000 -200.000000 1.600000 10.000000 1.000000 0.000000 0.000000 -40.000");
 }
 
 // H.H.W.L. with its trough: the crest's wave pushes the front pile (N +100),
@@ -270,8 +274,8 @@ TEST_F(PKjMaxLimit, TheDesignPullComesWithItsTideSideAndFactors) {
     EXPECT_EQ(a[6], "0 1 0 0 300.000 1.000 -250.000 0.000 0.000 0.000 0.000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
-    EXPECT_EQ(o[0], "0 0 0 0 0 2 300.000 1.000 100.000 1.600 0.000 0.000 0.000 0.000 460.000");
-    EXPECT_EQ(o[3], "0 0 3 0 1 2 300.000 0.900 -250.000 1.600 0.000 0.000 0.000 0.000 -130.000");
+    EXPECT_EQ(o[0], "0 0 0 0 0 2 300.000000 1.000000 100.000000 1.600000 0.000000 0.000000 0.000000 0.000000 460.000");
+    EXPECT_EQ(o[3], "0 0 3 0 1 2 300.000000 0.900000 -250.000000 1.600000 0.000000 0.000000 0.000000 0.000000 -130.000");
 }
 
 // tqrcal on a sample document in a fresh program folder.

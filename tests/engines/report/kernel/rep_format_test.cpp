@@ -51,6 +51,32 @@ TEST(RepFormat, RealsAsPrintfWithZeroUnsigned) {
     EXPECT_EQ(big.substr(0, 22), "1000000000000000010979");
 }
 
+// A fixed number of decimals rounds half away from zero, as an engineer
+// rounds, judged on the 15 significant digits a double holds (hand values).
+TEST(RepFormat, FixedDecimalsRoundHalfAwayFromZero) {
+    const RealCase cases[] = {
+        {"%5.0f", 18.5, "   19", "-1.5 and 17.0 of a stress table: 18.5 prints 19 (printf: 18)"},
+        {"%.0f", 24.5, "25", "24.5 prints 25 (printf: 24)"},
+        {"%.0f", -18.5, "-19", "away from zero below it too"},
+        {"%.0f", 20.4999, "20", "below the half"},
+        {"%.2f", 2.345, "2.35", "the double 2.34499.. stands for 2.345"},
+        {"%.2f", 2.3449, "2.34", ""},
+        {"%6.3f", 1.5 * 24.5 * 0.15, " 5.513", "hand 5.5125"},
+        {"%.2f", 9.995, "10.00", "the carry runs through the nines"},
+        {"%.3f", 0.0005, "0.001", "a half of the last place"},
+        {"%.3f", -0.0004999, "0.000", "below it, and no minus on the zero"},
+        {"%.1f", 1e20, "100000000000000000000.0", "beyond 15 digits: as printf"},
+        {"%.*f", 3229.85, "3229.9", "a precision from the arguments (1)"},
+    };
+    for (const RealCase& c : cases) {
+        const std::string got = std::string(c.fmt) == "%.*f" ? rep_format(c.fmt, 1, c.v) : rep_format(c.fmt, c.v);
+        EXPECT_EQ(got, c.text) << c.fmt << " of " << c.v << ": " << c.why;
+    }
+    EXPECT_EQ(rep_round(2.8125, 3), 2.813);
+    EXPECT_EQ(rep_round(-2.8125, 3), -2.813);
+    EXPECT_EQ(rep_round(0.1717, 3), 0.172);
+}
+
 TEST(RepFormat, OtherConversionsAsPrintf) {
     EXPECT_EQ(rep_format("%02d  %s|%-4s|%4d|%c|%%|%x", 7, "ab", "c", -12, 'Z', 255u), "07  ab|c   | -12|Z|%|ff");
     // Widths and precisions taken from the arguments, a negative width

@@ -162,7 +162,7 @@ private:
                 else if (o_.method == FRM) fmt("%f %f %f %f\n", x, 0.1 * i, mom, sen);
                 else fmt("%f %f %f\n", x, mom, sen);
             }
-            if (o_.method == HNI) fmt("%f %f %f %f\n", 2.5, 35.0 + c, 2.4, 17.5 + c);
+            if (o_.method == HNI) fmt("%f %f %f %f %f %f\n", 2.5, 35.0 + c, 2.4, 17.5 + c, 2.7, 36.0 + c);
             else fmt("%f %f\n", 2.5, 35.0 + c);
             if (o_.method == HNI) fmt("%f %f %f %f %f %f\n", 0.004, 1.1 + c, 0.005, 1.3, 6.5 + r, 17.0 + c);
             else if (o_.method == FRM) fmt("%f %f %f %f\n", 0.004, 1.1 + c, 6.5 + r, 17.0 + c);

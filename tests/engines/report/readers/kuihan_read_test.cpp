@@ -95,6 +95,8 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
                 if (o.method == HNI) {
                     EXPECT_DOUBLE_EQ(m.momp[r][2], (30.0 + c) / 2) << what;
                     EXPECT_DOUBLE_EQ(m.mmaxp[r], 17.5 + c) << what;
+                    EXPECT_DOUBLE_EQ(m.mgr_x[r], 2.7) << what;
+                    EXPECT_DOUBLE_EQ(m.mgr[r], 36.0 + c) << what;
                 }
                 if (pile) {
                     EXPECT_DOUBLE_EQ(m.dlt[r][2], 0.2) << what;

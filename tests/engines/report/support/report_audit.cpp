@@ -295,6 +295,47 @@ std::optional<Range> eval(const std::vector<Token>& t, size_t b, size_t e) {
     return Parser(t, b, e, true).all();
 }
 
+// The printed operands taken as they stand: the value the line's own
+// arithmetic gives.
+std::optional<double> exact_value(const std::vector<Token>& t, size_t b, size_t e) {
+    if (b >= e) return std::nullopt;
+    const auto r = Parser(t, b, e, false).all();
+    if (!r) return std::nullopt;
+    return r->v;
+}
+
+// The decimals of the one number a bare side prints ("-2.251": 3).
+int decimals_of(const std::vector<Token>& t, size_t b, size_t e) {
+    for (size_t i = b; i < e; ++i)
+        if (t[i].kind == Tk::Num) return t[i].decimals;
+    return 0;
+}
+
+// x rounded half away from zero to d decimals, as the report prints: a
+// value within a billionth of a half counts as the half it stands for.
+double printed_at(double x, int d) {
+    const double scale = std::pow(10.0, d);
+    const double q = std::fabs(x) * scale;
+    const double n = std::floor(q + 0.5 + 1e-9 * std::max(1.0, q));
+    return std::copysign(n / scale, x);
+}
+
+// Whether `printed` is what the calculation itself gives for an exact half
+// x at d decimals: it rounds its results (to 0.001, 0.1 and so on) by the
+// design's rule, ties to the even neighbour, before it uses them, and the
+// report prints that value (1.500 x 24.500 x 0.150 = 5.5125 is the
+// calculation's 5.512). A whole number is the report's own printing of a
+// value with decimals, and rounds half away (18.5 prints 19).
+bool calculation_tie(double x, int d, double printed) {
+    if (d < 1) return false;
+    const double scale = std::pow(10.0, d);
+    const double q = std::fabs(x) * scale;
+    const double f = std::floor(q);
+    if (std::fabs(q - f - 0.5) > 1e-9 * std::max(1.0, q)) return false;
+    const double even = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+    return std::fabs(std::copysign(even / scale, x) - printed) < 1e-3 / scale;
+}
+
 bool is_operator(Tk k) { return k == Tk::Plus || k == Tk::Minus || k == Tk::Mul || k == Tk::Div || k == Tk::Sqrt; }
 
 // The longest run of tokens ending at e (starting at b) that is a whole
@@ -373,6 +414,20 @@ std::vector<std::string> audit_line(const std::string& text) {
         const std::string shown = text_of(t, left->first, p) + " " + t[p].text + " " + text_of(t, p + 1, right->first);
         if (t[p].kind == Tk::Eq) {
             if (!a.op && !b.op) continue;
+            if (a.op != b.op) {
+                // A calculation of printed operands and its printed result:
+                // the operands as printed give the result to its last digit.
+                const size_t cb = a.op ? left->first : p + 1, ce = a.op ? p : right->first;
+                const size_t nb = a.op ? p + 1 : left->first, ne = a.op ? right->first : p;
+                const auto x = exact_value(t, cb, ce);
+                const double printed = a.op ? b.v : a.v;
+                const int d = decimals_of(t, nb, ne);
+                if (x && std::fabs(printed_at(*x, d) - printed) > 1e-3 * std::pow(10.0, -d) &&
+                    !calculation_tie(*x, d, printed))
+                    faults.push_back("\"" + shown + "\": the printed operands give " + fmt(*x) + ", printed at " +
+                                     std::to_string(d) + " decimals " + fmt(printed_at(*x, d)));
+                continue;
+            }
             const double slack = 1e-9 * std::max({1.0, std::abs(a.v), std::abs(b.v)});
             if (a.hi + slack < b.lo || b.hi + slack < a.lo)
                 faults.push_back("\"" + shown + "\": the left side gives " + fmt(a.v) + " (" + fmt(a.lo) + " .. " +

@@ -26,8 +26,11 @@ std::vector<PrintedLine> printed_lines(const std::string& folder);
 
 // What does not hold on one printed line: each "<expression> = <number>"
 // whose sides are made of printed numbers and + - x · / √ ( ) and powers,
-// evaluated within the printed rounding (half a unit of each number's last
-// digit), and each comparison (＞ ＜ ≧ ≦ > <) between printed numbers.
+// evaluated from the numbers as printed and rounded half away from zero to
+// the decimals of the printed result, which it must give to its last digit
+// (an exact half printed with decimals may stand at its even neighbour, the
+// calculation's own rounding of a value it goes on to use),
+// and each comparison (＞ ＜ ≧ ≦ > <) between printed numbers.
 // One text per fault; empty when the line holds.
 std::vector<std::string> audit_line(const std::string& text);
 

@@ -125,9 +125,9 @@ TEST(SijTemplates, JudgementAndWeightPagesAsLaidOut) {
     const std::vector<std::string> p41 = {
         "CW_SIJ41.PFM", "10", "",
         "    W$S1$Z =  A" + u8s(u8"・γ・") + "L - A" + u8s(u8"・γw・") + "Lw ", "",
-        "       = $11^^^ x$12^^^ x$13^^^^ -$11^^^ x$14^^^ x$15^^^^   = $16^^^^ (kN)", "",
+        "       = $11^^^^^ x$12^^^ x$13^^^^ -$11^^^^^ x$14^^^ x$15^^^^ = $16^^^^ (kN)", "",
         "    W$S2$Z =  A" + u8s(u8"・γ・") + "L - A" + u8s(u8"・γw・") + "Lw ", "",
-        "       = $17^^^ x$12^^^ x$18^^^^ -$17^^^ x$14^^^ x$19^^^^   = $20^^^^ (kN)", "",
+        "       = $17^^^^^ x$12^^^ x$18^^^^ -$17^^^^^ x$14^^^ x$19^^^^ = $20^^^^ (kN)", "",
         "    W  =  W$S1$Z + W$S2$Z =  $16^^^^ + $20^^^^" + sp(22) + "= $21^^^^ (kN)"};
     EXPECT_EQ(read_lines(dir.file("CW_SIJ41.PFM")), p41);
     const std::vector<std::string> p43 = {

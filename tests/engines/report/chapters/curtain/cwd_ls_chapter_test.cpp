@@ -44,7 +44,9 @@ TEST(CwdLsChapter, OneSideDocument) {
             "07  24.0",
             "08  0.20",
             "09   1.920",
-            "10     12.3",  // one decimal in the one-side document
+            // one decimal in the one-side document, or the digits P was
+            // worked from: hand 1.00 x (1.920 + 12.34) = 14.260
+            "10    12.34",
             "11  1.00",
             "12   14.260",
             "$0  CW_DKG02.PFM",

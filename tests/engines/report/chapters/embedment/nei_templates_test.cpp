@@ -48,7 +48,7 @@ TEST(NeiTemplates, LayerSumMethodPage) {
         sp(6) + "l$Si$Z : 試算法により算出した最終土層の層厚(m)",
         sp(6) + "k$Sh$Z : 横方向地盤反力係数(kN/m$U3$Z)",
         sp(7) + "D : 杭幅又は、杭径(m)",
-        sp(7) + "E : 杭の弾性係数(kN/m$U2$Z)" + sp(14) + "E =  " + slot("00", 6) + " kN/mm$U2$Z",
+        sp(7) + "E : 杭の弾性係数(kN/mm$U2$Z)" + sp(13) + "E =  " + slot("00", 6) + " kN/mm$U2$Z",
         sp(7) + "I : 断面二次モーメント(m$U4$Z)",
         "",
     };
@@ -85,6 +85,11 @@ TEST(NeiTemplates, LengthAndDepthPages) {
     nei4.push_back(sp(4) + "　計算根入れ深度" + sp(4) + "EL  =  " + slot("01", 8) + " -" + slot("03", 36));
     nei4.push_back("");
     EXPECT_EQ(w.page("KU_NEI4.PFM"), nei4);
+    EXPECT_EQ(w.page("KU_NEI6.PFM"),
+              (Lines{"KU_NEI6.PFM", "4", sp(6) + "杭長(埋込長を除く) : " + slot("00", 8) + " m", "",
+                     sp(6) + "根入れ長" + sp(6) + slot("00", 8) + " -" + slot("01", 8) + " = " + slot("02", 8) + " m " +
+                         "$03" + slot("04", 8) + " m ・・・ " + slot("05", 4),
+                     ""}));
 
     Lines tugi = {"KU_TUGI.PFM", "9"};
     tugi.insert(tugi.end(), common_top.begin(), common_top.end());

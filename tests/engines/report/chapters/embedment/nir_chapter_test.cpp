@@ -105,7 +105,7 @@ TEST(NirChapter, LayerSumDocumentOfOneRow) {
         "00   200.0",
         "01  2.50",
         "99  杭の根入れ長",
-        "$R  16",  // 3 layer rows + 13
+        "$R  20",  // 3 layer rows + 13 + the 4 lines of the judgement
         "$0  KU_NEI1.PFM",
         "99  [鋼管杭]  D = 1500.0 (mm)",
         "$0  KU_NEI2.PFM", "00     1", "01     3.000", "02   30000.0", "03     1230000", "04  0.300000",
@@ -116,9 +116,38 @@ TEST(NirChapter, LayerSumDocumentOfOneRow) {
         "05    2.370000",
         "$0  KU_NEI3.PFM", "00     7.500",
         "$0  KU_NEI4.PFM", "00     5.000", "01     3.000", "02     7.500", "03    12.500 =   -9.500 m",
+        // hand: the pile has 20.0 - 5.0 = 15.0 m below the ground, 7.5 are required
+        "$0  KU_NEI6.PFM", "00    20.000", "01     5.000", "02    15.000", "03  ≧ ", "04     7.500", "05  O.K.",
         "$E",
     };
     EXPECT_EQ(r.doc(), expected);
+}
+
+TEST(NirChapter, LayerSumJudgesTheEmbeddingThePileHas) {
+    struct Case {
+        double pile_len;
+        const char* flag;
+        const char* sign;
+        const char* verdict;
+        const char* why;
+    };
+    const Case cases[] = {
+        {12.5, "", "03  ≧ ", "05  O.K.", "hand: 12.5 - 5.0 = 7.5, equal to the required 7.5 is enough"},
+        {12.499, "", "03  ＜ ", "05  OUT ", "hand: 7.499 < 7.5"},
+        {40.0, " 1", "03  ≧ ", "05  OUT ", "the soil never reaches X: no length is enough"},
+    };
+    for (const Case& c : cases) {
+        Rec rec = layer_sum_rec();
+        rec.flag = c.flag;
+        Folder r;
+        r.dir.put("K_NEIRE.SIK", nei_file(1, {rec}));
+        Report rp = one_row();
+        rp.kua[0].len = c.pile_len;
+        make_pdt_nir(rp);
+        const Lines doc = r.doc();
+        EXPECT_EQ(value_after(doc, "KU_NEI6.PFM", 3), c.sign) << c.why;
+        EXPECT_EQ(value_after(doc, "KU_NEI6.PFM", 5), c.verdict) << c.why;
+    }
 }
 
 TEST(NirChapter, DocumentNameHasTwoDigits) {
@@ -199,7 +228,7 @@ TEST(NirChapter, ALengthTheSoilNeverReachesIsShownAsSuch) {
     rp.n_case = 2;
     make_pdt_nir(rp);
     Lines d = r.doc("CW_10NIR.PDT");
-    EXPECT_NE(std::find(d.begin(), d.end(), "$R  17"), d.end());  // 2 layer rows + 13 + the note
+    EXPECT_NE(std::find(d.begin(), d.end(), "$R  21"), d.end());  // 2 layer rows + 13 + the judgement + the note
     EXPECT_EQ(value_after(d, "KU_NEI3.PFM", 0), "00    12.000");
     // hand: Σβl of the last row 1.8 ≦ X 2.5
     EXPECT_EQ(value_after(d, "KU_NEI5.PFM", 0), "00  全根入れ長 12.000 m でも Σβl = 1.800000 ≦ 2.50 のため、根入れ長が不足する");
@@ -400,7 +429,7 @@ TEST(NirChapter, TablesAreSizedByTheFile) {
     Report rp = one_row();
     make_pdt_nir(rp);
     const Lines doc = r.doc();
-    EXPECT_NE(std::find(doc.begin(), doc.end(), "$R  34"), doc.end());  // 21 + 13
+    EXPECT_NE(std::find(doc.begin(), doc.end(), "$R  38"), doc.end());  // 21 + 13 + the judgement
     EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  KU_NEI2.PFM"), 21);
 }
 

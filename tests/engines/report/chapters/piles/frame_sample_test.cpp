@@ -94,8 +94,8 @@ TEST_F(FrameSample, EveryCaseHasLoadDiagramListAndMomentDiagram) {
         const size_t k = find(doc, frmk);
         ASSERT_NE(k, std::string::npos) << name;
         ASSERT_EQ(doc[k + 1], u8s(u8"$M3 荷重リスト")) << name;
-        char h[32];
-        std::snprintf(h, sizeof h, "01  %.3f", -rp.khs[c].h);
+        // As the report prints it: half away from zero at the last digit.
+        const std::string h = rep_format("01  %.3f", -rp.khs[c].h);
         EXPECT_EQ(doc[k + 5], h) << name;
         EXPECT_NE(find(doc, fmd, k), std::string::npos) << name;
     }

@@ -203,28 +203,66 @@ TEST(KuiCasePages, SpringPagesByRows) {
 }
 
 TEST(KuiCasePages, ReactionsByMethod) {
+    // The same load and the same head displacement print alike in both
+    // methods: H and M as the records give them (their sign is the sum of
+    // the rows' head forces in either method), the head displacement in
+    // the sign of the moment pages (the frame records give it reversed).
     for (int method : {0, 1}) {
         SCOPED_TRACE(method);
         InFolder dir;
         Report rp = case_piles(2, 5);
         rp.kei_sw = method;
         rp.khs[0].h = 12.5, rp.khs[0].v = 100.0, rp.khs[0].m = -3.0;
+        rp.khs[0].hen[0] = method == 1 ? 4.25 : -4.25;
+        rp.khs[0].hen[1] = method == 1 ? 4.5 : -4.5;
+        rp.khs[0].hen_a = 5.0;
         const Lines d = doc_of([&](FILE* fp) { put_khan(rp, fp, 0); });
-        const double s = method == 1 ? -1.0 : 1.0;
-        char h[32], m[32];
-        std::snprintf(h, sizeof h, "00  %10.3f", s * 12.5);
-        std::snprintf(m, sizeof m, "02  %10.3f", s * -3.0);
-        EXPECT_TRUE(has(d, h));
+        EXPECT_TRUE(has(d, "00      12.500"));
         EXPECT_TRUE(has(d, "01     100.000"));
-        EXPECT_TRUE(has(d, m));
+        EXPECT_TRUE(has(d, "02      -3.000"));
+        EXPECT_TRUE(has(d, "12      -4.250"));
+        EXPECT_TRUE(has(d, "20      -4.500"));
         EXPECT_EQ(has(d, "$0  CW_KHAN01.PFM"), method == 0);
         EXPECT_EQ(has(d, "$0  CW_KHAN02.PFM"), method == 0);
         EXPECT_TRUE(has(d, "$0  CW_KHAN03.PFM"));
+        EXPECT_TRUE(has(d, "$0  CW_KHAN04.PFM"));
+    }
+}
+
+TEST(KuiCasePages, HeadDisplacementJudgedOnItsPage) {
+    struct Case {
+        int jisin;
+        double hen, hen_a;
+        const char* line[4];
+        const char* note;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, -4.954, 5.0, {"00   4.954", "01   ≦ ", "02   5.000", "03  OK "}, nullptr, "hand: |-4.954| <= 5"},
+        {0, 5.0, 5.0, {"00   5.000", "01   ≦ ", "02   5.000", "03  OK "}, nullptr, "equal to the allowable passes"},
+        {1, -10.5, 10.0, {"00  10.500", "01   ＞ ", "02  10.000", "03  OUT"}, nullptr, "an earthquake case over 10 cm"},
+        // a wave case with the earthquake allowable: a trough with uplift
+        {0, 2.198, 10.0, {"00   2.198", "01   ≦ ", "02  10.000", "03  OK "},
+         "08  ※ 揚圧力を考慮する波の谷は、地震時の許容変位量 10.000 cm による", "uplift trough"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        InFolder dir;
+        Report rp = case_piles(1, 5);
+        rp.gaibu.hen_a0 = 5.0, rp.gaibu.hen_a1 = 10.0;
+        rp.kuh[0].jisin = c.jisin;
+        rp.khs[0].hen[0] = c.hen;
+        rp.khs[0].hen_a = c.hen_a;
+        const Lines d = doc_of([&](FILE* fp) { put_khan_check(rp, fp, 0); });
+        for (const char* l : c.line) EXPECT_TRUE(has(d, l)) << l;
+        EXPECT_TRUE(has(d, "50  "));  // one row: no row name
+        if (c.note) EXPECT_TRUE(has(d, c.note));
+        else EXPECT_EQ(d.back().rfind("08  ", 0), std::string::npos);
     }
 }
 
 // The table line after which the maximum row of put_kms stands: the index of
-// the "*Mmax " line within the table.
+// its mark line ("*Mmax ", or "*突出部 " above the ground) within the table.
 TEST(KuiCasePages, FixedHeadMaximumPlacedByDepth) {
     struct Case {
         double x;
@@ -250,7 +288,7 @@ TEST(KuiCasePages, FixedHeadMaximumPlacedByDepth) {
         for (const auto& l : d) {
             if (l == "$H  ") break;  // the footer follows
             if (l.rfind("01  ", 0) == 0) ++points;
-            if (l == "04  *Mmax ") {
+            if (l.rfind("04  *", 0) == 0) {  // the maximum row's mark, whatever it names
                 ++max_rows;
                 before = points;
             }
@@ -273,7 +311,9 @@ TEST(KuiCasePages, FixedHeadTableLines) {
                         "00  〔鋼管杭〕", "$H  CW_KMS00.PFM", "00  〔鋼管杭〕",
                         "$0  CW_KMS01.PFM", "00      0.000 ", "01      1.000 ", "02      0.000 ", "03      5.000 ",
                         "$0  CW_KMS01.PFM", "00      1.000 ", "01      0.900 ", "02      9.000 ", "03      5.000 ",
-                        "$0  CW_KMS01.PFM", "00      1.500 ", "02     12.250*", "04  *Mmax ",
+                        // 12.25 above the ground, below the table's 16 at 2 m: the
+                        // protrusion's extreme, not the pile's maximum
+                        "$0  CW_KMS01.PFM", "00      1.500 ", "02     12.250*", "04  *突出部 ",
                         "$0  CW_KMS01.PFM", "00      2.000 ", "01      0.800 ", "02     16.000 ", "03      5.000 ",
                         "04  地表面", "$H  ", "$0  CW_KMS02.PFM", "00   0.001234", "01    1.500", "02    6.000",
                         "03      7.000", "04      3.500"};
@@ -313,6 +353,70 @@ TEST(KuiCasePages, FixedAndPinnedMaxima) {
         }
         EXPECT_EQ(rows, c.rows);
     }
+}
+
+// The section-change rule 1 takes the fixed head's first extreme from the
+// head, which may lie in the protruding part: the table marks it as such,
+// prints the extreme in the ground (the moment of the stress check) in a row
+// of its own at its depth, and the closing lines name the part the rule's
+// maximum lies in. Points at 0 .. 4 m, the ground at 2 m, the fixed head's
+// moments 0, 9, 16, 21, 24.
+TEST(KuiCasePages, FixedHeadExtremesUnderTheSectionChangeRule) {
+    struct Case {
+        const char* what;
+        double xf, mf, xg, mg, mh;
+        Lines rows;           // the maximum rows' value lines in order
+        const char* closing;  // the closing page
+    };
+    const Case cases[] = {
+        {"first extreme in the protrusion, a larger one in the ground", 1.5, -12.0, 3.5, 30.0, -6.0,
+         {"00      1.500*", "02    -12.000*", "05  *突出部 ", "00      3.500*", "02     30.000*", "05  *Mmax ",
+          "00      9.000 ", "04     -8.000*", "05  *Mmax "},
+         "$0  CW_PMS03.PFM"},
+        {"one extreme, in the ground", 3.5, 30.0, 3.5, 30.0, 15.0,
+         {"00      3.500*", "02     30.000*", "05  *Mmax ", "00      9.000 ", "04     -8.000*", "05  *Mmax "},
+         "$0  CW_PMS02.PFM"},
+        // hand: the head moment 0 is the rule's maximum (2 x 0.0 = 0.0)
+        {"an extreme in the ground below a table moment in the ground; the rule takes the head", 3.5, 22.0, 3.5, 22.0, 0.0,
+         {"00      3.500*", "02     22.000*", "05  *極値 ", "00      9.000 ", "04     -8.000*", "05  *Mmax "},
+         "$0  CW_PMS04.PFM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InFolder dir;
+        Report rp = case_piles(1, 5);
+        Kms& k = rp.kms[0];
+        k.mmax_x[0] = c.xf, k.mmax[0] = c.mf, k.mgr_x[0] = c.xg, k.mgr[0] = c.mg;
+        k.mmaxp_x[0] = 9.0, k.mmaxp[0] = -8.0, k.mhalf[0] = c.mh;
+        const Lines d = doc_of([&](FILE* fp) { put_pms(rp, fp, 0, 0); });
+        Lines rows;
+        for (size_t i = 0; i < d.size(); ++i) {
+            if (d[i] != "$0  CW_PMS01.PFM") continue;
+            bool is_max = false;
+            for (size_t j = i + 1; j < d.size() && d[j][0] != '$'; ++j) is_max |= d[j].rfind("05  ", 0) == 0;
+            for (size_t j = i + 1; is_max && j < d.size() && d[j][0] != '$'; ++j) rows.push_back(d[j]);
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(has(d, c.closing));
+    }
+}
+
+// A pile without head shear carries its head moment down to the ground (2
+// m here); a small bend below it is an extreme, not the embedded part's
+// maximum. A head moment above the ground does not count: the embedded
+// part's maximum may lie below a larger head moment.
+TEST(KuiCasePages, AnExtremeInTheGroundBelowTheMomentAtTheGroundIsNoMmax) {
+    InFolder dir;
+    Report rp = case_piles(1, 5);
+    Kms& k = rp.kms[0];
+    k.mom[0] = {-300.0, -300.0, -300.0, -20.0, 0.0};
+    k.mmax_x[0] = 3.4, k.mmax[0] = 7.8;
+    Lines d = doc_of([&](FILE* fp) { put_kms(rp, fp, 0, 0); });
+    EXPECT_TRUE(has(d, "04  *極値 "));
+    EXPECT_FALSE(has(d, "04  *Mmax "));
+    k.mom[0] = {-300.0, -100.0, 3.0, 5.0, 0.0};
+    d = doc_of([&](FILE* fp) { put_kms(rp, fp, 0, 0); });
+    EXPECT_TRUE(has(d, "04  *Mmax "));
 }
 
 // Axis units: hand, by the unit series and the 3/4/5 rule.
@@ -387,6 +491,16 @@ TEST(KuiDepthDiagram, FigureCommands) {
             // leader, so it stands on the other side of the point, ending
             // 30 before it: 1474 - 30 - 600, 12 above the leader.
             EXPECT_EQ(mp[0].v, (std::vector<int>{1474 - 630, 3118, 60, 60, 0, 2}));
+            // Its leader runs to it, away from the fixed head's curve, not
+            // to the right across that curve: from the point to the label's
+            // far side.
+            const auto ls = f.of_kind('L');
+            EXPECT_NE(std::find_if(ls.begin(), ls.end(),
+                                   [](const auto& c) { return c.v == std::vector<int>{1474, 3130, 1474 - 630, 3130, 0, 2}; }),
+                      ls.end());
+            EXPECT_EQ(std::find_if(ls.begin(), ls.end(),
+                                   [](const auto& c) { return c.v == std::vector<int>{1474, 3130, 1474 + 630, 3130, 0, 2}; }),
+                      ls.end());
         }
         EXPECT_EQ(f.texts(tqr::test::u8s(u8"杭頭ピンモーメント M (kN・m)")).size(), dan_sw == 0 ? 0u : 1u);
         const Lines raw = read_lines(dir.file("ZM_MT120.PZK"));

@@ -73,6 +73,7 @@ struct MomentTable {
     double ground = -1.0;  // depth of the point marked at the ground surface
     double mmax = 0.0, mmax_depth = 0.0;
     bool has_max = false;
+    std::string mark;      // the maximum row's mark
     Slots foot;            // the closing page: rotation, displacement, Mmax/2
     std::string figure;    // the depth diagram placed after the table
 };
@@ -86,8 +87,11 @@ std::vector<MomentTable> moment_tables(const Lines& doc) {
         MomentTable t;
         for (size_t at : placings(doc, "CW_KMS01.PFM", head, ends[0])) {
             const Slots p = slots_at(doc, at);
-            if (p.count("04") && p.at("04").rfind("*Mmax", 0) == 0) {
+            // The maximum row: "*Mmax", or the mark of an extreme that a
+            // moment of the table exceeds ("*極値", "*突出部").
+            if (p.count("04") && p.at("04").rfind("*", 0) == 0) {
                 t.has_max = true;
+                t.mark = p.at("04");
                 t.mmax = num(p, "02");
                 t.mmax_depth = num(p, "00");
                 continue;
@@ -191,22 +195,33 @@ TEST_F(PileCaseSamples, MaximumMomentRowAndDiagramLabel) {
                 std::snprintf(name, sizeof name, "ZM_MT%02d%1zu.PZK", c, row);
                 ASSERT_EQ(t.figure, name);
                 const auto fig = report_test::parse_pzk(r.file(name));
+                // The diagram names the row's moment as the table does: a
+                // maximum "Max=", an extreme exceeded in the ground "極値 M=".
+                const bool extreme = t.mark.rfind(u8s(u8"*極値"), 0) == 0;
+                const std::string lead = extreme ? u8s(u8"極値 M=") : "Max=";
                 std::vector<double> labels;
                 for (const auto& k : fig.of_kind('K')) {
-                    if (k.text.rfind("Max=", 0) == 0) labels.push_back(std::atof(k.text.c_str() + 4));
+                    if (k.text.rfind(lead, 0) == 0) labels.push_back(std::atof(k.text.c_str() + lead.size()));
                 }
                 ASSERT_EQ(labels.size(), 1u);
                 EXPECT_NEAR(labels[0], t.mmax, 0.0005);
+                // An extreme only where a moment at or below the ground
+                // exceeds it (FRAME, case 5, rear row: -0.212 at 23.670 m
+                // under 2.934 at the ground).
+                bool exceeded = false;
+                for (size_t i = 0; i < t.depth.size(); ++i)
+                    exceeded = exceeded || (t.depth[i] >= t.ground - 0.0005 && std::fabs(t.moment[i]) > std::fabs(t.mmax) + 0.0005);
+                EXPECT_EQ(extreme, exceeded) << t.mark;
             }
         }
     }
 }
 
 // The resultant's arrow in the eccentricity figure leans the way the load
-// acts, in both methods: the frame method prints H with the opposite sign
-// on its reaction page (SAMPLE's crest -133.090, FRAME's crest +208.468),
-// yet a wave crest pushes towards the harbour (+x, the origin being the
-// seaward edge) in both; the earthquake pair of FRAME leans both ways.
+// acts, in both methods: both print H in one sign on their reaction pages
+// (SAMPLE's crest -133.090, FRAME's crest -208.468), and a wave crest
+// pushes towards the harbour (+x, the origin being the seaward edge) in
+// both; the earthquake pair of FRAME leans both ways.
 // The horizontal part is the third arrow of the resultant, the last of
 // the figure.
 TEST_F(PileCaseSamples, ResultantArrowFollowsTheLoadInBothMethods) {

@@ -31,8 +31,8 @@ TEST_F(CyanTemplates, MaximumMomentFormulaEndsWithAnEmptyFifteenthLine) {
                     "             (1 + 2βh)$U2$Z + 1                1",
                     "   M$Smax$Z= -  ────────・exp -tan$U-1$Z─────  H・h",
                     "                  2βh                 1 + 2βh", "", " ここに",
-                    "    M$Smax$Z : 地上部の最大曲げモーメント(kN・m)", "      β : 地盤の特性値(m$U-1$Z)",
-                    "       h : 全水平力の合力の作用高さ(m)", "       H : 全水平力(kN/m)", "",
+                    "    M$Smax$Z : 地中部の最大曲げモーメント(kN・m)", "      β : 地盤の特性値(m$U-1$Z)",
+                    "       h : 全水平力の合力の作用高さ(m)", "       H : 杭1本当たりの全水平力(kN)", "",
                     "       h = h$S0$Z : 全水平力の合力の作用高さ(m)",
                     "    H・h = M$S0$Z : 全水平力による曲げモーメント(kN・m)", "", ""}));
 }

@@ -152,22 +152,21 @@ TEST(KoknChart, AxisTitles) {
     InFolder dir;
     const PzkFile kc = parse_pzk(dir.file(make_ws_kc(ground(3, 0, 0, 0, 0), 0, 0)));
     const PzkFile ks = parse_pzk(dir.file(make_ws_ks(ground(4, 0, 0, 0, 0), 0, 0)));
-    // Abscissa: (x of xmin + 3000) / 2 - 70, 2700 + 100 + 70; ordinate: x of
-    // xmin - 70 x 0.5 x 5, (200 + 2700) / 2 - 70.
+    // Abscissa: (x of xmin + 3000) / 2 less half a character per byte pair
+    // (kc "N  値", 5 bytes: 70; ks "N値の増加率", 11 bytes: 175), 2700 + 100 +
+    // 70; ordinate: x of xmin - 70 x 0.5 x 5, (200 + 2700) / 2 - 70.
     const PzkCommand* n_kc = text_at(kc, u8s(u8"N  値"));
-    const PzkCommand* n_ks = text_at(ks, u8s(u8"N  値"));
+    const PzkCommand* n_ks = text_at(ks, u8s(u8"N値の増加率"));
     ASSERT_TRUE(n_kc && n_ks);
     EXPECT_EQ(n_kc->v, ints({1580, 2870, 70, 70, 0, 2}));
-    EXPECT_EQ(n_ks->v, ints({1680, 2870, 70, 70, 0, 2}));
+    EXPECT_EQ(n_ks->v, ints({1575, 2870, 70, 70, 0, 2}));
     const PzkCommand* y_kc = text_at(kc, "k\\Dc(kN/m\\U2\\U.\\U5)");
     const PzkCommand* y_ks = text_at(ks, "k\\Ds(kN/m\\U3\\U.\\U5)");
     ASSERT_TRUE(y_kc && y_ks);
     EXPECT_EQ(y_kc->v, ints({125, 1380, 70, 70, 90, 2}));
     EXPECT_EQ(y_ks->v, ints({325, 1380, 70, 70, 90, 2}));
-    // The ks title is N with a bar (the rate): 1.2 x 70 above, 70 long, pen 1.
-    const auto bar = [](const PzkCommand& c) { return c.v == ints({1680, 2786, 1750, 2786, 0, 1}); };
-    EXPECT_EQ(std::count_if(ks.cmds.begin(), ks.cmds.end(), bar), 1);
-    EXPECT_EQ(std::count_if(kc.cmds.begin(), kc.cmds.end(), bar), 0);
+    // The rate is named in words: no bar over an N that would read as a mean.
+    EXPECT_EQ(text_at(ks, u8s(u8"N  値")), nullptr);
     // The three relation lines of the ks chart, hand: 500 + log(0.5 / 0.3) x
     // 990.931 = 719.8; 2700 - log(550 / 100) x 1009.236 = 1952.8, and so on.
     const auto ls = ks.of_kind('L');

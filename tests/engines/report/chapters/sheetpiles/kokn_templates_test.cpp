@@ -149,7 +149,7 @@ TEST(KoknTemplates, DisplacementPages) {
                          sp(4) + "R$Sh$Z : 壁高(cm)",
                          sp(5) + "E : 矢板の弾性係数(kN/cm$U2$Z)",
                          sp(5) + "I : 矢板の断面二次モーメント(cm$U4$Z)",
-                         sp(4) + "Q$S0$Z : 変形係数(kN/m)", "",
+                         sp(4) + "Q$S0$Z : 杭1本当たりの変形係数(kN)", "",
                          " 変形係数Q$S0$Zは、次のように表される", "",
                          sp(17) + "H", sp(3) + "Q$S0$Z= ΣQ = Σ──(3 - d)d$U2$Z", sp(17) + "6", "",
                          sp(9) + "h", sp(2) + "d = ───", sp(8) + "R$Sh$Z", "",

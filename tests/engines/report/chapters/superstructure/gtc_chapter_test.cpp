@@ -48,7 +48,7 @@ TEST(GtcChapter, PageValuesAndStrictJudgement) {
         EXPECT_EQ(d[3], "$1  CW_GTC0.PFM");
         EXPECT_EQ(d[4], "00  10.000");
         EXPECT_EQ(d[5], "01   1.500");
-        EXPECT_EQ(d[6], "02    2.812");
+        EXPECT_EQ(d[6], "02    2.813");  // 2.8125 printed half away from zero
         EXPECT_EQ(d[7], "03   24.5");  // 2.45e7 kN/m2 in 10^6
         EXPECT_EQ(d[8], "04  250000.00");
         EXPECT_EQ(d[9], "05   3.000");
