@@ -152,11 +152,11 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 436.122 = 436.122 kN");
     EXPECT_EQ(slot(d, shear[0], "16"), " 436.122");
     // The loads stand with the digits the value was summed from. Hand:
-    // V_MINUS_HAND
+    // 434.2367 - 1.20 x 714.9254 = 434.2367 - 857.91048 = -423.67378.
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V_MINUS_LINE");
-    EXPECT_EQ(slot(d, shear[1], "16"), "V_MINUS_SLOT");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.2367 + 1.20 x (-714.9254) = -423.674 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 423.674");
 
     // The loads are the front pile's V row of the load table of that tide and
     // side; the permanent state shows its wave load with the factor 0.00, and
