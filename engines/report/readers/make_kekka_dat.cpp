@@ -112,25 +112,6 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     record_safety(rp, j, k, fs);
 }
 
-// The pile methods' case pages print the head displacement without a
-// verdict; the case table judges it, and so it is a check of the report.
-void record_heni(const Report& rp, int j) {
-    if (rp.kei_sw != 0 && rp.kei_sw != 1) return;  // the sheet-pile pages judge their own
-    const Kou& kou = rp.kou[j];
-    set_check_where(rp, check_case_text(kou.nm, kou.jisin, kou.kind));
-    char doc[32];
-    std::snprintf(doc, sizeof doc, "CW_%02dHAN", j + 8);
-    const double hen = std::fabs(rp.khs[j].hen[0]);
-    CheckEntry e;
-    e.name = "杭頭変位量";
-    e.where = rp.checks.where;
-    e.doc = doc;
-    e.value = hen;
-    e.limit = rp.khs[j].hen_a;
-    e.ok = hen <= rp.khs[j].hen_a;  // as the case table judges it
-    rp.checks.entries.push_back(e);
-}
-
 // The checks after the cases: their count, then per check its name line,
 // its governing case line and "ok sense n n_out value limit ratio doc"
 // followed by the documents of its failures.
@@ -162,7 +143,6 @@ void make_kekka_dat(Report& rp) {
         std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
         for (int k = 0; k < rows; ++k) std::fprintf(fp, "%f\n", rp.khs[j].hen[k]);
         for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
-        record_heni(rp, j);
     }
     put_checks(fp, rp);
     rep_close(fp, KEKKA);

@@ -119,10 +119,9 @@ std::vector<std::string> last_lines(const std::string& out) {
     return {l[l.size() - 2], l[l.size() - 1]};
 }
 
-// The checks the case table alone judges, with no verdict on a chapter's
-// page: the head displacement of the displacement and frame methods, and
-// the bearing's safety factor.
-bool case_table_only(const std::string& name) { return name == "杭頭変位量" || name == "杭の支持力 (安全率)"; }
+// The check the case table alone judges, with no verdict on a chapter's
+// page: the bearing's safety factor.
+bool case_table_only(const std::string& name) { return name == "杭の支持力 (安全率)"; }
 
 }  // namespace
 

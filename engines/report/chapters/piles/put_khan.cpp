@@ -63,6 +63,11 @@ void put_khan_check(const Report& rp, FILE* fp, int kcase) {
         pdt_value(fp, 4 * r + 1, "%s", ok ? " ≦ " : " ＞ ");
         pdt_value(fp, 4 * r + 2, "%6.3f", k.hen_a);
         pdt_value(fp, 4 * r + 3, "%s", ok ? "OK " : "OUT");
+        if (kcase < static_cast<int>(rp.kou.size())) {
+            const Kou& kou = rp.kou[kcase];
+            record_check_at(rp, fp, check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, r),
+                            "杭頭変位量", d, k.hen_a, CheckSense::at_most, ok);
+        }
     }
     // A wave trough with uplift is judged by the earthquake allowable
     // displacement (the calculation takes it as a temporary load); the page

@@ -78,15 +78,14 @@ std::string kekka(Report& rp) {
 TEST(KekkaDat, LineFormatsOfOneCase) {
     Report rp = one_case();
     // Hand calculation: Fs = Ru / (N + W) = 3000 / (800 + 50) = 3.529412.
-    // After the case the two checks that only the case table judges: the
+    // After the case the one check that only the case table judges: the
     // safety factor 3.529412 against 2.5, ratio 2.5 / 3.529412 = 0.708333,
-    // of the bearing chapter CW_10SIJ; the head displacement, 1.1 against
-    // 3.0 cm, ratio 1.1 / 3.0 = 0.366667, on the case's page CW_08HAN.
+    // of the bearing chapter CW_10SIJ (the head displacement is judged on
+    // the case's reactions page, which writes its own verdict).
     EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
                                "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000",
-                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "2",
-                               "杭の支持力 (安全率)", "H.W.L 波の山", "1 1 1 0 3.529412 2.500000 0.708333 CW_10SIJ",
-                               "杭頭変位量", "H.W.L 波の山", "1 0 1 0 1.100000 3.000000 0.366667 CW_08HAN"}));
+                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "1",
+                               "杭の支持力 (安全率)", "H.W.L 波の山", "1 1 1 0 3.529412 2.500000 0.708333 CW_10SIJ"}));
 }
 
 TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
@@ -222,12 +221,11 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
         tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
     }
     const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
-    // The cases, then the two checks of a report without chapters: the
-    // safety factor and the head displacement of the eight cases.
-    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1 + 6);
-    EXPECT_EQ(l[81], "2");
+    // The cases, then the one check of a report without chapters: the
+    // safety factor of the eight cases.
+    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1 + 3);
+    EXPECT_EQ(l[81], "1");
     EXPECT_EQ(l[82], "杭の支持力 (安全率)");
-    EXPECT_EQ(l[85], "杭頭変位量");
     EXPECT_EQ(l[0], "8 2 5.000000 10.000000");
     char b[256];
     for (int c = 0; c < 8; ++c) {
