@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CheckPlateReach.h"
+#include "Field_label.h"
+#include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Strtool.h"
 
@@ -62,6 +64,22 @@ using Result = std::optional<Failure>;
 
 Failure Fail(std::string text, const char* title, int16_t context) { return Failure{std::move(text), title, context}; }
 
+// The screen and field a message of the checks names after its own text,
+// each on its line: "基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) ： 1.500".
+std::string Where(const std::string& field) { return Field_label(field); }
+std::string Where(const std::string& field, double value, const char* pattern = "#0.000") {
+    return Field_label(field) + " ： " + Strtool::FormatNumber(value, pattern);
+}
+std::string Places(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const std::string& l : lines) out += (out.empty() ? "\r\r" : "\r") + l;
+    return out;
+}
+std::string fld_name(const char* base, int i) { return std::string(base) + "(" + std::to_string(i) + ")"; }
+std::string fld_name(const char* rec, int r, const char* field, int k) {
+    return std::string(rec) + "(" + std::to_string(r) + ")." + fld_name(field, k);
+}
+
 // Counts bounded by the arrays they index, so that a count the checks
 // refuse further on cannot make an earlier check read past its table.
 int Count(int n, int capacity) { return std::clamp(n, 0, capacity); }
@@ -75,7 +93,7 @@ Result Check_outline_origin(Project& prj) {
     for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i) {
         if (p.Jbk_y[i] == 0) return {};
     }
-    return Fail(Msg_outline_origin, Title_input, 22);
+    return Fail(Msg_outline_origin + Places({Where("Jbk_y"), Where(fld_name("Level", 1), p.Level[1])}), Title_input, 22);
 }
 
 Result Check_settings(Project& prj) {
@@ -89,7 +107,11 @@ Result Check_settings(Project& prj) {
     if (a) text += "\r基本条件－条件その２";
     if (b) text += "\r波条件";
     if (c) text += "\r土質条件";
-    return Fail(text, Title_setting, 28);
+    std::string fields;
+    if (a) fields += Places({Where("Struct_type"), Where("Calc_method")});
+    if (b) fields += Places({Where("Wave_formula"), Where("Wave_range")});
+    if (c) fields += Places({Where("Calc_method"), Where("Cs_method")});
+    return Fail(text + fields, Title_setting, 28);
 }
 
 Result Check_other_forces(Project& prj) {
@@ -97,7 +119,9 @@ Result Check_other_forces(Project& prj) {
     for (int k = 0; k <= 1; ++k) {
         const bool has_force = p.Gai_v[k] != 0 || p.Gai_h[k] != 0;
         if (p.Gai_name[k].empty() == has_force) {
-            return Fail(Msg_other_forces, Title_input, 29);
+            return Fail(Msg_other_forces + Places({Where(fld_name("Gai_name", k)) + " ： " + p.Gai_name[k],
+                                                   Where(fld_name("Gai_v", k), p.Gai_v[k]), Where(fld_name("Gai_h", k), p.Gai_h[k])}),
+                        Title_input, 29);
         }
     }
     return {};
@@ -111,16 +135,21 @@ Result Check_corrosion_start(Project& prj) {
             const char* text = p.Pile_rows != 2 ? Msg_corr_start
                                : r == 0         ? Msg_corr_start_front
                                                 : Msg_corr_start_rear;
-            return Fail(text, Title_input, 27);
+            const std::string zone = f.Fsk_n == 0 ? Where("Fsk_data(" + std::to_string(r) + ").Fsk_n") + " ： 0"
+                                                  : Where(fld_name("Fsk_data", r, "Fsk_top", 0), f.Fsk_top[0]);
+            return Fail(text + Places({zone, Where(fld_name("Level", 1), p.Level[1])}), Title_input, 27);
         }
     }
     return {};
 }
 
 Result Check_remaining_thickness(Project& prj) {
-    CheckCorrosion(prj);
+    Corr_place place;
+    CheckCorrosion(prj, &place);
     if (prj.Corr_ok != 0) return {};
-    Failure f = Fail(std::string(Msg_thickness) + "\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2, Title_input, 26);
+    Failure f = Fail(std::string(Msg_thickness) + "\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2 +
+                         Places({Where(place.zone_field), Where(place.thickness_field)}),
+                     Title_input, 26);
     f.corrosion = true;
     return f;
 }
@@ -130,13 +159,16 @@ Result Check_tide_studied(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (Tide_studied(p.Tide_case[t])) return {};
     }
-    return Fail(Msg_no_tide, Title_setting, 25);
+    return Fail(Msg_no_tide + Places({Where("Tide_case")}), Title_setting, 25);
 }
 
 Result Check_chloride(Project& prj) {
     const auto& s = prj.inp.CWsg_data;
-    if (s.Chloride_check == 2 && (s.Cl_clim == 0 || s.Cl_co == 0 || s.Cl_dk == 0 || s.Cl_do == 0)) {
-        return Fail(Msg_chloride, Title_input, 19);
+    if (s.Chloride_check != 2) return {};
+    const std::pair<double, const char*> values[] = {
+        {s.Cl_clim, "Cl_clim"}, {s.Cl_co, "Cl_co"}, {s.Cl_dk, "Cl_dk"}, {s.Cl_do, "Cl_do"}};
+    for (const auto& [v, field] : values) {
+        if (v == 0) return Fail(Msg_chloride + Places({Where(field, v)}), Title_input, 19);
     }
     return {};
 }
@@ -147,7 +179,7 @@ Result Check_curtain_trough(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (p.Tide_case[t] != 3 && p.Tide_case[t] != 4 && p.Wave_back[t] == 1) return {};
     }
-    return Fail(Msg_curtain_trough, Title_setting, 17);
+    return Fail(Msg_curtain_trough + Places({Where("CW_sides"), Where("Wave_back")}), Title_setting, 17);
 }
 
 // The order rules of the direct-load tables, as the screen's table check
@@ -172,12 +204,20 @@ Result Check_direct_loads(Project& prj) {
         const GPow_rec& g = p.GPow_load[c];
         const int rows = Count(g.GPow_rows, Max_load_rows);
         if (rows <= 0) continue;
-        if (g.GPow_x1[0] > p.Level[0]) return Fail(Msg_load_above_top, Title_input, 23);
+        if (g.GPow_x1[0] > p.Level[0]) {
+            return Fail(Msg_load_above_top +
+                            Places({Where(fld_name("GPow_load", c, "GPow_x1", 0), g.GPow_x1[0]), Where(fld_name("Level", 0), p.Level[0])}),
+                        Title_input, 23);
+        }
         const double lowest = g.GPow_x2[rows - 1];
+        const std::string low = Where(fld_name("GPow_load", c, "GPow_x2", rows - 1), lowest);
         if (p.Struct_type == 0) {
-            if (lowest < p.Level[2]) return Fail(Msg_load_below_plate, Title_input, 18);
+            if (lowest < p.Level[2]) {
+                return Fail(Msg_load_below_plate + Places({low, Where(fld_name("Level", 2), p.Level[2])}), Title_input, 18);
+            }
         } else if (lowest < Front_soil_top(p)) {
-            return Fail(Msg_load_below_soil, Title_input, 20);
+            return Fail(Msg_load_below_soil + Places({low, Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p))}),
+                        Title_input, 20);
         }
     }
     return {};
@@ -189,19 +229,30 @@ Result Check_soil_above_mound(Project& prj) {
     const char* text = p.Pile_rows == 2    ? Msg_mound_front
                        : p.Struct_type == 0 ? Msg_mound_pile
                                             : Msg_mound_sheet;
-    return Fail(text, Title_input, 24);
+    return Fail(text + Places({Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p)), Where(fld_name("Level", 3), p.Level[3])}),
+                Title_input, 24);
 }
 
 Result Check_curtain_bottom(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
-    return Fail(Msg_plate_bottom, Title_input, 16);
+    return Fail(Msg_plate_bottom + Places({Where(fld_name("Level", 2), p.Level[2]), Where(fld_name("Level", 3), p.Level[3])}),
+                Title_input, 16);
 }
 
 Result Check_plate_reach(Project& prj) {
-    auto text = Plate_reach_failure(prj.inp);
+    const auto& p = prj.inp;
+    auto text = Plate_reach_failure(p);
     if (!text) return {};
-    return Fail(*text, Title_input, 16);
+    std::string where;
+    for (int t = 0; t < 4; ++t) {
+        auto written = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+        if (Tide_studied(p.Tide_case[t]) && written(p.Tide_level[t]) - written(p.Level[2]) <= 0.0001) {
+            where = Where(fld_name("Tide_level", t), p.Tide_level[t]);
+            break;
+        }
+    }
+    return Fail(*text + Places({where, Where(fld_name("Level", 2), p.Level[2])}), Title_input, 16);
 }
 
 Result Check_wave_range(Project& prj) {
@@ -213,7 +264,9 @@ Result Check_wave_range(Project& prj) {
             p.Pile_rows == 2
                 ? Msg_wave_range_front
                 : Msg_wave_range_sheet;
-        return Fail(text, Title_input, 21);
+        return Fail(text + Places({Where("Doso_data(0).Doso_elev(0)", top), Where(fld_name("Level", 4), p.Level[4]),
+                                   Where("Wave_range")}),
+                    Title_input, 21);
     }
     return {};
 }
@@ -328,6 +381,7 @@ Result Check_pile_head_footing(Project& prj) {
 double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 std::string Metres(double v) { return Strtool::FormatNumber(v, "#0.000") + "m"; }
+std::string Metres_of(int layer, double v) { return "第" + std::to_string(layer + 1) + "層 ： " + Metres(v); }
 
 // The calculation works with the pile below the superstructure, the length
 // less the embedment: a pile not longer than its embedment has none.
@@ -457,8 +511,54 @@ Result Check_qu_divisor(Project& prj) {
         const Doso_rec& s = p.Doso_data[r];
         for (int k = 0; k < Count(s.Doso_n, Max_soil_layers); ++k) {
             if (s.Doso_kmethod[k] == 6 && !(p.X_divisor > 0)) {
-                return Fail_on_screen("ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい", "土質条件", 13);
+                Failure f = Fail_on_screen("ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい", "土質条件", 13);
+                f.text += "\r" + Where("X_divisor", p.X_divisor, "0.0");
+                return f;
             }
+        }
+    }
+    return {};
+}
+
+// Every numeric value within its range (the table of Field_ranges).
+Result Check_field_ranges(Project& prj) {
+    auto refusal = Range_failure(prj);
+    if (!refusal) return {};
+    return Fail(refusal->text, Title_input, refusal->help_context);
+}
+
+// The result summary and the engines tell the tides apart by their names:
+// the arbitrary tide may not take the name of a fixed one.
+Result Check_tide_name(Project& prj) {
+    const auto& p = prj.inp;
+    std::string name = p.Tide_name;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    size_t lead = name.find_first_not_of(' ');
+    name = lead == std::string::npos ? "" : name.substr(lead);
+    for (char& ch : name) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    for (const char* fixed : {"H.H.W.L", "H.W.L", "L.W.L"}) {
+        if (name != fixed) continue;
+        return Fail(std::string("任意潮位名称には H.H.W.L.、H.W.L.、L.W.L. 以外の名称を入力して下さい") +
+                        Places({Where("Tide_name") + " ： " + p.Tide_name}),
+                    Title_input, 2);
+    }
+    return {};
+}
+
+// The layers of a pile row lie one below the other: a layer whose top lies
+// above the top of the layer over it would have a negative thickness.
+Result Check_soil_order(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        for (int k = 1; k < Count(s.Doso_n, Max_soil_layers); ++k) {
+            if (!(As_written(s.Doso_elev[k]) > As_written(s.Doso_elev[k - 1]))) continue;
+            const std::string side = r == 0 ? "前杭側" : "後杭側";
+            return Fail("土層の層上限の標高が上の層の層上限より高い位置に入力されています\r" + Metres_of(k, s.Doso_elev[k]) +
+                            "　" + Metres_of(k - 1, s.Doso_elev[k - 1]) +
+                            Places({"土質条件(" + side + ")", Where(fld_name("Doso_data", r, "Doso_elev", k), s.Doso_elev[k]),
+                                    Where(fld_name("Doso_data", r, "Doso_elev", k - 1), s.Doso_elev[k - 1])}),
+                        Title_input, 13);
         }
     }
     return {};
@@ -475,6 +575,7 @@ constexpr Check Checks[] = {
     Check_settings,             // 2
     Check_other_forces,         // 3
     Check_corrosion_start,      // 4
+    Check_field_ranges,
     Check_remaining_thickness,  // 5
     Check_tide_studied,         // 6
     Check_chloride,             // 7
@@ -501,6 +602,8 @@ constexpr Check Checks[] = {
     Check_fatigue_counts,
     Check_limit_state_factors,
     Check_qu_divisor,
+    Check_tide_name,
+    Check_soil_order,
 };
 
 void Show(Frontend_hooks& ui, const Failure& f) {
