@@ -329,11 +329,11 @@ std::optional<Range_refusal> Range_failure(const Project& prj) {
         for (const Field_range* row : rows) {
             const Field_range& r = *row;
             if (!Applies(prj.inp, r, f.field, idx) || In_range(r, f.value)) continue;
-            return Refuse(f.field, "入力値 " + Shown(f.value) + " は使えません。" + Range_words(r) +
+            return Refuse(f.field, "「" + Field_caption(f.field) + "」の入力値 " + Shown(f.value) + " は使えません。" + Range_words(r) +
                                        "の値を入力して下さい\r（" + r.source + "）");
         }
         if (!f.fits) {
-            return Refuse(f.field, "入力値 " + Shown(f.value) + " は大きすぎて計算データの欄（" +
+            return Refuse(f.field, "「" + Field_caption(f.field) + "」の入力値 " + Shown(f.value) + " は大きすぎて計算データの欄（" +
                                        std::to_string(f.width) + " 桁、前の値との区切りの空白を含む）に収まりません");
         }
     }

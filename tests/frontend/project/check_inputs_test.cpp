@@ -566,7 +566,7 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
         {"t2 over D / 2 without a change", [](Project& p) { p.inp.Kui_t2[0] = 400.5; },
          {section, "入力エラー", 11}},
         {"t2 negative without a change", [](Project& p) { p.inp.Kui_t2[0] = -1; },
-         {"入力値 -1 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））\r\r"
+         {"「厚さ ２ (mm)」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））\r\r"
           "杭寸法「厚さ ２ (mm)」(前杭)", "入力エラー", 11}},
         {"t2 over D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 401; p.inp.Kui_tchange[0] = 10.0; },
          {section, "入力エラー", 11}},

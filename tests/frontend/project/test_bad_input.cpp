@@ -113,7 +113,18 @@ struct Check_hooks : Recording_hooks {
 TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
     for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
                              "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn",
-                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
+                             "tests/fixtures/documents/overloaded_two_rows.pxn",
+                             "tests/fixtures/documents/chang_one_row_driven_joint.pxn",
+                             "tests/fixtures/documents/cstype_limit_state_mean_n.pxn",
+                             "tests/fixtures/documents/frame_two_rows_batter_joint.pxn",
+                             "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn",
+                             "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn",
+                             "tests/fixtures/documents/kuroda_fixed_and_pinned_moments.pxn",
+                             "tests/fixtures/documents/kuroda_one_row_inner_excavation.pxn",
+                             "tests/fixtures/documents/sample_fixed_and_pinned_moments.pxn",
+                             "tests/fixtures/documents/sample_pile_head_connection_out.pxn",
+                             "tests/fixtures/documents/soiha_along_wall_fatigue.pxn",
+                             "tests/fixtures/documents/stype_fishing_port_inner_excavation.pxn"}) {
         Project prj;
         const Read r = read_doc(join(sample_lines(name)), &prj);
         ASSERT_TRUE(r.ok) << name << " " << r.box;
@@ -402,11 +413,11 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
     const char* hsec = "Ｈ鋼の寸法は 0 より大きい値を入力して下さい\r\r杭寸法";
     const char* waves = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\r波条件";
     // Negative values are refused by their ranges, naming the field.
-    const char* negative_b = "入力値 -0.5 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））"
+    const char* negative_b = "「寸法 (m)」の入力値 -0.5 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））"
                              "\r\rカーテン版「寸法 (m)」(ｂ)";
-    const char* life = "入力値 -1 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
+    const char* life = "「耐用年数 （年）」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
                        "\r\r基本条件－条件その２「耐用年数 （年）」";
-    const char* protection = "入力値 -50 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
+    const char* protection = "「電気防食有効年数（年）」の入力値 -50 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
                              "\r\r基本条件－条件その２「電気防食有効年数（年）」";
     // The lines and the 800 mm pile of the along-wall design kept as a fixture.
     const char* soiha = "tests/fixtures/documents/soiha_along_wall_fatigue.pxn";
@@ -469,7 +480,7 @@ TEST(BadInput, InputChecksNameThePileSideAndTheLimitStateGroups) {
          "限界状態用の波の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕", 10},
         {[](Project_input& d) { d.CWhg_data.Hg_n = 1, d.CWhg_data.Hg_lsw[0] = 1, d.CWhg_data.Hg_t[0] = 6.0,
                                 d.CWhg_data.Hg_count[0] = -1; },
-         "入力値 -1 は使えません。0 以上、10000000000 以下の値を入力して下さい\r（回数：負の回数はない。10^10 回以下"
+         "「波条件〔疲労限界用〕の発生回数 (回)」の入力値 -1 は使えません。0 以上、10000000000 以下の値を入力して下さい\r（回数：負の回数はない。10^10 回以下"
          "（周期 3 s の波が 100 年間に寄せる回数 1.05×10^9 回を超える））\r\r"
          "カーテン版－波条件〔限界状態用〕「波条件〔疲労限界用〕の発生回数 (回)」(第1波)", 10},
         {[](Project_input& d) { d.Gm_concrete[0] = 0; },

@@ -81,15 +81,15 @@ TEST(FieldRanges, CorrosionAndProtectionRatesOutsideTheirRanges) {
              d.Fsk_data[0].Fsk_rate[1] = 0.5;
              d.Cp_rate = -1.0;
          },
-         "入力値 -1 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
+         "「電気防食率」の入力値 -1 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
          "\r\r基本条件－条件その２「電気防食率」",
          3},
         {"protection rate above 1", "KURODA.pxn", [](Project_input& d) { d.Cp_rate = 1.5; },
-         "入力値 1.5 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
+         "「電気防食率」の入力値 1.5 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
          "\r\r基本条件－条件その２「電気防食率」",
          3},
         {"negative corrosion rate", "KURODA.pxn", [](Project_input& d) { d.Fsk_data[0].Fsk_rate[1] = -1.0; },
-         "入力値 -1 は使えません。0 以上の値を入力して下さい\r（腐食速度：負の腐食はない（上限は腐食後の杭の厚みの検討で決まる））"
+         "「腐食速度(mm/年)」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（腐食速度：負の腐食はない（上限は腐食後の杭の厚みの検討で決まる））"
          "\r\r基本条件－条件その２「腐食速度(mm/年)」(前杭・第2区間)",
          3},
     });
@@ -141,7 +141,7 @@ TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
     Project prj = open_sample("SAMPLE.pxn");
     prj.inp.Wave_h[1] = 1000.0;
     expect_text(checked(prj),
-              "入力値 1000 は使えません。0 以上、30 以下の値を入力して下さい\r（波高：負の波高はない。設計波高は 30 m "
+              "「波高HD(m)」の入力値 1000 は使えません。0 以上、30 以下の値を入力して下さい\r（波高：負の波高はない。設計波高は 30 m "
               "以下（我が国の設計波の最大級を十分に超える））\r\r波条件「波高HD(m)」(Ｈ．Ｗ．Ｌ)");
 
     // The other force's V of 1 000 000 kN/m is "1000000.000", 11 characters
@@ -150,7 +150,7 @@ TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
     prj.inp.Gai_name[0] = "船舶";
     prj.inp.Gai_v[0] = 1000000.0;
     expect_text(checked(prj),
-              "入力値 1000000 は大きすぎて計算データの欄（11 桁、前の値との区切りの空白を含む）に収まりません"
+              "「鉛直力」の入力値 1000000 は大きすぎて計算データの欄（11 桁、前の値との区切りの空白を含む）に収まりません"
               "\r\rその他外力「鉛直力」(波圧時)");
     std::string bytes, error;
     EXPECT_FALSE(File_io::BuildCalcInput(prj, &bytes, &error));
