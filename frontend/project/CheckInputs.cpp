@@ -473,6 +473,24 @@ Result Check_limit_state_hb(Project& prj) {
     return {};
 }
 
+// The same for the design waves of Goda's formula at the studied tides; a
+// ground at hb of 0 stands for the seabed.
+Result Check_design_wave_hb(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Wave_formula != 1) return {};
+    const Mound_top m = Mound_of(p);
+    for (int t = 0; t < 4; ++t) {
+        const double hb = As_written(p.Wave_hb_ground[t]) == 0 ? p.Level[4] : p.Wave_hb_ground[t];
+        if (!Tide_calculated(p, t) || !Hb_above_mound(hb, m)) continue;
+        return Fail("設計波のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： " + Metres(p.Tide_level[t]) +
+                        "　hbでの地盤高 ： " + Metres(hb) + "　" + m.label + " ： " + Metres(m.level) + "\rhbでの地盤高は" +
+                        m.label + "以下の値を入力して下さい" +
+                        Places({Where(fld_name("Wave_hb_ground", t), p.Wave_hb_ground[t])}),
+                    Title_input, 5);
+    }
+    return {};
+}
+
 // The corrosion loss is rate times years.
 Result Check_years(Project& prj) {
     const auto& p = prj.inp;
@@ -564,6 +582,67 @@ Result Check_soil_order(Project& prj) {
     return {};
 }
 
+// The levels of the section one above the other: the superstructure top
+// above its bottom, the mound top (0 for none) not below the seabed.
+Result Check_level_order(Project& prj) {
+    const auto& p = prj.inp;
+    if (!(As_written(p.Level[0]) > As_written(p.Level[1]))) {
+        return Fail("上部工天端高は上部工下面高より高い値を入力して下さい" +
+                        Places({Where(fld_name("Level", 0), p.Level[0]), Where(fld_name("Level", 1), p.Level[1])}),
+                    Title_input, 2);
+    }
+    if (As_written(p.Level[3]) != 0 && As_written(p.Level[3]) < As_written(p.Level[4])) {
+        return Fail("マウンド天端高は地盤高以上の値を入力して下さい（マウンドがないときは 0）" +
+                        Places({Where(fld_name("Level", 3), p.Level[3]), Where(fld_name("Level", 4), p.Level[4])}),
+                    Title_input, 2);
+    }
+    return {};
+}
+
+// The rear pile stands behind the front pile: a spacing of 0 would give
+// the frame a member of no length.
+Result Check_pile_order(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 1; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (As_written(p.Kui_pos[r]) > 0) continue;
+        return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +
+                        Places({Where(fld_name("Kui_pos", r), p.Kui_pos[r])}),
+                    Title_input, 11);
+    }
+    return {};
+}
+
+// The soil constants the calculation needs per layer: a coefficient or a
+// modulus where it is given (below the first layer), an N value or a
+// cohesion for the other methods and for the bearing layer at the bottom.
+Result Check_soil_values(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        const int n = Count(s.Doso_n, Max_soil_layers);
+        const std::string side = "土質条件(" + std::string(r == 0 ? "前杭側" : "後杭側") + ")";
+        for (int k = 0; k < n; ++k) {
+            const int method = s.Doso_kmethod[k];
+            const bool given = method == 1 || method == 5;
+            const double value = method == 1 ? s.Doso_kh[k] : s.Doso_e0[k];
+            if (given && k != 0 && value == 0) {
+                return Fail(std::string("Kh値の計算方法が直接入力・道路橋E→K値の層には地盤反力係数または変形係数を入力して下さい") +
+                                Places({side, Where(fld_name("Doso_data", r, method == 1 ? "Doso_kh" : "Doso_e0", k), value, "#0.0")}),
+                            Title_input, 13);
+            }
+            const bool bearing_bottom = k == n - 1;
+            if ((!given || bearing_bottom) && s.Doso_nval[k] == 0 && s.Doso_c0[k] == 0) {
+                return Fail(std::string(bearing_bottom ? "最下層（支持層）" : "この層") +
+                                "にはＮ値または粘着力Coを入力して下さい" +
+                                Places({side, Where(fld_name("Doso_data", r, "Doso_nval", k), s.Doso_nval[k], "0"),
+                                        Where(fld_name("Doso_data", r, "Doso_c0", k), s.Doso_c0[k])}),
+                            Title_input, 13);
+            }
+        }
+    }
+    return {};
+}
+
 using Check = Result (*)(Project&);
 
 // The order is part of the behaviour: the first failing check is the one
@@ -598,12 +677,16 @@ constexpr Check Checks[] = {
     Check_wave_periods,
     Check_limit_state_waves,
     Check_limit_state_hb,
+    Check_design_wave_hb,
     Check_years,
     Check_fatigue_counts,
     Check_limit_state_factors,
     Check_qu_divisor,
     Check_tide_name,
     Check_soil_order,
+    Check_soil_values,
+    Check_level_order,
+    Check_pile_order,
 };
 
 void Show(Frontend_hooks& ui, const Failure& f) {

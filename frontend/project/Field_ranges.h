@@ -27,6 +27,7 @@ enum class Range_when {
     joint_given,        // the free-standing wall's joint spacing is given (type 5)
     overhang_given,     // the curtain plate's overhang is given directly
     cs_selected,        // the C/S-type coefficient the ground method uses
+    lsd_punching,       // limit-state design with the pile-head punching check
 };
 
 // One bound of the fields named `field` (the record's name without its

@@ -512,7 +512,15 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     g.kui_teigen2[r] = get_r(c) * 0.01;
 
     next_line(c, 62);
-    h.x[r] = get_r(c) + w.pos;
+    const double spacing = get_r(c);
+    // A rear pile at the front pile's place would give the frame a member of
+    // no length.
+    if (r > 0 && !(spacing > 0.0)) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
+                "後杭は前杭より後ろ（0 より大きい値）に入力して下さい",
+                c.lno, spacing);
+    }
+    h.x[r] = spacing + w.pos;
     w.pos = h.x[r];
     h.dx[r] = h.x[r];
     h.tugite_kan[r] = get_r(c);

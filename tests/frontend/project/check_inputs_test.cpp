@@ -69,6 +69,7 @@ Project Passing() {
         p.Fsk_data[r].Fsk_rate[0] = 0.1;
         p.Doso_data[r].Doso_n = 1;
         p.Doso_data[r].Doso_elev[0] = -9.0;
+        p.Doso_data[r].Doso_nval[0] = 30;
     }
     // Values within their ranges: unit weights, strengths, rebar, wave
     // heights of the studied tides, the embedment X and the section factors.
@@ -81,6 +82,7 @@ Project Passing() {
     p.CW_rebar_sa = 180.0;
     p.CW_rebar_fyk = 345.0;
     p.Embed_x = {3.0, 2.0};
+    p.Kui_pos = {1.0, 2.0, 0};
     p.Kui_reduce1 = {100.0, 100.0, 0};
     p.Kui_reduce2 = {100.0, 100.0, 0};
     p.CWsg_data.Chloride_check = 1;

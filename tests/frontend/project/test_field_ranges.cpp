@@ -234,3 +234,40 @@ TEST(FieldRanges, DocumentLinesOutOfPlaceAreRefusedNamingTheLine) {
                   " ﾌｧｲﾙが壊れています (85 行目は 「$杭　長 （埋込長含む）               (m)」 であるべき位置です。"
                   "行が入れ替わっているか、抜けているか、余分です)");
 }
+
+// Values the calculation stops on, refused first by the checks with the
+// screen and field named (each was an engine stop on a sample edited so).
+TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
+    expect_refusals({
+        // SAMPLE's rear-pile layer 3 (N-value method) without N or cohesion.
+        {"a layer without N or cohesion", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_nval[2] = 0; },
+         "この層にはＮ値または粘着力Coを入力して下さい\r\r土質条件(後杭側)\r土質条件「N値(回)」(後杭・第3層) ： 0\r"
+         "土質条件「粘着力Co」(後杭・第3層) ： 0.000",
+         13},
+        {"the bearing layer without N or cohesion", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_nval[3] = 0; },
+         "最下層（支持層）にはＮ値または粘着力Coを入力して下さい\r\r土質条件(前杭側)\r土質条件「N値(回)」(前杭・第4層) ： 0\r"
+         "土質条件「粘着力Co」(前杭・第4層) ： 0.000",
+         13},
+        // LIMIT2's superstructure top at 0, below its bottom.
+        {"superstructure top below its bottom", "LIMIT2.pxn", [](Project_input& d) { d.Level[0] = d.Level[1] - 1; },
+         "上部工天端高は上部工下面高より高い値を入力して下さい\r\r基本条件－条件その１「形状高さ (m)」(ａ：上部工天端) ： "
+         "1.500\r基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) ： 2.500",
+         2},
+        // FRAME's rear pile at the front pile's place: a frame member of no length.
+        {"rear pile at the front pile", "FRAME.pxn", [](Project_input& d) { d.Kui_pos[1] = 0; },
+         "後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい\r\r杭寸法「杭間隔 (m)」(後杭) ： 0.000", 11},
+        // SAMPLE's H.H.W.L. ground at hb raised to -1.0, above the mound:
+        // Goda's alpha2 would be negative.
+        {"design wave with its ground at hb above the mound", "SAMPLE.pxn",
+         [](Project_input& d) { d.Wave_hb_ground[0] = -1.0; },
+         "設計波のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： 2.800m　hbでの地盤高 ： -1.000m　"
+         "マウンド天端高 ： -12.000m\rhbでの地盤高はマウンド天端高以下の値を入力して下さい\r\r"
+         "波条件「hbでの地盤高(m)」(Ｈ．Ｈ．Ｗ．Ｌ) ： -1.000",
+         5},
+        // LIMIT2 (limit state, punching checked): its capacity grows with the rebar ratio.
+        {"no rebar in the punching cone", "LIMIT2.pxn", [](Project_input& d) { d.Kui_push_rebar[0] = 0; },
+         "「押込み時鉄筋比」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
+         "（限界状態設計の押抜きせん断耐力は鉄筋比に比例する：照査するとき 0 より大きい）\r\r杭寸法「押込み時鉄筋比」(前杭)",
+         11},
+    });
+}

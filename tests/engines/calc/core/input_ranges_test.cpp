@@ -239,6 +239,10 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"SAMPLE.pxn", [](Project_input& d) { d.Concrete_fck[0] = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 80 行目（データ番号 53）の 基本条件－条件その２「ｺﾝｸﾘｰﾄ基準強度 (N/mm2)」(上部工) の値 "
          u8"0.000 が範囲外です。0 より大きく 100 以下 の値を入力して下さい"},
+        // FRAME's rear pile at the front pile's place.
+        {"FRAME.pxn", [](Project_input& d) { d.Kui_pos[1] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 0.000 が範囲外です。"
+         u8"後杭は前杭より後ろ（0 より大きい値）に入力して下さい"},
         // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
          u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"
