@@ -603,6 +603,17 @@ Result Check_level_order(Project& prj) {
 // the frame a member of no length.
 Result Check_pile_order(Project& prj) {
     const auto& p = prj.inp;
+    // The front pile's head with its half width inside the superstructure's
+    // seaward end: the pile-head checks take the edge distance there.
+    const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
+    const double d = (h_pile ? (p.Hsec_dir[0] == 0 ? p.Hsec_b[0] : p.Hsec_h[0]) : p.Kui_dia[0]) * 0.001;
+    const double half = d / 2 / std::cos(p.Kui_angle[0] * 3.14159265358979 / 180);
+    if (!(As_written(p.Kui_pos[0]) - half > 0)) {
+        return Fail("前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： " + Metres(p.Kui_pos[0]) +
+                        "　杭の半幅 ： " + Metres(half) + "\r杭間隔は杭の半幅より大きい値を入力して下さい" +
+                        Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}),
+                    Title_input, 11);
+    }
     for (int r = 1; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         if (As_written(p.Kui_pos[r]) > 0) continue;
         return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +

@@ -28,6 +28,7 @@ enum class Range_when {
     overhang_given,     // the curtain plate's overhang is given directly
     cs_selected,        // the C/S-type coefficient the ground method uses
     lsd_punching,       // limit-state design with the pile-head punching check
+    fishing_port_tip,   // inner excavation by the fishing-port guide
 };
 
 // One bound of the fields named `field` (the record's name without its

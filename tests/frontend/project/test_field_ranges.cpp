@@ -264,6 +264,16 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "マウンド天端高 ： -12.000m\rhbでの地盤高はマウンド天端高以下の値を入力して下さい\r\r"
          "波条件「hbでの地盤高(m)」(Ｈ．Ｈ．Ｗ．Ｌ) ： -1.000",
          5},
+        // LIMIT2's front pile at the superstructure's front end.
+        {"front pile head outside the superstructure", "LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0; },
+         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.204m\r"
+         "杭間隔は杭の半幅より大きい値を入力して下さい\r\r杭寸法「杭間隔 (m)」(前杭) ： 0.000",
+         11},
+        // STYPE (fishing-port inner excavation): no tip resistance.
+        {"no plugging", "STYPE.pxn", [](Project_input& d) { d.Drv_eta[0] = 0; },
+         "「η：開端くいの閉塞効力」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
+         "（漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい）\r\r打設条件「η：開端くいの閉塞効力」(前杭)",
+         12},
         // LIMIT2 (limit state, punching checked): its capacity grows with the rebar ratio.
         {"no rebar in the punching cone", "LIMIT2.pxn", [](Project_input& d) { d.Kui_push_rebar[0] = 0; },
          "「押込み時鉄筋比」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
