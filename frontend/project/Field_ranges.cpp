@@ -44,6 +44,7 @@ constexpr const char* Src_batter = "傾斜角：±30 度以内（斜杭の水平
 constexpr const char* Src_ratio = "比率：0～1（鉄筋比・閉塞率・閉塞効力は割合）";
 constexpr const char* Src_punching = "限界状態設計の押抜きせん断耐力は鉄筋比に比例する：照査するとき 0 より大きい";
 constexpr const char* Src_tip = "漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい";
+constexpr const char* Src_tip_road = "道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に比例する：0 より大きい";
 constexpr const char* Src_n_value = "Ｎ値：負はない。300 以下（標準貫入試験の打撃回数。50 回で貫入量 5 cm の換算Ｎ値が 300）";
 constexpr const char* Src_soil = "地盤定数：負はない（粘着力・その勾配・地盤反力係数・変形係数）";
 constexpr const char* Src_kh_alpha = "地盤反力係数の推定に用いる係数α：0～8（道路橋示方書の α は 1,2,4,8。0 は既定値）";
@@ -168,6 +169,11 @@ const std::vector<Field_range> Table = {
     {"Drv_qu", 0, Closed, None, Range_when::always, Src_soil},
     {"Drv_eta", 0, Closed, 1, Range_when::always, Src_ratio},
     {"Drv_nres", 0, Closed, 300, Range_when::always, Src_n_value},
+    {"Drv_a", 0, Open, None, Range_when::road_bridge_tip, Src_tip_road},
+    {"Drv_nmean", 0, Open, 300, Range_when::road_bridge_tip, Src_tip_road},
+    {"Drv_ntip2", 0, Open, 300, Range_when::road_bridge_tip, Src_tip_road},
+    {"Drv_ntip3", 0, Open, 300, Range_when::road_bridge_tip, Src_tip_road},
+    {"Drv_qu", 0, Open, None, Range_when::road_bridge_tip, Src_tip_road},
     {"Drv_eta", 0, Open, 1, Range_when::fishing_port_tip, Src_tip},
     {"Drv_nres", 0, Open, 300, Range_when::fishing_port_tip, Src_tip},
     // Soil.
@@ -308,6 +314,7 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
     case Range_when::joint_given: return !curtain && row >= 0 && row < Max_pile_rows && p.Kui_joint_type[row] == 5;
     case Range_when::overhang_given: return curtain && p.CW_overhang_sw == 1;
     case Range_when::fishing_port_tip: return p.Drive_method == 3;
+    case Range_when::road_bridge_tip: return p.Drive_method == 2;  // the lines of the tip treatment chosen
     case Range_when::lsd_punching: return p.Design_method == 1 && p.Head_chk[0] != 0;
     case Range_when::cs_selected: {
         if (p.Calc_method != 3 && p.Calc_method != 4) return false;

@@ -104,9 +104,12 @@ const inp_range TABLE[] = {
     {86, PART_SECOND, 1, 0, CLOSED, 300, inp_when::always, "Drv_n2",
      "打設条件「N2：杭先端から上方へ杭径の４倍までの範囲における平均N値」"},
     {86, PART_SECOND, 2, 0, CLOSED, 1, inp_when::always, "Drv_alpha", "打設条件「α：閉塞率」"},
-    {87, PART_TIP_VALUE, 1, 0, CLOSED, NONE, inp_when::always, "Drv_a", "打設条件「中堀り鋼管（道路橋示方書）の先端地盤の値」"},
-    {88, 0, 1, 0, CLOSED, 1, inp_when::always, "Drv_eta", "打設条件「η：開端くいの閉塞効力」"},
-    {88, PART_SECOND, 1, 0, CLOSED, 300, inp_when::always, "Drv_nres", "打設条件「N：先端抵抗N値」"},
+    // The ultimate tip bearing of the road-bridge specification is
+    // proportional to the tip treatment's values.
+    {87, PART_TIP_VALUE, 1, 0, OPEN, NONE, inp_when::always, "Drv_a", "打設条件「中堀り鋼管（道路橋示方書）の先端地盤の値」"},
+    // The ultimate tip bearing of the fishing-port guide is proportional to both.
+    {88, 0, 1, 0, OPEN, 1, inp_when::always, "Drv_eta", "打設条件「η：開端くいの閉塞効力」"},
+    {88, PART_SECOND, 1, 0, OPEN, 300, inp_when::always, "Drv_nres", "打設条件「N：先端抵抗N値」"},
     {89, 0, 1, 0, CLOSED, 8, inp_when::always, "Kh_alpha", "基本条件－条件その２「地盤反力係数の推定に用いる係数α」(N値→kh値)"},
     {89, 0, 2, 0, CLOSED, 8, inp_when::always, "Kh_alpha", "基本条件－条件その２「地盤反力係数の推定に用いる係数α」(E0値→kh値)"},
     {89, 0, 4, 0, CLOSED, NONE, inp_when::always, "Cs_value1", "土質条件「C型地盤 ・Ｓ型地盤（直接入力）」"},

@@ -274,6 +274,12 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "「η：開端くいの閉塞効力」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
          "（漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい）\r\r打設条件「η：開端くいの閉塞効力」(前杭)",
          12},
+        // KURODA (road-bridge inner excavation, final impact): no mean N at the tip.
+        {"no mean N at the tip", "KURODA.pxn", [](Project_input& d) { d.Drv_nmean[0] = 0; },
+         "「N：先端地盤平均N値」の入力値 0 は使えません。0 より大きく、300 以下の値を入力して下さい\r"
+         "（道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に比例する：0 より大きい）\r\r"
+         "打設条件「N：先端地盤平均N値」(前杭)",
+         12},
         // LIMIT2 (limit state, punching checked): its capacity grows with the rebar ratio.
         {"no rebar in the punching cone", "LIMIT2.pxn", [](Project_input& d) { d.Kui_push_rebar[0] = 0; },
          "「押込み時鉄筋比」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
