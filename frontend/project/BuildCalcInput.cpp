@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "Field_label.h"
 #include "File_io.h"
@@ -24,18 +25,37 @@ std::string nm(const char* rec, int r, const char* field, int k) {
 
 // Collects the file line by line; every field is formatted before anything
 // is written, so a value that does not fit stops the whole text.
+// With a list of fields given, the lines are only walked: every numeric
+// field is listed with its value and place, and a value that would stop the
+// writing stands as a row of "#" in the walked text.
 class Out {
 public:
-    explicit Out(std::string* bytes) : bytes_(bytes) { bytes_->clear(); }
+    explicit Out(std::string* bytes, std::vector<Layout_field>* walk = nullptr) : bytes_(bytes), walk_(walk) {
+        bytes_->clear();
+    }
 
     Out& f(double value, const char* pattern, int width, const std::string& field) {
+        if (walk_) walk_->push_back({field, value, width, line_no_, static_cast<int>(line_.size()) + 1, false});
+        std::string text;
         try {
-            line_ += Strtool::FormatRight(value, pattern, width);
+            text = Strtool::FormatRight(value, pattern, width);
         } catch (const Strtool::Format_error&) {
+            if (walk_) {
+                line_.append(static_cast<size_t>(width), '#');
+                return *this;
+            }
             if (!std::isfinite(value)) throw Field_error(Field_label(field) + " の値が数値ではありません");
             throw Field_error(Field_label(field) + " の値 " + Strtool::FormatNumber(value, pattern) +
                               " が欄の幅 " + std::to_string(width) + " 桁に収まりません");
         }
+        // The engines tell the fields apart by the blanks between them: a
+        // value that fills its whole field would run into the one before it.
+        if (walk_) walk_->back().fits = text[0] == ' ';
+        if (!walk_ && text[0] != ' ') {
+            throw Field_error(Field_label(field) + " の値 " + Strtool::FormatNumber(value, pattern) +
+                              " が欄の幅 " + std::to_string(width) + " 桁いっぱいで、前の値との区切りの空白が残りません");
+        }
+        line_ += text;
         return *this;
     }
     // Blanks up to the given 1-based column, where the label then begins.
@@ -49,12 +69,13 @@ public:
         line_.clear();
     }
     void end_with(const std::string& tail) { end(tail.c_str()); }
+    bool walking() const { return walk_ != nullptr; }
     void head(const char* heading) { put(heading); }
     // A text field written as the whole line: a leading "$" would make the
     // readers skip it as a heading and a line break would split it, either
     // shifting every later value.
     void text(const std::string& value, const std::string& field) {
-        check_text(value, field, true);
+        if (!walk_) check_text(value, field, true);
         put(value);
     }
     static void check_text(const std::string& value, const std::string& field, bool whole_line) {
@@ -71,9 +92,12 @@ private:
     void put(const std::string& line) {
         *bytes_ += line;
         *bytes_ += "\r\n";
+        ++line_no_;
     }
     std::string* bytes_;
+    std::vector<Layout_field>* walk_;
     std::string line_;
+    int line_no_ = 1;
 };
 
 // A count that announces a group of lines must stay inside its table.
@@ -93,7 +117,7 @@ void tides(Out& o, const A& values, const char* pattern, const char* field) {
 void version_to_waves(Out& o, const Project& prj) {
     const Project_input& d = prj.inp;
     const float v = prj.Ver_num;
-    if (!(v >= 10000.0f && v <= 10999.0f) || v != std::floor(v)) {
+    if (!o.walking() && (!(v >= 10000.0f && v <= 10999.0f) || v != std::floor(v))) {
         throw Field_error("プログラムのバージョン番号が 10000～10999 の整数ではありません");
     }
     // The number as it is printed to a text file: the sign's place, digits, a blank.
@@ -420,7 +444,7 @@ void piles_to_loads(Out& o, const Project& prj) {
         const std::string base = "GPow_load(" + std::to_string(c) + ")";
         check_count(g.GPow_rows, Max_load_rows, base + ".GPow_rows");
         const std::string& name = g.GPow_name;
-        Out::check_text(name, base + ".GPow_name", false);
+        if (!o.walking()) Out::check_text(name, base + ".GPow_name", false);
         o.f(g.GPow_rows, "#0", 10, base + ".GPow_rows").end_with("      " + name);
         for (int k = 0; k < g.GPow_rows; ++k) {
             o.f(g.GPow_x1[k], "#0.000", 10, nm("GPow_load", c, "GPow_x1", k))
@@ -432,14 +456,32 @@ void piles_to_loads(Out& o, const Project& prj) {
     }
 }
 
+void build(Out& o, const Project& prj) {
+    version_to_waves(o, prj);
+    forces_to_curtain_wall(o, prj);
+    piles_to_loads(o, prj);
+}
+
 }  // namespace
+
+bool Layout_fields(const Project& prj, std::vector<Layout_field>* fields, std::string* text) {
+    fields->clear();
+    std::string bytes;
+    try {
+        Out o(&bytes, fields);
+        build(o, prj);
+    } catch (const Field_error&) {
+        if (text) *text = bytes;
+        return false;
+    }
+    if (text) *text = bytes;
+    return true;
+}
 
 bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error) {
     try {
         Out o(bytes);
-        version_to_waves(o, prj);
-        forces_to_curtain_wall(o, prj);
-        piles_to_loads(o, prj);
+        build(o, prj);
         return true;
     } catch (const Field_error& e) {
         if (error) *error = e.what();

@@ -20,6 +20,16 @@ std::string Plain_number(double v) {
     return buf;
 }
 
+// The wall lost in a zone over the service life (mm), as the calculation
+// takes it: the full rate for every year, less the share the cathodic
+// protection saves over its effective years in a protected zone. The
+// protection cannot outlast the structure, and no loss is below zero.
+double Zone_loss(const Project_input& p, double rate, bool protected_zone) {
+    if (!protected_zone) return std::max(p.Service_life * rate, 0.0);
+    const double years = std::min<double>(p.Cp_years, p.Service_life);
+    return std::max((p.Service_life - years) * rate + (1 - p.Cp_rate) * years * rate, 0.0);
+}
+
 // One pile row's working values.
 struct Corr_row {
     int row;
@@ -43,6 +53,7 @@ Corr_row Row_values(const Project_input& p, int r) {
 struct Corr_test {
     Project& prj;
     const Corr_row& w;
+    Corr_place* place;
 
     // False, with the messages set, when thickness t (1 or 2) corrodes
     // away in zone z.
@@ -50,25 +61,37 @@ struct Corr_test {
         const Project_input& p = prj.inp;
         const Fsk_rec& f = p.Fsk_data[w.row];
         double t = which == 1 ? w.t1 : w.t2;
-        double loss = p.Service_life * f.Fsk_rate[z];
+        const bool protected_zone = f.Fsk_prot[z] == 1;
+        const double loss = Zone_loss(p, f.Fsk_rate[z], protected_zone);
         if (t - w.sides * loss > 0) return true;
         prj.Corr_ok = 0;
         prj.Corr_msg1 = "範囲上限 ： " + Strtool::FormatNumber(f.Fsk_top[z], "#0.000") + "\r" + "腐食速度 ： " +
                         Plain_number(f.Fsk_rate[z]) + "mm/年　　" + "耐用年数 ： " +
                         std::to_string(p.Service_life) + "年";
+        if (protected_zone) {
+            prj.Corr_msg1 += "　　電気防食率 ： " + Plain_number(p.Cp_rate) + "　　電気防食有効年数 ： " +
+                             std::to_string(p.Cp_years) + "年";
+        }
         static const char* const prefix[2][2] = {{"前杭　杭厚さ１ ： ", "前杭　杭厚さ２ ： "},
                                                  {"後杭　杭厚さ１ ： ", "後杭　杭厚さ２ ： "}};
         prj.Corr_msg2 = std::string(prefix[w.row][which - 1]) + Plain_number(t) + "mm";
+        if (place) {
+            const std::string r = "(" + std::to_string(w.row) + ")";
+            place->zone_field = "Fsk_data" + r + ".Fsk_rate(" + std::to_string(z) + ")";
+            const bool h = prj.inp.Pile_kind != 0;
+            place->thickness_field = h ? (prj.inp.Hsec_tw[w.row] <= prj.inp.Hsec_tf[w.row] ? "Hsec_tw" : "Hsec_tf") + r
+                                       : (which == 1 ? "Kui_t1" : "Kui_t2") + r;
+        }
         return false;
     }
 };
 
 // The zones of one row from the top down; false at the first failure.
-bool Row_passes(Project& prj, const Corr_row& w) {
+bool Row_passes(Project& prj, const Corr_row& w, Corr_place* place) {
     const Project_input& p = prj.inp;
     const Fsk_rec& f = p.Fsk_data[w.row];
     const int n = std::clamp<int>(f.Fsk_n, 0, Max_corr_zones);
-    Corr_test test{prj, w};
+    Corr_test test{prj, w, place};
     for (int j = 0; j < n; ++j) {
         const double depth = p.Level[1] - f.Fsk_top[j];
         if (w.change == 0 || w.change > depth) {
@@ -92,11 +115,13 @@ bool Row_passes(Project& prj, const Corr_row& w) {
 
 }  // namespace
 
-void CheckCorrosion(Project& prj) {
+void CheckCorrosion(Project& prj) { CheckCorrosion(prj, nullptr); }
+
+void CheckCorrosion(Project& prj, Corr_place* place) {
     prj.Corr_ok = Flag_true;
     const int rows = std::clamp<int>(prj.inp.Pile_rows, 0, Max_pile_rows);
     for (int r = 0; r < rows; ++r) {
-        if (!Row_passes(prj, Row_values(prj.inp, r))) return;
+        if (!Row_passes(prj, Row_values(prj.inp, r), place)) return;
     }
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "CheckPlateReach.h"
+#include "Field_label.h"
+#include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Strtool.h"
 
@@ -63,6 +65,22 @@ using Result = std::optional<Failure>;
 
 Failure Fail(std::string text, const char* title, int16_t context) { return Failure{std::move(text), title, context}; }
 
+// The screen and field a message of the checks names after its own text,
+// each on its line: "基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) ： 1.500".
+std::string Where(const std::string& field) { return Field_label(field); }
+std::string Where(const std::string& field, double value, const char* pattern = "#0.000") {
+    return Field_label(field) + " ： " + Strtool::FormatNumber(value, pattern);
+}
+std::string Places(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const std::string& l : lines) out += (out.empty() ? "\r\r" : "\r") + l;
+    return out;
+}
+std::string fld_name(const char* base, int i) { return std::string(base) + "(" + std::to_string(i) + ")"; }
+std::string fld_name(const char* rec, int r, const char* field, int k) {
+    return std::string(rec) + "(" + std::to_string(r) + ")." + fld_name(field, k);
+}
+
 // Counts bounded by the arrays they index, so that a count the checks
 // refuse further on cannot make an earlier check read past its table.
 int Count(int n, int capacity) { return std::clamp(n, 0, capacity); }
@@ -76,7 +94,7 @@ Result Check_outline_origin(Project& prj) {
     for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i) {
         if (p.Jbk_y[i] == 0) return {};
     }
-    return Fail(Msg_outline_origin, Title_input, 22);
+    return Fail(Msg_outline_origin + Places({Where("Jbk_y"), Where(fld_name("Level", 1), p.Level[1])}), Title_input, 22);
 }
 
 Result Check_settings(Project& prj) {
@@ -90,7 +108,11 @@ Result Check_settings(Project& prj) {
     if (a) text += "\r基本条件－条件その２";
     if (b) text += "\r波条件";
     if (c) text += "\r土質条件";
-    return Fail(text, Title_setting, 28);
+    std::string fields;
+    if (a) fields += Places({Where("Struct_type"), Where("Calc_method")});
+    if (b) fields += Places({Where("Wave_formula"), Where("Wave_range")});
+    if (c) fields += Places({Where("Calc_method"), Where("Cs_method")});
+    return Fail(text + fields, Title_setting, 28);
 }
 
 Result Check_other_forces(Project& prj) {
@@ -108,7 +130,10 @@ Result Check_other_forces(Project& prj) {
                 std::snprintf(detail, sizeof detail, "%s：名称が入力されていますが、鉛直力と水平力がともに 0 です",
                               situation);
             }
-            return Fail(std::string(Msg_other_forces) + "\r" + detail + "\r\rその他外力", Title_input, 29);
+            return Fail(std::string(Msg_other_forces) + "\r" + detail +
+                            Places({Where(fld_name("Gai_name", k)) + " ： " + p.Gai_name[k],
+                                    Where(fld_name("Gai_v", k), p.Gai_v[k]), Where(fld_name("Gai_h", k), p.Gai_h[k])}),
+                        Title_input, 29);
         }
     }
     return {};
@@ -122,16 +147,21 @@ Result Check_corrosion_start(Project& prj) {
             const char* text = p.Pile_rows != 2 ? Msg_corr_start
                                : r == 0         ? Msg_corr_start_front
                                                 : Msg_corr_start_rear;
-            return Fail(text, Title_input, 27);
+            const std::string zone = f.Fsk_n == 0 ? Where("Fsk_data(" + std::to_string(r) + ").Fsk_n") + " ： 0"
+                                                  : Where(fld_name("Fsk_data", r, "Fsk_top", 0), f.Fsk_top[0]);
+            return Fail(text + Places({zone, Where(fld_name("Level", 1), p.Level[1])}), Title_input, 27);
         }
     }
     return {};
 }
 
 Result Check_remaining_thickness(Project& prj) {
-    CheckCorrosion(prj);
+    Corr_place place;
+    CheckCorrosion(prj, &place);
     if (prj.Corr_ok != 0) return {};
-    Failure f = Fail(std::string(Msg_thickness) + "\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2, Title_input, 26);
+    Failure f = Fail(std::string(Msg_thickness) + "\r" + prj.Corr_msg1 + "\r" + prj.Corr_msg2 +
+                         Places({Where(place.zone_field), Where(place.thickness_field)}),
+                     Title_input, 26);
     f.corrosion = true;
     return f;
 }
@@ -141,13 +171,16 @@ Result Check_tide_studied(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (Tide_studied(p.Tide_case[t])) return {};
     }
-    return Fail(Msg_no_tide, Title_setting, 25);
+    return Fail(Msg_no_tide + Places({Where("Tide_case")}), Title_setting, 25);
 }
 
 Result Check_chloride(Project& prj) {
     const auto& s = prj.inp.CWsg_data;
-    if (s.Chloride_check == 2 && (s.Cl_clim == 0 || s.Cl_co == 0 || s.Cl_dk == 0 || s.Cl_do == 0)) {
-        return Fail(Msg_chloride, Title_input, 19);
+    if (s.Chloride_check != 2) return {};
+    const std::pair<double, const char*> values[] = {
+        {s.Cl_clim, "Cl_clim"}, {s.Cl_co, "Cl_co"}, {s.Cl_dk, "Cl_dk"}, {s.Cl_do, "Cl_do"}};
+    for (const auto& [v, field] : values) {
+        if (v == 0) return Fail(Msg_chloride + Places({Where(field, v)}), Title_input, 19);
     }
     return {};
 }
@@ -158,7 +191,7 @@ Result Check_curtain_trough(Project& prj) {
     for (int t = 0; t < 4; ++t) {
         if (p.Tide_case[t] != 3 && p.Tide_case[t] != 4 && p.Wave_back[t] == 1) return {};
     }
-    return Fail(Msg_curtain_trough, Title_setting, 17);
+    return Fail(Msg_curtain_trough + Places({Where("CW_sides"), Where("Wave_back")}), Title_setting, 17);
 }
 
 // The order rules of the direct-load tables, as the screen's table check
@@ -183,12 +216,20 @@ Result Check_direct_loads(Project& prj) {
         const GPow_rec& g = p.GPow_load[c];
         const int rows = Count(g.GPow_rows, Max_load_rows);
         if (rows <= 0) continue;
-        if (g.GPow_x1[0] > p.Level[0]) return Fail(Msg_load_above_top, Title_input, 23);
+        if (g.GPow_x1[0] > p.Level[0]) {
+            return Fail(Msg_load_above_top +
+                            Places({Where(fld_name("GPow_load", c, "GPow_x1", 0), g.GPow_x1[0]), Where(fld_name("Level", 0), p.Level[0])}),
+                        Title_input, 23);
+        }
         const double lowest = g.GPow_x2[rows - 1];
+        const std::string low = Where(fld_name("GPow_load", c, "GPow_x2", rows - 1), lowest);
         if (p.Struct_type == 0) {
-            if (lowest < p.Level[2]) return Fail(Msg_load_below_plate, Title_input, 18);
+            if (lowest < p.Level[2]) {
+                return Fail(Msg_load_below_plate + Places({low, Where(fld_name("Level", 2), p.Level[2])}), Title_input, 18);
+            }
         } else if (lowest < Front_soil_top(p)) {
-            return Fail(Msg_load_below_soil, Title_input, 20);
+            return Fail(Msg_load_below_soil + Places({low, Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p))}),
+                        Title_input, 20);
         }
     }
     return {};
@@ -200,19 +241,30 @@ Result Check_soil_above_mound(Project& prj) {
     const char* text = p.Pile_rows == 2    ? Msg_mound_front
                        : p.Struct_type == 0 ? Msg_mound_pile
                                             : Msg_mound_sheet;
-    return Fail(text, Title_input, 24);
+    return Fail(text + Places({Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p)), Where(fld_name("Level", 3), p.Level[3])}),
+                Title_input, 24);
 }
 
 Result Check_curtain_bottom(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
-    return Fail(Msg_plate_bottom, Title_input, 16);
+    return Fail(Msg_plate_bottom + Places({Where(fld_name("Level", 2), p.Level[2]), Where(fld_name("Level", 3), p.Level[3])}),
+                Title_input, 16);
 }
 
 Result Check_plate_reach(Project& prj) {
-    auto text = Plate_reach_failure(prj.inp);
+    const auto& p = prj.inp;
+    auto text = Plate_reach_failure(p);
     if (!text) return {};
-    return Fail(*text, Title_input, 16);
+    std::string where;
+    for (int t = 0; t < 4; ++t) {
+        auto written = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+        if (Tide_studied(p.Tide_case[t]) && written(p.Tide_level[t]) - written(p.Level[2]) <= 0.0001) {
+            where = Where(fld_name("Tide_level", t), p.Tide_level[t]);
+            break;
+        }
+    }
+    return Fail(*text + Places({where, Where(fld_name("Level", 2), p.Level[2])}), Title_input, 16);
 }
 
 Result Check_wave_range(Project& prj) {
@@ -224,7 +276,9 @@ Result Check_wave_range(Project& prj) {
             p.Pile_rows == 2
                 ? Msg_wave_range_front
                 : Msg_wave_range_sheet;
-        return Fail(text, Title_input, 21);
+        return Fail(text + Places({Where("Doso_data(0).Doso_elev(0)", top), Where(fld_name("Level", 4), p.Level[4]),
+                                   Where("Wave_range")}),
+                    Title_input, 21);
     }
     return {};
 }
@@ -339,6 +393,7 @@ Result Check_pile_head_footing(Project& prj) {
 double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 std::string Metres(double v) { return Strtool::FormatNumber(v, "#0.000") + "m"; }
+std::string Metres_of(int layer, double v) { return "第" + std::to_string(layer + 1) + "層 ： " + Metres(v); }
 
 // The calculation works with the pile below the superstructure, the length
 // less the embedment: a pile not longer than its embedment has none.
@@ -430,6 +485,24 @@ Result Check_limit_state_hb(Project& prj) {
     return {};
 }
 
+// The same for the design waves of Goda's formula at the studied tides; a
+// ground at hb of 0 stands for the seabed.
+Result Check_design_wave_hb(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Wave_formula != 1) return {};
+    const Mound_top m = Mound_of(p);
+    for (int t = 0; t < 4; ++t) {
+        const double hb = As_written(p.Wave_hb_ground[t]) == 0 ? p.Level[4] : p.Wave_hb_ground[t];
+        if (!Tide_calculated(p, t) || !Hb_above_mound(hb, m)) continue;
+        return Fail("設計波のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： " + Metres(p.Tide_level[t]) +
+                        "　hbでの地盤高 ： " + Metres(hb) + "　" + m.label + " ： " + Metres(m.level) + "\rhbでの地盤高は" +
+                        m.label + "以下の値を入力して下さい" +
+                        Places({Where(fld_name("Wave_hb_ground", t), p.Wave_hb_ground[t])}),
+                    Title_input, 5);
+    }
+    return {};
+}
+
 // The corrosion loss is rate times years.
 Result Check_years(Project& prj) {
     const auto& p = prj.inp;
@@ -468,7 +541,125 @@ Result Check_qu_divisor(Project& prj) {
         const Doso_rec& s = p.Doso_data[r];
         for (int k = 0; k < Count(s.Doso_n, Max_soil_layers); ++k) {
             if (s.Doso_kmethod[k] == 6 && !(p.X_divisor > 0)) {
-                return Fail_on_screen("ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい", "土質条件", 13);
+                Failure f = Fail_on_screen("ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい", "土質条件", 13);
+                f.text += "\r" + Where("X_divisor", p.X_divisor, "0.0");
+                return f;
+            }
+        }
+    }
+    return {};
+}
+
+// Every numeric value within its range (the table of Field_ranges).
+Result Check_field_ranges(Project& prj) {
+    auto refusal = Range_failure(prj);
+    if (!refusal) return {};
+    return Fail(refusal->text, Title_input, refusal->help_context);
+}
+
+// The result summary and the engines tell the tides apart by their names:
+// the arbitrary tide may not take the name of a fixed one.
+Result Check_tide_name(Project& prj) {
+    const auto& p = prj.inp;
+    std::string name = p.Tide_name;
+    while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+    size_t lead = name.find_first_not_of(' ');
+    name = lead == std::string::npos ? "" : name.substr(lead);
+    for (char& ch : name) ch = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
+    for (const char* fixed : {"H.H.W.L", "H.W.L", "L.W.L"}) {
+        if (name != fixed) continue;
+        return Fail(std::string("任意潮位名称には H.H.W.L.、H.W.L.、L.W.L. 以外の名称を入力して下さい") +
+                        Places({Where("Tide_name") + " ： " + p.Tide_name}),
+                    Title_input, 2);
+    }
+    return {};
+}
+
+// The layers of a pile row lie one below the other: a layer whose top lies
+// above the top of the layer over it would have a negative thickness.
+Result Check_soil_order(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        for (int k = 1; k < Count(s.Doso_n, Max_soil_layers); ++k) {
+            if (!(As_written(s.Doso_elev[k]) > As_written(s.Doso_elev[k - 1]))) continue;
+            const std::string side = r == 0 ? "前杭側" : "後杭側";
+            return Fail("土層の層上限の標高が上の層の層上限より高い位置に入力されています\r" + Metres_of(k, s.Doso_elev[k]) +
+                            "　" + Metres_of(k - 1, s.Doso_elev[k - 1]) +
+                            Places({"土質条件(" + side + ")", Where(fld_name("Doso_data", r, "Doso_elev", k), s.Doso_elev[k]),
+                                    Where(fld_name("Doso_data", r, "Doso_elev", k - 1), s.Doso_elev[k - 1])}),
+                        Title_input, 13);
+        }
+    }
+    return {};
+}
+
+// The levels of the section one above the other: the superstructure top
+// above its bottom, the mound top (0 for none) not below the seabed.
+Result Check_level_order(Project& prj) {
+    const auto& p = prj.inp;
+    if (!(As_written(p.Level[0]) > As_written(p.Level[1]))) {
+        return Fail("上部工天端高は上部工下面高より高い値を入力して下さい" +
+                        Places({Where(fld_name("Level", 0), p.Level[0]), Where(fld_name("Level", 1), p.Level[1])}),
+                    Title_input, 2);
+    }
+    if (As_written(p.Level[3]) != 0 && As_written(p.Level[3]) < As_written(p.Level[4])) {
+        return Fail("マウンド天端高は地盤高以上の値を入力して下さい（マウンドがないときは 0）" +
+                        Places({Where(fld_name("Level", 3), p.Level[3]), Where(fld_name("Level", 4), p.Level[4])}),
+                    Title_input, 2);
+    }
+    return {};
+}
+
+// The rear pile stands behind the front pile: a spacing of 0 would give
+// the frame a member of no length.
+Result Check_pile_order(Project& prj) {
+    const auto& p = prj.inp;
+    // The front pile's head with its half width inside the superstructure's
+    // seaward end: the pile-head checks take the edge distance there.
+    const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
+    const double d = (h_pile ? (p.Hsec_dir[0] == 0 ? p.Hsec_b[0] : p.Hsec_h[0]) : p.Kui_dia[0]) * 0.001;
+    const double half = d / 2 / std::cos(p.Kui_angle[0] * 3.14159265358979 / 180);
+    if (!(As_written(p.Kui_pos[0]) - half > 0)) {
+        return Fail("前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： " + Metres(p.Kui_pos[0]) +
+                        "　杭の半幅 ： " + Metres(half) + "\r杭間隔は杭の半幅より大きい値を入力して下さい" +
+                        Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}),
+                    Title_input, 11);
+    }
+    for (int r = 1; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        if (As_written(p.Kui_pos[r]) > 0) continue;
+        return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +
+                        Places({Where(fld_name("Kui_pos", r), p.Kui_pos[r])}),
+                    Title_input, 11);
+    }
+    return {};
+}
+
+// The soil constants the calculation needs per layer: a coefficient or a
+// modulus where it is given (below the first layer), an N value or a
+// cohesion for the other methods and for the bearing layer at the bottom.
+Result Check_soil_values(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        const int n = Count(s.Doso_n, Max_soil_layers);
+        const std::string side = "土質条件(" + std::string(r == 0 ? "前杭側" : "後杭側") + ")";
+        for (int k = 0; k < n; ++k) {
+            const int method = s.Doso_kmethod[k];
+            const bool given = method == 1 || method == 5;
+            const double value = method == 1 ? s.Doso_kh[k] : s.Doso_e0[k];
+            if (given && k != 0 && value == 0) {
+                return Fail(std::string("Kh値の計算方法が直接入力・道路橋E→K値の層には地盤反力係数または変形係数を入力して下さい") +
+                                Places({side, Where(fld_name("Doso_data", r, method == 1 ? "Doso_kh" : "Doso_e0", k), value, "#0.0")}),
+                            Title_input, 13);
+            }
+            const bool bearing_bottom = k == n - 1;
+            if ((!given || bearing_bottom) && s.Doso_nval[k] == 0 && s.Doso_c0[k] == 0) {
+                return Fail(std::string(bearing_bottom ? "最下層（支持層）" : "この層") +
+                                "にはＮ値または粘着力Coを入力して下さい" +
+                                Places({side, Where(fld_name("Doso_data", r, "Doso_nval", k), s.Doso_nval[k], "0"),
+                                        Where(fld_name("Doso_data", r, "Doso_c0", k), s.Doso_c0[k])}),
+                            Title_input, 13);
             }
         }
     }
@@ -486,6 +677,7 @@ constexpr Check Checks[] = {
     Check_settings,             // 2
     Check_other_forces,         // 3
     Check_corrosion_start,      // 4
+    Check_field_ranges,
     Check_remaining_thickness,  // 5
     Check_tide_studied,         // 6
     Check_chloride,             // 7
@@ -508,10 +700,16 @@ constexpr Check Checks[] = {
     Check_wave_periods,
     Check_limit_state_waves,
     Check_limit_state_hb,
+    Check_design_wave_hb,
     Check_years,
     Check_fatigue_counts,
     Check_limit_state_factors,
     Check_qu_divisor,
+    Check_tide_name,
+    Check_soil_order,
+    Check_soil_values,
+    Check_level_order,
+    Check_pile_order,
 };
 
 void Show(Frontend_hooks& ui, const Failure& f) {

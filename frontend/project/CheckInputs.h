@@ -23,6 +23,14 @@ int16_t CheckInputs(Project& prj, Frontend_hooks& ui);
 // the zone in Corr_msg1 and the thickness in Corr_msg2.
 void CheckCorrosion(Project& prj);
 
+// Where the remaining-thickness check failed: the zone's rate and the
+// thickness, as field names of the record.
+struct Corr_place {
+    std::string zone_field;       // "Fsk_data(0).Fsk_rate(2)"
+    std::string thickness_field;  // "Kui_t1(0)", "Hsec_tw(1)"
+};
+void CheckCorrosion(Project& prj, Corr_place* place);
+
 // A message of the checks that has a help topic of its own: its help
 // context, box title, the texts it can show and the screen to correct.
 struct Check_message {

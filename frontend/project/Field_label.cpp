@@ -351,3 +351,36 @@ std::string Field_label(const std::string& field) {
 }
 
 }  // namespace File_io
+
+namespace File_io {
+
+namespace {
+const Label* label_of(const std::string& field) {
+    Parsed p;
+    return parse(field, &p) ? find(p.base) : nullptr;
+}
+}  // namespace
+
+std::string Field_screen(const std::string& field) {
+    const Label* l = label_of(field);
+    return l ? l->screen : "";
+}
+
+std::string Field_caption(const std::string& field) {
+    const Label* l = label_of(field);
+    return l && *l->screen ? l->label : "";
+}
+
+int16_t Field_help_context(const std::string& field) {
+    // The tabs' topics are their index + 2, in screen order.
+    static const std::pair<const char*, int16_t> topics[] = {
+        {Basic1, 2}, {Basic2, 3}, {Basic3, 4},   {Waves, 5},  {Direct, 6},  {Super, 7},
+        {Curtain, 8}, {Ls_waves, 10}, {Piles, 11}, {Driving, 12}, {Soil, 13}, {Others, 29}};
+    const std::string screen = Field_screen(field);
+    for (const auto& [name, topic] : topics) {
+        if (screen == name) return topic;
+    }
+    return 1;
+}
+
+}  // namespace File_io

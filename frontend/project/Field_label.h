@@ -3,6 +3,7 @@
 // a value of a document or of the calculation input.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace File_io {
@@ -14,5 +15,14 @@ namespace File_io {
 // "Kui_grade(0)", "Doso_data(1).Doso_elev(3)", "Gf_wave(0, 1)". A field
 // that no screen shows is named by what it holds.
 std::string Field_label(const std::string& field);
+
+// The screen and the label of the field alone, without the element:
+// "基本条件－条件その２" and "電気防食率"; both empty for a field of no screen.
+std::string Field_screen(const std::string& field);
+std::string Field_caption(const std::string& field);
+
+// The help topic of the field's screen tab (the tab's help button opens the
+// same one); 1, the contents, for a field of no screen.
+int16_t Field_help_context(const std::string& field);
 
 }  // namespace File_io

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Frontend_hooks.h"
 #include "Project_input.h"
@@ -20,6 +21,27 @@ namespace File_io {
 //   Project prj; prj.inp = Default_input(); prj.Ver_num = 10110;  // "1.1.0"
 //   Silent_hooks ui; File_io::WriteCalcInput(prj, "DMV_WIN.CAL", 1, ui);
 bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error);
+
+// One numeric field of the format as the writer puts it: the record's name
+// of the field with its indices ("Kui_dia(0)",
+// "Doso_data(1).Doso_elev(3)"), its value, its width, and where it stands in
+// the text (1-based line and first column); `fits` when it is written with
+// at least one blank before it, which the engines need to tell it from the
+// value before it.
+struct Layout_field {
+    std::string field;
+    double value;
+    int width;
+    int line;
+    int column;
+    bool fits;
+};
+
+// Every numeric field of the record's text, in the order the writer puts
+// them, on the lines the record's counts and switches call for. A value
+// that would stop the writing is listed too (it stands as "#" in `text`).
+// False when a count lies beyond its table: the list then ends there.
+bool Layout_fields(const Project& prj, std::vector<Layout_field>* fields, std::string* text = nullptr);
 
 // Writes the record to `path`. Mode 0 writes a project document and then
 // makes it the current document (Doc_folder, Doc_name, the window title,

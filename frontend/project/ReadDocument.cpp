@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "Doc_fields.h"
 #include "File_io.h"
@@ -353,6 +355,39 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
     }
 }
 
+// The part of a line from its "$" on: the label of a data line, the whole
+// of a heading; empty for a line without one.
+std::string_view label_of(const std::string& line) {
+    const auto dollar = line.find('$');
+    return dollar == std::string::npos ? std::string_view{} : std::string_view(line).substr(dollar);
+}
+
+// The reader takes the lines by position: two lines of the same shape in
+// each other's place would give every value to the wrong field. Every
+// heading and label must stand where the writer puts it for the record
+// just read; the number of the first line that differs, else 0.
+size_t misplaced_label(const Project_input& d, const std::vector<std::string>& lines, std::string* expected) {
+    Project layout;
+    layout.inp = d;
+    layout.Ver_num = 10000;  // the version line carries no label
+    std::vector<Layout_field> fields;
+    std::string text;
+    if (!Layout_fields(layout, &fields, &text)) return 0;
+    size_t i = 0, p = 0;
+    while (p < text.size() && i < lines.size()) {
+        size_t e = text.find("\r\n", p);
+        if (e == std::string::npos) e = text.size();
+        const std::string want = text.substr(p, e - p);
+        p = e + 2;
+        if (label_of(want) != label_of(lines[i])) {
+            *expected = std::string(label_of(want));
+            return i + 1;
+        }
+        ++i;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
@@ -363,6 +398,7 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
     }
     // The document is read into a copy: a damaged file leaves the current
     // document as it was, never half-loaded.
+    const std::vector<std::string> file_lines = lines;
     Project_input d = prj.inp;
     Project_input scratch;
     int16_t version = prj.Doc_version;
@@ -384,6 +420,17 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
         return false;
     } catch (const Bad_value& e) {
         report_bad_value(ui, path, in.line_number(), e);
+        return false;
+    }
+    // With counts cut to their tables the lines no longer pair up; the cut
+    // is reported instead.
+    std::string expected;
+    const size_t misplaced = cuts.empty() ? misplaced_label(d, file_lines, &expected) : 0;
+    if (misplaced != 0) {
+        const std::string want = expected.empty() ? "見出し・ラベルのない行" : "「" + expected + "」";
+        ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(misplaced) + " 行目は " + want +
+                           " であるべき位置です。行が入れ替わっているか、抜けているか、余分です)",
+                       App_title, Frontend_hooks::Icon::exclamation);
         return false;
     }
     prj.inp = std::move(d);

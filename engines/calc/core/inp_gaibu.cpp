@@ -16,6 +16,7 @@
 #include "eng_shell.h"
 #include "inp_gaibu.h"
 #include "gcc12_string_warnings.h"
+#include "inp_range.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ struct rd {
     int seq = 0;
     int lno = 0;
     int fld = 0;
+    int part = 0;                // the kind of line, for data numbers with more than one
+    int row = -1;                // the pile row of the line, -1 for none
+    const gaibu* g = nullptr;    // the settings read so far
 };
 
 // Values the reader carries from one group of lines to a later one.
@@ -73,6 +77,7 @@ bool fetch(rd& c) {
 void next_line(rd& c, int seq) {
     c.seq = seq;
     c.fld = 0;
+    c.part = 0;
     do {
         if (!fetch(c)) ends_early(seq);
     } while (c.line[0] == '$');
@@ -99,10 +104,34 @@ void take(rd& c) {
     ++c.fld;
 }
 
+bool range_holds(const rd& c, const inp_range& r) {
+    switch (r.when) {
+    case inp_when::always: return true;
+    case inp_when::curtain: return c.g == nullptr || c.g->kozo_sw == 0;
+    case inp_when::pipe: return c.g == nullptr || c.g->hkui_sw == 0;
+    case inp_when::not_goda: return c.g == nullptr || c.g->hats_sw != 1;  // Goda's line 20 holds the breaking switches
+    }
+    return true;
+}
+
+// A magnitude outside its range (inp_range.cpp) is refused, naming the line
+// and the field as the input screens name it.
+void check_range(rd& c, double v) {
+    const inp_range* r = inp_range_of(c.seq, c.part, c.fld);
+    if (r == nullptr || !range_holds(c, *r) || inp_in_range(*r, v)) return;
+    char words[64];
+    inp_range_words(*r, words, sizeof words);
+    const char* side = c.row < 0 || c.g == nullptr || c.g->kui_hon < 2 ? "" : c.row == 0 ? "(前杭)" : "(後杭)";
+    const char* t = shown_tok(c);
+    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s%s の値 %s が範囲外です。%s の値を入力して下さい",
+            c.lno, c.seq, r->words, side, t, words);
+}
+
 int get_i(rd& c) {
     take(c);
     int v = 0;
     if (!strict_int(c.tok, v)) bad_number(c);
+    check_range(c, v);
     return v;
 }
 
@@ -110,6 +139,7 @@ double get_r(rd& c) {
     take(c);
     double v = 0.0;
     if (!strict_real(c.tok, v)) bad_number(c);
+    check_range(c, v);
     return v;
 }
 
@@ -339,11 +369,14 @@ void read_corrosion(rd& c, gaibu& g) {
         check_cnt("腐食区間", f.n, 0, FSK_MAX);
         for (int i = 0; i < f.n; ++i) {
             next_line(c, 35);
+            c.part = PART_ZONE;
+            c.row = r;
             f.top[i] = get_r(c);
             f.rate[i] = get_r(c);
             f.prot[i] = get_r(c);
             check_code(c, "防食", f.prot[i] == 1.0 ? 1 : (f.prot[i] == 0.0 ? 0 : -1), {0, 1});
         }
+        c.row = -1;
         for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
         if (f.n > 0) f.btm[f.n - 1] = -999.0;
     }
@@ -488,7 +521,15 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     g.kui_teigen2[r] = get_r(c) * 0.01;
 
     next_line(c, 62);
-    h.x[r] = get_r(c) + w.pos;
+    const double spacing = get_r(c);
+    // A rear pile at the front pile's place would give the frame a member of
+    // no length.
+    if (r > 0 && !(spacing > 0.0)) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
+                "後杭は前杭より後ろ（0 より大きい値）に入力して下さい",
+                c.lno, spacing);
+    }
+    h.x[r] = spacing + w.pos;
     w.pos = h.x[r];
     h.dx[r] = h.x[r];
     h.tugite_kan[r] = get_r(c);
@@ -563,7 +604,11 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
         g.kui_type[k] = g.kui_type2[k] = g.tugite_umu[k] = 0;
         g.sen_n[k] = g.hei_n[k] = g.uckm_alpha[k] = 0.0;
     }
-    for (int k = 0; k < g.kui_hon; ++k) read_pile_row(c, g, h, w, k);
+    for (int k = 0; k < g.kui_hon; ++k) {
+        c.row = k;
+        read_pile_row(c, g, h, w, k);
+    }
+    c.row = -1;
 
     // The free-standing wall is analysed per sheet pile: its width with the
     // joint takes the place of the pile spacing.
@@ -571,6 +616,13 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
         g.kui_kan = h.tugite_kei[0] == 5 ? h.tugite_kan[0] + h.d[0] : get_yaita_b(h.tugite_kei[0], h.d[0]);
         g.kui_kan = rnd_keta(g.kui_kan, 3);
     }
+}
+
+// A value line of the tip treatment (seq 87, after the treatment line).
+double tip_value(rd& c) {
+    next_line(c, 87);
+    c.part = PART_TIP_VALUE;
+    return get_r(c);
 }
 
 // seq 81 to 88: installation and the tip data of each pile row. The lines
@@ -585,9 +637,11 @@ void read_install(rd& c, gaibu& g) {
     g.jiju_hiki_sw = get_code(c, "杭の自重", {0, 1});
 
     for (int r = 0; r < g.kui_hon; ++r) {
+        c.row = r;
         if (g.dasetu_sw == 1) {
             g.sen_n[r] = line_r(c, 86);
             next_line(c, 86);
+            c.part = PART_SECOND;
             g.hei_n[r] = get_r(c);
             g.uckm_alpha[r] = get_r(c);
             continue;
@@ -596,13 +650,16 @@ void read_install(rd& c, gaibu& g) {
         if (g.dasetu_sw == 2) {
             g.nkbr_sri = line_code(c, 87, "先端処理方法", {1, 2, 3, 4, 5, 6});
             int sri = g.nkbr_sri;
-            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = line_r(c, 87);
-            if (sri == 1) g.nkbr_v2[r] = line_r(c, 87);
+            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = tip_value(c);
+            if (sri == 1) g.nkbr_v2[r] = tip_value(c);
         } else if (g.dasetu_sw == 3) {
             g.nkbr_v1[r] = line_r(c, 88);
-            g.nkbr_v2[r] = line_r(c, 88);
+            next_line(c, 88);
+            c.part = PART_SECOND;
+            g.nkbr_v2[r] = get_r(c);
         }
     }
+    c.row = -1;
 }
 
 // seq 90 and 91 for one pile row.
@@ -613,7 +670,15 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
     s.c_el = line_r(c, 90);
     for (int i = 0; i < s.n; ++i) {
         next_line(c, 91);
+        c.row = r;
         s.dep[i] = cnv_depth(get_r(c), g.ref_el);
+        // Each layer lies below the one over it: a top above the top of the
+        // layer over it would give that layer a negative thickness.
+        if (i > 0 && s.dep[i] < s.dep[i - 1]) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
+                    "%1.3f m が上の第 %d 層 %1.3f m より高い位置にあります。層は上から順に入力して下さい",
+                    c.lno, r == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
+        }
         if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
         s.c0[i] = get_r(c);
         s.k[i] = get_r(c);
@@ -636,6 +701,7 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
             err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
         }
     }
+    c.row = -1;
     int last = s.n - 1;
     if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
     s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
@@ -917,6 +983,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     g.deg_rad = 0.01745329252;
 
     work w;
+    c.g = &g;
     read_design(c, g);
     read_levels(c, g);
     read_tides(c, g, w);

@@ -69,7 +69,22 @@ Project Passing() {
         p.Fsk_data[r].Fsk_rate[0] = 0.1;
         p.Doso_data[r].Doso_n = 1;
         p.Doso_data[r].Doso_elev[0] = -9.0;
+        p.Doso_data[r].Doso_nval[0] = 30;
     }
+    // Values within their ranges: unit weights, strengths, rebar, wave
+    // heights of the studied tides, the embedment X and the section factors.
+    p.Wave_h = {3.0, 3.0, 3.0, 3.0, 0};
+    p.Jbk_gamma = {24.5, 14.5, 0};
+    p.CW_gamma = {24.5, 14.5, 0};
+    p.Concrete_fck = {24.0, 24.0, 0};
+    p.CW_pitch = {125.0, 125.0};
+    p.CW_cover = {70.0, 70.0};
+    p.CW_rebar_sa = 180.0;
+    p.CW_rebar_fyk = 345.0;
+    p.Embed_x = {3.0, 2.0};
+    p.Kui_pos = {1.0, 2.0, 0};
+    p.Kui_reduce1 = {100.0, 100.0, 0};
+    p.Kui_reduce2 = {100.0, 100.0, 0};
     p.CWsg_data.Chloride_check = 1;
     p.CW_sides = 0;
     p.GPow_n = 0;
@@ -105,7 +120,10 @@ void Expect_box(Project& prj, const Expect& e) {
     Help_box_recorder ui;
     EXPECT_EQ(File_io::CheckInputs(prj, ui), 1);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, e.text);
+    // The check's own text, then the screen and the fields it names.
+    const std::string& text = ui.boxes[0].text;
+    EXPECT_EQ(text.substr(0, std::string(e.text).size()), e.text);
+    if (text.size() > std::string(e.text).size()) EXPECT_EQ(text.substr(std::string(e.text).size(), 2), "\r\r");
     EXPECT_EQ(ui.boxes[0].caption, e.title);
     EXPECT_EQ(ui.boxes[0].icon, Frontend_hooks::Icon::critical);
     EXPECT_EQ(ui.boxes[0].help_file, "PXN_WIN.chm");
@@ -552,7 +570,9 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
           "入力エラー", 26}},
         {"t2 over D / 2 without a change", [](Project& p) { p.inp.Kui_t2[0] = 400.5; },
          {section, "入力エラー", 11}},
-        {"t2 negative without a change", [](Project& p) { p.inp.Kui_t2[0] = -1; }, {section, "入力エラー", 11}},
+        {"t2 negative without a change", [](Project& p) { p.inp.Kui_t2[0] = -1; },
+         {"「厚さ ２ (mm)」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））\r\r"
+          "杭寸法「厚さ ２ (mm)」(前杭)", "入力エラー", 11}},
         {"t2 over D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 401; p.inp.Kui_tchange[0] = 10.0; },
          {section, "入力エラー", 11}},
         // The length includes the embedment (Passing: 0.5 m).

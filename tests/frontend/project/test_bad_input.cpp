@@ -113,7 +113,18 @@ struct Check_hooks : Recording_hooks {
 TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
     for (const char* name : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
                              "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn",
-                             "tests/fixtures/documents/overloaded_two_rows.pxn"}) {
+                             "tests/fixtures/documents/overloaded_two_rows.pxn",
+                             "tests/fixtures/documents/chang_one_row_driven_joint.pxn",
+                             "tests/fixtures/documents/cstype_limit_state_mean_n.pxn",
+                             "tests/fixtures/documents/frame_two_rows_batter_joint.pxn",
+                             "tests/fixtures/documents/h_section_one_row_inner_excavation.pxn",
+                             "tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn",
+                             "tests/fixtures/documents/kuroda_fixed_and_pinned_moments.pxn",
+                             "tests/fixtures/documents/kuroda_one_row_inner_excavation.pxn",
+                             "tests/fixtures/documents/sample_fixed_and_pinned_moments.pxn",
+                             "tests/fixtures/documents/sample_pile_head_connection_out.pxn",
+                             "tests/fixtures/documents/soiha_along_wall_fatigue.pxn",
+                             "tests/fixtures/documents/stype_fishing_port_inner_excavation.pxn"}) {
         Project prj;
         const Read r = read_doc(join(sample_lines(name)), &prj);
         ASSERT_TRUE(r.ok) << name << " " << r.box;
@@ -404,14 +415,20 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
     const char* pipe = "杭径と杭厚は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法";
     const char* hsec = "Ｈ鋼の寸法は 0 より大きい値を入力して下さい\r\r杭寸法";
     const char* waves = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\r波条件";
-    const char* years = "耐用年数と電気防食有効年数は 0 以上の値を入力して下さい\r\r基本条件－条件その２";
+    // Negative values are refused by their ranges, naming the field.
+    const char* negative_b = "「寸法 (m)」の入力値 -0.5 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））"
+                             "\r\rカーテン版「寸法 (m)」(ｂ)";
+    const char* life = "「耐用年数 （年）」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
+                       "\r\r基本条件－条件その２「耐用年数 （年）」";
+    const char* protection = "「電気防食有効年数（年）」の入力値 -50 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
+                             "\r\r基本条件－条件その２「電気防食有効年数（年）」";
     // The lines and the 800 mm pile of the along-wall design kept as a fixture.
     const char* soiha = "tests/fixtures/documents/soiha_along_wall_fatigue.pxn";
     const Case cases[] = {
         // Line 63: the curtain-plate height a; line 65: width c.
         {"zero curtain-plate height", soiha, 63, 1, 8, "0.000", plate, 8},
         {"zero curtain-plate width", soiha, 65, 1, 8, "0.000", plate, 8},
-        {"negative curtain-plate height 2", soiha, 64, 1, 8, "-0.500", plate, 8},
+        {"negative curtain-plate height 2", soiha, 64, 1, 8, "-0.500", negative_b, 8},
         // Lines 84 to 90: embedment, diameter, push-in and pull-out heights,
         // thicknesses (a zero thickness already fails the remaining-thickness check).
         {"zero footing depth (push-in)", soiha, 87, 1, 8, "0.000", footing, 11},
@@ -423,8 +440,8 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
         {"zero pile spacing", soiha, 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
         {"zero period, length from the period", soiha, 30, 9, 16, "0.000", waves, 5},
         {"zero length given", soiha, 29, 1, 8, "2", waves, 5},
-        {"negative service life", soiha, 51, 1, 8, "-1", years, 3},
-        {"negative protection years", soiha, 50, 1, 8, "-50", years, 3},
+        {"negative service life", soiha, 51, 1, 8, "-1", life, 3},
+        {"negative protection years", soiha, 50, 1, 8, "-50", protection, 3},
     };
     for (const Case& c : cases) {
         auto lines = sample_lines(c.sample);
@@ -466,11 +483,14 @@ TEST(BadInput, InputChecksNameThePileSideAndTheLimitStateGroups) {
          "限界状態用の波の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕", 10},
         {[](Project_input& d) { d.CWhg_data.Hg_n = 1, d.CWhg_data.Hg_lsw[0] = 1, d.CWhg_data.Hg_t[0] = 6.0,
                                 d.CWhg_data.Hg_count[0] = -1; },
-         "疲労限界用の波の作用回数は 0 以上の値を入力して下さい\r\rカーテン版－波条件〔限界状態用〕", 10},
+         "「波条件〔疲労限界用〕の発生回数 (回)」の入力値 -1 は使えません。0 以上、10000000000 以下の値を入力して下さい\r（回数：負の回数はない。10^10 回以下"
+         "（周期 3 s の波が 100 年間に寄せる回数 1.05×10^9 回を超える））\r\r"
+         "カーテン版－波条件〔限界状態用〕「波条件〔疲労限界用〕の発生回数 (回)」(第1波)", 10},
         {[](Project_input& d) { d.Gm_concrete[0] = 0; },
          "材料係数と部材係数は 0 より大きい値を入力して下さい\r\r基本条件－条件その３", 4},
         {[](Project_input& d) { d.Doso_data[0].Doso_kmethod[1] = 6, d.X_divisor = 0; },
-         "ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい\r\r土質条件", 13},
+         "ｑｕ＝Ｎ／Ｘ の係数Ｘは 0 より大きい値を入力して下さい\r\r土質条件\r"
+         "基本条件－条件その２「式 [ qu(N/mm2)=N/X ] の分母の値（X）」 ： 0.0", 13},
     };
     for (const Case& c : cases) {
         Project p = soiha;

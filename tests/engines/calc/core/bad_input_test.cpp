@@ -119,7 +119,7 @@ TEST(TqrcalBadInput, OptionCodesOutsideTheirCodesStop) {
         {"$断面変化位置", 0, "9", u8"断面変化位置"},
         {"$設計手法", 0, "-1", u8"設計法"},
         {"$耐用年数", 0, "-1", u8"耐用年数"},
-        {"$電気防食有効年数", 0, "-5", u8"防食の有効年数"},
+        {"$電気防食有効年数", 0, "-5", u8"電気防食有効年数"},
     };
     const std::string good = sample_cal("SAMPLE.pxn");
     for (const auto& c : cases) {

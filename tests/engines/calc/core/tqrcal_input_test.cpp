@@ -88,8 +88,10 @@ TEST(Tqrcal, InputTheEngineCannotCalculateWithStops) {
          u8"（カーテン版）勾配の入力値が0.0です"},
         {[](Project_input& d) { d.Tide_level[0] = -10.0; },  // H.H.W.L. at the seabed
          u8"（波長）水深が0.0以下のため波長が計算できません  水深:0.000"},
+        // The batter factor of K is given within 30 degrees.
         {[](Project_input& d) { d.Kui_angle[0] = 90.0; },
-         u8"（杭寸法）杭の傾斜角が正しくありません  杭番号:1  傾斜角:90.000"},
+         u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 66）の 杭寸法「傾斜角 (度)」 の値 90.000 が範囲外です。"
+         u8"-30 以上 30 以下 の値を入力して下さい"},
         {[](Project_input& d) {
              d.Struct_type = 1;
              d.Kui_joint_type[0] = 0;

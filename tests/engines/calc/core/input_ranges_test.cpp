@@ -1,0 +1,261 @@
+// The range of every numeric value of a document, walked field by field on
+// every sample: each value a user can type is either a physically possible
+// one, accepted by the front end's checks and by the engine's reader alike,
+// or refused naming the screen and the field.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CheckInputs.h"
+#include "Field_label.h"
+#include "Field_ranges.h"
+#include "File_io.h"
+#include "calc_input_util.h"
+#include "inp_range.h"
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+using tqr::test::TempFolder;
+
+struct Box_hooks : Frontend_hooks {
+    std::string text;
+    int context = -1;
+    void message_box(const std::string& t, const std::string&, Icon) override {
+        if (text.empty()) text = t;
+    }
+    void message_box_help(const std::string& t, const std::string&, Icon, const std::string&, int c) override {
+        if (text.empty()) text = t, context = c;
+    }
+    void set_title(const std::string&) override {}
+    std::string title() const override { return {}; }
+    void set_wait_cursor(bool) override {}
+};
+
+std::vector<std::string> split_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
+enum class Outcome { read_refused, check_refused, accepted };
+
+struct Result {
+    Outcome outcome;
+    std::string text;  // the message, CP932
+    Project prj;
+};
+
+// Opens the bytes as a document and runs the input checks, as the run does.
+Result open_and_check(const TempFolder& folder, const std::string& bytes) {
+    Result r{Outcome::accepted, {}, {}};
+    tqr::test::write_bytes(folder.file("walk.pxn"), bytes);
+    r.prj.Doc_name = "walk.pxn";
+    r.prj.Ver_num = 10110;
+    Box_hooks ui;
+    if (!File_io::ReadDocument(r.prj, folder.file("walk.pxn"), ui)) {
+        r.outcome = Outcome::read_refused;
+        r.text = ui.text;
+        return r;
+    }
+    if (File_io::CheckInputs(r.prj, ui) != 0) {
+        r.outcome = Outcome::check_refused;
+        r.text = ui.text;
+    }
+    return r;
+}
+
+// Fields with no range of their own: codes (the reader takes only their
+// listed codes), counts (they shape the file), and the values no screen
+// shows, which are written back as read.
+const std::set<std::string> Coded = {
+    "Struct_type", "Pile_kind", "Pile_rows", "Design_code", "Wave_formula", "Wave_range", "Calc_method",
+    "Tide_case", "Wave_break", "Wave_lsw", "Wave_back", "Wave_uplift", "Kh_switch", "Spring_method", "Fsk_n",
+    "Fsk_prot", "CW_inside_corr", "Jbk_n", "CW_type", "CW_overhang_sw", "CW_sides", "Pile_tip", "Head_cut",
+    "Buckling_method", "Stress_check", "Kui_catalog", "Embed_check", "Embed_aux", "Kui_grade", "Kui_joint_type",
+    "Kui_grade2", "Hsec_dir", "Hsec_series", "Hsec_aux1", "Hsec_aux2", "Drive_method", "Friction_spec",
+    "Drive_tech", "Pile_weight", "Tip_method", "Cs_method", "Doso_n", "Doso_fric", "Doso_kmethod",
+    "Section_change", "CW_weight_in_pile", "Design_method", "Head_chk", "Hg_n", "Hg_break", "Hg_lsw", "Sg_break",
+    "Sg_lsw", "Crack_method", "Chloride_check", "GPow_n", "GPow_rows"};
+
+// Quantities that may be negative: elevations, forces and positions taken
+// with their direction, and the pile's batter either way.
+const std::set<std::string> Signed = {
+    "Level", "Tide_level", "Wave_hb_ground", "Fsk_top", "Jbk_x", "Jbk_y", "Doso_elev", "Doso_cref", "Hg_tide",
+    "Hg_hb_ground", "Sg_hb_ground", "GPow_x1", "GPow_x2", "GPow_q1", "GPow_q2", "Gai_v", "Gai_h", "Gai_x", "Gai_y",
+    "Kui_angle"};
+
+const char* const Samples[] = {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn",
+                               "CHANG.pxn",  "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn"};
+
+// The bounds of the engine's reader that hold for the record.
+bool engine_bound_holds(const Project_input& p, inp_when when) {
+    switch (when) {
+    case inp_when::always: return true;
+    case inp_when::curtain: return p.Struct_type == 0;
+    case inp_when::pipe: return p.Struct_type != 0 || p.Pile_kind == 0;
+    case inp_when::not_goda: return p.Wave_formula != 1;
+    }
+    return true;
+}
+
+// True when every bound of the engine's reader on the field takes the
+// record's value of it.
+bool engine_takes(const Project& prj, const std::string& field) {
+    std::vector<File_io::Layout_field> fields;
+    File_io::Layout_fields(prj, &fields);
+    const std::string base = File_io::Field_base(field);
+    const std::string tail = field.substr(field.find(").") == std::string::npos ? 0 : field.find(").") + 2);
+    for (const File_io::Layout_field& f : fields) {
+        if (f.field != field) continue;
+        int n = 0;
+        const inp_range* rows = inp_ranges(&n);
+        for (int i = 0; i < n; ++i) {
+            if ((base == rows[i].field || tail == rows[i].field) && engine_bound_holds(prj.inp, rows[i].when) &&
+                !inp_in_range(rows[i], f.value)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return true;
+}
+
+TEST(InputRanges, EveryFieldOfEverySampleIsAcceptedWhenPossibleOrRefusedByName) {
+    TempFolder folder;
+    int walked = 0, skipped = 0;
+    for (const char* sample : Samples) {
+        SCOPED_TRACE(sample);
+        const std::string bytes = tqr::test::read_bytes(tqr::test::document_path(sample));
+        const Result base = open_and_check(folder, bytes);
+        ASSERT_EQ(base.outcome, Outcome::accepted) << base.text;
+        std::vector<File_io::Layout_field> fields;
+        ASSERT_TRUE(File_io::Layout_fields(base.prj, &fields));
+        const std::vector<std::string> lines = split_lines(bytes);
+        for (const File_io::Layout_field& f : fields) {
+            const std::string name = File_io::Field_base(f.field);
+            if (Coded.count(name)) continue;
+            // Of a repeated field (tides, zones, points, layers, waves, load
+            // rows) its first two entries: the others take the same rows.
+            if (f.field.back() == ')' && f.field.rfind("(0)") != f.field.size() - 3 &&
+                f.field.rfind("(1)") != f.field.size() - 3 && f.field.find(", ") == std::string::npos &&
+                f.field.find(",") == std::string::npos) {
+                ++skipped;
+                continue;
+            }
+            ++walked;
+            bool has_range = false;
+            for (const auto& r : File_io::Field_ranges()) has_range = has_range || name == File_io::Field_base(r.field);
+            EXPECT_TRUE(has_range) << f.field << " has no range";
+            // The largest number the field holds with a blank before it.
+            const std::string huge(static_cast<size_t>(f.width - 1), '9');
+            for (const std::string& value : {std::string("0"), std::string("-1"), huge}) {
+                SCOPED_TRACE(f.field + " = " + value);
+                std::vector<std::string> edited = lines;
+                std::string& line = edited.at(static_cast<size_t>(f.line - 1));
+                line.replace(static_cast<size_t>(f.column - 1), static_cast<size_t>(f.width),
+                             std::string(static_cast<size_t>(f.width) - value.size(), ' ') + value);
+                const Result r = open_and_check(folder, join(edited));
+                if (r.outcome != Outcome::accepted) {
+                    // The message names the screen and the field.
+                    const std::string screen = File_io::Field_screen(f.field);
+                    EXPECT_NE(r.text.find(screen), std::string::npos) << tqr::text::cp932_to_utf8_lossy(r.text);
+                    continue;
+                }
+                EXPECT_NE(value, huge) << "a value no design holds was accepted";
+                if (value == "-1") EXPECT_TRUE(Signed.count(name)) << "a negative magnitude was accepted";
+                // The engine's reader takes what the checks let through, as
+                // the record holds it (the reader turns some zeros into defaults).
+                EXPECT_TRUE(engine_takes(r.prj, f.field)) << "refused by the engine";
+            }
+        }
+    }
+    std::printf("fields walked %d, further entries of repeated fields %d\n", walked, skipped);
+}
+
+}  // namespace
+
+namespace {
+
+using calc_test::cal_bytes;
+using calc_test::run_tqrcal;
+
+// Every bound of the engine's reader is a bound of the front end's table.
+TEST(InputRanges, EveryBoundOfTheEngineIsAFieldOfTheChecks) {
+    int n = 0;
+    const inp_range* rows = inp_ranges(&n);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const std::string base = File_io::Field_base(rows[i].field);
+        bool found = false;
+        for (const auto& r : File_io::Field_ranges()) found = found || File_io::Field_base(r.field) == base;
+        EXPECT_TRUE(found) << rows[i].field;
+    }
+}
+
+Project_input sample_record(const char* name) {
+    Project prj;
+    Box_hooks ui;
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui)) << name;
+    return prj.inp;
+}
+
+// A calculation input that did not come through the screens is refused
+// by tqrcal, naming the line and the field in the user's words.
+TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
+    struct Case {
+        const char* sample;
+        void (*change)(Project_input&);
+        const char8_t* message;
+    };
+    const Case cases[] = {
+        {"KURODA.pxn",
+         [](Project_input& d) {
+             d.Fsk_data[0].Fsk_rate[1] = 0.5;
+             d.Cp_rate = -1.0;
+         },
+         u8"計算データ(DMV_WIN.CAL)の 50 行目（データ番号 36）の 基本条件－条件その２「電気防食率」 の値 -1.00 が範囲外です。"
+         u8"0 以上 1 以下 の値を入力して下さい"},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Fsk_data[1].Fsk_rate[0] = -1.0; },
+         u8"計算データ(DMV_WIN.CAL)の 52 行目（データ番号 35）の 基本条件－条件その２「腐食速度(mm/年)」(後杭) の値 -1.000 "
+         u8"が範囲外です。0 以上 の値を入力して下さい"},
+        {"HSECTION.pxn", [](Project_input& d) { d.Jbk_gamma[0] = -1.0; },
+         u8"計算データ(DMV_WIN.CAL)の 61 行目（データ番号 42）の 上部工「単位体積重量 (kN/m3)」(空中重量 γ) の値 -1.000 "
+         u8"が範囲外です。0 より大きく 100 以下 の値を入力して下さい"},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Concrete_fck[0] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 80 行目（データ番号 53）の 基本条件－条件その２「ｺﾝｸﾘｰﾄ基準強度 (N/mm2)」(上部工) の値 "
+         u8"0.000 が範囲外です。0 より大きく 100 以下 の値を入力して下さい"},
+        // FRAME's rear pile at the front pile's place.
+        {"FRAME.pxn", [](Project_input& d) { d.Kui_pos[1] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 0.000 が範囲外です。"
+         u8"後杭は前杭より後ろ（0 より大きい値）に入力して下さい"},
+        // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
+         u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"
+         u8"上の第 1 層 -12.000 m より高い位置にあります。層は上から順に入力して下さい"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(tqr::test::u8s(c.message));
+        Project_input d = sample_record(c.sample);
+        c.change(d);
+        auto run = run_tqrcal(cal_bytes(d));
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, calc_test::shown(c.message));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,289 @@
+// Values a design cannot hold, refused by the input checks before a run
+// with the screen, the field and the value named; the corrosion check with
+// the protection the calculation takes; a value that fills its field; the
+// arbitrary tide's name; the soil layers' order; and documents whose lines
+// stand in the wrong place.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CheckInputs.h"
+#include "File_io.h"
+#include "recording_hooks.h"
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+using tqr::test::TempFolder;
+
+struct Check_box : Recording_hooks {
+    int context = -1;
+    void message_box_help(const std::string& text, const std::string& caption, Icon icon, const std::string&,
+                          int help_context) override {
+        message_box(text, caption, icon);
+        context = help_context;
+    }
+};
+
+Project open_sample(const std::string& name) {
+    Project prj;
+    prj.Doc_name = name;
+    Recording_hooks ui;
+    EXPECT_TRUE(File_io::ReadDocument(prj, tqr::test::document_path(name), ui)) << name;
+    prj.Ver_num = 10110;
+    return prj;
+}
+
+// The message of the checks, or "" when they pass.
+std::string checked(Project& prj, int* context = nullptr) {
+    Check_box ui;
+    const int16_t failed = File_io::CheckInputs(prj, ui);
+    if (context) *context = ui.context;
+    if (failed == 0) return {};
+    EXPECT_EQ(ui.boxes.size(), 1u);
+    return ui.boxes.empty() ? "?" : ui.boxes[0].text;
+}
+
+std::string utf8(const std::string& cp932) { return tqr::text::cp932_to_utf8_lossy(cp932); }
+
+void expect_text(const std::string& got, const std::string& want) { EXPECT_EQ(got, want) << utf8(got); }
+
+struct Refusal {
+    const char* what;
+    const char* sample;
+    std::function<void(Project_input&)> change;
+    const char* text;  // the whole message
+    int context;
+};
+
+void expect_refusals(const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project prj = open_sample(c.sample);
+        c.change(prj.inp);
+        int context = -1;
+        expect_text(checked(prj, &context), c.text);
+        EXPECT_EQ(context, c.context);
+    }
+}
+
+}  // namespace
+
+// KURODA's second corrosion zone (line 48 of the document, 0.100 mm/year,
+// protected) and the protection rate of line 50.
+TEST(FieldRanges, CorrosionAndProtectionRatesOutsideTheirRanges) {
+    expect_refusals({
+        {"protection rate -1 with zone 2 at 0.5 mm/year", "KURODA.pxn",
+         [](Project_input& d) {
+             d.Fsk_data[0].Fsk_rate[1] = 0.5;
+             d.Cp_rate = -1.0;
+         },
+         "「電気防食率」の入力値 -1 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
+         "\r\r基本条件－条件その２「電気防食率」",
+         3},
+        {"protection rate above 1", "KURODA.pxn", [](Project_input& d) { d.Cp_rate = 1.5; },
+         "「電気防食率」の入力値 1.5 は使えません。0 以上、1 以下の値を入力して下さい\r（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"
+         "\r\r基本条件－条件その２「電気防食率」",
+         3},
+        {"negative corrosion rate", "KURODA.pxn", [](Project_input& d) { d.Fsk_data[0].Fsk_rate[1] = -1.0; },
+         "「腐食速度(mm/年)」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（腐食速度：負の腐食はない（上限は腐食後の杭の厚みの検討で決まる））"
+         "\r\r基本条件－条件その２「腐食速度(mm/年)」(前杭・第2区間)",
+         3},
+    });
+}
+
+// The remaining wall with cathodic protection, by hand: a pipe of t1 9 mm in
+// one protected zone of 0.3 mm/year, a service life of 50 years.
+//   protection 0.9 over 30 years: (50 - 30) x 0.3 + (1 - 0.9) x 30 x 0.3 = 6.9 mm < 9, passes;
+//   protection 0.5 over 30 years: 6 + 0.5 x 30 x 0.3 = 10.5 mm >= 9, fails;
+//   protection 0.9 over 60 years counts 50 years: 0 + 0.1 x 50 x 0.3 = 1.5 mm, passes;
+//   no protection: 50 x 0.3 = 15 mm, fails.
+TEST(FieldRanges, RemainingThicknessTakesTheProtectedLoss) {
+    struct Case {
+        double rate;
+        int16_t years;
+        int16_t prot;
+        bool passes;
+    };
+    const Case cases[] = {{0.9, 30, 1, true}, {0.5, 30, 1, false}, {0.9, 60, 1, true}, {0.9, 30, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        Project prj;
+        Project_input& p = prj.inp;
+        p.Pile_rows = 1;
+        p.Pile_kind = 0;
+        p.Kui_t1[0] = 9;
+        p.Service_life = 50;
+        p.Cp_rate = c.rate;
+        p.Cp_years = c.years;
+        p.Level[1] = 1.5;
+        p.Fsk_data[0].Fsk_n = 1;
+        p.Fsk_data[0].Fsk_top[0] = 1.5;
+        p.Fsk_data[0].Fsk_rate[0] = 0.3;
+        p.Fsk_data[0].Fsk_prot[0] = c.prot;
+        File_io::CheckCorrosion(prj);
+        EXPECT_EQ(prj.Corr_ok != 0, c.passes);
+        if (!c.passes && c.prot == 1) {
+            expect_text(prj.Corr_msg1, "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 50年　　電気防食率 ： "
+                                           "0.5　　電気防食有効年数 ： 30年");
+        }
+    }
+}
+
+// SAMPLE's H.W.L. wave height (line 28) of 1000.000 fills its 8 columns and
+// used to run into the value before it ("3.6001000.000" for the engines).
+// A value that fits only without its blank is refused by the checks and by
+// the writer, naming the field.
+TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
+    Project prj = open_sample("SAMPLE.pxn");
+    prj.inp.Wave_h[1] = 1000.0;
+    expect_text(checked(prj),
+              "「波高HD(m)」の入力値 1000 は使えません。0 以上、30 以下の値を入力して下さい\r（波高：負の波高はない。設計波高は 30 m "
+              "以下（我が国の設計波の最大級を十分に超える））\r\r波条件「波高HD(m)」(Ｈ．Ｗ．Ｌ)");
+
+    // The other force's V of 1 000 000 kN/m is "1000000.000", 11 characters
+    // in 11 columns.
+    prj = open_sample("SAMPLE.pxn");
+    prj.inp.Gai_name[0] = "船舶";
+    prj.inp.Gai_v[0] = 1000000.0;
+    expect_text(checked(prj),
+              "「鉛直力」の入力値 1000000 は大きすぎて計算データの欄（11 桁、前の値との区切りの空白を含む）に収まりません"
+              "\r\rその他外力「鉛直力」(波圧時)");
+    std::string bytes, error;
+    EXPECT_FALSE(File_io::BuildCalcInput(prj, &bytes, &error));
+    expect_text(error, "その他外力「鉛直力」(波圧時) の値 1000000.000 が欄の幅 11 桁いっぱいで、前の値との区切りの空白が残りません");
+    // One digit less leaves its blank and is written.
+    prj.inp.Gai_v[0] = 100000.0;
+    EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << utf8(error);
+}
+
+// The summary tells the tides apart by their names: SAMPLE's arbitrary tide
+// named like a fixed one is refused.
+TEST(FieldRanges, ArbitraryTideNamedLikeAFixedOne) {
+    for (const char* name : {"H.W.L", "H.W.L.", " h.h.w.l ", "L.W.L"}) {
+        Project prj = open_sample("SAMPLE.pxn");
+        prj.inp.Tide_name = name;
+        int context = -1;
+        expect_text(checked(prj, &context), std::string("任意潮位名称には H.H.W.L.、H.W.L.、L.W.L. 以外の名称を入力して下さい\r\r"
+                                                        "基本条件－条件その１「任意潮位名称」 ： ") + name);
+        EXPECT_EQ(context, 2);
+    }
+    for (const char* name : {"H.W.L.2", "HWL", "朔望平均満潮位"}) {
+        Project prj = open_sample("SAMPLE.pxn");
+        prj.inp.Tide_name = name;
+        EXPECT_EQ(checked(prj), "") << name;
+    }
+}
+
+// SAMPLE's front-pile layer 2 top moved from -16.000 to -11.000, above
+// layer 1 at -12.000; the same on the rear pile.
+TEST(FieldRanges, SoilLayersOutOfOrder) {
+    expect_refusals({
+        {"front pile", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
+         "土層の層上限の標高が上の層の層上限より高い位置に入力されています\r第2層 ： -11.000m　第1層 ： -12.000m\r\r"
+         "土質条件(前杭側)\r土質条件「層上限の標高(m)」(前杭・第2層) ： -11.000\r"
+         "土質条件「層上限の標高(m)」(前杭・第1層) ： -12.000",
+         13},
+        {"rear pile, last layer", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_elev[3] = -22.0; },
+         "土層の層上限の標高が上の層の層上限より高い位置に入力されています\r第4層 ： -22.000m　第3層 ： -22.500m\r\r"
+         "土質条件(後杭側)\r土質条件「層上限の標高(m)」(後杭・第4層) ： -22.000\r"
+         "土質条件「層上限の標高(m)」(後杭・第3層) ： -22.500",
+         13},
+    });
+    // Layers that touch without a gap pass.
+    Project prj = open_sample("SAMPLE.pxn");
+    prj.inp.Doso_data[0].Doso_elev[1] = -12.0 - 0.001;
+    EXPECT_EQ(checked(prj), "");
+}
+
+// The checks' own texts are followed by the screen and the fields they
+// are about, each with its value.
+TEST(FieldRanges, CheckMessagesNameScreenAndField) {
+    expect_refusals({
+        {"corrosion start", "SAMPLE.pxn", [](Project_input& d) { d.Fsk_data[1].Fsk_top[0] = 1.0; },
+         "腐食速度の開始位置(後杭側)が上部工下面高と一致しません\r\r基本条件－条件その２「腐食速度の範囲上限 (標高)」"
+         "(後杭・第1区間) ： 1.000\r基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) ： 3.000",
+         27},
+        {"soil above the mound", "KURODA.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[0] = d.Level[3] + 1; },
+         "杭の土層最上限の標高はマウンド高よりも高い位置に入力されています\r\r土質条件「層上限の標高(m)」(前杭・第1層) ： "
+         "-3.500\r基本条件－条件その１「形状高さ (m)」(ｄ：ﾏｳﾝﾄﾞ天端) ： -4.500",
+         24},
+    });
+}
+
+// STYPE's lines 85 (the pile length) and 156 (an unlabelled chloride value)
+// swapped used to run a 400 m pile: every label must stand in its place.
+TEST(FieldRanges, DocumentLinesOutOfPlaceAreRefusedNamingTheLine) {
+    const std::string bytes = tqr::test::read_bytes(tqr::test::document_path("STYPE.pxn"));
+    std::vector<std::string> lines;
+    for (size_t p = 0, e; (e = bytes.find("\r\n", p)) != std::string::npos; p = e + 2) lines.push_back(bytes.substr(p, e - p));
+    std::swap(lines.at(84), lines.at(155));
+    std::string swapped;
+    for (const auto& l : lines) swapped += l + "\r\n";
+    TempFolder folder;
+    tqr::test::write_bytes(folder.file("STYPE.pxn"), swapped);
+    Project prj;
+    Recording_hooks ui;
+    EXPECT_FALSE(File_io::ReadDocument(prj, folder.file("STYPE.pxn"), ui));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    expect_text(ui.boxes[0].text,
+              folder.file("STYPE.pxn") +
+                  " ﾌｧｲﾙが壊れています (85 行目は 「$杭　長 （埋込長含む）               (m)」 であるべき位置です。"
+                  "行が入れ替わっているか、抜けているか、余分です)");
+}
+
+// Values the calculation stops on, refused first by the checks with the
+// screen and field named (each was an engine stop on a sample edited so).
+TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
+    expect_refusals({
+        // SAMPLE's rear-pile layer 3 (N-value method) without N or cohesion.
+        {"a layer without N or cohesion", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_nval[2] = 0; },
+         "この層にはＮ値または粘着力Coを入力して下さい\r\r土質条件(後杭側)\r土質条件「N値(回)」(後杭・第3層) ： 0\r"
+         "土質条件「粘着力Co」(後杭・第3層) ： 0.000",
+         13},
+        {"the bearing layer without N or cohesion", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_nval[3] = 0; },
+         "最下層（支持層）にはＮ値または粘着力Coを入力して下さい\r\r土質条件(前杭側)\r土質条件「N値(回)」(前杭・第4層) ： 0\r"
+         "土質条件「粘着力Co」(前杭・第4層) ： 0.000",
+         13},
+        // LIMIT2's superstructure top at 0, below its bottom.
+        {"superstructure top below its bottom", "LIMIT2.pxn", [](Project_input& d) { d.Level[0] = d.Level[1] - 1; },
+         "上部工天端高は上部工下面高より高い値を入力して下さい\r\r基本条件－条件その１「形状高さ (m)」(ａ：上部工天端) ： "
+         "1.500\r基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) ： 2.500",
+         2},
+        // FRAME's rear pile at the front pile's place: a frame member of no length.
+        {"rear pile at the front pile", "FRAME.pxn", [](Project_input& d) { d.Kui_pos[1] = 0; },
+         "後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい\r\r杭寸法「杭間隔 (m)」(後杭) ： 0.000", 11},
+        // SAMPLE's H.H.W.L. ground at hb raised to -1.0, above the mound:
+        // Goda's alpha2 would be negative.
+        {"design wave with its ground at hb above the mound", "SAMPLE.pxn",
+         [](Project_input& d) { d.Wave_hb_ground[0] = -1.0; },
+         "設計波のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： 2.800m　hbでの地盤高 ： -1.000m　"
+         "マウンド天端高 ： -12.000m\rhbでの地盤高はマウンド天端高以下の値を入力して下さい\r\r"
+         "波条件「hbでの地盤高(m)」(Ｈ．Ｈ．Ｗ．Ｌ) ： -1.000",
+         5},
+        // LIMIT2's front pile at the superstructure's front end.
+        {"front pile head outside the superstructure", "LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0; },
+         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.204m\r"
+         "杭間隔は杭の半幅より大きい値を入力して下さい\r\r杭寸法「杭間隔 (m)」(前杭) ： 0.000",
+         11},
+        // STYPE (fishing-port inner excavation): no tip resistance.
+        {"no plugging", "STYPE.pxn", [](Project_input& d) { d.Drv_eta[0] = 0; },
+         "「η：開端くいの閉塞効力」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
+         "（漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい）\r\r打設条件「η：開端くいの閉塞効力」(前杭)",
+         12},
+        // KURODA (road-bridge inner excavation, final impact): no mean N at the tip.
+        {"no mean N at the tip", "KURODA.pxn", [](Project_input& d) { d.Drv_nmean[0] = 0; },
+         "「N：先端地盤平均N値」の入力値 0 は使えません。0 より大きく、300 以下の値を入力して下さい\r"
+         "（道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に比例する：0 より大きい）\r\r"
+         "打設条件「N：先端地盤平均N値」(前杭)",
+         12},
+        // LIMIT2 (limit state, punching checked): its capacity grows with the rebar ratio.
+        {"no rebar in the punching cone", "LIMIT2.pxn", [](Project_input& d) { d.Kui_push_rebar[0] = 0; },
+         "「押込み時鉄筋比」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
+         "（限界状態設計の押抜きせん断耐力は鉄筋比に比例する：照査するとき 0 より大きい）\r\r杭寸法「押込み時鉄筋比」(前杭)",
+         11},
+    });
+}
