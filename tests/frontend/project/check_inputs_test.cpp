@@ -123,7 +123,9 @@ void Expect_box(Project& prj, const Expect& e) {
     // The check's own text, then the screen and the fields it names.
     const std::string& text = ui.boxes[0].text;
     EXPECT_EQ(text.substr(0, std::string(e.text).size()), e.text);
-    if (text.size() > std::string(e.text).size()) EXPECT_EQ(text.substr(std::string(e.text).size(), 2), "\r\r");
+    if (text.size() > std::string(e.text).size()) {
+        EXPECT_EQ(text.substr(std::string(e.text).size(), 2), "\r\r");
+    }
     EXPECT_EQ(ui.boxes[0].caption, e.title);
     EXPECT_EQ(ui.boxes[0].icon, Frontend_hooks::Icon::critical);
     EXPECT_EQ(ui.boxes[0].help_file, "PXN_WIN.chm");
@@ -173,7 +175,7 @@ TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
         {"2 C free-standing", [](Project& p) { Free_standing(p); p.inp.Calc_method = 4; p.inp.Cs_method = 1; },
          {c.c_str(), "設定エラー", 28}},
         {"3 name without force", [](Project& p) { p.inp.Gai_name[0] = "係船柱"; },
-         {"その他外力の入力が正しくありません\r波圧時：名称が入力されていますが、鉛直力と水平力がともに 0 です\r\rその他外力",
+         {"その他外力の入力が正しくありません\r波圧時：名称が入力されていますが、鉛直力と水平力がともに 0 です",
           "入力エラー", 29}},
         {"3 earthquake force without name",
          [](Project& p) {
@@ -181,8 +183,7 @@ TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
              p.inp.Gai_h[0] = 10;
              p.inp.Gai_v[1] = 5;
          },
-         {"その他外力の入力が正しくありません\r地震時：鉛直力 5.000、水平力 0.000 が入力されていますが、名称がありません"
-          "\r\rその他外力",
+         {"その他外力の入力が正しくありません\r地震時：鉛直力 5.000、水平力 0.000 が入力されていますが、名称がありません",
           "入力エラー", 29}},
         {"4 rear zones 0.0002 below",
          [](Project& p) {

@@ -177,7 +177,9 @@ TEST(InputRanges, EveryFieldOfEverySampleIsAcceptedWhenPossibleOrRefusedByName) 
                     continue;
                 }
                 EXPECT_NE(value, huge) << "a value no design holds was accepted";
-                if (value == "-1") EXPECT_TRUE(Signed.count(name)) << "a negative magnitude was accepted";
+                if (value == "-1") {
+                    EXPECT_TRUE(Signed.count(name)) << "a negative magnitude was accepted";
+                }
                 // The engine's reader takes what the checks let through, as
                 // the record holds it (the reader turns some zeros into defaults).
                 EXPECT_TRUE(engine_takes(r.prj, f.field)) << "refused by the engine";

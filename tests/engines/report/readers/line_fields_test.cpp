@@ -62,17 +62,6 @@ void set_after(std::vector<std::string>& lines, const std::string& label, int k,
     ADD_FAILURE() << "no label";
 }
 
-// The first data line after the first line equal to the label, doubled.
-void double_after(std::vector<std::string>& lines, const std::string& label, int skip = 0) {
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i] != label) continue;
-        const std::size_t at = i + 1 + static_cast<std::size_t>(skip);
-        lines.insert(lines.begin() + static_cast<long>(at), lines[at]);
-        return;
-    }
-    ADD_FAILURE() << "no label";
-}
-
 struct Case {
     const char* what;
     bool frame;
