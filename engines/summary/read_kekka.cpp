@@ -1,10 +1,12 @@
 // The result-case file, case by case, and the table of cases by tide group
 // and situation.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "eng_shell.h"
 #include "rlt.h"
@@ -91,6 +93,9 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     in.next();
     if (std::strlen(in.line) >= static_cast<size_t>(KEK_NM_LEN)) {
         why = "潮位名が" + std::to_string(KEK_NM_LEN - 1) + "バイトを超えています";
+    } else if (std::strspn(in.line, " ") == std::strlen(in.line)) {
+        // The report generator names every case's tide.
+        why = "潮位名がありません";
     } else {
         std::strcpy(k.nm, in.line);
     }
@@ -187,6 +192,59 @@ int tide_group(const char* nm) {
     return 3;  // the arbitrary tide
 }
 
+// The cases by their tide, a tide being its name and its level together:
+// an arbitrary tide named like a fixed one (or a damaged name) keeps its
+// own group and its cases. The groups stand in the order of the fixed tides
+// (H.H.W.L., H.W.L., L.W.L., then any other), each kind in file order. The
+// report generator writes one case of a tide and situation: a second one
+// would hide the first (perhaps a failed one), so it stops the summary.
+void group_cases(Rlt& rt) {
+    struct Tide {
+        std::string nm;
+        double lv;
+        int rank;
+    };
+    std::vector<Tide> tides;
+    std::vector<int> tide_of(rt.kek.size());
+    for (size_t i = 0; i < rt.kek.size(); ++i) {
+        const Kek& k = rt.kek[i];
+        size_t t = 0;
+        while (t < tides.size() && !(tides[t].nm == k.nm && tides[t].lv == k.lv)) ++t;
+        if (t == tides.size()) {
+            if (tides.size() == static_cast<size_t>(KEK_GROUPS)) {
+                const std::string msg = std::string("結果ファイル(") + KEKKA + ")の潮位が " +
+                                        std::to_string(KEK_GROUPS) + " つを超えています（ケース" +
+                                        std::to_string(k.no) + "「" + k.nm + "」）。";
+                err_stop(msg.c_str());
+            }
+            tides.push_back({k.nm, k.lv, tide_group(k.nm)});
+        }
+        tide_of[i] = static_cast<int>(t);
+    }
+    std::vector<int> order(tides.size());
+    for (size_t t = 0; t < order.size(); ++t) order[t] = static_cast<int>(t);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return tides[a].rank < tides[b].rank; });
+    std::vector<int> group_of(tides.size());
+    for (size_t g = 0; g < order.size(); ++g) group_of[static_cast<size_t>(order[g])] = static_cast<int>(g);
+
+    for (auto& group : rt.kek_idx) {
+        for (int& cell : group) cell = -1;
+    }
+    for (size_t i = 0; i < rt.kek.size(); ++i) {
+        const Kek& k = rt.kek[i];
+        int& cell = rt.kek_idx[group_of[static_cast<size_t>(tide_of[i])]][2 * k.jisin + k.kind - 1];
+        if (cell >= 0) {
+            char lv[32];
+            std::snprintf(lv, sizeof lv, "%.3f", k.lv);
+            const std::string msg = std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(rt.kek[static_cast<size_t>(cell)].no) +
+                                    "とケース" + std::to_string(k.no) + "は同じ潮位「" + k.nm + "」(" + lv +
+                                    " m)の同じ状態です。一方の結果が一覧から落ちるため、一覧を作成できません。";
+            err_stop(msg.c_str());
+        }
+        cell = static_cast<int>(i);
+    }
+}
+
 }  // namespace
 
 void read_kekka(Rlt& rt) {
@@ -220,6 +278,7 @@ void read_kekka(Rlt& rt) {
                      "を読み飛ばしました: " + why + "。");
                 continue;
             }
+            k.no = i + 1;
             rt.kek.push_back(k);
         }
     } catch (const std::bad_alloc&) {
@@ -237,12 +296,5 @@ void read_kekka(Rlt& rt) {
     std::fclose(in.fp);
     in.fp = nullptr;
 
-    for (auto& group : rt.kek_idx) {
-        for (int& cell : group) cell = -1;
-    }
-    // A later case of the same tide group and situation replaces an earlier one.
-    for (int i = 0; i < static_cast<int>(rt.kek.size()); ++i) {
-        const Kek& k = rt.kek[i];
-        rt.kek_idx[tide_group(k.nm)][2 * k.jisin + k.kind - 1] = i;
-    }
+    group_cases(rt);
 }

@@ -14,6 +14,7 @@ constexpr int KEK_NM_LEN = 24;
 
 // One load case of the result-case file.
 struct Kek {
+    int no = 0;                  // the case's number in the file, from 1
     char nm[KEK_NM_LEN] = {};    // tide name, at most 23 bytes
     double lv = 0.0;             // tide elevation (m)
     int jisin = 0;               // 0 wave pressure, 1 earthquake

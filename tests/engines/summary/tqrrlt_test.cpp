@@ -203,19 +203,37 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
                                     {"L.W.L", 0.5, 0, 1, 5.0, {{2, 0.8, 1.0, 0, 0, 1.234, 0, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
                                     {"L.W.L", 0.5, 0, 1, 5.0, {{0, 0.8, 1.0, 0, 0, 1.234, 5, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
                                     {"H.W.L", 1.5, 1, 1, 10.0, {pass}},  // earthquake without its partner
-                                    {"H.W.L", 1.5, 0, 1, 5.0, {fail}},
-                                    {"H.W.L", 1.5, 0, 1, 5.0, {pass}},  // replaces the case before
+                                    {"   ", 1.5, 0, 2, 5.0, {fail}},   // no tide name
+                                    {"H.W.L", 1.5, 0, 1, 5.0, {pass}},
                                 });
     std::string got = summary(
         file, u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース1を読み飛ばしました: 作用方向の区分(3)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました: 潮位名が23バイトを超えています。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース3を読み飛ばしました: 地震時の区分(2)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース4を読み飛ばしました: 応力度の区分(2)が範囲外です。\n"
-                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース5を読み飛ばしました: 支持力の区分(5)が範囲外です。\n"));
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース5を読み飛ばしました: 支持力の区分(5)が範囲外です。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース7を読み飛ばしました: 潮位名がありません。\n"));
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
                                     "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
+}
+
+// A tide is its name and its level together: an arbitrary tide named like
+// a fixed one keeps its own group after the fixed tide's, and no case is
+// lost. Two cases of one tide and situation cannot both stand in the list:
+// the summary stops naming them rather than drop one (perhaps the failed).
+TEST_F(Tqrrlt, CasesGroupByTheirTideNeverByItsNameAlone) {
+    std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {pass}}, {"H.W.L", 0.9, 0, 1, 5.0, {fail}}}));
+    const size_t fixed = got.find("〔 H.W.L  1.500 m 〕"), user = got.find("〔 H.W.L  0.900 m 〕");
+    EXPECT_NE(fixed, std::string::npos) << got;
+    EXPECT_NE(user, std::string::npos) << got;
+    EXPECT_LT(fixed, user);
+
+    put("CW_KEKKA.DAT", kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {fail}}, {"H.W.L", 1.5, 0, 1, 5.0, {pass}}}));
+    const auto r = folder.run("tqrrlt");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(u8s(u8"ケース1とケース2は同じ潮位「H.W.L」(1.500 m)の同じ状態です")), std::string::npos) << r.err;
 }
 
 TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
