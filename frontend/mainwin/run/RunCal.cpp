@@ -68,6 +68,8 @@ const ChainStep kChain[] = {
 };
 
 constexpr const char* kCalcInput = "DMV_WIN.CAL";
+// The new calculation input until the previous run's outputs are gone.
+constexpr const char* kCalcInputNew = "DMV_WIN.NEW";
 constexpr const char* kProgressLabel = "計  算  中";
 
 // The texts of the run control; "%P" is the program, "%D" the detail.
@@ -373,13 +375,24 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::Busy;
     }
+    // The calculation input is made (whole or not at all) under a name of
+    // its own before the previous run's outputs go, and takes its place once
+    // they are gone: an input the writer refuses stops the run with the
+    // previous results and their input as they were, and a run stopped by
+    // an output that cannot be deleted leaves no new input beside them.
+    if (!host.WriteCalcInput(kCalcInputNew)) {
+        // The writer has said why; the engines would read a stale or missing input.
+        std::remove(tqr::text::find_name(kCalcInputNew).c_str());
+        return RunEnd::SetupFailed;
+    }
     if (!DeleteOldOutputs(&err)) {
+        std::remove(tqr::text::find_name(kCalcInputNew).c_str());
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
-
-    if (!host.WriteCalcInput(kCalcInput)) {
-        // The writer has said why; the engines would read a stale or missing input.
+    if (std::rename(tqr::text::find_name(kCalcInputNew).c_str(), tqr::text::name_for_write(kCalcInput).c_str()) != 0) {
+        host.Show_error(std::string("計算データファイル(") + kCalcInput + ")を作成できません。(" +
+                        tqr::text::errno_text(errno) + ")");
         return RunEnd::SetupFailed;
     }
 

@@ -27,8 +27,10 @@ struct RecordingHost : RunCal::RunHost {
     void Screen_store_current() override { calls.push_back("store"); }
     int CheckInputs() override { calls.push_back("check"); return check_result; }
     int AskSaveChanges() override { calls.push_back("save?"); return save_result; }
+    bool write_ok = true;  // false: the writer refuses the input (and has said why)
     bool WriteCalcInput(const std::string& path) override {
         calls.push_back("write " + path);
+        if (!write_ok) return false;
         write_bytes(path, "10110\r\n");
         return true;
     }
@@ -93,9 +95,26 @@ TEST_F(RunCalTest, CompleteRunWritesHeaderAndRunsChainInOrder) {
     EXPECT_EQ(td[12], ':');
     EXPECT_EQ(read_bytes(dir.file("DXF_CONV.TMP")), "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n");
     EXPECT_EQ(read_bytes(dir.file("run.log")), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
-    std::vector<std::string> expected = {"store", "check", "save?", "write DMV_WIN.CAL", "progress 計  算  中",
+    // The input is made under its own name and takes its place once the old
+    // outputs are gone.
+    std::vector<std::string> expected = {"store", "check", "save?", "write DMV_WIN.NEW", "progress 計  算  中",
                                          "clear calc", "label 帳票データ作成中", "close progress", "results"};
     EXPECT_EQ(host.calls, expected);
+    EXPECT_EQ(read_bytes(dir.file("DMV_WIN.CAL")), "10110\r\n");
+    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.NEW")));
+}
+
+// An input the writer refuses stops the run with the previous run's results
+// and their input as they were.
+TEST_F(RunCalTest, RefusedInputLeavesThePreviousRunWhole) {
+    AddChain();
+    write_bytes(dir.file("cwall.sik"), "old");
+    write_bytes(dir.file("DMV_WIN.CAL"), "old input");
+    host.write_ok = false;
+    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
+    EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old");
+    EXPECT_EQ(read_bytes(dir.file("DMV_WIN.CAL")), "old input");
+    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
 }
 
 TEST_F(RunCalTest, FailingEngineStopsChainAndShowsItsMessage) {
