@@ -1,11 +1,7 @@
 # The unity groups of each target (scripts/unity_clashes.py --write): no two
 # sources of a group define the same file-local name, and none has a file-scope
 # using-directive or #define. A source in no group is compiled on its own.
-set(TQR_UNITY_GROUPS_VIEWOLM2 VIEWOLM2_0)
-set(TQR_UNITY_GROUP_VIEWOLM2_0
-  platform/viewer/viewolm2.cpp
-  platform/viewer/report_font.cpp
-)
+set(TQR_UNITY_GROUPS_VIEWOLM2 )
 set(TQR_UNITY_GROUPS_calc calc_0 calc_1 calc_2 calc_3 calc_4 calc_5 calc_6 calc_7 calc_8 calc_9 calc_10 calc_11 calc_12 calc_13 calc_14 calc_15 calc_16 calc_17 calc_18 calc_19)
 set(TQR_UNITY_GROUP_calc_0
   engines/calc/cwall.cpp
@@ -18,14 +14,15 @@ set(TQR_UNITY_GROUP_calc_0
   engines/calc/core/bun_snkk.cpp
   engines/calc/core/c_to_n.cpp
   engines/calc/core/chk_cw_reach.cpp
+  engines/calc/core/chk_levels.cpp
   engines/calc/core/clr_mem.cpp
   engines/calc/core/cnv_depth.cpp
   engines/calc/core/cnv_depth2.cpp
   engines/calc/core/copy_name.cpp
   engines/calc/core/crs_line.cpp
-  engines/calc/core/cw_dims.cpp
 )
 set(TQR_UNITY_GROUP_calc_1
+  engines/calc/core/cw_dims.cpp
   engines/calc/core/del_poi.cpp
   engines/calc/core/dlinv.cpp
   engines/calc/core/edge_split.cpp
@@ -38,13 +35,14 @@ set(TQR_UNITY_GROUP_calc_1
   engines/calc/core/hokan1.cpp
   engines/calc/core/inp_err.cpp
   engines/calc/core/inp_gaibu.cpp
+  engines/calc/core/inp_range.cpp
   engines/calc/core/ins_zhy.cpp
   engines/calc/core/inv_rot_pt.cpp
-  engines/calc/core/jijyu_dat.cpp
-  engines/calc/core/kajyu_set.cpp
 )
 set(TQR_UNITY_GROUP_calc_2
   engines/calc/core/dlneq5.cpp
+  engines/calc/core/jijyu_dat.cpp
+  engines/calc/core/kajyu_set.cpp
   engines/calc/core/kei_hacho.cpp
   engines/calc/core/kei_jijyu.cpp
   engines/calc/core/kui_lines.cpp
@@ -58,10 +56,10 @@ set(TQR_UNITY_GROUP_calc_2
   engines/calc/core/mlkuims.cpp
   engines/calc/core/mov_snkk.cpp
   engines/calc/core/mov_snkk4.cpp
-  engines/calc/core/pow_i.cpp
-  engines/calc/core/pt_on_edge.cpp
 )
 set(TQR_UNITY_GROUP_calc_3
+  engines/calc/core/pow_i.cpp
+  engines/calc/core/pt_on_edge.cpp
   engines/calc/core/read_hk_kui.cpp
   engines/calc/core/read_kt_kui.cpp
   engines/calc/core/rnd_keta.cpp
@@ -76,10 +74,10 @@ set(TQR_UNITY_GROUP_calc_3
   engines/calc/core/snkk_trr.cpp
   engines/calc/core/snkk_whm.cpp
   engines/calc/core/sort_comb.cpp
-  engines/calc/core/srch_hk.cpp
-  engines/calc/core/srch_hk_mm.cpp
 )
 set(TQR_UNITY_GROUP_calc_4
+  engines/calc/core/srch_hk.cpp
+  engines/calc/core/srch_hk_mm.cpp
   engines/calc/core/srch_kt.cpp
   engines/calc/core/to_int.cpp
   engines/calc/core/top_cmd.cpp
@@ -94,10 +92,10 @@ set(TQR_UNITY_GROUP_calc_4
   engines/calc/loads/k_cw_oms.cpp
   engines/calc/loads/kei_cw_sun.cpp
   engines/calc/loads/khats_rec.cpp
-  engines/calc/loads/link_kui_case.cpp
-  engines/calc/loads/set_dsiat.cpp
 )
 set(TQR_UNITY_GROUP_calc_5
+  engines/calc/loads/link_kui_case.cpp
+  engines/calc/loads/set_dsiat.cpp
   engines/calc/loads/set_dsiat_f.cpp
   engines/calc/loads/set_dsiat_fu.cpp
   engines/calc/loads/set_dsiat_u.cpp
@@ -112,11 +110,11 @@ set(TQR_UNITY_GROUP_calc_5
   engines/calc/loads/set_shats_fu.cpp
   engines/calc/loads/set_sihats.cpp
   engines/calc/loads/set_sihats_f.cpp
-  engines/calc/loads/set_sihats_fu.cpp
-  engines/calc/loads/set_thats_f.cpp
 )
 set(TQR_UNITY_GROUP_calc_6
   engines/calc/loads/set_khats.cpp
+  engines/calc/loads/set_sihats_fu.cpp
+  engines/calc/loads/set_thats_f.cpp
   engines/calc/loads/set_thats_fu.cpp
   engines/calc/loads/set_trai_t.cpp
   engines/calc/loads/set_trai_t2.cpp
@@ -130,11 +128,11 @@ set(TQR_UNITY_GROUP_calc_6
   engines/calc/loads/sum_hats_o.cpp
   engines/calc/loads/trai_rows.cpp
   engines/calc/piles/bnd_asm.cpp
-  engines/calc/piles/bnd_solve.cpp
-  engines/calc/piles/cnvnek.cpp
 )
 set(TQR_UNITY_GROUP_calc_7
   engines/calc/loads/set_shats.cpp
+  engines/calc/piles/bnd_solve.cpp
+  engines/calc/piles/cnvnek.cpp
   engines/calc/piles/cnvnek2.cpp
   engines/calc/piles/get_ec.cpp
   engines/calc/piles/get_iad.cpp
@@ -148,11 +146,11 @@ set(TQR_UNITY_GROUP_calc_7
   engines/calc/piles/mal_hni_cases.cpp
   engines/calc/piles/mal_tskj.cpp
   engines/calc/piles/mal_tskj_size.cpp
-  engines/calc/piles/max_tskj.cpp
-  engines/calc/piles/mlkuielm2.cpp
 )
 set(TQR_UNITY_GROUP_calc_8
   engines/calc/loads/set_thats.cpp
+  engines/calc/piles/max_tskj.cpp
+  engines/calc/piles/mlkuielm2.cpp
   engines/calc/piles/mltstbel_size.cpp
   engines/calc/piles/new_hni_state.cpp
   engines/calc/piles/otsk_rout.cpp
@@ -166,13 +164,14 @@ set(TQR_UNITY_GROUP_calc_8
   engines/calc/piles/set_tskj_goda_t.cpp
   engines/calc/piles/set_tskj_jisin.cpp
   engines/calc/piles/set_tskj_kuroda.cpp
-  engines/calc/piles/set_tskj_saiha.cpp
-  engines/calc/piles/set_tskj_soi.cpp
 )
 set(TQR_UNITY_GROUP_calc_9
   engines/calc/loads/sg_thats.cpp
+  engines/calc/piles/set_tskj_saiha.cpp
+  engines/calc/piles/set_tskj_soi.cpp
   engines/calc/piles/set_tskj_tani.cpp
   engines/calc/piles/set_tskj_user.cpp
+  engines/calc/piles/soil_width.cpp
   engines/calc/piles/tskj_put.cpp
   engines/calc/piles/hni/chk_kuiy.cpp
   engines/calc/piles/hni/cwall_hni.cpp
@@ -183,12 +182,12 @@ set(TQR_UNITY_GROUP_calc_9
   engines/calc/piles/hni/kikuihan2.cpp
   engines/calc/piles/hni/kikuihan_tm.cpp
   engines/calc/piles/hni/make_trnsf.cpp
-  engines/calc/piles/hni/p_katamo.cpp
-  engines/calc/piles/hni/p_vhm_chk.cpp
-  engines/calc/piles/hni/r_katamo.cpp
 )
 set(TQR_UNITY_GROUP_calc_10
   engines/calc/loads/sihats_rec.cpp
+  engines/calc/piles/hni/p_katamo.cpp
+  engines/calc/piles/hni/p_vhm_chk.cpp
+  engines/calc/piles/hni/r_katamo.cpp
   engines/calc/piles/hni/set_k124.cpp
   engines/calc/piles/hni/set_kv.cpp
   engines/calc/piles/hni/set_mat.cpp
@@ -201,9 +200,6 @@ set(TQR_UNITY_GROUP_calc_10
   engines/calc/piles/chn/chn_beta.cpp
   engines/calc/piles/chn/chn_f.cpp
   engines/calc/piles/chn/chn_gauss.cpp
-  engines/calc/piles/chn/chn_henkei.cpp
-  engines/calc/piles/chn/chn_loads_of.cpp
-  engines/calc/piles/chn/chn_mmax.cpp
 )
 set(TQR_UNITY_GROUP_calc_11
   engines/calc/piles/frm/cwall_frm.cpp
@@ -233,16 +229,19 @@ set(TQR_UNITY_GROUP_calc_12
   engines/calc/piles/frm/inv2.cpp
   engines/calc/piles/frm/set_k124_frm.cpp
   engines/calc/piles/frm/tmat_sekibun2.cpp
+  engines/calc/piles/chn/chn_henkei.cpp
+  engines/calc/piles/chn/chn_loads_of.cpp
+  engines/calc/piles/chn/chn_mmax.cpp
   engines/calc/piles/chn/chn_moment.cpp
   engines/calc/piles/chn/chn_sekibun.cpp
   engines/calc/piles/chn/chn_step.cpp
   engines/calc/piles/chn/cwall_chn.cpp
-  engines/calc/piles/kkn/kkn_henkei.cpp
-  engines/calc/piles/kkn/kkn_hokan.cpp
-  engines/calc/piles/kkn/kkn_kcs.cpp
 )
 set(TQR_UNITY_GROUP_calc_13
   engines/calc/piles/kkn/cwall_kkn.cpp
+  engines/calc/piles/kkn/kkn_henkei.cpp
+  engines/calc/piles/kkn/kkn_hokan.cpp
+  engines/calc/piles/kkn/kkn_kcs.cpp
   engines/calc/piles/kkn/kkn_mst.cpp
   engines/calc/piles/kkn/kkn_scale.cpp
   engines/calc/piles/kkn/kkn_sections.cpp
@@ -255,11 +254,11 @@ set(TQR_UNITY_GROUP_calc_13
   engines/calc/checks/cw_genkai.cpp
   engines/calc/checks/cw_hats_bun.cpp
   engines/calc/checks/cw_hats_goda.cpp
+)
+set(TQR_UNITY_GROUP_calc_14
   engines/calc/checks/cw_hats_goda_s.cpp
   engines/calc/checks/cw_hats_hiroi.cpp
   engines/calc/checks/cw_hats_hiroi_s.cpp
-)
-set(TQR_UNITY_GROUP_calc_14
   engines/calc/checks/cw_hibi.cpp
   engines/calc/checks/cw_hirou_image.cpp
   engines/calc/checks/cw_hirou_kei.cpp
@@ -273,13 +272,13 @@ set(TQR_UNITY_GROUP_calc_14
   engines/calc/checks/erf_n.cpp
   engines/calc/checks/ini_cw_kg.cpp
   engines/calc/checks/ini_cw_kisnk.cpp
-  engines/calc/checks/kui_strs_grade.cpp
-  engines/calc/checks/kui_tou_ta.cpp
-  engines/calc/checks/nkbr_calc.cpp
 )
 set(TQR_UNITY_GROUP_calc_15
   engines/calc/checks/kei_gkui_t.cpp
   engines/calc/checks/kei_kui_tou.cpp
+  engines/calc/checks/kui_strs_grade.cpp
+  engines/calc/checks/kui_tou_ta.cpp
+  engines/calc/checks/nkbr_calc.cpp
   engines/calc/checks/nkr_alloc_arrays.cpp
   engines/calc/checks/nkr_alloc_strs.cpp
   engines/calc/checks/nkr_no_curtain_wall.cpp
@@ -291,12 +290,12 @@ set(TQR_UNITY_GROUP_calc_15
   engines/calc/checks/ru_cw_wt.cpp
   engines/calc/checks/ru_dan_h.cpp
   engines/calc/checks/ru_dan_pipe.cpp
-  engines/calc/checks/ru_fs.cpp
-  engines/calc/checks/ru_jiju0.cpp
-  engines/calc/checks/ru_jiju1.cpp
 )
 set(TQR_UNITY_GROUP_calc_16
   engines/calc/checks/nkrkei.cpp
+  engines/calc/checks/ru_fs.cpp
+  engines/calc/checks/ru_jiju0.cpp
+  engines/calc/checks/ru_jiju1.cpp
   engines/calc/checks/ru_neg_f.cpp
   engines/calc/checks/ru_oshi_hiki.cpp
   engines/calc/checks/ru_sou_chk.cpp
@@ -309,11 +308,11 @@ set(TQR_UNITY_GROUP_calc_16
   engines/calc/checks/stuckmra2.cpp
   engines/calc/checks/uckm_calc.cpp
   engines/calc/results/kh_case.cpp
+)
+set(TQR_UNITY_GROUP_calc_17
   engines/calc/results/p_case_kui.cpp
   engines/calc/results/p_cw_gairyk.cpp
   engines/calc/results/p_cwall.cpp
-)
-set(TQR_UNITY_GROUP_calc_17
   engines/calc/results/p_cwall2.cpp
   engines/calc/results/p_cwdk_g.cpp
   engines/calc/results/p_gaibu.cpp
@@ -327,12 +326,12 @@ set(TQR_UNITY_GROUP_calc_17
   engines/calc/results/p_kui_hr_frm.cpp
   engines/calc/results/p_kui_strs_sec.cpp
   engines/calc/results/p_kui_strs_t.cpp
-  engines/calc/results/p_kuihan2.cpp
-  engines/calc/results/p_kuihan_chn.cpp
-  engines/calc/results/p_kuihan_frm.cpp
 )
 set(TQR_UNITY_GROUP_calc_18
   engines/calc/results/p_gkui_t.cpp
+  engines/calc/results/p_kuihan2.cpp
+  engines/calc/results/p_kuihan_chn.cpp
+  engines/calc/results/p_kuihan_frm.cpp
   engines/calc/results/p_kuihan_hni.cpp
   engines/calc/results/p_kuihan_kkn.cpp
   engines/calc/results/p_kuihan_knre.cpp
@@ -345,11 +344,11 @@ set(TQR_UNITY_GROUP_calc_18
   engines/calc/results/p_mvar3y.cpp
   engines/calc/results/p_mvar3z.cpp
   engines/calc/results/p_nkbr_ru.cpp
+)
+set(TQR_UNITY_GROUP_calc_19
   engines/calc/results/p_sekkei_jk.cpp
   engines/calc/results/p_shiji.cpp
   engines/calc/results/p_syrkn_gki.cpp
-)
-set(TQR_UNITY_GROUP_calc_19
   engines/calc/results/p_uckm_negf.cpp
   engines/calc/results/p_uckm_ru.cpp
   engines/calc/results/p_yaita_elm.cpp
@@ -369,16 +368,17 @@ set(TQR_UNITY_GROUP_calc_tests_0
   tests/engines/calc/core/inp_parts_test.cpp
   tests/engines/calc/core/kajyu_set_test.cpp
   tests/engines/calc/core/leftover_diameter_test.cpp
+  tests/engines/calc/core/level_bound_test.cpp
   tests/engines/calc/core/numeric_test.cpp
   tests/engines/calc/core/reader_mutation_test.cpp
   tests/engines/calc/core/section_soil_test.cpp
   tests/engines/calc/core/solver_test.cpp
   tests/engines/calc/core/stiffness_geometry_test.cpp
-  tests/engines/calc/core/tqrcal_input_test.cpp
 )
 set(TQR_UNITY_GROUP_calc_tests_1
   tests/engines/calc/core/curtain_plate_test.cpp
   tests/engines/calc/core/kei_jijyu_test.cpp
+  tests/engines/calc/core/tqrcal_input_test.cpp
   tests/engines/calc/loads/along_wall_test.cpp
   tests/engines/calc/loads/dsiat_kui_test.cpp
   tests/engines/calc/loads/goda_test.cpp
@@ -392,31 +392,32 @@ set(TQR_UNITY_GROUP_calc_tests_1
   tests/engines/calc/piles/kkn/kkn_test.cpp
   tests/engines/calc/checks/bearing_test.cpp
   tests/engines/calc/checks/cw_dkei_test.cpp
-  tests/engines/calc/checks/cw_genkai_test.cpp
 )
 set(TQR_UNITY_GROUP_calc_tests_2
+  tests/engines/calc/core/input_ranges_test.cpp
   tests/engines/calc/loads/hydrodynamic_test.cpp
-  tests/engines/calc/piles/plate_loads_test.cpp
   tests/engines/calc/piles/protrusion_test.cpp
+  tests/engines/calc/checks/cw_genkai_test.cpp
   tests/engines/calc/checks/cw_plate_wave_test.cpp
   tests/engines/calc/checks/gkui_t_test.cpp
   tests/engines/calc/checks/kui_strs_test.cpp
   tests/engines/calc/checks/kui_tou_test.cpp
-  tests/engines/calc/results/kuihan2_sik_test.cpp
-  tests/engines/calc/results/kuihan_sik_test.cpp
 )
 set(TQR_UNITY_GROUP_calc_tests_3
   tests/engines/calc/loads/pressure_face_test.cpp
   tests/engines/calc/piles/hni/hni_test.cpp
+  tests/engines/calc/checks/kui_tou_run_test.cpp
   tests/engines/calc/checks/nkrkei_test.cpp
   tests/engines/calc/results/kkn_kuihan_test.cpp
+  tests/engines/calc/results/kuihan2_sik_test.cpp
   tests/engines/calc/results/kuihan_run_test.cpp
+  tests/engines/calc/results/kuihan_sik_test.cpp
   tests/engines/calc/results/result_guard_test.cpp
 )
 set(TQR_UNITY_GROUP_calc_tests_4
   tests/engines/calc/loads/standing_wave_test.cpp
+  tests/engines/calc/piles/plate_loads_test.cpp
   tests/engines/calc/piles/hni/transfer_matrix_test.cpp
-  tests/engines/calc/results/cwall_sik_walk_test.cpp
 )
 set(TQR_UNITY_GROUP_calc_tests_5
   tests/engines/calc/piles/frm/frame_test.cpp
@@ -511,6 +512,8 @@ set(TQR_UNITY_GROUP_mainwin_0
   frontend/mainwin/window/EI_setup.cpp
   frontend/mainwin/window/Form_Load.cpp
   frontend/mainwin/window/Form_QueryUnload.cpp
+  frontend/mainwin/window/Help_key.cpp
+  frontend/mainwin/window/Results_owner.cpp
   frontend/mainwin/window/Toolbar1_icons.cpp
   frontend/mainwin/window/Toolbar2_ButtonClick.cpp
   frontend/mainwin/window/Wait_program.cpp
@@ -518,11 +521,11 @@ set(TQR_UNITY_GROUP_mainwin_0
   frontend/mainwin/window/finish_start.cpp
   frontend/mainwin/window/frmAbout.cpp
   frontend/mainwin/window/frmMsg.cpp
-  frontend/mainwin/window/menu_handlers.cpp
 )
 set(TQR_UNITY_GROUP_mainwin_1
   frontend/mainwin/window/frmEIsgn.cpp
   frontend/mainwin/window/frmMain.cpp
+  frontend/mainwin/window/menu_handlers.cpp
 )
 set(TQR_UNITY_GROUPS_mainwin_app_tests mainwin_app_tests_0 mainwin_app_tests_1)
 set(TQR_UNITY_GROUP_mainwin_app_tests_0
@@ -540,6 +543,7 @@ set(TQR_UNITY_GROUP_mainwin_run_0
   frontend/mainwin/run/Kek_format.cpp
   frontend/mainwin/run/Kekka_case_text.cpp
   frontend/mainwin/run/Kekka_read.cpp
+  frontend/mainwin/run/Kekka_read_checks.cpp
   frontend/mainwin/run/RunCal.cpp
 )
 set(TQR_UNITY_GROUPS_mainwin_run_tests mainwin_run_tests_0)
@@ -569,6 +573,7 @@ set(TQR_UNITY_GROUP_platform_forms_0
   platform/forms/Cp932_text.cpp
   platform/forms/Form_controls.cpp
   platform/forms/Form_runtime.cpp
+  platform/forms/Form_style.cpp
   platform/forms/Qt_dialog_sink.cpp
   platform/forms/Scripted_sink.cpp
   platform/forms/Single_instance.cpp
@@ -582,6 +587,7 @@ set(TQR_UNITY_GROUP_platform_forms_1
 )
 set(TQR_UNITY_GROUPS_platform_forms_tests platform_forms_tests_0)
 set(TQR_UNITY_GROUP_platform_forms_tests_0
+  tests/platform/forms/form_style_test.cpp
   tests/platform/forms/forms_test.cpp
   tests/support/qt_test_main.cpp
 )
@@ -610,6 +616,7 @@ set(TQR_UNITY_GROUPS_platform_viewer_tests platform_viewer_tests_0 platform_view
 set(TQR_UNITY_GROUP_platform_viewer_tests_0
   tests/platform/viewer/doc_check_program_test.cpp
   tests/platform/viewer/layout_test.cpp
+  tests/platform/viewer/pdf_export_test.cpp
   tests/platform/viewer/read_test.cpp
   tests/platform/viewer/select_test.cpp
   tests/platform/viewer/viewer_mutation_test.cpp
@@ -621,6 +628,7 @@ set(TQR_UNITY_GROUP_platform_viewer_tests_1
 set(TQR_UNITY_GROUPS_platform_viewer_window_tests platform_viewer_window_tests_0)
 set(TQR_UNITY_GROUP_platform_viewer_window_tests_0
   tests/platform/viewer/window/preview_window_test.cpp
+  tests/platform/viewer/window/print_pdf_test.cpp
   tests/support/qt_test_main.cpp
 )
 set(TQR_UNITY_GROUPS_project project_0 project_1 project_2)
@@ -644,6 +652,7 @@ set(TQR_UNITY_GROUP_project_0
 )
 set(TQR_UNITY_GROUP_project_1
   frontend/project/CheckPlateReach.cpp
+  frontend/project/Field_ranges.cpp
   frontend/project/FileSave.cpp
   frontend/project/FileSaveAs.cpp
   frontend/project/FindRecentFile.cpp
@@ -658,10 +667,10 @@ set(TQR_UNITY_GROUP_project_1
   frontend/project/ShiftRecentFiles.cpp
   frontend/project/SplitPath.cpp
   frontend/project/Val.cpp
-  frontend/project/WriteCalcInput.cpp
 )
 set(TQR_UNITY_GROUP_project_2
   frontend/project/Settings_store.cpp
+  frontend/project/WriteCalcInput.cpp
   frontend/project/funAtn2.cpp
   frontend/project/funClip.cpp
   frontend/project/funCross.cpp
@@ -677,6 +686,7 @@ set(TQR_UNITY_GROUP_project_tests_0
   tests/frontend/project/read_pile_table_test.cpp
   tests/frontend/project/test_bad_input.cpp
   tests/frontend/project/test_display_patterns.cpp
+  tests/frontend/project/test_field_ranges.cpp
   tests/frontend/project/test_pxn_cal.cpp
   tests/frontend/project/test_reader_mutants.cpp
   tests/frontend/project/test_records.cpp
@@ -983,6 +993,7 @@ set(TQR_UNITY_GROUP_report_16
   engines/report/readers/read_kuinkr.cpp
   engines/report/readers/read_nei_sik.cpp
   engines/report/readers/read_p_gairyk.cpp
+  engines/report/readers/record_check.cpp
   engines/report/readers/sik_in.cpp
 )
 set(TQR_UNITY_GROUPS_report_kernel report_kernel_0)
@@ -1011,6 +1022,7 @@ set(TQR_UNITY_GROUP_report_tests_0
   tests/engines/report/governing_stress_test.cpp
   tests/engines/report/huge_values_test.cpp
   tests/engines/report/report_audit_test.cpp
+  tests/engines/report/report_checks_test.cpp
   tests/engines/report/report_driver_test.cpp
   tests/engines/report/report_verdict_test.cpp
   tests/engines/report/run_header_test.cpp
@@ -1023,7 +1035,6 @@ set(TQR_UNITY_GROUP_report_tests_0
   tests/engines/report/chapters/waves/hat_templates_test.cpp
   tests/engines/report/chapters/waves/waves_sample_test.cpp
   tests/engines/report/chapters/waves/yat_dsa_chapter_test.cpp
-  tests/engines/report/figures/frame/fig_labels_test.cpp
 )
 set(TQR_UNITY_GROUP_report_tests_1
   tests/engines/report/report_complete_test.cpp
@@ -1032,12 +1043,15 @@ set(TQR_UNITY_GROUP_report_tests_1
   tests/engines/report/chapters/conditions/skj_sample_test.cpp
   tests/engines/report/figures/pressure/zm_hat_sample_test.cpp
   tests/engines/report/figures/section/dan_model_test.cpp
+  tests/engines/report/readers/check_log_test.cpp
   tests/engines/report/readers/engine_stop_seam.cpp
-  tests/engines/report/readers/result_files_bounds_test.cpp
+  tests/engines/report/readers/line_fields_test.cpp
+  tests/engines/report/readers/result_files_mutation_test.cpp
   tests/engines/report/support/chapter_harness_test.cpp
   tests/engines/report/support/curtain_section.cpp
   tests/engines/report/support/figure_geometry.cpp
   tests/engines/report/chapters/connection/gkt_case_sample_test.cpp
+  tests/engines/report/chapters/curtain/fatigue_run_test.cpp
 )
 set(TQR_UNITY_GROUP_report_tests_2
   tests/engines/report/chapters/bearing/sij_templates_test.cpp
@@ -1049,6 +1063,7 @@ set(TQR_UNITY_GROUP_report_tests_3
   tests/engines/report/chapters/embedment/nir_chapter_test.cpp
   tests/engines/report/chapters/embedment/nir_sample_test.cpp
   tests/engines/report/chapters/waves/yat_dsa_templates_test.cpp
+  tests/engines/report/figures/frame/fig_labels_test.cpp
   tests/engines/report/figures/frame/frm_fig_test.cpp
   tests/engines/report/figures/plot/gsnplt_test.cpp
   tests/engines/report/figures/pressure/dsa_draw_test.cpp
@@ -1067,7 +1082,7 @@ set(TQR_UNITY_GROUP_report_tests_4
   tests/engines/report/readers/kekka_dat_test.cpp
   tests/engines/report/readers/kuihan2_frm_test.cpp
   tests/engines/report/readers/read_cwall2_test.cpp
-  tests/engines/report/readers/result_files_mutation_test.cpp
+  tests/engines/report/readers/result_files_bounds_test.cpp
 )
 set(TQR_UNITY_GROUP_report_tests_5
   tests/engines/report/chapters/piles/kui_case_pages_test.cpp
@@ -1090,6 +1105,7 @@ set(TQR_UNITY_GROUPS_screens screens_0 screens_1 screens_2 screens_3 screens_4 s
 set(TQR_UNITY_GROUP_screens_0
   frontend/screens/Binders.cpp
   frontend/screens/Help_gm.cpp
+  frontend/screens/Screen_can_store.cpp
   frontend/screens/Screen_changed.cpp
   frontend/screens/Screen_load.cpp
   frontend/screens/Screen_store.cpp
@@ -1103,10 +1119,10 @@ set(TQR_UNITY_GROUP_screens_0
   frontend/screens/round_trip.cpp
   frontend/screens/screen_tables.cpp
   frontend/screens/shown.cpp
-  frontend/screens/tab_gm_Click.cpp
 )
 set(TQR_UNITY_GROUP_screens_1
   frontend/screens/field_list.cpp
+  frontend/screens/tab_gm_Click.cpp
   frontend/screens/tab_gm_MouseMove.cpp
   frontend/screens/val_of.cpp
   frontend/screens/screen5/Chk_gm8_Click.cpp
@@ -1121,9 +1137,9 @@ set(TQR_UNITY_GROUP_screens_1
   frontend/screens/screen5/cbo_gm8_Click.cpp
   frontend/screens/screen5/cbo_gm8_GotFocus.cpp
   frontend/screens/screen5/cbo_gm8_LostFocus.cpp
-  frontend/screens/screen5/install_catalogue.cpp
 )
 set(TQR_UNITY_GROUP_screens_2
+  frontend/screens/screen5/install_catalogue.cpp
   frontend/screens/screen5/load_catalogue.cpp
   frontend/screens/screen5/loaded_rows.cpp
   frontend/screens/screen5/opt_gm8_Click.cpp
@@ -1139,7 +1155,6 @@ set(TQR_UNITY_GROUP_screens_2
   frontend/screens/screen6/setup_screen6.cpp
   frontend/screens/screen1/Cbo_gm11_Click.cpp
   frontend/screens/screen1/Fsk_changed.cpp
-  frontend/screens/screen1/Fsk_read.cpp
 )
 set(TQR_UNITY_GROUP_screens_3
   frontend/screens/screen5/screen5_rows.cpp
@@ -1152,6 +1167,7 @@ set(TQR_UNITY_GROUP_screens_3
   frontend/screens/screen8/external_force_figure.cpp
 )
 set(TQR_UNITY_GROUP_screens_4
+  frontend/screens/screen1/Fsk_read.cpp
   frontend/screens/screen1/Fsk_setup.cpp
   frontend/screens/screen1/Fsk_sidelist.cpp
   frontend/screens/screen1/Screen1.cpp
@@ -1167,7 +1183,6 @@ set(TQR_UNITY_GROUP_screens_4
   frontend/screens/screen2/range_figure.cpp
   frontend/screens/screen2/screen2_rows.cpp
   frontend/screens/screen3/Jobuko_clockwise.cpp
-  frontend/screens/screen3/Jobuko_grid.cpp
 )
 set(TQR_UNITY_GROUP_screens_5
   frontend/screens/screen2/Direct_loads.cpp
@@ -1188,6 +1203,7 @@ set(TQR_UNITY_GROUP_screens_5
   frontend/screens/screen7/screen7_branch.cpp
 )
 set(TQR_UNITY_GROUP_screens_6
+  frontend/screens/screen3/Jobuko_grid.cpp
   frontend/screens/screen4/Screen4_load.cpp
   frontend/screens/screen7/Doso_show.cpp
   frontend/screens/screen7/txt_gm10_Change.cpp
@@ -1213,6 +1229,7 @@ set(TQR_UNITY_GROUPS_summary summary_0)
 set(TQR_UNITY_GROUP_summary_0
   engines/summary/make_kekpdt.cpp
   engines/summary/put_kekcase.cpp
+  engines/summary/put_kekchk.cpp
   engines/summary/read_kekka.cpp
   engines/summary/rlt_main.cpp
 )
@@ -1243,5 +1260,10 @@ set(TQR_UNITY_GROUP_viewer_model_0
 set(TQR_UNITY_GROUP_viewer_model_1
   platform/viewer/model/read_pzk.cpp
   platform/viewer/model/select_pages.cpp
+)
+set(TQR_UNITY_GROUPS_viewer_pdf viewer_pdf_0)
+set(TQR_UNITY_GROUP_viewer_pdf_0
+  platform/viewer/report_font.cpp
+  platform/viewer/report_pdf.cpp
 )
 set(TQR_UNITY_GROUPS_viewer_window )

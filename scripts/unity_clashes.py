@@ -27,7 +27,10 @@ import sys
 # Sources that must stay objects of their own: the test programs that read
 # result files in-process link their own err_stop in place of the engine
 # shell's, which would come along with its group.
-NEVER_GROUPED = {'engines/shell/err_stop.cpp'}
+# The viewer's painter defines the cache its header declares on a class of
+# its own anonymous namespace, which GCC warns of (-Wsubobject-linkage) in
+# any translation unit whose main file it is not.
+NEVER_GROUPED = {'engines/shell/err_stop.cpp', 'platform/viewer/paint_page.cpp'}
 GROUP_SIZE = 16
 
 FUNCTION = re.compile(

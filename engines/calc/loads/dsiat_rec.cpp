@@ -2,7 +2,7 @@
 
 #include "hats_kit.h"
 
-double dsiat_rec(gaibu& g, int c, dsiat_p& rec, double lower, const char* routine) {
+double dsiat_rec(gaibu& g, int c, dsiat_p& rec, double lower, const char* /*routine*/) {
     dsiat& d = hats_new(rec, "動水圧のエリアを確保できません");
     const double t = case_tide(g, c);
     if (g.kh == 0.0) return t;

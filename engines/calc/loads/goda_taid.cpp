@@ -2,7 +2,7 @@
 
 #include "hats_kit.h"
 
-goda_t goda_taid(gaibu& g, int c, aid& a, const char* routine) {
+goda_t goda_taid(gaibu& g, int c, aid& a, const char* /*routine*/) {
     const int t = g.case_choi[c];
     a.kind = 2;
     a.H = r3(g.nami_h[t]);

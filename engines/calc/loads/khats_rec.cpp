@@ -2,7 +2,7 @@
 
 #include "hats_kit.h"
 
-sainflou khats_rec(gaibu& g, int c, gyo_nami& r, const char* routine) {
+sainflou khats_rec(gaibu& g, int c, gyo_nami& r, const char* /*routine*/) {
     const int t = g.case_choi[c];
     const double s = g.choi[t];
     const double H = g.nami_h[t], L = g.hacho[t];

@@ -2,7 +2,7 @@
 
 #include "hats_kit.h"
 
-trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* routine) {
+trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* /*routine*/) {
     const int t = g.case_choi[c];
     const double s = g.choi[t];
     // Over a shallow mound (half the depth not above H1/3) the trough belongs

@@ -1,6 +1,6 @@
 #include "hats_kit.h"
 
-along_c shats_rec(gaibu& g, int c, soi& r, const char* routine) {
+along_c shats_rec(gaibu& g, int c, soi& r, const char* /*routine*/) {
     const double t = case_tide(g, c);
     const double H = g.nami_h[g.case_choi[c]];
     r.H = H;

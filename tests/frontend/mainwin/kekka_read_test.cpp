@@ -126,8 +126,12 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         EXPECT_EQ(r.st.Kek_cnt, 1) << c.what;
         EXPECT_EQ(r.st.checks_read, c.checks_read) << c.what;
         EXPECT_EQ(r.st.checks.size(), c.checks) << c.what;
-        if (!c.verdict.empty()) EXPECT_EQ(Kekka::Kekka_verdict_line(r.st), c.verdict) << c.what;
-        if (!c.governing.empty()) EXPECT_EQ(Kekka::Kekka_governing_line(r.st), c.governing) << c.what;
+        if (!c.verdict.empty()) {
+            EXPECT_EQ(Kekka::Kekka_verdict_line(r.st), c.verdict) << c.what;
+        }
+        if (!c.governing.empty()) {
+            EXPECT_EQ(Kekka::Kekka_governing_line(r.st), c.governing) << c.what;
+        }
     }
 }
 

@@ -11,7 +11,8 @@ double beta_of(double kh, double b, double e, double i) { return std::pow(kh * b
 // The depth 1/beta, taken with the section of the element it falls in,
 // never settles when the pile's section changes within it.
 [[noreturn]] void no_beta(double inv_b, double top, double btm, double ii) {
-    char msg[LINE_LEN];
+    // The message is longer than a line of the files: sized to its text.
+    char msg[1024];
     std::snprintf(msg, sizeof msg,
                   "（杭寸法）杭の断面が地盤面から 1/β（約 %.3f m）の深さの中で変わるため、チャンの方法の 1/β が定まりません"
                   "（地盤面から %.3f m～%.3f m の区間、断面二次モーメント %.1f cm4）。杭厚変化位置（杭寸法）や"
