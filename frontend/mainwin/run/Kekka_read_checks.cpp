@@ -77,23 +77,40 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     return true;
 }
 
-std::string Kekka_verdict_line(const Kekka_state& st) {
-    if (!st.checks_read || st.checks.empty()) return "verdict: unknown (no list of checks in CW_KEKKA.DAT)";
+namespace {
+
+// The OUT verdicts of the list: how many of how many verdicts, and each
+// failing check by `label` (its name and count) with the documents of its
+// failures, `sep` between them.
+struct Out_tally {
     int out = 0, verdicts = 0;
     std::string named;
+};
+template <class Label>
+Out_tally Tally_outs(const Kekka_state& st, const char* sep, Label label) {
+    Out_tally t;
     for (const Kekka_check& c : st.checks) {
-        verdicts += c.n;
+        t.verdicts += c.n;
         if (c.n_out == 0) continue;
-        out += c.n_out;
-        named += (named.empty() ? "" : "; ") + c.name + " x" + std::to_string(c.n_out) + " (";
-        for (size_t d = 0; d < c.out_docs.size(); ++d) named += (d > 0 ? " " : "") + c.out_docs[d];
-        named += ")";
+        t.out += c.n_out;
+        t.named += (t.named.empty() ? "" : sep) + label(c) + " (";
+        for (size_t d = 0; d < c.out_docs.size(); ++d) t.named += (d > 0 ? " " : "") + c.out_docs[d];
+        t.named += ")";
     }
-    if (out == 0) {
-        return "verdict: all checks OK (" + std::to_string(st.checks.size()) + " checks, " + std::to_string(verdicts) +
-               " verdicts)";
+    return t;
+}
+
+}  // namespace
+
+std::string Kekka_verdict_line(const Kekka_state& st) {
+    if (!st.checks_read || st.checks.empty()) return "verdict: unknown (no list of checks in CW_KEKKA.DAT)";
+    const Out_tally t =
+        Tally_outs(st, "; ", [](const Kekka_check& c) { return c.name + " x" + std::to_string(c.n_out); });
+    if (t.out == 0) {
+        return "verdict: all checks OK (" + std::to_string(st.checks.size()) + " checks, " +
+               std::to_string(t.verdicts) + " verdicts)";
     }
-    return "verdict: " + std::to_string(out) + " OUT/NG: " + named;
+    return "verdict: " + std::to_string(t.out) + " OUT/NG: " + t.named;
 }
 
 std::string Kekka_governing_line(const Kekka_state& st) {
@@ -108,21 +125,13 @@ std::string Kekka_governing_line(const Kekka_state& st) {
 
 std::string Kekka_overall_text(const Kekka_state& st) {
     if (!st.checks_read || st.checks.empty()) return "総合判定 : 検討項目の判定がありません";
-    int out = 0, verdicts = 0;
-    std::string named;
-    for (const Kekka_check& c : st.checks) {
-        verdicts += c.n;
-        if (c.n_out == 0) continue;
-        out += c.n_out;
-        named += (named.empty() ? "" : "、") + c.name + " " + std::to_string(c.n_out) + " 箇所 (";
-        for (size_t d = 0; d < c.out_docs.size(); ++d) named += (d > 0 ? " " : "") + c.out_docs[d];
-        named += ")";
-    }
-    if (out == 0) {
-        return "総合判定 : OK  " + std::to_string(st.checks.size()) + " 項目 " + std::to_string(verdicts) +
+    const Out_tally t =
+        Tally_outs(st, "、", [](const Kekka_check& c) { return c.name + " " + std::to_string(c.n_out) + " 箇所"; });
+    if (t.out == 0) {
+        return "総合判定 : OK  " + std::to_string(st.checks.size()) + " 項目 " + std::to_string(t.verdicts) +
                " 箇所の検討がすべて OK";
     }
-    return "総合判定 : OUT  " + std::to_string(out) + " 箇所 : " + named;
+    return "総合判定 : OUT  " + std::to_string(t.out) + " 箇所 : " + t.named;
 }
 
 std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {

@@ -145,6 +145,18 @@ inline tqr::test::ProgramFolder::Run run_tqrcal(const std::string* bytes) {
 
 inline tqr::test::ProgramFolder::Run run_tqrcal(const std::string& bytes) { return run_tqrcal(&bytes); }
 
+// Makes the program folder ready for tqrcal and then tqrprn: both programs,
+// the installed data, the record's calculation input and the run header of
+// a document of that name.
+inline void prepare_report_run(tqr::test::ProgramFolder& pf, const Project_input& d, const std::string& name) {
+    pf.add_program("tqrcal");
+    pf.add_program("tqrprn");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), cal_bytes(d));
+    tqr::test::write_bytes(pf.file("CAL_DATA"), name + "\r\n");
+    tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+}
+
 // The text err_stop shows for a message, UTF-8.
 inline std::string shown(const char8_t* msg) { return "error\n" + tqr::test::u8s(msg) + "\n"; }
 

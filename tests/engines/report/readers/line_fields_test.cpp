@@ -31,12 +31,7 @@ struct Calculated {
             d.Calc_method = 1;
             calc_test::limit_state(d);
         }
-        pf.add_program("tqrcal");
-        pf.add_program("tqrprn");
-        pf.add_all_data();
-        tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-        tqr::test::write_bytes(pf.file("CAL_DATA"), "SAMPLE\r\n");
-        tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+        calc_test::prepare_report_run(pf, d, "SAMPLE");
         const auto cal = pf.run("tqrcal");
         EXPECT_EQ(cal.exit_code, 0) << cal.err;
     }

@@ -17,12 +17,7 @@ TEST(FatigueRun, AWaveWithoutLoadIsAnUnlimitedLife) {
     d.CWhg_data.Hg_h[0] = 0.0;
     d.CWhg_data.Hg_h13[0] = 0.0;
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_program("tqrprn");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    tqr::test::write_bytes(pf.file("CAL_DATA"), "SOIHA\r\n");
-    tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    calc_test::prepare_report_run(pf, d, "SOIHA");
     const auto cal = pf.run("tqrcal");
     ASSERT_EQ(cal.exit_code, 0) << cal.err;
     const auto prn = pf.run("tqrprn");
