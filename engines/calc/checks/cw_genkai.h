@@ -16,6 +16,9 @@
 #include "inp_rec.h"
 
 // ---------------------------------------------------------------------------
+// The footing edge of the horizontal punching (gkui_t::yoko).
+constexpr int GKUI_NO_EDGE = 0, GKUI_FRONT_EDGE = 1, GKUI_REAR_EDGE = 2;
+
 // Pile-footing joint by limit state. Lengths m, forces kN and kN.m, strengths
 // kN/m2 unless marked; index [0] push-in, [1] pull-out.
 struct gkui_t {
@@ -26,7 +29,7 @@ struct gkui_t {
     double ggi[4]{};    // structure factor of the situation
     double ggi_hiki{};
     double ggc{};       // material factor of concrete
-    int yoko{};         // 1 when the shear acts towards the footing edge
+    int yoko{};         // the footing edge of the horizontal punching (GKUI_*_EDGE)
     double fck{};       // N/mm2
     double fcd{};       // N/mm2
     double fpcd{};      // punching shear strength
@@ -49,7 +52,7 @@ struct gkui_t {
     double fcd2{};
     double lm{};        // embedment needed for the pile-head moment
     double tauh{};      // horizontal punching shear stress
-    double ah{};        // edge distance
+    double ah{};        // distance to that edge; 0 when none
     double leh{};       // embedment of the pile in the footing
     double hip[2]{};    // punching ratios
     double nd{};        // design axial force
@@ -60,8 +63,12 @@ struct gkui_t {
 };
 
 // One situation (0 wave action, 1 earthquake) and pile row of the joint
-// check, with the design pile-head forces N1, N2 (axial), S and M. The edge
-// distance is read from g.kui_heri, which the check driver has turned into cm.
+// check, with the design pile-head forces N1, N2 (axial), S and M; S is the
+// footing's force on the pile, positive seaward. The horizontal punching is
+// checked with |S| at the row's footing edge: the front row at the front
+// edge (g.kui_heri[0]), the rear row at the rear edge (g.kui_heri[1]), the
+// one row of a one-row structure at the nearer of the two. The edge
+// distances are in cm, as the check driver has turned them.
 void kei_gkui_t(const gaibu& g, int situation, int row, double N1, double N2, double S, double M,
                 const hich& h, gkui_t& rec);
 

@@ -48,7 +48,6 @@ void section(const gaibu& g, int row, const hich& h, gkui_t& r) {
         r.u = rnd_keta(2.0 * (r.bk + r.hk), 4);
         r.u2 = rnd_keta(2.0 * (2.0 * r.bk + r.hk), 4);
     }
-    r.ah = rnd_keta(g.kui_heri[row] / 100.0, 2);
     r.leh = rnd_keta(h.umekomi_v[row], 2);
     r.dd[0] = h.oshi_h[row];
     r.dd[1] = h.hiki_h[row];
@@ -63,8 +62,33 @@ void section(const gaibu& g, int row, const hich& h, gkui_t& r) {
     }
 }
 
-void design_forces(int row, double N1, double N2, double S, double M, gkui_t& r) {
-    r.yoko = ((row == 0 && S > 0.0) || (row == 1 && S < 0.0)) ? 1 : 0;
+// S is the footing's force on the pile head, positive seaward (the pile
+// rows' forces of a load case sum to the case's horizontal load). The pile
+// pushes back on the concrete on the other side and punches it out towards
+// that edge: the front (seaward) edge when the force is harbour-ward, the
+// rear edge when it is seaward. Of two rows only the front row has a front
+// edge and only the rear row a rear edge (between the rows the footing runs
+// on); the one row of a one-row structure has both, its rear edge distance
+// in kui_heri[1].
+//
+// The design S is the pattern of largest magnitude, of either sign, while
+// the other sign's patterns load the other edge too. Each edge is therefore
+// checked with |S|, which no pattern's force towards it exceeds: the front
+// row at its front edge, the rear row at its rear edge, and the one row at
+// the nearer of its two edges (the stress grows as the edge distance
+// shrinks, so the nearer edge governs for the same force).
+int gkui_checked_edge(const gaibu& g, const hich& h, int row) {
+    if (h.n == 1) return g.kui_heri[1] < g.kui_heri[0] ? GKUI_REAR_EDGE : GKUI_FRONT_EDGE;
+    return row == 0 ? GKUI_FRONT_EDGE : GKUI_REAR_EDGE;
+}
+
+// A design force that rounds to nothing loads no edge.
+void gkui_edge(const gaibu& g, const hich& h, int row, double S, gkui_t& r) {
+    r.yoko = std::fabs(rnd_keta(S, 3)) > 0.0 ? gkui_checked_edge(g, h, row) : GKUI_NO_EDGE;
+    r.ah = r.yoko == GKUI_NO_EDGE ? 0.0 : rnd_keta(g.kui_heri[r.yoko - 1] / 100.0, 2);
+}
+
+void design_forces(double N1, double N2, double S, double M, gkui_t& r) {
     if (N1 > 0.0 && N2 > 0.0) {
         r.vd[0] = std::fabs(N1);
         r.vd[1] = 0.0;
@@ -126,17 +150,19 @@ void kei_gkui_t(const gaibu& g, int situation, int row, double N1, double N2, do
     material(g, r);
     factors(g, situation, r);
     section(g, row, h, r);
-    design_forces(row, N1, N2, S, M, r);
+    gkui_edge(g, h, row, S, r);
+    design_forces(N1, N2, S, M, r);
     if (r.gsw[0] == 1) punching(r, row);
     if (r.gsw[1] == 1) axial(g, r, row);
     if (r.gsw[2] == 1) positive(r.dk * r.fcd2, "杭径とコンクリートの設計圧縮強度", row);
     if (r.gsw[2] == 1)
         r.lm = rnd_keta(std::sqrt(6.0 * r.md / (r.dk * r.fcd2 * 1000.0)) * r.ggb[2] * r.ggi[2], 3);
     if (r.gsw[3] == 1) {
-        if (r.yoko == 1) positive(r.ah, "水平押抜きせん断の縁端距離", row);
-        if (r.yoko == 1) positive(2.0 * r.leh + r.dk + 2.0 * r.ah, "水平押抜きせん断の抵抗幅", row);
+        const bool loaded = r.yoko != GKUI_NO_EDGE;
+        if (loaded) positive(r.ah, "水平押抜きせん断の縁端距離", row);
+        if (loaded) positive(2.0 * r.leh + r.dk + 2.0 * r.ah, "水平押抜きせん断の抵抗幅", row);
         positive(r.ggb[3], "水平押抜きせん断の部材係数", row);
-        r.tauh = r.yoko == 1 ? r.sd / r.ah / (2.0 * r.leh + r.dk + 2.0 * r.ah) : 0.0;
+        r.tauh = loaded ? r.sd / r.ah / (2.0 * r.leh + r.dk + 2.0 * r.ah) : 0.0;
         r.tauh = rnd_keta(r.tauh, 2);
         r.taua = rnd_keta(r.fpcd / r.ggb[3], 1);
     }

@@ -63,7 +63,7 @@ void connection_ls(SikIn& in, Report& rp) {
             reals(in, s, {9, 10, 11, 12, 13});
             sik_next(in);
             i[30] = sik_code(in, "予備の値", 0, 0);
-            i[31] = sik_code(in, "水平方向の押抜きせん断の向き", 0, 1);
+            i[31] = sik_code(in, "水平方向の押抜きせん断の向き", 0, 2);
             s[14] = sik_d(in);
             sik_next(in);
             reals(in, s, {49, 50, 51, 52, 53});

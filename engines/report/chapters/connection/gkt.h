@@ -55,11 +55,13 @@ void put_gkt_case_ws(const Report& rp, FILE* fp, int situation, int row);
 // ---- the per-row checks ----------------------------------------------------------
 
 // Integers of Gkt::i[situation][row] as the second result file's reader
-// stores them: the five check switches (1 = the check applies), the edge
-// flag (1 = the horizontal force pushes this row toward the footing end)
+// stores them: the five check switches (1 = the check applies), the footing
+// edge of the horizontal punching (GKT_FRONT_EDGE, GKT_REAR_EDGE; GKT_NO_EDGE:
+// no horizontal force)
 // and the formula flag of an H-section pile (1 = the embedment length from
 // 2(A f_vcd + B f_bod) governs).
 constexpr int GKI_SW = 2, GKI_EDGE = 31, GKI_FORMULA = 80;
+constexpr int GKT_NO_EDGE = 0, GKT_FRONT_EDGE = 1, GKT_REAR_EDGE = 2;
 // The five checks, in the order of the switches, member and structure factors.
 constexpr int GKC_PUNCH = 0, GKC_EMB_AXIAL = 1, GKC_EMB_BEND = 2, GKC_HORIZ = 3, GKC_PULL = 4;
 // Reals of Gkt::s[situation][row]; GKS_GB + check and GKS_GI + check are

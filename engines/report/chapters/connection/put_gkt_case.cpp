@@ -38,10 +38,17 @@ void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     put_gkt_origin(rp, fp, g, "M", KJV_M);
 }
 
+// The footing edge checked: the front row's front edge, the rear row's rear
+// edge, the nearer edge of the one row of a one-row structure.
+const char* gkt_checked_edge(const GktRow& g) {
+    return g.i[GKI_EDGE] == GKT_FRONT_EDGE ? "前面側の端部" : "背面側の端部";
+}
+
 void put_horizontal(const Report& rp, FILE* fp, const GktRow& g, int n) {
     const double* s = g.s;
     pdt_page(fp, false, "CW_GKT07.PFM");
     put_gkt_number(fp, n);
+    pdt_value(fp, 22, "%s", gkt_checked_edge(g));
     pdt_value(fp, 0, "%5.1f", s[GKS_FCK]);
     pdt_value(fp, 1, "%5.2f", s[GKS_GM]);
     pdt_value(fp, 2, "%6.1f", s[GKS_FCD]);
@@ -68,6 +75,6 @@ void put_gkt_case(const Report& rp, FILE* fp, int situation, int row) {
     if (g.on(GKC_PULL)) put_gkt_shear(rp, fp, g, true, n++);
     if (g.on(GKC_EMB_AXIAL)) put_embed(rp, fp, g, n++);
     if (g.on(GKC_EMB_BEND)) put_bend(rp, fp, g, n++);
-    // Only a row pushed toward the footing end has this check.
-    if (g.on(GKC_HORIZ) && g.i[GKI_EDGE] == 1) put_horizontal(rp, fp, g, n++);
+    // Only a row with a horizontal design force has this check.
+    if (g.on(GKC_HORIZ) && g.i[GKI_EDGE] != GKT_NO_EDGE) put_horizontal(rp, fp, g, n++);
 }

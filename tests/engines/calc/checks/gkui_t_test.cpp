@@ -46,7 +46,7 @@ struct Joint {
 
 TEST(KeiGkuiT, HandCalculationOfAFrontPipe) {
     Joint j;
-    const gkui_t r = j.run(0, 0, 1000.0, -200.0, 100.0, -300.0);
+    const gkui_t r = j.run(0, 0, 1000.0, -200.0, -100.0, -300.0);
     // JSCE punching shear (this system's formula): fcd = 24 / 1.3 = 18.5;
     // fpcd = 0.2 sqrt(18.5) = 0.8602 N/mm2 -> 860.2 kN/m2.
     EXPECT_DOUBLE_EQ(r.fcd, 18.5);
@@ -78,8 +78,8 @@ TEST(KeiGkuiT, HandCalculationOfAFrontPipe) {
     // lm = sqrt(6 x 300 / (0.8 x 18.5 x 1000)) x 1.1 x 1.1 = 0.422
     EXPECT_DOUBLE_EQ(r.md, 300.0);
     EXPECT_DOUBLE_EQ(r.lm, 0.422);
-    // Front row, S > 0: tauh = 100 / 0.5 / (0.2 + 0.8 + 1.0) = 100.
-    EXPECT_EQ(r.yoko, 1);
+    // Front row at its front edge: tauh = 100 / 0.5 / (0.2 + 0.8 + 1.0) = 100.
+    EXPECT_EQ(r.yoko, GKUI_FRONT_EDGE);
     EXPECT_DOUBLE_EQ(r.ah, 0.5);
     EXPECT_DOUBLE_EQ(r.tauh, 100.0);
     EXPECT_DOUBLE_EQ(r.taua, 661.7);  // 860.2 / 1.3
@@ -89,15 +89,15 @@ TEST(KeiGkuiT, HandCalculationOfAFrontPipe) {
 TEST(KeiGkuiT, DirectionsSwitchesAndCaps) {
     Joint j;
     // Both axial forces in compression: no pull-out punching.
-    gkui_t r = j.run(1, 1, 500.0, 800.0, 50.0, 0.0);
+    gkui_t r = j.run(1, 1, 500.0, 800.0, 0.0, 0.0);
     EXPECT_EQ(r.gsw[0], 1);
     EXPECT_EQ(r.gsw_hiki, 0);
     EXPECT_DOUBLE_EQ(r.vd[1], 0.0);
     EXPECT_DOUBLE_EQ(r.vpcd[1], 0.0);
     EXPECT_DOUBLE_EQ(r.nd, 800.0);
     EXPECT_DOUBLE_EQ(r.ggi[0], 1.0);  // structure factor of the earthquake
-    // Rear row with S > 0 acts away from its edge: tauh 0, taua still given.
-    EXPECT_EQ(r.yoko, 0);
+    // No horizontal force: no edge, tauh 0, taua still given.
+    EXPECT_EQ(r.yoko, GKUI_NO_EDGE);
     EXPECT_DOUBLE_EQ(r.tauh, 0.0);
     EXPECT_DOUBLE_EQ(r.taua, 661.7);
 
@@ -121,6 +121,45 @@ TEST(KeiGkuiT, DirectionsSwitchesAndCaps) {
     EXPECT_DOUBLE_EQ(r.vpcd[0], 0.0);
     EXPECT_DOUBLE_EQ(r.ln, 0.0);
     EXPECT_DOUBLE_EQ(r.taua, 0.0);
+}
+
+// The design S is the pattern of largest magnitude of either sign; a
+// pattern of the other sign loads the other edge with no more than |S|, so
+// each edge the row has is checked with |S|: the front row at its front
+// edge, the rear row at its rear edge, the one row at its nearer edge.
+// Embedment 0.1 m, D 0.8 m, |S| 100 kN, tauh = |S| / a / (2 l + D + 2 a):
+// a 0.5 m: 100 / 0.5 / (0.2 + 0.8 + 1.0) = 100.00;
+// a 0.3 m: 100 / 0.3 / (0.2 + 0.8 + 0.6) = 208.333 -> 208.33.
+TEST(KeiGkuiT, HorizontalPunchingAtTheRowsEdge) {
+    struct Case {
+        int rows, row;
+        double front, rear;  // edge distances (cm)
+        double S;
+        int edge;
+        double ah, tauh;
+    };
+    const Case cases[] = {
+            {2, 0, 50.0, 30.0, -100.0, GKUI_FRONT_EDGE, 0.5, 100.0},
+            {2, 0, 50.0, 30.0, 100.0, GKUI_FRONT_EDGE, 0.5, 100.0},
+            {2, 1, 50.0, 30.0, 100.0, GKUI_REAR_EDGE, 0.3, 208.33},
+            {2, 1, 50.0, 30.0, -100.0, GKUI_REAR_EDGE, 0.3, 208.33},
+            // The one row has both edges: the nearer one governs.
+            {1, 0, 50.0, 30.0, -100.0, GKUI_REAR_EDGE, 0.3, 208.33},
+            {1, 0, 30.0, 50.0, 100.0, GKUI_FRONT_EDGE, 0.3, 208.33},
+            // A force that rounds to nothing loads no edge.
+            {1, 0, 50.0, 30.0, -0.0004, GKUI_NO_EDGE, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        Joint j;
+        j.h.n = c.rows;
+        j.g.kui_heri[0] = c.front;
+        j.g.kui_heri[1] = c.rear;
+        const gkui_t r = j.run(0, c.row, 100.0, 100.0, c.S, 0.0);
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.row << ", S " << c.S);
+        EXPECT_EQ(r.yoko, c.edge);
+        EXPECT_DOUBLE_EQ(r.ah, c.ah);
+        EXPECT_DOUBLE_EQ(r.tauh, c.tauh);
+    }
 }
 
 TEST(KeiGkuiT, HSectionTakesTheLongerEmbedment) {

@@ -111,6 +111,42 @@ TEST_F(GktCaseSamples, CheckPagesOfEveryRowAndTheDrawing) {
     EXPECT_NE(std::find(whole.begin(), whole.end(), "$0                  GKT_ZU.PZK"), whole.end());
 }
 
+// LIMIT2 under wave pressure: each row's horizontal punching is checked
+// at its own footing edge with the design H of largest magnitude, which no
+// pattern's force towards that edge exceeds. Worked by hand from the
+// design H of KJ_MAX.DAT, the edge distance a, the embedment l and the
+// H-section's width D = 0.407 m:
+//   front pile, front edge: 144.120 / 0.81 / (2 x 1.00 + 0.407 + 2 x 0.81)
+//                           = 144.120 / 0.81 / 4.027 = 44.18 kN/m2;
+//   rear pile, rear edge:   197.908 / 0.78 / (2 x 0.97 + 0.407 + 2 x 0.78)
+//                           = 197.908 / 0.78 / 3.907 = 64.94 kN/m2;
+// both against f_pcd / gamma_b = 860.2 / 1.30 = 661.7.
+TEST_F(GktCaseSamples, LimitTwoHorizontalPunchingAtEachRowsEdge) {
+    ASSERT_EQ(limit2_->exit_code(), 0) << limit2_->output();
+    const Lines d = checks(*limit2_);
+    struct Case {
+        const char8_t* edge;
+        const char *h, *a, *tau;
+    };
+    const Case cases[] = {
+            {u8"前面側の端部", " 144.120", " 0.81", " 44.18"},
+            {u8"背面側の端部", " 197.908", " 0.78", " 64.94"},
+    };
+    std::size_t at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h);
+        while (at < d.size() && d[at] != "$0  CW_GKT07.PFM") ++at;
+        ASSERT_LT(at, d.size());
+        EXPECT_EQ(slot(d, at, "22"), u8s(c.edge));
+        EXPECT_EQ(slot(d, at, "04"), c.h);
+        EXPECT_EQ(slot(d, at, "05"), c.a);
+        EXPECT_EQ(slot(d, at, "08"), c.tau);
+        EXPECT_EQ(slot(d, at, "10"), " 661.7");
+        EXPECT_EQ(slot(d, at, "21"), "OK ");
+        ++at;
+    }
+}
+
 // The slot of a check page that prints its design force.
 std::string force_slot(const std::string& page) {
     if (page.find("CW_GKT04") != std::string::npos || page.find("CW_GKT11") != std::string::npos) return "16";

@@ -167,7 +167,10 @@ TEST(GktCase, ChecksSwitchedOnAreNumberedInTurn) {
          {"$0  CW_GKT04.PFM", "99   1)", "$0  CW_GKT06.PFM    CW_GKT01.PZK", "99   2)", "$0  CW_GKT07.PFM", "99   3)"}},
         {"pull-out alone is 1)", {0, 0, 0, 0, 1, 0}, {"$0  CW_GKT04.PFM", "99   1)"}},
         // Only 1 switches a check on.
-        {"switch values other than 1", {2, -1, 9, 1, 0, 2}, {}},
+        {"switch values other than 1", {2, -1, 9, 2, 0, 2}, {}},
+        {"horizontal at the rear end",
+         {0, 0, 0, 1, 0, 2},
+         {"$0  CW_GKT07.PFM", "99   1)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,8 +214,23 @@ TEST(GktCase, EmbeddingBendingAndHorizontalPages) {
               (Lines{"99   2)", "00   24.0", "01   1.30", "02    17.5", "03    4567.500", "04   1.20", "05   1.32",
                      "06   1.12", "07   0.876", "08   1.000", "20  ≦ ", "21  OK "}));
     EXPECT_EQ(after(doc, "$0  CW_GKT07.PFM"),
-              (Lines{"99   3)", "00   24.0", "01   1.30", "02    18.5", "03   860.2", "04   345.250", "05   0.75",
+              (Lines{"99   3)", "22  前面側の端部", "00   24.0", "01   1.30", "02    18.5", "03   860.2", "04   345.250", "05   0.75",
                      "06    1.00", "07   1.20", "08   55.55", "09   1.33", "10   661.7", "20  ≦ ", "21  OK "}));
+}
+
+// The page names the edge the pile pushes against.
+TEST(GktCase, HorizontalPageNamesTheEdge) {
+    struct Case {
+        int edge;
+        const char* line;
+    };
+    for (const Case& c : {Case{1, "22  前面側の端部"}, Case{2, "22  背面側の端部"}}) {
+        Report rp = structure(1);
+        fill(rp.gkt[0], 0, 0, Switches{0, 0, 0, 1, 0, c.edge});
+        const Lines p = after(case_lines(rp, 0, 0), "$0  CW_GKT07.PFM");
+        ASSERT_GE(p.size(), 2u);
+        EXPECT_EQ(p[1], c.line);
+    }
 }
 
 TEST(GktCase, HSectionPagesByFormula) {
