@@ -161,6 +161,22 @@ std::string read_bytes(const std::string& path) {
     return s.str();
 }
 
+std::vector<std::string> crlf_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string crlf_joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
 bool exists(const std::string& path) { return fs::exists(path); }
 
 std::vector<double> reals(const std::string& line) {

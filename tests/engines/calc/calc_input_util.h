@@ -145,6 +145,15 @@ inline tqr::test::ProgramFolder::Run run_tqrcal(const std::string* bytes) {
 
 inline tqr::test::ProgramFolder::Run run_tqrcal(const std::string& bytes) { return run_tqrcal(&bytes); }
 
+// Runs tqrcal on the record's calculation input in the given program folder
+// (its result files stay there to be read).
+inline tqr::test::ProgramFolder::Run run_tqrcal_in(tqr::test::ProgramFolder& pf, const Project_input& d) {
+    pf.add_program("tqrcal");
+    pf.add_all_data();
+    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), cal_bytes(d));
+    return pf.run("tqrcal");
+}
+
 // Makes the program folder ready for tqrcal and then tqrprn: both programs,
 // the installed data, the record's calculation input and the run header of
 // a document of that name.

@@ -27,21 +27,8 @@ std::string build(const Project& prj) {
     return bytes;
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t start = 0, end;
-    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
-std::string join(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
+std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::crlf_lines(bytes); }
+std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_joined(lines); }
 
 // One row of H-section piles by inner excavation (Kuroda/Hiroi, the fishing-port
 // standard): its line layout is the one the line numbers below name.

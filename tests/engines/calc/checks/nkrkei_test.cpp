@@ -544,10 +544,7 @@ TEST(NkrkeiRun, SampleRunsPastTheChecksWithAnEmptyTrace) {
     Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     d.Design_method = 0;
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    auto run = pf.run("tqrcal");
+    auto run = calc_test::run_tqrcal_in(pf, d);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     // Only wave and earthquake cases: the trace exists and stays empty.
     ASSERT_TRUE(tqr::test::exists(pf.file("err_nkr.sik")));
@@ -586,10 +583,7 @@ std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& te
 TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
     Project_input d = loads_test::sample("samples/SAMPLE.pxn");
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    auto run = pf.run("tqrcal");
+    auto run = calc_test::run_tqrcal_in(pf, d);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string text = tqr::test::read_bytes(pf.file("kuihan.sik"));
     const auto prof = blocks_after(text, "$最大モーメントと１ｍおきのＭ，Ｓ ");
@@ -657,10 +651,7 @@ TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
 TEST(NkrkeiRun, ChangWallChecksThePartBelowTheJointAtItsLargestMoment) {
     Project_input d = loads_test::sample("tests/fixtures/documents/chang_one_row_driven_joint.pxn");
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    auto run = pf.run("tqrcal");
+    auto run = calc_test::run_tqrcal_in(pf, d);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::string text = tqr::test::read_bytes(pf.file("kuihan.sik"));
     const auto prof = blocks_after(text, "$最大モーメントと１ｍおきのＭ，Ｓ ");
@@ -692,10 +683,7 @@ TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
     Project_input d = loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     calc_test::limit_state(d);
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    auto run = pf.run("tqrcal");
+    auto run = calc_test::run_tqrcal_in(pf, d);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(tqr::test::exists(pf.file("CW_SIYOU.SIK")));  // the limit-state plate check ran
     EXPECT_TRUE(tqr::test::exists(pf.file("cwall.sik")));
