@@ -161,7 +161,7 @@ std::string read_bytes(const std::string& path) {
     return s.str();
 }
 
-std::vector<std::string> crlf_lines(const std::string& bytes) {
+std::vector<std::string> lines_of_crlf_text(const std::string& bytes) {
     std::vector<std::string> lines;
     size_t start = 0, end;
     while ((end = bytes.find("\r\n", start)) != std::string::npos) {
@@ -171,7 +171,7 @@ std::vector<std::string> crlf_lines(const std::string& bytes) {
     return lines;
 }
 
-std::string crlf_joined(const std::vector<std::string>& lines) {
+std::string crlf_text_of_lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
     return out;

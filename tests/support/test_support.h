@@ -67,8 +67,8 @@ std::string read_bytes(const std::string& path);
 bool exists(const std::string& path);
 // The lines of a text that ends each with CR LF (a last line without one is
 // left out), and lines joined back with CR LF after each.
-std::vector<std::string> crlf_lines(const std::string& bytes);
-std::string crlf_joined(const std::vector<std::string>& lines);
+std::vector<std::string> lines_of_crlf_text(const std::string& bytes);
+std::string crlf_text_of_lines(const std::vector<std::string>& lines);
 
 // The blank-separated words of a result-file line read as numbers (strtod:
 // a word that is not a number reads as 0), for picking values out of a line

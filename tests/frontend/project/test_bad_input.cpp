@@ -27,8 +27,8 @@ std::string build(const Project& prj) {
     return bytes;
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::crlf_lines(bytes); }
-std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_joined(lines); }
+std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::lines_of_crlf_text(bytes); }
+std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_text_of_lines(lines); }
 
 // One row of H-section piles by inner excavation (Kuroda/Hiroi, the fishing-port
 // standard): its line layout is the one the line numbers below name.

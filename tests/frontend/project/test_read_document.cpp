@@ -21,8 +21,8 @@ std::string build(const Project& prj) {
     return bytes;
 }
 
-std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::crlf_lines(bytes); }
-std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_joined(lines); }
+std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::lines_of_crlf_text(bytes); }
+std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_text_of_lines(lines); }
 
 // Index of the first line that begins with `head`.
 size_t find_line(const std::vector<std::string>& lines, const std::string& head, size_t from = 0) {

@@ -36,8 +36,8 @@ struct Box_hooks : Frontend_hooks {
     void set_wait_cursor(bool) override {}
 };
 
-std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::crlf_lines(bytes); }
-std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_joined(lines); }
+std::vector<std::string> split_lines(const std::string& bytes) { return tqr::test::lines_of_crlf_text(bytes); }
+std::string join(const std::vector<std::string>& lines) { return tqr::test::crlf_text_of_lines(lines); }
 
 enum class Outcome { read_refused, check_refused, accepted };
 
