@@ -7,7 +7,7 @@
 namespace {
 
 [[noreturn]] void stop_f(const char* fmt, double v) {
-    char msg[LINE_LEN];
+    char msg[512];  // a message that names its screens runs past a file line
     std::snprintf(msg, sizeof msg, fmt, v);
     err_stop(msg);
 }
@@ -88,7 +88,10 @@ void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, c
     // rounds to nothing.
     edge(g, h, row, r.H, r);
     // The horizontal punching divides by the edge distance.
-    if (r.yoko_sw == 1 && r.a <= 0.0) stop_f("杭の縁端距離が %f なので水平方向の押し抜きせん断を計算できません", r.a);
+    if (r.yoko_sw == 1 && r.a <= 0.0)
+        stop_f("（杭寸法・上部工）杭の縁端距離（杭の中心から上部工の端までの距離から杭径の半分を引いた値）が %.3f m "
+               "のため、水平方向の押し抜きせん断を計算できません。杭間隔（杭寸法）か上部工の形状（上部工）を確かめて下さい",
+               r.a);
 
     r.pv = std::fabs(r.V);
     r.ph = std::fabs(r.H);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "cwdk.h"
 #include "eng_shell.h"
@@ -17,9 +18,12 @@ void alloc_ring(poi& ring, int count, const char* failure) {
 // An outline the division cannot cut soundly: the run stops rather than
 // report a wrong weight.
 [[noreturn]] void stop_at(const char* fmt, const zhy& xy, int point) {
-    char msg[160];
-    std::snprintf(msg, sizeof msg, fmt, xy.x[point], xy.y[point]);
-    err_stop(msg);
+    char what[160];
+    std::snprintf(what, sizeof what, fmt, xy.x[point], xy.y[point]);
+    // The outline is the user's: say where it is given.
+    const std::string msg = std::string("（上部工）") + what +
+                            "。上部工の形状の点（x, y）を、重ならず時計回りに囲むように入力して下さい";
+    err_stop(msg.c_str());
 }
 
 [[noreturn]] void cannot_divide(const zhy& xy, int point) {
