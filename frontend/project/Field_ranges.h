@@ -29,7 +29,7 @@ enum class Range_when {
     cs_selected,        // the C/S-type coefficient the ground method uses
     lsd_punching,       // limit-state design with the pile-head punching check
     fishing_port_tip,   // inner excavation by the fishing-port guide
-    road_bridge_tip,    // inner excavation by the road-bridge specification
+    road_bridge_tip,    // inner excavation by the road-bridge design rules
 };
 
 // One bound of the fields named `field` (the record's name without its

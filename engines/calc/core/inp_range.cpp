@@ -104,7 +104,7 @@ const inp_range TABLE[] = {
     {86, PART_SECOND, 1, 0, CLOSED, 300, inp_when::always, "Drv_n2",
      "打設条件「N2：杭先端から上方へ杭径の４倍までの範囲における平均N値」"},
     {86, PART_SECOND, 2, 0, CLOSED, 1, inp_when::always, "Drv_alpha", "打設条件「α：閉塞率」"},
-    // The ultimate tip bearing of the road-bridge specification is
+    // The ultimate tip bearing of the road-bridge design rules is
     // proportional to the tip treatment's values.
     {87, PART_TIP_VALUE, 1, 0, OPEN, NONE, inp_when::always, "Drv_a", "打設条件「中堀り鋼管（道路橋示方書）の先端地盤の値」"},
     // The ultimate tip bearing of the fishing-port guide is proportional to both.
