@@ -28,6 +28,7 @@
 #include "Form_runtime.h"
 #include "Screens.h"
 #include "frmKek.h"
+#include "window_parts.h"
 #include "frmMain.h"
 #include "frmMsg.h"
 #include "test_support.h"
@@ -103,25 +104,13 @@ std::string warnings_as_errors(const std::string& err) {
 // program folder holding the programs of a run, with its own lock and
 // settings folders and a scripted dialog sink. A results window is
 // recorded, not shown.
-struct Window_with_engines {
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::test::TempFolder docs;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
+struct Window_with_engines : Window_parts {
     std::vector<Results_seen> results;
 
     Window_with_engines() {
-        folder.add_all_data();
         for (const char* p : kRunPrograms) folder.add_program(p);
         folder.add_program("VIEWOLM2");
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window);
-        section = figures::install_figures(*s);
+        assemble();
         rt.exec_modal = [this](QDialog& d) {
             if (auto* kek = dynamic_cast<frmKek*>(&d)) {
                 const bool two = !kek->frm_gm.at(0)->isHidden();
@@ -129,12 +118,6 @@ struct Window_with_engines {
             }
             return 0;
         };
-    }
-    ~Window_with_engines() {
-        s.reset();
-        window.reset();
-        // The run leaves the program folder current; it goes with the fixture.
-        fs::current_path(fs::temp_directory_path());
     }
     void open(const std::string& path) {
         sink.files.push_back(QString::fromStdString(path));

@@ -25,6 +25,7 @@
 #include "frmKek.h"
 #include "frmMain.h"
 #include "test_support.h"
+#include "window_parts.h"
 
 namespace stand_in_window {
 
@@ -58,27 +59,15 @@ inline void picture(const tqr::forms::Message& m, const QString& name) {
 
 constexpr const char* Run_programs[] = {"tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"};
 
-struct Window {
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::test::TempFolder docs;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
+struct Window : Window_parts {
     std::vector<QString> results;  // captions of the results windows opened
 
     Window() {
-        folder.add_all_data();
         for (const char* p : Run_programs) stand_in(p, "exit 0");
         // The report generator's result-case file, without a case.
         stand_in("tqrprn", "printf '0 2\\r\\n' > CW_KEKKA.DAT");
         stand_in("VIEWOLM2", "exit 0");
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window);
-        section = figures::install_figures(*s);
+        assemble();
         rt.exec_modal = [this](QDialog& d) {
             if (dynamic_cast<frmKek*>(&d)) results.push_back(d.windowTitle());
             return 0;
@@ -86,11 +75,6 @@ struct Window {
         EXPECT_EQ(window->Form_Load(), frmMain::Start::shown);
         window->show();
         QApplication::setActiveWindow(window.get());
-    }
-    ~Window() {
-        s.reset();
-        window.reset();
-        fs::current_path(fs::temp_directory_path());
     }
     void stand_in(const std::string& name, const std::string& body) {
         write_bytes(folder.file(name), "#!/bin/sh\necho " + name + " >> run.log\n" + body + "\n");

@@ -18,30 +18,16 @@
 #include "Screens.h"
 #include "frmMain.h"
 #include "test_support.h"
+#include "window_parts.h"
 #include "window_state.h"
 
-struct Started_window {
+struct Started_window : Window_parts {
     using Build = screens::Screens::Build;
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
     bool started = false;
 
     explicit Started_window(Build build = Build::all) {
-        folder.add_all_data();
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window, build);
-        if (build == Build::all) section = figures::install_figures(*s);
+        assemble(build);
         started = window->Form_Load() == frmMain::Start::shown;
-    }
-    ~Started_window() {
-        s.reset();
-        window.reset();
     }
     // What TQR_Win does once screen 1 is drawn.
     void finish() {

@@ -33,6 +33,7 @@
 #include "frmMain.h"
 #include "tqr_text.h"
 #include "test_support.h"
+#include "window_parts.h"
 
 namespace {
 
@@ -47,27 +48,8 @@ std::string bytes_of(const std::string& path) {
 
 // The window of TQR_Win in a temporary program folder with its own lock and
 // settings folders and a scripted dialog sink.
-struct Whole_window {
-    tqr::test::ProgramFolder folder;
-    tqr::test::TempFolder home;
-    tqr::test::TempFolder docs;
-    tqr::forms::Scripted_sink sink;
-    tqr::forms::Form_runtime rt{sink};
-    std::unique_ptr<frmMain> window;
-    std::unique_ptr<screens::Screens> s;
-    std::shared_ptr<figures::Section_state> section;
-
-    Whole_window() {
-        folder.add_all_data();
-        tqr::test::use_own_desktop_folders(home);
-        window = std::make_unique<frmMain>(rt, folder.path());
-        s = std::make_unique<screens::Screens>(*window);
-        section = figures::install_figures(*s);
-    }
-    ~Whole_window() {
-        s.reset();
-        window.reset();
-    }
+struct Whole_window : Window_parts {
+    Whole_window() { assemble(); }
     std::string doc(const std::string& name) const { return docs.path() + "/" + name; }
     Project& prj() { return window->prj; }
 
