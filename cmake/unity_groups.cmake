@@ -1017,68 +1017,70 @@ set(TQR_UNITY_GROUP_report_kernel_tests_0
   tests/engines/report/kernel/rep_format_test.cpp
   tests/engines/report/kernel/rnd_tani_test.cpp
 )
-set(TQR_UNITY_GROUPS_report_tests report_tests_0 report_tests_1 report_tests_2 report_tests_3 report_tests_4 report_tests_5 report_tests_6 report_tests_7 report_tests_8)
+set(TQR_UNITY_GROUPS_report_tests report_tests_0 report_tests_1 report_tests_2 report_tests_3 report_tests_4 report_tests_5 report_tests_6)
 set(TQR_UNITY_GROUP_report_tests_0
   tests/engines/report/governing_stress_test.cpp
   tests/engines/report/huge_values_test.cpp
   tests/engines/report/report_audit_test.cpp
   tests/engines/report/report_checks_test.cpp
+  tests/engines/report/chapters/bearing/sij_sample_test.cpp
+  tests/engines/report/chapters/bearing/sym_sample_test.cpp
+  tests/engines/report/chapters/conditions/skj_sample_test.cpp
+  tests/engines/report/chapters/superstructure/superstructure_sample_test.cpp
+  tests/engines/report/readers/engine_stop_seam.cpp
+  tests/engines/report/support/chapter_harness_test.cpp
+  tests/engines/report/support/figure_geometry.cpp
+  tests/engines/report/support/figure_legibility.cpp
+  tests/engines/report/support/report_audit.cpp
+  tests/engines/report/support/sample_reports.cpp
+  tests/engines/report/chapters/connection/gkt_case_sample_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_1
+  tests/engines/report/report_complete_test.cpp
   tests/engines/report/report_driver_test.cpp
-  tests/engines/report/report_verdict_test.cpp
   tests/engines/report/run_header_test.cpp
   tests/engines/report/chapters/bearing/sij_chapter_test.cpp
   tests/engines/report/chapters/forces/gai_sample_test.cpp
   tests/engines/report/chapters/piles/frame_sample_test.cpp
   tests/engines/report/chapters/piles/get_exp10_test.cpp
-  tests/engines/report/chapters/superstructure/superstructure_sample_test.cpp
-  tests/engines/report/chapters/waves/hat_chapter_test.cpp
   tests/engines/report/chapters/waves/hat_templates_test.cpp
   tests/engines/report/chapters/waves/waves_sample_test.cpp
   tests/engines/report/chapters/waves/yat_dsa_chapter_test.cpp
-)
-set(TQR_UNITY_GROUP_report_tests_1
-  tests/engines/report/report_complete_test.cpp
-  tests/engines/report/chapters/bearing/sij_sample_test.cpp
-  tests/engines/report/chapters/bearing/sym_chapter_test.cpp
-  tests/engines/report/chapters/conditions/skj_sample_test.cpp
-  tests/engines/report/figures/pressure/zm_hat_sample_test.cpp
-  tests/engines/report/figures/section/dan_model_test.cpp
-  tests/engines/report/readers/check_log_test.cpp
-  tests/engines/report/readers/engine_stop_seam.cpp
-  tests/engines/report/readers/line_fields_test.cpp
-  tests/engines/report/readers/result_files_mutation_test.cpp
-  tests/engines/report/support/chapter_harness_test.cpp
-  tests/engines/report/support/curtain_section.cpp
-  tests/engines/report/support/figure_geometry.cpp
-  tests/engines/report/chapters/connection/gkt_case_sample_test.cpp
-  tests/engines/report/chapters/curtain/fatigue_run_test.cpp
-)
-set(TQR_UNITY_GROUP_report_tests_2
-  tests/engines/report/chapters/bearing/sij_templates_test.cpp
-  tests/engines/report/support/report_documents.cpp
-)
-set(TQR_UNITY_GROUP_report_tests_3
-  tests/engines/report/chapters/bearing/sym_sample_test.cpp
-  tests/engines/report/chapters/conditions/skj_chapter_test.cpp
-  tests/engines/report/chapters/embedment/nir_chapter_test.cpp
-  tests/engines/report/chapters/embedment/nir_sample_test.cpp
-  tests/engines/report/chapters/waves/yat_dsa_templates_test.cpp
   tests/engines/report/figures/frame/fig_labels_test.cpp
   tests/engines/report/figures/frame/frm_fig_test.cpp
   tests/engines/report/figures/plot/gsnplt_test.cpp
   tests/engines/report/figures/pressure/dsa_draw_test.cpp
-  tests/engines/report/figures/section/zm_fsk_test.cpp
+  tests/engines/report/figures/pressure/zm_hat_sample_test.cpp
+  tests/engines/report/figures/section/dan_model_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_2
+  tests/engines/report/report_verdict_test.cpp
+  tests/engines/report/chapters/bearing/sym_chapter_test.cpp
+  tests/engines/report/chapters/embedment/nir_sample_test.cpp
+  tests/engines/report/chapters/piles/kui_sample_test.cpp
+  tests/engines/report/readers/line_fields_test.cpp
+  tests/engines/report/readers/result_files_mutation_test.cpp
+  tests/engines/report/support/curtain_section.cpp
+  tests/engines/report/support/report_documents.cpp
+  tests/engines/report/chapters/curtain/fatigue_run_test.cpp
+)
+set(TQR_UNITY_GROUP_report_tests_3
+  tests/engines/report/chapters/conditions/skj_chapter_test.cpp
+  tests/engines/report/chapters/embedment/nir_chapter_test.cpp
+  tests/engines/report/chapters/forces/gai_chapter_test.cpp
+  tests/engines/report/chapters/waves/hat_chapter_test.cpp
+  tests/engines/report/chapters/waves/yat_dsa_templates_test.cpp
+  tests/engines/report/figures/section/zm_knt_test.cpp
+  tests/engines/report/readers/check_log_test.cpp
   tests/engines/report/readers/cut_and_bound_test.cpp
   tests/engines/report/readers/frame_files_round_trip_test.cpp
   tests/engines/report/readers/kuihan_chn_round_trip_test.cpp
   tests/engines/report/readers/kuihan_layers_round_trip_test.cpp
   tests/engines/report/readers/plate_segments_read_test.cpp
-  tests/engines/report/support/sample_reports.cpp
 )
 set(TQR_UNITY_GROUP_report_tests_4
   tests/engines/report/chapters/embedment/nei_templates_test.cpp
-  tests/engines/report/chapters/forces/gai_chapter_test.cpp
-  tests/engines/report/figures/section/zm_knt_test.cpp
+  tests/engines/report/figures/pressure/zm_hat_test.cpp
   tests/engines/report/readers/kekka_dat_test.cpp
   tests/engines/report/readers/kuihan2_frm_test.cpp
   tests/engines/report/readers/read_cwall2_test.cpp
@@ -1086,20 +1088,12 @@ set(TQR_UNITY_GROUP_report_tests_4
 )
 set(TQR_UNITY_GROUP_report_tests_5
   tests/engines/report/chapters/piles/kui_case_pages_test.cpp
+  tests/engines/report/figures/section/zm_fsk_test.cpp
   tests/engines/report/readers/result_round_trip_test.cpp
 )
 set(TQR_UNITY_GROUP_report_tests_6
   tests/engines/report/chapters/piles/kui_chapter_test.cpp
   tests/engines/report/support/chapter_harness.cpp
-)
-set(TQR_UNITY_GROUP_report_tests_7
-  tests/engines/report/chapters/piles/kui_sample_test.cpp
-  tests/engines/report/figures/pressure/zm_hat_test.cpp
-)
-set(TQR_UNITY_GROUP_report_tests_8
-  tests/engines/report/support/figure_legibility.cpp
-  tests/engines/report/support/report_audit.cpp
-  tests/engines/report/chapters/connection/kfk_ls_sample_test.cpp
 )
 set(TQR_UNITY_GROUPS_screens screens_0 screens_1 screens_2 screens_3 screens_4 screens_5 screens_6)
 set(TQR_UNITY_GROUP_screens_0
@@ -1227,6 +1221,7 @@ set(TQR_UNITY_GROUP_screens_tests_0
 )
 set(TQR_UNITY_GROUPS_summary summary_0)
 set(TQR_UNITY_GROUP_summary_0
+  engines/summary/find_pages.cpp
   engines/summary/make_kekpdt.cpp
   engines/summary/put_kekcase.cpp
   engines/summary/put_kekchk.cpp

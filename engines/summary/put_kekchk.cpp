@@ -1,10 +1,12 @@
 // The list of every check of the report after the case tables: one row
 // per check with its governing case, value, limit, ratio, verdict and the
-// document it stands in, then the overall verdict, so that the summary
-// passes only when every verdict of the report does.
+// page it stands on, then the overall verdict, so that the summary passes
+// only when every verdict of the report does, and for each check that
+// failed the pages of its failures.
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "rlt.h"
 
@@ -49,6 +51,33 @@ std::string overall_text(const Rlt& rt) {
     return buf;
 }
 
+// Columns of the line that names the pages of one check's OUT verdicts.
+constexpr size_t OUT_LINE_COLUMNS = 75;
+
+// "OUT  杭頭 水平支圧応力度 : P.45, P.46, P.47": the pages of a check's
+// failures, each once; where they do not all fit the line, the count of
+// the others.
+std::string out_pages_text(const KekChk& c) {
+    std::vector<std::string> pages;
+    for (const KekPlace& p : c.outs) {
+        const std::string t = place_text(p);
+        bool seen = false;
+        for (const std::string& q : pages) seen = seen || q == t;
+        if (!seen) pages.push_back(t);
+    }
+    std::string line = "OUT  " + c.name + " :";
+    for (size_t i = 0; i < pages.size(); ++i) {
+        std::string next = (i == 0 ? " " : ", ") + pages[i];
+        const std::string rest = " ほか " + std::to_string(pages.size() - i) + " 頁";
+        if (line.size() + next.size() + (i + 1 < pages.size() ? rest.size() : 0) > OUT_LINE_COLUMNS) {
+            line += rest;
+            break;
+        }
+        line += next;
+    }
+    return line;
+}
+
 }  // namespace
 
 void put_kekchk(const Rlt& rt, FILE* fp) {
@@ -64,9 +93,14 @@ void put_kekchk(const Rlt& rt, FILE* fp) {
         pdt_value(fp, 3, "%s", value_text(c.limit).c_str());
         pdt_value(fp, 4, "%s", ratio_text(c.ratio).c_str());
         pdt_value(fp, 5, "%s", c.ok != 0 ? "OK" : "OUT");
-        pdt_value(fp, 6, "%s", c.doc.c_str());
+        pdt_value(fp, 6, "%s", place_text(c.place).c_str());
     }
     pdt_hdr_end(fp);
     pdt_page(fp, false, "CW_KEK07.PFM");
     pdt_value(fp, 0, "%s", overall_text(rt).c_str());
+    for (const KekChk& c : rt.chk) {
+        if (c.n_out == 0) continue;
+        pdt_page(fp, false, "CW_KEK08.PFM");
+        pdt_value(fp, 0, "%s", out_pages_text(c).c_str());
+    }
 }

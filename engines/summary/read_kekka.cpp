@@ -36,14 +36,14 @@ struct KekReader {
     ~KekReader() {
         if (fp != nullptr) std::fclose(fp);
     }
-    char line[LINE_LEN];
-    char tok[LINE_LEN];
+    char line[KEK_LINE_LEN];
+    char tok[KEK_LINE_LEN];
     int line_no = 0;   // of the current line, counting every line of the file
     int field_no = 0;  // of the last value taken from it
 
     // False when the file had no further line.
     bool next() {
-        const LineFetch got = fetch_line(fp, line, LINE_LEN, line_no);
+        const LineFetch got = fetch_line(fp, line, KEK_LINE_LEN, line_no);
         field_no = 0;
         at_end = got == LineFetch::end;
         if (got == LineFetch::cut) {
@@ -139,6 +139,26 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     return why;
 }
 
+// A verdict's place token: "CW_19KFK:412", the document alone, or "-".
+KekPlace read_place(const KekReader& in) {
+    KekPlace p;
+    const std::string tok = in.tok;
+    if (tok.empty() || tok == "-") return p;
+    const size_t colon = tok.find(':');
+    p.doc = tok.substr(0, colon);
+    if (colon == std::string::npos) return p;
+    const std::string num = tok.substr(colon + 1);
+    bool digits = !num.empty() && num.size() <= 7 && !p.doc.empty();
+    for (char ch : num) digits = digits && ch >= '0' && ch <= '9';
+    if (!digits) {
+        const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
+                                " 行目の記載箇所 \"" + tok + "\" が正しくありません。";
+        err_stop(msg.c_str());
+    }
+    p.line = std::stoi(num);
+    return p;
+}
+
 // The checks after the cases: their count, then per check its name line,
 // its place line and its values line.
 void read_checks(KekReader& in, Rlt& rt) {
@@ -175,11 +195,11 @@ void read_checks(KekReader& in, Rlt& rt) {
             err_stop(msg.c_str());
         }
         get_token(in.line, in.tok);
-        c.doc = in.tok;
+        c.place = read_place(in);
         for (;;) {
             get_token(in.line, in.tok);
             if (in.tok[0] == '\0') break;
-            c.out_docs.push_back(in.tok);
+            c.outs.push_back(read_place(in));
         }
         rt.chk.push_back(c);
     }

@@ -29,6 +29,16 @@ struct Kek {
     double sj_fa[KEK_ROWS] = {}, sj_ru[KEK_ROWS] = {}, sj_fs[KEK_ROWS] = {}, sj_w[KEK_ROWS] = {};
 };
 
+// Where a verdict stands: its document (without ".PDT") and line there as
+// the result-case file gives them ("CW_19KFK:412"; a line of 0 for a
+// check judged by a table of another page), and the report page the viewer
+// lays that line out on (0 while not known).
+struct KekPlace {
+    std::string doc;
+    int line = 0;
+    int page = 0;
+};
+
 // One check of the report after the cases of the file: the governing
 // verdict of all those the chapters printed under its name.
 struct KekChk {
@@ -38,9 +48,12 @@ struct KekChk {
     int sense = 0;      // 0 the value passes at most the limit, 1 at least
     int n = 0, n_out = 0;
     double value = 0.0, limit = 0.0, ratio = 0.0;
-    std::string doc;                    // document of the governing verdict
-    std::vector<std::string> out_docs;  // documents of the OUT verdicts
+    KekPlace place;               // of the governing verdict
+    std::vector<KekPlace> outs;   // of the OUT verdicts, one a line
 };
+// Room of a line of the file: a check's values line names up to 200
+// places of its failures, some 14 bytes each.
+constexpr int KEK_LINE_LEN = 4096;
 // Room of the check lines: a name or place longer than this is damage.
 constexpr int KEK_CHK_TEXT = 64;
 constexpr int KEK_CHK_MAX = 1000;
@@ -64,6 +77,11 @@ void rlt_main();
 void rlt_main(Rlt& rt);
 void read_head(Rlt& rt);
 void read_kekka(Rlt& rt);
+// The report pages of the checks' places, from the report's documents as
+// they stand in the program folder (the summary's own comes last).
+void find_pages(Rlt& rt);
+// "P.45" for a place whose page is known, else its document, "-" for none.
+std::string place_text(const KekPlace& p);
 void make_kekpdt(const Rlt& rt);
 void put_kekcase(const Rlt& rt, int c, int b, FILE* fp);
 // The list of every check of the report and the overall verdict.

@@ -9,6 +9,7 @@ void rlt_main() {
 void rlt_main(Rlt& rt) {
     read_head(rt);
     read_kekka(rt);
+    find_pages(rt);
     make_kekpdt(rt);
 }
 

@@ -18,6 +18,14 @@ struct CheckEntry {
     std::string name;   // the check, as the summary names it (CP932)
     std::string where;  // the case and pile row it stands for (CP932)
     std::string doc;    // the document it stands in, without ".PDT"
+    // Where in the document: the line of the last character the writer
+    // had put out when it recorded the verdict, that is the verdict's own
+    // line (a writer records after printing it), from 1; 0 for a check
+    // printed on no page of its own. `pos` is that place as the stream
+    // told it while the document was being written; the line is found
+    // from it once the documents are closed.
+    int line = 0;
+    long pos = -1;
     double value = 0.0;
     double limit = 0.0;
     CheckSense sense = CheckSense::at_most;
@@ -31,16 +39,27 @@ constexpr double CHECK_RATIO_NONE = 999.999;
 // Utilisation of one verdict: above 1 is beyond the limit.
 double check_ratio(const CheckEntry& e);
 
+// A verdict's place in the report: its document and line there, as the
+// result-case file writes it, "CW_19KFK:412" (a line of 0 gives the
+// document alone), so that the summary can name the page the viewer lays
+// the line out on.
+std::string check_place_text(const CheckEntry& e);
+
 // All verdicts of one check, reduced for the summary: the governing one
 // (the failed one with the largest ratio, else the largest ratio overall,
 // the first of equals), how many there were and how many failed, and the
-// documents of the failures in the order met.
+// places of the failures in the order met (one a line, the first
+// CHECK_OUT_PLACES of them).
+// The places of a check's failures the result-case file names: the
+// summary shows a line of their pages, the run's last line all of them.
+constexpr size_t CHECK_OUT_PLACES = 200;
+
 struct CheckGroup {
     CheckEntry gov;
     double ratio = 0.0;
     int n = 0;
     int n_out = 0;
-    std::vector<std::string> out_docs;
+    std::vector<std::string> out_places;
 };
 std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries);
 
@@ -50,6 +69,10 @@ struct CheckLog {
     std::string where;
     std::vector<CheckEntry> entries;
 };
+
+// Turns the stream places of the verdicts into line numbers, reading each
+// document once; called after the documents are closed.
+void resolve_check_lines(CheckLog& log);
 
 // "H.W.L 波の山", "L.W.L 地震港外": a load case as the summary names it.
 std::string check_case_text(const std::string& nm, int jisin, int kind);

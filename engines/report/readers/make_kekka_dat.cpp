@@ -113,17 +113,20 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
 }
 
 // The checks after the cases: their count, then per check its name line,
-// its governing case line and "ok sense n n_out value limit ratio doc"
-// followed by the documents of its failures.
+// its governing case line and "ok sense n n_out value limit ratio place"
+// followed by the places of its failures; a place is the document and the
+// verdict's line in it ("CW_19KFK:412"), or the document alone for a check
+// judged by a table of another page.
 void put_checks(FILE* fp, const Report& rp) {
+    resolve_check_lines(rp.checks);
     const std::vector<CheckGroup> groups = check_groups(rp.checks.entries);
     std::fprintf(fp, "%d\n", static_cast<int>(groups.size()));
     for (const CheckGroup& g : groups) {
         std::fprintf(fp, "%s\n", g.gov.name.c_str());
         std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
         std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
-                     g.n_out, g.gov.value, g.gov.limit, g.ratio, g.gov.doc.empty() ? "-" : g.gov.doc.c_str());
-        for (const std::string& d : g.out_docs) std::fprintf(fp, " %s", d.empty() ? "-" : d.c_str());
+                     g.n_out, g.gov.value, g.gov.limit, g.ratio, check_place_text(g.gov).c_str());
+        for (const std::string& d : g.out_places) std::fprintf(fp, " %s", d.c_str());
         std::fputs("\n", fp);
     }
 }

@@ -4,7 +4,31 @@
 #include <cstdio>
 #include <cstring>
 
+#include <map>
+
+#include "eng_shell.h"
 #include "report.h"
+
+namespace {
+
+// The line holding the character before text place `pos` of a document
+// (lines counted from 1, a line end counting one character), or 0 where the
+// document cannot be read back or is shorter.
+int line_at(const std::string& file, long pos) {
+    FILE* fp = eng_fopen(file.c_str(), "rt");
+    if (fp == nullptr) return 0;
+    int line = 1;
+    long at = 0;
+    int c = 0;
+    while (at < pos - 1 && (c = std::fgetc(fp)) != EOF) {
+        if (c == '\n') ++line;
+        ++at;
+    }
+    std::fclose(fp);
+    return at == (pos > 0 ? pos - 1 : 0) ? line : 0;
+}
+
+}  // namespace
 
 double check_ratio(const CheckEntry& e) {
     const double num = e.sense == CheckSense::at_most ? e.value : e.limit;
@@ -35,12 +59,18 @@ std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries) {
         ++g->n;
         if (!e.ok) {
             ++g->n_out;
+            const std::string place = check_place_text(e);
             bool seen = false;
-            for (const std::string& d : g->out_docs) seen = seen || d == e.doc;
-            if (!seen) g->out_docs.push_back(e.doc);
+            for (const std::string& d : g->out_places) seen = seen || d == place;
+            if (!seen && g->out_places.size() < CHECK_OUT_PLACES) g->out_places.push_back(place);
         }
     }
     return out;
+}
+
+std::string check_place_text(const CheckEntry& e) {
+    if (e.doc.empty()) return "-";
+    return e.line > 0 ? e.doc + ":" + std::to_string(e.line) : e.doc;
 }
 
 std::string check_case_text(const std::string& nm, int jisin, int kind) {
@@ -72,10 +102,24 @@ void record_check_at(const Report& rp, FILE* fp, const std::string& where, const
         e.doc = file;
         const size_t dot = e.doc.rfind('.');
         if (dot != std::string::npos) e.doc.erase(dot);
+        // What the writer has put out so far ends on the verdict's line.
+        std::fflush(fp);
+        e.pos = std::ftell(fp);
     }
     e.value = value;
     e.limit = limit;
     e.sense = sense;
     e.ok = ok;
     rp.checks.entries.push_back(e);
+}
+
+void resolve_check_lines(CheckLog& log) {
+    std::map<std::pair<std::string, long>, int> known;
+    for (CheckEntry& e : log.entries) {
+        if (e.doc.empty() || e.pos < 0) continue;
+        const auto key = std::make_pair(e.doc, e.pos);
+        auto it = known.find(key);
+        if (it == known.end()) it = known.emplace(key, line_at(e.doc + ".PDT", e.pos)).first;
+        e.line = it->second;
+    }
 }

@@ -170,7 +170,10 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
         st.Kek_data[i] = std::move(c);
         st.Kek_cnt = static_cast<int16_t>(i + 1);
     }
-    return Kekka_read_checks(st, in.Rest());
+    if (!Kekka_read_checks(st, in.Rest())) return false;
+    const size_t slash = path.rfind('/');
+    Kekka_find_pages(st, slash == std::string::npos ? "." : path.substr(0, slash));
+    return true;
 }
 
 }  // namespace Kekka

@@ -31,6 +31,16 @@ struct Kekka_rec {
     std::array<double, kMaxRows> sj_ra{}, sj_r{}, sj_fa{}, sj_ru{}, sj_fs{}, sj_w{};
 };
 
+// Where a verdict stands: its document (without ".PDT") and line there as
+// the file gives them ("CW_19KFK:412"; line 0 for a check judged by a table
+// of another page), and the report page the viewer lays the line out on
+// (0 while not known).
+struct Kekka_place {
+    std::string doc;
+    int line = 0;
+    int page = 0;
+};
+
 // One check of the report, after the cases of the file: the governing
 // verdict of every one the chapters printed under its name.
 struct Kekka_check {
@@ -40,8 +50,8 @@ struct Kekka_check {
     int16_t sense = 0;  // 0 passes at most the limit, 1 at least
     int n = 0, n_out = 0;
     double value = 0, limit = 0, ratio = 0;
-    std::string doc;                    // document of the governing verdict
-    std::vector<std::string> out_docs;  // documents of the OUT verdicts
+    Kekka_place place;              // of the governing verdict
+    std::vector<Kekka_place> outs;  // of the OUT verdicts, one a line
 };
 
 // The window's state.
@@ -60,16 +70,22 @@ struct Kekka_state {
 // a file without the list: true, with checks_read left false.
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
 
+// The report pages of the checks' places, from the report's documents in
+// `folder` laid out as the viewer lays them out.
+void Kekka_find_pages(Kekka_state& st, const std::string& folder);
+// "P.45" where the page is known, else the document, "-" for no place.
+std::string Kekka_place_text(const Kekka_place& p);
+
 // The run's last two lines, in English ASCII up to the texts of the
 // checks (CP932): "verdict: ..." counts the OUT verdicts of the report and
-// names their checks and documents, or says that all are OK; "governing:
+// names their checks and pages, or says that all are OK; "governing:
 // ..." names the check with the largest ratio, its case and ratio.
 std::string Kekka_verdict_line(const Kekka_state& st);
 std::string Kekka_governing_line(const Kekka_state& st);
 // The same count as the window shows it under the check list (CP932).
 std::string Kekka_overall_text(const Kekka_state& st);
 // The texts of one row of the window's check list: check, case, value,
-// limit, ratio, verdict and document.
+// limit, ratio, verdict and page.
 std::array<std::string, 7> Kekka_check_row(const Kekka_check& c);
 
 // Reads `path` into `st`; true on success. On any read error the cases read

@@ -6,6 +6,8 @@
 
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
+#include "vw_model.h"
+#include "vw_select.h"
 
 namespace Kekka {
 namespace {
@@ -27,6 +29,21 @@ std::vector<std::string> Words(const std::string& line) {
     return out;
 }
 
+// "CW_19KFK:412", the document alone, or "-" for none.
+bool Read_place(const std::string& w, Kekka_place* p) {
+    if (w == "-") return true;
+    const size_t colon = w.find(':');
+    p->doc = w.substr(0, colon);
+    if (p->doc.empty()) return false;
+    if (colon == std::string::npos) return true;
+    const std::string num = w.substr(colon + 1);
+    if (num.empty() || num.size() > 7) return false;
+    for (char ch : num)
+        if (ch < '0' || ch > '9') return false;
+    p->line = std::stoi(num);
+    return true;
+}
+
 bool Read_values(const std::string& line, Kekka_check& c) {
     const std::vector<std::string> w = Words(line);
     int ok = 0, sense = 0;
@@ -41,8 +58,12 @@ bool Read_values(const std::string& line, Kekka_check& c) {
         return false;
     c.ok = ok == 1;
     c.sense = static_cast<int16_t>(sense);
-    c.doc = w[7];
-    c.out_docs.assign(w.begin() + 8, w.end());
+    if (!Read_place(w[7], &c.place)) return false;
+    for (size_t k = 8; k < w.size(); ++k) {
+        Kekka_place p;
+        if (!Read_place(w[k], &p)) return false;
+        c.outs.push_back(p);
+    }
     return true;
 }
 
@@ -79,8 +100,24 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
 
 namespace {
 
+// The places of a check's failures, each once: "P.45 P.46", or the
+// documents where the pages are not known.
+std::string Out_places_text(const Kekka_check& c) {
+    std::vector<std::string> seen;
+    std::string out;
+    for (const Kekka_place& p : c.outs) {
+        const std::string t = Kekka_place_text(p);
+        bool again = false;
+        for (const std::string& s : seen) again = again || s == t;
+        if (again) continue;
+        seen.push_back(t);
+        out += (out.empty() ? "" : " ") + t;
+    }
+    return out;
+}
+
 // The OUT verdicts of the list: how many of how many verdicts, and each
-// failing check by `label` (its name and count) with the documents of its
+// failing check by `label` (its name and count) with the pages of its
 // failures, `sep` between them.
 struct Out_tally {
     int out = 0, verdicts = 0;
@@ -93,9 +130,7 @@ Out_tally Tally_outs(const Kekka_state& st, const char* sep, Label label) {
         t.verdicts += c.n;
         if (c.n_out == 0) continue;
         t.out += c.n_out;
-        t.named += (t.named.empty() ? "" : sep) + label(c) + " (";
-        for (size_t d = 0; d < c.out_docs.size(); ++d) t.named += (d > 0 ? " " : "") + c.out_docs[d];
-        t.named += ")";
+        t.named += (t.named.empty() ? "" : sep) + label(c) + " (" + Out_places_text(c) + ")";
     }
     return t;
 }
@@ -119,8 +154,8 @@ std::string Kekka_governing_line(const Kekka_state& st) {
         if (gov == nullptr || c.ratio > gov->ratio) gov = &c;
     }
     if (gov == nullptr) return "governing: none";
-    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Ratio_text(gov->ratio) + " (" + gov->doc +
-           ")";
+    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Ratio_text(gov->ratio) + " (" +
+           Kekka_place_text(gov->place) + ")";
 }
 
 std::string Kekka_overall_text(const Kekka_state& st) {
@@ -141,7 +176,25 @@ std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
         std::snprintf(buf, sizeof buf, a >= 100000.0 ? "%.3e" : a >= 1000.0 ? "%.1f" : (a >= 1.0 || a == 0.0 ? "%.3f" : "%.5f"), v);
         return std::string(buf);
     };
-    return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT", c.doc};
+    return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT",
+            Kekka_place_text(c.place)};
+}
+
+void Kekka_find_pages(Kekka_state& st, const std::string& folder) {
+    if (st.checks.empty()) return;
+    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
+    auto find = [&report](Kekka_place& p) {
+        if (!p.doc.empty()) p.page = tqr::viewer::page_of_line(report, p.doc, p.line);
+    };
+    for (Kekka_check& c : st.checks) {
+        find(c.place);
+        for (Kekka_place& p : c.outs) find(p);
+    }
+}
+
+std::string Kekka_place_text(const Kekka_place& p) {
+    if (p.page > 0) return "P." + std::to_string(p.page);
+    return p.doc.empty() ? "-" : p.doc;
 }
 
 }  // namespace Kekka

@@ -198,7 +198,7 @@ void frmKek::build_checks() {
     Grd_Chk->setObjectName(QStringLiteral("Grd_Chk"));
     Grd_Chk->setHorizontalHeaderLabels({QStringLiteral("検討項目"), QStringLiteral("検討ケース"), QStringLiteral("計算値"),
                                         QStringLiteral("許容値"), QStringLiteral("比"), QStringLiteral("判定"),
-                                        QStringLiteral("記載箇所")});
+                                        QStringLiteral("記載頁")});
     Grd_Chk->verticalHeader()->hide();
     Grd_Chk->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grd_Chk->setSelectionMode(QAbstractItemView::NoSelection);

@@ -375,7 +375,8 @@ private:
             e.notes.insert(e.notes.end(), fe.notes.begin(), fe.notes.end());
         }
         e.notes.insert(e.notes.begin(), missing.begin(), missing.end());
-        Block b{t ? BlockKind::Template : BlockKind::Figure, t ? c.templ : c.figure, t ? c.figure : "", 0, e.lines};
+        Block b{t ? BlockKind::Template : BlockKind::Figure, t ? c.templ : c.figure, t ? c.figure : "", 0, e.lines,
+                c.line};
         // A blank line after a heading waits with it for what follows, so
         // that the heading never ends a page with only blank lines under it.
         if (t && !f && e.items.empty() && e.notes.empty() && !pending_.empty() &&

@@ -18,6 +18,7 @@ bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0;
 void note(Document* d, int line_no, const std::string& text) {
     Command c;
     c.kind = Command::Note;
+    c.line = line_no;
     c.text = at_line(d->name, line_no) + text;
     d->commands.push_back(c);
 }
@@ -47,6 +48,7 @@ bool ends_with_pzk(const std::string& name) {
 void read_place(Document* d, int line_no, const std::string& line) {
     Command c;
     c.kind = Command::Place;
+    c.line = line_no;
     c.new_page = line[1] == '1';
     for (const std::string& tok : split_blanks(line.substr(2))) {
         if (ends_with_pzk(tok) || !c.templ.empty()) {
@@ -122,6 +124,7 @@ Document read_pdt(const std::string& folder, const std::string& name) {
                     continue;
                 }
                 Command c;
+                c.line = no;
                 c.kind = k == 'M' ? Command::Head : Command::Caption;
                 c.level = line[2] - '0';
                 c.text = line.size() > 4 ? line.substr(4) : "";
@@ -135,6 +138,7 @@ Document read_pdt(const std::string& folder, const std::string& name) {
             if (k == 'H') {
                 const auto names = split_blanks(rest);
                 Command c;
+                c.line = no;
                 c.kind = names.empty() ? Command::HeadEnd : Command::HeadStart;
                 if (!names.empty()) c.templ = names[0];
                 if (names.size() > 1) note(&d, no, "余分な名前です「" + line_text(names[1]) + "」");
@@ -143,6 +147,7 @@ Document read_pdt(const std::string& folder, const std::string& name) {
             }
             if (k == 'R') {
                 Command c;
+                c.line = no;
                 c.kind = Command::Keep;
                 if (!parse_int(rest, &c.count) || c.count < 0) {
                     note(&d, no, "行数が正しくありません「" + line_text(line) + "」");

@@ -26,6 +26,20 @@ std::vector<const Page*> document_pages(const Report& report, const std::string&
     return out;
 }
 
+int page_of_line(const Report& report, const std::string& asked, int line) {
+    int page = 0, best = 0;
+    for (const Page* p : document_pages(report, asked)) {
+        if (page == 0) page = p->number;
+        for (const Block& b : p->blocks) {
+            if (b.line > best && b.line <= line) {
+                best = b.line;
+                page = p->number;
+            }
+        }
+    }
+    return page;
+}
+
 std::vector<LayoutNote> layout_notes(const Report& report, const std::string& asked) {
     std::vector<LayoutNote> out;
     for (const Page* p : document_pages(report, asked))

@@ -94,6 +94,7 @@ struct Block {
     std::string figure;   // the figure placed with a template
     double top = 0;       // page y of the block's first line
     int lines = 0;        // lines it occupies in the flow
+    int line = 0;         // the document line that placed it (from 1), 0 for none
 };
 
 // The items of a page that one template or one figure placed, for checking
@@ -166,6 +167,7 @@ struct Command {
     std::string templ, figure;        // Place/HeadStart names
     std::map<int, std::string> values;// Place/HeadStart value lines by slot
     int count = 0;                    // Keep
+    int line = 0;                     // its first line in the file, from 1
 };
 
 struct Document {

@@ -17,6 +17,13 @@ bool is_document(const std::string& file, const std::string& asked);
 // is empty). Page numbers stay those of the whole report.
 std::vector<const Page*> document_pages(const Report& report, const std::string& asked);
 
+// The page number that line `line` of the asked document lands on: the
+// page of what the last command at or before that line placed (a value line
+// belongs to the template placed before it), the document's first page for
+// line 0 or a line before its first placing; 0 when the report has no such
+// document. For naming where a verdict stands, e.g. on the summary page.
+int page_of_line(const Report& report, const std::string& asked, int line);
+
 // A note the layout placed: a missing template or figure, a line that could
 // not be read (the note names the file and line), with the page it is on.
 struct LayoutNote {

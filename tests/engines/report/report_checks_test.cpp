@@ -6,6 +6,8 @@
 // fixtures show their OUTs; the bundled designs pass every check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -16,6 +18,8 @@
 #include "support/sample_reports.h"
 #include "test_support.h"
 #include "tqr_text.h"
+#include "vw_model.h"
+#include "vw_select.h"
 
 namespace {
 
@@ -27,12 +31,19 @@ std::string shown(const std::string& cp932) { return tqr::text::cp932_to_utf8_lo
 
 // One check of the list, texts in CP932 as the file holds them.
 struct Listed {
-    std::string name, where, doc;
+    std::string name, where, place;
     bool ok = true;
     int n = 0, n_out = 0;
     double value = 0, limit = 0, ratio = 0;
-    std::vector<std::string> out_docs;
+    std::vector<std::string> out_places;
 };
+
+// A place token "CW_19KFK:412": its document and line (0 without one).
+std::pair<std::string, int> doc_and_line(const std::string& place) {
+    const size_t colon = place.find(':');
+    if (colon == std::string::npos) return {place, 0};
+    return {place.substr(0, colon), std::stoi(place.substr(colon + 1))};
+}
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> w;
@@ -61,8 +72,8 @@ std::vector<Listed> listed_checks(const std::string& path) {
         c.value = std::stod(w.at(4));
         c.limit = std::stod(w.at(5));
         c.ratio = std::stod(w.at(6));
-        c.doc = w.at(7);
-        c.out_docs.assign(w.begin() + 8, w.end());
+        c.place = w.at(7);
+        c.out_places.assign(w.begin() + 8, w.end());
         out.push_back(c);
     }
     return out;
@@ -97,17 +108,67 @@ PageVerdicts page_verdicts(const std::string& folder) {
     return v;
 }
 
-// The rows of the summary's check list: name and verdict, in order.
-std::vector<std::pair<std::string, std::string>> summary_rows(const std::string& path, std::string* overall) {
-    std::vector<std::pair<std::string, std::string>> rows;
+// The rows of the summary's check list: name, verdict and page, in order;
+// the overall line and the lines naming the pages of failed checks.
+struct SummaryRow {
+    std::string first, second, page;
+};
+std::vector<SummaryRow> summary_rows(const std::string& path, std::string* overall,
+                                     std::vector<std::string>* out_lines = nullptr) {
+    std::vector<SummaryRow> rows;
     std::string templ;
     for (const std::string& line : report_test::read_cp932_lines(path)) {
         if (line.rfind("$0  ", 0) == 0) templ = line.substr(4);
-        if (templ == "CW_KEK06.PFM" && line.rfind("00  ", 0) == 0) rows.push_back({line.substr(4), ""});
+        if (templ == "CW_KEK06.PFM" && line.rfind("00  ", 0) == 0) rows.push_back({line.substr(4), "", ""});
         if (templ == "CW_KEK06.PFM" && line.rfind("05  ", 0) == 0 && !rows.empty()) rows.back().second = line.substr(4);
+        if (templ == "CW_KEK06.PFM" && line.rfind("06  ", 0) == 0 && !rows.empty()) rows.back().page = line.substr(4);
         if (templ == "CW_KEK07.PFM" && line.rfind("00  ", 0) == 0) *overall = line.substr(4);
+        if (templ == "CW_KEK08.PFM" && line.rfind("00  ", 0) == 0 && out_lines) out_lines->push_back(line.substr(4));
     }
     return rows;
+}
+
+// The texts of one page of the report, those of its figures too, each
+// run in UTF-8 (a CP932 trail byte can be an ASCII letter).
+std::vector<std::string> page_texts(const tqr::viewer::Report& report, int page) {
+    std::vector<std::string> out;
+    if (page < 1 || page > static_cast<int>(report.pages.size())) return out;
+    for (const tqr::viewer::Item& item : report.pages[page - 1].items)
+        if (const auto* t = std::get_if<tqr::viewer::TextItem>(&item)) out.push_back(shown(t->text));
+    return out;
+}
+
+bool has_word(const std::vector<std::string>& texts, const std::regex& word) {
+    for (const std::string& t : texts)
+        if (std::regex_search(t, word)) return true;
+    return false;
+}
+
+bool has_text(const std::vector<std::string>& texts, const std::string& what) {
+    for (const std::string& t : texts)
+        if (t.find(what) != std::string::npos) return true;
+    return false;
+}
+
+// Whether the page prints the value: a number on it that is the value
+// rounded to the digits it is printed with (at most half a unit of its
+// last digit away), with decimals for a value below 10, and no zero for a
+// value that is not.
+bool prints_value(const std::vector<std::string>& texts, double v) {
+    static const std::regex number("[0-9]+(\\.[0-9]+)?");
+    for (const std::string& t : texts) {
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), number); it != std::sregex_iterator(); ++it) {
+            const std::string m = it->str();
+            const size_t dot = m.find('.');
+            const int decimals = dot == std::string::npos ? 0 : static_cast<int>(m.size() - dot - 1);
+            const double x = std::stod(m);
+            const double half = 0.5 * std::pow(10.0, -decimals) + 1e-9;
+            const bool digits_enough = decimals >= 1 || std::fabs(v) >= 10.0;
+            const bool zero_only_for_zero = x != 0.0 || v == 0.0;
+            if (digits_enough && zero_only_for_zero && std::fabs(x - std::fabs(v)) <= half) return true;
+        }
+    }
+    return false;
 }
 
 // The last two lines of tqr_run's stdout.
@@ -174,9 +235,81 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
         for (const Listed& c : checks) {
             if (c.ok) continue;
             EXPECT_NE(last[0].find(shown(c.name)), std::string::npos) << shown(c.name);
-            for (const std::string& d : c.out_docs) EXPECT_NE(last[0].find(d), std::string::npos) << d;
+            for (const std::string& d : c.out_places) {
+                const int page = tqr::viewer::page_of_line(tqr::viewer::layout_report(r.run->folder().path()),
+                                                           doc_and_line(d).first, doc_and_line(d).second);
+                EXPECT_NE(last[0].find("P." + std::to_string(page)), std::string::npos) << d;
+            }
         }
     }
+}
+
+// The summary names for every check the page its governing verdict stands
+// on, and for a failed check the pages of its failures: the page laid out
+// from the verdict's line must print the verdict and the value the list
+// gives, and every failure's page an OUT.
+TEST_P(ReportChecks, EveryCheckNamesThePageItsVerdictStandsOn) {
+    static const std::regex ok_word("(^|[^A-Za-z])(OK|O\\.K\\.)($|[^A-Za-z])");
+    static const std::regex out_word("(^|[^A-Za-z])OUT($|[^A-Za-z])");
+    const report_test::SampleReport& r = report_test::sample_report(GetParam());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const tqr::viewer::Report report = tqr::viewer::layout_report(r.run->folder().path());
+    const std::vector<Listed> checks = listed_checks(r.run->file("CW_KEKKA.DAT"));
+    std::string overall;
+    std::vector<std::string> out_lines;
+    const auto rows = summary_rows(r.run->file("CW_32KEK.PDT"), &overall, &out_lines);
+    ASSERT_EQ(rows.size(), checks.size());
+    size_t out_line = 0;
+    for (size_t i = 0; i < checks.size(); ++i) {
+        const Listed& c = checks[i];
+        const auto [doc, line] = doc_and_line(c.place);
+        const int page = tqr::viewer::page_of_line(report, doc, line);
+        ASSERT_GT(page, 0) << shown(c.name) << " " << c.place;
+        EXPECT_EQ(rows[i].page, "P." + std::to_string(page)) << shown(c.name);
+        if (case_table_only(c.name)) {
+            // Its failures stand in the case table of the bearing chapter.
+            if (c.n_out > 0) ++out_line;
+            continue;
+        }
+        EXPECT_GT(line, 0) << shown(c.name);
+        const std::vector<std::string> texts = page_texts(report, page);
+        if (c.ok) {
+            EXPECT_TRUE(has_word(texts, ok_word) || has_text(texts, u8s(u8"疲労破壊しない")))
+                << shown(c.name) << " on page " << page;
+        } else {
+            EXPECT_TRUE(has_word(texts, out_word)) << shown(c.name) << " on page " << page;
+        }
+        // The value as the page prints it, or its limit where the list keeps
+        // a ratio the page forms (a shear crack's Vd / Vcd) or another unit
+        // (a fatigue life in millions of cycles, printed "2.361 x 10^9").
+        EXPECT_TRUE(prints_value(texts, c.value) || prints_value(texts, c.limit))
+            << shown(c.name) << " " << c.value << " / " << c.limit << " on page " << page;
+        std::vector<int> pages;
+        for (const std::string& o : c.out_places) {
+            const auto [odoc, oline] = doc_and_line(o);
+            const int p = tqr::viewer::page_of_line(report, odoc, oline);
+            EXPECT_TRUE(has_word(page_texts(report, p), out_word)) << shown(c.name) << " OUT on page " << p;
+            if (std::find(pages.begin(), pages.end(), p) == pages.end()) pages.push_back(p);
+        }
+        if (c.n_out > 0) {
+            // Each page once, in the order met, as far as the line holds them.
+            ASSERT_LT(out_line, out_lines.size());
+            const std::string& shown_line = out_lines[out_line++];
+            const std::string head = "OUT  " + c.name + " :";
+            ASSERT_EQ(shown_line.rfind(head, 0), 0u) << shown(shown_line);
+            std::string expected = head;
+            size_t k = 0;
+            for (; k < pages.size(); ++k) {
+                const std::string next = (k == 0 ? " P." : ", P.") + std::to_string(pages[k]);
+                if (shown_line.compare(expected.size(), next.size(), next) != 0) break;
+                expected += next;
+            }
+            if (k < pages.size()) expected += " ほか " + std::to_string(pages.size() - k) + " 頁";
+            EXPECT_EQ(shown_line, expected);
+            EXPECT_GE(k, std::min<size_t>(pages.size(), 5)) << shown(shown_line);
+        }
+    }
+    EXPECT_EQ(out_line, out_lines.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReportChecks, testing::ValuesIn(report_test::sample_names()),
@@ -207,7 +340,7 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
         ASSERT_NE(found, nullptr) << e.document << ": " << shown(e.check);
         EXPECT_FALSE(found->ok);
         EXPECT_EQ(found->n_out, e.n_out) << e.document;
-        EXPECT_EQ(found->out_docs, std::vector<std::string>{e.doc}) << e.document;
+        for (const std::string& d : found->out_places) EXPECT_EQ(doc_and_line(d).first, e.doc) << e.document;
         std::string overall;
         bool out_row = false;
         for (const auto& row : summary_rows(r.run->file("CW_32KEK.PDT"), &overall))
@@ -215,8 +348,7 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
         EXPECT_TRUE(out_row) << e.document;
         const std::vector<std::string> last = last_lines(r.run->out());
         ASSERT_EQ(last.size(), 2u);
-        EXPECT_NE(last[0].find(shown(e.check) + " x" + std::to_string(e.n_out) + " (" + e.doc + ")"),
-                  std::string::npos)
+        EXPECT_NE(last[0].find(shown(e.check) + " x" + std::to_string(e.n_out) + " (P."), std::string::npos)
             << last[0];
     }
     const Listed connection = [] {

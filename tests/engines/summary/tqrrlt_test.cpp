@@ -249,24 +249,38 @@ TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
 }
 
 // The checks of the report after the cases: one row each with its
-// governing case, value, limit, ratio, verdict and document, then the
-// count of the OUT verdicts (the connection fixture's sigma_ch 10.06
-// against 7.20 N/mm2 on three pages: 10.06 / 7.20 = 1.397).
+// governing case, value, limit, ratio, verdict and the page it stands on,
+// then the count of the OUT verdicts and the pages of each failed check
+// (the connection fixture's sigma_ch 10.06 against 7.20 N/mm2 on three
+// pages: 10.06 / 7.20 = 1.397). The report here: CW_01AAA on page 1,
+// CW_19KFK from page 2, its lines 4 and 6 the values of the templates its
+// lines 3 and 5 place each on a new page (pages 2 and 3); CW_20CWD is not
+// in the folder, so its row names the document.
 TEST_F(Tqrrlt, ChecksAreListedWithTheOverallVerdict) {
+    put("BLANK00.PFM", "BLANK00.PFM\r\n1\r\n$00^^^^^^^^^^\r\n");
+    put("CW_01AAA.PDT", "AAA\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n$E\r\n");
+    put("CW_19KFK.PDT", "KFK\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n00  OUT\r\n"
+                        "$1  BLANK00.PFM\r\n00  OUT\r\n$E\r\n");
     const std::string checks = "2\r\n"
                                "杭頭 水平支圧応力度\r\n"
                                "H.H.W.L 波の山 後杭\r\n"
-                               "0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK\r\n"
+                               "0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK:6 CW_19KFK:6 CW_19KFK:4\r\n"
                                "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅\r\n"
                                "海側\r\n"
-                               "1 0 2 0 0.000256 0.035000 0.007314 CW_20CWD\r\n";
+                               "1 0 2 0 0.000256 0.035000 0.007314 CW_20CWD:30\r\n";
     const std::string got = summary(kekka(1, {}, -1, checks));
     EXPECT_EQ(got, doc_head + crlf({"$R   4", "$0  CW_KEK04.PFM", "$0  CW_KEK05.PFM", "$H  CW_KEK05.PFM",
                                     "$0  CW_KEK06.PFM", "00  杭頭 水平支圧応力度", "01  H.H.W.L 波の山 後杭",
-                                    "02   10.060", "03    7.200", "04  1.397", "05  OUT", "06  CW_19KFK",
+                                    "02   10.060", "03    7.200", "04  1.397", "05  OUT", "06  P.3",
                                     "$0  CW_KEK06.PFM", "00  ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", "01  海側", "02  0.00026",
                                     "03   0.0350", "04  0.007", "05  OK", "06  CW_20CWD", "$H", "$0  CW_KEK07.PFM",
-                                    "00  総合判定 : OUT（1 項目 3 箇所が OUT）", "$E"}));
+                                    "00  総合判定 : OUT（1 項目 3 箇所が OUT）", "$0  CW_KEK08.PFM",
+                                    "00  OUT  杭頭 水平支圧応力度 : P.3, P.2", "$E"}));
+    // A place whose line is no number is damage, named with its line.
+    put("CW_KEKKA.DAT", kekka(1, {}, -1, "1\r\nx\r\n-\r\n1 0 1 0 1.0 2.0 0.5 CW_19KFK:4a\r\n"));
+    const auto bad = folder.run("tqrrlt");
+    EXPECT_EQ(bad.exit_code, 1);
+    EXPECT_NE(bad.err.find(u8s(u8"行目の記載箇所 \"CW_19KFK:4a\" が正しくありません")), std::string::npos) << bad.err;
     const std::string ok = "1\r\n上部工の剛体条件\r\n-\r\n1 1 1 0 38.230102 1.333333 0.034877 CW_31GTC\r\n";
     EXPECT_NE(summary(kekka(1, {}, -1, ok)).find("00  総合判定 : OK（1 項目 1 箇所の検討がすべて OK）\r\n"),
               std::string::npos);

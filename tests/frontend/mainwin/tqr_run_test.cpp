@@ -403,7 +403,13 @@ TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
         ASSERT_NE(found, nullptr) << e.document;
         EXPECT_FALSE(found->ok);
         EXPECT_EQ(found->n_out, e.n_out) << e.document;
-        EXPECT_EQ(found->out_docs, std::vector<std::string>{e.doc}) << e.document;
+        // Each failure's place: a line of the document, laid out on a page of it.
+        ASSERT_FALSE(found->outs.empty());
+        for (const Kekka::Kekka_place& p : found->outs) {
+            EXPECT_EQ(p.doc, e.doc) << e.document;
+            EXPECT_GT(p.line, 0) << e.document;
+            EXPECT_GT(p.page, 0) << e.document;
+        }
 
         std::vector<std::string> out;
         std::istringstream in(run.out);
@@ -411,7 +417,8 @@ TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
         ASSERT_GE(out.size(), 2u);
         EXPECT_EQ(out[out.size() - 2], tqr::text::cp932_to_utf8_lossy(Kekka::Kekka_verdict_line(st)));
         EXPECT_EQ(out[out.size() - 1], tqr::text::cp932_to_utf8_lossy(Kekka::Kekka_governing_line(st)));
-        EXPECT_NE(out[out.size() - 2].find(u8s(e.check) + " x" + std::to_string(e.n_out) + " (" + e.doc + ")"),
+        EXPECT_NE(out[out.size() - 2].find(u8s(e.check) + " x" + std::to_string(e.n_out) + " (P." +
+                                           std::to_string(found->outs[0].page)),
                   std::string::npos)
             << out[out.size() - 2];
     }

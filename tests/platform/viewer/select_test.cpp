@@ -37,6 +37,25 @@ TEST_F(Select, PagesOfOneDocumentKeepTheirNumbersInTheReport) {
     EXPECT_FALSE(is_document("CW_01B.PDT", "CW_01"));
 }
 
+// CW_01B: line 3 its heading, line 4 a template on page 3, line 5 one on a
+// new page 4, line 6 a value line of that template.
+TEST_F(Select, PageOfALineIsThatOfWhatTheLastPlacingAtOrBeforeItPlaced) {
+    put(f, "CW_01B.PDT", {"波圧", test::date_line(), "$M0 波圧", "$0  T2.PFM", "$1  T2.PFM", "00  x", "$E"});
+    const Report r = layout_report(f.path());
+    const struct {
+        const char* doc;
+        int line;
+        int page;
+    } cases[] = {
+        {"CW_01B", 4, 3},   {"CW_01B", 5, 4}, {"CW_01B", 6, 4}, {"CW_01B", 99, 4},
+        {"CW_01B", 0, 3},   // no line: the document's first page
+        {"CW_01B", 2, 3},   // before its first placing
+        {"cw_01b.pdt", 5, 4},
+        {"CW_02C", 4, 5},   {"CW_09X", 4, 0},  // not in the report
+    };
+    for (const auto& c : cases) EXPECT_EQ(page_of_line(r, c.doc, c.line), c.page) << c.doc << " " << c.line;
+}
+
 TEST_F(Select, NotesOfTheLayoutWithTheirPageAndFile) {
     // A missing template, a missing figure and a template whose count line
     // is not a number.

@@ -2,8 +2,8 @@
 // run: the summary heading, the case-group heading and the result table of
 // two load cases side by side (KEK02) or of the first case only (KEK03);
 // then the list of every check of the report: its heading (KEK04), its
-// column heads (KEK05), one row per check (KEK06) and the overall verdict
-// (KEK07).
+// column heads (KEK05), one row per check (KEK06), the overall verdict
+// (KEK07) and a line naming the pages of each failed check (KEK08).
 #include "report.h"
 
 namespace {
@@ -49,7 +49,7 @@ void put_result_table(const char* name, const Row (&rows)[N], int cols, const ch
 }
 
 // The check list: check, governing case, value, limit, ratio, verdict and
-// the document it stands in.
+// the page it stands on.
 constexpr const char* CHECK_WIDTHS = "21,22,8,8,6,4,9";
 
 void put_check_table(const char* name, const char* align, const char* cells) {
@@ -73,7 +73,8 @@ void make_pfm_kek(Report& rp) {
         put_result_table("CW_KEK03.PFM", one_row, 3, "8,8,18,8,18");
     }
     pfm_text("CW_KEK04.PFM", {"", "【 検討項目別の判定 】"});
-    put_check_table("CW_KEK05.PFM", "3,3,3,3,3,3,3", "検討項目,検討ケース,計算値,許容値,比,判定,記載箇所");
+    put_check_table("CW_KEK05.PFM", "3,3,3,3,3,3,3", "検討項目,検討ケース,計算値,許容値,比,判定,記載頁");
     put_check_table("CW_KEK06.PFM", "2,2,1,1,1,3,3", "$00,$01,$02,$03,$04,$05,$06");
-    pfm_text("CW_KEK07.PFM", {"", "$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
+    pfm_text("CW_KEK07.PFM", {"", "$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
+    pfm_text("CW_KEK08.PFM", {"  $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }

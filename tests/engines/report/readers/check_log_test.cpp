@@ -1,19 +1,21 @@
 // The verdicts gathered from the chapters: the ratio of each, and the one
 // row per check that the result-case file carries (a failure governs over
-// any pass, the largest ratio among equals, the documents of the failures
-// named once each in the order met).
+// any pass, the largest ratio among equals, the places of the failures
+// named once each in the order met), and the line each verdict stands on.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "report.h"
+#include "kernel/report_test_util.h"
 
 namespace {
 
 CheckEntry entry(const std::string& name, double value, double limit, CheckSense sense, bool ok,
-                 const std::string& doc = "CW_19KFK", const std::string& where = "") {
+                 const std::string& doc = "CW_19KFK", const std::string& where = "", int line = 0) {
     CheckEntry e;
+    e.line = line;
     e.name = name;
     e.where = where;
     e.doc = doc;
@@ -46,25 +48,50 @@ TEST(CheckLog, OneRowPerCheckWithItsGoverningVerdict) {
     const std::vector<CheckEntry> log = {
         entry("sigma", 0.88, 7.2, CheckSense::at_most, true, "CW_19KFK", "H.W.L 波の山 前杭"),
         entry("shear", 0.08, 0.9, CheckSense::at_most, true, "CW_19KFK", "H.W.L 波の山 前杭"),
-        entry("sigma", 10.06, 7.2, CheckSense::at_most, false, "CW_19KFK", "H.H.W.L 波の山 後杭"),
-        entry("sigma", 8.10, 7.2, CheckSense::at_most, false, "CW_20KFK", "L.W.L 波の山 後杭"),
+        entry("sigma", 10.06, 7.2, CheckSense::at_most, false, "CW_19KFK", "H.H.W.L 波の山 後杭", 412),
+        entry("sigma", 8.10, 7.2, CheckSense::at_most, false, "CW_20KFK", "L.W.L 波の山 後杭", 96),
         // A larger passing ratio does not govern over a failure.
         entry("shear", 0.85, 0.9, CheckSense::at_most, true, "CW_19KFK", "L.W.L 波の谷 後杭"),
-        entry("sigma", 9.00, 7.2, CheckSense::at_most, false, "CW_19KFK", "H.W.L 波の山 後杭"),
+        entry("sigma", 9.00, 7.2, CheckSense::at_most, false, "CW_19KFK", "H.W.L 波の山 後杭", 530),
+        // A second verdict of the same line is named once.
+        entry("sigma", 7.90, 7.2, CheckSense::at_most, false, "CW_19KFK", "H.W.L 波の山 後杭", 530),
     };
     const std::vector<CheckGroup> g = check_groups(log);
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0].gov.name, "sigma");
-    EXPECT_EQ(g[0].n, 4);
-    EXPECT_EQ(g[0].n_out, 3);
+    EXPECT_EQ(g[0].n, 5);
+    EXPECT_EQ(g[0].n_out, 4);
     EXPECT_EQ(g[0].gov.where, "H.H.W.L 波の山 後杭");
     EXPECT_NEAR(g[0].ratio, 10.06 / 7.2, 1e-12);
-    EXPECT_EQ(g[0].out_docs, (std::vector<std::string>{"CW_19KFK", "CW_20KFK"}));
+    EXPECT_EQ(g[0].out_places, (std::vector<std::string>{"CW_19KFK:412", "CW_20KFK:96", "CW_19KFK:530"}));
+    EXPECT_EQ(check_place_text(g[0].gov), "CW_19KFK:412");
     EXPECT_EQ(g[1].gov.name, "shear");
     EXPECT_EQ(g[1].n, 2);
     EXPECT_EQ(g[1].n_out, 0);
     EXPECT_EQ(g[1].gov.where, "L.W.L 波の谷 後杭");  // 0.85 / 0.9 = 0.944 over 0.08 / 0.9
-    EXPECT_TRUE(g[1].out_docs.empty());
+    EXPECT_TRUE(g[1].out_places.empty());
+    EXPECT_EQ(check_place_text(g[1].gov), "CW_19KFK");  // no line: the document alone
+}
+
+// A verdict is placed at the line the writer had just finished when it
+// recorded it: the line of its value, whatever the lines before hold.
+TEST(CheckLog, RecordedVerdictIsFoundAtItsLine) {
+    report_test::InFolder dir;
+    Report rp;
+    FILE* fp = rep_create("CW_19KFK.PDT");
+    std::fputs("title\n  24   5   7   9   3  58  x\n$1  BLANK00.PFM\n", fp);
+    std::fputs("$0  CW_KFK01.PFM\n00  σch = 10.06 ＞ σca = 7.20 ・・・ OUT\n", fp);  // lines 4 and 5
+    record_check(rp, fp, "sigma", 10.06, 7.20, CheckSense::at_most, false);
+    std::fputs("$0  CW_KFK01.PFM\n00  ", fp);  // a verdict recorded in the middle of its line 7
+    record_check(rp, fp, "tau", 0.5, 0.9, CheckSense::at_most, true);
+    std::fputs("τ = 0.50 ≦ 0.90 OK\n$E\n", fp);
+    rep_close(fp, "CW_19KFK.PDT");
+    resolve_check_lines(rp.checks);
+    ASSERT_EQ(rp.checks.entries.size(), 2u);
+    EXPECT_EQ(rp.checks.entries[0].doc, "CW_19KFK");
+    EXPECT_EQ(rp.checks.entries[0].line, 5);
+    EXPECT_EQ(rp.checks.entries[1].line, 7);
+    EXPECT_EQ(check_place_text(rp.checks.entries[0]), "CW_19KFK:5");
 }
 
 TEST(CheckLog, RecordedVerdictNamesTheDocumentAndThePlaceSetLast) {

@@ -1,0 +1,29 @@
+// The pages of the report that the summary names for each check: the
+// report is laid out here exactly as the viewer will lay it out, from the
+// documents in the program folder. Every chapter is written by now and the
+// summary's own document comes last in the report, so no page before it
+// moves when it is written.
+#include "rlt.h"
+#include "vw_model.h"
+#include "vw_select.h"
+
+namespace {
+
+void find_page(const tqr::viewer::Report& report, KekPlace& p) {
+    if (!p.doc.empty()) p.page = tqr::viewer::page_of_line(report, p.doc, p.line);
+}
+
+}  // namespace
+
+void find_pages(Rlt& rt) {
+    const tqr::viewer::Report report = tqr::viewer::layout_report(".");
+    for (KekChk& c : rt.chk) {
+        find_page(report, c.place);
+        for (KekPlace& p : c.outs) find_page(report, p);
+    }
+}
+
+std::string place_text(const KekPlace& p) {
+    if (p.page > 0) return "P." + std::to_string(p.page);
+    return p.doc.empty() ? "-" : p.doc;
+}
