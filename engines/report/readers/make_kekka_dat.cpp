@@ -76,6 +76,7 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
 // The case table also judges the bearing by its safety factor, a verdict
 // the bearing pages do not print; as the case table takes it (a factor
 // equal to the required one falls short), it is a check of the report too.
+// The bearing verdicts of the chapter are recorded by now.
 void record_safety(const Report& rp, int j, int k, double fs) {
     const Kou& kou = rp.kou[j];
     char doc[32];
@@ -88,6 +89,14 @@ void record_safety(const Report& rp, int j, int k, double fs) {
     e.limit = rp.ksj[j].fa[k];
     e.sense = CheckSense::at_least;
     e.ok = fs > e.limit;
+    // It is named by the bearing page of its case and pile, where Ru and the
+    // axial force it divides stand.
+    for (const CheckEntry& b : rp.checks.entries) {
+        if (b.doc == e.doc && b.where == e.where && b.name.rfind("杭の支持力 (", 0) == 0 && b.pos >= 0) {
+            e.pos = b.pos;
+            break;
+        }
+    }
     rp.checks.entries.push_back(e);
 }
 

@@ -267,7 +267,11 @@ TEST_P(ReportChecks, EveryCheckNamesThePageItsVerdictStandsOn) {
         ASSERT_GT(page, 0) << shown(c.name) << " " << c.place;
         EXPECT_EQ(rows[i].page, "P." + std::to_string(page)) << shown(c.name);
         if (case_table_only(c.name)) {
-            // Its failures stand in the case table of the bearing chapter.
+            // Judged by the summary's case table; named by the bearing page of
+            // its case, which prints the push-in or pull-out verdict.
+            EXPECT_GT(line, 0) << shown(c.name);
+            EXPECT_TRUE(has_word(page_texts(report, page), ok_word) || has_word(page_texts(report, page), out_word))
+                << shown(c.name) << " on page " << page;
             if (c.n_out > 0) ++out_line;
             continue;
         }
