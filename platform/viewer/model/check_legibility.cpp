@@ -57,6 +57,7 @@ constexpr double WAVE_MARGIN = 0.3;   // of a wave dash's height above and below
 constexpr double LEADER_TOUCH = 0.8;
 constexpr double LEADER_REACH = 3;
 constexpr double ALONG_SIN = 0.1;
+constexpr double NOT_ALONG = 1e6;     // ranks a leader across a value's run after every one along it
 constexpr double LEADER_MIN = 0.25;
 // In character heights: how far from a line a leader's end still meets it
 // (a maximum may lie a little beyond the chords drawn through the curve's
@@ -574,12 +575,16 @@ private:
                 if (t.group != static_cast<int>(g) || !has_digit(t.item->text)) continue;
                 const TextBox box = ink_box(t);
                 // Of the lines that may be its leader, the one nearest to
-                // it and to its curve.
+                // it and to its curve; one along its run first: a value
+                // is written along its leader, one that merely stands on
+                // another line reads as its own leader's.
                 size_t leader = chains.size();
                 double nearest = 1e300;
                 for (size_t c = 0; c < chains.size(); ++c) {
-                    const double d = leader_gap(t, box, chains, c);
-                    if (d >= 0 && d < nearest) nearest = d, leader = c;
+                    double d = leader_gap(t, box, chains, c);
+                    if (d < 0) continue;
+                    if (!along(box, chains[c].segs[0])) d += NOT_ALONG;
+                    if (d < nearest) nearest = d, leader = c;
                 }
                 if (leader < chains.size()) check_leader(group, t, box, chains, leader);
             }
