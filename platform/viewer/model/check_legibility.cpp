@@ -7,7 +7,9 @@
 //  - a number or comparison sign of a table closer to one of the table's
 //    rules than RULE_PAD,
 //  - a heading or caption left alone at the foot of a page,
-//  - a figure's value that reads as another line's (see values_by_their_points).
+//  - a diagram's value that reads as another line's: its leader drawn from
+//    the wrong side of it, or another member or curve nearer to it than
+//    its leader.
 // A text's own underline or leader is not a crossing. Which lines those are
 // is decided by the figure's commands alone, not by guessing at intent: a
 // line that runs along the text's base line or its top, or that ends at
@@ -450,9 +452,9 @@ private:
     // member (the ordinate of a frame's diagram). A reader takes a value for
     // the line its leader leads to and for the line nearest to it, so
     //  - a leader that runs from the point away from its value ends at a
-    //    drawn line (a leader drawn from the wrong side of its value ends in
-    //    the empty paper, or across the other curve: a pinned-head maximum
-    //    right of its point with its leader running left),
+    //    drawn line (one drawn from the wrong side of its value ends in the
+    //    empty paper, as for a pinned-head maximum right of its point whose
+    //    leader ran left across the fixed-head curve),
     //  - no curve, and no member ending at the value, that is not joined to
     //    the leader stands nearer to the value than the leader does (a head
     //    moment put over the head of the other pile).
@@ -460,7 +462,6 @@ private:
     // lines each starting where the one before ended, in one pen.
     struct Chain {
         std::vector<Segment> segs;
-        size_t first = 0;   // its first page item
         bool lines = true;  // drawn as lines (not an arrow, arc or circle)
         double length = 0;
         bool curve() const { return lines && segs.size() >= CURVE_PIECES; }
@@ -475,7 +476,7 @@ private:
             const auto* l = std::get_if<LineItem>(&item);
             const bool goes_on = l && last && last->pen == l->pen && std::fabs(last->x2 - l->x1) <= 1 &&
                                  std::fabs(last->y2 - l->y1) <= 1;
-            if (!goes_on) out.push_back({{}, i, l != nullptr, 0});
+            if (!goes_on) out.push_back({{}, l != nullptr, 0});
             const size_t from = out.back().segs.size();
             item_segments(item, &out.back().segs);
             for (size_t k = from; k < out.back().segs.size(); ++k) {
@@ -641,35 +642,47 @@ private:
     void check_leader(const ItemGroup& group, const Text& t, const TextBox& box, const std::vector<Chain>& chains,
                       size_t own) {
         const Segment& leader = chains[own].segs[0];
-        const double ch = t.item->ch, tol = POINT_TOL * ch;
-        const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
-        const double d1 = box_point_distance(box, leader.x1, leader.y1);
-        const double d2 = box_point_distance(box, leader.x2, leader.y2);
+        const double tol = POINT_TOL * t.item->ch;
         // P, its point on a curve (the end away from the value when both
         // are on one), and Q, its other end.
-        const bool first_on = on_curve(leader.x1, leader.y1, chains, tol), second_on = on_curve(leader.x2, leader.y2, chains, tol);
-        const bool p_first = first_on && (!second_on || d1 >= d2);
-        const double px = p_first ? leader.x1 : leader.x2, py = p_first ? leader.y1 : leader.y2;
-        const double qx = p_first ? leader.x2 : leader.x1, qy = p_first ? leader.y2 : leader.y1;
+        const bool first_on = on_curve(leader.x1, leader.y1, chains, tol);
+        const bool second_on = on_curve(leader.x2, leader.y2, chains, tol);
+        const bool p_first = first_on && (!second_on || box_point_distance(box, leader.x1, leader.y1) >=
+                                                            box_point_distance(box, leader.x2, leader.y2));
+        const Segment pq = p_first ? leader : Segment{leader.x2, leader.y2, leader.x1, leader.y1};
         const std::string value = group.name + " の数値「" + t.item->text + "」";
-        // How far the value's characters reach along the leader from P.
-        const double ux = (qx - px) / length, uy = (qy - py) / length;
+        if (leads_away(box, pq, chains, own, tol)) {
+            note(value + "の引出線" + segment_name(leader) + "が値の点から値と反対の側へ引かれています");
+            return;
+        }
+        if (const Segment* g = nearer_line(box, leader, chains, own, t.item->ch))
+            note(value + "が自分の引出線" + segment_name(leader) + "より線" + segment_name(*g) + "の近くにあります");
+    }
+
+    // Whether the leader from P (x1, y1) to Q (x2, y2) runs away from the
+    // value (its characters reach no further along it than P) and ends at
+    // nothing drawn.
+    static bool leads_away(const TextBox& box, const Segment& pq, const std::vector<Chain>& chains, size_t own,
+                           double tol) {
+        const double length = std::hypot(pq.x2 - pq.x1, pq.y2 - pq.y1);
+        const double ux = (pq.x2 - pq.x1) / length, uy = (pq.y2 - pq.y1) / length;
         double reach = -1e300;
         const double s[4] = {box.s0, box.s1, box.s1, box.s0}, h[4] = {box.h0, box.h0, box.h1, box.h1};
         for (int k = 0; k < 4; ++k) {
             double x, y;
             box_point(box, s[k], h[k], &x, &y);
-            reach = std::max(reach, (x - px) * ux + (y - py) * uy);
+            reach = std::max(reach, (x - pq.x1) * ux + (y - pq.y1) * uy);
         }
-        if (reach <= tol) {
-            const bool met = std::any_of(chains.begin(), chains.end(), [&](const Chain& c) {
-                return &c != &chains[own] && on_chain(qx, qy, c, tol);
-            });
-            if (!met) {
-                note(value + "の引出線" + segment_name(leader) + "が値の点から値と反対の側へ引かれています");
-                return;
-            }
-        }
+        if (reach > tol) return false;
+        for (size_t c = 0; c < chains.size(); ++c)
+            if (c != own && on_chain(pq.x2, pq.y2, chains[c], tol)) return false;
+        return true;
+    }
+
+    // A line of a curve, or of a member that ends at the value, not joined
+    // to the leader and nearer to the value than the leader.
+    static const Segment* nearer_line(const TextBox& box, const Segment& leader, const std::vector<Chain>& chains,
+                                      size_t own, double ch) {
         const double mine = box_segment_distance(box, leader);
         for (size_t c = 0; c < chains.size(); ++c) {
             const Chain& other = chains[c];
@@ -685,12 +698,10 @@ private:
             const bool joined = std::any_of(other.segs.begin(), other.segs.end(),
                                             [&](const Segment& g) { return segment_distance(g, leader) <= JOIN_TOL; });
             if (joined) continue;
-            for (const Segment& g : other.segs) {
-                if (box_segment_distance(box, g) >= mine) continue;
-                note(value + "が引出線" + segment_name(leader) + "より" + segment_name(g) + "の近くにあります");
-                return;
-            }
+            for (const Segment& g : other.segs)
+                if (box_segment_distance(box, g) < mine) return &g;
         }
+        return nullptr;
     }
 
     static std::string segment_name(const Segment& s) {
