@@ -6,7 +6,10 @@
 //    by the layout),
 //  - a number or comparison sign of a table closer to one of the table's
 //    rules than RULE_PAD,
-//  - a heading or caption left alone at the foot of a page.
+//  - a heading or caption left alone at the foot of a page,
+//  - a diagram's value that reads as another line's: its leader drawn from
+//    the wrong side of it, or another member or curve nearer to it than
+//    its leader.
 // A text's own underline or leader is not a crossing. Which lines those are
 // is decided by the figure's commands alone, not by guessing at intent: a
 // line that runs along the text's base line or its top, or that ends at
@@ -24,6 +27,7 @@
 #include <set>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "segment_clip.h"
 #include "vw_geometry.h"
@@ -46,6 +50,27 @@ constexpr double BAR_SLACK = 0.05;    // of the character height: how far off th
 constexpr double RULE_PAD = 5;        // the least gap between a table's number and its rules
 constexpr double DOT_MARGIN = 0.3;    // of a middle dot's box on each side, where it has no ink
 constexpr double WAVE_MARGIN = 0.3;   // of a wave dash's height above and below, where it has no ink
+// A diagram value's leader, in character heights: its end comes within
+// LEADER_TOUCH of the value's characters, or, for a line along their run
+// (out of it by at most ALONG_SIN), within LEADER_TOUCH across and
+// LEADER_REACH along it of their ends: a value shorter than the room kept
+// for it stands off its leader's end by what it leaves. A line shorter
+// than LEADER_MIN is a mark, not a leader.
+constexpr double LEADER_TOUCH = 0.8;
+constexpr double LEADER_REACH = 3;
+constexpr double ALONG_SIN = 0.1;
+constexpr double NOT_ALONG = 1e6;     // ranks a leader across a value's run after every one along it
+constexpr double LEADER_MIN = 0.25;
+// In character heights: how far from a line a leader's end still meets it
+// (a maximum may lie a little beyond the chords drawn through the curve's
+// points either side of it).
+constexpr double POINT_TOL = 0.4;
+// A line within this of a leader (sheet units) is joined to it.
+constexpr double JOIN_TOL = 2;
+// In character heights: a member is at least this long.
+constexpr double MEMBER_LEN = 5;
+// A curve is drawn as at least this many lines end to end.
+constexpr size_t CURVE_PIECES = 12;
 
 struct Text {
     std::shared_ptr<const TextItem> item;   // the run, or its part that is not line art
@@ -142,6 +167,7 @@ public:
         outside_frames();
         numbers_at_rules();
         heading_at_foot();
+        values_by_their_points();
     }
 
 private:
@@ -414,6 +440,272 @@ private:
                 }
             }
         }
+    }
+
+    // ---- values and their points ------------------------------------------
+
+    // A diagram's value names a point of a curve, the end of its leader: a
+    // single straight line with one end at the value's characters and one
+    // on the curve (a chain of many short lines). Either the leader runs
+    // from that point along the value (under it or to its far end), or the
+    // value stands beyond the point and the leader comes to it from a
+    // member (the ordinate of a frame's diagram). A reader takes a value for
+    // the line its leader leads to and for the line nearest to it, so
+    //  - a leader that runs from the point away from its value ends at a
+    //    drawn line (one drawn from the wrong side of its value ends in the
+    //    empty paper, as for a pinned-head maximum right of its point whose
+    //    leader ran left across the fixed-head curve),
+    //  - no curve, and no member ending at the value, that is not joined to
+    //    the leader stands nearer to the value than the leader does (a head
+    //    moment put over the head of the other pile).
+    // The lines of a figure come as chains: a member or a curve is drawn as
+    // lines each starting where the one before ended, in one pen.
+    struct Chain {
+        std::vector<Segment> segs;
+        bool lines = true;  // drawn as lines (not an arrow, arc or circle)
+        double length = 0;
+        bool curve() const { return lines && segs.size() >= CURVE_PIECES; }
+    };
+
+    std::vector<Chain> chains_of(const ItemGroup& group) const {
+        std::vector<Chain> out;
+        const LineItem* last = nullptr;
+        for (size_t i = group.begin; i < group.end && i < page_.items.size(); ++i) {
+            const Item& item = page_.items[i];
+            if (std::holds_alternative<TextItem>(item)) continue;
+            const auto* l = std::get_if<LineItem>(&item);
+            const bool goes_on = l && last && last->pen == l->pen && std::fabs(last->x2 - l->x1) <= 1 &&
+                                 std::fabs(last->y2 - l->y1) <= 1;
+            if (!goes_on) out.push_back({{}, l != nullptr, 0});
+            const size_t from = out.back().segs.size();
+            item_segments(item, &out.back().segs);
+            for (size_t k = from; k < out.back().segs.size(); ++k) {
+                const Segment& g = out.back().segs[k];
+                out.back().length += std::hypot(g.x2 - g.x1, g.y2 - g.y1);
+            }
+            last = l;
+        }
+        return out;
+    }
+
+    // A value's characters without the blanks around them, in its box's axes.
+    static TextBox ink_box(const Text& t) {
+        TextBox b = t.box;
+        const std::string& s = t.item->text;
+        double at = 0, first = -1, end = 0;
+        for (size_t i = 0; i < s.size();) {
+            const int n = char_len(s, i);
+            const double w = n == 2 ? t.item->cw : t.item->cw / 2;
+            if (s[i] != ' ') {
+                if (first < 0) first = at;
+                end = at + w;
+            }
+            at += w;
+            i += static_cast<size_t>(n);
+        }
+        b.s0 = first < 0 ? 0 : first;
+        b.s1 = first < 0 ? 0 : end;
+        return b;
+    }
+
+    static double box_point_distance(const TextBox& b, double x, double y) {
+        const double s = (x - b.ox) * b.ux + (y - b.oy) * b.uy, h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+        const double ds = s < b.s0 ? b.s0 - s : (s > b.s1 ? s - b.s1 : 0.0);
+        const double dh = h < b.h0 ? b.h0 - h : (h > b.h1 ? h - b.h1 : 0.0);
+        return std::hypot(ds, dh);
+    }
+
+    static double point_segment_distance(double px, double py, const Segment& g) {
+        const double dx = g.x2 - g.x1, dy = g.y2 - g.y1, len2 = dx * dx + dy * dy;
+        const double u = len2 > 0 ? std::clamp(((px - g.x1) * dx + (py - g.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+        return std::hypot(px - (g.x1 + u * dx), py - (g.y1 + u * dy));
+    }
+
+    // Where two segments cross, strictly inside both (none for parallels
+    // or a segment without length).
+    static bool crossing(const Segment& a, const Segment& b, double* x, double* y) {
+        const double rx = a.x2 - a.x1, ry = a.y2 - a.y1, sx = b.x2 - b.x1, sy = b.y2 - b.y1;
+        const double den = rx * sy - ry * sx;
+        if (std::fabs(den) <= 1e-9 * std::hypot(rx, ry) * std::hypot(sx, sy)) return false;
+        const double qx = b.x1 - a.x1, qy = b.y1 - a.y1;
+        const double t = (qx * sy - qy * sx) / den, u = (qx * ry - qy * rx) / den;
+        if (t <= 0 || t >= 1 || u <= 0 || u >= 1) return false;
+        *x = a.x1 + t * rx;
+        *y = a.y1 + t * ry;
+        return true;
+    }
+
+    static double segment_distance(const Segment& a, const Segment& b) {
+        double x, y;
+        if (crossing(a, b, &x, &y)) return 0;
+        return std::min({point_segment_distance(a.x1, a.y1, b), point_segment_distance(a.x2, a.y2, b),
+                         point_segment_distance(b.x1, b.y1, a), point_segment_distance(b.x2, b.y2, a)});
+    }
+
+    static double box_segment_distance(const TextBox& b, const Segment& g) {
+        auto local = [&](double x, double y, double* s, double* h) {
+            *s = (x - b.ox) * b.ux + (y - b.oy) * b.uy;
+            *h = (x - b.ox) * b.vx + (y - b.oy) * b.vy;
+        };
+        double p0s, p0h, p1s, p1h;
+        local(g.x1, g.y1, &p0s, &p0h);
+        local(g.x2, g.y2, &p1s, &p1h);
+        if (tqr::geom::segment_enters_box(p0s, p0h, p1s, p1h, b.s0, b.s1, b.h0, b.h1)) return 0;
+        double best = std::min(box_point_distance(b, g.x1, g.y1), box_point_distance(b, g.x2, g.y2));
+        const double s[4] = {b.s0, b.s1, b.s1, b.s0}, h[4] = {b.h0, b.h0, b.h1, b.h1};
+        for (int k = 0; k < 4; ++k) {
+            double x, y;
+            box_point(b, s[k], h[k], &x, &y);
+            best = std::min(best, point_segment_distance(x, y, g));
+        }
+        return best;
+    }
+
+    static bool on_chain(double x, double y, const Chain& c, double tol) {
+        return std::any_of(c.segs.begin(), c.segs.end(),
+                           [&](const Segment& s) { return point_segment_distance(x, y, s) <= tol; });
+    }
+
+    void values_by_their_points() {
+        for (size_t g = 0; g < page_.groups.size(); ++g) {
+            const ItemGroup& group = page_.groups[g];
+            if (!group.figure) continue;
+            const std::vector<Chain> chains = chains_of(group);
+            if (std::none_of(chains.begin(), chains.end(), [](const Chain& c) { return c.curve(); })) continue;
+            for (const Text& t : texts_) {
+                if (t.group != static_cast<int>(g) || !has_digit(t.item->text)) continue;
+                const TextBox box = ink_box(t);
+                // Of the lines that may be its leader, the one nearest to
+                // it and to its curve; one along its run first: a value
+                // is written along its leader, one that merely stands on
+                // another line reads as its own leader's.
+                size_t leader = chains.size();
+                double nearest = 1e300;
+                for (size_t c = 0; c < chains.size(); ++c) {
+                    double d = leader_gap(t, box, chains, c);
+                    if (d < 0) continue;
+                    if (!along(box, chains[c].segs[0])) d += NOT_ALONG;
+                    if (d < nearest) nearest = d, leader = c;
+                }
+                if (leader < chains.size()) check_leader(group, t, box, chains, leader);
+            }
+        }
+    }
+
+    // How far the point is from the nearest curve.
+    static double curve_gap(double x, double y, const std::vector<Chain>& chains) {
+        double best = 1e300;
+        for (const Chain& c : chains)
+            if (c.curve())
+                for (const Segment& s : c.segs) best = std::min(best, point_segment_distance(x, y, s));
+        return best;
+    }
+    static bool on_curve(double x, double y, const std::vector<Chain>& chains, double tol) {
+        return curve_gap(x, y, chains) <= tol;
+    }
+
+    // Whether the line runs along the text's run.
+    static bool along(const TextBox& box, const Segment& l) {
+        const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        return len > 0 && std::fabs(((l.x2 - l.x1) * box.uy - (l.y2 - l.y1) * box.ux) / len) <= ALONG_SIN;
+    }
+
+    // Whether one end of the line is at the value's characters.
+    static bool at_value(const TextBox& box, const Segment& l, double ch) {
+        if (std::min(box_point_distance(box, l.x1, l.y1), box_point_distance(box, l.x2, l.y2)) <= LEADER_TOUCH * ch)
+            return true;
+        if (!along(box, l)) return false;
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            const double s = (x - box.ox) * box.ux + (y - box.oy) * box.uy, h = (x - box.ox) * box.vx + (y - box.oy) * box.vy;
+            if (h >= box.h0 - LEADER_TOUCH * ch && h <= box.h1 + LEADER_TOUCH * ch && s >= box.s0 - LEADER_REACH * ch &&
+                s <= box.s1 + LEADER_REACH * ch)
+                return true;
+        }
+        return false;
+    }
+
+    // When the chain is a single line with one end at the value and one on
+    // a curve, how far it is from the value and its end from the curve;
+    // else -1.
+    double leader_gap(const Text& t, const TextBox& box, const std::vector<Chain>& chains, size_t c) const {
+        if (!chains[c].lines || chains[c].segs.size() != 1) return -1;
+        const Segment& leader = chains[c].segs[0];
+        const double ch = t.item->ch, tol = POINT_TOL * ch;
+        if (std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1) < LEADER_MIN * ch) return -1;
+        if (!at_value(box, leader, ch)) return -1;
+        const double gap = box_segment_distance(box, leader);
+        if (gap == 0) return -1;  // a line through the text, noted as such
+        const double to_curve = std::min(curve_gap(leader.x1, leader.y1, chains), curve_gap(leader.x2, leader.y2, chains));
+        return to_curve <= tol ? gap + to_curve : -1;
+    }
+
+    void check_leader(const ItemGroup& group, const Text& t, const TextBox& box, const std::vector<Chain>& chains,
+                      size_t own) {
+        const Segment& leader = chains[own].segs[0];
+        const double tol = POINT_TOL * t.item->ch;
+        // P, its point on a curve (the end away from the value when both
+        // are on one), and Q, its other end.
+        const bool first_on = on_curve(leader.x1, leader.y1, chains, tol);
+        const bool second_on = on_curve(leader.x2, leader.y2, chains, tol);
+        const bool p_first = first_on && (!second_on || box_point_distance(box, leader.x1, leader.y1) >=
+                                                            box_point_distance(box, leader.x2, leader.y2));
+        const Segment pq = p_first ? leader : Segment{leader.x2, leader.y2, leader.x1, leader.y1};
+        const std::string value = group.name + " の数値「" + t.item->text + "」";
+        if (leads_away(box, pq, chains, own, tol)) {
+            note(value + "の引出線" + segment_name(leader) + "が値の点から値と反対の側へ引かれています");
+            return;
+        }
+        if (const Segment* g = nearer_line(box, leader, chains, own, t.item->ch))
+            note(value + "が自分の引出線" + segment_name(leader) + "より線" + segment_name(*g) + "の近くにあります");
+    }
+
+    // Whether the leader from P (x1, y1) to Q (x2, y2) runs away from the
+    // value (its characters reach no further along it than P) and ends at
+    // nothing drawn.
+    static bool leads_away(const TextBox& box, const Segment& pq, const std::vector<Chain>& chains, size_t own,
+                           double tol) {
+        const double length = std::hypot(pq.x2 - pq.x1, pq.y2 - pq.y1);
+        const double ux = (pq.x2 - pq.x1) / length, uy = (pq.y2 - pq.y1) / length;
+        double reach = -1e300;
+        const double s[4] = {box.s0, box.s1, box.s1, box.s0}, h[4] = {box.h0, box.h0, box.h1, box.h1};
+        for (int k = 0; k < 4; ++k) {
+            double x, y;
+            box_point(box, s[k], h[k], &x, &y);
+            reach = std::max(reach, (x - pq.x1) * ux + (y - pq.y1) * uy);
+        }
+        if (reach > tol) return false;
+        for (size_t c = 0; c < chains.size(); ++c)
+            if (c != own && on_chain(pq.x2, pq.y2, chains[c], tol)) return false;
+        return true;
+    }
+
+    // A line of a curve, or of a member that ends at the value, not joined
+    // to the leader and nearer to the value than the leader.
+    static const Segment* nearer_line(const TextBox& box, const Segment& leader, const std::vector<Chain>& chains,
+                                      size_t own, double ch) {
+        const double mine = box_segment_distance(box, leader);
+        for (size_t c = 0; c < chains.size(); ++c) {
+            const Chain& other = chains[c];
+            if (c == own || other.length < MEMBER_LEN * ch) continue;
+            const Segment& a = other.segs.front();
+            const Segment& z = other.segs.back();
+            const bool ends_here = box_point_distance(box, a.x1, a.y1) <= LEADER_TOUCH * ch ||
+                                   box_point_distance(box, z.x2, z.y2) <= LEADER_TOUCH * ch;
+            if (!other.curve() && !ends_here) continue;
+            // A single line along the value's run is another value's leader
+            // beside its own (two maxima at one depth), not a member.
+            if (other.lines && other.segs.size() == 1 && along(box, a)) continue;
+            const bool joined = std::any_of(other.segs.begin(), other.segs.end(),
+                                            [&](const Segment& g) { return segment_distance(g, leader) <= JOIN_TOL; });
+            if (joined) continue;
+            for (const Segment& g : other.segs)
+                if (box_segment_distance(box, g) < mine) return &g;
+        }
+        return nullptr;
+    }
+
+    static std::string segment_name(const Segment& s) {
+        return "(" + round_coord(s.x1) + "," + round_coord(s.y1) + "-" + round_coord(s.x2) + "," + round_coord(s.y2) + ")";
     }
 
     // ---- headings ----------------------------------------------------------

@@ -304,7 +304,8 @@ void SampleReport::documents_of_the_table() {
 
 // The check includes what cannot be read well: text on text, a figure's
 // line through a text, a figure's item outside its frame, a number at a
-// table rule, a heading alone at a page's foot. None on any page.
+// table rule, a heading alone at a page's foot, a diagram's value that
+// reads as another line's. None on any page.
 void expect_viewer_silent(SampleRun& run) {
     SCOPED_TRACE("viewer check");
     const auto check = run.run_program("VIEWOLM2", {"--check"});
@@ -510,6 +511,16 @@ TEST_P(FixtureLayout, ViewerFindsNothingToNote) {
 
 INSTANTIATE_TEST_SUITE_P(FixedAndPinned, FixtureLayout,
                          ::testing::Values("sample_fixed_and_pinned_moments", "kuroda_fixed_and_pinned_moments"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// The other test documents, each a kind of structure the samples leave out
+// (among them a two-row frame with a batter pile, whose moment figure puts
+// the two heads' values side by side).
+INSTANTIATE_TEST_SUITE_P(OtherFixtures, FixtureLayout,
+                         ::testing::Values("chang_one_row_driven_joint", "cstype_limit_state_mean_n",
+                                           "frame_two_rows_batter_joint", "kuroda_one_row_inner_excavation",
+                                           "sample_pile_head_connection_out", "soiha_along_wall_fatigue",
+                                           "stype_fishing_port_inner_excavation"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The table's lists for the samples' flags, as the samples' descriptions

@@ -98,6 +98,102 @@ TEST(Legibility, FigureTextsAndLines) {
     }
 }
 
+// A curve as the diagrams draw it: `pieces` lines of 100 down from (x, y),
+// each starting where the one before ended.
+std::vector<std::string> curve(int x, int y, int pieces, int pen) {
+    std::vector<std::string> out;
+    for (int k = 0; k < pieces; ++k)
+        out.push_back("L " + std::to_string(x) + " " + std::to_string(y + 100 * k) + " " + std::to_string(x) + " " +
+                      std::to_string(y + 100 * (k + 1)) + " 0 " + std::to_string(pen));
+    return out;
+}
+
+// A two-pile frame's moment diagram (characters 70 high, 35 wide for a
+// figure): pile A at x 1000 and pile B at x `b` from their heads at y 300
+// down to 1900, each drawn in two pieces; the head beam between them; A's
+// curve from (1260, 300) and B's from (b - 20, 300) down, 14 chords each.
+// A's head moment has its ordinate from A's head to its curve point,
+// L 1000 300 1260 300.
+std::vector<std::string> frame_diagram(int b) {
+    const std::string B = std::to_string(b);
+    std::vector<std::string> f = {"L 1000  300 1000 1000 0 2", "L 1000 1000 1000 1900 0 2", "L " + B + " 300 " + B + " 1000 0 2",
+                                  "L " + B + " 1000 " + B + " 1900 0 2", "L 1000  300 " + B + " 300 0 2"};
+    for (const auto& l : curve(1260, 300, 14, 6)) f.push_back(l);
+    for (const auto& l : curve(b - 20, 300, 14, 6)) f.push_back(l);
+    f.push_back("L 1000  300 1260  300 0 2");
+    return f;
+}
+
+TEST(Legibility, AValueStandsByTheCurvePointItsLeaderLeadsTo) {
+    struct Case {
+        const char* what;
+        const std::vector<std::string>& figure;
+        std::vector<std::string> commands;  // after the figure's members and curves
+        const char* note;                   // part of the one note expected, "" for none
+    };
+    const std::vector<std::string> close = frame_diagram(1500), apart = frame_diagram(2000);
+    // A depth diagram (characters 60 high, 30 wide): the fixed-head curve
+    // at x 2700 and the pinned-head curve at x 3200, y 300 to 1700; the
+    // pinned-head maximum at (3200, 1000), its value "Max=+3246.888" 390
+    // wide.
+    const std::vector<std::string> depth = [] {
+        std::vector<std::string> f = curve(2700, 300, 14, 6);
+        for (const auto& l : curve(3200, 300, 14, 2)) f.push_back(l);
+        return f;
+    }();
+    const Case cases[] = {
+        // "-484.354" (280 wide) over the middle of A's ordinate, x 1120 to
+        // 1400, y 216 to 286: the ordinate 14 under it, B's head 100 right
+        // of its end and 14 under it (101).
+        {"a head moment over its own ordinate", close, {"K 1120  286   70   70    0 2", "-484.354"}, ""},
+        // Beyond A's curve point, x 1275 to 1555, its ordinate coming to it
+        // from A: A's curve point 15 left of and 14 under its first
+        // character (20.5), B's head 445 away.
+        {"a head moment beyond its curve point", apart, {"K 1275  286   70   70    0 2", "-484.354"}, ""},
+        // The same with B's head at x 1500, 14 under the value.
+        {"a head moment over the other pile's head", close, {"K 1275  286   70   70    0 2", "-484.354"},
+         "の近くにあります"},
+        // Hung 12 under its leader, x 3230 to 3620, y 1012 to 1072, half a
+        // character right of its point; the leader runs right, over it.
+        {"a maximum under its leader", depth, {"L 3200 1000 3830 1000 0 2", "K 3230 1072   60   60    0 2", "Max=+3246.888"}, ""},
+        // The leader runs left, across the fixed-head curve at x 2700, to
+        // x 2570 where nothing is drawn.
+        {"a maximum whose leader runs the other way", depth,
+         {"L 3200 1000 2570 1000 0 2", "K 3230 1072   60   60    0 2", "Max=+3246.888"},
+         "が値の点から値と反対の側へ引かれています"},
+        // Both maxima at one depth, their values at the left ends of their
+        // leaders: the pinned-head one above its leader (x 2165 to 2555,
+        // y 928 to 988; its leader's end 15 right and 12 under, 19.2), the
+        // fixed-head leader 17 under it, ending under it at x 2200, and its
+        // value 12 under that leader.
+        {"two maxima at one depth", depth,
+         {"L 3200 1000 2570 1000 0 2", "K 2165  988   60   60    0 2", "Max=+3246.888", "L 2700 1005 2200 1005 0 2",
+          "K 2185 1077   60   60    0 2", "Max=+1896.016"},
+         ""},
+        // A level's line that ends in the open leads to no curve point.
+        {"a level on its line", depth, {"L 2000 1500 2500 1500 0 2", "K 2020 1490   60   60    0 2", "+2.800"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        std::vector<std::string> fig = {"F.PZK", "46 20"};
+        fig.insert(fig.end(), c.figure.begin(), c.figure.end());
+        fig.insert(fig.end(), c.commands.begin(), c.commands.end());
+        put(f, "F.PZK", fig);
+        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
+        const Report r = layout_report(f.path());
+        ASSERT_EQ(r.pages.size(), 1u);
+        const auto notes = legibility_notes(r, "");
+        if (std::string(c.note).empty()) {
+            EXPECT_TRUE(notes.empty()) << joined(notes);
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u) << joined(notes);
+        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
+        EXPECT_NE(notes[0].text.find("F.PZK"), std::string::npos) << notes[0].text;
+    }
+}
+
 TEST(Legibility, WhatLiesOutsideItsFrameIsNotDrawn) {
     TempFolder f;
     put(f, "F.PZK", {"F.PZK", "46 10", "K  500  300  100  100    0 2", "INSIDE", "K  500 5000  100  100    0 2", "FAR",
