@@ -173,4 +173,40 @@ TEST(GridRowEdits, EveryNumberedListRenumbersAfterEachStep) {
     }
 }
 
+// A pasted row brings its own method: the cell its method opens takes the
+// pasted value although the row's former method locked it, and the cell
+// the new method locks is locked at once. SAMPLE's soil row 4 (method 4
+// locks Kh and E0) takes method 5 (E0 opens); LIMIT2's curtain and fatigue
+// wave rows (Ｔ→Ｌ locks L) take 直接入力 (L opens, T locks).
+TEST(GridRowEdits, APastedRowBringsItsOwnLocks) {
+    struct Case {
+        const char* sample;
+        int screen, tab, key;  // the grid by its key column
+        int row;
+        const char* block;
+        int opened, locked;  // columns
+    };
+    const Case cases[] = {
+        {"SAMPLE.pxn", 7, 0, 1, 4, "-28.000\t0.000\t0.000\t支持地盤\t5\t50.0\t0.0\t28000.0", 8, 7},
+        {"LIMIT2.pxn", 4, 2, 0, 1, "2.000\t受けず\t1.800\t直接入力\t0.000\t40.000\t0.000\t-9.500", 6, 5},
+        {"LIMIT2.pxn", 4, 2, 1, 1, "0.450\t受けず\t直接入力\t0.000\t12.000\t0.000\t-9.500\t3000000", 5, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " screen " + std::to_string(c.screen) + " key " + std::to_string(c.key));
+        Window w;
+        w.open_sample(c.sample);
+        w.show(c.screen, c.tab);
+        Input_grid* g = nullptr;
+        for (Input_grid* each : w.s->tab_gm(static_cast<int16_t>(c.screen - 1)).page(c.tab)->findChildren<Input_grid*>())
+            if (each->isVisible() && each->KeyColumn() == c.key) g = each;
+        ASSERT_NE(g, nullptr);
+        ASSERT_FALSE(g->cells().is_editable(c.row, c.opened)) << "the row's method locks it before";
+        paste_at(*g, c.row, QString::fromUtf8(c.block));
+        EXPECT_TRUE(w.sink.messages.empty()) << w.sink.messages.front().text.toStdString();
+        EXPECT_EQ(g->RowText(c.row).section(QLatin1Char('\t'), 1).toStdString(), c.block);
+        EXPECT_TRUE(g->cells().is_editable(c.row, c.opened));
+        EXPECT_FALSE(g->cells().is_editable(c.row, c.locked));
+    }
+}
+
 }  // namespace
