@@ -17,7 +17,7 @@
 namespace {
 
 // Room left between a soil label and a pile edge, in characters.
-constexpr double SOIL_LABEL_GAP = 1.0;
+constexpr double SOIL_LABEL_GAP = 0.5;
 
 // One drawing step of a column in the order it is written: a layer
 // boundary across the column, or a label whose start lies `dx` right of the

@@ -376,14 +376,15 @@ TEST(Gsnplt, Tqrprn) {
 // tips at 1 - 20.5 = -19.5 = y 0; three layers on each side with a clay
 // layer between -14 and -18. Hand, at 1:100 and cs 3.5: the drawing starts
 // at 13 x 3.5 + 20 = 65.5 mm; the front texts reach 5 + 4 x 3.5 + 15 x 3.5
-// = 71.5 mm ("C=15.000+0.000Z", a byte as wide as cs), 75 mm with the
-// gap of one character. With the front row at 1.5 its edge stands at 65.5
-// + 11 = 76.5: no room needed; the rear edge at 65.5 + 49 = 114.5 puts the
-// rear texts at 114.5 + 3.5 = 118 mm (the middle's 3 characters gave
-// 65.5 + 30 + 10.5 + 3.5 = 109.5, inside the pile). With the front row at
-// 0.5 its edge at 65.5 + 1 = 66.5 is 8.5 mm short: the drawing starts at
-// 74, the rear edge at 74 + 49 = 123, the rear texts at 126.5. The -14
-// level at (−14 + 19.5) x 10 = 55 mm, its text 0.2 cs = 0.7 mm above.
+// = 71.5 mm ("C=15.000+0.000Z", a byte as wide as cs), 73.25 mm with the
+// gap of half a character. With the front row at 1.5 its edge stands at
+// 65.5 + 11 = 76.5: no room needed; the rear edge at 65.5 + 49 = 114.5 puts
+// the rear texts at 114.5 + 1.75 = 116.25 mm (3 characters right of the
+// middle gave 65.5 + 30 + 10.5 + 3.5 = 109.5, inside the pile). With the
+// front row at 0.5 its edge at 65.5 + 1 = 66.5 is 6.75 mm short: the
+// drawing starts at 72.25, the rear edge at 72.25 + 49 = 121.25, the rear
+// texts at 123. The -14 level at (-14 + 19.5) x 10 = 55 mm, its text 0.2 cs
+// = 0.7 mm above.
 TEST(Gsnplt, SoilLabelsStandClearOfThePiles) {
     struct Case {
         double front_x;
@@ -391,8 +392,8 @@ TEST(Gsnplt, SoilLabelsStandClearOfThePiles) {
         const char* rear_level;  // the rear column's -14 label
     };
     const Case cases[] = {
-        {1.5, "DL6550,20500,6550,22500,0,0,1,1", "VJ11800,5570,350,350,0,1, -14.000"},
-        {0.5, "DL7400,20500,7400,22500,0,0,1,1", "VJ12650,5570,350,350,0,1, -14.000"},
+        {1.5, "DL6550,20500,6550,22500,0,0,1,1", "VJ11625,5570,350,350,0,1, -14.000"},
+        {0.5, "DL7225,20500,7225,22500,0,0,1,1", "VJ12300,5570,350,350,0,1, -14.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.front_x);
