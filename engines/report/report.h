@@ -325,7 +325,12 @@ double plt_y(const DanModel& dm, double y, double yo);
 void put_plt_outline(const Report& rp, FILE* fp, double xo, double yo);
 void put_plt_level(const Report& rp, FILE* fp, double x);
 void put_plt_level_mark(const Report& rp, FILE* fp, double x, double y, double angle);
-void put_plt_soil(const Report& rp, FILE* fp, double x0, double xc);
+// The soil columns: the front one's texts from x0, the drawing's origin at
+// xo, the rear column from xc (the middle between the pile rows).
+void put_plt_soil(const Report& rp, FILE* fp, double x0, double xo, double xc);
+// How much further right than xo the drawing must stand for the front soil
+// column's texts from x0 to stay clear of every pile (0 when they do).
+double plt_soil_margin(const Report& rp, double x0, double xo);
 void put_plt_ground_mark(FILE* fp, double x, double y, double angle);
 
 // ---- pressure figures ----------------------------------------------------

@@ -46,6 +46,13 @@ void Grid_delegate::setEditorData(QWidget* editor, const QModelIndex& index) con
 }
 
 void Grid_delegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    // A change handler that reads the grid asks for the pending edit again:
+    // it is the one entering now, and must not be closed under the view.
+    grid_.committing_ = true;
+    struct Done {
+        Input_grid& g;
+        ~Done() { g.committing_ = false; }
+    } done{grid_};
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
         if (box->currentIndex() >= 0) model->setData(index, box->currentText(), Qt::EditRole);
         return;

@@ -236,8 +236,10 @@ bool Grid_model::user_clear(const QModelIndexList& cells) {
         cells_changed(i.row(), i.column());
         changed = true;
     }
-    if (changed) on_user_edit();
-    return changed;
+    if (!changed) return false;
+    renumber_cells();
+    on_user_edit();
+    return true;
 }
 
 bool Grid_model::offers_row() const {
@@ -323,6 +325,7 @@ bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int ro
     }
     store(row, col, text);
     cells_changed(row, col);
+    renumber_cells();
     on_user_edit();
     return true;
 }
@@ -418,6 +421,7 @@ void Grid_model::restore(const Snapshot& snap) {
     rows_ = snap.rows;
     cells_ = snap.cells;
     resize_cells();
+    renumber();
     structure_changed();
     on_user_edit();
 }
@@ -448,6 +452,40 @@ void Grid_model::empty_row(int row) {
     for (int c = fixed_cols_; c < cols_; ++c) store(row, c, QString());
 }
 
+bool Grid_model::renumber() {
+    if (!numbered_rows_ || fixed_cols_ == 0) return false;
+    int last = fixed_rows_ - 1;
+    for (int r = fixed_rows_; r < rows_; ++r)
+        if (row_has_input(r)) last = r;
+    bool changed = false;
+    for (int r = fixed_rows_; r < rows_; ++r) {
+        const QString label = r <= last ? QString::number(r - fixed_rows_ + 1) : QString();
+        if (cell(r, 0) == label) continue;
+        store(r, 0, label);
+        changed = true;
+    }
+    return changed;
+}
+
+void Grid_model::renumber_cells() {
+    if (!renumber()) return;
+    if (suspended_) {
+        dirty_ = true;
+        return;
+    }
+    emit dataChanged(index(fixed_rows_, 0), index(std::max(fixed_rows_, rows_ - 1), 0));
+}
+
+bool Grid_model::locked_with(int row, int col, const std::vector<std::pair<int, QString>>& texts) const {
+    const auto text_of = [&](int c) {
+        for (const auto& [at, text] : texts)
+            if (at == c) return text;
+        return cell(row, c);
+    };
+    return std::any_of(locks_.begin(), locks_.end(),
+                       [&](const Lock_rule& r) { return r.col_a == col && text_of(r.col_b) == r.text; });
+}
+
 Grid_model::Edit_result Grid_model::user_insert_row(int row) {
     if (!row_list_) return {false, QStringLiteral("この表には行を挿入できません。")};
     if (row < fixed_rows_ || row > rows_) return {};
@@ -471,6 +509,7 @@ Grid_model::Edit_result Grid_model::user_insert_row(int row) {
     }
     for (int r = rows_ - 1; r > row; --r) shift_rows(r - 1, r);
     empty_row(row);
+    renumber();
     structure_changed();
     on_user_edit();
     return {true, {}};
@@ -485,6 +524,7 @@ Grid_model::Edit_result Grid_model::user_delete_rows(int first, int count) {
     const int n = last - first;
     for (int r = first; r + n < rows_; ++r) shift_rows(r + n, r);
     for (int r = std::max(first, rows_ - n); r < rows_; ++r) empty_row(r);
+    renumber();
     structure_changed();
     on_user_edit();
     return {true, {}};
@@ -525,11 +565,21 @@ Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& 
     // Every cell that is written must take its text, else nothing is written.
     std::vector<std::vector<QString>> stored(static_cast<size_t>(fit_rows));
     for (int i = 0; i < fit_rows; ++i) {
+        // A pasted row brings its own choices: a cell its new choice unlocks
+        // takes its text, as a cell unlocked before the paste does.
+        std::vector<std::pair<int, QString>> brought;
+        for (int k = 0; k < fit_cols; ++k) {
+            QString value;
+            const QString typed = cells[static_cast<size_t>(i)][k].trimmed();
+            if (!is_fixed(row + i, col + k) && accept_text(typed) && user_text(col + k, typed, &value))
+                brought.emplace_back(col + k, value);
+        }
         for (int k = 0; k < fit_cols; ++k) {
             const int r = row + i, c = col + k;
             const QString typed = cells[static_cast<size_t>(i)][k].trimmed();
             QString value;
-            const bool writable = !is_fixed(r, c) && !(r < rows_ && is_locked(r, c));
+            const bool locked = r < rows_ && is_locked(r, c) && locked_with(r, c, brought);
+            const bool writable = !is_fixed(r, c) && !locked;
             if (!writable) {
                 if (!typed.isEmpty() && typed != cell(r, c))
                     return {false, QStringLiteral("%1行目の「%2」は入力できない欄です。貼り付けませんでした。")
@@ -553,6 +603,7 @@ Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& 
     }
     for (int i = 0; i < fit_rows; ++i)
         for (int k = 0; k < fit_cols; ++k) store(row + i, col + k, stored[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+    renumber();
     structure_changed();
     on_user_edit();
     Edit_result done{true, {}};
@@ -578,7 +629,10 @@ Grid_model::Key_rows Grid_model::close_up_and_count(int key_col, int limit) {
         empty_row(filled[i]);
         moved = true;
     }
-    if (moved) structure_changed();
+    if (moved) {
+        renumber();
+        structure_changed();
+    }
     Key_rows k;
     k.closed_up = moved;
     while (fixed_rows_ + k.count < rows_ && k.count < limit && !cell(fixed_rows_ + k.count, key_col).isEmpty())

@@ -104,6 +104,11 @@ public:
     // inserted and deleted; a grid of fixed rows (one per tide) does not.
     bool row_list() const { return row_list_; }
     void set_row_list(bool on) { row_list_ = on; }
+    // A list whose label column numbers its rows ("No"): after each of the
+    // user's steps the rows down to the last one holding input carry their
+    // number and the rows below none, as the screen's fill shows them.
+    bool numbered_rows() const { return numbered_rows_; }
+    void set_numbered_rows(bool on) { numbered_rows_ = on; }
     // An empty row before `row`; the rows from it move down one. Refused
     // when the last row holds input and the grid cannot grow.
     Edit_result user_insert_row(int row);
@@ -179,6 +184,13 @@ private:
     void remember();  // the state before a user's step, for undo
     void restore(const Snapshot& s);
     void shift_rows(int from, int to);  // non-fixed cells of row `from` into row `to`
+    // The label column renumbered after a user's step; true when a label changed.
+    bool renumber();
+    // A step that moved no row: only the labels that changed are redrawn.
+    void renumber_cells();
+    // The lock of a cell as the row will stand once `texts` (column -> text)
+    // are written into it.
+    bool locked_with(int row, int col, const std::vector<std::pair<int, QString>>& texts) const;
     void empty_row(int row);
 
     bool in_grid(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
@@ -206,6 +218,7 @@ private:
     int marked_col_ = -1;
     bool offered_ = false;  // the offered row as the view knows it
     bool row_list_ = false;
+    bool numbered_rows_ = false;
     std::vector<Snapshot> undo_, redo_;
 };
 

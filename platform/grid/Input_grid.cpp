@@ -102,7 +102,7 @@ void Input_grid::ClearGrid() {
 }
 
 void Input_grid::CommitEdit() {
-    if (!open_editor_) return;
+    if (!open_editor_ || committing_) return;
     QWidget* editor = open_editor_;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);

@@ -107,6 +107,10 @@ public:
     // / Ctrl+V copy, cut and paste blocks of cells as tab-separated text.
     void RowList(bool on) { model_->set_row_list(on); }
     bool RowList() const { return model_->row_list(); }
+    // The label column numbers the rows of the list ("No"), kept after
+    // every one of the user's steps.
+    void NumberRows(bool on) { model_->set_numbered_rows(on); }
+    bool NumberRows() const { return model_->numbered_rows(); }
     bool InsertRow();
     bool DeleteRows();
     bool Undo();
@@ -195,6 +199,7 @@ private:
     Grid_model* model_;
     Grid_delegate* delegate_;
     QPointer<QWidget> open_editor_;
+    bool committing_ = false;  // the open editor's text is entering its cell
     EditTrigger opening_trigger_ = NoEditTriggers;
     QPointer<QLabel> help_panel_;
     bool show_help_ = false;

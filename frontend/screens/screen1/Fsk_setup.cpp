@@ -23,8 +23,9 @@ QString formatted(double value, const char* pattern) {
 void set_up(tqr::grid::Input_grid& g, QLabel* panel, const tqr::forms::Form_runtime& rt) {
     g.Redraw(false);
     g.ClearGrid();
-    // Its rows are a list: the user inserts and deletes rows.
+    // Its rows are a numbered list: the user inserts and deletes rows.
     g.RowList(true);
+    g.NumberRows(true);
     g.RequireNumbers(true);
     g.Rows(Fsk_initial_rows);
     g.Cols(Fsk_cols);

@@ -154,8 +154,9 @@ void Direct_loads::GPow_range() {
 void Direct_loads::GPow_setup(tqr::grid::Input_grid& g) {
     g.Redraw(false);
     g.ClearGrid();
-    // Its rows are a list: the user inserts and deletes rows.
+    // Its rows are a numbered list: the user inserts and deletes rows.
     g.RowList(true);
+    g.NumberRows(true);
     g.Rows(Grid_rows);
     g.Cols(Value_cols + 1);
     g.FixedCols(1);

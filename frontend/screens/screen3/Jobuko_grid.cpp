@@ -13,8 +13,9 @@ namespace screens {
 void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.Redraw(false);
     grid.ClearGrid();
-    // Its rows are a list: the user inserts and deletes rows.
+    // Its rows are a numbered list: the user inserts and deletes rows.
     grid.RowList(true);
+    grid.NumberRows(true);
     // The points run down to the first empty X.
     grid.KeyColumn(1, Jbk_grid_points);
     grid.RequireNumbers(true);

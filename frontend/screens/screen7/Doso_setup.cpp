@@ -35,8 +35,9 @@ const char* const Help[Doso_cols] = {
 void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.Redraw(false);
     g.ClearGrid();
-    // Its rows are a list: the user inserts and deletes rows.
+    // Its rows are a numbered list: the user inserts and deletes rows.
     g.RowList(true);
+    g.NumberRows(true);
     // The layers run down to the first empty layer top.
     g.KeyColumn(1, Doso_layer_rows);
     g.RequireNumbers(true);

@@ -12,6 +12,13 @@ namespace {
 
 constexpr int GSNPLT_LINE_LEN = 128;
 
+// The drawing's left margin (13 characters and 20 mm), the level lines'
+// lead of 10 mm before the drawing, and the front soil texts' start.
+constexpr double PLT_MARGIN_CHARS = 13.0;
+constexpr double PLT_MARGIN_MM = 20.0;
+constexpr double PLT_LEVEL_LEAD = 10.0;
+constexpr double PLT_SOIL_X0 = 5.0;
+
 // One setting of the file with the range it may take. The bounds are those
 // of any drawing this plot can be: a scale denominator beyond 1:100000 or
 // below full size, or letters outside 0.1 to 100 mm of paper, is no plot
@@ -105,14 +112,17 @@ void make_gsnplt(Report& rp) {
         err_stop("断面図の範囲がありません。(GSNPLT.PLT)");
     }
     const double cs = rp.plt_csize;
+    // The drawing stands right of the level labels' margin, further where
+    // the front soil texts need the room to keep clear of the piles.
+    double xo = PLT_MARGIN_CHARS * cs + PLT_MARGIN_MM;
+    xo += plt_soil_margin(rp, PLT_SOIL_X0, xo);
     FILE* fp = rep_create("GSNPLT.PLT");
     plt_ps(fp);
-    put_plt_outline(rp, fp, 13.0 * cs + 20.0, 0.0);
-    put_plt_level(rp, fp, 13.0 * cs + 10.0);
+    put_plt_outline(rp, fp, xo, 0.0);
+    put_plt_level(rp, fp, xo - PLT_LEVEL_LEAD);
     const SikKozo& k = rp.kozo;
-    const double xc =
-        13.0 * cs + 20.0 + ((k.kui_x[0] + k.kui_x[1]) / 2.0 + k.jbu_x[0] - dm.dan_xmin) * 1000.0 / dm.dan_scale;
-    put_plt_soil(rp, fp, 5.0, xc);
+    const double xc = xo + ((k.kui_x[0] + k.kui_x[1]) / 2.0 + k.jbu_x[0] - dm.dan_xmin) * 1000.0 / dm.dan_scale;
+    put_plt_soil(rp, fp, PLT_SOIL_X0, xo, xc);
     put_plt_title(rp, fp);
     plt_pl(fp);
     rep_close(fp, "GSNPLT.PLT");

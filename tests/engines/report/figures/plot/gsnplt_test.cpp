@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "kernel/report_test_util.h"
 #include "report.h"
 #include "kuihan_fixture.h"
+#include "support/chapter_harness.h"
 #include "sik_fixture.h"
 #include "test_support.h"
 
@@ -195,7 +198,7 @@ TEST(Gsnplt, SoilColumns) {
     // 5 + 5 + 45.5 + 10 + 100 + 5 = 170.5 mm; -10 and -15 lie at 100 and
     // 50 mm; the sandy layer's text at (100 + 50) / 2 = 75, the last
     // layer's 2 cs = 7 mm under its top.
-    auto lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 60); }));
+    auto lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 65.5, 60); }));
     const std::vector<std::string> want = {
         "DL500,10000,17050,10000,0,0,1,1",
         "DL500,5000,17050,5000,1,1,2,1",
@@ -211,7 +214,7 @@ TEST(Gsnplt, SoilColumns) {
     // one starts cs / 2 right of it with its texts 3 cs right of it.
     rp.kui_hon = 2;
     rp.dst[1] = d;
-    lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 60); }));
+    lines = lines_of(report_test::written([&](FILE* f) { put_plt_soil(rp, f, 5, 65.5, 60); }));
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "DL500,10000,5825,10000,0,0,1,1");
     EXPECT_EQ(lines[7], "DL6175,10000,17050,10000,0,0,1,1");
@@ -368,5 +371,181 @@ TEST(Gsnplt, Tqrprn) {
     EXPECT_EQ(plot.substr(0, 9), "PS2,2,5\r\n");
     EXPECT_EQ(plot.substr(plot.size() - 11), "PL0,0,999\r\n");
 }
+
+// Two vertical rows 0.8 m wide, the rear one at x = 4.5 (edges 4.1 .. 4.9),
+// tips at 1 - 20.5 = -19.5 = y 0; three layers on each side with a clay
+// layer between -14 and -18. Hand, at 1:100 and cs 3.5: the drawing starts
+// at 13 x 3.5 + 20 = 65.5 mm; the front texts reach 5 + 4 x 3.5 + 15 x 3.5
+// = 71.5 mm ("C=15.000+0.000Z", a byte as wide as cs), 73.25 mm with the
+// gap of half a character. With the front row at 1.5 its edge stands at
+// 65.5 + 11 = 76.5: no room needed; the rear edge at 65.5 + 49 = 114.5 puts
+// the rear texts at 114.5 + 1.75 = 116.25 mm (3 characters right of the
+// middle gave 65.5 + 30 + 10.5 + 3.5 = 109.5, inside the pile). With the
+// front row at 0.5 its edge at 65.5 + 1 = 66.5 is 6.75 mm short: the
+// drawing starts at 72.25, the rear edge at 72.25 + 49 = 121.25, the rear
+// texts at 123. The -14 level at (-14 + 19.5) x 10 = 55 mm, its text 0.2 cs
+// = 0.7 mm above.
+TEST(Gsnplt, SoilLabelsStandClearOfThePiles) {
+    struct Case {
+        double front_x;
+        const char* first_line;  // the superstructure's left edge from (0, 1)
+        const char* rear_level;  // the rear column's -14 label
+    };
+    const Case cases[] = {
+        {1.5, "DL6550,20500,6550,22500,0,0,1,1", "VJ11625,5570,350,350,0,1, -14.000"},
+        {0.5, "DL7225,20500,7225,22500,0,0,1,1", "VJ12300,5570,350,350,0,1, -14.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.front_x);
+        Report rp = plot_section();
+        rp.kui_hon = 2;
+        for (int r = 0; r < 2; ++r) {
+            rp.kozo.kui_x[r] = r == 0 ? c.front_x : 4.5;
+            rp.kozo.kui_umekomi[r] = 0.5;
+            rp.kozo.kui_len[r] = 21.0;
+            rp.kozo.kui_d[r] = 0.8;
+            Dst& d = rp.dst[r];
+            d.n = 3;
+            d.el[0] = -10;
+            d.el[1] = -14;
+            d.el[2] = -18;
+            d.c0[1] = 15;
+            d.nval[0] = 8;
+            d.nval[2] = 40;
+        }
+        const auto lines = lines_of(plot_of(rp));
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], c.first_line);
+        // The front column's texts keep their place at the paper's edge.
+        EXPECT_TRUE(has_line(lines, "VJ850,5570,350,350,0,1, -14.000"));
+        EXPECT_TRUE(has_line(lines, c.rear_level));
+    }
+}
+
+// ---- every sample's plot: no soil label on a pile --------------------------
+
+struct PlotLineCmd {
+    double x1, y1, x2, y2, s1, s2, pen;
+};
+struct PlotTextCmd {
+    double x, y, h, w;
+    std::string text;  // CP932
+};
+
+void parse_plot(const std::string& bytes, std::vector<PlotLineCmd>& dl, std::vector<PlotTextCmd>& vj) {
+    for (const std::string& l : lines_of(bytes)) {
+        if (l.rfind("DL", 0) == 0) {
+            PlotLineCmd c{};
+            if (std::sscanf(l.c_str(), "DL%lf,%lf,%lf,%lf,%lf,%lf,%lf", &c.x1, &c.y1, &c.x2, &c.y2, &c.s1, &c.s2, &c.pen) == 7)
+                dl.push_back(c);
+        } else if (l.rfind("VJ", 0) == 0) {
+            PlotTextCmd t{};
+            int n = 0;
+            if (std::sscanf(l.c_str(), "VJ%lf,%lf,%lf,%lf,%*f,%*d,%n", &t.x, &t.y, &t.h, &t.w, &n) == 4 && n > 0)
+                vj.push_back({t.x, t.y, t.h, t.w, l.substr(static_cast<size_t>(n))});
+        }
+    }
+}
+
+// A pile as the plot draws it: the axis (style 300,100, pen 3) ends on the
+// middle of its tip line, from whose two ends its edges rise.
+struct PileEdges {
+    PlotLineCmd edge[2];
+};
+
+std::vector<PileEdges> piles_of(const std::vector<PlotLineCmd>& dl) {
+    const auto solid = [](const PlotLineCmd& c) { return c.s1 == 0 && c.s2 == 0 && c.pen == 1; };
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= 1.0; };
+    std::vector<PileEdges> piles;
+    for (const PlotLineCmd& axis : dl) {
+        if (!(axis.s1 == 300 && axis.s2 == 100 && axis.pen == 3)) continue;
+        const double tx = axis.y1 < axis.y2 ? axis.x1 : axis.x2, ty = std::min(axis.y1, axis.y2);
+        for (const PlotLineCmd& tip : dl) {
+            if (!solid(tip) || !near((tip.x1 + tip.x2) / 2, tx) || !near((tip.y1 + tip.y2) / 2, ty)) continue;
+            PileEdges p{};
+            int found = 0;
+            for (const PlotLineCmd& e : dl) {
+                if (!solid(e) || &e == &tip || found == 2) continue;
+                for (const auto& [ex, ey] : {std::pair{tip.x1, tip.y1}, std::pair{tip.x2, tip.y2}}) {
+                    const bool from = near(e.x1, ex) && near(e.y1, ey) && e.y2 > ey;
+                    const bool to = near(e.x2, ex) && near(e.y2, ey) && e.y1 > ey;
+                    if (from || to) {
+                        p.edge[found++] = e;
+                        break;
+                    }
+                }
+            }
+            if (found == 2) piles.push_back(p);
+        }
+    }
+    return piles;
+}
+
+// The soil column's texts: a layer's bottom level (8 characters), its kind
+// and its strength.
+bool is_soil_label(const std::string& cp932) {
+    if (cp932 == "粘性土" || cp932 == "砂質土" || cp932.rfind("N=", 0) == 0 || cp932.rfind("C=", 0) == 0) return true;
+    char* end = nullptr;
+    std::strtod(cp932.c_str(), &end);
+    return cp932.size() == 8 && end != cp932.c_str() && *end == '\0';
+}
+
+// The x range a pile edge takes between two heights; false when it does
+// not reach them.
+bool edge_span(const PlotLineCmd& e, double bottom, double top, double& lo, double& hi) {
+    const double a = std::max(bottom, std::min(e.y1, e.y2)), b = std::min(top, std::max(e.y1, e.y2));
+    if (a > b) return false;
+    const auto x_at = [&](double y) { return e.y1 == e.y2 ? e.x1 : e.x1 + (e.x2 - e.x1) * (y - e.y1) / (e.y2 - e.y1); };
+    lo = std::min(x_at(a), x_at(b));
+    hi = std::max(x_at(a), x_at(b));
+    return true;
+}
+
+class GsnpltSample : public testing::TestWithParam<std::string> {};
+
+// A label's box: from its base point, as high as its characters and a byte
+// of its text as wide as a character (the DXF's text style draws a
+// half-width character about as wide as it is high). No box may reach
+// into the band a pile takes at the box's height.
+TEST_P(GsnpltSample, NoSoilLabelOnAPile) {
+    report_test::SampleRun run(GetParam());
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    std::vector<PlotLineCmd> dl;
+    std::vector<PlotTextCmd> vj;
+    parse_plot(tqr::test::read_bytes(run.file("GSNPLT.PLT")), dl, vj);
+    const std::vector<PileEdges> piles = piles_of(dl);
+    const auto axes = std::count_if(dl.begin(), dl.end(), [](const PlotLineCmd& c) { return c.pen == 3; });
+    ASSERT_GE(piles.size(), 1u);
+    EXPECT_EQ(static_cast<long>(piles.size()), axes) << "every pile row's outline found";
+    int labels = 0;
+    for (const PlotTextCmd& t : vj) {
+        if (!is_soil_label(t.text)) continue;
+        ++labels;
+        const double left = t.x, right = t.x + static_cast<double>(t.text.size()) * t.w;
+        const double bottom = t.y, top = t.y + t.h;
+        for (const PileEdges& p : piles) {
+            double lo0, hi0, lo1, hi1;
+            if (!edge_span(p.edge[0], bottom, top, lo0, hi0) || !edge_span(p.edge[1], bottom, top, lo1, hi1)) continue;
+            const double pile_lo = std::min(lo0, lo1), pile_hi = std::max(hi0, hi1);
+            EXPECT_TRUE(right < pile_lo || left > pile_hi)
+                << "label " << labels << " at x " << left / 100 << " .. " << right / 100 << " mm, y "
+                << bottom / 100 << " mm; pile " << pile_lo / 100 << " .. " << pile_hi / 100 << " mm";
+        }
+    }
+    EXPECT_GT(labels, 0);
+}
+
+std::vector<std::string> bundled_samples() {
+    std::vector<std::string> out;
+    for (const char* s : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
+                          "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn"})
+        out.push_back(s);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, GsnpltSample, testing::ValuesIn(bundled_samples()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(0, info.param.find('.'));
+                         });
 
 }  // namespace
