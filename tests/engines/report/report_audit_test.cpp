@@ -75,6 +75,9 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.8", 1,
          "hand: 3229.85 prints 3229.9, not the even 3229.8"},
         {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.7", 1, "hand: 3229.85 gives neither 3229.7"},
+        // π is itself (KURODA's pipe of 1597.6 mm: U = π x 1.5976 = 5.0190)
+        {"U = π・B = π x 1.598 = 5.019 (m)", 1, "hand: 3.14159 x 1.598 = 5.0203"},
+        {"U = π・B = π x 1.5976 = 5.019 (m)", 0, "hand: 3.14159 x 1.5976 = 5.0190"},
         {"√(2.000) = 1.414", 0, "hand: 1.41421"},
         {"√2.000 = 1.420", 1, "hand: 1.41421"},
         // powers in superscript: 190 x 10^0.5 / 1000^0.12 = 261.2 (hand, calculator)

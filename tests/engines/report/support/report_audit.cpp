@@ -130,6 +130,11 @@ void push_word(std::vector<Token>& out, const std::string& w) {
     t.text = w;
     if (is_number(w, &t.value, &t.decimals)) {
         t.kind = Tk::Num;
+    } else if (w == "π") {
+        // π stands for itself, to every digit a double holds.
+        t.kind = Tk::Num;
+        t.value = 3.141592653589793;
+        t.decimals = 15;
     } else if (w == "x") {
         t.kind = Tk::Mul;
     } else {
