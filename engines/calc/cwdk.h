@@ -22,8 +22,9 @@ int to_int(double x);
 
 // x rounded to n decimals (negative n rounds to tens, hundreds, ...). A value
 // within 0.0001 of a half, in units of the last kept digit, is a tie and goes
-// to the even neighbour; a guard of one unit in the fifteenth significant digit
-// lets a value stored just below a decimal half (2.675) count as that half.
+// away from zero (2.5 -> 3, -2.5 -> -3), as printed numbers round; a guard
+// of one unit in the fifteenth significant digit lets a value stored just
+// below a decimal half (2.675) count as that half.
 double rnd_keta(double x, int n);
 // The two roundings most results take: to 1 and to 3 decimals.
 inline double r1(double x) { return rnd_keta(x, 1); }

@@ -26,7 +26,7 @@ const char* const bearing_kind[2] = {"押込み", "引抜き"};
 std::string comparison(double a, const char* sign, double b, int wa, int wb, int decimals) {
     auto shown = [](double v, int w, int d) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%*.*f", w, d, v);
+        rep_snprintf(buf, sizeof buf, "%*.*f", w, d, v);
         return std::string(buf);
     };
     auto order = [](double x, double y) { return x < y ? -1 : (x > y ? 1 : 0); };

@@ -19,7 +19,7 @@ std::string value_text(double v) {
     const double a = std::fabs(v);
     const char* fmt = a >= 100000.0 ? "%7.1e" : a >= 1000.0 ? "%7.1f" : (a >= 1.0 || a == 0.0 ? "%7.3f" : (a >= 0.01 ? "%7.4f" : "%7.5f"));
     char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, v);
+    rep_snprintf(buf, sizeof buf, fmt, v);
     return buf;
 }
 
@@ -27,7 +27,7 @@ std::string value_text(double v) {
 std::string ratio_text(double r) {
     const char* fmt = r < 10.0 ? "%5.3f" : (r < 100.0 ? "%5.2f" : "%5.1f");
     char buf[64];
-    std::snprintf(buf, sizeof buf, fmt, r);
+    rep_snprintf(buf, sizeof buf, fmt, r);
     return buf;
 }
 

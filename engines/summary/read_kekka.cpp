@@ -255,7 +255,7 @@ void group_cases(Rlt& rt) {
         int& cell = rt.kek_idx[group_of[static_cast<size_t>(tide_of[i])]][2 * k.jisin + k.kind - 1];
         if (cell >= 0) {
             char lv[32];
-            std::snprintf(lv, sizeof lv, "%.3f", k.lv);
+            rep_snprintf(lv, sizeof lv, "%.3f", k.lv);
             const std::string msg = std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(rt.kek[static_cast<size_t>(cell)].no) +
                                     "とケース" + std::to_string(k.no) + "は同じ潮位「" + k.nm + "」(" + lv +
                                     " m)の同じ状態です。一方の結果が一覧から落ちるため、一覧を作成できません。";

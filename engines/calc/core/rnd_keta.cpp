@@ -28,7 +28,10 @@ double rnd_keta(double x, int n) {
     const double r = e - f;
     double v;
     if (r > 0.4999 && r < 0.5001) {
-        v = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;  // tie: to the even neighbour
+        // A tie goes away from zero, as a printed number is rounded: the
+        // report prints this value and its operands, and an engineer who
+        // recomputes 5.5125 expects 5.513, not the even 5.512.
+        v = f + 1.0;
     } else {
         v = std::floor(e + 0.5 + guard(e));
     }

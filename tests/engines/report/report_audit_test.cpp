@@ -63,15 +63,21 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         {"| σt - σbt | = -1.5 - 17.0 = -18.5", 0, "hand: -18.5"},
         {"0.5 + 18.0 = 18", 1, "hand: 18.5 prints 19, not 18 (half away from zero)"},
         {"0.5 + 18.0 = 19", 0, "hand: 18.5 prints 19"},
-        // the calculation's own results at 0.001, ties to even (its rule)
-        {"1.500 x 24.500 x 0.150 = 5.512", 0, "hand: 5.5125, the calculation's even neighbour"},
+        // an exact half at the printed decimals rounds away from zero, never
+        // to its even neighbour
+        {"1.500 x 24.500 x 0.150 = 5.512", 1, "hand: 5.5125 prints 5.513, not the even 5.512"},
         {"1.500 x 24.500 x 0.150 = 5.513", 0, "hand: 5.5125 half away"},
+        {"1.5x10.715 = 16.072", 1, "hand: 16.0725 prints 16.073"},
+        {"1.5x10.715 = 16.073", 0, "hand: 16.0725 half away"},
         {"1.500 x 24.500 x 0.151 = 5.548", 1, "hand: 5.549250, no tie"},
         {"300 x 45.00 x 1.00 x 0.172 + (550.0 + 0.0) x 1.658 = 3229.8", 1, "hand: 2322 + 911.9 = 3233.9"},
         {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.9", 0, "hand: 2317.95 + 911.9 = 3229.85"},
-        {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.8", 0,
-         "hand: 3229.85, the calculation's own rounding to the even neighbour"},
+        {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.8", 1,
+         "hand: 3229.85 prints 3229.9, not the even 3229.8"},
         {"300 x 45.00 x 1.00 x 0.1717 + (550.0 + 0.0) x 1.658 = 3229.7", 1, "hand: 3229.85 gives neither 3229.7"},
+        // π is itself (KURODA's pipe of 1597.6 mm: U = π x 1.5976 = 5.0190)
+        {"U = π・B = π x 1.598 = 5.019 (m)", 1, "hand: 3.14159 x 1.598 = 5.0203"},
+        {"U = π・B = π x 1.5976 = 5.019 (m)", 0, "hand: 3.14159 x 1.5976 = 5.0190"},
         {"√(2.000) = 1.414", 0, "hand: 1.41421"},
         {"√2.000 = 1.420", 1, "hand: 1.41421"},
         // powers in superscript: 190 x 10^0.5 / 1000^0.12 = 261.2 (hand, calculator)

@@ -195,6 +195,19 @@ TEST_F(Tqrrlt, ComparisonsShowTheDecimalsTheirSignNeeds) {
         EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << got;
 }
 
+TEST_F(Tqrrlt, ExactHalvesRoundAwayFromZero) {
+    // The result-case file holds values to six decimals; the summary prints
+    // them shorter, as the chapters do: an exact half goes away from zero.
+    // SAMPLE's tension 18.5 N/mm2 against 277.5 prints "19 ≦ 278" (not the
+    // C library's even 18), its head displacement -3.8695 cm "3.870", and a
+    // check's ratio 0.0625 (KURODA's) "0.063".
+    const Row tension{1, 0.5, 1.0, 18.5, 277.5, -3.8695, 0, 400.0, 300.0, 2.5, 1000.0, 3.3335, 10.0};
+    const std::string checks = "1\r\n杭頭 押抜きせん断\r\n-\r\n1 0 1 0 0.062500 1.000000 0.062500 CW_19KFK\r\n";
+    const std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {tension}}}, -1, checks));
+    for (const char* line : {"02      19 ≦   278 ", "05    5.000 ≧   3.870", "10   3.334 ≧ 2.500 ", "04  0.063"})
+        EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n" << got;
+}
+
 TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     std::string file = kekka(1, {
                                     {"H.W.L", 1.5, 0, 3, 5.0, {pass}},                      // kind out of range

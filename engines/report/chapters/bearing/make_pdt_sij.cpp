@@ -255,6 +255,22 @@ void tip_h_width(const Sij& s, int key, double b) {
     if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.3f", b);
 }
 
+// The pile's width B (a steel pipe's diameter, an H-section's height) with
+// the decimals the perimeter was worked from: three, or the four of a
+// diameter such as 1597.6 mm, so that U = π・B recomputes from the page
+// (π x 1.598 = 5.020, where U is 5.019).
+constexpr int WIDTH_LEAST = 3, WIDTH_MOST = 4;
+constexpr double PI = 3.141592653589793;
+
+void pile_width(const Sij& s, int key, double b, double u) {
+    int d = WIDTH_LEAST;
+    if (s.rp.hkui_sw == 0) {
+        d = rep_operand_decimals([&](int n) { return PI * rep_round(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
+        if (d > WIDTH_MOST) d = WIDTH_LEAST;  // no decimals give it: the value as it stands
+    }
+    pdt_value(s.fp, key, "%6.*f", d, b);
+}
+
 // Driven steel piles.
 void put_sij_case1(const Sij& s, int c) {
     const Ksj& k = s.rp.ksj[c];
@@ -268,7 +284,7 @@ void put_sij_case1(const Sij& s, int c) {
         if (pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 99, "%s", close);
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
             pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
@@ -278,7 +294,7 @@ void put_sij_case1(const Sij& s, int c) {
         } else if (k.sj_soil[r] == 0) {
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%4.1f", tip[0]);
             pdt_value(fp, 3, "%4.1f", tip[1]);
@@ -294,7 +310,7 @@ void put_sij_case1(const Sij& s, int c) {
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 3, "%6.1f", tip[4]);
@@ -363,7 +379,7 @@ void put_sij_case2(const Sij& s, int c) {
             pdt_value(fp, 99, "%s", close);
             qd_page(s, k.sj_soil[r], tip);
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, "%7.3f", tip[0]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 3, "%6.1f", tip[1]);
@@ -375,7 +391,7 @@ void put_sij_case2(const Sij& s, int c) {
             tip_h_width(s, 20, tip[4]);
         } else {
             pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
             pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
@@ -410,14 +426,14 @@ void put_sij_case3(const Sij& s, int c) {
         const bool pull = pull_out(s, c, r);
         if (!pull) {
             pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, "%7.3f", tip[2]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             tip_h_width(s, 20, tip[4]);
             pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
-            pdt_value(fp, 0, "%6.3f", k.l6[r][0]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
             tip_h_width(s, 20, tip[4]);
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");

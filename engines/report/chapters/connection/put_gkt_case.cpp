@@ -3,6 +3,7 @@
 // axial force and against the bending moment, and the horizontal punching
 // shear at the footing end, each page numbered in turn. Only the checks the
 // calculation engine switched on are printed.
+#include <cmath>
 #include <cstdio>
 
 #include "gkt.h"
@@ -21,6 +22,30 @@ void put_embed(const Report& rp, FILE* fp, const GktRow& g, int n) {
     put_gkt_embed_slots(rp, fp, g, true);
 }
 
+// The pile width D of the embedment and horizontal punching formulas with
+// the decimals their printed results were worked from: two as a rule, the
+// three (0.407 m) or four (0.8128 m) of a width in whole millimetres where
+// two would not give the printed result; two again where no decimals would.
+constexpr int D_LEAST = 2, D_MOST = 4;
+
+template <class F>
+int d_decimals(F result, double value, int decimals) {
+    const int d = rep_operand_decimals(result, value, decimals, D_LEAST, D_MOST + 1);
+    return d > D_MOST ? D_LEAST : d;
+}
+
+int bend_d_decimals(const double* s) {
+    const double m = rep_round(s[GKS_M], 3), fad = rep_round(s[GKS_FAD], 1);
+    const double gb = rep_round(s[GKS_GB + GKC_EMB_BEND], 2), gi = rep_round(s[GKS_GI + GKC_EMB_BEND], 2);
+    return d_decimals([&](int d) { return std::sqrt(6.0 * m / (rep_round(s[GKS_D], d) * fad * 1000.0)) * gb * gi; },
+                      s[GKS_L_BEND], 3);
+}
+
+int horizontal_d_decimals(const double* s) {
+    const double h = rep_round(std::fabs(s[GKS_H]), 3), b = rep_round(s[GKS_EDGE_B], 2), l = rep_round(s[GKS_L], 2);
+    return d_decimals([&](int d) { return h / b / (2.0 * l + rep_round(s[GKS_D], d) + 2.0 * b); }, s[GKS_TAU_H], 2);
+}
+
 void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     const double* s = g.s;
     pdt_page_fig(fp, false, "CW_GKT06.PFM", "CW_GKT01.PZK");
@@ -29,7 +54,7 @@ void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 1, "%5.2f", s[GKS_GM]);
     pdt_value(fp, 2, "%6.1f", s[GKS_FAD]);
     pdt_value(fp, 3, "%10.3f", s[GKS_M]);
-    pdt_value(fp, 4, "%5.2f", s[GKS_D]);
+    pdt_value(fp, 4, "%5.*f", bend_d_decimals(s), s[GKS_D]);
     pdt_value(fp, 5, "%5.2f", s[GKS_GB + GKC_EMB_BEND]);
     pdt_value(fp, 6, "%5.2f", s[GKS_GI + GKC_EMB_BEND]);
     pdt_value(fp, 7, "%6.3f", s[GKS_L_BEND]);
@@ -56,7 +81,7 @@ void put_horizontal(const Report& rp, FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 4, "%8.3f", s[GKS_H]);
     pdt_value(fp, 5, "%5.2f", s[GKS_EDGE_B]);
     pdt_value(fp, 6, "%6.2f", s[GKS_L]);
-    pdt_value(fp, 7, "%5.2f", s[GKS_D]);
+    pdt_value(fp, 7, "%5.*f", horizontal_d_decimals(s), s[GKS_D]);
     pdt_value(fp, 8, "%6.2f", s[GKS_TAU_H]);
     pdt_value(fp, 9, "%5.2f", s[GKS_GB + GKC_HORIZ]);
     pdt_value(fp, 10, "%6.1f", s[GKS_FPCD_GB]);

@@ -311,18 +311,18 @@ TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
         EXPECT_DOUBLE_EQ(s.sb[0], g.sb);
         EXPECT_DOUBLE_EQ(s.sta[0], g.sta);
         EXPECT_DOUBLE_EQ(s.sca[0], g.sca);
-        // sc = N / 0.02 to hundreds: 51000, or 51250 -> 51200 (tie to even).
-        const double sc = g.N == 1020.0 ? 51000.0 : 51200.0;
+        // sc = N / 0.02 to hundreds: 51000, or 51250 -> 51300 (a tie, away from zero).
+        const double sc = g.N == 1020.0 ? 51000.0 : 51300.0;
         EXPECT_DOUBLE_EQ(s.sc[0], sc);
         EXPECT_NEAR(s.hi[0], sc / g.sca + g.sb / g.sta, 1e-12);
     }
-    // Ground governs, by hand: 51200 / 178000 + 360000 / 210000 = 2.001926,
+    // Ground governs, by hand: 51300 / 178000 + 360000 / 210000 = 2.002488,
     // where the head moment alone gives 1.429374.
     Pile t;
     t.st.hni->vhm[0].mmax[0] = -450.0;
     t.st.hni->vhm[0].mmax_x[0] = 7.0;
     nkr_stress_pass(t.st, 1, nullptr);
-    EXPECT_NEAR(t.st.p_kui_strs[0]->hi[0], 2.001926, 1e-6);
+    EXPECT_NEAR(t.st.p_kui_strs[0]->hi[0], 2.002488, 1e-6);
 }
 
 TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
@@ -347,8 +347,8 @@ TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
     EXPECT_DOUBLE_EQ(t.pt(2).cw_w, 25.0);
     EXPECT_DOUBLE_EQ(t.pt(2).N, 1025.0);
     // Every element carries the buckling length of the section; the point
-    // stresses use the element section: 1025 / 0.02 = 51250 -> 51200 (to
-    // hundreds, the tie to even), 200 / 0.00125 = 160000.
+    // stresses use the element section: 1025 / 0.02 = 51250 -> 51300 (to
+    // hundreds, the tie away from zero), 200 / 0.00125 = 160000.
     for (int u = 0; u < 3; ++u) {
         EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LK][u], 7.005);
         EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LR][u], 44.335);
@@ -380,7 +380,8 @@ TEST(NkrkeiStress, WithoutPlateWeightNIsTheHeadForce) {
 // earthquake allowables; grade 400 above, 490 below; joint factor 0.8):
 //   490 grade: sta 185 x 1.5 = 277500, sca (185 - 1.2 x 28.335) x 1.5 =
 //   226.497 -> 226000; at the joint x 0.8: 222000 and 181198 -> 181000.
-//   N below 4 m: 1000 + plate 25 = 1025, sc 51250 -> 51200.
+//   N below 4 m: 1000 + plate 25 = 1025, sc 51250 -> 51300 (a tie, away
+//   from zero).
 struct JointedCase {
     const char* what;
     double m_ground, x_ground;   // extreme in the ground (joint at 4 m)
@@ -394,15 +395,15 @@ struct JointedCase {
 const JointedCase kJointed[] = {
     // The ground extreme 450 at 7 m lies below the joint: the part above
     // keeps the head extreme 300 at 3 m; below, 450 / 0.00125 = 360000:
-    // 51200 / 226000 + 360000 / 277500 = 1.523846, where the joint's 120
-    // gives 51200 / 181000 + 96000 / 222000 = 0.715305.
-    {"lower part's own moment", -450.0, 7.0, 0.0, 0.0, 3.0, 300.0, 7.0, 450.0, 0, 1.523846},
+    // 51300 / 226000 + 360000 / 277500 = 1.524288, where the joint's 120
+    // gives 51300 / 181000 + 96000 / 222000 = 0.715858.
+    {"lower part's own moment", -450.0, 7.0, 0.0, 0.0, 3.0, 300.0, 7.0, 450.0, 0, 1.524288},
     // A profile point of 130 at 6 m, just above the joint's 120, and the
-    // ground extreme 100: the joint with its reduction uses more (0.715305
-    // against 51200 / 226000 + 104000 / 277500 = 0.601323).
-    {"joint by its reduction", -100.0, 7.0, 6.0, 130.0, 3.0, 300.0, 4.0, 120.0, 1, 0.715305},
+    // ground extreme 100: the joint with its reduction uses more (0.715858
+    // against 51300 / 226000 + 104000 / 277500 = 0.601766).
+    {"joint by its reduction", -100.0, 7.0, 6.0, 130.0, 3.0, 300.0, 4.0, 120.0, 1, 0.715858},
     // A profile point of 2000 at 2 m lies above: it governs the part above.
-    {"profile point above", -100.0, 7.0, 2.0, -2000.0, 2.0, 2000.0, 4.0, 120.0, 1, 0.715305},
+    {"profile point above", -100.0, 7.0, 2.0, -2000.0, 2.0, 2000.0, 4.0, 120.0, 1, 0.715858},
 };
 
 TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
@@ -443,8 +444,8 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // buckling length 2 m (l/r 12.658, within the 490 grade's 16), so the
     // full allowables of the lower (490) grade with the earthquake and the
     // joint factor: 185 x 1.5 x 0.8 = 222. It governs the part below: the
-    // ground extreme 150 at 7 m gives 51200 / 277500 + 120000 / 277500 =
-    // 0.616937 against the joint's (51200 + 96000) / 222000 = 0.663063.
+    // ground extreme 150 at 7 m gives 51300 / 277500 + 120000 / 277500 =
+    // 0.617297 against the joint's (51300 + 96000) / 222000 = 0.663514.
     Pile t;
     t.st.g.tugite_umu[0] = 1;
     t.st.r.hich.tugite[0] = 4.0;
@@ -460,7 +461,7 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     EXPECT_DOUBLE_EQ(j.lr[0], 12.658);
     EXPECT_DOUBLE_EQ(j.sta[0], 222000.0);
     EXPECT_DOUBLE_EQ(j.sca[0], 222000.0);
-    EXPECT_NEAR(j.hi[0], 0.663063, 1e-6);
+    EXPECT_NEAR(j.hi[0], 0.663514, 1e-6);
     // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.158 = 12.658.
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lk[0], 2.0);
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.658);
@@ -578,8 +579,10 @@ std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& te
 // change 29.5 m down the 35.5 m pile (1.5 m of it embedded in the deck), so
 // 28 m below the pile head. Each part must be checked at the largest moment
 // of the moment table within it: below the joint that is, in the H.H.W.L.
-// crest, 41.285 (front) and 54.595 kN.m (rear) at 30 m, not the joint's
-// 15.365 and 6.991. Read from the file as the report prints both tables.
+// crest, 41.286 (front) and 54.595 kN.m (rear) at 30 m, not the joint's
+// 15.365 and 6.991. Read from the file as the report prints both tables
+// (the crest's wave force takes the pressure triangle 3.0 x 10.551 / 2 =
+// 15.8265 kN/m, a tie, as 15.827).
 TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
     Project_input d = loads_test::sample("samples/SAMPLE.pxn");
     tqr::test::ProgramFolder pf;
@@ -632,7 +635,7 @@ TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
         if (c != 0) continue;
         // The H.H.W.L. crest below the joint, at 30 m.
         const std::size_t below = 1 + (1 + 5 * rows) + 1;
-        EXPECT_NEAR(S.at(below)[2], 41.285, 0.0005);
+        EXPECT_NEAR(S.at(below)[2], 41.286, 0.0005);
         EXPECT_NEAR(S.at(below + 5)[2], 54.595, 0.0005);
         EXPECT_DOUBLE_EQ(S.at(below + 4)[2], 30.0);
         EXPECT_DOUBLE_EQ(S.at(below + 9)[2], 30.0);

@@ -15,19 +15,24 @@ struct RoundCase {
     double expected;
 };
 
-TEST(RndKeta, TiesGoToEvenWithinTheGuardedWindow) {
-    // Expected values worked by hand from the rule: a remainder strictly inside
-    // (0.4999, 0.5001) of the last kept digit is a tie and goes to even.
+TEST(RndKeta, TiesGoAwayFromZeroWithinTheGuardedWindow) {
+    // Expected values worked by hand, as a value is rounded to be printed: a
+    // remainder strictly inside (0.4999, 0.5001) of the last kept digit is a
+    // tie and goes away from zero (2.5 -> 3, -2.5 -> -3); outside the window
+    // the nearer neighbour.
     const RoundCase cases[] = {
-        {2.5, 0, 2.0},        {3.5, 0, 4.0},       {-2.5, 0, -2.0},   {-3.5, 0, -4.0},
-        {2.50009, 0, 2.0},    // 0.50009 is inside the window: tie
+        {2.5, 0, 3.0},        {3.5, 0, 4.0},       {-2.5, 0, -3.0},   {-3.5, 0, -4.0},
+        {2.50009, 0, 3.0},    // 0.50009 is inside the window: tie
         {2.5002, 0, 3.0},     // 0.5002 is outside: half up
-        {2.49995, 0, 2.0},    // tie, 2 is even
+        {2.49995, 0, 3.0},    // 0.49995 is inside the window: a tie, not the lower 2
         {2.4998, 0, 2.0},     // outside the window, below the half
-        {0.285, 2, 0.28},     // stored just below 28.5: the guard makes it a tie
-        {2.675, 2, 2.68},     // tie, 267 is odd
-        {1.0005, 3, 1.0},     // tie, 1000 is even
-        {1235.0, -1, 1240.0}, {1225.0, -1, 1220.0}, {123.4, -1, 120.0},
+        {0.285, 2, 0.29},     // stored just below 28.5: the guard makes it a tie
+        {-0.285, 2, -0.29},   // the same by magnitude
+        {2.675, 2, 2.68},     // tie, 267.5 -> 268
+        {1.0005, 3, 1.001},   // tie, 1000.5 -> 1001
+        {5.5125, 3, 5.513},   // 1.500 x 24.500 x 0.150, a tie at 0.001
+        {16.0725, 3, 16.073}, // 1.5 x 10.715, a tie at 0.001
+        {1235.0, -1, 1240.0}, {1225.0, -1, 1230.0}, {123.4, -1, 120.0},
         {1.2344, 3, 1.234},   {1.2346, 3, 1.235},  {-1.2346, 3, -1.235},
         {0.6, 0, 1.0},        {0.4, 0, 0.0},
     };

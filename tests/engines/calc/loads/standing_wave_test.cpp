@@ -62,7 +62,9 @@ TEST(StandingCrest, WorkedExamples) {
     set_khats(g, 0, a.gyo, a.kaj);
     expect_segs(a.k(), {{1.796, 0.5, 0.0, 11.767}, {0.5, 0.0, 30.3, 30.3}});
     EXPECT_NEAR(total_force(a.k()), 22.775, 1e-9);
-    EXPECT_NEAR(total_moment(a.k()), 10.893, 1e-9);
+    // hand: 7.625 x 0.932 = 7.1065, a tie, 7.107; + 7.575 x 0.333 = 2.522
+    // + 7.575 x 0.167 = 1.265: 10.894
+    EXPECT_NEAR(total_moment(a.k()), 10.894, 1e-9);
     EXPECT_DOUBLE_EQ(g.hats_max[0], 30.3);
 
     g = standing(-1.5);
@@ -211,9 +213,9 @@ TEST(BreakingCrest, HiroiPressureAndTheWorkedExample) {
     EXPECT_DOUBLE_EQ(r.k().frc[0][1], 22.725);
     EXPECT_DOUBLE_EQ(r.k().arm[0][0], 1.0);
     EXPECT_DOUBLE_EQ(r.k().arm[0][1], 0.5);
-    EXPECT_DOUBLE_EQ(r.k().mom[0][1], 11.362);  // 11.3625 goes to the even neighbour
+    EXPECT_DOUBLE_EQ(r.k().mom[0][1], 11.363);  // 22.725 x 0.5 = 11.3625, a tie, away from zero
     EXPECT_NEAR(total_force(r.k()), 45.45, 1e-9);
-    EXPECT_NEAR(total_moment(r.k()), 34.087, 1e-9);
+    EXPECT_NEAR(total_moment(r.k()), 34.088, 1e-9);  // 22.725 + 11.363
     EXPECT_DOUBLE_EQ(g.hats_max[0], 30.3);
 }
 
@@ -269,8 +271,10 @@ TEST(Trough, StandingWorkedExample) {
     EXPECT_DOUBLE_EQ(n.H - n.d0, 1.704);
     EXPECT_EQ(n.pu, 0.0);
     expect_segs(r.k(), {{1.5, 0.0, 0.0, -15.15}});
-    EXPECT_NEAR(total_force(r.k()), -11.362, 1e-9);
-    EXPECT_NEAR(total_moment(r.k()), -5.681, 1e-9);
+    // hand: 1.5 x -15.15 / 2 = -11.3625, a tie, -11.363; x 0.5 = -5.6815,
+    // a tie, -5.682 (ties away from zero)
+    EXPECT_NEAR(total_force(r.k()), -11.363, 1e-9);
+    EXPECT_NEAR(total_moment(r.k()), -5.682, 1e-9);
     EXPECT_DOUBLE_EQ(g.hats_max[0], -17.21);
     EXPECT_EQ(g.case_kind[0], 2);
 }

@@ -426,7 +426,9 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 //   r = sqrt(Iy / A) = 104.89 mm -> 0.105 m
 //   l/r = 10.723 / 0.105 = 102.124 (l the protrusion plus 1/beta)
 //   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 117.0 N/mm2
-//   ratio = 17.6 / 117.0 + 245.2 / 277.5 = 0.150 + 0.884 = 1.034 (out),
+//   sigma_b = M / Z = 1256.18 kN.m / 5120.21 cm3 = 245.3 N/mm2, M taking the
+//   wall's seismic force 0.15 x 183.75 = 27.5625 kN/m, a tie, as 27.563
+//   ratio = 17.6 / 117.0 + 245.3 / 277.5 = 0.150 + 0.884 = 1.034 (out),
 // where the strong-axis radius (0.182 m) gave l/r 58.8, sigma_ca 200.0 and
 // 0.971.
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
@@ -454,8 +456,8 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     EXPECT_NEAR(sca, 117.0, 1e-9);
     EXPECT_NEAR(sta, 277.5, 1e-9);
     EXPECT_NEAR(sc, 17.6, 1e-9);
-    EXPECT_NEAR(sb, 245.2, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 117.0 + 245.2 / 277.5, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(sb, 245.3, 1e-9);
+    EXPECT_NEAR(hi, 17.6 / 117.0 + 245.3 / 277.5, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
 }
 

@@ -130,6 +130,11 @@ void push_word(std::vector<Token>& out, const std::string& w) {
     t.text = w;
     if (is_number(w, &t.value, &t.decimals)) {
         t.kind = Tk::Num;
+    } else if (w == "π") {
+        // π stands for itself, to every digit a double holds.
+        t.kind = Tk::Num;
+        t.value = 3.141592653589793;
+        t.decimals = 15;
     } else if (w == "x") {
         t.kind = Tk::Mul;
     } else {
@@ -320,22 +325,6 @@ double printed_at(double x, int d) {
     return std::copysign(n / scale, x);
 }
 
-// Whether `printed` is what the calculation itself gives for an exact half
-// x at d decimals: it rounds its results (to 0.001, 0.1 and so on) by the
-// design's rule, ties to the even neighbour, before it uses them, and the
-// report prints that value (1.500 x 24.500 x 0.150 = 5.5125 is the
-// calculation's 5.512). A whole number is the report's own printing of a
-// value with decimals, and rounds half away (18.5 prints 19).
-bool calculation_tie(double x, int d, double printed) {
-    if (d < 1) return false;
-    const double scale = std::pow(10.0, d);
-    const double q = std::fabs(x) * scale;
-    const double f = std::floor(q);
-    if (std::fabs(q - f - 0.5) > 1e-9 * std::max(1.0, q)) return false;
-    const double even = std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
-    return std::fabs(std::copysign(even / scale, x) - printed) < 1e-3 / scale;
-}
-
 bool is_operator(Tk k) { return k == Tk::Plus || k == Tk::Minus || k == Tk::Mul || k == Tk::Div || k == Tk::Sqrt; }
 
 // The longest run of tokens ending at e (starting at b) that is a whole
@@ -422,8 +411,7 @@ std::vector<std::string> audit_line(const std::string& text) {
                 const auto x = exact_value(t, cb, ce);
                 const double printed = a.op ? b.v : a.v;
                 const int d = decimals_of(t, nb, ne);
-                if (x && std::fabs(printed_at(*x, d) - printed) > 1e-3 * std::pow(10.0, -d) &&
-                    !calculation_tie(*x, d, printed))
+                if (x && std::fabs(printed_at(*x, d) - printed) > 1e-3 * std::pow(10.0, -d))
                     faults.push_back("\"" + shown + "\": the printed operands give " + fmt(*x) + ", printed at " +
                                      std::to_string(d) + " decimals " + fmt(printed_at(*x, d)));
                 continue;

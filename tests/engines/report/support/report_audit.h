@@ -28,8 +28,7 @@ std::vector<PrintedLine> printed_lines(const std::string& folder);
 // whose sides are made of printed numbers and + - x · / √ ( ) and powers,
 // evaluated from the numbers as printed and rounded half away from zero to
 // the decimals of the printed result, which it must give to its last digit
-// (an exact half printed with decimals may stand at its even neighbour, the
-// calculation's own rounding of a value it goes on to use),
+// (an exact half too: 5.5125 prints 5.513, never its even neighbour),
 // and each comparison (＞ ＜ ≧ ≦ > <) between printed numbers.
 // One text per fault; empty when the line holds.
 std::vector<std::string> audit_line(const std::string& text);

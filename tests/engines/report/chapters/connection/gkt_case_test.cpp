@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,34 @@ TEST(GktCase, EmbeddingBendingAndHorizontalPages) {
     EXPECT_EQ(after(doc, "$0  CW_GKT07.PFM"),
               (Lines{"99   3)", "22  前面側の端部", "00   24.0", "01   1.30", "02    18.5", "03   860.2", "04   345.250", "05   0.75",
                      "06    1.00", "07   1.20", "08   55.55", "09   1.33", "10   661.7", "20  ≦ ", "21  OK "}));
+}
+
+// The width D with the digits the printed lengths and stresses were worked
+// from (LIMIT2's front pile, D = 0.407 m). By hand, bending:
+// sqrt(6 x 205.138 / (0.407 x 18.5 x 10^3)) x 1.15 x 1.10 = 0.4043 x 1.265
+// = 0.511 (0.41 would give 0.510); horizontal punching: 144.120 / (0.81 x
+// (2 x 1.00 + 0.407 + 2 x 0.81)) = 144.120 / 3.2619 = 44.18 (0.41: 44.15).
+// A width the results do not tell keeps two decimals (1.20 above).
+TEST(GktCase, WidthPrintsWithTheDigitsOfItsResults) {
+    struct Case {
+        const char* what;
+        double d;
+        const char* bend, *horizontal;
+    };
+    for (const Case& c : {Case{"0.407 m", 0.407, "0.407", "0.407"}, Case{"0.40 m", 0.40, " 0.40", " 0.40"}}) {
+        SCOPED_TRACE(c.what);
+        Report rp = structure(1);
+        fill(rp.gkt[0], 0, 0, Switches{0, 0, 1, 1, 0, 1});
+        double* s = rp.gkt[0].s[0][0];
+        s[21] = c.d;
+        s[51] = 205.138, s[42] = 18.5, s[6] = 1.15, s[11] = 1.10;
+        s[43] = std::sqrt(6.0 * 205.138 / (c.d * 18.5e3)) * 1.15 * 1.10;
+        s[50] = 144.120, s[45] = 0.81, s[46] = 1.00;
+        s[44] = 144.120 / 0.81 / (2.0 + c.d + 1.62);
+        const Lines doc = case_lines(rp, 0, 0);
+        EXPECT_EQ(value(after(doc, "$0  CW_GKT06.PFM    CW_GKT01.PZK"), "04"), c.bend);
+        EXPECT_EQ(value(after(doc, "$0  CW_GKT07.PFM"), "07"), c.horizontal);
+    }
 }
 
 // The page names the edge the pile pushes against.
