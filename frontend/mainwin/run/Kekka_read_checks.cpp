@@ -67,11 +67,9 @@ bool Read_values(const std::string& line, Kekka_check& c) {
     return true;
 }
 
-std::string Ratio_text(double r) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.3f", r);
-    return buf;
-}
+// Numbers of the list round half away from zero, as the summary page
+// prints them (a ratio of 0.0625 reads 0.063 in both).
+std::string Ratio_text(double r) { return Kek_format(r, 3); }
 
 }  // namespace
 
@@ -172,9 +170,12 @@ std::string Kekka_overall_text(const Kekka_state& st) {
 std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
     auto number = [](double v) {
         const double a = std::fabs(v);
-        char buf[64];
-        std::snprintf(buf, sizeof buf, a >= 100000.0 ? "%.3e" : a >= 1000.0 ? "%.1f" : (a >= 1.0 || a == 0.0 ? "%.3f" : "%.5f"), v);
-        return std::string(buf);
+        if (a >= 100000.0) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.3e", v);
+            return std::string(buf);
+        }
+        return Kek_format(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
     };
     return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT",
             Kekka_place_text(c.place)};

@@ -119,7 +119,26 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         {"OK over failed verdicts", "1\r\nB\r\n-\r\n1 0 3 1 1.2 1.0 1.2 CW_19KFK\r\n", false, false, 0, "", ""},
         {"a count that is not whole", "1.5\r\n" + ok_check, false, false, 0, "", ""},
         {"no document", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85\r\n", false, false, 0, "", ""},
+        // Places with their lines; no document of them in the folder, so
+        // they are named by their documents, each once.
+        {"places with lines", "1\r\nB\r\n-\r\n0 0 4 2 1.2 1.0 1.2 CW_19KFK:412 CW_19KFK:412 CW_19KFK:530\r\n", true,
+         true, 1, "verdict: 2 OUT/NG: B x2 (CW_19KFK)", "governing: B, -, ratio 1.200 (CW_19KFK)"},
+        {"a line that is no number", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 CW_16NIR:4a\r\n", false, false, 0, "",
+         ""},
+        {"a line without its document", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 :4\r\n", false, false, 0, "", ""},
     };
+    // The row's numbers round half away from zero as the summary page's:
+    // KURODA's ratio 0.0625 reads 0.063, a value of 18.5 at 1000 and more
+    // keeps one decimal.
+    Kekka::Kekka_check half;
+    half.value = 1018.55;
+    half.limit = 0.0625;
+    half.ratio = 0.0625;
+    const auto row = Kekka::Kekka_check_row(half);
+    EXPECT_EQ(row[2], "1018.6");
+    EXPECT_EQ(row[3], "0.06250");
+    EXPECT_EQ(row[4], "0.063");
+    EXPECT_EQ(row[6], "-");
     for (const Case& c : table) {
         const Read r = Read_text(File(1, 1) + c.after_cases);
         EXPECT_EQ(r.ok, c.ok) << c.what;
