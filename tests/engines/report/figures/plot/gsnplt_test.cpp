@@ -66,6 +66,24 @@ Report plot_section() {
     return rp;
 }
 
+// Pile row r of a two-row section at x: 0.8 m wide, 21 m long, 0.5 m in
+// the superstructure, over a sand, a clay and a sand layer (tops -10,
+// -14, -18 m).
+void two_row_pile(Report& rp, int r, double x) {
+    rp.kozo.kui_x[r] = x;
+    rp.kozo.kui_umekomi[r] = 0.5;
+    rp.kozo.kui_len[r] = 21.0;
+    rp.kozo.kui_d[r] = 0.8;
+    Dst& d = rp.dst[r];
+    d.n = 3;
+    d.el[0] = -10;
+    d.el[1] = -14;
+    d.el[2] = -18;
+    d.c0[1] = 15;
+    d.nval[0] = 8;
+    d.nval[2] = 40;
+}
+
 std::string plot_of(Report& rp, const std::string& settings = "100\r\n3.5\r\n") {
     InFolder dir;
     dir.put("GSNPLT.DAT", settings);
@@ -310,21 +328,10 @@ TEST(Gsnplt, TheConverterAcceptsThePlot) {
     rp.kozo_sw = 0;
     rp.kui_hon = 2;
     for (int r = 0; r < 2; ++r) {
-        rp.kozo.kui_x[r] = 1.5 + 3 * r;
-        rp.kozo.kui_umekomi[r] = 0.5;
-        rp.kozo.kui_len[r] = 21.0;
-        rp.kozo.kui_d[r] = 0.8;
+        two_row_pile(rp, r, 1.5 + 3 * r);
         rp.kozo.kui_kaku[r] = r == 0 ? 10.0 : 0.0;
         rp.kozo.kui_t2[r] = 9.0;
         rp.kozo.kui_tugite[r] = 10.5;
-        Dst& d = rp.dst[r];
-        d.n = 3;
-        d.el[0] = -10;
-        d.el[1] = -14;
-        d.el[2] = -18;
-        d.c0[1] = 15;
-        d.nval[0] = 8;
-        d.nval[2] = 40;
     }
     rp.gaibu.cut_sw = 1;
     rp.gaibu.cw_kabu = -1.0;
@@ -399,20 +406,7 @@ TEST(Gsnplt, SoilLabelsStandClearOfThePiles) {
         SCOPED_TRACE(c.front_x);
         Report rp = plot_section();
         rp.kui_hon = 2;
-        for (int r = 0; r < 2; ++r) {
-            rp.kozo.kui_x[r] = r == 0 ? c.front_x : 4.5;
-            rp.kozo.kui_umekomi[r] = 0.5;
-            rp.kozo.kui_len[r] = 21.0;
-            rp.kozo.kui_d[r] = 0.8;
-            Dst& d = rp.dst[r];
-            d.n = 3;
-            d.el[0] = -10;
-            d.el[1] = -14;
-            d.el[2] = -18;
-            d.c0[1] = 15;
-            d.nval[0] = 8;
-            d.nval[2] = 40;
-        }
+        for (int r = 0; r < 2; ++r) two_row_pile(rp, r, r == 0 ? c.front_x : 4.5);
         const auto lines = lines_of(plot_of(rp));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.first_line);
