@@ -9,7 +9,9 @@
 //  - a heading or caption left alone at the foot of a page,
 //  - a diagram's value that reads as another line's: its leader drawn from
 //    the wrong side of it, or another member or curve nearer to it than
-//    its leader.
+//    its leader,
+//  - a diagram's curve drawn through the hatching of a ground or level
+//    mark.
 // A text's own underline or leader is not a crossing. Which lines those are
 // is decided by the figure's commands alone, not by guessing at intent: a
 // line that runs along the text's base line or its top, or that ends at
@@ -71,6 +73,24 @@ constexpr double JOIN_TOL = 2;
 constexpr double MEMBER_LEN = 5;
 // A curve is drawn as at least this many lines end to end.
 constexpr size_t CURVE_PIECES = 12;
+// A ground or level mark's hatching (sheet units unless said): strokes
+// from HATCH_SHORT to HATCH_LONG long (a shorter line is a curve's chord or
+// a dash), parallel (the sine between them at most HATCH_SIN_PARALLEL) and
+// equal within HATCH_TOL, their ends evenly spaced on a common line (within
+// HATCH_TOL) with HATCH_MIN of them at least, slanted to it: the sine of
+// the angle between them from HATCH_SIN_MIN to HATCH_SIN_MAX (a scale's
+// ticks stand square to their line). A curve crossing a stroke within
+// HATCH_END of the stroke's length from either of its ends merely starts or
+// ends on the mark's line.
+constexpr double HATCH_SHORT = 20;
+constexpr double HATCH_LONG = 150;
+constexpr double HATCH_TOL = 2;
+constexpr double HATCH_SIN_PARALLEL = 0.05;
+constexpr size_t HATCH_MIN = 3;
+constexpr double HATCH_SIN_MIN = 0.34;   // 20 degrees
+constexpr double HATCH_SIN_MAX = 0.985;  // 80 degrees
+constexpr double HATCH_END = 0.1;
+constexpr double HATCH_GROUP = 2;
 
 struct Text {
     std::shared_ptr<const TextItem> item;   // the run, or its part that is not line art
@@ -168,6 +188,7 @@ public:
         numbers_at_rules();
         heading_at_foot();
         values_by_their_points();
+        curves_through_hatches();
     }
 
 private:
@@ -706,6 +727,122 @@ private:
 
     static std::string segment_name(const Segment& s) {
         return "(" + round_coord(s.x1) + "," + round_coord(s.y1) + "-" + round_coord(s.x2) + "," + round_coord(s.y2) + ")";
+    }
+
+    // ---- curves through a ground mark's hatching ---------------------------
+
+    // A ground (or level) mark hangs short parallel strokes of one length,
+    // evenly spaced and slanted, from its line; a diagram's curve drawn
+    // through them hides both the ground and its own values there. Which
+    // strokes are a mark's is read from the figure's lines alone.
+    struct Stroke {
+        Segment seg;     // turned one way for all strokes of a direction
+        double dx, dy;   // its unit direction
+        double length;
+    };
+
+    static bool parallel_equal(const Stroke& a, const Stroke& b) {
+        return std::fabs(a.dx * b.dy - a.dy * b.dx) <= HATCH_SIN_PARALLEL &&
+               std::fabs(a.length - b.length) <= HATCH_TOL;
+    }
+
+    // The strokes of the group's marks, each mark a list of strokes.
+    std::vector<std::vector<Stroke>> hatches_of(const ItemGroup& group) const {
+        std::vector<Stroke> strokes;
+        for (size_t i = group.begin; i < group.end && i < page_.items.size(); ++i) {
+            const auto* l = std::get_if<LineItem>(&page_.items[i]);
+            if (!l) continue;
+            Segment g{l->x1, l->y1, l->x2, l->y2};
+            // One way for every stroke of a direction, so that their first
+            // ends lie on one line and their second on another.
+            if (g.x2 < g.x1 || (g.x2 == g.x1 && g.y2 < g.y1)) g = {g.x2, g.y2, g.x1, g.y1};
+            const double len = std::hypot(g.x2 - g.x1, g.y2 - g.y1);
+            if (len < HATCH_SHORT || len > HATCH_LONG) continue;
+            strokes.push_back({g, (g.x2 - g.x1) / len, (g.y2 - g.y1) / len, len});
+        }
+        // A stroke is a mark's when it is one of three evenly spaced along a
+        // line slanted to them: b's end as far on from a's as c's from b's.
+        std::vector<bool> in(strokes.size(), false);
+        auto at = [](const Stroke& s, double x, double y) {
+            return std::fabs(s.seg.x1 - x) <= HATCH_TOL && std::fabs(s.seg.y1 - y) <= HATCH_TOL;
+        };
+        for (size_t a = 0; a < strokes.size(); ++a)
+            for (size_t b = 0; b < strokes.size(); ++b) {
+                const Stroke &A = strokes[a], &B = strokes[b];
+                if (a == b || !parallel_equal(A, B)) continue;
+                const double vx = B.seg.x1 - A.seg.x1, vy = B.seg.y1 - A.seg.y1, step = std::hypot(vx, vy);
+                if (step <= HATCH_TOL || step > A.length) continue;
+                const double sine = std::fabs(A.dx * vy - A.dy * vx) / step;
+                if (sine < HATCH_SIN_MIN || sine > HATCH_SIN_MAX) continue;
+                for (size_t c = 0; c < strokes.size(); ++c)
+                    if (c != a && c != b && parallel_equal(A, strokes[c]) &&
+                        at(strokes[c], B.seg.x1 + vx, B.seg.y1 + vy)) {
+                        in[a] = in[b] = in[c] = true;
+                    }
+            }
+        // A mark: its strokes, each within HATCH_GROUP stroke lengths of
+        // another (a mark may draw its strokes in groups a little further
+        // apart than one stroke's length).
+        std::vector<std::vector<Stroke>> marks;
+        std::vector<bool> taken(strokes.size(), false);
+        for (size_t s = 0; s < strokes.size(); ++s) {
+            if (!in[s] || taken[s]) continue;
+            std::vector<size_t> mark = {s};
+            taken[s] = true;
+            for (size_t k = 0; k < mark.size(); ++k)
+                for (size_t o = 0; o < strokes.size(); ++o) {
+                    const Stroke &m = strokes[mark[k]], &n = strokes[o];
+                    if (!in[o] || taken[o] || !parallel_equal(m, n) ||
+                        std::hypot(n.seg.x1 - m.seg.x1, n.seg.y1 - m.seg.y1) > HATCH_GROUP * m.length)
+                        continue;
+                    taken[o] = true;
+                    mark.push_back(o);
+                }
+            if (mark.size() < HATCH_MIN) continue;
+            marks.emplace_back();
+            for (size_t k : mark) marks.back().push_back(strokes[k]);
+        }
+        return marks;
+    }
+
+    // Whether the curve's line crosses the stroke away from its ends.
+    static bool through_stroke(const Segment& line, const Stroke& s) {
+        double x, y;
+        if (!crossing(line, s.seg, &x, &y)) return false;
+        const double u = ((x - s.seg.x1) * s.dx + (y - s.seg.y1) * s.dy) / s.length;
+        return u > HATCH_END && u < 1 - HATCH_END;
+    }
+
+    static std::string mark_name(const std::vector<Stroke>& mark) {
+        Bounds b{1e300, 1e300, -1e300, -1e300};
+        for (const Stroke& s : mark) {
+            b.left = std::min({b.left, s.seg.x1, s.seg.x2});
+            b.top = std::min({b.top, s.seg.y1, s.seg.y2});
+            b.right = std::max({b.right, s.seg.x1, s.seg.x2});
+            b.bottom = std::max({b.bottom, s.seg.y1, s.seg.y2});
+        }
+        return "(" + round_coord(b.left) + "," + round_coord(b.top) + "-" + round_coord(b.right) + "," +
+               round_coord(b.bottom) + ")";
+    }
+
+    void curves_through_hatches() {
+        for (const ItemGroup& group : page_.groups) {
+            if (!group.figure) continue;
+            const std::vector<Chain> chains = chains_of(group);
+            if (std::none_of(chains.begin(), chains.end(), [](const Chain& c) { return c.curve(); })) continue;
+            const auto marks = hatches_of(group);
+            for (const Chain& c : chains) {
+                if (!c.curve()) continue;
+                for (const auto& mark : marks) {
+                    const auto hit = std::find_if(c.segs.begin(), c.segs.end(), [&](const Segment& g) {
+                        return std::any_of(mark.begin(), mark.end(), [&](const Stroke& s) { return through_stroke(g, s); });
+                    });
+                    if (hit != c.segs.end())
+                        note(group.name + " の曲線の線" + segment_name(*hit) + "が地盤の記号のハッチ" + mark_name(mark) +
+                             "を横切っています");
+                }
+            }
+        }
     }
 
     // ---- headings ----------------------------------------------------------

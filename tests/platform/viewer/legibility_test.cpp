@@ -194,6 +194,89 @@ TEST(Legibility, AValueStandsByTheCurvePointItsLeaderLeadsTo) {
     }
 }
 
+// `pieces` lines end to end from (x, y), each (dx, dy) on from the last.
+std::vector<std::string> chords(int x, int y, int pieces, int dx, int dy) {
+    std::vector<std::string> out;
+    for (int k = 0; k < pieces; ++k)
+        out.push_back("L " + std::to_string(x + dx * k) + " " + std::to_string(y + dy * k) + " " +
+                      std::to_string(x + dx * (k + 1)) + " " + std::to_string(y + dy * (k + 1)) + " 0 2");
+    return out;
+}
+
+// A ground mark as the depth diagrams draw it at (x, y): nine strokes in
+// three groups, each 20 across and 50 down from the ground line, 20 apart
+// within a group and the groups 100 apart; strokes from x - 20 to x + 240.
+std::vector<std::string> ground_mark(int x, int y) {
+    std::vector<std::string> out;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int xs = x + 100 * i + 20 * j;
+            out.push_back("L " + std::to_string(xs) + " " + std::to_string(y) + " " + std::to_string(xs - 20) + " " +
+                          std::to_string(y + 50) + " 0 2");
+        }
+    return out;
+}
+
+TEST(Legibility, ACurveKeepsClearOfAGroundMarksHatching) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> curve;   // 14 chords unless said
+        std::vector<std::string> ground;  // its line and mark
+        const char* note;                 // part of the one note expected, "" for none
+    };
+    // The ground line y 1000 from x 500 to 3000, the mark at x 2000: strokes
+    // x 1980 to 2240, y 1000 to 1050. The notes name page places: the
+    // figure stands from the body's top, 300 down the page.
+    auto ground_at = [](int mark_x) {
+        std::vector<std::string> g = {"L  500 1000 3000 1000 0 2"};
+        for (const auto& l : ground_mark(mark_x, 1000)) g.push_back(l);
+        return g;
+    };
+    // The same mark turned a quarter on an upright ground line x 2000 (a
+    // section figure's): strokes 50 right and 20 up, y 980 to 1240.
+    std::vector<std::string> upright = {"L 2000  500 2000 1900 0 2"};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int ys = 1000 + 100 * i + 20 * j;
+            upright.push_back("L 2000 " + std::to_string(ys) + " 2050 " + std::to_string(ys - 20) + " 0 2");
+        }
+    const Case cases[] = {
+        // Down x 2110 from y 300 to 1700: across the stroke from (2120, 1000)
+        // to (2100, 1050) at its middle, y 1025.
+        {"a curve through the hatching", chords(2110, 300, 14, 0, 100), ground_at(2000),
+         "(2110,1300-2110,1400)が地盤の記号のハッチ(1980,1300-2240,1350)を横切っています"},
+        // The mark at x 2400 (strokes from x 2380): the curve crosses the
+        // ground line 270 left of them.
+        {"the mark moved clear of the curve", chords(2110, 300, 14, 0, 100), ground_at(2400), ""},
+        // Twelve chords of 60 down x 2119 from y 284 to 1004, 4 past the line
+        // (the writers truncate to whole units): across the stroke from
+        // (2120, 1000) at y 1002.5, 2.5 / 50 = 0.05 of its length from the line.
+        {"a curve ending on the ground line", chords(2119, 284, 12, 0, 60), ground_at(2000), ""},
+        // Across y 1110 from x 1600 to 3000: through the stroke from (2000,
+        // 1120) to (2050, 1100) at x 2025.
+        {"a curve through a turned mark", chords(1600, 1110, 14, 100, 0), upright, "(2000,1410-2100,1410)が地盤の記号のハッチ(2000,1280-2050,1540)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder f;
+        std::vector<std::string> fig = {"F.PZK", "46 20"};
+        fig.insert(fig.end(), c.ground.begin(), c.ground.end());
+        fig.insert(fig.end(), c.curve.begin(), c.curve.end());
+        put(f, "F.PZK", fig);
+        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
+        const Report r = layout_report(f.path());
+        ASSERT_EQ(r.pages.size(), 1u);
+        const auto notes = legibility_notes(r, "");
+        if (std::string(c.note).empty()) {
+            EXPECT_TRUE(notes.empty()) << joined(notes);
+            continue;
+        }
+        ASSERT_EQ(notes.size(), 1u) << joined(notes);
+        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
+        EXPECT_NE(notes[0].text.find("F.PZK の曲線の線"), std::string::npos) << notes[0].text;
+    }
+}
+
 TEST(Legibility, WhatLiesOutsideItsFrameIsNotDrawn) {
     TempFolder f;
     put(f, "F.PZK", {"F.PZK", "46 10", "K  500  300  100  100    0 2", "INSIDE", "K  500 5000  100  100    0 2", "FAR",
