@@ -25,6 +25,32 @@ std::string joined(const std::vector<LayoutNote>& notes) {
     return s;
 }
 
+// The notes of a page of the document CW_01A holding one figure, its size
+// line `size`, drawn by the commands of `parts` in turn.
+std::vector<LayoutNote> figure_notes(const char* size, std::initializer_list<std::vector<std::string>> parts) {
+    TempFolder f;
+    std::vector<std::string> fig = {"F.PZK", size};
+    for (const auto& p : parts) fig.insert(fig.end(), p.begin(), p.end());
+    put(f, "F.PZK", fig);
+    put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
+    const Report r = layout_report(f.path());
+    EXPECT_EQ(r.pages.size(), 1u);
+    return legibility_notes(r, "");
+}
+
+// No note where `note` is empty; else exactly one, of the figure's
+// document, holding `note` and `names` (what it names the figure by).
+void expect_one_note(const std::vector<LayoutNote>& notes, const std::string& note, const std::string& names) {
+    if (note.empty()) {
+        EXPECT_TRUE(notes.empty()) << joined(notes);
+        return;
+    }
+    ASSERT_EQ(notes.size(), 1u) << joined(notes);
+    EXPECT_NE(notes[0].text.find(note), std::string::npos) << notes[0].text;
+    EXPECT_NE(notes[0].text.find(names), std::string::npos) << notes[0].text;
+    EXPECT_EQ(notes[0].document, "CW_01A.PDT");
+}
+
 TEST(Legibility, FigureTextsAndLines) {
     struct Case {
         const char* what;
@@ -79,22 +105,7 @@ TEST(Legibility, FigureTextsAndLines) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder f;
-        std::vector<std::string> fig = {"F.PZK", "46 10"};
-        fig.insert(fig.end(), c.commands.begin(), c.commands.end());
-        put(f, "F.PZK", fig);
-        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
-        const Report r = layout_report(f.path());
-        ASSERT_EQ(r.pages.size(), 1u);
-        const auto notes = legibility_notes(r, "");
-        if (std::string(c.note).empty()) {
-            EXPECT_TRUE(notes.empty()) << joined(notes);
-            continue;
-        }
-        ASSERT_EQ(notes.size(), 1u) << joined(notes);
-        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
-        EXPECT_NE(notes[0].text.find("F.PZK"), std::string::npos) << notes[0].text;
-        EXPECT_EQ(notes[0].document, "CW_01A.PDT");
+        expect_one_note(figure_notes("46 10", {c.commands}), c.note, "F.PZK");
     }
 }
 
@@ -175,22 +186,7 @@ TEST(Legibility, AValueStandsByTheCurvePointItsLeaderLeadsTo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder f;
-        std::vector<std::string> fig = {"F.PZK", "46 20"};
-        fig.insert(fig.end(), c.figure.begin(), c.figure.end());
-        fig.insert(fig.end(), c.commands.begin(), c.commands.end());
-        put(f, "F.PZK", fig);
-        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
-        const Report r = layout_report(f.path());
-        ASSERT_EQ(r.pages.size(), 1u);
-        const auto notes = legibility_notes(r, "");
-        if (std::string(c.note).empty()) {
-            EXPECT_TRUE(notes.empty()) << joined(notes);
-            continue;
-        }
-        ASSERT_EQ(notes.size(), 1u) << joined(notes);
-        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
-        EXPECT_NE(notes[0].text.find("F.PZK"), std::string::npos) << notes[0].text;
+        expect_one_note(figure_notes("46 20", {c.figure, c.commands}), c.note, "F.PZK");
     }
 }
 
@@ -258,22 +254,7 @@ TEST(Legibility, ACurveKeepsClearOfAGroundMarksHatching) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempFolder f;
-        std::vector<std::string> fig = {"F.PZK", "46 20"};
-        fig.insert(fig.end(), c.ground.begin(), c.ground.end());
-        fig.insert(fig.end(), c.curve.begin(), c.curve.end());
-        put(f, "F.PZK", fig);
-        put(f, "CW_01A.PDT", doc({"$0                  F.PZK"}));
-        const Report r = layout_report(f.path());
-        ASSERT_EQ(r.pages.size(), 1u);
-        const auto notes = legibility_notes(r, "");
-        if (std::string(c.note).empty()) {
-            EXPECT_TRUE(notes.empty()) << joined(notes);
-            continue;
-        }
-        ASSERT_EQ(notes.size(), 1u) << joined(notes);
-        EXPECT_NE(notes[0].text.find(c.note), std::string::npos) << notes[0].text;
-        EXPECT_NE(notes[0].text.find("F.PZK の曲線の線"), std::string::npos) << notes[0].text;
+        expect_one_note(figure_notes("46 20", {c.ground, c.curve}), c.note, "F.PZK の曲線の線");
     }
 }
 
