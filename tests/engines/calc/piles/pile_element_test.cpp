@@ -387,10 +387,7 @@ TEST(PipeRun, WallCorrodedThroughStopsTqrcal) {
     d.Fsk_data[0].Fsk_rate[0] = 0.1;
     d.Fsk_data[0].Fsk_prot[0] = 0;
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    const auto out = pf.run("tqrcal");
+    const auto out = calc_test::run_tqrcal_in(pf, d);
     EXPECT_EQ(out.exit_code, 1);
     EXPECT_NE(out.err.find(tqr::test::u8s(u8"で腐食後の肉厚が 0 以下になります (厚さ １ 4.0 - 腐食代 5.0 = -1.0 mm)")),
               std::string::npos)
@@ -406,10 +403,7 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
     ASSERT_EQ(d.Hsec_tw[0], 20.0);
     d.Fsk_data[0].Fsk_rate[0] = 0.25;
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    const auto out = pf.run("tqrcal");
+    const auto out = calc_test::run_tqrcal_in(pf, d);
     EXPECT_EQ(out.exit_code, 1);
     EXPECT_EQ(out.err, tqr::test::u8s(u8"error\n前杭 腐食範囲1 (上限 +2.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
                                       u8"(20.0 - 2 x 10.0 = 0.0 mm) (set_kui_elm)\n"));
@@ -434,10 +428,7 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
     tqr::test::ProgramFolder pf;
-    pf.add_program("tqrcal");
-    pf.add_all_data();
-    tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(d));
-    ASSERT_EQ(pf.run("tqrcal").exit_code, 0);
+    ASSERT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
     const auto lines = calc_test::split_lines(tqr::test::read_bytes(pf.file("kuihan.sik")));
     std::size_t at = 0;
     while (at < lines.size() && lines[at].rfind("$ 杭の応力を求める", 0) != 0) ++at;
