@@ -21,8 +21,9 @@ namespace {
 
 std::FILE* open_or_stop(const char* name, const char* mode, const char* fail_text) {
     std::FILE* fp = eng_fopen(name, mode);
-    if (fp == nullptr) err_stop(fail_text);
-    return fp;
+    if (fp != nullptr) return fp;
+    if (*mode == 'w') eng_output_stop(name);
+    err_stop(fail_text);
 }
 
 void trace(std::FILE* fp, const char* step) { std::fprintf(fp, "%s\n", step); }
@@ -195,7 +196,7 @@ void write_kuihan(cwall_state& st) {
 
 void run(cwall_state& st) {
     gaibu& g = st.g;
-    tqr::text::delete_pattern(".", "kui_elm2.csv");
+    eng_delete_outputs("kui_elm2.csv");
     st.err_p = open_or_stop("err_p.sik", "wt", "ファイル[err_p.sik]がオープンできません");
 
     g.pai = 3.141592653589793;
@@ -257,5 +258,6 @@ void cwall() {
     // The records stay until the process ends, as the result writers and
     // the exit rely on.
     static auto st = std::make_unique<cwall_state>();
+    eng_output_kind("計算結果ファイル");
     run(*st);
 }

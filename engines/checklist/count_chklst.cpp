@@ -22,7 +22,7 @@ int marker_kind(const std::string& line) {
 // The lines of a file this engine wrote itself; fatal when it is missing.
 std::vector<std::string> chk_read_back(const char* name) {
     std::vector<std::string> lines;
-    if (!tqr::text::read_lines(name, &lines)) {
+    if (!eng_read_lines(name, &lines)) {
         const std::string msg = std::string("報告書作成用ファイル(") + name + ")が見つかりません。";
         err_stop(msg.c_str());
     }

@@ -1,7 +1,8 @@
 // Entry of every batch engine. On the original platform this registered a
 // window class and created a window that was never shown; nothing in the
 // engines uses it, so here the shell only makes the program folder current,
-// runs the engine's run step and ends with exit code 0.
+// runs the engine's run step, gives its outputs their names and ends with
+// exit code 0.
 #include <cstdlib>
 
 #include "eng_shell.h"
@@ -11,6 +12,8 @@ void TQR_RUN_STEP();
 
 int main() {
     tqr::process::enter_program_folder();
+    eng_stage_outputs();
     TQR_RUN_STEP();
+    eng_commit_outputs();
     std::exit(0);  // the normal exit flushes and closes every open stream
 }

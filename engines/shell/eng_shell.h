@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "tqr_text.h"
 
@@ -25,8 +27,35 @@ int get_token(char* line, char* tok);
 int cmp_head(const char* a, const char* b);
 
 // fopen with the program folder's rules: CP932 text with CR LF in text
-// modes, names matched without regard to case.
-inline FILE* eng_fopen(const char* name, const char* mode) { return tqr::text::open(name, mode); }
+// modes, names matched without regard to case. Once the engine's entry has
+// called eng_stage_outputs, a file opened for writing is written beside its
+// name and takes it when the run step ends (eng_commit_outputs); a fatal
+// stop discards it (eng_discard_outputs), so a run that stops leaves the
+// previous run's outputs whole. Reads of the run see its own outputs.
+FILE* eng_fopen(const char* name, const char* mode);
+void eng_stage_outputs();
+void eng_commit_outputs();
+void eng_discard_outputs();
+
+// What the engine's outputs are called in its messages: "報告書作成用ファイル"
+// unless the run step names them otherwise (the calculation's results).
+void eng_output_kind(const char* kind);
+const std::string& eng_output_kind_text();
+
+// Why the last open failed, as "(ディスクの空き領域が足りません)"; empty when
+// none did.
+std::string eng_open_cause();
+
+// Opens an output for writing; one that cannot be opened stops the run with
+// "<kind>(name)を作成できません。(cause)".
+FILE* eng_create(const char* name, const char* mode);
+[[noreturn]] void eng_output_stop(const char* name);
+
+// The run's own outputs read back, written whole, and deleted by pattern,
+// through the same staging as eng_fopen.
+bool eng_read_lines(const char* name, std::vector<std::string>* lines);
+bool eng_write_output(const char* name, const std::string& bytes, std::string* error);
+int eng_delete_outputs(const char* pattern);
 
 // Line and token buffers of the line-file convention.
 constexpr int LINE_LEN = 256;

@@ -12,5 +12,7 @@ void err_stop(const char* text) {
     std::string shown = tqr::text::cr_lines_to_lf(tqr::text::cp932_to_utf8_lossy(text ? text : ""));
     std::fprintf(stderr, "error\n%s\n", shown.c_str());
     std::fflush(nullptr);
-    std::exit(1);  // normal exit: partly written files keep what they hold
+    // What the run wrote so far is no result: the previous run's outputs stay.
+    eng_discard_outputs();
+    std::exit(1);
 }

@@ -103,4 +103,8 @@ void put_kekchk(const Rlt& rt, FILE* fp) {
         pdt_page(fp, false, "CW_KEK08.PFM");
         pdt_value(fp, 0, "%s", out_pages_text(c).c_str());
     }
+    for (const std::string& s : rt.skipped) {
+        pdt_page(fp, false, "CW_KEK08.PFM");
+        pdt_value(fp, 0, "%s", s.c_str());
+    }
 }

@@ -294,8 +294,10 @@ void read_kekka(Rlt& rt) {
             Kek k;
             std::string why = read_case(in, rt.n_kui, k);
             if (!why.empty()) {
-                warn(std::string("結果ファイル(") + KEKKA + ")のケース" + std::to_string(i + 1) +
-                     "を読み飛ばしました: " + why + "。");
+                const std::string text = "ケース" + std::to_string(i + 1) + "を読み飛ばしました: " + why + "。";
+                warn(std::string("結果ファイル(") + KEKKA + ")の" + text);
+                // The page says so too: its case tables are not the whole run.
+                rt.skipped.push_back("※ 結果ファイルの" + text);
                 continue;
             }
             k.no = i + 1;

@@ -70,6 +70,7 @@ struct Rlt {
     double hen_a0 = 0.0, hen_a1 = 0.0;
     std::vector<Kek> kek;                // the cases kept, in file order
     std::vector<KekChk> chk;             // every check of the report
+    std::vector<std::string> skipped;    // why each case left out of the tables was skipped
     int kek_idx[KEK_GROUPS][KEK_SLOTS];  // index into kek, -1 for none
 };
 

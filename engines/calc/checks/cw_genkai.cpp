@@ -32,11 +32,7 @@ std::string face_name(const gaibu& g, const char* plain, const char* with_face, 
 // the name is replaced by the file, never written through.
 void write_or_stop(const std::string& name, const std::string& bytes) {
     std::string error;
-    if (!tqr::text::write_output_atomic(name, bytes, &error)) {
-        char text[128];
-        std::snprintf(text, sizeof text, "ファイル[%s]がオープンできません", name.c_str());
-        err_stop(text);
-    }
+    if (!eng_write_output(name.c_str(), bytes, &error)) err_stop(error.c_str());
 }
 
 void set_case(const gaibu& g, cw_kg& r, double w_load, double e_load, int c) {

@@ -40,6 +40,10 @@ int loaded_edge(const hich& h, int row, double H) {
     return NO_EDGE;
 }
 
+// The check works in millimetres; the message speaks in metres as the
+// screens do.
+constexpr double MM_PER_M = 1000.0;
+
 void edge(const gaibu& g, const hich& h, int row, double H, kui_tou& r) {
     const int e = loaded_edge(h, row, H);
     r.yoko_sw = e == NO_EDGE ? 0 : 1;
@@ -91,7 +95,7 @@ void kei_kui_tou(const gaibu& g, int c, int row, double V, double H, double M, c
     if (r.yoko_sw == 1 && r.a <= 0.0)
         stop_f("（杭寸法・上部工）杭の縁端距離（杭の中心から上部工の端までの距離から杭径の半分を引いた値）が %.3f m "
                "のため、水平方向の押し抜きせん断を計算できません。杭間隔（杭寸法）か上部工の形状（上部工）を確かめて下さい",
-               r.a);
+               r.a / MM_PER_M);
 
     r.pv = std::fabs(r.V);
     r.ph = std::fabs(r.H);

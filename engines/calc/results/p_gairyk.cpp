@@ -11,8 +11,7 @@
 void p_gairyk(const gaibu& g, const zhy& xy, const gairyk& gr) {
     // The report cannot draw its chapter without the file: a failed open
     // stops the run like that of the other result files.
-    std::FILE* fp = eng_fopen("p_gairyk.sik", "wt");
-    if (fp == nullptr) err_stop("ファイル[p_gairyk.sik]をオープンできません (p_gairyk)");
+    std::FILE* fp = eng_create("p_gairyk.sik", "wt");
     const double x0 = xy.x.empty() ? 0.0 : xy.x[0];
     const double y0 = xy.y.empty() ? 0.0 : xy.y[0];
     sik_put(fp, "%f %f %f\n", x0, y0, cnv_depth2(g.dosit_ten, g.ref_el));

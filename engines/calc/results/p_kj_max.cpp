@@ -254,13 +254,7 @@ void governing(const situation& z, const kj_tables& t, int b, int n, int c, int 
 }
 
 std::FILE* open_out(const char* name) {
-    std::FILE* fp = eng_fopen(name, "wt");
-    if (fp == nullptr) {
-        char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "ファイル[%s]をオープンできません (p_kj_max)", name);
-        err_stop(msg);
-    }
-    return fp;
+    return eng_create(name, "wt");
 }
 
 bool listed(const gaibu& g, int e, int c, int d) {

@@ -28,8 +28,7 @@ void p_kuihan2(cwall_state& st) {
     if (!st.hni) return;
     const kui_jyosu* jy = st.hni->kui_jyosu;
     const int rows = g.kui_hon;
-    std::FILE* fp = eng_fopen("kuihan2.sik", "wt");
-    if (fp == nullptr) err_stop("ファイル[kuihan2.sik]をオープンできません (p_kuihan2)");
+    std::FILE* fp = eng_create("kuihan2.sik", "wt");
     const int cases = jy[0].case_n;
     sik_put(fp, "$各断面での応力照査\n");
     sik_put(fp, "%d %d %d\n", g.ouryoku_sw, cases, rows);

@@ -4,8 +4,7 @@
 #include "eng_shell.h"
 
 void p_mvar1(const gaibu& g) {
-    std::FILE* fp = eng_fopen("m_var_1.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_1.qqq]がオープンできません");
+    std::FILE* fp = eng_create("m_var_1.qqq", "w");
     std::fprintf(fp, "%f %d %d\n", g.pai, g.dbg_sw, g.hen_kjn_sw);
     std::fprintf(fp, "%d %d %d\n", g.hats_sw, g.nami_cnt, g.case_cnt);
     for (int t = 0; t < TIDE_CNT; ++t) std::fprintf(fp, t == 0 ? "%f" : " %f", g.choi[t]);

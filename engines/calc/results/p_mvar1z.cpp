@@ -4,8 +4,7 @@
 #include "eng_shell.h"
 
 void p_mvar1z(const gaibu& g, const hich& h, const kui_f_p kui_f[]) {
-    std::FILE* fp = eng_fopen("m_var_1z.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_1z.qqq]がオープンできません");
+    std::FILE* fp = eng_create("m_var_1z.qqq", "w");
     std::fprintf(fp, "%d %f %f\n", h.n, h.x_sum, h.x_cen);
     for (int r = 0; r < h.n && r < KUI_ROW_MAX; ++r) {
         std::fprintf(fp, "%f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %d %f %f %f %f %f %d\n",

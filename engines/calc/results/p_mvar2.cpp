@@ -88,8 +88,7 @@ void table(std::FILE* fp, const trai_t& t) {
 }  // namespace
 
 void p_mvar2(const gaibu& g, const inp_rec& r, const kajyu_rec& ld, const trai_t_p trai_t[]) {
-    std::FILE* fp = eng_fopen("m_var_2.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_2.qqq]をオープンできません");
+    std::FILE* fp = eng_create("m_var_2.qqq", "w");
     settings(fp, g);
     other_forces(fp, r.gairyk);
 

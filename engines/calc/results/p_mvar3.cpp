@@ -27,8 +27,7 @@ void put_loads(std::FILE* fp, const tskj& t) {
 }  // namespace
 
 void p_mvar3(const hni_state& st) {
-    std::FILE* fp = eng_fopen("m_var_3.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_3.qqq]をオープンできません");
+    std::FILE* fp = eng_create("m_var_3.qqq", "w");
     const int nc = st.g.case_cnt;
     std::fprintf(fp, "%d %d %d\n", nc, st.g.jbu_case_cnt, st.hich.n);
     for (int f = 0; f < nc; ++f) {

@@ -5,8 +5,7 @@
 #include "hni.h"
 
 void p_mvar3y(const hni_state& st) {
-    std::FILE* fp = eng_fopen("m_var_3y.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_3y.qqq]をオープンできません");
+    std::FILE* fp = eng_create("m_var_3y.qqq", "w");
     const int nc = st.g.case_cnt;
     std::fprintf(fp, "%d\n", nc);
     for (int f = 0; f < nc; ++f) {

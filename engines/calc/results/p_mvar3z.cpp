@@ -7,8 +7,7 @@
 #include "hni.h"
 
 void p_mvar3z(const hni_state& st) {
-    std::FILE* fp = eng_fopen("m_var_3z.qqq", "w");
-    if (fp == nullptr) err_stop("ファイル[m_var_3z.qqq]をオープンできません");
+    std::FILE* fp = eng_create("m_var_3z.qqq", "w");
     const int nc = st.g.case_cnt;
     const int rows = st.hich.n;
     std::fprintf(fp, "%d %d\n", nc, rows);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "eng_num.h"
 #include "eng_shell.h"
 #include "rep_kernel.h"
 
@@ -20,22 +21,14 @@ std::map<FILE*, std::string>& open_files() {
 }  // namespace
 
 FILE* rep_create(const char* name) {
-    FILE* fp = eng_fopen(name, "wt");
-    if (fp == nullptr) {
-        std::string msg = std::string("報告書作成用ファイル(") + name + ")を作成できません。";
-        err_stop(msg.c_str());
-    }
+    FILE* fp = eng_create(name, "wt");
     open_files()[fp] = name;
     return fp;
 }
 
 void rep_close(FILE* fp, const char* name) {
     open_files().erase(fp);
-    const bool failed = std::ferror(fp) != 0;
-    if (std::fclose(fp) != 0 || failed) {
-        std::string msg = std::string("報告書作成用ファイル(") + name + ")に書き込めません。";
-        err_stop(msg.c_str());
-    }
+    close_result(fp, name);
 }
 
 const char* rep_file_name(FILE* fp) {

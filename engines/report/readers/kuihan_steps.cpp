@@ -57,7 +57,10 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
 void load_entries(KuiIn& in, ChnKui& b) {
     for (int e = 0; e < b.nload; ++e) {
         in.next();
-        b.load_k[e] = in.i();
+        // The kind names the load on the page (earthquake, other force, wave
+        // pressure, hydrodynamic pressure): a kind outside the list would
+        // print the rows below it under the label before.
+        b.load_k[e] = in.code("荷重の種類", 1, 7);
         for (double& v : b.load_v[e]) v = in.r();
     }
 }
@@ -430,15 +433,20 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             in.next();
             // Push-in or pull-out: chooses the check and the result-case line.
             k.sj_kind[r] = in.code("押込み・引抜きの区分", 0, 1);
-            k.sj_soil[r] = in.i();
+            // The switches choose the pages and formulas of the bearing
+            // check: each holds one of its listed values.
+            // Of a driven pile the tip soil (0 sand, 1 clay), of an
+            // inner-excavated pile the tip treatment (1 to 6; 0 by the fishing-port
+            // rules, which take none).
+            k.sj_soil[r] = rp.gaibu.dasetu_sw == 1 ? in.code("支持層の土質の区分", 0, 1) : in.code("先端処理方法", 0, 6);
             k.nsou[r] = in.count("層数", KUI_SOU_MAX);
             in.i();
-            k.sj_fsk[r] = in.i();
-            k.sj_tau[r] = in.i();
+            k.sj_fsk[r] = in.code("杭の自重の区分", 0, 1);
+            k.sj_tau[r] = in.code("周面摩擦の区分", 0, 1);
             for (int j = 0; j < k.nsou[r]; ++j) {
                 in.next();
                 for (double& v : k.sou[r][j].v) v = in.r();
-                k.sou[r][j].sw = in.i();
+                k.sou[r][j].sw = in.code("層の区分", 0, 1);
             }
             in.next();
             for (double& v : k.l1[r]) v = in.r();
@@ -448,7 +456,7 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             const int n_tip = rp.gaibu.dasetu_sw == 1 ? 7 : 5;
             for (int j = 0; j < n_tip; ++j) k.l2[r][j] = in.r();
             in.next();
-            k.l3_sw[r] = in.i();
+            k.l3_sw[r] = in.code("継手の有無", 0, 1);
             for (double& v : k.l3[r]) v = in.r();
             in.next();
             for (double& v : k.l4[r]) v = in.r();
@@ -475,8 +483,8 @@ void kuihan_fsm(KuiIn& in, Report& rp) {
     for (int r = 0; r < rp.kui_hon; ++r) {
         Fsm& f = rp.fsm[r];
         in.next();
-        f.k0 = in.i();
-        f.tip = in.i();
+        f.k0 = in.code("支持層の土質の区分", 0, 1);
+        f.tip = in.code("先端処理方法", 0, 6);
         f.nsou = in.count("層数", KUI_SOU_MAX);
         f.nsou1 = in.i();
         if (f.nsou1 < 0 || f.nsou1 > f.nsou) in.bad("負の周辺摩擦の層数", f.nsou1, 0, f.nsou);
@@ -490,7 +498,7 @@ void kuihan_fsm(KuiIn& in, Report& rp) {
         for (int j = 0; j < f.nsou; ++j) {
             in.next();
             for (double& v : f.sou[j].v) v = in.r();
-            if (j < f.nsou1) f.sou[j].sw = in.i();
+            if (j < f.nsou1) f.sou[j].sw = in.code("層の区分", 0, 1);
         }
         in.next();
         f.sum2[0] = in.r();

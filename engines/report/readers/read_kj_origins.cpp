@@ -53,7 +53,8 @@ void read_line(SikIn& in, int e, int n, int k, const KjMax& m, KjOrigin& o) {
     for (int t = o.terms; t < KJ_ORIGIN_TERMS; ++t) {
         if (o.load[t] != 0.0 || o.factor[t] != 0.0) fail(in, "に項数より後の荷重があります。");
     }
-    if ((o.terms == 0) != (o.value == 0.0)) fail(in, "の項数と設計用値が合いません。");
+    // A pattern may sum to 0 (its loads cancel); no pattern means no value.
+    if (o.terms == 0 && o.value != 0.0) fail(in, "の項数と設計用値が合いません。");
     if (!terms_give_sum(o)) fail(in, "の荷重と荷重係数の和が設計用値になりません。");
 }
 

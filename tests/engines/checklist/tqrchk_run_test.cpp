@@ -65,7 +65,7 @@ TEST(Tqrchk, AnOutputThatCannotBeWrittenStopsTheRunNamingIt) {
         std::filesystem::create_directory(f.folder.file(name));
         const auto r = f.run();
         EXPECT_EQ(r.exit_code, 1);
-        EXPECT_EQ(r.err, "error\n" + u8s(u8"報告書作成用ファイル(") + name + u8s(u8")を作成できません。") + "\n");
+        EXPECT_EQ(r.err, "error\n" + u8s(u8"報告書作成用ファイル(") + name + u8s(u8")を作成できません。(同じ名前のフォルダーがあります)") + "\n");
     }
 }
 

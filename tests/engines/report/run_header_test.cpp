@@ -121,7 +121,7 @@ TEST_F(Tqrprn, UnwritableTemplateStopsNamingIt) {
     std::filesystem::create_directory(folder.file("BLANK00.PFM"));
     auto r = folder.run("tqrprn");
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, u8s(u8"error\n報告書作成用ファイル(BLANK00.PFM)を作成できません。\n"));
+    EXPECT_EQ(r.err, u8s(u8"error\n報告書作成用ファイル(BLANK00.PFM)を作成できません。(同じ名前のフォルダーがあります)\n"));
 }
 
 }  // namespace

@@ -33,6 +33,24 @@ TEST(EngineProcess, FatalStopExitsOneAndKeepsWrittenBytes) {
     EXPECT_EQ(tqr::test::read_bytes(folder.file("partial.txt")), "first line\r\n");
 }
 
+// An engine writes its outputs beside their names and gives them the names
+// when its run step has ended: a stop leaves the previous run's file as it
+// was and no work file behind.
+TEST(EngineProcess, AStopLeavesThePreviousOutputAndAnEndReplacesIt) {
+    ProgramFolder folder;
+    std::filesystem::copy_file(SHELL_PROBE, folder.file("shell_probe"));
+    tqr::test::write_bytes(folder.file("partial.txt"), "old\r\n");
+    auto stopped = folder.run("shell_probe", {"staged-stop"});
+    EXPECT_EQ(stopped.exit_code, 1) << stopped.err;
+    EXPECT_EQ(stopped.err, "error\nstopped\n");
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("partial.txt")), "old\r\n");
+    auto ended = folder.run("shell_probe", {"staged-end"});
+    EXPECT_EQ(ended.exit_code, 0) << ended.err;
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("partial.txt")), "new line\r\n");
+    for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+}
+
 TEST(EngineProcess, UnclosedQuoteIsFatal) {
     ProgramFolder folder;
     std::filesystem::copy_file(SHELL_PROBE, folder.file("shell_probe"));

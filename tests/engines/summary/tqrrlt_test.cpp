@@ -219,6 +219,12 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
                                     {"   ", 1.5, 0, 2, 5.0, {fail}},   // no tide name
                                     {"H.W.L", 1.5, 0, 1, 5.0, {pass}},
                                 });
+    // The page names every case its tables leave out, under the overall verdict.
+    std::string skipped_lines;
+    for (const char* why : {"1を読み飛ばしました: 作用方向の区分(3)が範囲外です。", "2を読み飛ばしました: 潮位名が23バイトを超えています。",
+                            "3を読み飛ばしました: 地震時の区分(2)が範囲外です。", "4を読み飛ばしました: 応力度の区分(2)が範囲外です。",
+                            "5を読み飛ばしました: 支持力の区分(5)が範囲外です。", "7を読み飛ばしました: 潮位名がありません。"})
+        skipped_lines += crlf({"$0  CW_KEK08.PFM", std::string("00  ※ 結果ファイルのケース") + why});
     std::string got = summary(
         file, u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース1を読み飛ばしました: 作用方向の区分(3)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました: 潮位名が23バイトを超えています。\n"
@@ -229,7 +235,7 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
                                     "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
-                                    "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
+                                    "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + skipped_lines + crlf({"$E"}));
 }
 
 // A tide is its name and its level together: an arbitrary tide named like

@@ -16,9 +16,8 @@
 
 namespace {
 
-std::FILE* open_count(const char* name, const char* fail, int count) {
-    std::FILE* fp = eng_fopen(name, "wt");
-    if (fp == nullptr) err_stop(fail);
+std::FILE* open_count(const char* name, int count) {
+    std::FILE* fp = eng_create(name, "wt");
     std::fprintf(fp, "%d\n", count);
     return fp;
 }
@@ -32,12 +31,12 @@ struct neire_files {
 
     explicit neire_files(const gaibu& g) {
         const int n = g.jbu_case_cnt;
-        k_neire = open_count("K_NEIRE.SIK", "ファイル[K_NEIRE.SIK]をオープンできません (cwall)", n);
+        k_neire = open_count("K_NEIRE.SIK", n);
         if (g.tugite_x > 0.0001)
-            k_tugit = open_count("K_TUGIT.SIK", "ファイル[K_TUGIT.SIK]をオープンできません (cwall)", n);
-        y_neire = open_count("Y_NEIRE.SIK", "ファイル[Y_NEIRE.SIK]をオープンできません (cwall)", n);
+            k_tugit = open_count("K_TUGIT.SIK", n);
+        y_neire = open_count("Y_NEIRE.SIK", n);
         if (g.tugite_x > 0.0001)
-            y_tugit = open_count("Y_TUGIT.SIK", "ファイル[Y_TUGIT.SIK]をオープンできません (cwall)", n);
+            y_tugit = open_count("Y_TUGIT.SIK", n);
     }
     ~neire_files() {
         const char* const names[] = {"K_NEIRE.SIK", "K_TUGIT.SIK", "Y_NEIRE.SIK", "Y_TUGIT.SIK"};

@@ -5,15 +5,7 @@
 
 namespace {
 
-std::FILE* open_or_stop(const char* name) {
-    std::FILE* fp = eng_fopen(name, "wt");
-    if (fp == nullptr) {
-        char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "ファイル[%s]をオープンできません (cwall)", name);
-        err_stop(msg);
-    }
-    return fp;
-}
+std::FILE* open_or_stop(const char* name) { return eng_create(name, "wt"); }
 
 struct frm_files {
     std::FILE* neire = nullptr;

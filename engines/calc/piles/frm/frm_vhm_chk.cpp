@@ -4,8 +4,7 @@
 #include "frm.h"
 
 void frm_vhm_chk(const hni_state& st) {
-    std::FILE* fp = eng_fopen("VHM_CHK.CSV", "wt");
-    if (fp == nullptr) err_stop("ファイル[VHM_CHK.CSV]をオープンできません");
+    std::FILE* fp = eng_create("VHM_CHK.CSV", "wt");
     std::fputs("ｹｰｽNo.,外力,,,,,,,,,,,,等価接点力,,\n", fp);
     std::fputs(",Ｖ,Ｈ,Ｍ,,Ｖ,Ｈ,Ｍ,,Ｎ,Ｓ,Ｍ,,Ｖ*,Ｈ*,Ｍ*\n", fp);
     for (int c = 0; c < st.g.case_cnt; ++c) {

@@ -7,8 +7,9 @@ namespace {
 
 std::FILE* open_or_stop(const char* name, const char* mode, const char* text) {
     std::FILE* fp = eng_fopen(name, mode);
-    if (fp == nullptr) err_stop(text);
-    return fp;
+    if (fp != nullptr) return fp;
+    if (*mode == 'w') eng_output_stop(name);
+    err_stop(text);
 }
 
 // First pass of case f: element models, embedment records, member loads,

@@ -25,8 +25,7 @@ void row_values(const hni_state& st, int f, int i, double out[9]) {
 }  // namespace
 
 void p_vhm_chk(const hni_state& st) {
-    std::FILE* fp = eng_fopen("VHM_CHK.CSV", "wt");
-    if (fp == nullptr) err_stop("ファイル[VHM_CHK.CSV]をオープンできません");
+    std::FILE* fp = eng_create("VHM_CHK.CSV", "wt");
     std::fputs("ｹｰｽNo.,外力,,,,,,,,,,,,等価接点力,,\n", fp);
     std::fputs(",Ｖ,Ｈ,Ｍ,,Ｖ,Ｈ,Ｍ,,Ｎ,Ｓ,Ｍ,,Ｖ*,Ｈ*,Ｍ*\n", fp);
     for (int f = 0; f < st.g.case_cnt; ++f) {

@@ -10,8 +10,7 @@ constexpr int GUN_TOL = 12;
 
 void p_kuinkr(const gaibu& g, const hich& h, const kui_kiso& k, const double* A, double H,
               double Ec) {
-    std::FILE* fp = eng_fopen("kuinkr.dat", "w");
-    if (fp == nullptr) err_stop("ファイル[kuinkr.dat]をオープンできません");
+    std::FILE* fp = eng_create("kuinkr.dat", "w");
     const int n = h.n;
     const double Iw = g.kui_kan * H * H * H / 12.0;
     double kv = 0.0;

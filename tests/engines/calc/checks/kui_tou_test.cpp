@@ -202,6 +202,13 @@ TEST(KeiKuiTouDeath, EmbedmentPunchingThicknessAndEdgeDistanceMustBePositive) {
     EXPECT_EXIT(w.run(0, 0, 100.0, -10.0, 0.0), testing::ExitedWithCode(1),
                 fatal(u8"（杭寸法・上部工）杭の縁端距離（杭の中心から上部工の端までの距離から杭径の半分を引いた値）が 0.000 m "
                       u8"のため、水平方向の押し抜きせん断を計算できません。杭間隔（杭寸法）か上部工の形状（上部工）を確かめて下さい"));
+    // A pile beyond the superstructure's edge: the distance is given in
+    // metres, as on the screens (-555 cm is -5.550 m, never -5550.000 m).
+    Head x;
+    x.g.kui_heri[0] = -555.0;
+    EXPECT_EXIT(x.run(0, 0, 100.0, -10.0, 0.0), testing::ExitedWithCode(1),
+                fatal(u8"（杭寸法・上部工）杭の縁端距離（杭の中心から上部工の端までの距離から杭径の半分を引いた値）が -5.550 m "
+                      u8"のため、水平方向の押し抜きせん断を計算できません。杭間隔（杭寸法）か上部工の形状（上部工）を確かめて下さい"));
     // Away from the edge nothing divides by it.
     EXPECT_EQ(w.run(0, 0, 100.0, 10.0, 0.0).yoko_sw, 0);
 }

@@ -38,7 +38,10 @@ TEST(Tqrcal, TraceFileThatCannotBeOpenedStops) {
     ASSERT_EQ(std::system(("mkdir '" + pf.file("chwrite") + "'").c_str()), 0);
     auto run = pf.run("tqrcal");
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, shown(u8"ファイル[chwrite]がオープンできません"));
+    // The trace is written beside its name during the run; the folder in
+    // the way shows when the file takes the name, and the run stops with
+    // the cause.
+    EXPECT_EQ(run.err, shown(u8"計算結果ファイル(chwrite)を作成できません。(同じ名前のフォルダーがあります)"));
 }
 
 // A record change and the message it must give.

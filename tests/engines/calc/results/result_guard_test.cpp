@@ -54,14 +54,17 @@ TEST(TqrcalResultFiles, AFailedWriteStopsTheRun) {
         pf.add_program("tqrcal");
         pf.add_all_data();
         tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), calc_test::cal_bytes(loads_test::sample("SAMPLE.pxn")));
-        // The full-disk device itself under the output's name (a link to it
-        // would be replaced by a file, never written through).
-        if (::mknod(pf.file(name).c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no mknod";
+        // The full-disk device itself under the name the run writes the
+        // output by until it has ended (a link to it would be replaced by a
+        // file, never written through).
+        const std::string work = pf.file(std::string(".~new.") + name);
+        if (::mknod(work.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "no mknod";
         const auto run = pf.run("tqrcal");
         EXPECT_EQ(run.exit_code, 1) << name;
-        EXPECT_EQ(run.err, "error\n" + tqr::test::u8s(u8"報告書作成用ファイル(") + name +
-                               tqr::test::u8s(u8")に書き込めません。") + "\n")
+        EXPECT_EQ(run.err, "error\n" + tqr::test::u8s(u8"計算結果ファイル(") + name +
+                               tqr::test::u8s(u8")に書き込めません。(ディスクの空き領域が足りません)") + "\n")
             << name;
+        EXPECT_FALSE(tqr::test::exists(pf.file(name))) << name << ": a cut result took its name";
     }
 }
 

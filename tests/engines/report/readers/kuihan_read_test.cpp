@@ -306,6 +306,12 @@ TEST(KuihanReadDeath, CountsOutsideTheirTables) {
                 u8s(u8"要素数 32 が範囲外です（"));
     expect_stop(replace_line(chn, "2 0.750000 8.000000", "41 0.750000 8.000000"), CHN, u8s(u8"荷重の数 41 が範囲外です（"));
     expect_stop(replace_line(chn, "2 1 2 \r\n", "-3 1 2 \r\n"), CHN, u8s(u8"区間数 -3 が範囲外です（"));
+    // A load's kind chooses its label (earthquake 1-3 and 7, other force 4,
+    // wave pressure 5, hydrodynamic pressure 6): another kind would print
+    // the loads after it under the label before.
+    for (const char* kind : {"0", "8", "999999999"})
+        expect_stop(replace_line(chn, "\r\n5 0.500000 4.000000 60.000000", std::string("\r\n") + kind + " 0.500000 4.000000 60.000000"),
+                    CHN, u8s(u8"荷重の種類 ") + kind + u8s(u8" が範囲外です（"));
     // The pile rows of the main result file.
     expect_stop(f, HNI, u8s(u8"杭列数 3 が範囲外です（"), 3);
 }

@@ -400,14 +400,16 @@ TEST_F(Hni, TraceDumpsHoldTheModelAndResultsOfEveryCase) {
 TEST_F(Hni, ADumpThatCannotBeWrittenStopsTheRun) {
     row(0, 2.0, 30.0, 0.0);
     loads(500.0, 100.0, 0.0);
+    eng_output_kind("計算結果ファイル");  // as the calculation's run step names its outputs
     for (const char* name : {"m_var_3.qqq", "m_var_3y.qqq", "m_var_3z.qqq"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(::mkdir(name, 0755), 0);  // a folder cannot be opened as a file
-        const std::string text =
-            tqr::test::u8s(u8"ファイル[") + name + tqr::test::u8s(u8"]をオープンできません");
+        const std::string text = tqr::test::u8s(u8"計算結果ファイル(") + name +
+                                 tqr::test::u8s(u8")を作成できません。(同じ名前のフォルダーがあります)");
         EXPECT_EXIT(run(), testing::ExitedWithCode(1), testing::Eq("error\n" + text + "\n"));
         ASSERT_EQ(::rmdir(name), 0);
     }
+    eng_output_kind("報告書作成用ファイル");
 }
 
 TEST_F(Hni, SymmetricTwoRowsUnderPureVSplitEqually) {

@@ -485,6 +485,23 @@ TEST(KjOriginRead, ThePermanentStateIsAOneTermPattern) {
     EXPECT_DOUBLE_EQ(v.factor[0], 1.25);
 }
 
+// A pattern whose loads cancel is a pattern all the same: a design value
+// of 0 may keep its terms (hand: 1.00 x 0.000 + 1.20 x (-0.000) = 0, as the
+// engine prints a sum a rounding step below zero, "-0.000").
+TEST(KjOriginRead, APatternThatSumsToZeroKeepsItsTerms) {
+    const std::string zero_max = "1.000 0.000 3.000 -4.000 5.000 6.000 7.000 -8.000\r\n" + KJ_MAX.substr(KJ_MAX.find("\r\n") + 2);
+    InFolder dir;
+    dir.put("KJ_MAX.DAT", zero_max);
+    std::string f = origins_of(zero_max);
+    const size_t second = f.find("\r\n") + 2;
+    f = f.substr(0, second) + "0 0 1 2 0 2 0.000000 1.000000 -0.000000 1.200000 0 0 0 0 -0.000\r\n" +
+        f.substr(f.find("\r\n", second) + 2);
+    dir.put("KJ_MAXP.DAT", f);
+    const KjOrigin& h = read_kj_origins(read_kj_max()).o[0][0][1];
+    EXPECT_EQ(h.terms, 2);
+    EXPECT_EQ(h.value, 0.0);
+}
+
 // A pattern file that does not belong to the design values, or whose
 // terms do not give their sum, would print a sum that is not the force
 // the check used.

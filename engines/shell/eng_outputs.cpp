@@ -1,0 +1,209 @@
+// The outputs of one engine run are written beside their final names and
+// take those names only when the run step has ended: a run that stops part
+// way (a fatal stop, a full disk) leaves the outputs of the previous run as
+// they were, never a mix of old files and new ones cut short. Readers of the
+// same run see what it has written so far.
+#include <fnmatch.h>
+#include <strings.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "eng_num.h"
+#include "eng_shell.h"
+
+namespace {
+
+// Prefix of a file that a run is still writing.
+constexpr const char* STAGE_PREFIX = ".~new.";
+
+struct staged_output {
+    std::string name;    // as the engine spelt it
+    std::string staged;  // the file being written
+};
+
+// The state of the engine's outputs in this process.
+struct output_state {
+    bool staging = false;
+    std::vector<staged_output> outputs;
+    std::vector<std::string> deleted;  // patterns of previous outputs to remove at the end
+    std::string kind = "報告書作成用ファイル";
+    int open_errno = 0;
+};
+
+output_state& outputs() {
+    static output_state s;
+    return s;
+}
+
+bool writes(const char* mode) { return std::strchr(mode, 'w') != nullptr || std::strchr(mode, 'a') != nullptr; }
+bool appends(const char* mode) { return std::strchr(mode, 'a') != nullptr; }
+
+// Only bare names of the program folder are outputs of the run; a name
+// with a folder or a byte beyond ASCII is opened as it stands.
+bool is_output_name(const char* name) {
+    if (*name == '\0') return false;
+    for (const char* p = name; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '/' || c >= 0x80) return false;
+    }
+    return true;
+}
+
+staged_output* find_staged(const char* name) {
+    for (staged_output& o : outputs().outputs)
+        if (::strcasecmp(o.name.c_str(), name) == 0) return &o;
+    return nullptr;
+}
+
+bool deleted_in_run(const char* name) {
+    for (const std::string& p : outputs().deleted)
+        if (::fnmatch(p.c_str(), name, FNM_CASEFOLD) == 0) return true;
+    return false;
+}
+
+// An append continues the previous file unless the run deleted it.
+void start_from_previous(const char* name, const std::string& staged) {
+    std::string bytes;
+    const std::string prev = tqr::text::find_name(name);
+    if (prev.empty() || deleted_in_run(name) || !tqr::text::read_bytes(prev, &bytes)) return;
+    FILE* fp = std::fopen(staged.c_str(), "wb");
+    if (fp == nullptr) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), fp);
+    std::fclose(fp);
+}
+
+FILE* open_staged(const char* name, const char* mode) {
+    staged_output* o = find_staged(name);
+    if (o == nullptr) {
+        outputs().outputs.push_back({name, std::string(STAGE_PREFIX) + name});
+        o = &outputs().outputs.back();
+        if (appends(mode)) start_from_previous(name, o->staged);
+    }
+    return tqr::text::open(o->staged, mode);
+}
+
+}  // namespace
+
+void eng_stage_outputs() { outputs().staging = true; }
+
+void eng_output_kind(const char* kind) { outputs().kind = kind; }
+
+const std::string& eng_output_kind_text() { return outputs().kind; }
+
+FILE* eng_fopen(const char* name, const char* mode) {
+    output_state& s = outputs();
+    FILE* fp = nullptr;
+    if (s.staging && is_output_name(name)) {
+        if (writes(mode)) {
+            fp = open_staged(name, mode);
+        } else if (const staged_output* o = find_staged(name)) {
+            fp = tqr::text::open(o->staged, mode);
+        } else if (!deleted_in_run(name)) {
+            fp = tqr::text::open(name, mode);
+        } else {
+            errno = ENOENT;
+        }
+    } else {
+        fp = tqr::text::open(name, mode);
+    }
+    if (fp == nullptr) s.open_errno = errno;
+    return fp;
+}
+
+std::string eng_open_cause() {
+    const int e = outputs().open_errno;
+    return e == 0 ? std::string() : "(" + tqr::text::errno_text(e) + ")";
+}
+
+[[noreturn]] void eng_output_stop(const char* name) {
+    const std::string msg = eng_output_kind_text() + "(" + name + ")を作成できません。" + eng_open_cause();
+    err_stop(msg.c_str());
+}
+
+FILE* eng_create(const char* name, const char* mode) {
+    FILE* fp = eng_fopen(name, mode);
+    if (fp == nullptr) eng_output_stop(name);
+    return fp;
+}
+
+bool eng_read_lines(const char* name, std::vector<std::string>* lines) {
+    const output_state& s = outputs();
+    if (s.staging && is_output_name(name)) {
+        if (const staged_output* o = find_staged(name)) return tqr::text::read_lines(o->staged, lines);
+        if (deleted_in_run(name)) return false;
+    }
+    return tqr::text::read_lines(name, lines);
+}
+
+bool eng_write_output(const char* name, const std::string& bytes, std::string* error) {
+    output_state& s = outputs();
+    if (!s.staging || !is_output_name(name)) return tqr::text::write_output_atomic(name, bytes, error);
+    FILE* fp = open_staged(name, "wb");
+    if (fp == nullptr) {
+        s.open_errno = errno;
+        if (error) *error = eng_output_kind_text() + "(" + name + ")を作成できません。" + eng_open_cause();
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), fp) == bytes.size();
+    const int e = errno;
+    if (std::fclose(fp) != 0 || !ok) {
+        if (error) *error = eng_output_kind_text() + "(" + name + ")に書き込めません。(" + tqr::text::errno_text(e) + ")";
+        return false;
+    }
+    return true;
+}
+
+int eng_delete_outputs(const char* pattern) {
+    output_state& s = outputs();
+    if (!s.staging) return tqr::text::delete_pattern(".", pattern);
+    int n = 0;
+    for (auto it = s.outputs.begin(); it != s.outputs.end();) {
+        if (::fnmatch(pattern, it->name.c_str(), FNM_CASEFOLD) == 0) {
+            std::remove(it->staged.c_str());
+            it = s.outputs.erase(it);
+            ++n;
+        } else {
+            ++it;
+        }
+    }
+    s.deleted.push_back(pattern);
+    return n;
+}
+
+void eng_discard_outputs() {
+    output_state& s = outputs();
+    for (const staged_output& o : s.outputs) std::remove(o.staged.c_str());
+    s.outputs.clear();
+    s.deleted.clear();
+}
+
+void eng_commit_outputs() {
+    output_state& s = outputs();
+    if (!s.staging) return;
+    // Streams the run step left open reach their files first.
+    if (std::fflush(nullptr) != 0) {
+        const std::string msg = eng_output_kind_text() + "に書き込めません。(" + tqr::text::errno_text(errno) + ")";
+        err_stop(msg.c_str());
+    }
+    for (const std::string& p : s.deleted) tqr::text::delete_pattern(".", p);
+    std::vector<staged_output> done = std::move(s.outputs);
+    s.outputs.clear();
+    for (size_t i = 0; i < done.size(); ++i) {
+        // The rename replaces a symbolic link of the name, never writes
+        // through it.
+        const std::string target = tqr::text::name_for_write(done[i].name);
+        if (std::rename(done[i].staged.c_str(), target.c_str()) != 0) {
+            const int e = errno;
+            // What is not renamed yet is discarded with the run.
+            s.outputs.assign(done.begin() + static_cast<long>(i) + 1, done.end());
+            std::remove(done[i].staged.c_str());
+            const std::string msg = eng_output_kind_text() + "(" + done[i].name + ")を作成できません。(" +
+                                    tqr::text::errno_text(e) + ")";
+            err_stop(msg.c_str());
+        }
+    }
+    s.deleted.clear();
+}
