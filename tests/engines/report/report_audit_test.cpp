@@ -51,10 +51,11 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         // hand: 0.549 - 2.800 = -2.251
         {"0.549 - 2.800 = -2.251", 0, "a negative result"},
         {"0.549 - 2.800 = -2.300", 1, "a negative result the operands do not give"},
-        // "7x 0.549": a factor run into its sign is not read, so the
-        // printed number before "=" stands alone (hand: 3.843 - 5.600 +
-        // 0.890 = -0.867, as printed)
-        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "a negative result after unread products"},
+        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "hand: 3.843 - 5.600 + 0.890 = -0.867"},
+        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.876", 1, "hand: -0.867, not -0.876"},
+        // numbers run into their multiplication signs are read as printed
+        {"p_{n} = 0.5x1.03x 9.81x 3.000 = 15.150 (kN/m^{2})", 1, "hand: 0.5 x 1.03 x 9.81 x 3.000 = 15.156"},
+        {"p_{n} = 0.5x10.100x 3.000 = 15.150 (kN/m^{2})", 0, "hand: 0.5 x 10.100 x 3.000 = 15.150"},
         // to the last digit: the printed operands give the printed result,
         // rounded half away from zero
         {"1.25 x 3 = 3.75", 0, "hand: 3.75"},

@@ -138,14 +138,28 @@ void push_word(std::vector<Token>& out, const std::string& w) {
     } else if (w == "x") {
         t.kind = Tk::Mul;
     } else {
-        // "0.404x0.404": a product written without blanks.
-        const size_t x = w.find('x');
-        double a = 0, b = 0;
-        int da = 0, db = 0;
-        if (x != std::string::npos && is_number(w.substr(0, x), &a, &da) && is_number(w.substr(x + 1), &b, &db)) {
-            push_word(out, w.substr(0, x));
-            out.push_back({Tk::Mul, "x"});
-            push_word(out, w.substr(x + 1));
+        // "0.404x0.404", "0.5x1.03x" or "x3.000": a product written without
+        // blanks, the numbers run into their signs; every piece between
+        // the x's a number, the first and the last one possibly empty.
+        std::vector<std::string> parts;
+        for (size_t from = 0;;) {
+            const size_t x = w.find('x', from);
+            parts.push_back(w.substr(from, x == std::string::npos ? std::string::npos : x - from));
+            if (x == std::string::npos) break;
+            from = x + 1;
+        }
+        bool product = parts.size() > 1;
+        for (size_t k = 0; product && k < parts.size(); ++k) {
+            double v = 0;
+            int d = 0;
+            const bool end = k == 0 || k + 1 == parts.size();
+            if (!(parts[k].empty() && end) && !is_number(parts[k], &v, &d)) product = false;
+        }
+        if (product) {
+            for (size_t k = 0; k < parts.size(); ++k) {
+                if (k > 0) out.push_back({Tk::Mul, "x"});
+                push_word(out, parts[k]);
+            }
             return;
         }
         t.kind = Tk::Word;
