@@ -99,6 +99,31 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
     }
 }
 
+// Rows of the load-combination table, worked by hand: permanent load x its
+// factor + variable load x its factor.
+TEST(ReportAudit, RecomputesLoadTableRows) {
+    const struct {
+        const char* row;
+        size_t faults;
+        const char* why;
+    } cases[] = {
+        // hand: 176.378 + 1.20 x 292.883 = 527.8376, which prints 527.838
+        {"V \x1f 176.378 \x1f 1.00 \x1f 292.883 \x1f 1.20 \x1f 527.837", 1, "rounded operands, unrounded sum"},
+        // hand: 176.3776 + 1.20 x 292.8826 = 527.83672
+        {"V \x1f 176.3776 \x1f 1.00 \x1f 292.8826 \x1f 1.20 \x1f 527.837", 0, "the digits it was summed from"},
+        // hand: -24.544 + 1.20 x -144.470 = -197.908
+        {"後杭 \x1f H \x1f -24.544 \x1f 1.00 \x1f -144.470 \x1f 1.20 \x1f -197.908", 0, "negative loads"},
+        // hand: 436.122 + 0 x -292.883 = 436.122, the permanent state
+        {"V \x1f 436.122 \x1f 1.00 \x1f -292.883 \x1f 0.00 \x1f 436.122", 0, "the factor 0"},
+        {"V \x1f 436.122 \x1f 1.00 \x1f -292.883 \x1f 0.00 \x1f 436.123", 1, "the factor 0, a wrong value"},
+        {"永久荷重 \x1f 変動荷重", 0, "the head"},
+    };
+    for (const auto& c : cases) {
+        const auto f = report_test::audit_load_table_row(c.row);
+        EXPECT_EQ(f.size(), c.faults) << utf8(c.row) << " (" << utf8(c.why) << ")";
+    }
+}
+
 // One test per sample, so that the samples' runs share ctest's parallel
 // slots instead of queueing in one process.
 class ReportAuditSample : public testing::TestWithParam<std::string> {};

@@ -22,6 +22,8 @@ using tqr::viewer::BlockKind;
 using tqr::viewer::TextItem;
 
 const std::string CELL_RULE = " \x1f ";
+// The pile-head load-combination table (one row per pile and component).
+const std::string LOAD_TABLE = "CW_CHK10.PFM";
 
 // Page texts stand in full-size boxes (figure texts are smaller and drawn
 // at their own sizes; they are drawings, not lines of the report).
@@ -446,8 +448,38 @@ bool continues_formula(const std::string& text) {
     return !t.empty() && (t[0].kind == Tk::Plus || t[0].kind == Tk::Minus);
 }
 
+std::vector<std::string> audit_load_table_row(const std::string& text) {
+    // The cells of the row, split at the column rules.
+    std::vector<std::string> cells;
+    for (size_t from = 0;;) {
+        const size_t r = text.find(CELL_RULE, from);
+        std::string c = text.substr(from, r == std::string::npos ? std::string::npos : r - from);
+        const size_t b = c.find_first_not_of(' '), e = c.find_last_not_of(' ');
+        cells.push_back(b == std::string::npos ? "" : c.substr(b, e - b + 1));
+        if (r == std::string::npos) break;
+        from = r + CELL_RULE.size();
+    }
+    if (cells.size() < 5) return {};
+    double v[5];
+    int d[5];
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string& c = cells[cells.size() - 5 + k];
+        const bool negative = !c.empty() && c[0] == '-';
+        if (!is_number(negative ? c.substr(1) : c, &v[k], &d[k])) return {};
+        if (negative) v[k] = -v[k];
+    }
+    const double sum = v[0] * v[1] + v[2] * v[3];
+    if (std::fabs(printed_at(sum, d[4]) - v[4]) <= 1e-3 * std::pow(10.0, -d[4])) return {};
+    return {"load table row: " + fmt(v[0]) + " x " + fmt(v[1]) + " + " + fmt(v[2]) + " x " + fmt(v[3]) + " = " +
+            fmt(sum) + ", printed at " + std::to_string(d[4]) + " decimals " + fmt(printed_at(sum, d[4])) +
+            ", not " + fmt(v[4])};
+}
+
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
     const PrintedLine& l = lines[i];
+    // A row of the load-combination table: permanent load x its factor +
+    // variable load x its factor = the design value.
+    if (l.templ == LOAD_TABLE) return audit_load_table_row(l.text);
     if (!continues_formula(l.text)) return audit_line(l.text);
     // A formula carried on from the nearest line above it that holds one.
     for (size_t k = i; k > 0 && i - k < 3; --k) {

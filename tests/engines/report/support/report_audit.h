@@ -33,6 +33,12 @@ std::vector<PrintedLine> printed_lines(const std::string& folder);
 // One text per fault; empty when the line holds.
 std::vector<std::string> audit_line(const std::string& text);
 
+// What does not hold on a row of the pile-head load-combination table
+// ("V | 176.3776 | 1.00 | 292.8826 | 1.20 | 527.837", cells parted by " \x1f "):
+// its last five cells, permanent load, factor, variable load, factor and
+// design value, must give the value to its last digit.
+std::vector<std::string> audit_load_table_row(const std::string& text);
+
 // The faults of line i of a report: a line that opens with "+" or "-"
 // carries on the formula of the line above it, and is audited with it.
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i);
