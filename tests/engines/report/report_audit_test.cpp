@@ -148,6 +148,29 @@ TEST_P(ReportAuditSample, EveryPrintedLineHolds) {
     EXPECT_TRUE(failing.empty()) << failing;
 }
 
+// The paper as the viewer prints it: A4 portrait, the page's 64 lines filling
+// its height less 10 mm above and below, the sheet centred across.
+constexpr double PAPER_W_MM = 210.0, PAPER_H_MM = 297.0, MARGIN_MM = 10.0;
+constexpr double MM_PER_UNIT = (PAPER_H_MM - 2 * MARGIN_MM) / (64 * 100.0);
+constexpr double SHEET_W = 4100.0;
+double mm_from_left(double x) { return (PAPER_W_MM - SHEET_W * MM_PER_UNIT) / 2 + x * MM_PER_UNIT; }
+
+// Office printers leave up to about 6 mm unprinted: nothing of any page of
+// any report comes within 10 mm of the paper's left or right edge (above and
+// below, the page's lines keep the margin by construction).
+TEST_P(ReportAuditSample, EveryPageKeepsTenMillimetresFromTheSides) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const auto pages = report_test::page_extents(r.run->folder().path());
+    EXPECT_GT(pages.size(), 10u) << sample;
+    for (const report_test::PageExtent& p : pages) {
+        const double left = mm_from_left(p.left), right = PAPER_W_MM - mm_from_left(p.right);
+        EXPECT_GE(left, MARGIN_MM) << sample << " " << p.document << " page " << p.page << ": " << p.left_by;
+        EXPECT_GE(right, MARGIN_MM) << sample << " " << p.document << " page " << p.page << ": " << p.right_by;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ReportAuditSample, testing::ValuesIn(report_test::sample_names()),
                          report_test::sample_test_name);
 

@@ -50,6 +50,36 @@ bool rule_between(const std::vector<tqr::viewer::LineItem>& rules, double x0, do
 
 }  // namespace
 
+std::vector<PageExtent> page_extents(const std::string& folder) {
+    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
+    std::vector<PageExtent> out;
+    for (const tqr::viewer::Page& page : report.pages) {
+        PageExtent e{page.document, page.number, 1e18, -1e18, "", ""};
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            double lo = 0, hi = 0;
+            const auto& item = page.items[i];
+            if (const auto* t = std::get_if<TextItem>(&item)) {
+                if (t->text.empty() || t->angle != 0) continue;
+                lo = t->x;
+                hi = t->x + static_cast<double>(tqr::viewer::text_width(t->text)) * t->cw / 2.0;
+                if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+            } else if (const auto* l = std::get_if<tqr::viewer::LineItem>(&item)) {
+                lo = std::min(l->x1, l->x2);
+                hi = std::max(l->x1, l->x2);
+            } else {
+                continue;  // arcs, circles and arrows stand inside their figures' frames
+            }
+            std::string by;
+            for (const auto& g : page.groups)
+                if (i >= g.begin && i < g.end) by = g.name;
+            if (lo < e.left) e.left = lo, e.left_by = by;
+            if (hi > e.right) e.right = hi, e.right_by = by;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
 std::vector<PrintedLine> printed_lines(const std::string& folder) {
     const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
     std::vector<PrintedLine> out;

@@ -24,6 +24,16 @@ struct PrintedLine {
 // Every line of the report of a program folder, pages in order.
 std::vector<PrintedLine> printed_lines(const std::string& folder);
 
+// How far a page's ink reaches across the sheet, in sheet units, and the
+// template or figure that reaches furthest to either side.
+struct PageExtent {
+    std::string document;
+    int page = 0;
+    double left = 0, right = 0;
+    std::string left_by, right_by;
+};
+std::vector<PageExtent> page_extents(const std::string& folder);
+
 // What does not hold on one printed line: each "<expression> = <number>"
 // whose sides are made of printed numbers and + - x · / √ ( ) and powers,
 // evaluated from the numbers as printed and rounded half away from zero to
