@@ -171,6 +171,47 @@ TEST_P(ReportAuditSample, EveryPageKeepsTenMillimetresFromTheSides) {
     }
 }
 
+// The numbers of a printed text, in order ("-3.869", "0.000").
+std::vector<std::string> numbers_in(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && cur.empty())) {
+            cur += c;
+        } else {
+            if (cur.find('.') != std::string::npos) out.push_back(cur);
+            cur.clear();
+        }
+    }
+    return out;
+}
+
+// A value is printed one way: the front pile's head displacement of each
+// case stands on the case's reactions page and again on its first moment
+// page; both print the same digits (SAMPLE's L.W.L. head, -3.8694999 cm,
+// once printed -3.870 from a value handed on rounded to six decimals, and
+// -3.869 beside it).
+TEST_P(ReportAuditSample, TheHeadDisplacementPrintsOneWay) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string reaction = "水平変位 (cm)";
+    const std::string moment = "杭頭の変位";
+    std::string front;  // the front pile's value on the last reactions page
+    for (const report_test::PrintedLine& l : r.lines) {
+        if (l.text.find(reaction) != std::string::npos) {
+            const auto v = numbers_in(l.text.substr(l.text.find(reaction) + reaction.size()));
+            front = v.empty() ? "" : v[0];
+        } else if (l.text.find(moment) != std::string::npos && !front.empty()) {
+            const auto v = numbers_in(l.text);
+            ASSERT_FALSE(v.empty()) << utf8(l.text);
+            EXPECT_EQ(v[0], front) << sample << " " << l.document << " page " << l.page;
+            front.clear();  // the rear pile's page follows
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ReportAuditSample, testing::ValuesIn(report_test::sample_names()),
                          report_test::sample_test_name);
 
