@@ -7,12 +7,12 @@
 
 namespace Marume {
 
-// Modes: 0 nearest, ties (fraction within 0.4999 .. 0.5001) to the even
-// multiple; 1 down with a tolerance of 0.001; 2 up with that tolerance;
-// 3 by the first decimal digit, a lone 5 to even, further digits half up;
-// 4 by the first decimal digit only; 9 unchanged; any other mode 0.
-// The parity test of mode 0 needs value / unit below 2^31, modes 3 and 4
-// below 3276.7 and 32768: outside, std::overflow_error is thrown.
+// Modes: 0 nearest, ties (fraction within 0.4999 .. 0.5001) away from zero;
+// 1 down with a tolerance of 0.001; 2 up with that tolerance; 3 by the first
+// decimal digit, a lone 5 away from zero, further digits half up; 4 by the
+// first decimal digit only (5 away from zero); 9 unchanged; any other mode 0.
+// Modes 3 and 4 need value / unit below 3276.7 and 32768: outside,
+// std::overflow_error is thrown.
 double funMarume(double value, const double& unit, const int16_t& mode);
 
 // p - Int(p / q) x q with the quotient held as a 16-bit integer

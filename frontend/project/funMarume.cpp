@@ -6,19 +6,17 @@
 namespace Marume {
 namespace {
 
-// The first decimal digit decides: 5 to the even neighbour, above 5 up.
-double by_digit(double q, double d) {
-    if (d == 5) return funMod(q, 2.0) != 0 ? q + 1 : q;
-    return d > 5 ? q + 1 : q;
-}
+// The first decimal digit decides: 5 and above up (away from zero, a is a
+// magnitude), below 5 down.
+double by_digit(double q, double d) { return d >= 5 ? q + 1 : q; }
 
-double nearest_even(double a) {
+// Nearest, a tie (a fraction within 0.4999 .. 0.5001) away from zero: the
+// one rule of the system, so that a length the front end rounds is the one
+// the engine and the report print.
+double nearest(double a) {
     const double whole = std::trunc(a);
     const double f = a - whole;
-    if (f > 0.4999 && f < 0.5001) {
-        if (whole >= 2147483648.0) throw std::overflow_error("funMarume: value out of 32-bit range");
-        return static_cast<int32_t>(whole) % 2 == 0 ? whole : whole + 1;
-    }
+    if (f > 0.4999 && f < 0.5001) return whole + 1;
     // A relative nudge of 1e-15 carries values such as 2.4999999999999996
     // that stand for a decimal half.
     return std::trunc(a + 0.5 + 1 / std::pow(10.0, 15 - std::floor(funLog10(a))));
@@ -37,7 +35,7 @@ double funMarume(double value, const double& unit, const int16_t& mode) {
     double q = 0;
     switch (mode) {
     case 0:
-        q = nearest_even(a);
+        q = nearest(a);
         break;
     case 1:
         q = std::floor(a + 0.001);

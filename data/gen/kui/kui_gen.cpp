@@ -111,7 +111,10 @@ std::string pipe_group(const Pipe& p) {
         const double a_cm2 = A * 1e4, i_cm4 = I * 1e8;
         const double z_cm3 = i_cm4 / (p.d / 20.0);  // I / (D / 2), D in cm
         const double r_cm = std::sqrt(i_cm4 / a_cm2);
-        s += fmt("%11.1f", t) + fmt("%11.3f", a_cm2) + fmt("%11.1f", i_cm4) + fmt("%11.2f", z_cm3) +
+        // I to 0.01 cm4: the report prints it to 1 cm4, and a value held
+        // to 0.1 would be rounded twice there (267050.45 to 267050.5 to
+        // 267051).
+        s += fmt("%11.1f", t) + fmt("%11.3f", a_cm2) + fmt("%11.2f", i_cm4) + fmt("%11.2f", z_cm3) +
              fmt("%11.3f", r_cm) + kEol;
     }
     return s;

@@ -281,8 +281,10 @@ void each_governing(const gaibu& g, const situation& z, const kj_tables& t, F pu
 
 void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
     std::FILE* fp = open_out(name);
+    // The loads with the digits the value was summed from, so that the load
+    // table's row of them recomputes to the value's last digit.
     each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
-        sik_put(fp, "%d %d %d %d %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", c, d, n, b,
+        sik_put(fp, "%d %d %d %d %1.6f %1.3f %1.6f %1.3f %1.6f %1.3f %1.6f %1.3f %1.3f\n", c, d, n, b,
                      o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], t.mx[z.e][b][n][c][d].v);
     });
     close_result(fp, name);

@@ -22,12 +22,15 @@ void p_kui_hr(std::FILE* fp, const cwall_state& st, int c) {
     const vhm& v = hn.vhm[c];
     const double dx = ka.ana[0][c], dy = ka.ana[1][c], alpha = ka.ana[2][c];
     sik_put(fp, "$  杭反力と杭頭作用力 \n");
-    sik_put(fp, "%f %f %f %f %f %f %f\n", ka.H[c], ka.V[c], kh_ve(ka, c), dx * 100, dy * 100, alpha,
+    // Displacements (cm) with nine decimals: the report prints them to
+    // three, and a value held to six would be rounded twice there
+    // (-3.8694999 held as -3.869500 prints -3.870, the moment page -3.869).
+    sik_put(fp, "%f %f %f %.9f %.9f %f %f\n", ka.H[c], ka.V[c], kh_ve(ka, c), dx * 100, dy * 100, alpha,
             ka.ana[3][c]);
     for (int r = 0; r < h.n; ++r) {
         const double th = h.kakudo[r] * g.deg_rad;
         const double N = v.n_tou[r], S = v.s_tou[r], M = v.m_tou[r];
-        sik_put(fp, "%f %f %f %f %f %f %f %f\n", dx * 100, (dy + h.dx[r] * alpha) * 100,
+        sik_put(fp, "%.9f %.9f %f %f %f %f %f %f\n", dx * 100, (dy + h.dx[r] * alpha) * 100,
                 N * std::sin(th) + S * std::cos(th), N * std::cos(th) - S * std::sin(th), M, S, N, M);
     }
     for (int r = 0; r < h.n; ++r)
@@ -47,7 +50,7 @@ void p_mmax_ms(std::FILE* fp, const cwall_state& st, int c) {
         const int n = f.n;
         sik_put(fp, "%d %d\n", r + 1, n);
         for (int i = 0; i < n; ++i)
-            sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.x, i), profile_at(f.dlt, i) * 100, profile_at(f.mom, i),
+            sik_put(fp, "%f %.9f %f %f %f %f\n", profile_at(f.x, i), profile_at(f.dlt, i) * 100, profile_at(f.mom, i),
                     profile_at(f.sen, i), profile_at(p.x, i), profile_at(p.mom, i));
         // The maxima of the fixed and the pinned head, then the fixed head's
         // extreme below the ground, which the stress check meets even where
@@ -55,7 +58,7 @@ void p_mmax_ms(std::FILE* fp, const cwall_state& st, int c) {
         // head in the protruding part.
         sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.x, n), profile_at(f.mom, n), profile_at(p.x, n),
                 profile_at(p.mom, n), v.mmax_x[r], v.mmax[r]);
-        sik_put(fp, "%f %f %f %f %f %f\n", profile_at(f.pit, 0), profile_at(f.dlt, 0) * 100, profile_at(p.pit, 0),
+        sik_put(fp, "%f %.9f %f %.9f %f %f\n", profile_at(f.pit, 0), profile_at(f.dlt, 0) * 100, profile_at(p.pit, 0),
                 profile_at(p.dlt, 0) * 100, v.dan_x[r], v.mmax_half[r]);
     }
 }

@@ -12,9 +12,9 @@ void p_mmax_ms_frm(std::FILE* fp, const cwall_state& st, int c) {
         const kui_ms& ms = v.ms[r];
         sik_put(fp, "%d %d\n", r + 1, ms.n);
         for (int i = 0; i < ms.n; ++i)
-            sik_put(fp, "%f %f %f %f\n", ms.x[i], ms.dlt[i] * 100.0, ms.mom[i], ms.sen[i]);
+            sik_put(fp, "%f %.9f %f %f\n", ms.x[i], ms.dlt[i] * 100.0, ms.mom[i], ms.sen[i]);
         // The maximum-moment point (0 and 0 when the profile has none).
         sik_put(fp, "%f %f\n", profile_at(ms.x, ms.n), profile_at(ms.mom, ms.n));
-        sik_put(fp, "%f %f %f %f\n", profile_at(ms.pit, 0), profile_at(ms.dlt, 0) * 100.0, v.dan_x[r], v.mmax_half[r]);
+        sik_put(fp, "%f %.9f %f %f\n", profile_at(ms.pit, 0), profile_at(ms.dlt, 0) * 100.0, v.dan_x[r], v.mmax_half[r]);
     }
 }

@@ -7,10 +7,13 @@
 
 namespace {
 
-// Nearest with ties to even. The guard, one unit of the 15th significant
-// digit, lifts a quotient that the division left just below its intended
-// value; a remainder within 0.0001 of one half counts as a tie.
-double nearest_even(double q) {
+// Nearest, a tie away from zero (q is a magnitude here), the one rule by
+// which every number of the system is rounded, as the engine rounds and as
+// the report prints: a value that decides whether a printed figure is shown
+// or drawn is rounded as it prints. The guard, one unit of the 15th
+// significant digit, lifts a quotient that the division left just below its
+// intended value; a remainder within 0.0001 of one half counts as a tie.
+double nearest(double q) {
     double g = 0.0;
     if (q != 0.0) {
         const int k = static_cast<int>(std::log10(q));  // truncated toward zero
@@ -18,18 +21,16 @@ double nearest_even(double q) {
     }
     const double b = std::floor(q + g);
     const double d = q - b;
-    if (d > 0.4999 && d < 0.5001) return std::fmod(b, 2.0) == 0.0 ? b : b + 1.0;
+    if (d > 0.4999 && d < 0.5001) return b + 1.0;
     return std::floor((q + 0.5) + g);
 }
 
-// By the first decimal digit: 5 rounds to even, above 5 up, below 5 down.
+// By the first decimal digit: 5 and above up (away from zero), below 5 down.
 double by_first_decimal(double q) {
     const double b = std::floor(q + 0.001);
     const double t = std::floor(10.0 * q + 0.001);
     const double e = std::fmod(t, 10.0);
-    if (e == 5.0) return std::fmod(b, 2.0) != 0.0 ? b + 1.0 : b;
-    if (e > 5.0) return b + 1.0;
-    return b;
+    return e >= 5.0 ? b + 1.0 : b;
 }
 
 // The first decimal decides unless further decimals follow, then half-up.
@@ -54,7 +55,7 @@ double rnd_tani(double x, double unit, int mode) {
     double n;
     switch (mode) {
         case 0:
-            n = nearest_even(q);
+            n = nearest(q);
             break;
         case 1:
             n = std::floor(q + 0.001);

@@ -153,7 +153,9 @@ void make_kekka_dat(Report& rp) {
         std::fprintf(fp, "%f %d %d\n", kou.lv, kou.jisin, kou.kind);
         for (int k = 0; k < rows; ++k) put_strs(fp, rp, j, k);
         std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
-        for (int k = 0; k < rows; ++k) std::fprintf(fp, "%f\n", rp.khs[j].hen[k]);
+        // The displacement with the digits the pile result file gives it,
+        // so that the summary's print to three decimals is rounded once.
+        for (int k = 0; k < rows; ++k) std::fprintf(fp, "%.9f\n", rp.khs[j].hen[k]);
         for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
     }
     put_checks(fp, rp);

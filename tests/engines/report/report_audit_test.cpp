@@ -51,10 +51,11 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
         // hand: 0.549 - 2.800 = -2.251
         {"0.549 - 2.800 = -2.251", 0, "a negative result"},
         {"0.549 - 2.800 = -2.300", 1, "a negative result the operands do not give"},
-        // "7x 0.549": a factor run into its sign is not read, so the
-        // printed number before "=" stands alone (hand: 3.843 - 5.600 +
-        // 0.890 = -0.867, as printed)
-        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "a negative result after unread products"},
+        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.867", 0, "hand: 3.843 - 5.600 + 0.890 = -0.867"},
+        {"logR= 7x 0.549-2x 2.800+2x 0.445= -0.876", 1, "hand: -0.867, not -0.876"},
+        // numbers run into their multiplication signs are read as printed
+        {"p_{n} = 0.5x1.03x 9.81x 3.000 = 15.150 (kN/m^{2})", 1, "hand: 0.5 x 1.03 x 9.81 x 3.000 = 15.156"},
+        {"p_{n} = 0.5x10.100x 3.000 = 15.150 (kN/m^{2})", 0, "hand: 0.5 x 10.100 x 3.000 = 15.150"},
         // to the last digit: the printed operands give the printed result,
         // rounded half away from zero
         {"1.25 x 3 = 3.75", 0, "hand: 3.75"},
@@ -98,6 +99,31 @@ TEST(ReportAudit, RecomputesPrintedFormulasAndComparisons) {
     }
 }
 
+// Rows of the load-combination table, worked by hand: permanent load x its
+// factor + variable load x its factor.
+TEST(ReportAudit, RecomputesLoadTableRows) {
+    const struct {
+        const char* row;
+        size_t faults;
+        const char* why;
+    } cases[] = {
+        // hand: 176.378 + 1.20 x 292.883 = 527.8376, which prints 527.838
+        {"V \x1f 176.378 \x1f 1.00 \x1f 292.883 \x1f 1.20 \x1f 527.837", 1, "rounded operands, unrounded sum"},
+        // hand: 176.3776 + 1.20 x 292.8826 = 527.83672
+        {"V \x1f 176.3776 \x1f 1.00 \x1f 292.8826 \x1f 1.20 \x1f 527.837", 0, "the digits it was summed from"},
+        // hand: -24.544 + 1.20 x -144.470 = -197.908
+        {"後杭 \x1f H \x1f -24.544 \x1f 1.00 \x1f -144.470 \x1f 1.20 \x1f -197.908", 0, "negative loads"},
+        // hand: 436.122 + 0 x -292.883 = 436.122, the permanent state
+        {"V \x1f 436.122 \x1f 1.00 \x1f -292.883 \x1f 0.00 \x1f 436.122", 0, "the factor 0"},
+        {"V \x1f 436.122 \x1f 1.00 \x1f -292.883 \x1f 0.00 \x1f 436.123", 1, "the factor 0, a wrong value"},
+        {"永久荷重 \x1f 変動荷重", 0, "the head"},
+    };
+    for (const auto& c : cases) {
+        const auto f = report_test::audit_load_table_row(c.row);
+        EXPECT_EQ(f.size(), c.faults) << utf8(c.row) << " (" << utf8(c.why) << ")";
+    }
+}
+
 // One test per sample, so that the samples' runs share ctest's parallel
 // slots instead of queueing in one process.
 class ReportAuditSample : public testing::TestWithParam<std::string> {};
@@ -120,6 +146,70 @@ TEST_P(ReportAuditSample, EveryPrintedLineHolds) {
     EXPECT_GT(lines, MIN_LINES) << sample;
     EXPECT_GT(formulas, MIN_FORMULAS) << sample;
     EXPECT_TRUE(failing.empty()) << failing;
+}
+
+// The paper as the viewer prints it: A4 portrait, the page's 64 lines filling
+// its height less 10 mm above and below, the sheet centred across.
+constexpr double PAPER_W_MM = 210.0, PAPER_H_MM = 297.0, MARGIN_MM = 10.0;
+constexpr double MM_PER_UNIT = (PAPER_H_MM - 2 * MARGIN_MM) / (64 * 100.0);
+constexpr double SHEET_W = 4100.0;
+double mm_from_left(double x) { return (PAPER_W_MM - SHEET_W * MM_PER_UNIT) / 2 + x * MM_PER_UNIT; }
+
+// Office printers leave up to about 6 mm unprinted: nothing of any page of
+// any report comes within 10 mm of the paper's left or right edge (above and
+// below, the page's lines keep the margin by construction).
+TEST_P(ReportAuditSample, EveryPageKeepsTenMillimetresFromTheSides) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const auto pages = report_test::page_extents(r.run->folder().path());
+    EXPECT_GT(pages.size(), 10u) << sample;
+    for (const report_test::PageExtent& p : pages) {
+        const double left = mm_from_left(p.left), right = PAPER_W_MM - mm_from_left(p.right);
+        EXPECT_GE(left, MARGIN_MM) << sample << " " << p.document << " page " << p.page << ": " << p.left_by;
+        EXPECT_GE(right, MARGIN_MM) << sample << " " << p.document << " page " << p.page << ": " << p.right_by;
+    }
+}
+
+// The numbers of a printed text, in order ("-3.869", "0.000").
+std::vector<std::string> numbers_in(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && cur.empty())) {
+            cur += c;
+        } else {
+            if (cur.find('.') != std::string::npos) out.push_back(cur);
+            cur.clear();
+        }
+    }
+    return out;
+}
+
+// A value is printed one way: the front pile's head displacement of each
+// case stands on the case's reactions page and again on its first moment
+// page; both print the same digits (SAMPLE's L.W.L. head, -3.8694999 cm,
+// once printed -3.870 from a value handed on rounded to six decimals, and
+// -3.869 beside it).
+TEST_P(ReportAuditSample, TheHeadDisplacementPrintsOneWay) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string reaction = "水平変位 (cm)";
+    const std::string moment = "杭頭の変位";
+    std::string front;  // the front pile's value on the last reactions page
+    for (const report_test::PrintedLine& l : r.lines) {
+        if (l.text.find(reaction) != std::string::npos) {
+            const auto v = numbers_in(l.text.substr(l.text.find(reaction) + reaction.size()));
+            front = v.empty() ? "" : v[0];
+        } else if (l.text.find(moment) != std::string::npos && !front.empty()) {
+            const auto v = numbers_in(l.text);
+            ASSERT_FALSE(v.empty()) << utf8(l.text);
+            EXPECT_EQ(v[0], front) << sample << " " << l.document << " page " << l.page;
+            front.clear();  // the rear pile's page follows
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReportAuditSample, testing::ValuesIn(report_test::sample_names()),

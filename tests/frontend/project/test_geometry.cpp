@@ -84,17 +84,22 @@ namespace {
 double marume(double v, double unit, int16_t mode) { return Marume::funMarume(v, unit, mode); }
 }  // namespace
 
-TEST(Marume, ModeZeroNearestWithTiesToEven) {
-    EXPECT_EQ(marume(2.5, 1, 0), 2);
-    EXPECT_EQ(marume(3.5, 1, 0), 4);
-    EXPECT_EQ(marume(-2.5, 1, 0), -2);
-    EXPECT_EQ(marume(2.50009, 1, 0), 2);
-    EXPECT_EQ(marume(2.6, 1, 0), 3);
-    EXPECT_EQ(marume(0.49995, 1, 0), 0);
-    EXPECT_EQ(marume(0.15, 0.1, 0), 2 * 0.1);           // 1.4999999999999998 lies in the window
-    EXPECT_EQ(marume(1.25, 0.1, 0), 1.2000000000000002);  // 12 x 0.1
-    EXPECT_EQ(marume(1.23456, 0.001, 0), 1235 * 0.001);
-    EXPECT_EQ(marume(0, 1, 0), 0);
+TEST(Marume, ModeZeroNearestWithTiesAwayFromZero) {
+    // A fraction inside 0.4999 .. 0.5001 is a tie and goes away from zero,
+    // the rule of the engine and of the printed report.
+    const double ties[][3] = {
+        {2.5, 1, 3},         {3.5, 1, 4},    {-2.5, 1, -3}, {-3.5, 1, -4},
+        {2.50009, 1, 3},     // inside the window
+        {0.49995, 1, 1},     // inside the window, below the half
+        {2.6, 1, 3},         {2.4998, 1, 2}, // outside the window
+        {0.15, 0.1, 0.2},    // 1.4999999999999998 lies in the window
+        {1.25, 0.1, 1.3},    // 12.5 -> 13, then 13 x 0.1
+        {2.0005, 0.001, 2.001},
+        {1.23456, 0.001, 1.235},
+        {0, 1, 0},
+        {3000000000.5, 1, 3000000001},  // no parity test, so no 32-bit limit
+    };
+    for (const auto& c : ties) EXPECT_DOUBLE_EQ(marume(c[0], c[1], 0), c[2]) << c[0] << " unit " << c[1];
 }
 
 TEST(Marume, ModesOneToFour) {
@@ -103,12 +108,13 @@ TEST(Marume, ModesOneToFour) {
     EXPECT_EQ(marume(3.0005, 1, 2), 3);
     EXPECT_EQ(marume(3.002, 1, 2), 4);
     EXPECT_EQ(marume(0, 1, 2), 0);
-    // Mode 3: 25.001 and 65.001 lie above their doubles' decimal, so 2.5 and
-    // 6.5 round half up; 15.001, 35.001 and 45.001 do not.
+    // Mode 3: by the first decimal, a lone 5 away from zero; 25.001 and
+    // 65.001 lie above their doubles' decimal, so 2.5 and 6.5 take the
+    // half-up branch, to the same result.
     const double mode3[][2] = {{2.75, 3}, {2.45, 2}, {2.6, 3}, {2.4, 2}, {1.5, 2},
-                               {3.5, 4},  {4.5, 4},  {2.5, 3}, {6.5, 7}};
+                               {3.5, 4},  {4.5, 5},  {2.5, 3}, {6.5, 7}, {-4.5, -5}};
     for (const auto& c : mode3) EXPECT_EQ(marume(c[0], 1, 3), c[1]) << c[0];
-    const double mode4[][2] = {{2.56, 2}, {3.56, 4}, {2.68, 3}, {2.44, 2}};
+    const double mode4[][2] = {{2.56, 3}, {3.56, 4}, {2.68, 3}, {2.44, 2}};
     for (const auto& c : mode4) EXPECT_EQ(marume(c[0], 1, 4), c[1]) << c[0];
 }
 

@@ -48,16 +48,32 @@ void start_table(const Report& rp, FILE* fp, int file, const char* pfm, const Kj
     }
 }
 
-// Loads "%10.3f" at the even places, factors "%4.2f" at the odd ones.
+// The decimals of a line's loads at which its printed terms give its
+// printed design value: three where they do, more where the value was
+// summed from loads the three decimals round.
+int load_decimals(const KjLine& k) {
+    return rep_operand_decimals(
+        [&](int d) {
+            double sum = 0.0;
+            for (int t = 0; t < 4; ++t) sum += rep_round(k.r[2 * t + 1], 2) * rep_round(k.r[2 * t], d);
+            return sum;
+        },
+        k.r[8], 3, 3, 6);
+}
+
+// Loads at the even places with the decimals of load_decimals, factors
+// "%4.2f" at the odd ones, the design value "%10.3f".
 void put_line(FILE* fp, const KjLine& k) {
     const int b = (k.pile * 3 + k.comp) * 10;
-    for (int i = 0; i < 9; ++i) {
+    const int d = load_decimals(k);
+    for (int i = 0; i < 8; ++i) {
         if (i % 2 == 0) {
-            pdt_value(fp, b + i, "%10.3f", k.r[i]);
+            pdt_value(fp, b + i, "%10.*f", d, k.r[i]);
         } else {
             pdt_value(fp, b + i, "%4.2f", k.r[i]);
         }
     }
+    pdt_value(fp, b + 8, "%10.3f", k.r[8]);
 }
 
 // The patterns the engine writes for the run: wave patterns at every tide

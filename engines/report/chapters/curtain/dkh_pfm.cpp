@@ -102,7 +102,9 @@ const std::vector<DkgRow> CW_DKH02_ROWS = {
         {"3,3,3,3,3,3,3", "の,最大波圧強度,,,,,", "1010,1011,1011,1011,1011,1011,1011"},
         {"3,3,1,1,1,1,1", "谷,p$Sa$Z   (kN/m$U2$Z),$14 ,$29 ,$44 ,$59 ,$74 ", "1110,1110,1110,1110,1110,1110,1110"},
 };
-void cw_dkh02(const char* name) { put_dkg_table(name, {17, 7, 1}, "4,14,13,13,13,13,13", CW_DKH02_ROWS, "1110,1110,1110,1110,1110,1110,1110"); }
+// Five cells of 12 columns: the table is as wide as the text area and keeps
+// the paper margin.
+void cw_dkh02(const char* name) { put_dkg_table(name, {17, 7, 1}, "4,14,12,12,12,12,12", CW_DKH02_ROWS, "1110,1110,1110,1110,1110,1110,1110"); }
 
 const std::vector<DkgRow> CW_DKH03_ROWS = {
         {"3,@,1,1,1,1,1", " n$Si$Z         (回),@,$00 ,$15 ,$30 ,$45 ,$60 ", "1011,@,1111,1111,1111,1111,1111"},
@@ -122,7 +124,7 @@ const std::vector<DkgRow> CW_DKH03_ROWS = {
         {"3,3,1,1,1,1,1", "  ,最大波圧強度,,,,", "1010,1011,1011,1011,1011,1011,1011"},
         {"3,3,1,1,1,1,1", "  ,p$Sa$Z   (kN/m$U2$Z),$13 ,$28 ,$43 ,$58 ,$73 ", "1110,1110,1110,1110,1110,1110,1110"},
 };
-void cw_dkh03(const char* name) { put_dkg_table(name, {16, 7, 1}, "4,14,13,13,13,13,13", CW_DKH03_ROWS, "1110,1110,1110,1110,1110,1110,1110"); }
+void cw_dkh03(const char* name) { put_dkg_table(name, {16, 7, 1}, "4,14,12,12,12,12,12", CW_DKH03_ROWS, "1110,1110,1110,1110,1110,1110,1110"); }
 
 const std::vector<DkgRow> CW_DKH04_ROWS = {
         {"3,3,3,3,3,3,3,3", ",H$SD$Z,設計荷重,曲げ(kN・m),σ$Sc$Z     ,σ$Sc$Z'    ,σ$Ss$Z (港外),σ$Ss$Z (港内)", "1011,1011,1011,1011,1011,1011,1011,1011"},

@@ -104,7 +104,9 @@ void crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, k++, "%9.1f", c.c_cm);
     pdt_value(fp, k++, "%9.0f", c.pitch);
     pdt_value(fp, k++, "%9.1f", c.phi);
-    pdt_value(fp, k++, "%9.0f", c.n);
+    // n = Es/Ec with the digits the neutral axis ratio k was worked from
+    // (200/28 = 7.142857, not 7).
+    pdt_value(fp, k++, "%9.6f", c.n);
     pdt_value(fp, k++, "%9.6f", c.k);
     pdt_value(fp, k++, "%9.6f", c.j);
     pdt_value(fp, k++, "%9.3f", c.sse);

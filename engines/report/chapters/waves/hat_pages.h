@@ -32,6 +32,9 @@ void put_hhgm(const Report& rp, FILE* fp, int c);
 void put_hgy(const Report& rp, FILE* fp, int c);
 // Trough of the port standard; trough_slot is the slot of the formula
 // record that holds the uniform trough pressure.
+// Slots of the uniform trough pressure of the port standard: Goda's and the
+// breaking wave's are 0.5 x 1.03 x 9.81 HD, the standing wave's 0.5 w0 HD.
+constexpr int TROUGH_SLOT_GODA = 13, TROUGH_SLOT_STANDING_W0 = 11, TROUGH_SLOT_BREAKING = 13;
 void put_hgt(const Report& rp, FILE* fp, int c, int trough_slot);
 void put_hcyk(const Report& rp, FILE* fp, int c);
 void put_hcyg(const Report& rp, FILE* fp, int c);

@@ -132,6 +132,22 @@ const std::vector<WaveTextPage>& text_pages() {
          "[3]p$Sn$Z =[2]0.5x1.03x9.81x$01^^^[29]=[2]$02^^^^ (kN/m$U2$Z)",
          "",
      }},
+    // The standing wave's trough of the port standard is worked with the
+    // unit weight of sea water w0 as given, not with 1.03 x 9.81.
+    {"CW_HGT01.PFM", 12, {
+         "",
+         "[3]p$Sn$Z =[2]0.5・ω$So$Z・H$SD$Z",
+         "",
+         "ここに",
+         "[3]p$Sn$Z : 一様部における波圧強度[40](kN/m$U2$Z)",
+         "[2]ω$So$Z : 海水の単位体積重量[37]$00^^^ (kN/m$U3$Z)",
+         "[3]H$SD$Z : 設計計算に用いる波高[35]$01^^^ (m)",
+         "",
+         "",
+         "[3]p$Sn$Z =[2]0.5x$00^^^x$01^^^[32]=[2]$02^^^^ (kN/m$U2$Z)",
+         "",
+         "",
+     }},
     {"CW_HCYK.PFM", 47, {
          "",
          "[2]重複波 (d / H$S1/3$Z≧2 )[3]d =$10^^^(m)[3]H$S1/3$Z=$09^^^(m)",
@@ -467,7 +483,7 @@ void make_pfm_hat(Report&) {
     // Each overlay is written right after the page it lies over.
     static const char* const order[] = {
         "CW_HLL00.PFM", "CW_HLL01.PFM", "CW_HHDG0.PFM", "CW_HHDG1.PFM", "CW_HHDK0.PFM", "CW_HGY00.PFM",
-        "CW_HGY00.PZK", "CW_HGY01.PFM", "CW_HGY01.PZK", "CW_HGT00.PFM", "CW_HCYK.PFM",  "CW_HCYK.PZK",
+        "CW_HGY00.PZK", "CW_HGY01.PFM", "CW_HGY01.PZK", "CW_HGT00.PFM", "CW_HGT01.PFM", "CW_HCYK.PFM",  "CW_HCYK.PZK",
         "CW_HCYG.PFM",  "CW_HCYG.PZK",  "CW_HCTG.PFM",  "CW_HCTG.PZK",  "CW_HSYK.PFM",  "CW_HSYG.PFM",
         "CW_HSTG.PFM",  "CW_SOI01.PFM", "CW_HHGM0.PFM",
     };

@@ -7,8 +7,6 @@ namespace {
 constexpr int HAT_GODA = 1, HAT_STANDING = 2, HAT_BREAKING = 3;
 constexpr int HAT_CREST = 1;
 constexpr int KIJUN_PORT = 1;
-// Slots of the uniform trough pressure of the port standard.
-constexpr int TROUGH_SLOT_GODA = 13, TROUGH_SLOT_STANDING = 11, TROUGH_SLOT_BREAKING = 13;
 }  // namespace
 
 void put_hat_case(const Report& rp, FILE* fp, int c) {
@@ -31,7 +29,7 @@ void put_hat_case(const Report& rp, FILE* fp, int c) {
         if (crest) {
             port ? put_hcyk(rp, fp, c) : put_hcyg(rp, fp, c);
         } else {
-            port ? put_hgt(rp, fp, c, TROUGH_SLOT_STANDING) : put_hctg(rp, fp, c);
+            port ? put_hgt(rp, fp, c, TROUGH_SLOT_STANDING_W0) : put_hctg(rp, fp, c);
         }
         break;
     case HAT_BREAKING:

@@ -154,14 +154,15 @@ TEST(KuiCatalogue, RowsAgreeWithHandCalculations) {
     EngineTables e;
     // Pipe 800 x 12 mm, in cm: D 80, inner 77.6;
     // A = pi/4 (80^2 - 77.6^2) = pi/4 x 378.24 = 297.069 cm2;
-    // I = pi/64 (80^4 - 77.6^4) = pi/64 x 4698406.5 = 230632.5 cm4;
+    // I = pi/64 (80^4 - 77.6^4) = pi/64 x 4698406.5 = 230632.49 cm4 (held to
+    // 0.01 cm4, so that its print to 1 cm4 is 230632, not 230633);
     // Z = I / 40 = 5765.81 cm3; i = sqrt(I / A) = 27.863 cm.
     ASSERT_EQ(srch_kt(e.kt, 0.8, 0.012), 0);
     EXPECT_EQ(srch_kt(e.kt, 0.8001, 0.012), -1);
     srch_kt(e.kt, 0.8, 0.012);
     const int i = e.kt.i_dia, j = e.kt.i_t;
     EXPECT_NEAR(e.kt.col2[i][j], 297.069, 0.0005);
-    EXPECT_NEAR(e.kt.col3[i][j], 230632.5, 0.05);
+    EXPECT_NEAR(e.kt.col3[i][j], 230632.49, 0.005);
     EXPECT_NEAR(e.kt.col4[i][j], 5765.81, 0.005);
     EXPECT_NEAR(e.kt.col5[i][j], 27.863, 0.0005);
 

@@ -107,8 +107,8 @@ TEST_F(PKjMax, AllowableStressDesignWritesZerosAndKeepsTheCounts) {
     EXPECT_EQ(lines("KJ_MAXA.DAT").size(), 18u);
     const auto b = lines("KJ_MAXB.DAT");
     ASSERT_EQ(b.size(), 12u);
-    EXPECT_EQ(b[0], "1 0 0 0 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000");
-    EXPECT_EQ(b[6], "1 1 0 0 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000 0.000");
+    EXPECT_EQ(b[0], "1 0 0 0 0.000000 0.000 0.000000 0.000 0.000000 0.000 0.000000 0.000 0.000");
+    EXPECT_EQ(b[6], "1 1 0 0 0.000000 0.000 0.000000 0.000 0.000000 0.000 0.000000 0.000 0.000");
     for (int e = 0; e < 2; ++e)
         for (int r = 0; r < 2; ++r)
             for (int k = 0; k < 4; ++k) EXPECT_EQ(g.kj_sekkei[e][r][k], 0.0);
@@ -170,8 +170,8 @@ TEST_F(PKjMaxLimit, PullOutDesignForceFromAPatternOfOppositeSign) {
     // permanent state has its wave load with the factor 0.
     const auto a = lines("KJ_MAXA.DAT");
     ASSERT_EQ(a.size(), 6u);
-    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.000 0.000 0.000 0.000 0.000 300.000");
-    EXPECT_EQ(a[2], "0 0 0 2 10.000 1.000 40.000 1.600 0.000 0.000 0.000 0.000 74.000");
+    EXPECT_EQ(a[0], "0 0 0 0 300.000000 1.000 -200.000000 0.000 0.000000 0.000 0.000000 0.000 300.000");
+    EXPECT_EQ(a[2], "0 0 0 2 10.000000 1.000 40.000000 1.600 0.000000 0.000 0.000000 0.000 74.000");
     EXPECT_TRUE(lines("KJ_MAXB.DAT").empty());
 
     const auto ptn = lines("KJ_PTN.CSV");
@@ -242,7 +242,7 @@ TEST_F(PKjMaxLimit, AVerticalOtherForceMakesThreeTermPatterns) {
     // 1.0 x 300 = 300, which governs with the wave and the other force at
     // the factor 0. No horizontal other force: its pair is 0 and 0.
     const auto a = lines("KJ_MAXA.DAT");
-    EXPECT_EQ(a[0], "0 0 0 0 300.000 1.000 -200.000 0.000 10.000 0.000 0.000 0.000 300.000");
+    EXPECT_EQ(a[0], "0 0 0 0 300.000000 1.000 -200.000000 0.000 10.000000 0.000 0.000000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
     EXPECT_EQ(o[0], "0 0 0 0 0 1 300.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 300.000");
@@ -271,7 +271,7 @@ TEST_F(PKjMaxLimit, TheDesignPullComesWithItsTideSideAndFactors) {
     p_kj_max(*st);
     const auto a = lines("KJ_MAXA.DAT");
     ASSERT_EQ(a.size(), 12u);
-    EXPECT_EQ(a[6], "0 1 0 0 300.000 1.000 -250.000 0.000 0.000 0.000 0.000 0.000 300.000");
+    EXPECT_EQ(a[6], "0 1 0 0 300.000000 1.000 -250.000000 0.000 0.000000 0.000 0.000000 0.000 300.000");
     const auto o = lines("KJ_MAXP.DAT");
     ASSERT_EQ(o.size(), 16u);
     EXPECT_EQ(o[0], "0 0 0 0 0 2 300.000000 1.000000 100.000000 1.600000 0.000000 0.000000 0.000000 0.000000 460.000");

@@ -83,7 +83,7 @@ TEST(KekkaDat, LineFormatsOfOneCase) {
     // of the bearing chapter CW_10SIJ (the head displacement is judged on
     // the case's reactions page, which writes its own verdict).
     EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
-                               "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000",
+                               "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000000",
                                "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "1",
                                "杭の支持力 (安全率)", "H.W.L 波の山", "1 1 1 0 3.529412 2.500000 0.708333 CW_10SIJ"}));
 }
@@ -154,7 +154,7 @@ TEST(KekkaDat, StressLineSources) {
         EXPECT_EQ(l.at(4), below ? "1 0.450000 1.000000 20.000000 140.000000" : "1 0.300000 1.000000 12.000000 185.000000")
             << kei;
         EXPECT_EQ(l.at(5).substr(0, 2), "0 ") << kei;
-        EXPECT_EQ(l.at(8), "2.100000") << kei;
+        EXPECT_EQ(l.at(8), "2.100000000") << kei;
     }
 }
 
@@ -240,7 +240,8 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
             const Kou& k = rp.kou[c];
             std::snprintf(b, sizeof b, "%d %f %f %f %f", k.n[r] < 0 ? 1 : 0, k.hi[r], 1.0, k.st[r], k.sba[r]);
             EXPECT_EQ(l[at + 3 + r], b) << c << " " << r;
-            std::snprintf(b, sizeof b, "%f", rp.khs[c].hen[r]);
+            // the displacement with nine decimals, as the pile result file has it
+            std::snprintf(b, sizeof b, "%.9f", rp.khs[c].hen[r]);
             EXPECT_EQ(l[at + 6 + r], b);
             // Push-in: R = N + W + Wc; pull-out: R = |N|, Fs = Ru / (|N| - W - Wc).
             const double n = axial(c, r), w = weight(c, r), wc = curtain_w(c, r);

@@ -22,6 +22,8 @@ using tqr::viewer::BlockKind;
 using tqr::viewer::TextItem;
 
 const std::string CELL_RULE = " \x1f ";
+// The pile-head load-combination table (one row per pile and component).
+const std::string LOAD_TABLE = "CW_CHK10.PFM";
 
 // Page texts stand in full-size boxes (figure texts are smaller and drawn
 // at their own sizes; they are drawings, not lines of the report).
@@ -47,6 +49,36 @@ bool rule_between(const std::vector<tqr::viewer::LineItem>& rules, double x0, do
 }
 
 }  // namespace
+
+std::vector<PageExtent> page_extents(const std::string& folder) {
+    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
+    std::vector<PageExtent> out;
+    for (const tqr::viewer::Page& page : report.pages) {
+        PageExtent e{page.document, page.number, 1e18, -1e18, "", ""};
+        for (size_t i = 0; i < page.items.size(); ++i) {
+            double lo = 0, hi = 0;
+            const auto& item = page.items[i];
+            if (const auto* t = std::get_if<TextItem>(&item)) {
+                if (t->text.empty() || t->angle != 0) continue;
+                lo = t->x;
+                hi = t->x + static_cast<double>(tqr::viewer::text_width(t->text)) * t->cw / 2.0;
+                if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+            } else if (const auto* l = std::get_if<tqr::viewer::LineItem>(&item)) {
+                lo = std::min(l->x1, l->x2);
+                hi = std::max(l->x1, l->x2);
+            } else {
+                continue;  // arcs, circles and arrows stand inside their figures' frames
+            }
+            std::string by;
+            for (const auto& g : page.groups)
+                if (i >= g.begin && i < g.end) by = g.name;
+            if (lo < e.left) e.left = lo, e.left_by = by;
+            if (hi > e.right) e.right = hi, e.right_by = by;
+        }
+        out.push_back(e);
+    }
+    return out;
+}
 
 std::vector<PrintedLine> printed_lines(const std::string& folder) {
     const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
@@ -138,14 +170,28 @@ void push_word(std::vector<Token>& out, const std::string& w) {
     } else if (w == "x") {
         t.kind = Tk::Mul;
     } else {
-        // "0.404x0.404": a product written without blanks.
-        const size_t x = w.find('x');
-        double a = 0, b = 0;
-        int da = 0, db = 0;
-        if (x != std::string::npos && is_number(w.substr(0, x), &a, &da) && is_number(w.substr(x + 1), &b, &db)) {
-            push_word(out, w.substr(0, x));
-            out.push_back({Tk::Mul, "x"});
-            push_word(out, w.substr(x + 1));
+        // "0.404x0.404", "0.5x1.03x" or "x3.000": a product written without
+        // blanks, the numbers run into their signs; every piece between
+        // the x's a number, the first and the last one possibly empty.
+        std::vector<std::string> parts;
+        for (size_t from = 0;;) {
+            const size_t x = w.find('x', from);
+            parts.push_back(w.substr(from, x == std::string::npos ? std::string::npos : x - from));
+            if (x == std::string::npos) break;
+            from = x + 1;
+        }
+        bool product = parts.size() > 1;
+        for (size_t k = 0; product && k < parts.size(); ++k) {
+            double v = 0;
+            int d = 0;
+            const bool end = k == 0 || k + 1 == parts.size();
+            if (!(parts[k].empty() && end) && !is_number(parts[k], &v, &d)) product = false;
+        }
+        if (product) {
+            for (size_t k = 0; k < parts.size(); ++k) {
+                if (k > 0) out.push_back({Tk::Mul, "x"});
+                push_word(out, parts[k]);
+            }
             return;
         }
         t.kind = Tk::Word;
@@ -432,8 +478,38 @@ bool continues_formula(const std::string& text) {
     return !t.empty() && (t[0].kind == Tk::Plus || t[0].kind == Tk::Minus);
 }
 
+std::vector<std::string> audit_load_table_row(const std::string& text) {
+    // The cells of the row, split at the column rules.
+    std::vector<std::string> cells;
+    for (size_t from = 0;;) {
+        const size_t r = text.find(CELL_RULE, from);
+        std::string c = text.substr(from, r == std::string::npos ? std::string::npos : r - from);
+        const size_t b = c.find_first_not_of(' '), e = c.find_last_not_of(' ');
+        cells.push_back(b == std::string::npos ? "" : c.substr(b, e - b + 1));
+        if (r == std::string::npos) break;
+        from = r + CELL_RULE.size();
+    }
+    if (cells.size() < 5) return {};
+    double v[5];
+    int d[5];
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string& c = cells[cells.size() - 5 + k];
+        const bool negative = !c.empty() && c[0] == '-';
+        if (!is_number(negative ? c.substr(1) : c, &v[k], &d[k])) return {};
+        if (negative) v[k] = -v[k];
+    }
+    const double sum = v[0] * v[1] + v[2] * v[3];
+    if (std::fabs(printed_at(sum, d[4]) - v[4]) <= 1e-3 * std::pow(10.0, -d[4])) return {};
+    return {"load table row: " + fmt(v[0]) + " x " + fmt(v[1]) + " + " + fmt(v[2]) + " x " + fmt(v[3]) + " = " +
+            fmt(sum) + ", printed at " + std::to_string(d[4]) + " decimals " + fmt(printed_at(sum, d[4])) +
+            ", not " + fmt(v[4])};
+}
+
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
     const PrintedLine& l = lines[i];
+    // A row of the load-combination table: permanent load x its factor +
+    // variable load x its factor = the design value.
+    if (l.templ == LOAD_TABLE) return audit_load_table_row(l.text);
     if (!continues_formula(l.text)) return audit_line(l.text);
     // A formula carried on from the nearest line above it that holds one.
     for (size_t k = i; k > 0 && i - k < 3; --k) {

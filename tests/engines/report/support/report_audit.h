@@ -24,6 +24,16 @@ struct PrintedLine {
 // Every line of the report of a program folder, pages in order.
 std::vector<PrintedLine> printed_lines(const std::string& folder);
 
+// How far a page's ink reaches across the sheet, in sheet units, and the
+// template or figure that reaches furthest to either side.
+struct PageExtent {
+    std::string document;
+    int page = 0;
+    double left = 0, right = 0;
+    std::string left_by, right_by;
+};
+std::vector<PageExtent> page_extents(const std::string& folder);
+
 // What does not hold on one printed line: each "<expression> = <number>"
 // whose sides are made of printed numbers and + - x · / √ ( ) and powers,
 // evaluated from the numbers as printed and rounded half away from zero to
@@ -32,6 +42,12 @@ std::vector<PrintedLine> printed_lines(const std::string& folder);
 // and each comparison (＞ ＜ ≧ ≦ > <) between printed numbers.
 // One text per fault; empty when the line holds.
 std::vector<std::string> audit_line(const std::string& text);
+
+// What does not hold on a row of the pile-head load-combination table
+// ("V | 176.3776 | 1.00 | 292.8826 | 1.20 | 527.837", cells parted by " \x1f "):
+// its last five cells, permanent load, factor, variable load, factor and
+// design value, must give the value to its last digit.
+std::vector<std::string> audit_load_table_row(const std::string& text);
 
 // The faults of line i of a report: a line that opens with "+" or "-"
 // carries on the formula of the line above it, and is audited with it.

@@ -32,7 +32,7 @@ Report member_report(int jisin, int hibi, int enka) {
     c.beta_d = 1.201, c.beta_p = 0.921, c.beta_n = 1.0, c.fvcd_u = 0.585, c.fvcd_s = 0.62;
     c.gb_v[0] = 1.3, c.gb_v[1] = 1.2, c.gb_v[2] = 1.0, c.vcd[0] = 160.5, c.vcd[1] = 170.25, c.vcd[2] = 210.0;
     c.rat_v[0] = 1.028, c.rat_v[1] = 0.209;
-    c.k1 = 1.0, c.k2 = 0.95, c.k3 = 1.0, c.n = 7.0, c.k = 0.276543, c.j = 0.907819, c.sse = 160.123;
+    c.k1 = 1.0, c.k2 = 0.95, c.k3 = 1.0, c.n = 200.0 / 28.0, c.k = 0.276543, c.j = 0.907819, c.sse = 160.123;
     c.es = 200.0, c.eps = 150.0, c.w = 0.021234, c.wk = 0.0035, c.wlim = 0.02065;
     c.vcd7 = 147.0, c.rat_v7 = 0.68;
     c.wl = 0.002123, c.dd = 0.612, c.cd = 1.5;
@@ -135,7 +135,8 @@ TEST(CwdLsMember, CrackWidthForms) {
     const Lines first = member_doc(member_report(1, 1, 1));
     EXPECT_EQ(values_of(first, "$0  CW_DKG09.PFM"),
               (Lines{"00    125.000", "01      1.000", "02        5.9", "03        150", "04       22.0",
-                     "05          7", "06   0.276543", "07   0.907819", "08    160.123", "09     200.00",
+                     // n = Es/Ec = 200/28 with the digits k is worked from
+                     "05   7.142857", "06   0.276543", "07   0.907819", "08    160.123", "09     200.00",
                      "10     150.00", "11   0.021234", "12   0.003500", "13   0.020650", "14     OUT   "}));
     EXPECT_EQ(std::count(first.begin(), first.end(), "$0  CW_DKG06.PFM    CW_DKG06.PZK"), 0);
     for (int hibi : {2, 0}) {

@@ -140,7 +140,7 @@ TEST(HatChapter, EachFormulaCrestTroughAndStandardPlacesItsPage) {
         {1, TROUGH, FISHING, {"CW_HHDG0.PFM", "CW_HGT00.PFM"}},
         {2, CREST, PORT, {"CW_HLL01.PFM", "CW_HHDK0.PFM", "CW_HCYK.PFM     CW_HCYK.PZK"}},
         {2, CREST, FISHING, {"CW_HLL01.PFM", "CW_HHDK0.PFM", "CW_HCYG.PFM     CW_HCYG.PZK"}},
-        {2, TROUGH, PORT, {"CW_HHDK0.PFM", "CW_HGT00.PFM"}},
+        {2, TROUGH, PORT, {"CW_HHDK0.PFM", "CW_HGT01.PFM"}},
         {2, TROUGH, FISHING, {"CW_HLL01.PFM", "CW_HHDK0.PFM", "CW_HCTG.PFM     CW_HCTG.PZK"}},
         {3, CREST, PORT, {"CW_HHDK0.PFM", "CW_HSYK.PFM"}},
         {3, CREST, FISHING, {"CW_HHDK0.PFM", "CW_HSYG.PFM"}},
@@ -177,7 +177,8 @@ TEST(HatChapter, ValuesOfTheOtherFormulaPages) {
         {2, TROUGH, FISHING, "$0  CW_HCTG.PFM     CW_HCTG.PZK",
          {"00  10.100", "01  16.006", "02  13.003", "03   15.005", "04  20.010", "05   21.011", "06   22.012",
           "09  12.002", "10   8.300"}},
-        {2, TROUGH, PORT, "$0  CW_HGT00.PFM", {"01  13.003", "02   21.011"}},
+        // the standing wave's trough is worked with w0, which its page prints
+        {2, TROUGH, PORT, "$0  CW_HGT01.PFM", {"00  10.100", "01  13.003", "02   21.011"}},
         {3, TROUGH, PORT, "$0  CW_HGT00.PFM", {"01  13.003", "02   23.013"}},
         {1, TROUGH, PORT, "$0  CW_HGT00.PFM", {"01  13.003", "02   23.013"}},
         {3, CREST, PORT, "$0  CW_HSYK.PFM",

@@ -135,6 +135,21 @@ const std::vector<Expected>& text_pages() {
              "   p$Sn$Z =  0.5x1.03x9.81x$01^^^                             =  $02^^^^ (kN/m$U2$Z)",
              "",
      }},
+    // The standing wave's trough of the port standard with w0 as given.
+    {"CW_HGT01.PFM", {"CW_HGT01.PFM", "12",
+             "",
+             "   p$Sn$Z =  0.5・ω$So$Z・H$SD$Z",
+             "",
+             "ここに",
+             "   p$Sn$Z : 一様部における波圧強度                                        (kN/m$U2$Z)",
+             "  ω$So$Z : 海水の単位体積重量                                     $00^^^ (kN/m$U3$Z)",
+             "   H$SD$Z : 設計計算に用いる波高                                   $01^^^ (m)",
+             "",
+             "",
+             "   p$Sn$Z =  0.5x$00^^^x$01^^^                                =  $02^^^^ (kN/m$U2$Z)",
+             "",
+             "",
+     }},
     {"CW_HCYK.PFM", {"CW_HCYK.PFM", "47",
              "",
              "  重複波 (d / H$S1/3$Z≧2 )   d =$10^^^(m)   H$S1/3$Z=$09^^^(m)",
@@ -454,7 +469,7 @@ TEST(HatTemplates, EveryFileAsLaidOutAndTheSameOnASecondRun) {
     InFolder dir;
     Report rp;
     make_pfm_hat(rp);
-    ASSERT_EQ(all_files().size(), 24u);
+    ASSERT_EQ(all_files().size(), 25u);
     expect_files(dir);
     std::vector<std::string> first;
     for (const Expected& e : all_files()) first.push_back(dir.get(e.name));

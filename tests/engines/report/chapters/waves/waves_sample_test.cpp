@@ -42,7 +42,7 @@ std::string formula_page(int hats_kind, bool crest, bool port) {
         return crest ? "CW_HGY00.PFM" : "CW_HGT00.PFM";
     case 2:
         if (crest) return port ? "CW_HCYK.PFM" : "CW_HCYG.PFM";
-        return port ? "CW_HGT00.PFM" : "CW_HCTG.PFM";
+        return port ? "CW_HGT01.PFM" : "CW_HCTG.PFM";
     case 3:
         if (crest) return port ? "CW_HSYK.PFM" : "CW_HSYG.PFM";
         return port ? "CW_HGT00.PFM" : "CW_HSTG.PFM";
