@@ -234,6 +234,7 @@ void run(cwall_state& st) {
     if (!st.p_ki_case) err_stop("p_ki_case のエリアを確保できません (cwall)");
     set_p_ki_case(g, *st.p_ki_case);
 
+    kei_kui_nami(g, st.r, st.kui_nami);
     alloc_pile_records(st);
     pile_analysis(st);
 
@@ -243,6 +244,7 @@ void run(cwall_state& st) {
     p_kj_max(st);
     checks(st);
     write_cwall_sik(st);
+    p_kui_nami(st.g, st.kui_nami);
 
     close(st.err_p2);
     p_gairyk(st.g, st.r.xy, st.r.gairyk);

@@ -14,6 +14,7 @@
 #include "ka_case.h"
 #include "kajyu_set.h"
 #include "kui_elm.h"
+#include "kui_nami.h"
 #include "kui_strs.h"
 
 // Per-case results of the pile analysis; the analysis defines and fills them.
@@ -48,6 +49,7 @@ struct cwall_state {
     trai_t2_p trai_t2[CASE_TBL];  // free-standing wall, methods 2 to 4
     std::shared_ptr<::kkn_results> kkn;  // methods 3 and 4: the record of every case and row
     ::ka_case ka_case;
+    std::vector<::kui_nami> kui_nami;  // pile wave force per wave case and row
     std::unique_ptr<::p_ki_case> p_ki_case;
     // Entries allocated by the pile analysis, case_cnt of each.
     std::vector<::ckuikj*> ckuikj;

@@ -17,6 +17,7 @@ void make_report(Report& rp) {
     read_hko_name(rp);
     read_cwall_sik(rp);
     read_p_gairyk(rp);
+    if (rp.kozo_sw == 0 && (rp.kei_sw == 0 || rp.kei_sw == 1)) read_kui_nami(rp);
     set_kou_nm(rp);
     rp.w0 = 10.1;  // the same for both design standards
     rp.es = 2.0;

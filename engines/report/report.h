@@ -47,6 +47,7 @@ struct Report {
     std::vector<Frk> frk;
     std::vector<Dmv> dmv;
     std::vector<Zgai> zgai;
+    std::vector<KuiNami> kui_nami;  // curtain type, methods 0 and 1
     std::vector<Fsk> fsk;
     KfkJk kfk_jk;
     int n_kfk = 0;
@@ -179,6 +180,8 @@ void make_pfm_dkg(Report& rp);
 
 void read_cwall_sik(Report& rp);
 void read_p_gairyk(Report& rp);
+// "kui_nami.sik": the wave force on the piles below the curtain plate.
+void read_kui_nami(Report& rp);
 void read_kuihan_hni(Report& rp);
 void read_kuihan_frm(Report& rp);
 void read_kuihan_chn(Report& rp);
@@ -201,6 +204,8 @@ void make_pdt_blk(Report& rp);
 void make_pdt_dmv(Report& rp);
 void make_pdt_gaip(Report& rp);
 void make_pdt_gai(Report& rp);
+// The pile wave force of wave case c below the curtain plate, when there is.
+void put_gai_kui_nami(const Report& rp, FILE* doc, int c);
 void make_zm_knt(Report& rp);
 // The corrosion-rate figure "ZM_FSK.PZK"; the caller places it.
 void make_zm_fsk(Report& rp);

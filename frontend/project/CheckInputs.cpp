@@ -36,7 +36,6 @@ constexpr int16_t Help_direct_loads = 23;
 // 29), named once: the checks show them and the help set is made from them.
 constexpr const char* Msg_plate_bottom = "カーテン版の下端位置がマウンド高よりも低い位置に設定されています";
 constexpr const char* Msg_curtain_trough = "カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい";
-constexpr const char* Msg_load_below_plate = "カーテン版下端高より小さい作用位置が設定されています";
 constexpr const char* Msg_chloride = "塩化物イオン濃度が設定されている場合は所定数を入力して下さい";
 constexpr const char* Msg_load_below_soil = "杭の土層最上限の標高より小さい作用位置が設定されています";
 constexpr const char* Msg_wave_range_front = "前杭の土層最上限位置は地盤高以上の箇所に設定されていますが波圧作用範囲は地盤高まで設定されています";
@@ -223,13 +222,11 @@ Result Check_direct_loads(Project& prj) {
         }
         const double lowest = g.GPow_x2[rows - 1];
         const std::string low = Where(fld_name("GPow_load", c, "GPow_x2", rows - 1), lowest);
-        if (p.Struct_type == 0) {
-            if (lowest < p.Level[2]) {
-                return Fail(Msg_load_below_plate + Places({low, Where(fld_name("Level", 2), p.Level[2])}), Title_input, 18);
-            }
-        } else if (lowest < Front_soil_top(p)) {
+        // Below the curtain plate the loads act on the piles, down to their
+        // ground; the free-standing wall takes them down to its ground too.
+        if (lowest < Front_soil_top(p)) {
             return Fail(Msg_load_below_soil + Places({low, Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p))}),
-                        Title_input, 20);
+                        Title_input, p.Struct_type == 0 ? 18 : 20);
         }
     }
     return {};
@@ -733,7 +730,7 @@ const std::vector<Check_message>& Check_messages() {
     static const std::vector<Check_message> table = {
         {16, Title_input, {Msg_plate_bottom, std::string("(潮位)") + Plate_reach_tail}, "カーテン版"},
         {17, Title_setting, {Msg_curtain_trough}, "基本条件"},
-        {18, Title_input, {Msg_load_below_plate}, "波条件－直接入力"},
+        {18, Title_input, {Msg_load_below_soil}, "波条件－直接入力"},
         {19, Title_input, {Msg_chloride}, "カーテン版"},
         {20, Title_input, {Msg_load_below_soil}, "波条件－直接入力"},
         {21, Title_input, {Msg_wave_range_front, Msg_wave_range_sheet}, "波条件"},

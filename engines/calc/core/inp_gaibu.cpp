@@ -928,6 +928,20 @@ void split_tohen(const gaibu& g, inp_rec& r, int j) {
     }
 }
 
+// Below the curtain plate the user's loads act on the piles, down to their
+// ground: a load that goes on below the front row's ground would act on no
+// pile there (the free-standing wall takes it likewise down to its ground).
+void below_ground(const gaibu& g, const inp_rec& r, int j) {
+    const kajyu& lo = r.tohen[j][1];
+    if (lo.n == 0 || r.dosit[0].n == 0) return;
+    const double ground = g.ref_el - r.dosit[0].dep[0];
+    const double lowest = lo.lev[lo.n - 1][1];
+    if (!(lowest < ground - 0.0001)) return;
+    inp_err("（波条件－直接入力）第%d荷重ケースの作用位置 下限 %.3f m が杭の土層最上限の標高 %.3f m より低い位置に"
+            "設定されています。作用位置 上限・下限を見直して下さい",
+            j + 1, lowest, ground);
+}
+
 // seq 124: the user load lists, one per case entry in case order.
 void read_tohen(rd& c, const gaibu& g, inp_rec& r) {
     for (auto& pair : r.tohen) {
@@ -950,6 +964,7 @@ void read_tohen(rd& c, const gaibu& g, inp_rec& r) {
             put_seg(lo, i, y1, q1, y2, q2);
         }
         split_tohen(g, r, j);
+        below_ground(g, r, j);
     }
 }
 

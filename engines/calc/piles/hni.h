@@ -60,6 +60,9 @@ struct ckuitwm {
 // Fills the member-load list of pile row 0 and the curtain-plate list of a
 // load case (the load setting, or a test's own loads).
 using hni_loads = std::function<void(int f, tskj& pile, tskj& plate)>;
+// Appends to the list of pile row r in case f the loads below the curtain
+// plate (every row, after the plate's loads).
+using hni_row_loads = std::function<void(int f, int r, tskj& pile)>;
 
 // What the displacement method reads and what it leaves behind.
 struct hni_state {
@@ -69,6 +72,7 @@ struct hni_state {
     const ::hich& hich;
     const ::dosit* dosit;  // one record per pile row
     hni_loads loads;
+    hni_row_loads row_loads;
     hni_state(gaibu& g_, kt_kui& kt_, hk_kui& hk_, const ::hich& h_, const ::dosit* s_)
         : g(g_), kt(kt_), hk(hk_), hich(h_), dosit(s_) {}
     // Case tables of the driver, case_cnt entries each.

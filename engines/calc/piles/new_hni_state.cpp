@@ -13,6 +13,7 @@ std::shared_ptr<hni_state> new_hni_state(cwall_state& st) {
     h.loads = [&st, recs](int f, tskj& pile, tskj& plate) {
         set_tskj(st.g, st.r.hich, recs, f, pile, plate);
     };
+    h.row_loads = [&st](int f, int r, tskj& pile) { set_tskj_nami(st.g, st.r, st.kui_nami, f, r, pile); };
     const ka_case& ka = st.ka_case;
     for (int f = 0; f < g.case_cnt; ++f) {
         h.ki_kind.push_back(st.p_ki_case->kind[f]);

@@ -9,6 +9,10 @@
 #include "kajyu.h"
 #include "tskj.h"
 
+#include <vector>
+
+struct kui_nami;
+
 // What every builder needs besides its record: the settings, the pile's
 // inclination and the two lists of the case being filled.
 struct tskj_ctx {
@@ -42,6 +46,12 @@ void set_tskj_user(tskj_ctx& x, const kajyu& u, int c, int& cnt);
 // Earthquake loads: the hydrodynamic pressure by the square-root law and the
 // plate's inertia force; seaward signs unless harbour is set.
 void set_tskj_jisin(tskj_ctx& x, const dsiat& d, bool harbour, int& cnt);
+
+// Appends to the list of pile row `row` in case c the loads below the
+// curtain plate: the pile wave force of the wave case, or the part of the
+// user's loads below the plate bottom (over the row's facing width).
+void set_tskj_nami(const gaibu& g, const inp_rec& r, const std::vector<kui_nami>& nami, int c, int row,
+                   tskj& pile);
 
 // Appends the curtain-plate weight at the tide of case c.
 void set_jcw(const gaibu& g, double theta, tskj& pile, int c, int& cnt);

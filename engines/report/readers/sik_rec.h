@@ -168,6 +168,20 @@ struct Dmv {
     double val[17] = {};
 };
 
+// The wave force on one pile row below the curtain plate in one wave case
+// ("kui_nami.sik"): the wave, its kinematics, the coefficients and the drag.
+struct KuiNami {
+    int kase = 0, row = 0;
+    int phase = 0;  // 1 under the crest, 2 under the trough
+    int h_sec = 0;  // 1 H-section: the coefficients of a rectangle
+    double H = 0, T = 0, L = 0, h = 0, swl = 0;  // wave; swl an elevation
+    double k = 0, omega = 0, rho = 0, cd = 0, cm = 0, b = 0;
+    double top = 0, btm = 0;  // elevations of the loaded part
+    double u1 = 0, u2 = 0, f1 = 0, f2 = 0;
+    double F = 0;   // drag per pile (kN), negative on the harbour side
+    double zf = 0;  // elevation of the resultant
+};
+
 struct Zgai {
     int kind = 0;  // 0 wave pressure, 1 earthquake
     int side = 0;  // 1 or 2

@@ -124,18 +124,18 @@ INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
                              return name.substr(0, name.find('.'));
                          });
 
-// KURODA, H.H.W.L wave crest. Its moment table gives Mmax = 3809.230 kN.m
-// at 7.819 m below the pile head (6.5 m protrusion), where the head moment
-// is 250.359 kN.m. The section there is the third corrosion layer of its
+// KURODA, H.H.W.L wave crest. Its moment table gives Mmax = 3814.457 kN.m
+// at 7.823 m below the pile head (6.5 m protrusion), far above the head
+// moment. The section there is the third corrosion layer of its
 // pile properties page ("各層での杭の諸定数 (腐食後)": D = 1597.6 mm, t = 23.8 mm, so the
 // inner diameter stays 1600 - 2 x 25 = 1550 mm); N is the head force 459.375
 // kN plus the 108.000 kN of curtain plate above the section (the page's
 // note). By hand (steel pipe: A = pi/4 (D^2 - d^2), Z = pi (D^4 - d^4) /
 // (32 D)): A = 1176.73 cm2, Z = 45619.1 cm3; sigma = N/A = 4.8 N/mm2,
-// sigma_bc = M/Z = 83.5 N/mm2; SKK490 sigma_ba = 185, sigma_ca = 185 - 1.2
+// sigma_bc = M/Z = 83.6 N/mm2; SKK490 sigma_ba = 185, sigma_ca = 185 - 1.2
 // (L/r - 16) = 179 at L/r = 21.0 (the allowable axial compressive stress
 // of the 490 grade, Specifications for Highway Bridges, steel part); ratio
-// 4.8/179 + 83.5/185 = 0.478. The head moment alone would give 0.049.
+// 4.8/179 + 83.6/185 = 0.4787.
 TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     SampleRun run("KURODA.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
@@ -144,12 +144,12 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;  // cm3
     EXPECT_NEAR(A, 1176.73, 0.01);
     EXPECT_NEAR(Z, 45619.1, 0.1);
-    const double N = 459.375 + 108.0, M = 3809.230;
+    const double N = 459.375 + 108.0, M = 3814.457;
     const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
     EXPECT_DOUBLE_EQ(sc, 4.8);
-    EXPECT_DOUBLE_EQ(sb, 83.5);
+    EXPECT_DOUBLE_EQ(sb, 83.6);
     const double ratio = sc / (185.0 - 1.2 * (21.0 - 16.0)) + sb / 185.0;
-    EXPECT_NEAR(ratio, 0.478, 0.0005);
+    EXPECT_NEAR(ratio, 0.4787, 0.00005);
 
     const auto s = kekka_stress(run, 0, 0);
     EXPECT_EQ(s.at(0), 0.0);  // compression
@@ -158,33 +158,33 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     // The summary page prints the same check (CP932 lines, as the literal).
     bool printed = false;
     for (const std::string& l : report_test::read_cp932_lines(run.file("CW_32KEK.PDT")))
-        printed = printed || l.rfind("02   0.478 ≦ 1.000", 0) == 0;
+        printed = printed || l.rfind("02   0.479 ≦ 1.000", 0) == 0;
     EXPECT_TRUE(printed);
 }
 
 namespace {
 
 // SAMPLE, H.H.W.L wave crest, front pile (in tension). Its moment table
-// gives Mmax = 1896.025 kN.m in the ground, above the head moment 1585.198;
+// gives Mmax = 1913.702 kN.m in the ground, above the head moment 1595.914;
 // the section there is layer 3 of the front pile ("〔前  杭〕": D = 1497 mm,
-// t = 20.5 mm, d = 1456 mm), N = -695.884 kN at the head plus the 234.440
+// t = 20.5 mm, d = 1456 mm), N = -702.516 kN at the head plus the 234.440
 // kN of curtain plate. By hand: A = 950.90 cm2, Z = 34626 cm3; sigma =
-// N/A = -4.9, sigma_bc = M/Z = 54.8 N/mm2; the tension check |sigma -
-// sigma_bc| = 59.7 N/mm2 against sigma_ba = 185.
+// N/A = -4.9, sigma_bc = M/Z = 55.3 N/mm2; the tension check |sigma -
+// sigma_bc| = 60.2 N/mm2 against sigma_ba = 185.
 void expect_sample_front_pile_checked_in_the_ground(const SampleRun& run) {
     const double D = 1497.0, d = 1456.0;
     const double A = PI / 4.0 * (D * D - d * d) / 100.0;
     const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
     EXPECT_NEAR(A, 950.90, 0.01);
     EXPECT_NEAR(Z, 34626.0, 1.0);
-    const double N = -695.884 + 234.440, M = 1896.025;
+    const double N = -702.516 + 234.440, M = 1913.702;
     const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
     EXPECT_DOUBLE_EQ(sc, -4.9);
-    EXPECT_DOUBLE_EQ(sb, 54.8);
+    EXPECT_DOUBLE_EQ(sb, 55.3);
     const auto s = kekka_stress(run, 0, 0);
     EXPECT_EQ(s.at(0), 1.0);  // tension
     EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
-    EXPECT_NEAR(s.at(3), 59.7, 1e-6);
+    EXPECT_NEAR(s.at(3), 60.2, 1e-6);
     EXPECT_DOUBLE_EQ(s.at(4), 185.0);
 }
 
@@ -198,28 +198,27 @@ TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
 
 // The same front pile with the moment tables of the fixed and the pinned
 // head. Its fixed-head table marks the first extreme from the head,
-// -1585.198 kN.m at 2.208 m, as the protrusion's, and prints the moment in
-// the ground at its depth: the 1896.025 kN.m at 16.759 m of SAMPLE's own
-// table (the section-change setting changes no force), above the 1892.191
+// -1595.914 kN.m at 2.209 m, as the protrusion's, and prints the moment in
+// the ground at its depth: the 1913.702 kN.m at 16.771 m of SAMPLE's own
+// table (the section-change setting changes no force), above the 1910.197
 // at 17 m. The check stands there, with the section, N and stresses worked
-// above; the protrusion moment would give |-6.1 - 42.6| = 48.7 on the head
-// section.
+// above.
 TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGround) {
     SampleRun run(FIXED_AND_PINNED_SAMPLE);
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const auto lines = report_test::read_lines(run.file(han_name(0)));
     const CasePage p = case_page(lines);
     ASSERT_EQ(p.mmax.size(), 2u);
-    EXPECT_DOUBLE_EQ(p.mmax[0], 1896.025);
-    EXPECT_DOUBLE_EQ(p.peak[0], 1896.025);
-    EXPECT_DOUBLE_EQ(p.checked.at(0), 1896.025);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 1913.702);
+    EXPECT_DOUBLE_EQ(p.peak[0], 1913.702);
+    EXPECT_DOUBLE_EQ(p.checked.at(0), 1913.702);
     const auto at = [&](const std::string& a, const std::string& b) {
         for (size_t i = 0; i + 1 < lines.size(); ++i)
             if (lines[i] == a && lines[i + 1] == b) return true;
         return false;
     };
-    EXPECT_TRUE(at("00      2.208*", "02  -1585.198*"));
-    EXPECT_TRUE(at("00     16.759*", "02   1896.025*"));
+    EXPECT_TRUE(at("00      2.209*", "02  -1595.914*"));
+    EXPECT_TRUE(at("00     16.771*", "02   1913.702*"));
     bool protrusion = false;
     for (const std::string& l : lines) protrusion = protrusion || l == tqr::test::u8s(u8"05  *突出部 ");
     EXPECT_TRUE(protrusion);
@@ -229,11 +228,11 @@ TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGroun
 // KURODA with both tables, H.W.L wave trough (the fourth case). The
 // fixed-head table marks -44.963 kN.m at 0.5 m, the first extreme from the
 // head in the 6.5 m protrusion, and prints the moment in the ground,
-// -780.976 kN.m at 7.834 m (KURODA's own table of the case), as the maximum. The section there is the
+// -786.567 kN.m at 7.844 m (KURODA's own table of the case), as the maximum. The section there is the
 // corroded third layer of the 0.478 case above (A = 1176.73 cm2, Z =
 // 45619.1 cm3); N = -449.625 kN at the head plus the 115.575 kN of curtain
 // plate above the section (the page's note). By hand: sigma = N/A = -2.8,
-// sigma_bc = M/Z = 17.1 N/mm2; the tension check |sigma - sigma_bc| = 19.9
+// sigma_bc = M/Z = 17.2 N/mm2; the tension check |sigma - sigma_bc| = 20.0
 // N/mm2 against sigma_ba = 185 x 1.5 = 277.5 (a wave trough at a tide
 // studied with uplift takes the allowable stress raised by half).
 TEST(GoverningStress, OneRowPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGround) {
@@ -241,18 +240,18 @@ TEST(GoverningStress, OneRowPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGrou
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const CasePage p = case_page(report_test::read_lines(run.file(han_name(3))));
     ASSERT_EQ(p.mmax.size(), 1u);
-    EXPECT_DOUBLE_EQ(p.mmax[0], 780.976);
-    EXPECT_DOUBLE_EQ(p.checked.at(0), 780.976);
+    EXPECT_DOUBLE_EQ(p.mmax[0], 786.567);
+    EXPECT_DOUBLE_EQ(p.checked.at(0), 786.567);
     const double D = 1597.6, d = 1550.0;
     const double A = PI / 4.0 * (D * D - d * d) / 100.0;
     const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
-    const double N = -449.625 + 115.575, M = 780.976;
+    const double N = -449.625 + 115.575, M = 786.567;
     const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
     EXPECT_DOUBLE_EQ(sc, -2.8);
-    EXPECT_DOUBLE_EQ(sb, 17.1);
+    EXPECT_DOUBLE_EQ(sb, 17.2);
     const auto s = kekka_stress(run, 3, 0);
     EXPECT_EQ(s.at(0), 1.0);  // tension
     EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
-    EXPECT_NEAR(s.at(3), 19.9, 1e-6);
+    EXPECT_NEAR(s.at(3), 20.0, 1e-6);
     EXPECT_DOUBLE_EQ(s.at(4), 277.5);
 }

@@ -362,7 +362,7 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
             if (c.name == "杭頭 水平支圧応力度") return c;
         return Listed{};
     }();
-    EXPECT_DOUBLE_EQ(connection.value, 10.06);
+    EXPECT_DOUBLE_EQ(connection.value, 10.10);
     EXPECT_DOUBLE_EQ(connection.limit, 7.20);
-    EXPECT_NEAR(connection.ratio, 10.06 / 7.20, 1e-6);
+    EXPECT_NEAR(connection.ratio, 10.10 / 7.20, 1e-6);
 }

@@ -139,7 +139,8 @@ TEST(BundledSample, GoverningChecksByHand) {
     const SampleRun& run = sample_run();
     const auto cases = read_kekka(run.lines("CW_KEKKA.DAT"));
     ASSERT_EQ(cases.size(), 8u);
-    // Head displacement governs: the H.H.W.L. crest, about 4.9 cm of 5 cm.
+    // Head displacement governs: the H.H.W.L. crest, 4.998 cm of 5 cm with
+    // the wave's drag on the piles below the curtain plate.
     double worst = 0.0;
     for (const KekCase& k : cases) worst = std::max(worst, std::fabs(k.rows[0].hen) / k.hen_a);
     EXPECT_NEAR(std::fabs(cases[0].rows[0].hen) / cases[0].hen_a, worst, 1e-12);
@@ -173,9 +174,9 @@ TEST(BundledSample, GoverningChecksByHand) {
     EXPECT_NEAR(l3.at(0), sc / sca + sb / sba, 1e-6);
     EXPECT_NEAR(cases[0].rows[1].hi, l3.at(0), 1e-6);
     EXPECT_LT(l3.at(0), 1.0);
-    // Rounded values of this design: 16.2 + 66.2 N/mm2, ratio about 0.46.
+    // Rounded values of this design: 16.2 + 66.5 N/mm2, ratio about 0.46.
     EXPECT_NEAR(sc, 16.2, 0.2);
-    EXPECT_NEAR(sb, 66.2, 0.2);
+    EXPECT_NEAR(sb, 66.5, 0.2);
 
     // Embedment: the required length below the ground (beta-sum rule) stays
     // within the 19 m the piles reach: 35.5 m less 1.5 m in the deck and the

@@ -225,12 +225,12 @@ TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
          {"カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい", "設定エラー", 17}},
         {"9a above the superstructure top", [](Project& p) { Load_case(p, 3.5, 0.0); },
          {"上部工天端高より大きい作用位置が設定されています", "入力エラー", 23}},
-        {"9b the first case's fault is shown, not the second's",
+        {"9b the first case's fault is shown, not the second's: below the piles' ground",
          [](Project& p) {
-             Load_case(p, 2.0, -5.5);
+             Load_case(p, 2.0, -9.5);
              Load_case(p, 3.5, 0.0);
          },
-         {"カーテン版下端高より小さい作用位置が設定されています", "入力エラー", 18}},
+         {"杭の土層最上限の標高より小さい作用位置が設定されています", "入力エラー", 18}},
         {"9c free-standing below the soil top",
          [](Project& p) {
              Free_standing(p);
@@ -298,6 +298,9 @@ TEST(CheckInputs, NearMissesPass) {
          },
          {}},
         {"9 rows at the limits", [](Project& p) { Load_case(p, 3.0, -5.0); }, {}},
+        // Below the curtain plate the loads act on the piles, which stand in
+        // the water down to their ground.
+        {"9b below the plate bottom, down to the piles' ground", [](Project& p) { Load_case(p, 3.0, -9.0); }, {}},
         {"12 with the range to the mound",
          [](Project& p) {
              Free_standing(p);

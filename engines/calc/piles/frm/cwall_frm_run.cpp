@@ -33,12 +33,14 @@ void pile_models(hni_state& st, int f, const frm_files& fl) {
             if (fl.tugit != nullptr)
                 kjn_neire(fl.tugit, env, f, st.ki_kind[f], r, side, kiso.elm[r], st.dosit[r], h, 1);
         }
-        // Only the front row carries member loads.
+        // Only the front row carries the curtain plate; every row stands in
+        // the wave below it.
         if (r == 0) {
             if (st.loads) st.loads(f, st.ckuikj[f].kj[0], st.ckuikjz[f].kj);
         } else {
             st.ckuikj[f].kj[r].n = 0;
         }
+        if (st.row_loads) st.row_loads(f, r, st.ckuikj[f].kj[r]);
     }
 }
 

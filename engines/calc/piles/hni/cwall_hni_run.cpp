@@ -31,12 +31,14 @@ void first_pass(hni_state& st, int f, std::FILE* katamo, std::FILE* neire, std::
             if (tugit != nullptr)
                 kjn_neire(tugit, env, f, st.ki_kind[f], e, side, kiso.elm[e], st.dosit[e], h, 1);
         }
-        // Only the front pile carries the loads of the curtain plate.
+        // Only the front pile carries the loads of the curtain plate; every
+        // row stands in the wave below it.
         if (e == 0) {
             if (st.loads) st.loads(f, st.ckuikj[f].kj[0], st.ckuikjz[f].kj);
         } else {
             st.ckuikj[f].kj[e].n = 0;
         }
+        if (st.row_loads) st.row_loads(f, e, st.ckuikj[f].kj[e]);
     }
     set_k124(kiso);
     set_kv(g, kiso);

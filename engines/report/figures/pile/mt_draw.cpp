@@ -212,7 +212,8 @@ MaxMark max_mark(const MtFig& f, const MtMax& mx) {
     for (int dy : {0, step}) {
         for (int x : {on_leader, other_side, beyond}) {
             for (int y : {above - dy, below + dy}) {
-                if (x > MT_FRAME_LEFT && x + width < MT_FRAME_RIGHT) k.places.emplace_back(x, y);
+                // Clear of the sheet frame by a gap: it is drawn after the labels.
+                if (x - MT_GAP > MT_FRAME_LEFT && x + width + MT_GAP < MT_FRAME_RIGHT) k.places.emplace_back(x, y);
             }
         }
     }

@@ -579,8 +579,8 @@ std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& te
 // change 29.5 m down the 35.5 m pile (1.5 m of it embedded in the deck), so
 // 28 m below the pile head. Each part must be checked at the largest moment
 // of the moment table within it: below the joint that is, in the H.H.W.L.
-// crest, 41.286 (front) and 54.595 kN.m (rear) at 30 m, not the joint's
-// 15.365 and 6.991. Read from the file as the report prints both tables
+// crest, 41.159 (front) and 54.587 kN.m (rear) at 30 m, not the joint's
+// smaller ones. Read from the file as the report prints both tables
 // (the crest's wave force takes the pressure triangle 3.0 x 10.551 / 2 =
 // 15.8265 kN/m, a tie, as 15.827).
 TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
@@ -635,15 +635,15 @@ TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
         if (c != 0) continue;
         // The H.H.W.L. crest below the joint, at 30 m.
         const std::size_t below = 1 + (1 + 5 * rows) + 1;
-        EXPECT_NEAR(S.at(below)[2], 41.286, 0.0005);
-        EXPECT_NEAR(S.at(below + 5)[2], 54.595, 0.0005);
+        EXPECT_NEAR(S.at(below)[2], 41.159, 0.0005);
+        EXPECT_NEAR(S.at(below + 5)[2], 54.587, 0.0005);
         EXPECT_DOUBLE_EQ(S.at(below + 4)[2], 30.0);
         EXPECT_DOUBLE_EQ(S.at(below + 9)[2], 30.0);
-        // Rear, by hand from the printed values: N 1651.378 / A 813.4 cm2 =
-        // 20.3 N/mm2, M / Z = 54.595 / 29738 cm3 = 1.8; l/r = 2058.5 / 52.3 =
-        // 39.4, sigma_ca = 185 - 1.2 (39.4 - 16) = 157; ratio 20.3 / 157 +
-        // 1.8 / 185 = 0.139 (at the joint 6.991 gave 0.111).
-        EXPECT_NEAR(S.at(below + 5 + 2)[0], 0.139, 0.0005);
+        // Rear, by hand from the printed values: N 1658.016 / A 813.4 cm2 =
+        // 20.4 N/mm2, M / Z = 54.587 / 29738 cm3 = 1.8; l/r = 2058.5 / 52.3 =
+        // 39.4, sigma_ca = 185 - 1.2 (39.4 - 16) = 157; ratio 20.4 / 157 +
+        // 1.8 / 185 = 0.1397.
+        EXPECT_NEAR(S.at(below + 5 + 2)[0], 0.1397, 0.0001);
     }
 }
 

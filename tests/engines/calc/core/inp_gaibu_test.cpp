@@ -581,4 +581,22 @@ TEST(InpGaib, UserLoadsAreSplitAtTheSuperstructureBottom) {
     }
 }
 
+// Below the curtain plate (-4.5) the user's loads act on the piles, which
+// stand in the water down to their ground (the soil top -10.0): a load down
+// to the ground is read, one that goes on below it would act on no pile and
+// stops the reading with both levels named.
+TEST(InpGaib, UserLoadsReachDownToThePilesGround) {
+    Project_input d = base();
+    GPow_rec& g = d.GPow_load[2];
+    g.GPow_rows = 1;
+    g.GPow_x1[0] = 2.0;
+    g.GPow_q1[0] = 10.0;
+    g.GPow_x2[0] = -10.0;
+    g.GPow_q2[0] = 20.0;
+    auto res = read_rec(d);
+    expect_list(res->r.tohen[2][1], {{2.0, 10, -10.0, 20}});
+    g.GPow_x2[0] = -10.5;
+    EXPECT_EXIT(read_rec(d), testing::ExitedWithCode(1), "-10\\.500 m .*-10\\.000 m");
+}
+
 }  // namespace

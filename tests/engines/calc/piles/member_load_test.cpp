@@ -255,7 +255,8 @@ TEST_F(MemberLoads, EarthquakeCases) {
 
 TEST_F(MemberLoads, UserListTakesOverWholly) {
     // Two user segments as elevations (ref_el 0): depth 1 to 4, and 9 to 10
-    // below the plate bottom; pressures negated.
+    // below the plate bottom; pressures negated. What lies below the plate
+    // acts on the piles only, with the loads below the plate of every row.
     kajyu& u = tohen[0][1];
     mlkajyu(u, 4);
     u.n = 2;
@@ -264,9 +265,8 @@ TEST_F(MemberLoads, UserListTakesOverWholly) {
     u.lev[1] = {-9.0, -10.0};
     u.prs[1] = {5.0, 5.0};
     run(0);
-    expect_list(plate, {{2, 1, 4, -10, -20}, {2, 9, 10, -5, -5}}, "plate");
-    expect_list(pile, {{2, 1, 4, -20, -40}, {2, 9, 10, -10, -10}, {1, 0, 2, 5, 5}, {1, 2, 8, 3, 3}},
-                "pile");
+    expect_list(plate, {{2, 1, 4, -10, -20}}, "plate");
+    expect_list(pile, {{2, 1, 4, -20, -40}, {1, 0, 2, 5, 5}, {1, 2, 8, 3, 3}}, "pile");
 }
 
 TEST_F(MemberLoads, PileCasesOfLimitStateDesign) {

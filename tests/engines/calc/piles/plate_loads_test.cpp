@@ -332,9 +332,42 @@ TEST_P(WithPlate, WaveCasesPrintThePlateSegmentsTheAnalysisUsed) {
 INSTANTIATE_TEST_SUITE_P(Methods, WithPlate, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "Displacement" : "Frame"; });
 
+// The drag of the incident wave on a vertical pile of row `row` in case c
+// between two elevations, from the record of "kui_nami.sik": Morison's drag
+// 1/2 rho CD D u^2 with u = (pi H/T) cosh(k s)/sinh(kh) grows as cosh^2(k s),
+// s above the sea bed, from its value f_bed at the bed:
+// f_bed [s/2 + sinh(2ks)/(4k)] between the two heights.
+double pile_drag(const std::string& kui_nami, int c, int row, double el_top, double el_low) {
+    const auto lines = calc_test::split_lines(kui_nami);
+    std::vector<std::vector<double>> v;
+    for (const std::string& l : lines) {
+        if (l.empty() || l[0] == '$') continue;
+        std::vector<double> f;
+        for (const char* q = l.c_str(); *q != '\0';) {
+            char* end = nullptr;
+            const double x = std::strtod(q, &end);
+            if (end == q) break;
+            f.push_back(x);
+            q = end;
+        }
+        v.push_back(f);
+    }
+    for (std::size_t i = 1; i + 3 < v.size(); i += 4) {
+        if (static_cast<int>(v[i][0]) != c || static_cast<int>(v[i][1]) != row) continue;
+        const double k = v[i + 1][5], bed = v[i + 2][5], f_bed = v[i + 3][3];
+        auto I = [&](double el) {
+            const double h = el - bed;
+            return h / 2.0 + std::sinh(2.0 * k * h) / (4.0 * k);
+        };
+        return f_bed * (I(el_top) - I(el_low));
+    }
+    return 0.0;
+}
+
 // The plate's segments are the loads of the front pile: their force
 // (trapezoids down to the plate bottom, times the pile spacing) is the
-// change of the pile's shear over the plate in "kuihan.sik".
+// change of the pile's shear over the plate in "kuihan.sik", with the
+// wave's drag on the pile itself below the plate.
 TEST(WithPlate, PlateForceIsTheShearTheFrontPileTakes) {
     SampleRun run(sample());
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
@@ -348,13 +381,15 @@ TEST(WithPlate, PlateForceIsTheShearTheFrontPileTakes) {
         }
         const Profile p = front_profile(kuihan, c, false);
         // A point between the plate bottom (8 m down the pile) and the ground
-        // (15 m), where no load acts any more.
+        // (15 m), where only the wave's drag on the pile acts.
         std::size_t below = 0;
         while (below < p.x.size() && p.x[below] < (kBottom - kPlate) + 0.5) ++below;
         ASSERT_LT(below, p.x.size());
         ASSERT_LT(p.x[below], kBottom - kGround);
         // Printed shears have six decimals; the segments three.
-        EXPECT_NEAR(std::fabs(p.s[0] - p.s[below]), kSpacing * std::fabs(force), 0.01);
+        const double drag = pile_drag(run.bytes("kui_nami.sik"), c, 0, kPlate, kBottom - p.x[below]);
+        EXPECT_GT(drag, 0.5);
+        EXPECT_NEAR(std::fabs(p.s[0] - p.s[below]), kSpacing * std::fabs(force) + drag, 0.01);
         EXPECT_GT(std::fabs(force), 1.0);
     }
 }

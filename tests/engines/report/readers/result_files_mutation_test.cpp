@@ -192,5 +192,8 @@ TEST(ResultFilesMutation, KNeireSikDisplacement) { mutate_result_file("K_NEIRE.S
 TEST(ResultFilesMutation, KNeireSikFrameLimitState) { mutate_result_file("K_NEIRE.SIK", 1, kMutants, 812); }
 TEST(ResultFilesMutation, KTugitSikDisplacement) { mutate_result_file("K_TUGIT.SIK", 0, kMutants, 813); }
 TEST(ResultFilesMutation, YNeireSikChang) { mutate_result_file("Y_NEIRE.SIK", 2, kMutants, 821); }
+// The pile wave force below the curtain plate.
+TEST(ResultFilesMutation, KuiNamiSikDisplacement) { mutate_result_file("kui_nami.sik", 0, kMutants, 901); }
+TEST(ResultFilesMutation, KuiNamiSikFrameLimitState) { mutate_result_file("kui_nami.sik", 1, kMutants, 902); }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/chapter_harness.h"
 
@@ -80,6 +81,70 @@ TEST_F(GaiSamples, TheFirstCaseOfTheMainSampleAddsUp) {
         EXPECT_NEAR(per_m, col[k], 0.006) << k;
         EXPECT_NEAR(per_w, per_m * 2.5, 0.003) << k;
     }
+}
+
+// The lines of the first block of a template after the case heading `head`.
+std::vector<std::string> block_after(const std::vector<std::string>& doc, const std::string& head,
+                                     const std::string& page, int nth = 0) {
+    auto i = std::find(doc.begin(), doc.end(), head);
+    std::vector<std::string> out;
+    for (; i != doc.end(); ++i) {
+        if (*i != "$0  " + page) continue;
+        if (nth-- > 0) continue;
+        for (++i; i != doc.end() && (*i)[0] != '$'; ++i) out.push_back(*i);
+        break;
+    }
+    return out;
+}
+
+TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
+    // H.H.W.L. +2.8 under the crest: Hmax 3.6 m, T 8 s, L 81.384 m, h 14.8 m;
+    // both rows of 1500 mm pipes below the plate bottom -5.0 down to the bed
+    // -12.0. By hand (linear wave theory, Morison's drag with CD 1.0):
+    // u = pi 3.6 / 8 cosh(k s) / sinh(1.142622) gives 1.154 m/s at the plate
+    // and 1.004 at the bed; f = 1/2 1.0306 x 1.0 x 1.5 u^2 gives 1.030 and
+    // 0.779 kN/m; F = 6.018 kN a pile, 3.667 m above the bed (-8.333).
+    const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
+    const std::string head = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ");
+    const auto wave = block_after(doc, head, "CW_GAI10.PFM");
+    ASSERT_EQ(wave.size(), 8u);
+    EXPECT_EQ(wave[0], "00   3.600");
+    EXPECT_EQ(wave[1], "01   8.000");
+    EXPECT_EQ(wave[2], "02    81.384");
+    EXPECT_EQ(wave[3], "03   14.800");
+    EXPECT_EQ(wave[4], "04   +2.800");
+    EXPECT_EQ(wave[5], "05  0.077204");
+    EXPECT_EQ(wave[6], "06  0.785398");
+    EXPECT_EQ(wave[7], u8s(u8"07  波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"));
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
+        ASSERT_EQ(pile.size(), 14u);
+        EXPECT_EQ(pile[1], "01  1.500");
+        EXPECT_EQ(pile[2], u8s(u8"02  円柱"));
+        EXPECT_EQ(pile[3], "03  1.00");
+        EXPECT_EQ(pile[4], "04  2.00");
+        EXPECT_EQ(pile[5], "05  1.031");
+        EXPECT_EQ(pile[6], "06   -5.000");
+        EXPECT_EQ(pile[7], "07  -12.000");
+        EXPECT_EQ(pile[8], "08  1.154");
+        EXPECT_EQ(pile[9], "09  1.004");
+        EXPECT_EQ(pile[10], "10   1.030");
+        EXPECT_EQ(pile[11], "11   0.779");
+        EXPECT_EQ(pile[12], "12     6.018");
+        EXPECT_EQ(pile[13], "13   -8.333");
+    }
+    // The trough of the same tide: the same size, the phase of the trough.
+    const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
+    const auto back = block_after(doc, trough, "CW_GAI10.PFM");
+    ASSERT_EQ(back.size(), 8u);
+    EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(12), "12     6.018");
+    // No pile wave force in the earthquake: the earthquake cases come last.
+    const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
+    const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));
+    ASSERT_NE(quake, doc.end());
+    EXPECT_LT(doc.rend() - last - 1, quake - doc.begin());
 }
 
 }  // namespace

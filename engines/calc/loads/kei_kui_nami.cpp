@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "chk_cw_reach.h"
+#include "cwdk.h"
+#include "kui_nami.h"
+
+namespace {
+
+// Integral of cosh^2(k s) over s, and of s cosh^2(k s).
+double cosh2_int(double k, double s) { return s / 2.0 + std::sinh(2.0 * k * s) / (4.0 * k); }
+double s_cosh2_int(double k, double s) {
+    return s * s / 4.0 + s * std::sinh(2.0 * k * s) / (4.0 * k) - std::cosh(2.0 * k * s) / (8.0 * k * k);
+}
+
+// Design wave of the case: Goda's Hmax (1.8 H1/3, or the given height of a
+// breaking wave), otherwise the design wave height as given.
+double design_height(const gaibu& g, int t) {
+    if (g.hats_sw == 1 && g.saiha_sw[t] != 1) return r3(1.8 * g.nami_h[t]);
+    return g.nami_h[t];
+}
+
+// Height above the sea bed of depth z; below the bed of the site (a row
+// whose ground lies deeper than the wave's depth) the flow of the bed holds.
+double above_bed(const kui_nami& n, double z) { return n.h - (z - n.ht); }
+
+void drag_of_row(kui_nami& n) {
+    const double A = PAI * n.H / (n.T * std::sinh(n.k * n.h));
+    const double C = 0.5 * n.rho * n.cd * n.b * A * A;
+    const double sa = above_bed(n, n.z1), sb = above_bed(n, n.z2);
+    double F = 0.0, M = 0.0;  // M about the sea bed
+    if (sa > 0.0) {
+        const double lo = sb > 0.0 ? sb : 0.0;
+        F += C * (cosh2_int(n.k, sa) - cosh2_int(n.k, lo));
+        M += C * (s_cosh2_int(n.k, sa) - s_cosh2_int(n.k, lo));
+    }
+    if (sb < 0.0) {
+        const double hi = sa < 0.0 ? sa : 0.0;
+        F += C * (hi - sb);
+        M += C * (hi * hi - sb * sb) / 2.0;
+    }
+    n.u1 = nami_u(n, sa);
+    n.u2 = nami_u(n, sb);
+    n.f1 = nami_drag(n, n.z1);
+    n.f2 = nami_drag(n, n.z2);
+    n.F = n.phase == NAMI_CREST ? -F : F;
+    n.zf = F > 0.0 ? n.ht + n.h - M / F : (n.z1 + n.z2) / 2.0;
+}
+
+}  // namespace
+
+int nami_phase(const gaibu& g, int w, int side) {
+    const int kind = g.case_kind[w];
+    // Goda's builders take the trough for the trough case only; the other
+    // formulas for the trough of a breaking crest too.
+    if (g.hats_sw == 1) {
+        const bool trough = side >= 0 ? side != 0 : kind == 2;
+        return trough ? NAMI_TROUGH : NAMI_CREST;
+    }
+    return kind == 2 || kind == 4 ? NAMI_TROUGH : NAMI_CREST;
+}
+
+bool nami_user(const inp_rec& r, int w) { return w < TOHEN_MAX && r.tohen[w][1].n > 0; }
+
+double nami_u(const kui_nami& n, double s) {
+    const double A = PAI * n.H / (n.T * std::sinh(n.k * n.h));
+    return A * std::cosh(n.k * (s > 0.0 ? s : 0.0));
+}
+
+double nami_drag(const kui_nami& n, double z) {
+    const double u = nami_u(n, above_bed(n, z));
+    return 0.5 * n.rho * n.cd * n.b * u * u;
+}
+
+void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out) {
+    out.assign(static_cast<std::size_t>(g.nami_cnt) * KUI_ROW_MAX, kui_nami{});
+    const bool curtain = g.kozo_sw == 0 && (g.kei_sw == 0 || g.kei_sw == 1) && cw_has_plate(g);
+    for (int c = 0; c < g.nami_cnt; ++c) {
+        const int t = g.case_choi[c];
+        for (int row = 0; row < r.hich.n && row < KUI_ROW_MAX; ++row) {
+            kui_nami& n = out[static_cast<std::size_t>(c) * KUI_ROW_MAX + row];
+            n.kase = c;
+            n.row = row;
+            n.phase = nami_phase(g, c);
+            if (!curtain || nami_user(r, c)) continue;
+            n.ht = g.choi[t];
+            n.z1 = g.cw_kabu;
+            n.z2 = r.dosit[row].dep[0];
+            n.H = design_height(g, t);
+            n.T = g.shuki[t];
+            n.L = g.hacho[t];
+            n.h = g.hats_kabu - n.ht;
+            // No water below the plate, or no wave: nothing acts.
+            if (n.z2 - n.z1 <= CW_PLATE_TOL || n.H <= 0.0 || n.T <= 0.0 || n.L <= 0.0 || n.h <= 0.0) continue;
+            n.on = 1;
+            n.k = 2.0 * PAI / n.L;
+            n.omega = 2.0 * PAI / n.T;
+            n.rho = g.w0 / MORISON_G;
+            n.h_sec = g.hkui_sw != 0 ? 1 : 0;
+            n.cd = n.h_sec ? MORISON_CD_RECT : MORISON_CD_PIPE;
+            n.cm = n.h_sec ? MORISON_CM_RECT : MORISON_CM_PIPE;
+            n.b = r.hich.d[row];
+            drag_of_row(n);
+        }
+    }
+}

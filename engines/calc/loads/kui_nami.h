@@ -1,0 +1,72 @@
+// Wave force on the piles below the curtain plate: the piles stand in the
+// orbital flow of the incident wave from the plate bottom down to the sea
+// bed. Morison's equation with the kinematics of linear (small-amplitude)
+// wave theory, taken at the moment of the wave that loads the plate.
+#pragma once
+
+#include <vector>
+
+#include "gaibu.h"
+#include "inp_rec.h"
+
+// Coefficients of Morison's equation as the port standards give them: a
+// circular cylinder, and a square prism with a face against the flow for
+// the H-section (the rectangle of its facing width round the flanges).
+constexpr double MORISON_CD_PIPE = 1.0;
+constexpr double MORISON_CM_PIPE = 2.0;
+constexpr double MORISON_CD_RECT = 2.0;
+constexpr double MORISON_CM_RECT = 2.19;
+// Gravity of the wave calculation (the wave length takes the same).
+constexpr double MORISON_G = 9.8;
+// Longest piece of the distributed drag as a linear member load: the drag
+// grows with cosh^2 over the depth, a chord of 0.5 m stays within 0.05 %
+// above it.
+constexpr double MORISON_PIECE = 0.5;
+
+// Phase of the plate's load: 1 under the crest, 2 under the trough.
+constexpr int NAMI_CREST = 1;
+constexpr int NAMI_TROUGH = 2;
+
+// The pile wave force of one pile row in one wave case.
+struct kui_nami {
+    int on = 0;        // 1 when the row stands in water below the plate
+    int kase = 0;      // wave case
+    int row = 0;       // pile row
+    int phase = 0;     // NAMI_CREST or NAMI_TROUGH
+    int h_sec = 0;     // 1 H-section (rectangular coefficients)
+    double H = 0;      // design wave height (Hmax, or HD)
+    double T = 0;      // period (s)
+    double L = 0;      // wave length (m)
+    double h = 0;      // water depth at the site (m)
+    double ht = 0;     // depth of the still water level below the pile head
+    double k = 0;      // wave number 2 pi / L (1/m)
+    double omega = 0;  // angular frequency 2 pi / T (1/s)
+    double rho = 0;    // density of sea water w0 / g (t/m3)
+    double cd = 0, cm = 0;
+    double b = 0;      // facing width of the pile (m)
+    double z1 = 0;     // top of the loaded part: the plate bottom (depth)
+    double z2 = 0;     // bottom: the row's ground surface (depth)
+    double u1 = 0, u2 = 0;  // orbital velocity at z1 and z2 (m/s)
+    double f1 = 0, f2 = 0;  // drag per metre of depth at z1 and z2 (kN/m)
+    double F = 0;      // drag per pile (kN), the side of the plate's load
+    double zf = 0;     // depth of the resultant
+};
+
+// Phase of wave case w as the plate's load takes it; side >= 0 is the side
+// of a pile load case of limit-state design (Goda: 0 crest, else trough).
+int nami_phase(const gaibu& g, int w, int side = -1);
+
+// Whether wave case w takes its pressure from the user's list.
+bool nami_user(const inp_rec& r, int w);
+
+// Horizontal orbital velocity (m/s) at s metres above the sea bed, of
+// amplitude under the crest or trough.
+double nami_u(const kui_nami& n, double s);
+// Drag per metre of depth (kN/m) at depth z, in size.
+double nami_drag(const kui_nami& n, double z);
+
+// The pile wave force of every wave case and pile row, nami_cnt x rows
+// records (entry c * KUI_ROW_MAX + row). Only the curtain type under the
+// displacement and frame methods takes it; a case given by the user's list
+// keeps the user's loads.
+void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out);
