@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Field_help.h"
+#include "Form_runtime.h"
 #include "Screens.h"
 #include "frmMain.h"
 
@@ -35,7 +36,9 @@ const std::string& none() {
 bool show(Screens& s, const char* array, int16_t index) {
     const std::string& sentence = field_help(array, index);
     if (sentence.empty()) return false;
-    if (s.win.StatusBar1_panel1) s.win.StatusBar1_panel1->setText(QString::fromStdString(sentence));
+    // A refused entry's sentence stays until the user's next key.
+    if (s.win.StatusBar1_panel1 && !s.form.runtime().status_held())
+        s.win.StatusBar1_panel1->setText(QString::fromStdString(sentence));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "Project_input.h"
 #include "Screens.h"
 #include "frmMain.h"
+#include "screen5.h"
 
 namespace screens {
 namespace {
@@ -39,7 +40,7 @@ void mark_box(QLineEdit* edit) {
 
 }  // namespace
 
-bool Screens::Screen_can_store() {
+bool Screens::Screen_can_store(bool tell) {
     const int16_t n = prj.Cur_screen;
     if (n < 1 || n > 8) return true;
     tqr::forms::SSTab& tabs = tab_gm(static_cast<int16_t>(n - 1));
@@ -55,6 +56,11 @@ bool Screens::Screen_can_store() {
         QWidget* page = tabs.page(t);
         for (tqr::grid::Input_grid* g : page->findChildren<tqr::grid::Input_grid*>()) {
             if (!g->isVisibleTo(page) || !g->isEnabledTo(page)) continue;
+            if (!tell) {
+                int row = 0, col = 0;
+                if (g->RowsLeftOut() || (g->RequireNumbers() && g->EmptyNumberCell(&row, &col))) return false;
+                continue;
+            }
             show_page(t);
             if (!g->KeepRows()) return false;
             int row = 0, col = 0;
@@ -71,6 +77,7 @@ bool Screens::Screen_can_store() {
             auto& box = static_cast<tqr::forms::Text_box&>(*c);
             if (!box.is_number() || empty_means_zero(box) || !box.Seen() || !box.Usable()) continue;
             if (!page->isAncestorOf(box.widget()) || !box.Emptied()) continue;
+            if (!tell) return false;
             show_page(t);
             auto* edit = qobject_cast<QLineEdit*>(box.widget());
             // The field's name begins with its screen; the inner tab goes after it.
@@ -86,6 +93,7 @@ bool Screens::Screen_can_store() {
             return false;
         }
     }
+    if (n == 5 && !screen5::detail::joints_within_piles(*this, tell)) return false;
     return true;
 }
 

@@ -36,6 +36,7 @@ Screens::Screens(frmMain& w, Build build) : win(w), prj(w.prj), form(w.runtime()
     screen1 = std::make_unique<Screen1>(*this);
     win.screens.Screen_store_current = [this] { Screen_store_current(); };
     win.screens.Screen_can_store = [this] { return Screen_can_store(); };
+    win.screens.Screen_would_store = [this] { return Screen_can_store(false); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
     if (build == Build::all) {
@@ -85,7 +86,7 @@ void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
     for (const tqr::forms::Screen_row& r : table.rows) {
         if (r.kind != tqr::forms::Kind::text || r.pattern.empty()) continue;
         form.txt(r.array, r.index).setNumber([&table, &r, screen] {
-            const QString caption = field_caption(table, r);
+            const QString caption = field_name(table, r);
             return caption.isEmpty() ? screen : screen + QStringLiteral("：") + caption;
         });
     }
@@ -94,6 +95,7 @@ void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
 Screens::~Screens() {
     win.screens.Screen_store_current = [] {};
     win.screens.Screen_can_store = [] { return true; };
+    win.screens.Screen_would_store = [] { return true; };
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
     win.screens.Pile_lists = [] {};

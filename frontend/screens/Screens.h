@@ -137,7 +137,9 @@ public:
     // Whether the shown screen can be stored as it stands: false, after a
     // message with the user on the cell, when rows of a grid would not be
     // read or a number the design needs was left empty.
-    bool Screen_can_store();
+    // With `tell` false nothing is said, marked or moved: whether the
+    // shown screen could be stored as it stands.
+    bool Screen_can_store(bool tell = true);
 
     // The screen switch, button n = 1 .. 9 (any other n is a programming
     // error: std::out_of_range).

@@ -26,6 +26,10 @@ constexpr int Same_line_twips = 90;
 
 bool is_field(Kind k) { return k == Kind::text || k == Kind::option || k == Kind::check || k == Kind::combo; }
 
+struct Twips_at {
+    int left = 0, top = 0;
+};
+
 struct Table_view {
     const Screen_table& table;
     std::map<Name, const Screen_row*> frames;
@@ -86,6 +90,37 @@ struct Table_view {
         }
         return nullptr;
     }
+    // The place of a placed row on its page: its frames' places added.
+    std::optional<Twips_at> page_place(const Screen_row& r) const {
+        if (!r.rect) return std::nullopt;
+        Twips_at at{r.rect->left, r.rect->top};
+        for (const Screen_row* f = frame_of(r); f; f = frame_of(*f)) {
+            if (!f->rect) return std::nullopt;
+            at.left += f->rect->left, at.top += f->rect->top;
+        }
+        return at;
+    }
+    // The heading over the box's column ("前　　杭" over the front pile's
+    // boxes, in its frame or in a frame above it on the same page): a
+    // caption of the box's width at its left, above it, the nearest one.
+    QString column_heading(const Screen_row& box) const {
+        const auto at = page_place(box);
+        if (!at) return {};
+        const int page = page_of(box);
+        const Screen_row* best = nullptr;
+        int best_top = 0;
+        for (const Screen_row& r : table.rows) {
+            if (r.kind != Kind::label || r.caption.empty() || !r.rect || page_of(r) != page) continue;
+            const auto here = page_place(r);
+            if (!here || here->top >= at->top || std::abs(here->left - at->left) > Same_line_twips) continue;
+            if (std::abs(r.rect->width - box.rect->width) > box.rect->width / 4) continue;
+            if (best && here->top <= best_top) continue;
+            best = &r;
+            best_top = here->top;
+        }
+        if (!best) return {};
+        return QString::fromStdString(best->caption).simplified().remove(QLatin1Char(' '));
+    }
     Field_entry entry(const Screen_row& r) const {
         Field_entry e;
         e.frame = frame_caption(r);
@@ -124,5 +159,13 @@ std::vector<std::vector<std::vector<Field_entry>>> field_list() {
 }
 
 QString field_caption(const Screen_table& table, const Screen_row& row) { return Table_view(table).entry(row).caption(); }
+
+QString field_name(const Screen_table& table, const Screen_row& row) {
+    const Table_view view(table);
+    const QString caption = view.entry(row).caption();
+    const QString heading = view.column_heading(row);
+    if (heading.isEmpty() || caption.endsWith(heading)) return caption;
+    return caption + QStringLiteral("（") + heading + QStringLiteral("）");
+}
 
 }  // namespace screens

@@ -25,5 +25,8 @@ std::vector<std::vector<std::vector<Field_entry>>> field_list();
 
 // The caption of one field of a table, as the list gives it.
 QString field_caption(const tqr::forms::Screen_table& table, const tqr::forms::Screen_row& row);
+// The field as a message names it: its caption, and the heading of its
+// column where boxes of one caption stand side by side ("杭 長（前杭）").
+QString field_name(const tqr::forms::Screen_table& table, const tqr::forms::Screen_row& row);
 
 }  // namespace screens

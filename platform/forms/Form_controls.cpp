@@ -279,43 +279,26 @@ Text_box::Text_box(Form_controls& form, std::string array, int16_t index, QWidge
 
 namespace {
 
-// A text the user may still be typing a number into: sign, digits with one
-// point, an exponent begun after a digit; blanks around it.
-bool may_become_number(const QString& t) {
-    static const QRegularExpression prefix(
-        QStringLiteral("^\\s*[+-]?(?:(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]*)?|\\.)?\\s*$"));
-    return prefix.match(t).hasMatch();
-}
-
-// A whole number as Val reads it, nothing before or after it but blanks:
-// sign, digits with at most one point (a digit on one side of it), an
-// exponent with its digits; within the range of a double (Val reads a
-// larger one as 0). Scanned by hand: every number box filled at start-up
-// asks this, and a pattern would be compiled for the first of them.
+// A whole number as an engineer types one into a field, nothing before or
+// after it but blanks: sign, digits with at most one point (a digit on one
+// side of it); within the range of a double. No exponent: "1e3" in a length
+// is a slip, not a thousand. Scanned by hand: every number box filled at
+// start-up asks this, and a pattern would be compiled for the first of them.
 bool is_whole_number(const QString& t) {
     const QString s = t.trimmed();
     qsizetype i = 0;
-    auto sign = [&] {
-        if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
-    };
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
     auto digits = [&] {
         const qsizetype from = i;
         while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
         return i - from;
     };
-    sign();
     qsizetype mantissa = digits();
     if (i < s.size() && s[i] == u'.') {
         ++i;
         mantissa += digits();
     }
-    if (mantissa == 0) return false;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        ++i;
-        sign();
-        if (digits() == 0) return false;
-    }
-    if (i != s.size()) return false;
+    if (mantissa == 0 || i != s.size()) return false;
     bool ok = false;
     const double v = QLocale::c().toDouble(s, &ok);
     return ok && std::isfinite(v);
@@ -348,12 +331,18 @@ const QString& Text_box::field_name() const {
 }
 
 void Text_box::refuse_number(const QString& typed) {
-    form_.runtime().status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
-                                    .arg(typed.trimmed(), field_name()));
+    form_.runtime().status_refusal(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+                                       .arg(typed.trimmed(), field_name()));
 }
 
+// The entry is judged whole: a refused key never leaves the keys around it
+// to make a number the user did not type ("2,50" is not 250).
 bool Text_box::settle() {
-    if (!is_number() || settled_number(text_)) return false;
+    if (!is_number()) return false;
+    if (settled_number(text_)) {
+        last_number_ = text_;
+        return false;
+    }
     refuse_number(text_);
     setText(last_number_);
     return true;
@@ -363,6 +352,7 @@ void Text_box::setText(const QString& t) {
     if (t == text_) return;
     text_ = t;
     emptied_ = false;
+    // A text set from code is the value an entry starts from.
     if (is_number() && settled_number(t)) last_number_ = t;
     {
         QSignalBlocker block(widget());
@@ -402,20 +392,11 @@ bool Text_box::user_edit(const QString& t) {
         e->setCursorPosition(std::min<int>(cursor, text_.size()));
         return false;
     }
-    if (is_number() && !may_become_number(t)) {
-        const int cursor = e->cursorPosition();
-        {
-            QSignalBlocker block(e);
-            e->setText(text_);
-            e->setCursorPosition(std::min<int>(cursor, text_.size()));
-        }
-        refuse_number(t);
-        return false;
-    }
+    // A number field takes every key as typed; the entry is judged whole
+    // when it is left (settle).
     if (t == text_) return true;
     text_ = t;
     emptied_ = t.trimmed().isEmpty();
-    if (is_number() && settled_number(t)) last_number_ = t;
     if (e->text() != t) {
         QSignalBlocker block(e);
         e->setText(t);

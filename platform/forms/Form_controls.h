@@ -171,18 +171,19 @@ public:
     bool user_edit(const QString& t);
 
     // A number field, named for the user (screen, frame and caption): the
-    // user's edit is refused when the text can no longer become a number
-    // ("abc", "6.00abc0"), with a message in the status bar; the box keeps
-    // its text. Code may still set any text.
+    // user types freely; an entry that is no whole number ("2,50", "3a5",
+    // "1e3") is refused whole when it is left (settle). Code may still set
+    // any text.
     void setNumber(const QString& field_name);
     // The same with the name made when a message first needs it: a screen
     // names its fields from its table, which start-up need not read.
     void setNumber(std::function<QString()> field_name);
     bool is_number() const { return static_cast<bool>(name_of_); }
     const QString& field_name() const;
-    // An unfinished number left in the box ("-", "1e", ".") goes back to
-    // the last whole number (or empty text) it held, with the message; true
-    // when it did. Losing the focus and storing a screen come here.
+    // An entry that is no whole number ("-", "2,50", "1.2.3", "1e3") goes
+    // back to the number (or empty text) the box held before it, with the
+    // message in the status bar; true when it did. Losing the focus and
+    // storing a screen come here.
     bool settle();
     // The user's edit left the box empty (a text set by code clears it).
     bool Emptied() const { return emptied_; }
@@ -192,7 +193,7 @@ private:
     void refuse_number(const QString& typed);
     std::function<QString()> name_of_;
     mutable std::optional<QString> field_name_;
-    QString last_number_;  // the last text of a number field that was a whole number or empty
+    QString last_number_;  // the value before the entry: the last settled or code-set number (or empty)
     QString text_;
     bool emptied_ = false;
     int max_length_ = 0;

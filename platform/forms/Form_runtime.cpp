@@ -12,8 +12,37 @@
 
 namespace tqr::forms {
 
+// Ends the hold of a refusal at the user's next key or mouse press,
+// wherever it goes.
+class Refusal_release : public QObject {
+public:
+    explicit Refusal_release(bool& held) : held_(held) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto t = event->type();
+        if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            held_ = false;
+        return false;
+    }
+
+private:
+    bool& held_;
+};
+
 Form_runtime::Form_runtime(Dialog_sink& sink) : sink_(&sink) {
     exec_modal = [](QDialog& d) { return d.exec(); };
+}
+
+Form_runtime::~Form_runtime() = default;
+
+void Form_runtime::status_refusal(const QString& text) {
+    status_hook(text);
+    status_held_ = true;
+    if (!status_release_ && QCoreApplication::instance()) {
+        status_release_ = std::make_unique<Refusal_release>(status_held_);
+        QCoreApplication::instance()->installEventFilter(status_release_.get());
+    }
 }
 
 int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }

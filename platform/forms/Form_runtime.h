@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,9 +24,12 @@ namespace tqr::forms {
 // to the device, so the windows are laid out in logical pixels on every screen.
 inline constexpr int Production_twips_per_pixel = 15;
 
+class Refusal_release;
+
 class Form_runtime {
 public:
     explicit Form_runtime(Dialog_sink& sink);
+    ~Form_runtime();
 
     int Twips_per_pixel_x() const { return twips_x_; }
     int Twips_per_pixel_y() const { return twips_y_; }
@@ -60,6 +64,11 @@ public:
     // A sentence for the status bar (a refused entry says why there); a
     // no-op until the main window plugs its status bar in.
     std::function<void(const QString&)> status_hook = [](const QString&) {};
+    // A refused entry's sentence: it stays in the status bar until the
+    // user's next key or click, so the help of the field the focus moves to
+    // does not replace it; the help writers ask status_held() first.
+    void status_refusal(const QString& text);
+    bool status_held() const { return status_held_; }
     // Help with a context number; a no-op until the help layer is plugged in.
     std::function<void(int)> help_hook = [](int) {};
     // Shows a window modally and returns its result; tests record the
@@ -68,6 +77,8 @@ public:
 
 private:
     Dialog_sink* sink_;
+    bool status_held_ = false;
+    std::unique_ptr<Refusal_release> status_release_;
     int twips_x_ = Production_twips_per_pixel;
     int twips_y_ = Production_twips_per_pixel;
     int wait_depth_ = 0;

@@ -386,7 +386,7 @@ constexpr size_t Undo_steps = 100;
 }  // namespace
 
 bool is_typed_number(const QString& typed) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     const QString t = typed.trimmed();
     if (!number.match(t).hasMatch()) return false;
     bool ok = false;
@@ -616,7 +616,26 @@ Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& 
     return done;
 }
 
-Grid_model::Key_rows Grid_model::close_up_and_count(int key_col, int limit) {
+bool Grid_model::user_copy(const Grid_model& from) {
+    if (from.cols_ != cols_ || from.fixed_rows_ != fixed_rows_ || from.fixed_cols_ != fixed_cols_) return false;
+    remember();
+    rows_ = from.rows_;
+    resize_cells();
+    for (int r = fixed_rows_; r < rows_; ++r)
+        for (int c = fixed_cols_; c < cols_; ++c) store(r, c, from.cell(r, c));
+    renumber();
+    structure_changed();
+    on_user_edit();
+    return true;
+}
+
+int Grid_model::empty_key_cell(int row, const std::vector<int>& key_cols) const {
+    for (int c : key_cols)
+        if (cell(row, c).isEmpty()) return c;
+    return -1;
+}
+
+Grid_model::Key_rows Grid_model::close_up_and_count(const std::vector<int>& key_cols, int limit) {
     // Rows with input keep their order; the empty rows between them go.
     std::vector<int> filled;
     for (int r = fixed_rows_; r < rows_; ++r)
@@ -635,7 +654,7 @@ Grid_model::Key_rows Grid_model::close_up_and_count(int key_col, int limit) {
     }
     Key_rows k;
     k.closed_up = moved;
-    while (fixed_rows_ + k.count < rows_ && k.count < limit && !cell(fixed_rows_ + k.count, key_col).isEmpty())
+    while (fixed_rows_ + k.count < rows_ && k.count < limit && empty_key_cell(fixed_rows_ + k.count, key_cols) < 0)
         ++k.count;
     for (int r = fixed_rows_ + k.count; r < rows_; ++r) {
         if (row_has_input(r)) {

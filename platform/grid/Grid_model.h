@@ -119,6 +119,10 @@ public:
     // length or a cell's text is not taken by its column; cut, with the
     // message, where it reaches past the grid.
     Edit_result user_paste(int row, int col, const QString& block);
+    // The user's copy of every cell below the headers and right of the
+    // labels of a grid of the same columns, its row count too: one step
+    // of the undo history. False when the columns differ.
+    bool user_copy(const Grid_model& from);
     // The cells of a rectangle as tab-separated lines.
     QString copy_text(int top, int left, int bottom, int right) const;
     bool can_undo() const { return !undo_.empty(); }
@@ -136,7 +140,12 @@ public:
         int partial_row = -1;
         bool closed_up = false;  // rows moved up over empty ones
     };
-    Key_rows close_up_and_count(int key_col, int limit);
+    Key_rows close_up_and_count(int key_col, int limit) { return close_up_and_count(std::vector<int>{key_col}, limit); }
+    // The same for a read that takes a row only while every one of
+    // `key_cols` holds text (a row of the direct loads needs all four).
+    Key_rows close_up_and_count(const std::vector<int>& key_cols, int limit);
+    // The first of `key_cols` that is empty in `row`; -1 when none is.
+    int empty_key_cell(int row, const std::vector<int>& key_cols) const;
     bool row_has_input(int row) const;
 
     // A cell the user must fill, shown marked until the user's next step.
@@ -223,7 +232,8 @@ private:
 };
 
 // A text a user typed into a number column that is a number whole (blanks
-// around it allowed) and finite.
+// around it allowed) and finite; no exponent: "1e3" in a cell of lengths or
+// loads is a slip, not a thousand.
 bool is_typed_number(const QString& typed);
 
 // A typed text in a number column's pattern; a text that is not a number

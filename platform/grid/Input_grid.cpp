@@ -30,8 +30,8 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
     };
     model_->accept_text = [this](const QString& text) { return rt_.accept_cp932(text).has_value(); };
     model_->on_refused = [this](const QString& typed, int row, int col) {
-        rt_.status_hook(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
-                            .arg(typed.trimmed(), CellPlace(row, col)));
+        rt_.status_refusal(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+                               .arg(typed.trimmed(), CellPlace(row, col)));
         // The cursor moving on (Return, Tab) must not replace it with the
         // next cell's help.
         refusal_shown_ = true;
@@ -224,9 +224,12 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     const bool opened = QTableView::edit(index, trigger, event);
     opening_trigger_ = NoEditTriggers;
     if (opened && open_editor_) open_editor_->installEventFilter(this);
-    // The view selects the whole text of a new line box; F2 and a double
-    // click edit the text instead, the caret at its end.
-    if (opened && trigger != AnyKeyPressed) {
+    // The view selects the whole text of a new line box, so a cell reached
+    // by Tab (the view opens the next cell itself) is replaced by what is
+    // typed, as in a spreadsheet; F2 and a double click edit the text
+    // instead, the caret at its end.
+    const bool edit_at_end = trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked;
+    if (opened && edit_at_end) {
         if (auto* box = qobject_cast<QLineEdit*>(open_editor_.data())) {
             box->deselect();
             box->end(false);
@@ -236,7 +239,7 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void Input_grid::show_help(const QModelIndex& current) {
-    if (refusal_shown_) return;
+    if (refusal_shown_ || rt_.status_held()) return;
     if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
 }
 
@@ -325,14 +328,15 @@ bool Input_grid::EmptyNumberCell(int* row, int* col) const {
 }
 
 bool Input_grid::KeepRows() {
-    if (key_col_ <= 0) return true;
+    if (key_cols_.empty()) return true;
     CommitEdit();
-    const auto k = model_->close_up_and_count(key_col_, key_limit_);
+    const auto k = model_->close_up_and_count(key_cols_, key_limit_);
     // Rows past the record's room are told by the read itself.
     if (k.partial_row < 0 || k.count >= key_limit_) return true;
     const int row = model_->fixed_rows() + k.count;  // the empty key cell, the gaps closed up
+    const int key_col = std::max(model_->empty_key_cell(row, key_cols_), key_cols_.front());
     const int n = k.count + 1;
-    const QString field = model_->column_name(key_col_);
+    const QString field = model_->column_name(key_col);
     const QString place = Place();
     const QString text =
         QStringLiteral("%1行目の「%2」が空欄です。このままでは%1行目から後の入力は読み込まれません。\r\r"
@@ -348,11 +352,29 @@ bool Input_grid::KeepRows() {
         Held_cursor hold(*this);
         const auto r = model_->user_delete_rows(row, 1);
         tell(r.message);
-        go_to(row, key_col_);
+        go_to(row, key_col);
         return false;
     }
-    MarkCell(row, key_col_);
+    MarkCell(row, key_col);
     return false;
+}
+
+bool Input_grid::RowsLeftOut() const {
+    if (key_cols_.empty()) return false;
+    // The rows of input in order, as the close-up would leave them.
+    int read = 0;
+    bool stopped = false;
+    for (int r = model_->fixed_rows(); r < model_->rows(); ++r) {
+        if (!model_->row_has_input(r)) continue;
+        if (stopped) return true;
+        if (read >= key_limit_) return false;  // past the record's room: told by the read
+        if (model_->empty_key_cell(r, key_cols_) >= 0) {
+            stopped = true;
+            continue;
+        }
+        ++read;
+    }
+    return stopped;
 }
 
 // The top left cell of the selection the current cell is in, else the
@@ -363,6 +385,13 @@ QModelIndex Input_grid::block_corner() const {
     int top = cells.front().row(), left = cells.front().column();
     for (const QModelIndex& i : cells) top = std::min(top, i.row()), left = std::min(left, i.column());
     return model_->index(top, left);
+}
+
+bool Input_grid::CopyFrom(Input_grid& other) {
+    CommitEdit();
+    other.CommitEdit();
+    Held_cursor hold(*this);
+    return model_->user_copy(*other.model_);
 }
 
 bool Input_grid::InsertRow() {

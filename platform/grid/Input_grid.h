@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 #include "Grid_model.h"
 
@@ -111,6 +112,9 @@ public:
     // every one of the user's steps.
     void NumberRows(bool on) { model_->set_numbered_rows(on); }
     bool NumberRows() const { return model_->numbered_rows(); }
+    // The user's copy of every data cell of another grid of the same
+    // columns: one step of the undo history (Ctrl+Z takes it back).
+    bool CopyFrom(Input_grid& other);
     bool InsertRow();
     bool DeleteRows();
     bool Undo();
@@ -130,14 +134,21 @@ public:
 
     // The read rule of a grid whose rows run down to the first row with an
     // empty `col` (0: the grid has none), at most `limit` rows.
-    void KeyColumn(int col, int limit) { key_col_ = col, key_limit_ = limit; }
-    int KeyColumn() const { return key_col_; }
+    void KeyColumn(int col, int limit) { KeyColumns(col > 0 ? std::vector<int>{col} : std::vector<int>{}, limit); }
+    int KeyColumn() const { return key_cols_.empty() ? 0 : key_cols_.front(); }
+    // The read rule of a grid that takes a row only while every one of
+    // `cols` holds text, at most `limit` rows.
+    void KeyColumns(std::vector<int> cols, int limit) { key_cols_ = std::move(cols), key_limit_ = limit; }
+    const std::vector<int>& KeyColumns() const { return key_cols_; }
     // Before the grid is stored: rows of input below an empty key cell
     // would not be read. The user is asked to go back to that cell (false,
     // the cursor on it) or to delete its row, the rows below moving up (a
     // step of the undo history; false too, so the user sees the rows before
     // the command is given again). True when no row would be left out.
     bool KeepRows();
+    // The same question unasked: true when rows of input would be left
+    // out by the read; nothing moves.
+    bool RowsLeftOut() const;
     // Number cells of rows that hold input must not be left empty (the
     // read would take 0 for them); off for grids where empty means 0.
     void RequireNumbers(bool on) { require_numbers_ = on; }
@@ -212,7 +223,7 @@ private:
     int width_twips_ = 0;
     int height_twips_ = 0;
     QString told_cells_;  // the cells when the rows not read were last told
-    int key_col_ = 0;
+    std::vector<int> key_cols_;
     int key_limit_ = 0;
     bool require_numbers_ = false;
     bool refusal_shown_ = false;

@@ -7,11 +7,11 @@
 void frmMain::Form_QueryUnload(bool& cancel, int unload_mode) {
     (void)unload_mode;  // the same for the close box, the menu and a shutdown
     if (refused_) return;
-    if (!screens.Screen_can_store()) {
-        cancel = true;
-        return;
+    switch (Leave_document()) {
+        case Leave::stay: cancel = true; return;
+        case Leave::discard: cancel = false; return;
+        case Leave::ask: break;
     }
-    Screen_store_current();
     cancel = File_io::AskSaveChanges(prj, *this) == File_io::Ask_cancel;
 }
 

@@ -26,16 +26,26 @@ std::string frmMain::Results_document() const {
     return lines.front();
 }
 
+QString frmMain::Results_name(const std::string& cal_data_name) {
+    if (cal_data_name == RunCal::CalDataName(std::string())) return QStringLiteral("無題");
+    return tqr::forms::to_qstring(cal_data_name);
+}
+
 frmMain::Results_choice frmMain::Results_check(Results_use use) {
-    const QString ran = tqr::forms::to_qstring(Results_document());
+    const std::string ran_line = Results_document();
     std::string line, error;
     RunCal::CalDataLine(prj.Doc_name, &line, &error);
-    const QString open = tqr::forms::to_qstring(line);
+    const QString ran = Results_name(ran_line);
+    const QString open = Results_name(line);
     QString why;
-    if (ran.isEmpty()) {
+    if (ran_line.empty()) {
         why = QStringLiteral("計算が実行されていません。");
-    } else if (Results_of_other || ran != open) {
+    } else if (ran_line != line) {
         why = QStringLiteral("計算結果は「%1」のもので、開いている「%2」のものではありません。").arg(ran, open);
+    } else if (Results_of_other) {
+        // The same name: a run of this name made before this document was
+        // opened (another copy, or this one before it was last read).
+        why = QStringLiteral("計算結果は、このデータを開く前に実行された「%1」の計算のものです。").arg(ran);
     } else if (prj.Changed_calc != 0) {
         why = QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「%1」のものです。")
                   .arg(ran);

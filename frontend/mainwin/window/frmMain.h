@@ -60,6 +60,8 @@ struct Screen_hooks {
     // False when the shown screen cannot be stored as it stands (the user
     // has been told and stays on it): the command ends.
     std::function<bool()> Screen_can_store = [] { return true; };
+    // Whether it could be stored as it stands; nothing is said or changed.
+    std::function<bool()> Screen_would_store = [] { return true; };
     std::function<void(int16_t)> Screen_load = [](int16_t) {};
     // The screens' own switch; empty: the window's placeholder runs.
     std::function<void(int)> Toolbar2_ButtonClick;
@@ -192,6 +194,17 @@ public:
     bool Results_of_other = true;
     // The document the last run's "CAL_DATA" names (CP932), empty when none.
     std::string Results_document() const;
+    // Before a command that leaves the document (New, Open, a recent file,
+    // closing). A screen that can be stored is stored, and the command asks
+    // its own save question (`ask`). One that cannot (a gap row, an emptied
+    // field) does not keep the user in: the save question comes first, and
+    // only Yes checks the screen, naming what stops the save (`stay`); No
+    // leaves the document unsaved (`discard`).
+    enum class Leave { ask, discard, stay };
+    Leave Leave_document();
+    // A run's document name as the user reads it: "無題" for the name a
+    // document never saved runs under ("UNTITLED", which the files keep).
+    static QString Results_name(const std::string& cal_data_name);
     enum class Results_use { print, show };
     enum class Results_choice { show, ran, stop };
     // Before the report or the results window: when the folder's results are

@@ -21,6 +21,14 @@ namespace {
 constexpr int Help_contents = 1;
 constexpr const char* Viewer_program = "VIEWOLM2.EXE";
 
+// The edits are left unsaved by the user's answer: the command's own save
+// question is not asked again.
+bool left_document(frmMain::Leave leave, Project& prj) {
+    if (leave == frmMain::Leave::stay) return false;
+    if (leave == frmMain::Leave::discard) prj.Changed_save = 0;
+    return true;
+}
+
 }  // namespace
 
 void frmMain::show_screen_1() {
@@ -28,9 +36,26 @@ void frmMain::show_screen_1() {
     Toolbar2_ButtonClick(1);
 }
 
+frmMain::Leave frmMain::Leave_document() {
+    if (screens.Screen_would_store()) {
+        if (!screens.Screen_can_store()) return Leave::stay;
+        Screen_store_current();
+        return Leave::ask;
+    }
+    switch (rt_.message_box(QStringLiteral("データは更新されています。保存しますか？"), QStringLiteral("保存確認"),
+                            tqr::forms::Icon::exclamation, tqr::forms::Buttons::yes_no_cancel)) {
+        case tqr::forms::Answer::yes:
+            // The check names what stops the save and puts the user on it.
+            if (!screens.Screen_can_store()) return Leave::stay;
+            Screen_store_current();
+            return Leave::ask;
+        case tqr::forms::Answer::no: return Leave::discard;
+        default: return Leave::stay;
+    }
+}
+
 void frmMain::mnuFileNew_Click() {
-    if (!screens.Screen_can_store()) return;
-    Screen_store_current();
+    if (!left_document(Leave_document(), prj)) return;
     // The program folder current again; FileNew names the template by its
     // full path, so a failure here changes nothing of the command.
     [[maybe_unused]] const int entered = ::chdir(prog_path_fs_.c_str());
@@ -44,8 +69,7 @@ void frmMain::mnuFileNew_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
-    if (!screens.Screen_can_store()) return;
-    Screen_store_current();
+    if (!left_document(Leave_document(), prj)) return;
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
     // The folder's results are of the document run last, not of this one.
     Results_of_other = true;
@@ -69,8 +93,7 @@ void frmMain::mnuFileSaveAs_Click() {
 }
 
 void frmMain::mnuRecentFile_Click(int index) {
-    if (!screens.Screen_can_store()) return;
-    Screen_store_current();
+    if (!left_document(Leave_document(), prj)) return;
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
     Results_of_other = true;
@@ -139,7 +162,8 @@ void frmMain::mnuRunDisp_Click() {
     if (Results_check(Results_use::show) != Results_choice::show) return;
     frmKek kek(rt_, prog_path_fs_, this);
     // The caption names the document the results belong to.
-    const QString of = tqr::forms::to_qstring(Results_document());
+    const std::string ran = Results_document();
+    const QString of = ran.empty() ? QString() : Results_name(ran);
     if (!of.isEmpty()) kek.setWindowTitle(kek.windowTitle() + QStringLiteral(" - ") + of);
     rt_.exec_modal(kek);
 }

@@ -174,6 +174,9 @@ void Direct_loads::GPow_setup(tqr::grid::Input_grid& g) {
     g.ColAlign(0, 4);
     g.SetupCall(true, 0);
     g.GridKey(QStringLiteral("GPow"));
+    // The read takes the rows down to the first one not complete: a gap
+    // there is asked about before the table is read.
+    g.KeyColumns({1, 2, 3, 4}, Record_rows);
     int width = 0, height = 0;
     for (int c = 0; c < g.Cols(); ++c) width += g.ColWidth(c);
     for (int r = 0; r < g.Rows(); ++r) height += g.RowHeight(r);
@@ -243,6 +246,13 @@ void Direct_loads::Cbo_gm18_Click() {
     const int16_t p = static_cast<int16_t>(s.form.cbo("Cbo_gm18", 0).ListIndex());
     prj.GPow_aux2 = p;
     if (p == prj.GPow_cur) return;
+    // Rows below a row not complete would be lost by the read: the user
+    // closes the gap or goes back to it, on the case shown.
+    if (prj.GPow_cur >= 0 && prj.GPow_aux1 == 0 && !GridofGPow->KeepRows()) {
+        choose_entry(prj.GPow_cur);
+        prj.GPow_aux2 = prj.GPow_cur;
+        return;
+    }
     if (prj.GPow_cur >= 0 && prj.GPow_aux1 == 0) GPow_read(*GridofGPow, prj.GPow_cur);
     prj.GPow_aux1 = 0;
     prj.GPow_cur = p;

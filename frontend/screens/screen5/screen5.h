@@ -105,6 +105,12 @@ double clamp_reduce(double value);
 // the pile length `length` the store writes, and Joint_reduce likewise.
 double joint_depth(Screens& s, const Project_input& inp, int i, double length);
 double joint_reduce(Screens& s, const Project_input& inp);
+// Before the screen is stored: a joint position (from the pile head) past
+// the pile's length is refused, both fields and values named, the cursor
+// on the joint position; false then (without a word when `tell` is
+// false). The store would clear the joint, and the thinner lower section
+// would go unchecked without a word.
+bool joints_within_piles(Screens& s, bool tell = true);
 // Only the picture of the box's setting direction.
 void show_direction_picture(Screens& s, int16_t index);
 

@@ -1,13 +1,23 @@
+#include <QLineEdit>
+
+#include "Form_controls.h"
 #include "Form_runtime.h"
 #include "Input_grid.h"
 #include "Screen7.h"
 #include "Screens.h"
 
 namespace screens {
+namespace {
+
+constexpr int16_t Datum_level_box = 6;  // the cohesion datum level of a side
+
+}  // namespace
 
 // Copies every layer cell of the other side into this side's grid, empty
-// cells included; the number column and the working copies stay as they
-// are until the next store and load.
+// cells included, and the cohesion datum level the cohesion cells are
+// measured from: a copy without it would change the cohesion of every
+// clay layer. The copy is the user's edit: Ctrl+Z in the grid takes the
+// cells back, in the level box its text.
 void Screen7::cmd_gm17_Click(int16_t index) {
     if (index != 0 && index != 1) return;
     const bool to_front = index == 0;
@@ -19,10 +29,16 @@ void Screen7::cmd_gm17_Click(int16_t index) {
     if (answer != tqr::forms::Answer::yes) return;
     tqr::grid::Input_grid& source = *OFLG_Doso[to_front ? 1 : 0];
     tqr::grid::Input_grid& dest = *OFLG_Doso[to_front ? 0 : 1];
-    source.CommitEdit();
-    dest.CommitEdit();
-    for (int r = 1; r < dest.Rows(); ++r)
-        for (int c = 1; c < dest.Cols(); ++c) dest.CellText(r, c, source.CellText(r, c));
+    dest.CopyFrom(source);
+    const QString level = s_.form.txt(to_front ? "txt_gm16" : "txt_gm10", Datum_level_box).Text();
+    tqr::forms::Text_box& dest_level = s_.form.txt(to_front ? "txt_gm10" : "txt_gm16", Datum_level_box);
+    if (dest_level.Text() == level) return;
+    if (auto* edit = qobject_cast<QLineEdit*>(dest_level.widget())) {
+        // Typed over, so the box's own undo keeps the old level.
+        edit->selectAll();
+        edit->insert(level);
+    }
+    if (dest_level.Text() != level) dest_level.setText(level);
 }
 
 }  // namespace screens

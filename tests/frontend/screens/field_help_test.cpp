@@ -123,15 +123,16 @@ TEST_F(Fields, CohesionLevelKeepsItsTypedValueBehindTheShownOne) {
     ASSERT_TRUE(enter(rear, QStringLiteral("-2.5")));
     EXPECT_EQ(rear.Text(), QStringLiteral("-2.500"));
     EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[1].Doso_cref, -2.5);
-    // Letters after the number are refused: the working record keeps -2.5.
-    EXPECT_FALSE(enter(rear, QStringLiteral("-2.5m")));
+    // Letters after the number: the entry is refused when the box is left,
+    // and the working record keeps -2.5.
+    enter(rear, QStringLiteral("-2.5m"));
     EXPECT_EQ(rear.Text(), QStringLiteral("-2.500"));
     EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[1].Doso_cref, -2.5);
 }
 
-// A number box refuses, where it is typed, any text that cannot become a
-// number: it keeps its value and the status bar names the screen and the
-// field. An unfinished number is put back when the box is left.
+// A number box refuses, when it is left, an entry that is no number whole:
+// it keeps its value and the status bar names the screen and the field.
+// An unfinished number is put back the same way.
 TEST_F(Fields, NumberBoxesRefuseLettersAndNameTheField) {
     struct Refused {
         const char* array;
@@ -151,8 +152,8 @@ TEST_F(Fields, NumberBoxesRefuseLettersAndNameTheField) {
         Text_box& box = txt(c.array, c.index);
         box.setText(QStringLiteral("1.000"));
         set_panel(QString());
-        EXPECT_FALSE(enter(box, QString::fromUtf8(c.typed))) << c.array << "(" << c.index << ") " << c.typed;
-        EXPECT_EQ(box.Text(), QStringLiteral("1.000")) << c.typed;
+        enter(box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(box.Text(), QStringLiteral("1.000")) << c.array << "(" << c.index << ") " << c.typed;
         EXPECT_TRUE(panel().contains(QStringLiteral("数値"))) << panel().toStdString();
         EXPECT_TRUE(panel().startsWith(QStringLiteral("「"))) << panel().toStdString();
         EXPECT_TRUE(panel().contains(QString::fromUtf8(c.field))) << panel().toStdString();
@@ -166,7 +167,7 @@ TEST_F(Fields, NumberBoxesRefuseLettersAndNameTheField) {
     // Typing a number goes through its unfinished forms; one left unfinished
     // goes back to the number the box held.
     Text_box& level = txt("txt_gm1", 1);
-    for (const char* unfinished : {"-", ".", "1e", "+"}) {
+    for (const char* unfinished : {"-", ".", "1e", "+", "1e3"}) {
         level.setText(QStringLiteral("2.000"));
         set_panel(QString());
         s->form.move_focus(&level);

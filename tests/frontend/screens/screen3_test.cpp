@@ -89,8 +89,9 @@ TEST_F(Outline, GridEditsReachTheWorkingListAndTheRecord) {
     EXPECT_EQ(three().Wk_jbk_n, 3);
     EXPECT_TRUE(changed(3));
 
-    // A unit typed after the number is refused; the number alone is taken.
-    EXPECT_FALSE(txt("txt_gm6", 2).user_edit("24.5kN"));
+    // A unit typed after the number is refused whole; the number alone is taken.
+    txt("txt_gm6", 2).user_edit("24.5kN");
+    EXPECT_TRUE(txt("txt_gm6", 2).settle());
     EXPECT_TRUE(txt("txt_gm6", 2).user_edit("24.5"));
     s->Screen_store(3);
     EXPECT_EQ(inp().Jbk_n, 3);

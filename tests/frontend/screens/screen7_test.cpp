@@ -163,26 +163,42 @@ TEST_F(Screen7Test, CopyBetweenTheSides) {
     EXPECT_EQ(q.default_button, 0);
     EXPECT_EQ(grid(1).CellText(4, 1), QString());
 
-    // Yes over the rear side: five layers over three; rows 4 and 5 have no number.
+    // Yes over the rear side: five layers over three, numbered 1 to 5, and
+    // the cohesion level the layers' cohesion is measured from.
+    s.form.txt("txt_gm10", 6).setText(QStringLiteral("-3.000"));
+    s.form.txt("txt_gm16", 6).setText(QStringLiteral("1.000"));
     fx.sink.answers.push_back(Answer::yes);
     s.form.cmd("cmd_gm17", 1).press();
     for (int r = 1; r <= 15; ++r)
         for (int c = 1; c < 9; ++c) EXPECT_EQ(grid(1).CellText(r, c), grid(0).CellText(r, c));
-    EXPECT_EQ(grid(1).CellText(4, 0), QString());
-    EXPECT_EQ(grid(1).CellText(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid(1).CellText(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(grid(1).CellText(6, 0), QString());
+    EXPECT_EQ(s.form.txt("txt_gm16", 6).Text(), QStringLiteral("-3.000"));
+    EXPECT_EQ(s.screen7->Wk_doso[1].Doso_cref, -3.0);
+    // One undo in the grid takes the copied layers back.
+    const std::vector<QString> copied = [&] {
+        std::vector<QString> rows;
+        for (int r = 1; r <= 5; ++r) rows.push_back(grid(1).RowText(r));
+        return rows;
+    }();
+    EXPECT_TRUE(grid(1).Undo());
+    EXPECT_EQ(grid(1).CellText(4, 1), QString());
+    EXPECT_TRUE(grid(1).Redo());
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid(1).RowText(r), copied[static_cast<size_t>(r - 1)]);
     s.Screen_changed(7);
     EXPECT_NE(s.prj.Changed_calc, 0);
     s.Screen_store(7);
     EXPECT_EQ(s.prj.inp.Doso_data[1].Doso_n, 5);
 
-    // Three over five: the copy empties rows 4 and 5, their numbers stay.
+    // Three over five: the copy empties rows 4 and 5, and their numbers.
     fill_layers(in.Doso_data[1], 3, -1);
     s.prj.inp = in;
     s.Screen_load(7);
     fx.sink.answers.push_back(Answer::yes);
     s.form.cmd("cmd_gm17", 0).press();
     EXPECT_EQ(grid(0).CellText(4, 1), QString());
-    EXPECT_EQ(grid(0).CellText(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(grid(0).CellText(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid(0).CellText(4, 0), QString());
 }
 
 TEST_F(Screen7Test, CohesionLevelFollowsItsBox) {

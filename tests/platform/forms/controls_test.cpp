@@ -223,9 +223,9 @@ TEST_F(Forms, EditableBoxKeepsATextThatIsNoEntry) {
     EXPECT_EQ(c.ListIndex(), 1);
 }
 
-// A number box settles on a text that Val reads whole: sign, digits with
-// at most one point, an exponent with digits, blanks around; anything else
-// is refused and the box goes back to its last number.
+// A number box settles on a text that is a number whole: sign, digits with
+// at most one point, blanks around; anything else (an exponent too) is
+// refused and the box goes back to the number it held before the entry.
 TEST_F(Forms, NumberBoxSettlesOnlyOnAWholeNumber) {
     auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
     t.setText("1");
@@ -234,10 +234,11 @@ TEST_F(Forms, NumberBoxSettlesOnlyOnAWholeNumber) {
         const char* text;
         bool number;
     } cases[] = {
-        {"5", true},     {" -5.25 ", true}, {"5.", true},     {".5", true},   {"+0", true},   {"1e3", true},
-        {"1E-3", true},  {"2.5e+2", true},  {"", true},       {"  ", true},   {".", false},   {"e3", false},
-        {"1e", false},   {"1e+", false},    {"5..", false},   {"1.2.3", false}, {"abc", false}, {"6.00abc0", false},
-        {"- 5", false},  {"+-5", false},    {"1e999", false}, {"５", false},  {"1,5", false},
+        {"5", true},     {" -5.25 ", true}, {"5.", true},      {".5", true},    {"+0", true},
+        {"", true},      {"  ", true},      {".", false},      {"e3", false},   {"1e3", false},
+        {"1E-3", false}, {"2.5e+2", false}, {"1e", false},     {"5..", false},  {"1.2.3", false},
+        {"abc", false},  {"6.00abc0", false}, {"- 5", false},  {"+-5", false},  {"５", false},
+        {"1,5", false},  {"3-", false},
     };
     for (const auto& c : cases) {
         t.setText("1");
@@ -245,6 +246,32 @@ TEST_F(Forms, NumberBoxSettlesOnlyOnAWholeNumber) {
         EXPECT_EQ(!t.settle(), c.number) << c.text;
         EXPECT_EQ(t.Text(), c.number ? QString::fromUtf8(c.text) : QStringLiteral("1")) << c.text;
     }
+}
+
+// The user's entry is judged whole when the box is left: a refused key
+// never leaves the keys around it to make a number ("2,50" was 250, "3a5"
+// 35); the box goes back to the value before the entry, and the message
+// names the entry and the field.
+TEST_F(Forms, ANumberEntryIsRefusedWholeNeverComposed) {
+    auto& t = form.add<Text_box>(nullptr, &host, "txt", 0);
+    t.setNumber(QStringLiteral("杭寸法：杭長"));
+    QString status;
+    rt.status_hook = [&](const QString& s) { status = s; };
+    for (const char* typed : {"2,50", "1,5", "1.2.3", "3a5", "3-", "1e3"}) {
+        t.setText("12.000");
+        status.clear();
+        user.type(t, QString::fromLatin1(typed));
+        EXPECT_EQ(t.Text(), QStringLiteral("12.000")) << typed;
+        EXPECT_EQ(status, QStringLiteral("「%1」は数値ではありません。杭寸法：杭長 には数値を入力してください。")
+                              .arg(QString::fromLatin1(typed)))
+            << typed;
+    }
+    // A number typed over a refused entry is taken as typed.
+    EXPECT_TRUE(user.type(t, QStringLiteral("2.5")));
+    EXPECT_EQ(t.Text(), QStringLiteral("2.5"));
+    // An entry once taken is the value a later refusal goes back to.
+    user.type(t, QStringLiteral("7,"));
+    EXPECT_EQ(t.Text(), QStringLiteral("2.5"));
 }
 
 TEST_F(Forms, TextChangeFocusAndTheCp932LengthLimit) {

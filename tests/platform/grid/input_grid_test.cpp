@@ -192,7 +192,7 @@ TEST(GridRules, ChoiceAndNumberColumnsKeepTheirForm) {
         {1, QStringLiteral("1e400"), false, QString()},  // beyond a double
         {1, QStringLiteral(""), true, QString()},
         {1, QStringLiteral(" -0.0005 "), true, QStringLiteral("-0.001")},  // half away from zero
-        {2, QStringLiteral("1e2"), true, QStringLiteral("100.000")},
+        {2, QStringLiteral("1e2"), false, QString()},  // an exponent is a slip, not 100
         {2, QStringLiteral(".5"), true, QStringLiteral("0.500")},
         {0, QStringLiteral("7"), false, QString()},  // the label column takes no input
     };
@@ -214,6 +214,19 @@ TEST(GridRules, LettersInANumberCellSayWhyInTheStatusBar) {
     EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("3.000"));
     EXPECT_TRUE(status.contains(QStringLiteral("「6.00abc0」は数値ではありません"))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("範囲上限"))) << status.toStdString();
+
+    // A cell takes a number whole or keeps its value: no comma, second
+    // point, letter or exponent ("1e3" is a slip in a level, not 1000).
+    for (const char* typed : {"2,5", "1.2.3", "3a5", "3-", "1e3", "1E-3", "."}) {
+        status.clear();
+        EXPECT_FALSE(f.user_types(1, 1, QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(f.g.CellText(1, 1), QStringLiteral("3.000")) << typed;
+        EXPECT_TRUE(status.contains(QStringLiteral("は数値ではありません"))) << typed;
+    }
+    for (const auto& [typed, shown] : {std::pair{"-.5", "-0.500"}, {"+12", "12.000"}, {" 7. ", "7.000"}}) {
+        EXPECT_TRUE(f.user_types(1, 1, QString::fromLatin1(typed))) << typed;
+        EXPECT_EQ(f.g.CellText(1, 1), QString::fromLatin1(shown)) << typed;
+    }
 }
 
 // ---- table editing --------------------------------------------------------
@@ -496,6 +509,50 @@ TEST(GridTable, KeepRowsGoesBackOrDeletesTheRowUndoably) {
     }
 }
 
+// A grid whose read takes a row only while all its key cells hold text (the
+// direct loads): an emptied cell of any of them in row 1 would leave every
+// row unread; the question names that cell, and with the cell given again
+// nothing stops the store.
+TEST(GridTable, KeepRowsOfRowsReadOnlyWhenComplete) {
+    for (const int emptied : {1, 2}) {
+        SCOPED_TRACE(emptied);
+        Grid_fixture f;
+        fill(f, 2);
+        f.g.RowList(true);
+        f.g.KeyColumns({1, 2}, 5);
+        f.show();
+        f.go(1, emptied);
+        QTest::keyClick(&f.g, Qt::Key_Delete);
+        f.sink.answers = {tqr::forms::Answer::no};
+        EXPECT_FALSE(f.g.KeepRows());
+        ASSERT_EQ(f.sink.messages.size(), 1u);
+        const QString field = emptied == 1 ? QStringLiteral("範囲上限 (標高)") : QStringLiteral("腐食速度(mm/年)");
+        EXPECT_TRUE(f.sink.messages[0].text.startsWith(QStringLiteral("1行目の「%1」が空欄です。").arg(field)))
+            << f.sink.messages[0].text.toStdString();
+        EXPECT_TRUE(f.g.cells().is_marked(1, emptied));
+        EXPECT_EQ(f.g.CellText(2, 1), QStringLiteral("2.000"));
+        f.sink.messages.clear();
+        EXPECT_TRUE(f.user_types(1, emptied, QStringLiteral("5")));
+        EXPECT_TRUE(f.g.KeepRows());
+        EXPECT_TRUE(f.sink.messages.empty());
+    }
+}
+
+// The user's copy of another grid's cells is one step of the undo history.
+TEST(GridTable, ACopyOfAnotherGridIsUndoneByOneUndo) {
+    Grid_fixture from, to;
+    fill(from, 3);
+    fill(to, 1);
+    to.g.CellText(1, 3, QStringLiteral("電気防食"));
+    const QString before = to.g.RowText(1);
+    EXPECT_TRUE(to.g.CopyFrom(from.g));
+    EXPECT_EQ(to.changes, 1);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(to.g.RowText(r).section('\t', 1), from.g.RowText(r).section('\t', 1));
+    EXPECT_TRUE(to.g.Undo());
+    EXPECT_EQ(to.g.RowText(1), before);
+    EXPECT_EQ(to.g.CellText(2, 1), QString());
+}
+
 // A number cell left empty in a row of input is found (a locked one and
 // the choice column are not numbers to give); rows are named by their label
 // or their number.
@@ -719,6 +776,94 @@ TEST(GridEditing, TypingReplacesF2EditsAndEnterMovesDown) {
     box->setCurrentIndex(1);
     f.g.CommitEdit();
     EXPECT_EQ(f.g.CellText(1, 3), QStringLiteral("電気防食"));
+}
+
+// A cell reached by Tab, Shift+Tab or an arrow key is taken whole: the
+// first key typed replaces its old text, as in a spreadsheet ("0.0002" from
+// a cell that held 0.000 was the fault). F2 and a double click edit the text
+// at its end instead.
+TEST(GridEditing, ACellReachedByTabOrArrowIsReplacedByTyping) {
+    const auto focus = [] { return QApplication::focusWidget(); };
+    struct Case {
+        const char* how;
+        std::function<void(Grid_fixture&)> reach;  // from an edit of (1,1) to (1,2)
+    };
+    const Case cases[] = {
+        {"Tab from an open edit", [&](Grid_fixture&) { QTest::keyClick(focus(), Qt::Key_Tab); }},
+        {"Tab after Return",
+         [&](Grid_fixture& f) {
+             QTest::keyClick(focus(), Qt::Key_Return);
+             f.go(1, 1);
+             QTest::keyClick(&f.g, Qt::Key_Tab);
+         }},
+        {"an arrow key after Return",
+         [&](Grid_fixture& f) {
+             QTest::keyClick(focus(), Qt::Key_Return);
+             f.go(1, 1);
+             QTest::keyClick(&f.g, Qt::Key_Right);
+         }},
+    };
+    // Each key to the widget that has the focus then, as the user's keys go:
+    // the first one typed on a cell opens its editor.
+    const auto keys = [&](const QString& text) {
+        for (QChar ch : text) QTest::keyClicks(focus(), QString(ch));
+    };
+    for (const Case& c : cases) {
+        Grid_fixture f;
+        f.g.RowText(1, QStringLiteral("1\t0.000\t0.000\t防食なし"));
+        f.show();
+        f.go(1, 1);
+        QTest::keyClick(&f.g, Qt::Key_1);
+        c.reach(f);
+        EXPECT_EQ(f.g.currentIndex(), f.at(1, 2)) << c.how;
+        keys(QStringLiteral("3.5"));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t1.000\t3.500\t防食なし")) << c.how;
+    }
+
+    // Shift+Tab back over a cell, and Tab across a choice column onto the
+    // number after it (the wave grid's period after its list column).
+    Grid_fixture f;
+    f.g.ColKind(2, grid::Choice_kind);
+    f.g.ColFormat(2, QString());
+    f.g.ColList(2, QStringLiteral("Ｔ→Ｌ|直接入力"));
+    f.g.ColKind(3, 0);
+    f.g.ColFormat(3, QStringLiteral("#0.000"));
+    f.g.RowText(1, QStringLiteral("1\t7.000\tＴ→Ｌ\t8.000"));
+    f.g.RowText(2, QStringLiteral("2\t3.000\tＴ→Ｌ\t9.000"));
+    f.show();
+    f.go(1, 3);
+    QTest::keyClick(&f.g, Qt::Key_6);
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);  // enters 6, back over the list
+    QTest::keyClick(focus(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(f.g.currentIndex(), f.at(1, 1));
+    keys(QStringLiteral("3.6"));
+    QTest::keyClick(focus(), Qt::Key_Tab);  // enters 3.6, on to the list column
+    ASSERT_EQ(f.g.currentIndex(), f.at(1, 2));
+    QTest::keyClick(focus(), Qt::Key_Tab);  // on to the period
+    ASSERT_EQ(f.g.currentIndex(), f.at(1, 3));
+    ASSERT_TRUE(f.g.editing());
+    QTest::keyClick(focus(), Qt::Key_9);
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(f.g.RowText(1), QStringLiteral("1\t3.600\tＴ→Ｌ\t9.000"));
+
+    // F2 and a double click keep the text, the caret at its end.
+    f.go(1, 3);
+    QTest::keyClick(&f.g, Qt::Key_F2);
+    QTest::keyClick(focus(), Qt::Key_5);
+    auto* box = qobject_cast<QLineEdit*>(focus());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("9.0005"));
+    QTest::keyClick(focus(), Qt::Key_Escape);
+    const QRect cell = f.g.visualRect(f.at(2, 1));
+    QTest::mouseClick(f.g.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(f.g.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    ASSERT_TRUE(f.g.editing());
+    QTest::keyClick(focus(), Qt::Key_1);
+    box = qobject_cast<QLineEdit*>(focus());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("3.0001"));
+    QTest::keyClick(focus(), Qt::Key_Escape);
 }
 
 TEST(GridEditing, CommitEditEntersAnOpenEditOnly) {

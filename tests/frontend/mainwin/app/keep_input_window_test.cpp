@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "File_commands.h"
 #include "stand_in_window.h"
 
 namespace {
@@ -24,21 +27,26 @@ void delete_cell(Input_grid& g, int row, int col) {
     QTest::keyClick(&g, Qt::Key_Delete);
 }
 
-// Every grid whose read runs down to the first empty key cell: Delete on
-// the key cell of row 2, then the screen switch and Save As. The user stays
-// on the cell with every row kept; Yes deletes the row, which the undo
-// brings back; with the key given again the switch stores every row.
+// Every grid whose read runs down to the first empty key cell (the direct
+// loads: to the first row not complete): Delete on the key cell of row 2,
+// then the screen switch and Save As. The user stays on the cell with every
+// row kept; Yes deletes the row, which the undo brings back; with the key
+// given again the switch stores every row.
 TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
     struct Case {
         const char* sample;
         int screen, tab;
-        const char* field;  // the key column
+        const char* field;          // the key column
+        const char* rows = nullptr;  // pasted first, when the sample has too few
     };
     const Case cases[] = {
         {"SAMPLE.pxn", 7, 0, "層上限の標高(m)"},  // front-pile soil layers
         {"SAMPLE.pxn", 7, 1, "層上限の標高(m)"},  // rear-pile soil layers
         {"SAMPLE.pxn", 3, 0, "X(m)"},            // superstructure outline points
         {"LIMIT2.pxn", 4, 2, "波高HD"},          // fatigue waves
+        // The H.H.W.L. crest loads given directly, three rows downwards.
+        {"SAMPLE.pxn", 2, 1, "作用位置 上限 (m)",
+         "3.000\t24.940\t2.800\t25.899\n2.800\t25.899\t-1.000\t22.000\n-1.000\t22.000\t-5.000\t20.157\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " screen " + std::to_string(c.screen) + " tab " + std::to_string(c.tab));
@@ -47,6 +55,12 @@ TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
         w.show(c.screen, c.tab);
         Input_grid* g = w.grid(c.screen, c.tab, keyed);
         ASSERT_NE(g, nullptr);
+        if (c.rows) {
+            const QString block = QString::fromUtf8(c.rows);
+            g->setCurrentIndex(g->cells().index(1, 1));
+            ASSERT_TRUE(g->Paste(&block));
+            w.sink.messages.clear();
+        }
         ASSERT_FALSE(g->CellText(3, g->KeyColumn()).isEmpty()) << "the case needs three rows";
         const int key = g->KeyColumn();
         const QString level = g->CellText(2, key);
@@ -170,6 +184,62 @@ TEST(KeepNumbers, AnEmptiedRequiredFieldStopsTheRunAndTheSaveNamingIt) {
     w.window->Toolbar2_buttons.at(1)->trigger();
     EXPECT_EQ(w.window->prj.Cur_screen, 1);
     EXPECT_TRUE(w.sink.messages.empty());
+}
+
+// A gap row (or an emptied field) does not keep the user in: New, Open and
+// closing ask the save question first. No leaves the document unsaved with
+// no other question, Cancel stays, and only Yes checks the screen, which
+// names the gap and stops before anything is saved.
+TEST(KeepRows, LeavingTheDocumentAsksTheSaveQuestionBeforeTheGap) {
+    struct Case {
+        const char* how;
+        std::function<bool(Window&)> leave;  // true when the document was left
+    };
+    const Case cases[] = {
+        {"New",
+         [](Window& w) {
+             w.window->mnuFileNew_Click();
+             return w.window->prj.Doc_name == File_io::Untitled_doc_name;
+         }},
+        {"close",
+         [](Window& w) {
+             bool cancel = true;
+             w.window->Form_QueryUnload(cancel, 0);
+             return !cancel;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (const Answer answer : {Answer::cancel, Answer::yes, Answer::no}) {
+            Window w;
+            w.open_sample("SAMPLE.pxn");
+            w.show(7, 0);
+            Input_grid* g = w.grid(7, 0, keyed);
+            ASSERT_NE(g, nullptr);
+            delete_cell(*g, 2, g->KeyColumn());
+            const auto after_delete = w.rows(*g);
+            w.sink.answers = {answer, Answer::no};
+            const bool left = c.leave(w);
+            ASSERT_FALSE(w.sink.messages.empty());
+            EXPECT_EQ(w.sink.messages[0].text, QStringLiteral("データは更新されています。保存しますか？"));
+            EXPECT_EQ(w.sink.messages[0].buttons, tqr::forms::Buttons::yes_no_cancel);
+            EXPECT_EQ(left, answer == Answer::no);
+            if (answer == Answer::no) {
+                EXPECT_EQ(w.sink.messages.size(), 1u);  // no gap question after the choice not to save
+                continue;
+            }
+            EXPECT_EQ(w.rows(*g), after_delete);
+            EXPECT_EQ(w.window->prj.Cur_screen, 7);
+            if (answer == Answer::yes) {
+                // The gap is named; going back to it (No), nothing is saved.
+                ASSERT_EQ(w.sink.messages.size(), 2u);
+                EXPECT_TRUE(w.sink.messages[1].text.contains(QStringLiteral("2行目の「層上限の標高(m)」")));
+                EXPECT_TRUE(w.sink.requests.empty());
+            } else {
+                EXPECT_EQ(w.sink.messages.size(), 1u);
+            }
+        }
+    }
 }
 
 }  // namespace

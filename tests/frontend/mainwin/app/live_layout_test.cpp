@@ -262,8 +262,8 @@ TEST(TypedLetters, NeverReachTheCalculationInput) {
     auto& level = w.s->form.txt("txt_gm1", 1);
     const QString shown = level.Text();
     w.s->form.move_focus(&level);
-    EXPECT_FALSE(level.user_edit(QStringLiteral("6.00abc0")));
-    w.s->form.move_focus(nullptr);
+    level.user_edit(QStringLiteral("6.00abc0"));
+    w.s->form.move_focus(nullptr);  // the entry is refused whole as the box is left
     EXPECT_EQ(level.Text(), shown);
     EXPECT_TRUE(status->text().contains(QStringLiteral("基本条件"))) << status->text().toStdString();
     EXPECT_TRUE(status->text().contains(QStringLiteral("上部工天端"))) << status->text().toStdString();

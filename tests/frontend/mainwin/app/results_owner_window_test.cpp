@@ -67,7 +67,31 @@ TEST(ResultsOwner, PrintAndResultsAfterOpenOfAnotherDocumentWarnAndNameBoth) {
     w.window->mnuRunDisp_Click();
     ASSERT_EQ(w.sink.messages.size(), 1u);
     EXPECT_TRUE(w.sink.messages[0].text.startsWith(
-        QStringLiteral("計算結果は「CHANG」のもので、開いている「UNTITLED」のものではありません。")));
+        QStringLiteral("計算結果は「CHANG」のもので、開いている「無題」のものではありません。")));
+}
+
+// The folder's results of a run of the same name, made before this
+// document was opened: said so, not that they are another document's of
+// the same name; an unsaved document's run is named 無題 in the caption.
+TEST(ResultsOwner, ResultsOfTheSameNameMadeBeforeOpeningAreSaidSo) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.window->mnuRunCal_Click();
+    w.open_sample("SAMPLE.pxn");
+    w.sink.answers = {Answer::cancel};
+    w.window->mnuRunDisp_Click();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    const QString text = w.sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("計算結果は、このデータを開く前に実行された「SAMPLE」の計算のものです。")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("のものではありません")));
+
+    w.sink.answers = {Answer::no};  // not saved
+    w.window->mnuFileNew_Click();
+    w.sink.messages.clear();
+    w.results.clear();
+    w.window->mnuRunCal_Click();
+    EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - 無題")}));
 }
 
 }  // namespace

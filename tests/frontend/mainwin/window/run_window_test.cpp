@@ -348,7 +348,7 @@ TEST_F(Run_fixture, PrintWarnsOnlyAfterAnEditAndStartsTheViewerWithItsSwitches) 
     w->Toolbar1_buttons.at(6)->trigger();
     ASSERT_EQ(f.sink.messages.size(), 1u);
     const auto& m = f.sink.messages[0];
-    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「UNTITLED」のものです。"
+    EXPECT_EQ(m.text, QStringLiteral("データは更新されていますが、計算が実行されていません。\r計算結果は更新前の「無題」のものです。"
                                      "\r\r先に計算を実行しますか？\r　はい　：計算を実行します\r　いいえ：このまま帳票印刷します"));
     EXPECT_EQ(m.caption, QStringLiteral("確認"));
     EXPECT_EQ(m.buttons, tqr::forms::Buttons::yes_no_cancel);

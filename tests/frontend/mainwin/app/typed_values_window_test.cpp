@@ -1,0 +1,160 @@
+// The window stores exactly what the engineer types, driven by the keys on
+// the shown window: a cell reached by Tab is replaced by the keys typed
+// into it, a number box refuses an entry that is no number whole (never a
+// number made of the keys around a refused one), and a joint position past
+// the pile's length is refused naming both fields, not cleared. A document
+// saved after the typing reopens with every typed value.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "stand_in_window.h"
+
+namespace {
+
+using namespace stand_in_window;
+
+bool numbered(const Input_grid& g) { return g.NumberRows(); }
+
+QWidget* focus() { return QApplication::focusWidget(); }
+
+void click(Input_grid& g, int row, int col) {
+    g.setFocus();
+    g.selectionModel()->setCurrentIndex(g.cells().index(row, col), QItemSelectionModel::ClearAndSelect);
+}
+
+// The user's entry into a box: it takes the focus (all of its text
+// selected), the keys, then Tab.
+void type_into(tqr::forms::Text_box& box, const QString& keys) {
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_EQ(focus(), edit);
+    ASSERT_EQ(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// SAMPLE, screen 7, front-pile soil, row 1 (粘着力Co 0.000, 粘着勾配K
+// 0.000): the engineer's keys 1, Tab, 2 (or 3.5), Return. The cell reached
+// by Tab held "0.000"; it was left as "0.0002" (read 0.000) and "0.0003.5"
+// (refused). Saved and reopened, the typed values are there.
+TEST(TypedValues, TabIntoASoilCellReplacesItAndTheSavedDocumentKeepsIt) {
+    for (const char* second : {"2", "3.5"}) {
+        SCOPED_TRACE(second);
+        Window w;
+        w.open_sample("SAMPLE.pxn");
+        w.show(7, 0);
+        Input_grid* g = w.grid(7, 0, numbered);
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->CellText(1, 2), QStringLiteral("0.000"));
+        ASSERT_EQ(g->CellText(1, 3), QStringLiteral("0.000"));
+        click(*g, 1, 2);
+        QTest::keyClick(g, Qt::Key_1);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QTest::keyClicks(focus(), QString::fromLatin1(second));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        const QString k = QString::number(QString::fromLatin1(second).toDouble(), 'f', 3);
+        EXPECT_EQ(g->CellText(1, 2), QStringLiteral("1.000"));
+        EXPECT_EQ(g->CellText(1, 3), k);
+
+        const std::string saved = w.docs.file("TYPED.pxn");
+        w.sink.files.push_back(QString::fromStdString(saved));
+        w.window->mnuFileSaveAs_Click();
+        ASSERT_TRUE(exists(saved));
+        EXPECT_EQ(w.window->prj.inp.Doso_data[0].Doso_c0[0], 1.0);
+        EXPECT_EQ(w.window->prj.inp.Doso_data[0].Doso_k[0], QString::fromLatin1(second).toDouble());
+
+        Window again;
+        again.open_sample("SAMPLE.pxn");
+        again.sink.files.push_back(QString::fromStdString(saved));
+        again.window->mnuFileOpen_Click();
+        again.show(7, 0);
+        Input_grid* h = again.grid(7, 0, numbered);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->CellText(1, 2), QStringLiteral("1.000"));
+        EXPECT_EQ(h->CellText(1, 3), k);
+    }
+}
+
+// Screen 5, 前杭 杭長: every entry that is no number whole is refused whole,
+// the box back at its value and the message, which names the entry and the
+// field, still in the status bar after the Tab that left the box.
+TEST(TypedValues, ANumberBoxRefusesAnEntryWholeAndTheMessageOutlivesTheTab) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.show(5, 0);
+    tqr::forms::Text_box& length = w.s->form.txt("txt_gm8", 2);
+    const QString before = length.Text();
+    ASSERT_FALSE(before.isEmpty());
+    for (const char* keys : {"2,50", "1,5", "1.2.3", "3a5", "3-", "1e3"}) {
+        SCOPED_TRACE(keys);
+        type_into(length, QString::fromLatin1(keys));
+        EXPECT_EQ(length.Text(), before);
+        const QString status = w.window->StatusBar1_panel1->text();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("「%1」は数値ではありません。").arg(QString::fromLatin1(keys))))
+            << status.toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral("杭"))) << status.toStdString();
+    }
+    // A number typed is taken as typed and stored.
+    type_into(length, QStringLiteral("30.5"));
+    EXPECT_EQ(length.Text(), QStringLiteral("30.500"));
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(w.window->prj.inp.Kui_len[0], 30.5);
+}
+
+// Screen 5: a 杭長 shorter than the 継手位置 (measured from the pile head) is
+// refused at the screen switch with both fields and values named, the user
+// on the joint position; the joint is never cleared, and with the length
+// typed back the switch stores both as they were.
+TEST(TypedValues, AJointPastThePileTipIsRefusedNamingBothNotCleared) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.show(5, 0);
+    const Project_input& inp = w.window->prj.inp;
+    const double joint = inp.Kui_tchange[0];
+    const double length = inp.Kui_len[0];
+    ASSERT_GT(joint, 0.0) << "SAMPLE's front pile has a joint";
+    tqr::forms::Text_box& length_box = w.s->form.txt("txt_gm8", 2);
+    tqr::forms::Text_box& joint_box = w.s->form.txt("txt_gm8", inp.Pile_kind != 0 ? 35 : 18);
+    const QString joint_text = joint_box.Text();
+    const QString short_length = QString::number(joint - 1.0, 'f', 3);
+    type_into(length_box, short_length);
+
+    w.sink.messages.clear();
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(w.window->prj.Cur_screen, 5);
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    const QString text = w.sink.messages[0].text;
+    // Both fields of the front pile, with the values as they stand.
+    EXPECT_TRUE(text.startsWith(QStringLiteral("杭寸法：継手位置（前杭） %1 m が 杭寸法：形状寸法：杭 長（前杭） %2 m より長く")
+                                    .arg(joint_text.trimmed(), short_length)))
+        << text.toStdString();
+    picture(w.sink.messages[0], QStringLiteral("joint-past-tip-box"));
+    EXPECT_EQ(focus(), joint_box.widget());
+    EXPECT_EQ(joint_box.Text(), joint_text);
+    EXPECT_EQ(inp.Kui_tchange[0], joint);
+    // A save stops the same way, before its dialog.
+    w.sink.messages.clear();
+    w.sink.files.push_back(QString::fromStdString(w.docs.file("LOST.pxn")));
+    w.window->mnuFileSaveAs_Click();
+    EXPECT_FALSE(exists(w.docs.file("LOST.pxn")));
+    EXPECT_EQ(w.sink.messages.size(), 1u);
+    w.sink.files.clear();
+
+    type_into(length_box, QString::number(length, 'f', 3));
+    w.sink.messages.clear();
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(w.window->prj.Cur_screen, 1);
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_EQ(inp.Kui_len[0], length);
+    EXPECT_EQ(inp.Kui_tchange[0], joint);
+}
+
+}  // namespace
