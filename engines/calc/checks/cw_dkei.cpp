@@ -70,11 +70,8 @@ void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, 
     }
     if (!found) err_stop("最大鉄筋(D41)でも応力が入りません (cw_dkei)");
 
+    // The plate has no shear reinforcement: a shear stress above the beam
+    // value fails the check, which the section page shows with the
+    // allowable it used.
     r.tau = r.S * 1000.0 / 1000.0 / r.j / r.d;
-    if (r.tau > r.tau_a) {
-        char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "せん断応力が入りません  τ=%f  τa=%f  (cw_dkei)", r.tau,
-                      r.tau_a);
-        err_stop(msg);
-    }
 }

@@ -43,18 +43,19 @@ struct cw_kisnk {
     double tau{};                     // shear stress
     double sig_ca{};                  // allowable concrete stress
     double sig_sa{};                  // allowable steel stress cw_sa
-    double tau_a{};                   // allowable shear stress
+    double tau_a{};                   // allowable beam shear stress tau_a1
 };
 
 // Checks face 0 (cw_cover, cw_pitch) or face 1 (cw_cover2, cw_pitch2) under
 // the load w (kN/m2) of case c (or CW_NO_LOAD): picks the smallest bar that
 // keeps both bending stresses strictly below their allowables and checks the
-// shear. f'ck below 18, no bar up to D41, or tau above tau_a stops the run.
+// shear stress tau against tau_a (the record keeps both; the section page
+// judges them). f'ck below 18 or no bar up to D41 stops the run.
 void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& rec, int c, double w, int face);
 
 // Empty tide name, every other field 0.
 void ini_cw_kisnk(cw_kisnk& rec);
 
-// Allowable concrete bending stress and shear stress (N/mm2) of the curtain
-// plate from f'ck (N/mm2); below 18 stops the run.
+// Allowable concrete bending stress and beam shear stress tau_a1 (N/mm2) of
+// the curtain plate from f'ck (N/mm2); below 18 stops the run.
 void cw_allow(double fck, double& sig_ca, double& tau_a);

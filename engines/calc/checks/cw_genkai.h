@@ -77,6 +77,12 @@ void kei_gkui_t(const gaibu& g, int situation, int row, double N1, double N2, do
 // ultimate in earthquake, serviceability; [u, s]: ultimate, serviceability.
 constexpr int CW_KG_NM_LEN = 24;
 
+// Increase of the crack width by the shrinkage and creep of the concrete,
+// the strain the Standard Specifications for Concrete Structures (JSCE,
+// serviceability: crack width) take in general: 150 x 10^-6. It adds to the
+// steel strain sigma_se / Es in the crack width and in the chloride check.
+constexpr double CW_EPS_CSD = 150.0e-6;
+
 struct cw_kg {
     char tide_nm[CW_KG_NM_LEN]{};
     double tide_el{};
@@ -123,7 +129,7 @@ struct cw_kg {
     double k1{}, k2{}, k3{};
     double k{}, j{};
     double sig_se{};
-    double eps_csd{};
+    double eps_csd{};   // shrinkage and creep term of the crack width, CW_EPS_CSD
     double w{};         // crack width (cm)
     double w_coef{};    // 0.0035
     double wa{};        // allowable crack width (cm)

@@ -18,7 +18,7 @@ int cw_hibi(const gaibu& g, cw_kg& r) {
     r.k = rnd_keta(std::sqrt(np * np + 2.0 * np) - np, 6);
     r.j = rnd_keta(1.0 - r.k / 3.0, 6);
     r.sig_se = rnd_keta(r.md[2] / r.as / r.j / r.d * 1000.0, 3);
-    r.eps_csd = 0.0;
+    r.eps_csd = CW_EPS_CSD;
     const double cs = r.pitch / 10.0;
     const double phi = r.dia / 10.0;
     const double strain = r.sig_se / r.es / 1000.0 + r.eps_csd;

@@ -26,6 +26,14 @@ constexpr int SOU_SHIJI = 2;       // "支持地盤"
 constexpr int SOU_SHI_X_FU_X = 3;  // "支×負×"
 constexpr int SOU_SHI_X_FU_O = 4;  // "支×負○"
 
+// The static bearing formulas of driven piles in the port standard
+// (Technical Standards for Port and Harbour Facilities in Japan, axial
+// resistance by static formulas) take N at most 50 in the tip resistance
+// 300 N and in the skin friction 2 N of sandy soil. The drag of a
+// negative-friction layer keeps its N, and the subgrade modulus its own.
+constexpr double RU_N_MAX = 50.0;
+inline double ru_n_cap(double N) { return N > RU_N_MAX ? RU_N_MAX : N; }
+
 // Layer table along the inclined pile axis, from the ground surface down to
 // the tip. The driver fills cnt, l, n, c and sw (set_kuiso); the bearing
 // routines round l, cap c and fill the friction terms.

@@ -29,8 +29,8 @@ void uckm_sou(const gaibu& g, p_ru_uckm& ru) {
             } else {
                 ru.nen_sen = 0;
                 ru.c_sen = 0.0;
-                ru.shiji_v = r3(t.n[i]);
-                t.fn_sn[i] = r1(2.0 * r3(t.n[i]) * li);
+                ru.shiji_v = r3(ru_n_cap(t.n[i]));
+                t.fn_sn[i] = r1(2.0 * ru.shiji_v * li);
                 t.fn_cl[i] = 0.0;
             }
             ru.shiji_sn += t.fn_sn[i];
@@ -44,7 +44,7 @@ void uckm_sou(const gaibu& g, p_ru_uckm& ru) {
         }
         if (sw == SOU_SHI_O_FU_X || sw == SOU_SHI_O_FU_O || sw == SOU_SHIJI) {
             if (t.c[i] == 0.0) {
-                t.f_sn[i] = r1(2.0 * li * t.n[i]);
+                t.f_sn[i] = r1(2.0 * li * ru_n_cap(t.n[i]));
                 t.f_cl[i] = 0.0;
             } else {
                 lim_n(i, t.c, g.kijun_sw, g.dasetu_sw);
@@ -82,8 +82,8 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
         ru.alpha = g.uckm_alpha[row];
         ru.a_eff = s.a * ru.alpha;
         if (ru.nen_sen == 0) {
-            ru.n1 = g.sen_n[row];
-            ru.n2 = g.hei_n[row];
+            ru.n1 = ru_n_cap(g.sen_n[row]);
+            ru.n2 = ru_n_cap(g.hei_n[row]);
             ru.sen_k = 30;
             ru.qd = r3(RU_SEN_SUNA * (ru.n1 + ru.n2) / 2.0);
             ru.sen_f = RU_SEN_SUNA;
@@ -102,15 +102,18 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
         ru.ra = r1(ru.ru / ru.fs + ru.jiju.w_use + ru.cw.wc);
     }
 
-    // Bearing-layer resistance against the negative skin friction; alpha is
-    // 0 for a pulled pile, so its tip term vanishes.
+    // Bearing-layer resistance against the negative skin friction. The drag
+    // of a consolidating layer acts on the pile under its permanent load
+    // whatever the governing case does, so the tip always resists with the
+    // row's effective tip area, also when that case pulls the pile.
     const double shiji = ru.shiji_sn + ru.shiji_cl;
+    const double a_tip = s.a * g.uckm_alpha[row];
     if (ru.nen_sen == 0) {
-        ru.sen_v = r3((g.sen_n[row] + g.hei_n[row]) / 2.0);
-        ru.ru2 = r1(shiji * s.u + RU_SEN_SUNA * ru.sen_v * s.a * ru.alpha);
+        ru.sen_v = r3((ru_n_cap(g.sen_n[row]) + ru_n_cap(g.hei_n[row])) / 2.0);
+        ru.ru2 = r1(shiji * s.u + RU_SEN_SUNA * ru.sen_v * a_tip);
     } else {
         ru.sen_v = ru.c_sen;
-        ru.ru2 = r1(shiji * s.u + RU_SEN_NEN * ru.c_sen * s.a * ru.alpha);
+        ru.ru2 = r1(shiji * s.u + RU_SEN_NEN * ru.c_sen * a_tip);
     }
     ru.pnf = r1((ru.neg_sn + ru.neg_cl) * s.u);
 

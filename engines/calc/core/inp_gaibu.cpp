@@ -43,7 +43,6 @@ struct work {
     double xmin = 1e38;   // bottom points: smallest x, its index, largest x
     int imin = 0;
     double xmax = -1e38;
-    int uplift = 1;       // every examined tide has uplift switch 1
     int bearing = 0;      // a bearing layer has been found
 };
 
@@ -311,7 +310,6 @@ void read_tides(rd& c, gaibu& g, work& w) {
             g.case_choi[n] = t;
             g.case_kind[n++] = 2;
         }
-        if (g.yoatu_sw[t] != 1) w.uplift = 0;
     }
     g.nami_cnt = g.case_cnt = n;
 }
@@ -822,8 +820,10 @@ void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
     }
 }
 
-// Factor counts, the vertical embedment of the pile heads, seq 116 with the
-// pile-group centre, and the negative skin friction that uplift rules out.
+// Factor counts, the vertical embedment of the pile heads and seq 116 with
+// the pile-group centre. A layer marked for negative skin friction keeps its
+// check whatever the uplift settings: the drag comes from the consolidation
+// of the layer, not from the wave cases.
 void read_group(rd& c, gaibu& g, inp_rec& r, const work& w) {
     g.gf_jiju_cnt = ls_cnt(g.gf_jiju);
     g.gf_hats_cnt = ls_cnt(g.gf_hats);
@@ -843,7 +843,6 @@ void read_group(rd& c, gaibu& g, inp_rec& r, const work& w) {
     h.x_cen = h.x_sum / h.n;
     for (int k = 0; k < h.n; ++k) h.dx[k] = h.x_cen - h.x[k];
 
-    if (w.uplift != 0) g.neg_f_umu[0] = g.neg_f_umu[1] = 0;
 }
 
 // seq 117 to 123: crack width and chloride data.

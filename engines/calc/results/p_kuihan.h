@@ -120,8 +120,9 @@ void p_uckm_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_uckm& rec, i
 void p_nkbr_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_nkbr& rec, int row, int c);
 
 // Parts the two bearing blocks share: the layer lines, the three self-weight
-// lines and the curtain-plate line.
-void p_ru_layers(std::FILE* fp, const ru_sou& s);
+// lines and the curtain-plate line. n_cap prints each layer's N as the
+// static formulas of driven piles take it (at most RU_N_MAX).
+void p_ru_layers(std::FILE* fp, const ru_sou& s, bool n_cap);
 void p_ru_weight(std::FILE* fp, const ru_jiju& j);
 void p_ru_cw(std::FILE* fp, const ru_cw& w);
 

@@ -16,10 +16,12 @@ void negf_head(std::FILE* fp, const gaibu& g, int k0, int k1, const ru_sou& s, i
     std::fflush(fp);
 }
 
-// The layers from the first bearing layer down: five values, no flag.
-void bearing_layers(std::FILE* fp, const ru_sou& s, int first) {
+// The layers from the first bearing layer down: five values, no flag; with
+// n_cap each N as the static formulas of driven piles take it.
+void bearing_layers(std::FILE* fp, const ru_sou& s, int first, bool n_cap) {
     for (int i = first; i < s.cnt; ++i) {
-        sik_put(fp, "%f %f %f %f %f\n", s.l[i], s.n[i], s.fn_sn[i], s.c_lim[i], s.fn_cl[i]);
+        const double n = n_cap ? ru_n_cap(s.n[i]) : s.n[i];
+        sik_put(fp, "%f %f %f %f %f\n", s.l[i], n, s.fn_sn[i], s.c_lim[i], s.fn_cl[i]);
         std::fflush(fp);
     }
 }
@@ -37,12 +39,14 @@ void p_uckm_negf(std::FILE* fp, const gaibu& g, const p_ru_uckm& r, int row, int
                 s.fn_cl[i], s.flg[i]);
         std::fflush(fp);
     }
-    bearing_layers(fp, s, r.shiji_no);
+    bearing_layers(fp, s, r.shiji_no, true);
     sik_put(fp, "%f  %f\n", r.shiji_sn, r.shiji_cl);
     sik_put(fp, "%f  %f\n", r.neg_sn, r.neg_cl);
     sik_put(fp, "%f  %f  %f  %f\n", r.w_sen, r.u, r.a_sen, r.d_sen);
-    sik_put(fp, "%f %f %f %f %f\n", g.sen_n[row], g.hei_n[row], (g.sen_n[row] + g.hei_n[row]) / 2, r.c_sen,
-            r.alpha);
+    // The tip term of Ru' as the check took it: N at most 50 and the row's
+    // effective tip ratio, also for a pile the governing case pulls.
+    const double n1 = ru_n_cap(g.sen_n[row]), n2 = ru_n_cap(g.hei_n[row]);
+    sik_put(fp, "%f %f %f %f %f\n", n1, n2, (n1 + n2) / 2, r.c_sen, g.uckm_alpha[row]);
 }
 
 void p_nkbr_negf(std::FILE* fp, const gaibu& g, const p_ru_nkbr& r, int row, int c) {
@@ -56,16 +60,18 @@ void p_nkbr_negf(std::FILE* fp, const gaibu& g, const p_ru_nkbr& r, int row, int
                 s.flg[i]);
         std::fflush(fp);
     }
-    bearing_layers(fp, s, r.shiji_no);
+    bearing_layers(fp, s, r.shiji_no, false);
     sik_put(fp, "%f  %f\n", r.shiji_sn, r.shiji_cl);
     sik_put(fp, "%f  %f\n", r.neg_sn, r.neg_cl);
-    sik_put(fp, "%f %f %f %f\n", r.w_sen, r.u, r.a_sen, r.d_sen);
+    // The tip term of Ru' as the check took it: the tip area and qd count
+    // also for a pile the governing case pulls (whose bearing record keeps 0).
+    sik_put(fp, "%f %f %f %f\n", r.w_sen, r.u, r.a_ru2, r.d_sen);
     if (g.dasetu_sw == 3) {
         sik_put(fp, "%f %f\n", r.v1, r.v2);
     } else if (r.sri == 1) {
-        sik_put(fp, "%f %f %f\n", r.qd, r.v2, r.v1);
+        sik_put(fp, "%f %f %f\n", r.qd_c, r.v2, r.v1);
     } else if (r.sri == 2 || r.sri == 3) {
-        sik_put(fp, "%f %f\n", r.qd, r.v1);
+        sik_put(fp, "%f %f\n", r.qd_c, r.v1);
     } else if (r.sri == 5) {
         sik_put(fp, "%f %f\n", r.qd_kei, r.sen_ref);
     } else {

@@ -12,10 +12,11 @@ bool no_bearing(int sw) { return sw == SOU_SHI_X_FU_X || sw == SOU_SHI_X_FU_O; }
 
 }  // namespace
 
-void p_ru_layers(std::FILE* fp, const ru_sou& s) {
+void p_ru_layers(std::FILE* fp, const ru_sou& s, bool n_cap) {
     for (int i = 0; i < s.cnt; ++i) {
         const bool z = no_bearing(s.sw[i]);
-        sik_put(fp, "%f %f %f %f %f %d\n", s.l[i], z ? 0.0 : s.n[i], s.f_sn[i], z ? 0.0 : s.c[i], s.f_cl[i],
+        const double n = n_cap ? ru_n_cap(s.n[i]) : s.n[i];
+        sik_put(fp, "%f %f %f %f %f %d\n", s.l[i], z ? 0.0 : n, s.f_sn[i], z ? 0.0 : s.c[i], s.f_cl[i],
                 s.flg[i]);
         std::fflush(fp);
     }
@@ -35,10 +36,11 @@ void p_uckm_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_uckm& r, int
     if (label == 1) sik_put(fp, "$ 打ち込み鋼管杭 \n");
     sik_put(fp, "%d %d %d %d %d %d\n", r.hiki, r.nen_sen, r.sou.cnt, row, r.jiju.jiju_sw, r.sou.flg_sum);
     std::fflush(fp);
-    p_ru_layers(fp, r.sou);
+    // The N values as the static formulas took them, at most 50.
+    p_ru_layers(fp, r.sou, true);
     sik_put(fp, "%f  %f\n", r.sum_sn, r.sum_cl);
-    sik_put(fp, "%f %f %f %f %f %f %f\n", g.sen_n[row], g.hei_n[row], r.a_sen, r.sen_v, r.c_sen, r.d_sen,
-            r.alpha);
+    sik_put(fp, "%f %f %f %f %f %f %f\n", ru_n_cap(g.sen_n[row]), ru_n_cap(g.hei_n[row]), r.a_sen, r.sen_v,
+            r.c_sen, r.d_sen, r.alpha);
     p_ru_weight(fp, r.jiju);
     sik_put(fp, "%f %f %f %f %f %f\n", r.w_sen, r.u, r.fs, r.ru, r.ra, r.p);
     p_ru_cw(fp, r.cw);

@@ -512,12 +512,11 @@ void kuihan_fsm(KuiIn& in, Report& rp) {
         f.ap = in.r();
         // Every method's writer gives the height of an H-section here.
         f.h = in.r();
+        // The tip values: five for a driven pile; the inner-excavation
+        // writer gives only those of its formula and the rest read as 0.
         in.next();
-        f.nt1 = in.r();
-        f.nt2 = in.r();
-        f.nav = in.r();
-        f.cp = in.r();
-        f.alpha = in.r();
+        const bool inner = rp.gaibu.dasetu_sw != 1;
+        for (double* v : {&f.nt1, &f.nt2, &f.nav, &f.cp, &f.alpha}) *v = !inner || in.more() ? in.r() : 0.0;
         in.next();
         f.rnf = in.r();
         f.rp = in.r();

@@ -251,18 +251,18 @@ struct SampleFacts {
     bool curtain, piles, limit_state, other_forces, neg_friction;
 };
 const SampleFacts sample_facts[] = {
-    {"SAMPLE", 2, 8, true, true, false, false, false},
+    {"SAMPLE", 2, 8, true, true, false, false, true},
     {"KURODA", 1, 7, true, true, false, false, false},
     {"HSECTION", 1, 7, true, true, false, false, false},
-    {"SOIHA", 1, 8, true, true, true, false, false},
-    {"CHANG", 1, 8, false, false, false, false, false},
+    {"SOIHA", 1, 8, true, true, true, false, true},
+    {"CHANG", 1, 8, false, false, false, false, true},
     {"FRAME", 2, 10, true, true, false, true, true},
     {"STYPE", 1, 8, false, false, false, false, false},
     {"LIMIT2", 2, 8, true, true, true, false, false},
-    {"CSTYPE", 1, 8, false, false, true, false, false},
-    {"tests/fixtures/documents/overloaded_two_rows", 2, 8, true, true, false, false, false},
+    {"CSTYPE", 1, 8, false, false, true, false, true},
+    {"tests/fixtures/documents/overloaded_two_rows", 2, 8, true, true, false, false, true},
     {"h_section_one_row_inner_excavation", 1, 7, true, true, false, false, false},
-    {"h_section_two_rows_inner_excavation", 2, 8, true, true, true, false, false},
+    {"h_section_two_rows_inner_excavation", 2, 8, true, true, true, false, true},
 };
 
 void SampleReport::documents_of_the_table() {

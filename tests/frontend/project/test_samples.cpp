@@ -560,8 +560,7 @@ Project_input sample_stype() {
 // down to its joint 18.5 m below the head and 14 mm of the 490 class
 // below it, the rear row 16 mm throughout and battered 10 degrees towards
 // the harbour; driven; the arbitrary tide
-// M.S.L. studied, without uplift on the deck (a run in which every studied
-// tide takes uplift drops negative skin friction); a berthing force of
+// M.S.L. studied, without uplift on the deck; a berthing force of
 // 50 kN/m down and 30 kN/m across under waves and a fender reaction of
 // 20 kN/m across in the earthquake; the soft clay at the front row drags
 // the pile down (negative skin friction).

@@ -117,8 +117,8 @@ TEST_F(SamplePdf, OutlineHoldsEveryDocumentAndHeadingAtItsPage) {
     const std::vector<std::string> want_chapters = {
         u8s(u8"1. 設計条件"),         u8s(u8"2. 外力の算定"),
         u8s(u8"3. 杭反力の算定"),     u8s(u8"4. 支持力の検討"),
-        u8s(u8"5. 杭とフーチングの結合計算"), u8s(u8"6. カーテンウォールの断面計算"),
-        u8s(u8"7. 計算結果一覧"),
+        u8s(u8"5. 負の周面摩擦力の検討"), u8s(u8"6. 杭とフーチングの結合計算"),
+        u8s(u8"7. カーテンウォールの断面計算"), u8s(u8"8. 計算結果一覧"),
     };
     EXPECT_EQ(chapters, want_chapters);
     EXPECT_GT(headings, 100);  // sections and their parts, every page of the report reached

@@ -106,7 +106,7 @@ void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B
     const double E = A.e[0];
     for (int s = 0; s < 2; ++s) {
         kkn_state(rec, s, type, E, ld.p_tot);
-        kkn_henkei(rec, s, rec.i[s] * E, rec.y0[s], rec.i0[s], ld.h_tot, ld.c_tawami);
+        kkn_henkei(rec, s, rec.i[s] * E, rec.y0[s], rec.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
     }
 }
 

@@ -99,8 +99,11 @@ void kkn_state(k_nre& r, int s, int type, double e, double p_tot);
 
 // Wall-top displacement of state s: y1 the ground-level deflection, y3 the
 // cantilever part above the ground from c_tawami (kN) over the height h_tot
-// (m), y2 the ground-level slope times h_tot, y the sum (cm). ei in kN m2.
-int kkn_henkei(k_nre& r, int s, double ei, double y0, double i0, double h_tot, double c_tawami);
+// (m), y2 the ground-level slope times h_tot, y the magnitude of their sum
+// (cm). ei in kN m2. y1 and y2 take the sign of the total horizontal force
+// p_tot (the load at the ground), y3 that of c_tawami.
+int kkn_henkei(k_nre& r, int s, double ei, double y0, double i0, double h_tot, double c_tawami,
+               double p_tot);
 
 // The sections of the two states from the element arrays (outer diameter d,
 // wall thickness t, area a, second moment ii, length hh) of the pile before

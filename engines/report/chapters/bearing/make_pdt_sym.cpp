@@ -121,9 +121,13 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 4, "%4.0f", f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
-    pdt_value(fp, 7, "%6.3f", f.d);
-    pdt_value(fp, 8, "%6.3f", f.di);
-    pdt_value(fp, 9, "%7.3f", f.ae);
+    if (s.rp.hkui_sw != 0) {
+        pdt_value(fp, 9, "%8.6f", f.ae);
+    } else {
+        pdt_value(fp, 7, "%6.3f", f.d);
+        pdt_value(fp, 8, "%6.3f", f.di);
+        pdt_value(fp, 9, "%7.3f", f.ae);
+    }
     pdt_value(fp, 10, "%7.1f", f.lim2);
     // Each inequality on its own; a tie satisfies it.
     const bool ok1 = f.ra <= f.lim1, ok2 = f.ra <= f.lim2;

@@ -23,14 +23,16 @@ std::string perimeter(bool h, const char* res, const char* width) {
     return std::string("    U  =  π・B =  π  x$00^^^                              = ") + res + "^^^^ (m)";
 }
 
-// The definition of N as the mean of N1 and N2 (nine lines).
+// The definition of N as the mean of N1 and N2 and the cap of every N of
+// the formulas (ten lines).
 Lines mean_n() {
     Lines l;
     add(l, {" ただし N は次式により算定するものとする"});
     blank(l);
     add(l, {"         N$S1$Z + N$S2$Z", "    N = ────", "            2"});
     blank(l);
-    add(l, {" ここに", "   N$S1$Z : 杭先端でのN値", "   N$S2$Z : 杭先端より上方へ杭径の4倍の範囲内の平均N値"});
+    add(l, {" ここに", "   N$S1$Z : 杭先端でのN値", "   N$S2$Z : 杭先端より上方へ杭径の4倍の範囲内の平均N値",
+            "   N$S1$Z、N$S2$Z、Ni は 50 を上限とする"});
     return l;
 }
 

@@ -18,10 +18,13 @@ void make_pfm_sym(Report& rp) {
     sym::blank(l);
     sym::add(l, {"  σf    =  $04^ x 1.5 = $05^^^ (N/mm$U2$Z)                        = $06^^^ (kN/m$U2$Z)"});
     sym::blank(l);
-    if (h) sym::add(l, {"  Ae     =    $07^^^ x $08^^^                                  = $09^^^^ (m$U2$Z)"});
+    // The steel area of an H-section (flanges and web, not H x B) is printed
+    // to the digits the limit was figured with.
+    if (h) sym::add(l, {"  Ae     =  H形鋼の断面積                                      = $09^^^^^ (m$U2$Z)"});
     else sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^ (m$U2$Z)"});
     sym::blank(l);
-    sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)                ・・・  $14^"});
+    if (h) sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^^ -$02^^^ = $10^^^^ (kN)               ・・・  $14^"});
+    else sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)                ・・・  $14^"});
     sym::write_text("CW_SYM24.PFM", l);
     if (rp.gaibu.dasetu_sw == 1) {
         sym::make_pfm_sym1(rp);

@@ -111,7 +111,7 @@ void crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, k++, "%9.6f", c.j);
     pdt_value(fp, k++, "%9.3f", c.sse);
     pdt_value(fp, k++, "%9.2f", c.es);
-    pdt_value(fp, k++, "%9.2f", c.eps);
+    pdt_value(fp, k++, "%9.6f", c.eps);  // the strain 150 x 10^-6 shows as 0.000150
     pdt_value(fp, k++, "%9.6f", c.w);
     pdt_value(fp, k++, "%9.6f", c.wk);
     pdt_value(fp, k++, "%9.6f", c.wlim);
@@ -145,7 +145,7 @@ void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, 4, "%9.3f", g.enka_dk);
     pdt_value(fp, 5, "%9.3f", c.sse);
     pdt_value(fp, 6, "%9.2f", c.es);
-    pdt_value(fp, 7, "%9.3f", c.eps);
+    pdt_value(fp, 7, "%9.6f", c.eps);
     pdt_value(fp, 8, "%9.6f", c.w);
     pdt_value(fp, 9, "%9.6f", c.wlim);
     pdt_value(fp, 10, "%9.6f", c.wl);

@@ -6,8 +6,10 @@
 namespace {
 
 // Slope i0 at the ground: the fourth of the prototype's values (Mmax, lm1,
-// y0, i0).
-double slope_i0(const KknKui& b, int s) { return b.res[s][3]; }
+// y0, i0), a magnitude of the standard curves. The page prints it in the
+// direction the pile turns, that of the ground-level deflection δ1, so that
+// δ3 = i0 Rh reads with its own sign.
+double slope_i0(const KknKui& b, int s) { return b.dl1[s] < 0.0 ? -b.res[s][3] : b.res[s][3]; }
 
 void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s, int kcase) {
     put_heni_calc_open(rp, fp, "Y_HENI4.PFM", s);

@@ -193,7 +193,10 @@ TEST_F(Bearing, DrivenPipePulledUsesFrictionAndSelfWeight) {
     driven(-500.0);
     // -500 + 57.4508 + 30.95 < 0: pulled. Fs = 3.0; friction 1580 x 2.513 = 3970.54 (not rounded);
     // Ta = r1(3970.54 / 3 + 57.4508 + 30.95) = r1(1411.914) = 1411.9 with the corroded
-    // weight (jiju_hiki_sw 1). Ru' has no tip term (alpha 0): r1(300 x 2.513) = 753.9.
+    // weight (jiju_hiki_sw 1). Ru' against the negative skin friction keeps
+    // its tip term: the drag of a consolidating layer acts under the pile's
+    // permanent load, whatever the governing case does, so the bearing layer
+    // and the tip resist as for the pushed pile: 3198.5 as above.
     EXPECT_EQ(uc.hiki, 1);
     EXPECT_EQ(uc.sen_k, 0);
     EXPECT_EQ(uc.n1, 0.0);
@@ -206,8 +209,45 @@ TEST_F(Bearing, DrivenPipePulledUsesFrictionAndSelfWeight) {
     EXPECT_DOUBLE_EQ(uc.ra, 1411.9);
     EXPECT_EQ(uc.jiju.jiju_sw, 1);
     EXPECT_NEAR(uc.jiju.w_use, 57.4508, 1e-9);
-    EXPECT_DOUBLE_EQ(uc.ru2, 753.9);
+    EXPECT_DOUBLE_EQ(uc.ru2, 3198.5);
     EXPECT_DOUBLE_EQ(uc.pnf, 201.0);
+    EXPECT_DOUBLE_EQ(nf.ru2_pnf, 2464.4);  // r1(3198.5 / 1.2 - 201)
+}
+
+TEST_F(Bearing, NAboveFiftyIsTakenAsFifty) {
+    // The static bearing formulas of the port standard (Technical Standards
+    // for Port and Harbour Facilities in Japan) take N at most 50 in the tip
+    // resistance 300 N and in the skin friction 2 N of sandy soil; the drag
+    // of a negative-friction layer keeps its N, which errs on the safe side.
+    // Layers: 8 m sand N 60 with negative friction (kind 1), 10 m sand N 80
+    // (kind 0), 5 m sand N 150 bearing (kind 2); tip N1 150, N2 120.
+    //   2 N L: 2 x 50 x 8 + 2 x 50 x 10 + 2 x 50 x 5 = 800 + 1000 + 500 = 2300;
+    //   N = (50 + 50) / 2 = 50, qd = 300 x 50 = 15000;
+    //   Ru = r1(2300 x 2.513 + 15000 x 0.503 x 0.6) = r1(5779.9 + 4527) = 10306.9,
+    //   Ra = 10306.9 / 2.5 = 4122.76 (uncapped: N 135, qd 40500, 2 N L 4660,
+    //   Ru 23941.7, more than twice as much);
+    //   negative friction 2 x 60 x 8 = 960, PNF = r1(960 x 2.513) = 2412.5;
+    //   Ru' = r1(500 x 2.513 + 300 x 50 x 0.503 x 0.6) = r1(1256.5 + 4527) = 5783.5.
+    g.sen_n[0] = 150.0;
+    g.hei_n[0] = 120.0;
+    set_layers(uc.sou, {{8.0, 60.0, 0.0, 1}, {10.0, 80.0, 0.0, 0}, {5.0, 150.0, 0.0, 2}});
+    driven(1000.0);
+    EXPECT_DOUBLE_EQ(uc.n1, 50.0);
+    EXPECT_DOUBLE_EQ(uc.n2, 50.0);
+    EXPECT_DOUBLE_EQ(uc.qd, 15000.0);
+    EXPECT_DOUBLE_EQ(uc.sou.f_sn[0], 800.0);
+    EXPECT_DOUBLE_EQ(uc.sou.f_sn[1], 1000.0);
+    EXPECT_DOUBLE_EQ(uc.sou.f_sn[2], 500.0);
+    EXPECT_DOUBLE_EQ(uc.sou.n[2], 150.0);  // the layer keeps its own N
+    EXPECT_DOUBLE_EQ(uc.sum_sn, 2300.0);
+    EXPECT_DOUBLE_EQ(uc.ru, 10306.9);
+    EXPECT_NEAR(uc.ra, 4122.76, 1e-9);
+    EXPECT_DOUBLE_EQ(uc.shiji_v, 50.0);
+    EXPECT_DOUBLE_EQ(uc.shiji_sn, 500.0);
+    EXPECT_DOUBLE_EQ(uc.sen_v, 50.0);
+    EXPECT_DOUBLE_EQ(uc.ru2, 5783.5);
+    EXPECT_DOUBLE_EQ(uc.sou.fn_sn[0], 960.0);
+    EXPECT_DOUBLE_EQ(uc.pnf, 2412.5);
 }
 
 TEST_F(Bearing, PushPullDecisionAtTheSelfWeight) {

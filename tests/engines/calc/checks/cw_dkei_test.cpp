@@ -41,10 +41,15 @@ struct Plate {
 };
 
 TEST(CwAllow, BandsStartAtTheirLowerStrength) {
+    // JSCE Standard Specifications for Concrete Structures, allowable stress
+    // design: sigma_ca 7 / 9 / 11 / 14 and, for beam shear of a member without
+    // shear reinforcement, tau_a1 0.4 / 0.45 / 0.5 / 0.55 N/mm2 at f'ck 18 /
+    // 24 / 30 / 40, linear between (the punching values 0.8 ... 1.1 are for
+    // a slab around a pile head, not for the cantilever plate).
     const struct {
         double fck, sca, ta;
-    } cases[] = {{18.0, 7.0, 0.8},  {21.0, 8.0, 0.85}, {24.0, 9.0, 0.9},
-                 {30.0, 11.0, 1.0}, {35.0, 12.5, 1.05}, {40.0, 14.0, 1.1}, {50.0, 14.0, 1.1}};
+    } cases[] = {{18.0, 7.0, 0.4},  {21.0, 8.0, 0.425}, {24.0, 9.0, 0.45},
+                 {30.0, 11.0, 0.5}, {35.0, 12.5, 0.525}, {40.0, 14.0, 0.55}, {50.0, 14.0, 0.55}};
     for (const auto& c : cases) {
         double sca = 0.0, ta = 0.0;
         cw_allow(c.fck, sca, ta);
@@ -76,7 +81,7 @@ TEST(CwDkei, BarSelectionAgainstAHandCalculation) {
     //   j = 1 - k / 3 = 0.89947,
     //   sigma_c = 2 x 60e6 / (0.30158 x 0.89947 x 1000 x 330^2) = 4.062 < 9,
     //   sigma_s = 60e6 / (1432.5 x 0.89947 x 330) = 141.11 < 180,
-    //   tau = 60e3 / (1000 x 0.89947 x 330) = 0.2021 <= 0.9.
+    //   tau = 60e3 / (1000 x 0.89947 x 330) = 0.2021 <= tau_a1 0.45.
     EXPECT_EQ(r.bar, 19);
     EXPECT_NEAR(r.bar_area, 286.5, 1e-9);
     EXPECT_NEAR(r.as, 1432.5, 1e-9);
@@ -88,7 +93,7 @@ TEST(CwDkei, BarSelectionAgainstAHandCalculation) {
     EXPECT_NEAR(r.tau, 0.2021, 1e-4);
     EXPECT_NEAR(r.sig_ca, 9.0, 1e-12);
     EXPECT_DOUBLE_EQ(r.sig_sa, 180.0);
-    EXPECT_NEAR(r.tau_a, 0.9, 1e-12);
+    EXPECT_NEAR(r.tau_a, 0.45, 1e-12);
 }
 
 TEST(CwDkei, TheSecondFaceTakesItsOwnCoverAndPitch) {
@@ -136,10 +141,30 @@ TEST(CwDkei, ShearEqualToItsAllowablePasses) {
     const cw_kisnk r = t.run(w);
     ASSERT_EQ(r.bar, 6);
     EXPECT_EQ(r.tau, r.tau_a);
-    // Just above it the run stops.
-    const double w_over = std::nextafter(w, 1e9) * 1.000001;
-    EXPECT_EXIT(t.run(w_over), testing::ExitedWithCode(1),
-                testing::HasSubstr(tqr::test::u8s(u8"せん断応力が入りません")));
+}
+
+TEST(CwDkei, ShearAboveTheBeamValueIsKeptForThePageToFail) {
+    // A thin plate under a large pressure: h 300 mm, cover 70 mm (d 230 mm),
+    // overhang 1.25 m, f'ck 30 (tau_a1 0.5), 90 kN/m2: S = 90 x 1.25 =
+    // 112.5 kN/m, M = 90 x 1.25^2 / 2 = 70.3125 kN.m/m. At 200 mm pitch D22
+    // (As 1935.5, sigma_s 181.7) is just above 180, so D25: As 2533.5 mm2,
+    // p 0.011015, k 0.4329, j 0.8557, sigma_c 7.18, sigma_s 141.0; tau =
+    // 112.5e3 / (1000 x 0.8557 x 230) = 0.572, above 0.5 though below the
+    // punching value 1.0. The run goes on: the record holds tau and tau_a1
+    // and the section page prints OUT.
+    Plate t;
+    t.g.fck_cw = 30.0;
+    t.g.cw_sun[1] = 0.3;
+    t.g.cw_hari = 1.25;
+    t.g.cw_sa = 180.0;
+    const cw_kisnk r = t.run(90.0);
+    EXPECT_DOUBLE_EQ(r.S, 112.5);
+    EXPECT_DOUBLE_EQ(r.d, 230.0);
+    EXPECT_EQ(r.bar, 25);
+    EXPECT_NEAR(r.j, 0.8557, 1e-4);
+    EXPECT_NEAR(r.tau, 0.572, 5e-4);
+    EXPECT_NEAR(r.tau_a, 0.5, 1e-12);
+    EXPECT_GT(r.tau, r.tau_a);
 }
 
 TEST(CwDkeiDeath, NoBarOfTheListIsEnough) {

@@ -50,20 +50,25 @@ TEST(CwHibi, CrackWidthOfBothEditions) {
     EXPECT_DOUBLE_EQ(r.k, 0.255038);
     EXPECT_DOUBLE_EQ(r.j, 0.914987);
     EXPECT_DOUBLE_EQ(r.sig_se, 56.766);
-    // JSCE Standard Specifications for Concrete Structures (2002), this system's
-    // formula: w = 1.1 k1 k2 k3 {4c + 0.7 (cs - phi)} (sigma_se / Es + eps'csd)
-    // with k2 = 15 / (24 + 20) + 0.7 = 1.040909, k3 = 1:
-    // 1.1 x 1.040909 x (28 + 0.7 x (12.5 - 1.91)) x 56.766 / 200000 = 0.011509 cm.
+    // JSCE Standard Specifications for Concrete Structures (2002), crack width:
+    // w = 1.1 k1 k2 k3 {4c + 0.7 (cs - phi)} (sigma_se / Es + eps'csd), where
+    // eps'csd, the increase of the width by shrinkage and creep, is in
+    // general 150 x 10^-6; k2 = 15 / (24 + 20) + 0.7 = 1.040909, k3 = 1:
+    // 1.1 x 1.040909 x (28 + 0.7 x (12.5 - 1.91)) x (56.766 / 200000 +
+    // 150e-6) = 40.5479 x 0.00043383 = 0.017591 cm (0.011509 without the
+    // shrinkage term).
+    EXPECT_DOUBLE_EQ(r.eps_csd, 150.0e-6);
     EXPECT_DOUBLE_EQ(r.k2, 1.040909);
     EXPECT_DOUBLE_EQ(r.k3, 1.0);
-    EXPECT_DOUBLE_EQ(r.w, 0.011509);
+    EXPECT_DOUBLE_EQ(r.w, 0.017591);
     EXPECT_DOUBLE_EQ(r.wa, 0.0245);  // 0.0035 x 7
 
-    // Earlier edition: w = k1 {4c + 0.7 (cs - phi)} sigma_se / Es = 0.010051.
+    // Earlier edition: w = k1 {4c + 0.7 (cs - phi)} (sigma_se / Es + eps'csd)
+    // = 35.413 x 0.00043383 = 0.015363.
     g.hibi_sw = 1;
     r = d19_section();
     cw_hibi(g, r);
-    EXPECT_DOUBLE_EQ(r.w, 0.010051);
+    EXPECT_DOUBLE_EQ(r.w, 0.015363);
 
     // A width equal to wa fails: with c = 0.0 the allowable width is 0.
     r = d19_section();
@@ -90,7 +95,13 @@ TEST(CwEnka, ChlorideIngressByTheErrorFunction) {
     r.wa = 0.0245;
     // Fick's second law, C = gcl C0 (1 - erf(c / (2 sqrt(t Dd)))): the
     // argument is 7 / (2 sqrt(100 x 0.1225)) = 1, so Cd = 1.3 x 2 x (1 - 0.8427).
+    // The crack spacing ratio of the same standard, w/l = 3 (sigma_se / Es +
+    // eps'csd), takes the shrinkage term too: 3 x (56.766 / 200000 + 150e-6)
+    // = 0.001301.
+    r.sig_se = 56.766;
+    r.eps_csd = CW_EPS_CSD;
     EXPECT_EQ(cw_enka(g, r), 0);
+    EXPECT_DOUBLE_EQ(r.wl, 0.001301);
     EXPECT_DOUBLE_EQ(r.dd, 0.1225);
     EXPECT_NEAR(r.cd, 0.408978, 0.000002);
     g.enka_lim = 0.4;

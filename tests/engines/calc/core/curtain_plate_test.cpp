@@ -325,7 +325,9 @@ TEST(CurtainSamples, AlongTheWallSampleByLimitState) {
     EXPECT_NEAR(rec[13][0], mud, 0.0015);
     EXPECT_NEAR(p, as / b / d, 5e-7);
     // Crack width by the 2002 edition of the JSCE concrete standard, the
-    // edition SOIHA selects: w = 1.1 k1 k2 k3 (4c + 0.7 (cs - phi)) (sigma_se / Es),
+    // edition SOIHA selects: w = 1.1 k1 k2 k3 (4c + 0.7 (cs - phi)) (sigma_se / Es
+    // + eps'csd) with eps'csd = 150 x 10^-6, the standard's general value for
+    // the shrinkage and creep of the concrete,
     // k1 = 1, k2 = 15 / (f'cd + 20) + 0.7, k3 = 1 with one bar layer,
     // sigma_se = Ms / (As j d) with k = sqrt((np)^2 + 2np) - np, n = Es / Ec.
     const double k2 = 15.0 / (fcd_s + 20.0) + 0.7;
@@ -335,7 +337,8 @@ TEST(CurtainSamples, AlongTheWallSampleByLimitState) {
     const double j = 1.0 - k / 3.0;
     const double sig_se = ms / as / j / d * 1000.0;
     EXPECT_NEAR(rec[16][5], sig_se, 0.002);
-    const double w = 1.1 * 1.0 * k2 * 1.0 * (4.0 * c + 0.7 * (pitch / 10.0 - dia / 10.0)) * sig_se / es / 1000.0;
+    const double w = 1.1 * 1.0 * k2 * 1.0 * (4.0 * c + 0.7 * (pitch / 10.0 - dia / 10.0)) * (sig_se / es / 1000.0 + 150.0e-6);
+    EXPECT_DOUBLE_EQ(rec[16][6], 150.0e-6);
     EXPECT_NEAR(rec[16][7], w, 2e-6);
     EXPECT_NEAR(rec[17][1], 0.0035 * c, 1e-9);
 }

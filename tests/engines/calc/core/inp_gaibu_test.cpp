@@ -127,7 +127,9 @@ TEST(InpGaib, TemplateRecordGivesDepthsCasesAndRecords) {
     EXPECT_DOUBLE_EQ(s.n_val[1], 4.0);
     EXPECT_DOUBLE_EQ(g.shiji_dep[0], 28.0);
     EXPECT_DOUBLE_EQ(g.dosit_ten, 12.0);
-    EXPECT_EQ(g.neg_f_umu[0], 0);  // uplift at every studied tide rules it out
+    // A layer marked for negative skin friction: the drag comes from the
+    // layer's consolidation, so uplift at every studied tide keeps it.
+    EXPECT_EQ(g.neg_f_umu[0], 1);
     EXPECT_DOUBLE_EQ(g.qu_x, 80.0);
 
     // Limit-state factors in the columns 0, 1, 2, 4, and their counts.

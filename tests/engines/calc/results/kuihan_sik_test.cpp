@@ -221,6 +221,7 @@ TEST(KuihanNegativeFriction, LayersAboveAndFromTheBearingLayer) {
     gaibu& g = st->g;
     g.sen_n[0] = 40;
     g.hei_n[0] = 30;
+    g.uckm_alpha[0] = 1.0;  // the row's tip ratio, which Ru' takes whichever way the case loads the pile
     const auto lines = split_lines(written([&](std::FILE* fp) { p_uckm_negf(fp, g, driven_record(), 0, 1); }));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "0 0 3 2 0 H.W.L. 1.500000 0 2 0 1");
@@ -229,6 +230,11 @@ TEST(KuihanNegativeFriction, LayersAboveAndFromTheBearingLayer) {
     EXPECT_EQ(lines[4], "4.000000 30.000000 0.000000 0.000000 0.000000");  // five values, no flag
     EXPECT_EQ(lines[7], "0.800000  2.513000  0.503000  0.800000");
     EXPECT_EQ(lines[8], "40.000000 30.000000 35.000000 0.000000 1.000000");
+    // A tip N above 50 is printed as the static formula takes it: 50.
+    g.sen_n[0] = 120;
+    const auto capped = split_lines(written([&](std::FILE* fp) { p_uckm_negf(fp, g, driven_record(), 0, 1); }));
+    ASSERT_EQ(capped.size(), 9u);
+    EXPECT_EQ(capped[8], "50.000000 30.000000 40.000000 0.000000 1.000000");
 
     // Without a bearing layer every layer takes the five-value form.
     p_ru_nkbr r;

@@ -151,11 +151,46 @@ TEST(KknHenkei, WallTopDisplacementAddsItsThreeParts) {
     // EI 3e5 kN m2 = 3e12 N cm2: y3 = 1000^3 x 20000 / 3e12 = 6.667 cm;
     // y2 = 0.004 x 1000 = 4.0 cm; y = 1.234 + 6.667 + 4.0 = 11.901 cm.
     k_nre r;
-    kkn_henkei(r, 1, 3.0e5, 1.234, 0.004, 10.0, 20.0);
+    kkn_henkei(r, 1, 3.0e5, 1.234, 0.004, 10.0, 20.0, 50.0);
     EXPECT_DOUBLE_EQ(r.y1[1], 1.234);
     EXPECT_DOUBLE_EQ(r.y3[1], 6.667);
     EXPECT_DOUBLE_EQ(r.y2[1], 4.0);
     EXPECT_NEAR(r.y[1], 11.901, 1e-9);
+}
+
+TEST(KknHenkei, MirrorLoadsGiveMirrorDisplacements) {
+    // A wall is a linear member above the ground and the ground's response
+    // is odd in the load: pushed the other way, the pile deflects and turns
+    // the other way at the ground as well as above it. The standard curves
+    // hold magnitudes, so the ground-level deflection y1 and the rotation
+    // term y2 take the direction of the total force at the ground, and the
+    // top displacement of a load and of its mirror image is the same.
+    // Hand values of the case above: 1.234 + 6.667 + 4.0 = 11.901 cm each way;
+    // a trough with y1 0.176, y3 -0.166 and y2 0.640 from the curves is
+    // |-0.176 - 0.166 - 0.640| = 0.982 cm, not |0.176 - 0.166 + 0.640| = 0.650.
+    const struct {
+        double c_tawami, p_tot, y1, y3, y2, y;
+    } cases[] = {
+            {20.0, 50.0, 1.234, 6.667, 4.0, 11.901},
+            {-20.0, -50.0, -1.234, -6.667, -4.0, 11.901},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p_tot);
+        k_nre r;
+        kkn_henkei(r, 0, 3.0e5, 1.234, 0.004, 10.0, c.c_tawami, c.p_tot);
+        EXPECT_DOUBLE_EQ(r.y1[0], c.y1);
+        EXPECT_DOUBLE_EQ(r.y3[0], c.y3);
+        EXPECT_DOUBLE_EQ(r.y2[0], c.y2);
+        EXPECT_NEAR(r.y[0], c.y, 1e-9);
+    }
+    // The trough: h_tot 1 m = 100 cm, EI 1e4 kN m2 = 1e11 N cm2, y3 = 100^3
+    // C / 1e11 = -0.166 cm for C = -16.6 kN; i0 = 0.0064 gives |y2| 0.640.
+    k_nre t;
+    kkn_henkei(t, 0, 1.0e4, 0.176, 0.0064, 1.0, -16.6, -30.0);
+    EXPECT_DOUBLE_EQ(t.y1[0], -0.176);
+    EXPECT_DOUBLE_EQ(t.y3[0], -0.166);
+    EXPECT_DOUBLE_EQ(t.y2[0], -0.640);
+    EXPECT_NEAR(t.y[0], 0.982, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -235,7 +270,7 @@ TEST_F(KknInstalled, HeadDisplacementOfAWallInOneLayerWithTheWidthOfThePile) {
         EXPECT_DOUBLE_EQ(r.kr, 1.0);
         r.i[0] = 5e-5;  // with E = 2e8: EI = 10000
         kkn_state(r, 0, c.type, 2.0e8, 100.0);
-        kkn_henkei(r, 0, 1.0e4, r.y0[0], r.i0[0], 1.5, Q0);
+        kkn_henkei(r, 0, 1.0e4, r.y0[0], r.i0[0], 1.5, Q0, 100.0);
         EXPECT_DOUBLE_EQ(r.y0[0], c.y0);
         EXPECT_NEAR(r.i0[0], c.i0, 1e-12);
         EXPECT_DOUBLE_EQ(r.y3[0], 0.583);

@@ -69,11 +69,13 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         EXPECT_EQ(doc[7], c.pull_page);
         EXPECT_EQ(doc.back(), "$E");
         EXPECT_TRUE(has(doc, u8s(u8"$M1 検討ケース毎の支持力の検討")));
-        // These samples have no negative skin friction in their runs (the
-        // frame-method sample marks a layer).
-        if (std::string(c.sample) != "FRAME.pxn") {
-            for (const auto& n : report_test::pdt_names(run.folder().path())) EXPECT_NE(n.substr(5), "SYM.PDT") << n;
-        }
+        // The samples whose first pile row has a layer marked for negative
+        // skin friction have its chapter, whatever their uplift settings.
+        const std::string sm(c.sample);
+        const bool marked = sm == "SAMPLE.pxn" || sm == "SOIHA.pxn" || sm == "CHANG.pxn" || sm == "FRAME.pxn";
+        bool sym = false;
+        for (const auto& n : report_test::pdt_names(run.folder().path())) sym = sym || n.substr(5) == "SYM.PDT";
+        EXPECT_EQ(sym, marked);
         // Only the set of the run's method is in the folder.
         const bool road = std::string(c.push_page) == "$0  CW_SIJ00.PFM";
         FILE* fp = std::fopen(run.file("CW_SIJ11.PFM").c_str(), "rb");

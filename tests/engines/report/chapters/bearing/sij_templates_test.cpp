@@ -41,10 +41,10 @@ struct Count {
 
 // The counts of the page layouts (steel pipe / H-section where they differ).
 const Count counts[] = {
-    {1, 0, 0, "CW_SIJ00.PFM", 49}, {1, 1, 0, "CW_SIJ00.PFM", 50}, {1, 0, 0, "CW_SIJ01.PFM", 32},
+    {1, 0, 0, "CW_SIJ00.PFM", 50}, {1, 1, 0, "CW_SIJ00.PFM", 51}, {1, 0, 0, "CW_SIJ01.PFM", 32},
     {1, 1, 0, "CW_SIJ01.PFM", 33}, {1, 0, 0, "CW_SIJ05.PFM", 22}, {1, 1, 0, "CW_SIJ05.PFM", 20},
     {1, 0, 0, "CW_SIJ06.PFM", 18}, {1, 1, 0, "CW_SIJ06.PFM", 16}, {1, 0, 0, "CW_SIJ07.PFM", 7},
-    {1, 1, 0, "CW_SIJ07.PFM", 7},  {1, 0, 0, "CW_SIJ50.PFM", 53}, {1, 1, 0, "CW_SIJ50.PFM", 53},
+    {1, 1, 0, "CW_SIJ07.PFM", 7},  {1, 0, 0, "CW_SIJ50.PFM", 54}, {1, 1, 0, "CW_SIJ50.PFM", 54},
     {1, 0, 0, "CW_SIJ51.PFM", 34}, {1, 1, 0, "CW_SIJ51.PFM", 34},
     {2, 0, 0, "CW_SIJ00.PFM", 38}, {2, 1, 1, "CW_SIJ00.PFM", 39}, {2, 0, 1, "CW_SIJ01.PFM", 29},
     {2, 1, 0, "CW_SIJ01.PFM", 30}, {2, 0, 0, "CW_SIJ05.PFM", 2},  {2, 0, 0, "CW_SIJ06.PFM", 2},
@@ -195,11 +195,11 @@ TEST(SijTemplates, DrivenSlipLayerPageKeepsAlphaInTheTipTerm) {
     Report rp = settings(1, 1, 0);
     make_pfm_sij(rp);
     const auto p = read_lines(dir.file("CW_SIJ50.PFM"));
-    ASSERT_EQ(p.size(), 55u);
+    ASSERT_EQ(p.size(), 56u);
     EXPECT_EQ(p[5], u8s(u8"    Ru = 300・N・α・Ap + ( Σ2・Ni・Li + ΣCai・Li )・U"));
     EXPECT_EQ(p[7], u8s(u8"    もしくは"));
     EXPECT_EQ(p[9], u8s(u8"    Ru = 300・N・α・Ap + ( Σ2・Ni・Li + ΣCai・Li + Στi・Li )・U"));
-    EXPECT_EQ(p[43], u8s(u8"    Ru = 8・Cp・α・Ap + ( Σ2・Ni・Li + ΣCai・Li )・U"));
+    EXPECT_EQ(p[44], u8s(u8"    Ru = 8・Cp・α・Ap + ( Σ2・Ni・Li + ΣCai・Li )・U"));
     const std::string pipe_u = u8s(u8"   U  : 杭の周長           U = π・B               (m)");
     EXPECT_NE(std::find(p.begin(), p.end(), pipe_u), p.end());
     EXPECT_EQ(std::find(p.begin(), p.end(), u8s(u8"   H  : H鋼の高さ                                  (m)")), p.end());

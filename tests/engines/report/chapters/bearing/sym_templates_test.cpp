@@ -89,7 +89,7 @@ TEST(SymTemplates, AFreshFolderHoldsOnlyTheSetOfTheRun) {
     }
 }
 
-TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLine) {
+TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLines) {
     std::vector<std::string> pipe, h;
     {
         InFolder dir;
@@ -106,12 +106,16 @@ TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLine) {
     ASSERT_EQ(pipe.size(), 21u);
     ASSERT_EQ(h.size(), 21u);
     for (size_t i = 0; i < pipe.size(); ++i) {
-        if (i == 18) continue;
+        if (i == 18 || i == 20) continue;
         EXPECT_EQ(pipe[i], h[i]) << i;
     }
     EXPECT_EQ(pipe[18], u8s(u8"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )") + std::string(22, ' ') +
                             "= $09^^^^ (m$U2$Z)");
-    EXPECT_EQ(h[18], "  Ae     =    $07^^^ x $08^^^" + std::string(34, ' ') + "= $09^^^^ (m$U2$Z)");
+    // An H-section's effective area is its steel area, not H x B: printed by
+    // name, to six decimals, in a slot one wider.
+    EXPECT_EQ(h[18], u8s(u8"  Ae     =  H形鋼の断面積") + std::string(38, ' ') + "= $09^^^^^ (m$U2$Z)");
+    EXPECT_EQ(h[20], "  $00^^^ $13$06^^^ x$09^^^^^ -$02^^^ = $10^^^^ (kN)" + std::string(15, ' ') +
+                         u8s(u8"・・・") + "  $14^");
     EXPECT_EQ(pipe[11], "  $00^^^ $11" + u8s(u8"──・") + "$01^^^^ - $02^^^ = $03^^^^^ (kN)" + std::string(16, ' ') +
                             u8s(u8"・・・") + "  $12^");
     EXPECT_EQ(pipe[20], "  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)" + std::string(16, ' ') +

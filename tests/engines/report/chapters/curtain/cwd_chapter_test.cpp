@@ -78,7 +78,7 @@ const Lines CWDM0 = {
     "   τ  =  ───── = ───────────",
     "            b・j・d     1000 x $13^^ x $08^^",
     "",
-    "       =  $22^^ (N/mm$U2$Z)  $24  τa =  $23^^ (N/mm$U2$Z) ・・・ $25",
+    "       =  $22^^ (N/mm$U2$Z)  $24 τa1 =  $23^^ (N/mm$U2$Z) ・・・ $25",
 };
 
 TEST(CwdTemplate, PageByteForByte) {

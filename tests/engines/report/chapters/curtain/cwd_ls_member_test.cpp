@@ -33,7 +33,7 @@ Report member_report(int jisin, int hibi, int enka) {
     c.gb_v[0] = 1.3, c.gb_v[1] = 1.2, c.gb_v[2] = 1.0, c.vcd[0] = 160.5, c.vcd[1] = 170.25, c.vcd[2] = 210.0;
     c.rat_v[0] = 1.028, c.rat_v[1] = 0.209;
     c.k1 = 1.0, c.k2 = 0.95, c.k3 = 1.0, c.n = 200.0 / 28.0, c.k = 0.276543, c.j = 0.907819, c.sse = 160.123;
-    c.es = 200.0, c.eps = 150.0, c.w = 0.021234, c.wk = 0.0035, c.wlim = 0.02065;
+    c.es = 200.0, c.eps = 150.0e-6, c.w = 0.021234, c.wk = 0.0035, c.wlim = 0.02065;
     c.vcd7 = 147.0, c.rat_v7 = 0.68;
     c.wl = 0.002123, c.dd = 0.612, c.cd = 1.5;
     return rp;
@@ -137,7 +137,7 @@ TEST(CwdLsMember, CrackWidthForms) {
               (Lines{"00    125.000", "01      1.000", "02        5.9", "03        150", "04       22.0",
                      // n = Es/Ec = 200/28 with the digits k is worked from
                      "05   7.142857", "06   0.276543", "07   0.907819", "08    160.123", "09     200.00",
-                     "10     150.00", "11   0.021234", "12   0.003500", "13   0.020650", "14     OUT   "}));
+                     "10   0.000150", "11   0.021234", "12   0.003500", "13   0.020650", "14     OUT   "}));
     EXPECT_EQ(std::count(first.begin(), first.end(), "$0  CW_DKG06.PFM    CW_DKG06.PZK"), 0);
     for (int hibi : {2, 0}) {
         const Lines second = member_doc(member_report(1, hibi, 1));
@@ -164,7 +164,7 @@ TEST(CwdLsMember, ChlorideTable) {
     // hand: r = 1.0 x 1.5 / 1.2 = 1.25 > 1.0
     EXPECT_EQ(values_of(member_doc(member_report(1, 1, 2)), "$0  CW_DKG12.PFM"),
               (Lines{"00         50", "01    400.000", "02      4.500", "03       1.30", "04      0.500",
-                     "05    160.123", "06     200.00", "07    150.000", "08   0.021234", "09   0.020650",
+                     "05    160.123", "06     200.00", "07   0.000150", "08   0.021234", "09   0.020650",
                      "10   0.002123", "11        5.9", "12      0.612", "13      1.500", "14      1.200",
                      "15       1.00", "16   1.250000", "17     OUT   "}));
     // Without a corrosion limit the ratio has no value and the check fails.

@@ -222,6 +222,25 @@ TEST(HeniPages, GroundMethodCaseWithoutLoads) {
     EXPECT_EQ(Lines(s0.begin(), s0.begin() + static_cast<long>(head.size())), head);
 }
 
+TEST(HeniPages, GroundMethodTroughPrintsEveryTermInItsDirection) {
+    // A wave trough pushes the wall seaward: the ground deflection, the
+    // cantilever part and the rotation part all point that way, and the top
+    // moves by the magnitude of their sum, |-0.176 - 0.166 - 0.640| = 0.982 cm.
+    // The slope i0 (0.0064 rad) prints with the direction of δ1.
+    Report rp = sheet(1, 0, {});
+    KknKui& b = rp.kkn_kui[0][0];
+    b.dl1[0] = -0.176, b.dl2[0] = -0.166, b.dl3[0] = -0.640, b.yhen[0] = 0.982;
+    b.res[0][3] = 0.0064;
+    const Lines doc = doc_of([&](FILE* fp) { put_heni_kkn(rp, fp, 0); });
+    const Lines s0 = values_after(doc, "$0  Y_HENI4.PFM", 0);
+    ASSERT_GE(s0.size(), 11u);
+    EXPECT_EQ(s0[3], "00  -0.176");
+    EXPECT_EQ(s0[4], "01  -6.400");
+    EXPECT_EQ(s0[6], "03  -0.166");
+    EXPECT_EQ(s0[9], "06  -0.640");
+    EXPECT_EQ(s0[10], "07   0.982");
+}
+
 TEST(HeniPages, SchematicFigureAsDrawn) {
     InFolder dir;
     make_heni_z();

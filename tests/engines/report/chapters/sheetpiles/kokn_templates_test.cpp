@@ -164,7 +164,7 @@ TEST(KoknTemplates, DisplacementPages) {
                          sp(2) + "δ$S3$Z= " + slot("01", 6) + "x10$U-3$Zx" + slot("02", 6) + "x10$U2$Z" + sp(7) + "= " +
                              slot("06", 6) + " cm",
                          "", "",
-                         sp(2) + "δ= δ$S1$Z+δ$S2$Z+δ$S3$Z= " + slot("07", 6) + " cm" + slot("11", 4) + slot("12", 6) +
+                         sp(2) + "δ=|δ$S1$Z+δ$S2$Z+δ$S3$Z|=" + slot("07", 6) + " cm" + slot("11", 4) + slot("12", 6) +
                              " cm・・・$13",
                          ""}));
 }
