@@ -73,33 +73,6 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
 }
 
-// The case table also judges the bearing by its safety factor, a verdict
-// the bearing pages do not print; as the case table takes it (a factor
-// equal to the required one falls short), it is a check of the report too.
-// The bearing verdicts of the chapter are recorded by now.
-void record_safety(const Report& rp, int j, int k, double fs) {
-    const Kou& kou = rp.kou[j];
-    char doc[32];
-    std::snprintf(doc, sizeof doc, "CW_%02dSIJ", rp.n_case + 9);
-    CheckEntry e;
-    e.name = "杭の支持力 (安全率)";
-    e.where = check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, k);
-    e.doc = doc;
-    e.value = fs;
-    e.limit = rp.ksj[j].fa[k];
-    e.sense = CheckSense::at_least;
-    e.ok = fs > e.limit;
-    // It is named by the bearing page of its case and pile, where Ru and the
-    // axial force it divides stand.
-    for (const CheckEntry& b : rp.checks.entries) {
-        if (b.doc == e.doc && b.where == e.where && b.name.rfind("杭の支持力 (", 0) == 0 && b.pos >= 0) {
-            e.pos = b.pos;
-            break;
-        }
-    }
-    rp.checks.entries.push_back(e);
-}
-
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
     const double n = sj.n[k], w = sj.w[k][2], ru = sj.ru[k];
@@ -117,8 +90,9 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%d ", sj.sj_kind[k]);
     std::fprintf(fp, "%f %f ", sj.ra[k], r);
     std::fprintf(fp, "%f %f ", sj.fa[k], ru);
+    // The safety factor is shown in the case table, not judged again: F >= Fa
+    // is the inequality Ra >= R of the bearing page, whose verdict counts.
     std::fprintf(fp, "%f %f\n", fs, w);
-    record_safety(rp, j, k, fs);
 }
 
 // The checks after the cases: their count, then per check its name line,

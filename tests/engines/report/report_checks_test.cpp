@@ -180,10 +180,6 @@ std::vector<std::string> last_lines(const std::string& out) {
     return {l[l.size() - 2], l[l.size() - 1]};
 }
 
-// The check the case table alone judges, with no verdict on a chapter's
-// page: the bearing's safety factor.
-bool case_table_only(const std::string& name) { return name == "杭の支持力 (安全率)"; }
-
 }  // namespace
 
 class ReportChecks : public testing::TestWithParam<std::string> {};
@@ -198,7 +194,6 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
     int listed_ok = 0, listed_out = 0;
     for (const Listed& c : checks) {
         EXPECT_EQ(c.ok, c.n_out == 0) << shown(c.name);
-        if (case_table_only(c.name)) continue;
         listed_ok += c.n - c.n_out;
         listed_out += c.n_out;
     }
@@ -223,14 +218,9 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
     if (all_ok) {
         EXPECT_EQ(last[0].rfind("verdict: all checks OK", 0), 0u) << last[0];
     } else {
-        EXPECT_EQ(last[0].rfind("verdict: " + std::to_string(listed_out + [&] {
-                                    int n = 0;
-                                    for (const Listed& c : checks)
-                                        if (case_table_only(c.name)) n += c.n_out;
-                                    return n;
-                                }()) + " OUT/NG: ",
-                                0),
-                  0u)
+        // Every verdict is counted once: the case table's bearing safety
+        // factor is the bearing page's Ra >= R, not a check of its own.
+        EXPECT_EQ(last[0].rfind("verdict: " + std::to_string(listed_out) + " OUT/NG: ", 0), 0u)
             << last[0];
         for (const Listed& c : checks) {
             if (c.ok) continue;
@@ -266,15 +256,6 @@ TEST_P(ReportChecks, EveryCheckNamesThePageItsVerdictStandsOn) {
         const int page = tqr::viewer::page_of_line(report, doc, line);
         ASSERT_GT(page, 0) << shown(c.name) << " " << c.place;
         EXPECT_EQ(rows[i].page, "P." + std::to_string(page)) << shown(c.name);
-        if (case_table_only(c.name)) {
-            // Judged by the summary's case table; named by the bearing page of
-            // its case, which prints the push-in or pull-out verdict.
-            EXPECT_GT(line, 0) << shown(c.name);
-            EXPECT_TRUE(has_word(page_texts(report, page), ok_word) || has_word(page_texts(report, page), out_word))
-                << shown(c.name) << " on page " << page;
-            if (c.n_out > 0) ++out_line;
-            continue;
-        }
         EXPECT_GT(line, 0) << shown(c.name);
         const std::vector<std::string> texts = page_texts(report, page);
         if (c.ok) {

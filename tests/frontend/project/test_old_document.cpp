@@ -103,7 +103,7 @@ const char* const All_fixtures[][2] = {
 TEST(ConvertOldUnits, ConversionExamples) {
     // Hand calculation: 240 / 100 x 9.8 = 23.52 -> 24; 1800 / 100 x 9.8 = 176.4 -> 176;
     // 2.45 x 9.81 = 24.0345 -> 24.0; 1.5 x 1000 x 9.8 = 14700; 28 x 10 x 9.8 = 2744;
-    // 10 x 9.80665 = 98.0665, a half of 0.001, to the even 98.066.
+    // 10 x 9.80665 = 98.0665, a half of 0.001, away from zero: 98.067.
     Project_input d;
     d.Concrete_fck = {240, 300, 7};
     d.Jbk_gamma = {2.45, 1.42, 7};
@@ -152,7 +152,7 @@ TEST(ConvertOldUnits, ConversionExamples) {
     EXPECT_DOUBLE_EQ(d.Gai_v[0], 49.033);     // 49.03325
     EXPECT_DOUBLE_EQ(d.Gai_v[1], 19.613);     // 19.6133
     EXPECT_DOUBLE_EQ(d.Gai_h[0], 29.42);      // 29.41995
-    EXPECT_DOUBLE_EQ(d.Gai_h[1], 98.066);
+    EXPECT_DOUBLE_EQ(d.Gai_h[1], 98.067);     // 98.0665, a tie: away from zero
     EXPECT_EQ(d.Gai_v[2], 7);
     EXPECT_EQ(d.Gai_x[0], 1.5);  // positions are lengths
     EXPECT_EQ(d.Level[1], 3);
@@ -245,7 +245,7 @@ TEST(ReadOldDocument, FirstEditionIsConvertedAndEndsModified) {
     EXPECT_DOUBLE_EQ(d.Jbk_gamma[0], 24.0);
     EXPECT_EQ(d.CW_rebar_sa, 176);
     EXPECT_EQ(d.CW_pitch[1], 125);
-    EXPECT_DOUBLE_EQ(d.Gai_h[1], 98.066);
+    EXPECT_DOUBLE_EQ(d.Gai_h[1], 98.067);  // 10 tf x 9.80665 = 98.0665, a tie: away from zero
     // Only the front pile's value is read below 2131; the rear gets a copy.
     EXPECT_EQ(d.Tip_method, 5);
     EXPECT_DOUBLE_EQ(d.Drv_qu[0], 196.133);

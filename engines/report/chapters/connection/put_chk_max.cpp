@@ -51,7 +51,7 @@ void start_table(const Report& rp, FILE* fp, int file, const char* pfm, const Kj
 // The decimals of a line's loads at which its printed terms give its
 // printed design value: three where they do, more where the value was
 // summed from loads the three decimals round.
-int load_decimals(const KjLine& k) {
+int row_load_decimals(const KjLine& k) {
     return rep_operand_decimals(
         [&](int d) {
             double sum = 0.0;
@@ -61,11 +61,11 @@ int load_decimals(const KjLine& k) {
         k.r[8], 3, 3, 6);
 }
 
-// Loads at the even places with the decimals of load_decimals, factors
+// Loads at the even places with the decimals of row_load_decimals, factors
 // "%4.2f" at the odd ones, the design value "%10.3f".
 void put_line(FILE* fp, const KjLine& k) {
     const int b = (k.pile * 3 + k.comp) * 10;
-    const int d = load_decimals(k);
+    const int d = row_load_decimals(k);
     for (int i = 0; i < 8; ++i) {
         if (i % 2 == 0) {
             pdt_value(fp, b + i, "%10.*f", d, k.r[i]);

@@ -77,15 +77,14 @@ std::string kekka(Report& rp) {
 
 TEST(KekkaDat, LineFormatsOfOneCase) {
     Report rp = one_case();
-    // Hand calculation: Fs = Ru / (N + W) = 3000 / (800 + 50) = 3.529412.
-    // After the case the one check that only the case table judges: the
-    // safety factor 3.529412 against 2.5, ratio 2.5 / 3.529412 = 0.708333,
-    // of the bearing chapter CW_10SIJ (the head displacement is judged on
-    // the case's reactions page, which writes its own verdict).
+    // Hand calculation: Fs = Ru / (N + W) = 3000 / (800 + 50) = 3.529412,
+    // shown in the case table and judged nowhere else: Fs >= Fa is the
+    // inequality Ra >= R of the bearing page. No chapter recorded a check,
+    // so none follows the case (the head displacement is judged on the
+    // case's reactions page, which writes its own verdict).
     EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
                                "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000000",
-                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "1",
-                               "杭の支持力 (安全率)", "H.W.L 波の山", "1 1 1 0 3.529412 2.500000 0.708333 CW_10SIJ"}));
+                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "0"}));
 }
 
 TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
@@ -97,15 +96,13 @@ TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
     set_check_where(rp, "");
     record_check(rp, nullptr, "上部工の剛体条件", 38.230102, 1.333333, CheckSense::at_least, true);
     const auto l = lines_of(kekka(rp));
-    ASSERT_EQ(l.size(), 8u + 1 + 9);
+    ASSERT_EQ(l.size(), 8u + 1 + 6);
     // 10.06 / 7.20 = 1.397222; 1.333333 / 38.230102 = 0.034877. A stream
-    // without a document name stands as "-", as does an empty place. The
-    // case table's safety factor follows the chapters' checks.
-    EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end() - 3),
-              (std::vector<std::string>{"3", "杭頭 水平支圧応力度", "H.H.W.L 波の山 後杭",
+    // without a document name stands as "-", as does an empty place.
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()),
+              (std::vector<std::string>{"2", "杭頭 水平支圧応力度", "H.H.W.L 波の山 後杭",
                                         "0 0 2 1 10.060000 7.200000 1.397222 - -", "上部工の剛体条件", "-",
                                         "1 1 1 0 38.230102 1.333333 0.034877 -"}));
-    EXPECT_EQ(l[15], "杭の支持力 (安全率)");
 }
 
 TEST(KekkaDat, BearingLinesByInstallationAndDirection) {
@@ -221,11 +218,10 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
         tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
     }
     const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
-    // The cases, then the one check of a report without chapters: the
-    // safety factor of the eight cases.
-    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1 + 3);
-    EXPECT_EQ(l[81], "1");
-    EXPECT_EQ(l[82], "杭の支持力 (安全率)");
+    // The cases, then the checks of a report without chapters: none (the
+    // safety factor of the case table is the bearing page's Ra >= R).
+    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1);
+    EXPECT_EQ(l[81], "0");
     EXPECT_EQ(l[0], "8 2 5.000000 10.000000");
     char b[256];
     for (int c = 0; c < 8; ++c) {
