@@ -29,6 +29,7 @@ void put_wave(FILE* doc, const KuiNami& k) {
     pdt_value(doc, 5, "%8.6f", shown(k.k, 6));
     pdt_value(doc, 6, "%8.6f", shown(k.omega, 6));
     pdt_value(doc, 7, "%s", phase_text(k.phase));
+    pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
 }
 
 void put_row(const Report& rp, FILE* doc, const KuiNami& k) {
@@ -36,18 +37,18 @@ void put_row(const Report& rp, FILE* doc, const KuiNami& k) {
     const std::string& nm = rp.kozo.kui_nm[k.row < SIK_ROWS ? k.row : 0];
     pdt_value(doc, 0, "%s", nm.c_str());
     pdt_value(doc, 1, "%5.3f", shown(k.b, 3));
-    pdt_value(doc, 2, "%s", k.h_sec ? "角柱" : "円柱");
+    // The H-section takes the coefficients of the rectangle round it.
+    pdt_value(doc, 2, "%s", k.h_sec ? "H形鋼（角柱）" : "鋼管（円柱）");
     pdt_value(doc, 3, "%4.2f", shown(k.cd, 2));
     pdt_value(doc, 4, "%4.2f", shown(k.cm, 2));
-    pdt_value(doc, 5, "%5.3f", shown(k.rho, 3));
-    pdt_value(doc, 6, "%+7.3f", shown(k.top, 3));
-    pdt_value(doc, 7, "%+7.3f", shown(k.btm, 3));
-    pdt_value(doc, 8, "%5.3f", shown(std::fabs(k.u1), 3));
-    pdt_value(doc, 9, "%5.3f", shown(std::fabs(k.u2), 3));
-    pdt_value(doc, 10, "%6.3f", shown(std::fabs(k.f1), 3));
-    pdt_value(doc, 11, "%6.3f", shown(std::fabs(k.f2), 3));
-    pdt_value(doc, 12, "%8.3f", shown(std::fabs(k.F), 3));
-    pdt_value(doc, 13, "%+7.3f", shown(k.zf, 3));
+    pdt_value(doc, 5, "%+7.3f", shown(k.top, 3));
+    pdt_value(doc, 6, "%+7.3f", shown(k.btm, 3));
+    pdt_value(doc, 7, "%5.3f", shown(std::fabs(k.u1), 3));
+    pdt_value(doc, 8, "%5.3f", shown(std::fabs(k.u2), 3));
+    pdt_value(doc, 9, "%6.3f", shown(std::fabs(k.f1), 3));
+    pdt_value(doc, 10, "%6.3f", shown(std::fabs(k.f2), 3));
+    pdt_value(doc, 11, "%8.3f", shown(std::fabs(k.F), 3));
+    pdt_value(doc, 12, "%+7.3f", shown(k.zf, 3));
 }
 
 }  // namespace

@@ -222,4 +222,19 @@ TEST(UserPressure, UpperListAndTheCurtainPlateValue) {
     EXPECT_DOUBLE_EQ(f.hats_max[0], 30.0);
 }
 
+// The curtain plate takes the user's pressure down to its bottom only: below
+// it the load acts on the piles. Plate bottom at elevation 2.0 (ref_el 5.0,
+// depth 3.0); the list from 5.0 to -1.0 rising 10 to 70 gives at the bottom
+// 10 + 60 x 3 / 6 = 40, not the 70 it reaches below the plate.
+TEST(UserPressure, ThePlateValueStopsAtThePlateBottom) {
+    gaibu g = one_case(1.0, 2.0, 50.0);
+    g.ref_el = 5.0;
+    g.cw_kabu = 3.0;
+    kajyu user[10][2];
+    hats_test::user_list(user[0][1], {{5.0, -1.0, 10.0, 70.0}});
+    kajyu_p kaj[10];
+    set_uhats(g, 0, kaj, user);
+    EXPECT_DOUBLE_EQ(g.hats_max[0], 40.0);
+}
+
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
     const std::string head = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ");
     const auto wave = block_after(doc, head, "CW_GAI10.PFM");
-    ASSERT_EQ(wave.size(), 8u);
+    ASSERT_EQ(wave.size(), 9u);
     EXPECT_EQ(wave[0], "00   3.600");
     EXPECT_EQ(wave[1], "01   8.000");
     EXPECT_EQ(wave[2], "02    81.384");
@@ -116,30 +116,30 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     EXPECT_EQ(wave[5], "05  0.077204");
     EXPECT_EQ(wave[6], "06  0.785398");
     EXPECT_EQ(wave[7], u8s(u8"07  波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"));
+    EXPECT_EQ(wave[8], "08  1.031");
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
-        ASSERT_EQ(pile.size(), 14u);
+        ASSERT_EQ(pile.size(), 13u);
         EXPECT_EQ(pile[1], "01  1.500");
-        EXPECT_EQ(pile[2], u8s(u8"02  円柱"));
+        EXPECT_EQ(pile[2], u8s(u8"02  鋼管（円柱）"));
         EXPECT_EQ(pile[3], "03  1.00");
         EXPECT_EQ(pile[4], "04  2.00");
-        EXPECT_EQ(pile[5], "05  1.031");
-        EXPECT_EQ(pile[6], "06   -5.000");
-        EXPECT_EQ(pile[7], "07  -12.000");
-        EXPECT_EQ(pile[8], "08  1.154");
-        EXPECT_EQ(pile[9], "09  1.004");
-        EXPECT_EQ(pile[10], "10   1.030");
-        EXPECT_EQ(pile[11], "11   0.779");
-        EXPECT_EQ(pile[12], "12     6.018");
-        EXPECT_EQ(pile[13], "13   -8.333");
+        EXPECT_EQ(pile[5], "05   -5.000");
+        EXPECT_EQ(pile[6], "06  -12.000");
+        EXPECT_EQ(pile[7], "07  1.154");
+        EXPECT_EQ(pile[8], "08  1.004");
+        EXPECT_EQ(pile[9], "09   1.030");
+        EXPECT_EQ(pile[10], "10   0.779");
+        EXPECT_EQ(pile[11], "11     6.018");
+        EXPECT_EQ(pile[12], "12   -8.333");
     }
     // The trough of the same tide: the same size, the phase of the trough.
     const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
     const auto back = block_after(doc, trough, "CW_GAI10.PFM");
-    ASSERT_EQ(back.size(), 8u);
+    ASSERT_EQ(back.size(), 9u);
     EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(12), "12     6.018");
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.018");
     // No pile wave force in the earthquake: the earthquake cases come last.
     const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));
