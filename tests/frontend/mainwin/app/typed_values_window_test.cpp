@@ -157,4 +157,42 @@ TEST(TypedValues, AJointPastThePileTipIsRefusedNamingBothNotCleared) {
     EXPECT_EQ(inp.Kui_tchange[0], joint);
 }
 
+// SAMPLE's front-pile soil, the empty row 5, typed across by Tab as an
+// engineer does: the method typed locks the cell that does not count at
+// once (method 1: E0; method 5: Kh), so a value typed there never seems
+// taken and then vanishes; the cell that counts keeps its value.
+TEST(TypedValues, ANewSoilRowLocksKhOrE0AsItsMethodIsTyped) {
+    struct Case {
+        const char* method;
+        int counts, locked;  // columns: Kh 7, E0 8
+    };
+    for (const Case& c : {Case{"1", 7, 8}, Case{"5", 8, 7}}) {
+        SCOPED_TRACE(c.method);
+        Window w;
+        w.open_sample("SAMPLE.pxn");
+        w.show(7, 0);
+        Input_grid* g = w.grid(7, 0, numbered);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->RowText(5).section('\t', 1).remove('\t').isEmpty());
+        click(*g, 5, 5);
+        QTest::keyClick(g, c.method[0]);  // the method's list opens on its key
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_EQ(g->CellText(5, 5), QString::fromLatin1(c.method));
+        EXPECT_FALSE(g->cells().is_editable(5, c.locked));
+        EXPECT_TRUE(g->cells().is_editable(5, c.counts));
+        // N, then the cell that counts, then the locked one.
+        for (int col = 6; col <= 8; ++col) {
+            g->setCurrentIndex(g->cells().index(5, col));
+            g->setFocus();
+            QTest::keyClicks(g, QStringLiteral("5"));
+            if (g->editing()) QTest::keyClicks(focus(), QStringLiteral("00"));
+            EXPECT_EQ(g->editing(), col != c.locked) << col;
+            QTest::keyClick(focus(), Qt::Key_Return);
+        }
+        EXPECT_EQ(g->CellText(5, 6), QStringLiteral("500.0"));
+        EXPECT_EQ(g->CellText(5, c.counts), QStringLiteral("500.0"));
+        EXPECT_EQ(g->CellText(5, c.locked), QString());
+    }
+}
+
 }  // namespace
