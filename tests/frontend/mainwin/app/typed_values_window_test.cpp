@@ -101,6 +101,7 @@ TEST(TypedValues, ANumberBoxRefusesAnEntryWholeAndTheMessageOutlivesTheTab) {
         EXPECT_TRUE(status.startsWith(QStringLiteral("「%1」は数値ではありません。").arg(QString::fromLatin1(keys))))
             << status.toStdString();
         EXPECT_TRUE(status.contains(QStringLiteral("杭"))) << status.toStdString();
+        if (std::string(keys) == "2,50") picture(*w.window, QStringLiteral("number-refused-screen5"));
     }
     // A number typed is taken as typed and stored.
     type_into(length, QStringLiteral("30.5"));
@@ -136,7 +137,7 @@ TEST(TypedValues, AJointPastThePileTipIsRefusedNamingBothNotCleared) {
     EXPECT_TRUE(text.startsWith(QStringLiteral("杭寸法：継手位置（前杭） %1 m が 杭寸法：形状寸法：杭 長（前杭） %2 m より長く")
                                     .arg(joint_text.trimmed(), short_length)))
         << text.toStdString();
-    picture(w.sink.messages[0], QStringLiteral("joint-past-tip-box"));
+    const tqr::forms::Message refusal = w.sink.messages[0];
     EXPECT_EQ(focus(), joint_box.widget());
     EXPECT_EQ(joint_box.Text(), joint_text);
     EXPECT_EQ(inp.Kui_tchange[0], joint);
@@ -155,6 +156,7 @@ TEST(TypedValues, AJointPastThePileTipIsRefusedNamingBothNotCleared) {
     EXPECT_TRUE(w.sink.messages.empty());
     EXPECT_EQ(inp.Kui_len[0], length);
     EXPECT_EQ(inp.Kui_tchange[0], joint);
+    picture(refusal, QStringLiteral("joint-past-tip-box"));  // a box shown takes the focus: last
 }
 
 // SAMPLE's front-pile soil, the empty row 5, typed across by Tab as an

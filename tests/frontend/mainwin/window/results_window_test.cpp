@@ -161,6 +161,9 @@ TEST_F(Results, TheVerdictOfManyOutsShowsWholeAndTheWindowResizes) {
         EXPECT_LE(w->Grd_Chk->geometry().bottom(), verdict.top()) << size.height();
     }
     EXPECT_GT(w->Grd_Chk->height(), 300);
+    // With TQR_SHOTS set to a folder, the window as the user sees it.
+    if (const QString dir = qEnvironmentVariable("TQR_SHOTS"); !dir.isEmpty())
+        w->grab().save(dir + QStringLiteral("/results-many-outs.png"));
     EXPECT_EQ(w->minimumSize(), design);
     EXPECT_GT(w->maximumWidth(), design.width());
 }
