@@ -415,7 +415,11 @@ Result Check_wave_periods(Project& prj) {
     const auto& p = prj.inp;
     for (int t = 0; t < 4; ++t) {
         if (!Tide_calculated(p, t) || Wave_defined(p.Wave_lsw[t], p.Wave_t[t], p.Wave_l[t])) continue;
-        return Fail_on_screen("検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい", "波条件", 5);
+        // The grid's row of the tide, as the screen labels it.
+        static const char* const rows[] = {"H.H.W.L.", "H.W.L.", "L.W.L.", "任意潮位"};
+        const std::string row = t == 3 && !p.Tide_name.empty() ? p.Tide_name : rows[t];
+        return Fail_on_screen("検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r潮位 ： " + row,
+                              "波条件", 5);
     }
     return {};
 }

@@ -77,8 +77,9 @@ bool Screens::build_rest() {
     return true;
 }
 
-// A box with a display pattern holds a number: letters typed into it are
-// refused where they are typed, so no text ever reaches a field as 0.
+// A box with a display pattern holds a number: an entry that is no number
+// whole is refused when the box is left, so no text ever reaches a field
+// as 0 and no number is made of the keys around a refused one.
 // The field's name (screen, frame and caption) is read from the table when
 // a message first needs it; the screens' tables live as long as the program.
 void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {

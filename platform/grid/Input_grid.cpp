@@ -275,6 +275,7 @@ QString Input_grid::Place() const {
             break;
         }
     }
+    if (frame.isEmpty()) frame = caption_;
     if (tab.isEmpty()) return frame;
     if (frame.isEmpty()) return tab;
     return tab + QStringLiteral("：") + frame;

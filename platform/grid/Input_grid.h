@@ -161,6 +161,9 @@ public:
 
     // Where the grid stands, for messages: the inner tab and frame captions.
     QString Place() const;
+    // The grid's own caption for messages, where a label above it names it
+    // in place of a frame (two grids on one tab).
+    void Caption(const QString& text) { caption_ = text; }
     // A row for messages: its label ("L.W.L.") or, for a numbered row,
     // "3行目".
     QString RowName(int row) const;
@@ -217,6 +220,7 @@ private:
     bool redraw_ = true;
     bool show_grid_ = true;
     QString grid_key_;
+    QString caption_;
     int setup_value_ = 0;
     bool setup_flag_ = true;
     std::pair<bool, int> setup_call_{false, 0};

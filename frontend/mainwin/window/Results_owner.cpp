@@ -38,6 +38,13 @@ frmMain::Results_choice frmMain::Results_check(Results_use use) {
     const QString ran = Results_name(ran_line);
     const QString open = Results_name(line);
     QString why;
+    if (!ran_line.empty() && !Results_of_other && Results_stopped) {
+        // Why it stopped was said when it stopped; nothing is left to show.
+        rt_.message_box(QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。\r"
+                                       "入力データを確認して、計算を実行し直して下さい。"),
+                        QStringLiteral("確認"), tqr::forms::Icon::exclamation);
+        return Results_choice::stop;
+    }
     if (ran_line.empty()) {
         why = QStringLiteral("計算が実行されていません。");
     } else if (ran_line != line) {
@@ -62,6 +69,7 @@ frmMain::Results_choice frmMain::Results_check(Results_use use) {
             if (!screens.Screen_can_store()) return Results_choice::stop;
             Window_run_host host(*this);
             const RunCal::RunEnd end = RunCal::mnuRunCal_Click(host, prog_path_fs_);
+            if (end == RunCal::RunEnd::ConverterFailed) Results_stopped = false;
             return end == RunCal::RunEnd::Complete ? Results_choice::ran : Results_choice::stop;
         }
         case tqr::forms::Answer::no: return Results_choice::show;

@@ -24,6 +24,8 @@ std::string Window_run_host::Doc_name() { return main_.prj.Doc_name; }
 void Window_run_host::Clear_changed_calc() {
     main_.prj.Changed_calc = 0;
     main_.Results_of_other = false;
+    // The previous results go now; they are whole again when the chain ends.
+    main_.Results_stopped = true;
 }
 
 void Window_run_host::Show_progress(const std::string& label) {
@@ -59,6 +61,7 @@ void Window_run_host::box(const std::string& text) {
 void Window_run_host::Show_error(const std::string& text) { box(text); }
 
 void Window_run_host::Show_results() {
+    main_.Results_stopped = false;
     main_.setEnabled(true);
     main_.activateWindow();
     main_.setFocus();

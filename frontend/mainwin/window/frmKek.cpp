@@ -157,12 +157,15 @@ void place_raised(QLabel* unit, QLabel* two) {
 }  // namespace
 
 frmKek::frmKek(tqr::forms::Form_runtime& rt, const std::string& folder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint),
       rt_(rt),
       folder_(folder) {
     setObjectName(QStringLiteral("frmKek"));
     setWindowTitle(QStringLiteral("計算結果"));
-    setFixedSize(rt.to_pixels_x(Client_width * px), rt.to_pixels_y(Client_height * px));
+    // The design size is the least; a long list of checks may be read in
+    // a larger window.
+    setMinimumSize(rt.to_pixels_x(Client_width * px), rt.to_pixels_y(Client_height * px));
+    resize(minimumSize());
 
     for (int layout = 0; layout < 2; ++layout) build_layout(layout);
 
@@ -231,6 +234,26 @@ void frmKek::show_checks() {
                                                       [](const Kekka::Kekka_check& c) { return c.ok; });
     Lbl_Chk->setText(qs(Kekka::Kekka_overall_text(st)));
     set_colour(Lbl_Chk, all_ok ? Within : Exceeded);
+    place_checks();
+}
+
+void frmKek::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    place_checks();
+}
+
+void frmKek::place_checks() {
+    if (!Grd_Chk || !Lbl_Chk) return;
+    const int left = rt_.to_pixels_x(8 * px);
+    const int width = this->width() - 2 * left;
+    const int top = rt_.to_pixels_y(Checks_top * px);
+    const int bottom_margin = rt_.to_pixels_y((Client_height - Verdict_top - 26) * px);
+    // Every line of the verdict shows, however many checks it names.
+    const int verdict = std::max(rt_.to_pixels_y(26 * px), Lbl_Chk->heightForWidth(width));
+    const int verdict_top = height() - bottom_margin - verdict;
+    const int gap = rt_.to_pixels_y((Verdict_top - Checks_top - Checks_height) * px);
+    Grd_Chk->setGeometry(left, top, width, std::max(rt_.to_pixels_y(40 * px), verdict_top - gap - top));
+    Lbl_Chk->setGeometry(left, Grd_Chk->geometry().bottom() + 1 + gap, width, verdict);
 }
 
 void frmKek::build_layout(int layout) {

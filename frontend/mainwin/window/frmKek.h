@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QResizeEvent;
 
 class frmKek : public QDialog {
 public:
@@ -44,7 +45,13 @@ public:
     QTableWidget* Grd_Chk = nullptr;  // every check of the report
     QLabel* Lbl_Chk = nullptr;        // the overall verdict
 
+protected:
+    // The checks' table takes the room the window is given; the verdict
+    // below it as many lines as its text needs.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void place_checks();
     void build_layout(int layout);
     void clear_case_labels();
     void build_checks();

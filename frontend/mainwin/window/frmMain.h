@@ -192,6 +192,9 @@ public:
     // Whose results the program folder holds: another document's from
     // start-up, New and Open until this document's run writes its header.
     bool Results_of_other = true;
+    // The folder's last run, of this document, stopped before its results
+    // were whole: there is nothing to show or print.
+    bool Results_stopped = false;
     // The document the last run's "CAL_DATA" names (CP932), empty when none.
     std::string Results_document() const;
     // Before a command that leaves the document (New, Open, a recent file,

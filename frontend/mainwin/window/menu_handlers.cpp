@@ -117,7 +117,8 @@ void frmMain::mnuRunCal_Click() {
     // Before anything of the previous run is deleted.
     if (!screens.Screen_can_store()) return;
     Window_run_host host(*this);
-    RunCal::mnuRunCal_Click(host, prog_path_fs_);
+    // The drawing's conversion comes after the results: they are whole.
+    if (RunCal::mnuRunCal_Click(host, prog_path_fs_) == RunCal::RunEnd::ConverterFailed) Results_stopped = false;
 }
 
 // Printing hands the report of the last run to the viewer, which finds the

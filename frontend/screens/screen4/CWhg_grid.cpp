@@ -68,6 +68,8 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(4, 3, QStringLiteral("直接入力"));
     grid.LockRule(5, 3, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWhg"));
+    // Messages name the grid of the two on the tab by the label above it.
+    grid.Caption(QStringLiteral("波条件〔疲労限界用〕"));
     fit_to_cells(grid);
     show_every_column(grid, s.form.runtime(), true);
     grid.Redraw(true);

@@ -58,6 +58,8 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.LockRule(5, 4, QStringLiteral("直接入力"));
     grid.LockRule(6, 4, QStringLiteral("Ｔ→Ｌ"));
     grid.GridKey(QStringLiteral("CWsg"));
+    // Messages name the grid of the two on the tab by the label above it.
+    grid.Caption(QStringLiteral("波条件〔使用限界用〕"));
     fit_to_cells(grid);
     show_every_column(grid, s.form.runtime(), false);  // its four tides are all in view
     grid.Redraw(true);

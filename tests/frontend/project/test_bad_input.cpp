@@ -401,7 +401,9 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
     const char* footing = "埋込長、押し込み有効高と引き抜き有効高は 0 より大きい値を入力して下さい\r\r杭寸法";
     const char* pipe = "杭径と杭厚は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\r\r杭寸法";
     const char* hsec = "Ｈ鋼の寸法は 0 より大きい値を入力して下さい\r\r杭寸法";
-    const char* waves = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r\r波条件";
+    // The message names the tide row whose period or length is missing.
+    const char* waves_hwl = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r潮位 ： H.W.L.\r\r波条件";
+    const char* waves_hhwl = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r潮位 ： H.H.W.L.\r\r波条件";
     // Negative values are refused by their ranges, naming the field.
     const char* negative_b = "「寸法 (m)」の入力値 -0.5 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））"
                              "\r\rカーテン版「寸法 (m)」(ｂ)";
@@ -425,8 +427,8 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
         {"wall thicker than the radius", soiha, 90, 1, 8, "401.000", pipe, 11},
         {"zero H-section width", kHInner, 97, 1, 8, "0.0", hsec, 11},
         {"zero pile spacing", soiha, 74, 1, 8, "0.000", "杭縦断方向間隔は 0 より大きい値を入力して下さい\r\r杭寸法", 11},
-        {"zero period, length from the period", soiha, 30, 9, 16, "0.000", waves, 5},
-        {"zero length given", soiha, 29, 1, 8, "2", waves, 5},
+        {"zero period, length from the period", soiha, 30, 9, 16, "0.000", waves_hwl, 5},
+        {"zero length given", soiha, 29, 1, 8, "2", waves_hhwl, 5},
         {"negative service life", soiha, 51, 1, 8, "-1", life, 3},
         {"negative protection years", soiha, 50, 1, 8, "-50", protection, 3},
     };

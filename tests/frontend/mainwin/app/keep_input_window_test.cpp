@@ -38,12 +38,13 @@ TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
         int screen, tab;
         const char* field;          // the key column
         const char* rows = nullptr;  // pasted first, when the sample has too few
+        const char* place = nullptr;  // where the question says the row is, when it says more than the tab
     };
     const Case cases[] = {
         {"SAMPLE.pxn", 7, 0, "層上限の標高(m)"},  // front-pile soil layers
         {"SAMPLE.pxn", 7, 1, "層上限の標高(m)"},  // rear-pile soil layers
         {"SAMPLE.pxn", 3, 0, "X(m)"},            // superstructure outline points
-        {"LIMIT2.pxn", 4, 2, "波高HD"},          // fatigue waves
+        {"LIMIT2.pxn", 4, 2, "波高HD", nullptr, "波条件〔疲労限界用〕：2行目"},  // fatigue waves, named among the tab's two grids
         // The H.H.W.L. crest loads given directly, three rows downwards.
         {"SAMPLE.pxn", 2, 1, "作用位置 上限 (m)",
          "3.000\t24.940\t2.800\t25.899\n2.800\t25.899\t-1.000\t22.000\n-1.000\t22.000\t-5.000\t20.157\n"},
@@ -75,6 +76,7 @@ TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
         ASSERT_EQ(w.sink.messages.size(), 1u);
         EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("2行目の「%1").arg(QString::fromUtf8(c.field))))
             << w.sink.messages[0].text.toStdString();
+        if (c.place) EXPECT_TRUE(w.sink.messages[0].text.contains(QString::fromUtf8(c.place))) << w.sink.messages[0].text.toStdString();
         EXPECT_EQ(w.rows(*g), after_delete);
         EXPECT_EQ(g->currentIndex(), g->cells().index(2, key));
         if (c.screen == 7 && c.tab == 0) {
@@ -129,6 +131,8 @@ TEST(KeepNumbers, AnEmptiedRequiredFieldStopsTheRunAndTheSaveNamingIt) {
         {1, 0, "txt_gm1", 1, 0, "", "基本条件：条件その１：形状高さ (m)：ａ：上部工天端 "},
         {2, 0, nullptr, 1, 0, "HD", "波条件：波条件：H.H.W.L.：波高HD(m) "},
         {7, 0, nullptr, 1, 0, "粘着力", "土質条件：土質条件(前杭側)：1行目：粘着力Co "},
+        // The rear pile's length: the pile named by its column's heading.
+        {5, 0, "txt_gm8", 3, 0, "", "杭寸法：形状寸法：杭 長（後杭） "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.place);

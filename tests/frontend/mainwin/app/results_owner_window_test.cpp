@@ -94,4 +94,36 @@ TEST(ResultsOwner, ResultsOfTheSameNameMadeBeforeOpeningAreSaidSo) {
     EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - 無題")}));
 }
 
+// A run that stopped leaves no results: its stop is said once, with the
+// engine's own message, and the results window and the report then say
+// that the run stopped instead of showing an empty window or a blank page.
+TEST(ResultsOwner, AfterAStoppedRunTheResultsAndTheReportSayItStopped) {
+    Window w;
+    w.stand_in("tqrcal", "echo error >&2; echo 'pile section shorter than 0.0' >&2; exit 1");
+    w.open_sample("SAMPLE.pxn");
+    w.window->mnuRunCal_Click();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_EQ(w.sink.messages[0].caption, QStringLiteral("error"));
+    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("pile section shorter than 0.0")));
+    EXPECT_TRUE(w.results.empty());
+
+    const QString stopped = QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。");
+    for (const auto& command : {&frmMain::mnuRunDisp_Click, &frmMain::mnuFilePrint_Click}) {
+        w.sink.messages.clear();
+        fs::remove(w.folder.file("run.log"));
+        ((*w.window).*command)();
+        ASSERT_EQ(w.sink.messages.size(), 1u);
+        EXPECT_TRUE(w.sink.messages[0].text.startsWith(stopped)) << w.sink.messages[0].text.toStdString();
+        EXPECT_TRUE(w.results.empty());
+        EXPECT_EQ(w.ran(), "");  // no viewer
+    }
+
+    // A run that ends shows its results again.
+    w.stand_in("tqrcal", "exit 0");
+    w.sink.messages.clear();
+    w.window->mnuRunCal_Click();
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_EQ(w.results, (std::vector<QString>{QStringLiteral("計算結果 - SAMPLE")}));
+}
+
 }  // namespace

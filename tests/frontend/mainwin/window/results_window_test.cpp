@@ -140,6 +140,34 @@ TEST_F(Results, ChecksOfTheReportAndTheOverallVerdict) {
     EXPECT_TRUE(sink.messages.empty());
 }
 
+// Many checks OUT: the overall verdict names every one of them and shows
+// whole, below the list; the window can be made larger, the list growing
+// with it, and never smaller than its design size.
+TEST_F(Results, TheVerdictOfManyOutsShowsWholeAndTheWindowResizes) {
+    std::string checks = "14\r\n";
+    for (int i = 0; i < 14; ++i)
+        checks += "CHECK_ITEM_" + std::to_string(i) + "\r\nH.H.W.L\r\n0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK\r\n";
+    auto w = open(File({Case{}}, 2) + checks);
+    ASSERT_EQ(w->Grd_Chk->rowCount(), 14);
+    ASSERT_TRUE(w->Lbl_Chk->text().contains(QStringLiteral("CHECK_ITEM_13")));
+    const QSize design = w->size();
+    w->show();
+    for (const QSize size : {design, design + QSize(200, 300)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        const QRect verdict = w->Lbl_Chk->geometry();
+        EXPECT_GE(verdict.height(), w->Lbl_Chk->heightForWidth(verdict.width())) << size.height();
+        EXPECT_LE(verdict.bottom(), w->height()) << size.height();
+        EXPECT_LE(w->Grd_Chk->geometry().bottom(), verdict.top()) << size.height();
+    }
+    EXPECT_GT(w->Grd_Chk->height(), 300);
+    // With TQR_SHOTS set to a folder, the window as the user sees it.
+    if (const QString dir = qEnvironmentVariable("TQR_SHOTS"); !dir.isEmpty())
+        w->grab().save(dir + QStringLiteral("/results-many-outs.png"));
+    EXPECT_EQ(w->minimumSize(), design);
+    EXPECT_GT(w->maximumWidth(), design.width());
+}
+
 TEST_F(Results, ReturnTakesOkAndTheUnitsStayInsideTheTable) {
     for (int rows : {2, 1}) {
         auto w = open(File({Case{}}, rows));

@@ -327,9 +327,19 @@ TEST_F(Run_fixture, PrintWarnsOnlyAfterAnEditAndStartsTheViewerWithItsSwitches) 
     const std::string folder = fs::canonical(f.folder.path()).string();
     const std::string view_log = f.folder.file("view.log");
 
-    // A failed run clears the flag: printing afterwards does not warn.
+    // A failed run leaves no report: printing afterwards says so once and
+    // starts no viewer.
     Chain({{"tqrcal", "exit 1"}});
     w->prj.Changed_calc = 1;
+    w->mnuRunCal_Click();
+    f.sink.messages.clear();
+    w->mnuFilePrint_Click();
+    ASSERT_EQ(f.sink.messages.size(), 1u);
+    EXPECT_TRUE(f.sink.messages[0].text.startsWith(QStringLiteral("前回の計算は途中で停止したため")));
+    EXPECT_FALSE(exists(view_log));
+
+    // A complete run clears the flag: printing afterwards does not warn.
+    Chain();
     w->mnuRunCal_Click();
     f.sink.messages.clear();
     Watch seen;
