@@ -4,7 +4,9 @@
 # wrote exported to PDF by the viewer (the whole report, and the result
 # summary on its own), and a last block that names the document, the
 # verdict, the governing check and where the report, the summary and the
-# drawing are.
+# drawing are. A run that made no report ends with a line that says so and
+# why (the engine's message or the input check's), after what the viewer
+# said was missing when it would not export the documents written.
 #   scripts/run_report.sh PROGRAM_FOLDER DOCUMENT LOG
 # The run's progress lines and the viewer's output go to LOG, the run's
 # messages (errors, warnings) to the terminal. Exit code: tqr_run's.
