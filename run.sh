@@ -7,6 +7,10 @@
 # what the result is and where the report, its summary and the drawing are.
 # Set-up and build print one line each; their full output is in build/run.log.
 set -uo pipefail
+# A document given is named from the folder it was typed in, before the
+# script moves to its own folder.
+DOC=""
+[ $# -gt 0 ] && DOC=$(realpath -m -- "$1")
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 source scripts/setup.sh
@@ -40,5 +44,5 @@ MAIN_JOB_TARGETS=(tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt DXF_PLT VIEWOLM2)
 echo "build: programs in build/bin in $((SECONDS - t1)) s (the window: cmake --build build --target TQR_Win pxn_win_help)"
 
 BIN="$ROOT/build/bin"
-DOC=$(realpath -m "${1:-$ROOT/samples/SAMPLE.pxn}")
+DOC=${DOC:-$ROOT/samples/SAMPLE.pxn}
 scripts/run_report.sh "$BIN" "$DOC" "$TQR_LOG"

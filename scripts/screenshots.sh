@@ -3,7 +3,7 @@
 # tqr_win_shots (release) and writes the main window on every screen and
 # inner tab and every small window into docs/screens/, offscreen, for
 # samples/SAMPLE.pxn (or the document given), with its schematic
-# (schematic.png); then every screen and inner tab of the H-section sample
+# (schematic.png) and the results window of its run (results.png); then every screen and inner tab of the H-section sample
 # and of the free-standing sample under their own names (NAME-hsection.png,
 # NAME-free-standing.png), and screens 1 and 5 of the two-row H-section
 # sample (NAME-curtain-two-h.png) and its limit-state tabs
@@ -13,16 +13,23 @@
 # A disabled inner tab gets no picture.
 # Usage: scripts/screenshots.sh [document]
 set -uo pipefail
+# A document given is named from the folder it was typed in.
+DOC=""
+[ $# -ge 1 ] && DOC=$(realpath -m -- "$1")
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
-DOC="$ROOT/samples/SAMPLE.pxn"
-[ $# -ge 1 ] && DOC=$(realpath "$1")
+DOC=${DOC:-$ROOT/samples/SAMPLE.pxn}
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
-cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help || exit 1
+cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt \
+  DXF_PLT || exit 1
+# The results window shows the document's own run, with the report page of
+# every verdict ("P.50"): the run goes to the program folder, as run.sh's.
+"$ROOT/build/bin/tqr_run" "$DOC" > /dev/null || exit 1
 mkdir -p "$ROOT/docs/screens"
 # Every picture is taken afresh: none of an inner tab that is disabled now stays behind.
 rm -f "$ROOT/docs/screens/"*.png
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" "$DOC" || exit 1
+TQR_SHOTS_RESULTS="$ROOT/build/bin" QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" \
+  "$DOC" || exit 1
 # The pictures of the main window, which differ from sample to sample (the
 # small windows do not).
 window_pictures() {

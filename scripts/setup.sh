@@ -4,6 +4,8 @@
 TQR_PACKAGES=(
   build-essential cmake ninja-build lld libgtest-dev
   qt6-base-dev libgl-dev libqpdf-dev
+  # Qt's own texts in Japanese (qtbase_ja): dialogs and message-box buttons.
+  qt6-translations-l10n
   fonts-noto-cjk fonts-ipafont-gothic
   poppler-utils python3-ezdxf
 )

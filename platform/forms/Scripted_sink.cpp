@@ -21,9 +21,13 @@ std::optional<QString> Scripted_sink::save_file(const File_request& request) {
 std::optional<QString> Scripted_sink::next_file(bool save, const File_request& request) {
     requests.push_back({save, request});
     if (files.empty()) return std::nullopt;
-    auto f = files.front();
+    // The name is taken out as a QString: GCC 12 takes a copy of the whole
+    // optional for one of an uninitialised string (GCC bug 80635).
+    const bool cancelled = !files.front().has_value();
+    const QString name = cancelled ? QString() : *files.front();
     files.pop_front();
-    return f;
+    if (cancelled) return std::nullopt;
+    return name;
 }
 
 }  // namespace tqr::forms

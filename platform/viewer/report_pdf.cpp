@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <exception>
+#include <set>
 
 #include "tqr_text.h"
 
@@ -46,8 +47,8 @@ int heading_level(const std::string& text) {
 
 // ---- the outline -------------------------------------------------------------
 
-// Bookmarks as PDF outline items: each mark becomes the child of the
-// nearest earlier mark of a smaller level (a document at the top).
+// Bookmarks as PDF outline items, each the child of its mark's parent (a
+// mark whose parent has no item stands at the top).
 class Outline {
 public:
     Outline(QPDF& pdf, const std::vector<QPDFPageObjectHelper>& pages) : pdf_(pdf), pages_(pages) {}
@@ -55,13 +56,14 @@ public:
     QPDFObjectHandle build(const std::vector<PdfMark>& marks) {
         QPDFObjectHandle root = pdf_.makeIndirectObject(QPDFObjectHandle::newDictionary());
         root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
-        std::vector<std::pair<int, QPDFObjectHandle>> open{{-1, root}};
-        for (const PdfMark& m : marks) {
+        std::vector<QPDFObjectHandle> items(marks.size(), QPDFObjectHandle::newNull());
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const PdfMark& m = marks[i];
             if (m.page < 0 || m.page >= static_cast<int>(pages_.size())) continue;
-            while (open.back().first >= m.level) open.pop_back();
-            QPDFObjectHandle item = item_of(m, open.back().second);
-            append(open.back().second, item);
-            open.emplace_back(m.level, item);
+            const bool under = m.parent >= 0 && static_cast<size_t>(m.parent) < i && items[m.parent].isDictionary();
+            QPDFObjectHandle parent = under ? items[m.parent] : root;
+            items[i] = item_of(m, parent);
+            append(parent, items[i]);
         }
         count(root);
         return root;
@@ -96,7 +98,7 @@ private:
         parent.replaceKey("/Last", item);
     }
 
-    // Every item's /Count: its descendants, shown (documents closed, their
+    // Every item's /Count: its descendants, shown (the chapters closed, the
     // headings open under them); returns the items under `node`.
     static int count(QPDFObjectHandle node, int depth = 0) {
         int n = 0;
@@ -200,6 +202,14 @@ std::string project_title(const std::string& folder) {
 PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932) {
     PdfInfo info;
     info.creator = "VIEWOLM2";
+    std::set<std::string> with_headings;
+    for (const Page& page : report.pages)
+        for (const Block& b : page.blocks)
+            if (b.kind == BlockKind::Heading) with_headings.insert(page.document);
+    // The last mark of each heading level, -1 where none is open: a heading
+    // goes under the nearest one of a higher level.
+    std::array<int, 5> open;
+    open.fill(-1);
     std::string sample, last;
     for (size_t i = 0; i < report.pages.size(); ++i) {
         const Page& page = report.pages[i];
@@ -208,12 +218,21 @@ PdfInfo pdf_info(const Report& report, const std::string& folder, const std::str
             last = page.document;
             const Document d = read_pdt(folder, page.document);
             const std::string title = trim(d.title);
-            info.marks.push_back({0, utf8(title.empty() ? page.document : title), at, paper_mm_from_top(0)});
+            // A document without headings stands where it comes in the
+            // chapter that is open (other external forces between the
+            // weights and the force summary), at the top before the first.
+            if (!with_headings.count(page.document))
+                info.marks.push_back({0, utf8(title.empty() ? page.document : title), at, paper_mm_from_top(0), open[0]});
             if (sample.empty()) sample = trim(d.report_title);
         }
         for (const Block& b : page.blocks) {
             if (b.kind != BlockKind::Heading) continue;
-            info.marks.push_back({1 + heading_level(b.name), utf8(trim(b.name)), at, paper_mm_from_top(b.top)});
+            const int k = heading_level(b.name);
+            int parent = -1;
+            for (int j = k - 1; j >= 0 && parent < 0; --j) parent = open[j];
+            info.marks.push_back({1 + k, utf8(trim(b.name)), at, paper_mm_from_top(b.top), parent});
+            open[k] = static_cast<int>(info.marks.size()) - 1;
+            for (int j = k + 1; j < 5; ++j) open[j] = -1;
         }
     }
     const std::string project = trim(project_cp932);

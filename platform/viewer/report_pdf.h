@@ -16,13 +16,15 @@
 
 namespace tqr::viewer {
 
-// One bookmark: level 0 a document, 1 to 5 its headings ("$M0" to "$M4"),
-// pointing at `page` (0-based in the PDF) `top_mm` below the paper's top.
+// One bookmark: level 0 a document, 1 to 5 a heading ("$M0" to "$M4"),
+// pointing at `page` (0-based in the PDF) `top_mm` below the paper's top,
+// under the mark `parent` (an index into the marks before it; -1 at the top).
 struct PdfMark {
     int level = 0;
     std::string title;  // UTF-8
     int page = 0;
     double top_mm = 0;
+    int parent = -1;
 };
 
 struct PdfInfo {
@@ -38,7 +40,13 @@ std::string project_title(const std::string& folder);
 // Title, creator and bookmarks of the pages of `report` (laid out from the
 // documents of `folder`), in order; the title is the project's name and the
 // document's name (the sample's name at the end of each page's second
-// line), "設計計算書" when neither is known.
+// line), "設計計算書" when neither is known. The bookmarks follow the
+// report's chapters: a chapter ("1.") at the top, each numbered heading under
+// the last heading of a higher level before it, whichever document holds
+// them (a chapter's sections are often written by several). A document
+// without a heading of its own is a bookmark by its first line, in the
+// chapter open where it starts (at the top before the first chapter: the
+// input check list).
 PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932);
 
 // The PDF `in` with the title, the creator and the outline of `info`, and

@@ -2,7 +2,8 @@
 // "/NOTEDIT /PDTOPEN" and no file names: it lays out every report document
 // of the program folder and shows the pages in a print preview, from which
 // the user prints them. Without a display it exports them instead:
-//   VIEWOLM2 --pdf FILE   the whole report as one PDF file
+//   VIEWOLM2 --pdf FILE   the whole report as one PDF file (none of a report
+//                         that is not whole: see refuse_unfinished)
 //   VIEWOLM2 --png DIR    every page as DIR/page001.png, page002.png, ...
 //   ... --doc NAME        only the pages of one document (CW_00SKJ or
 //                         CW_00SKJ.PDT), numbered as in the whole report;
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QImage>
 #include <QImageWriter>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -39,6 +39,7 @@
 
 #include "paint_page.h"
 #include "preview_window.h"
+#include "Qt_translation.h"
 #include "report_font.h"
 #include "report_pdf.h"
 #include "tqr_process.h"
@@ -250,6 +251,21 @@ int check(const Report& report, const std::string& doc) {
     return notes.empty() ? 0 : 1;
 }
 
+// A PDF is handed on as the report: one of a run that stopped before its
+// report was complete, or with pages that say a template is missing, would
+// pass for a whole report once printed. The export is refused instead,
+// naming what is not there (page and document as --check names them); the
+// preview and the pictures still show what there is.
+void refuse_unfinished(const std::string& pdf, const std::vector<tqr::viewer::LayoutNote>& lacking) {
+    std::string text = "報告書がそろっていないため、PDFファイル(" + pdf + ")を作成しません。";
+    for (const auto& n : lacking) {
+        text += "\n";
+        if (n.page > 0) text += std::to_string(n.page) + " " + n.document + ": ";
+        text += tqr::text::cp932_to_utf8_lossy(n.text);
+    }
+    fail(text);
+}
+
 // The report cut to the pages of one document, their numbers kept.
 Report only_document(const Report& report, const std::string& doc) {
     Report out;
@@ -302,8 +318,7 @@ int main(int argc, char** argv) {
     tqr::viewer::Print_dialog_texts print_texts;
     QCoreApplication::installTranslator(&print_texts);
     QTranslator qt_japanese;
-    if (qt_japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_japanese);
+    tqr::forms::install_qt_japanese(qt_japanese);
     tqr::viewer::install_report_fonts();
 
     const std::string folder = tqr::process::enter_program_folder();
@@ -322,6 +337,10 @@ int main(int argc, char** argv) {
     const tqr::viewer::PdfInfo info = tqr::viewer::pdf_info(report, folder, tqr::viewer::project_title(folder));
     if (!batch) return show(report, info);
     if (!opt.pdf.empty()) {
+        if (const auto lacking = tqr::viewer::unfinished_notes(report, folder, opt.doc); !lacking.empty()) {
+            refuse_unfinished(opt.pdf, lacking);
+            return 1;
+        }
         std::string written, why;
         if (!export_pdf(report, info, opt.pdf, &written, &why)) {
             fail("PDFファイル(" + opt.pdf + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));

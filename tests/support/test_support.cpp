@@ -1,6 +1,9 @@
 #include "test_support.h"
 
 #include <dirent.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,5 +191,60 @@ std::vector<double> reals(const std::string& line) {
 }
 
 std::string u8s(const char8_t* utf8) { return reinterpret_cast<const char*>(utf8); }
+
+namespace {
+
+// Drops the capabilities that let root past file modes from every set of
+// this process (it cannot take them back); a process without them keeps
+// its effective set as it is. False when the kernel refuses.
+bool drop_file_capabilities() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        const unsigned bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// The failed assertions of the running test so far.
+int failed_parts() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) return 0;
+    int n = 0;
+    for (int i = 0; i < test->result()->total_part_count(); ++i) n += test->result()->GetTestPartResult(i).failed();
+    return n;
+}
+
+}  // namespace
+
+std::string run_without_file_privileges(const std::function<void()>& body) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        // The child's exit code: 0 passed, 1 an assertion failed, 2 the
+        // privileges stayed. _exit: the parent's folders and objects are
+        // the parent's to clean up.
+        if (!drop_file_capabilities()) ::_exit(2);
+        const int failed_before = failed_parts();
+        body();
+        std::fflush(stdout);
+        ::_exit(failed_parts() > failed_before ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return "the child was lost";
+    if (!WIFEXITED(status)) return "the child died by signal " + std::to_string(WTERMSIG(status));
+    switch (WEXITSTATUS(status)) {
+    case 0: return "";
+    case 1: return "the child failed (its messages above)";
+    case 2: return "the child could not drop its file privileges";
+    default: return "the child ended with exit code " + std::to_string(WEXITSTATUS(status));
+    }
+}
 
 }  // namespace tqr::test

@@ -2,6 +2,7 @@
 // built programs, running a program there, and small file helpers.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,16 @@ std::string crlf_text_of_lines(const std::vector<std::string>& lines);
 // a word that is not a number reads as 0), for picking values out of a line
 // by position.
 std::vector<double> reals(const std::string& line);
+
+// Runs `body` in a forked child that holds none of the privileges that
+// override file modes (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER),
+// so that a read-only folder refuses root's writes as it refuses any other
+// user's: CI runs the tests as root. The body's assertions work as usual;
+// their failures are printed by the child. Returns an empty string when the
+// body ran and passed, else why not (the privileges could not be dropped, an
+// assertion failed, the child died). Objects the body changes stay changed
+// in the child only.
+std::string run_without_file_privileges(const std::function<void()>& body);
 
 // Tests are compiled with the CP932 execution charset, so "帳票" is already
 // CP932 bytes. A u8"..." literal stays UTF-8: this turns it into a

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QFontMetrics>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <thread>
@@ -14,6 +13,7 @@
 #include "Form_runtime.h"
 #include "Form_style.h"
 #include "Frontend_hooks.h"
+#include "Qt_translation.h"
 #include "Toolbar1_icons.h"
 #include "Dan_draw.h"
 #include "Screens.h"
@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("TQR_Win"));
     // Qt's own dialogs (open, save, print) in Japanese, whatever the locale.
     QTranslator qt_japanese;
-    if (qt_japanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt_japanese);
+    tqr::forms::install_qt_japanese(qt_japanese);
     // The first widget made starts the accessibility bridge, which waits for
     // the session bus: the bus is reached on a thread of its own meanwhile,
     // as this one loads the font that every window shows its words in.

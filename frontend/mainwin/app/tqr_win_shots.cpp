@@ -286,14 +286,19 @@ int main(int argc, char** argv) {
         ok &= save(*w, out_dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    // The results window on a fixture of its own (the program folder's
-    // results are not touched), the progress window and the help window.
-    const std::string results_dir = (private_dirs.path() + QStringLiteral("/results")).toStdString();
-    QDir().mkpath(QString::fromStdString(results_dir));
-    if (FILE* f = std::fopen((results_dir + "/CW_KEKKA.DAT").c_str(), "wb")) {
-        std::fputs(Results_fixture, f);
-        std::fputs(tqr::forms::to_cp932(QString::fromUtf8(Results_checks)).value_or("").c_str(), f);
-        std::fclose(f);
+    // The results window on the folder of a finished run when one is named
+    // (TQR_SHOTS_RESULTS: the window names the report pages of its
+    // verdicts), else on a fixture of its own (the program folder's results
+    // are not touched); the progress window and the help window.
+    std::string results_dir = qEnvironmentVariable("TQR_SHOTS_RESULTS").toStdString();
+    if (results_dir.empty()) {
+        results_dir = (private_dirs.path() + QStringLiteral("/results")).toStdString();
+        QDir().mkpath(QString::fromStdString(results_dir));
+        if (FILE* f = std::fopen((results_dir + "/CW_KEKKA.DAT").c_str(), "wb")) {
+            std::fputs(Results_fixture, f);
+            std::fputs(tqr::forms::to_cp932(QString::fromUtf8(Results_checks)).value_or("").c_str(), f);
+            std::fclose(f);
+        }
     }
     {
         frmKek results(rt, results_dir, &window);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "vw_files.h"
 #include "vw_geometry.h"
@@ -62,6 +63,8 @@ private:
     int counters_[5] = {0, 0, 0, 0, 0};
     std::map<std::string, Template> templates_;
     std::map<std::string, Figure> figures_;
+    // The notes of templates and figures that were not found.
+    std::set<std::string> missing_;
 
     void document(const Document& d) {
         doc_ = &d;
@@ -80,7 +83,7 @@ private:
         switch (c.kind) {
         case Command::Head: heading(c); break;
         case Command::Caption: caption(c); break;
-        case Command::Note: note_line(c.text); break;
+        case Command::Note: note_line(c.text, c.lacking); break;
         case Command::Keep: keep(c.count); break;
         case Command::HeadEnd: running_.reset(); break;
         case Command::HeadStart: {
@@ -136,12 +139,14 @@ private:
         pending_.push_back({BlockKind::Caption, c.text, line_element(c.text, column, TextStyle::Heading)});
     }
 
-    void note_line(const std::string& text) {
+    void note_line(const std::string& text, bool lacking = false) {
         Element e = line_element("※" + text, 0, TextStyle::Note);
         ensure_page();
         if (lines_left() < 1) new_page();
         put(e, cursor_, 0, 1, 1.0);
-        page_->blocks.push_back({BlockKind::Note, text, "", cursor_, 1});
+        Block b{BlockKind::Note, text, "", cursor_, 1};
+        b.lacking = lacking || missing_.count(text) > 0;
+        page_->blocks.push_back(b);
         cursor_ += LINE;
         fresh_ = false;
         heads_only_ = false;
@@ -331,6 +336,7 @@ private:
         if (!it->second.found) {
             notes->push_back(bare_name(name) ? "様式ファイル(" + name + ")が見つかりません。"
                                              : "様式ファイルの名前が正しくありません(" + name + ")");
+            missing_.insert(notes->back());
             return nullptr;
         }
         return &it->second;
@@ -343,6 +349,7 @@ private:
         if (!it->second.found) {
             notes->push_back(bare_name(name) ? "図形ファイル(" + name + ")が見つかりません。"
                                              : "図形ファイルの名前が正しくありません(" + name + ")");
+            missing_.insert(notes->back());
             return nullptr;
         }
         return &it->second;

@@ -15,11 +15,12 @@ namespace {
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-void note(Document* d, int line_no, const std::string& text) {
+void note(Document* d, int line_no, const std::string& text, bool lacking = false) {
     Command c;
     c.kind = Command::Note;
     c.line = line_no;
     c.text = at_line(d->name, line_no) + text;
+    c.lacking = lacking;
     d->commands.push_back(c);
 }
 
@@ -170,7 +171,7 @@ Document read_pdt(const std::string& folder, const std::string& name) {
     // A document that should end with "$E" and does not was cut, and the
     // pages it shows are not all of it.
     if (!ended && !written_without_end(name))
-        note(&d, static_cast<int>(lines.size()) + 1, "文書の終わり($E)がありません。文書が途中で切れています");
+        note(&d, static_cast<int>(lines.size()) + 1, "文書の終わり($E)がありません。文書が途中で切れています", true);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "tqr_text.h"
 #include "vw_select.h"
 
 namespace tqr::viewer {
@@ -45,6 +46,17 @@ std::vector<LayoutNote> layout_notes(const Report& report, const std::string& as
     for (const Page* p : document_pages(report, asked))
         for (const Block& b : p->blocks)
             if (b.kind == BlockKind::Note) out.push_back({p->number, p->document, b.name});
+    return out;
+}
+
+std::vector<LayoutNote> unfinished_notes(const Report& report, const std::string& folder, const std::string& asked) {
+    std::vector<LayoutNote> out;
+    if (asked.empty() && text::find_name(folder + "/" + RESULT_CASES).empty())
+        out.push_back({0, "", std::string("結果ケースファイル(") + RESULT_CASES +
+                                  ")がありません。計算が最後まで終わっていないため、報告書の章がそろっていません。"});
+    for (const Page* p : document_pages(report, asked))
+        for (const Block& b : p->blocks)
+            if (b.kind == BlockKind::Note && b.lacking) out.push_back({p->number, p->document, b.name});
     return out;
 }
 

@@ -95,6 +95,9 @@ struct Block {
     double top = 0;       // page y of the block's first line
     int lines = 0;        // lines it occupies in the flow
     int line = 0;         // the document line that placed it (from 1), 0 for none
+    // A note that stands for part of the report that is not there: a
+    // template or figure that was not found, or the rest of a cut document.
+    bool lacking = false;
 };
 
 // The items of a page that one template or one figure placed, for checking
@@ -167,6 +170,7 @@ struct Command {
     std::string templ, figure;        // Place/HeadStart names
     std::map<int, std::string> values;// Place/HeadStart value lines by slot
     int count = 0;                    // Keep
+    bool lacking = false;             // Note: the rest of the document is not there
     int line = 0;                     // its first line in the file, from 1
 };
 

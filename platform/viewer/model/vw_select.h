@@ -33,6 +33,19 @@ struct LayoutNote {
 };
 std::vector<LayoutNote> layout_notes(const Report& report, const std::string& asked);
 
+// The result-case file that the report generator writes last, once every
+// chapter is written: a folder without it holds the report of a run that
+// stopped before its report was complete.
+inline constexpr const char* RESULT_CASES = "CW_KEKKA.DAT";
+
+// Why the asked pages are not the whole of what they should be: the notes
+// that stand for a template or figure not found or the rest of a cut
+// document, and, for the whole report (asked empty), a note (page 0, no
+// document) when `folder` lacks the result-case file. Empty when whole.
+// Notes of a value too wide or a line not read are not among them: the page
+// still shows all that was written.
+std::vector<LayoutNote> unfinished_notes(const Report& report, const std::string& folder, const std::string& asked);
+
 // What on the laid-out pages cannot be read well: texts on texts, figure
 // lines through texts, figure items outside their frame, numbers too close
 // to their table's rules, headings left alone at a page's foot. Each note

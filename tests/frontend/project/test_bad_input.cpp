@@ -213,7 +213,9 @@ TEST(BadInput, CodeWithAFractionStopsTheRead) {
         set_field(lines, c.line, c.first, c.last, c.text);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << c.field << " " << c.text;
-        const std::string text = std::string(static_cast<size_t>(c.last - c.first + 1) - std::string(c.text).size(), ' ') + c.text;
+        // The field as the reader quotes it: the text right-aligned in its columns.
+        const size_t width = static_cast<size_t>(c.last - c.first + 1), used = std::string(c.text).size();
+        const std::string text = std::string(width > used ? width - used : 0, ' ') + c.text;
         EXPECT_NE(r.box.find("(" + std::to_string(c.line) + " 行目 " + File_io::Field_label(c.field) + " の値 \"" + text +
                              "\" は小数を含むため使えません。使える値は " + c.codes + " の整数)"),
                   std::string::npos)

@@ -603,7 +603,7 @@ TEST(ReadOldDocument, CountsBeyondTheirTablesAreCutAndReported) {
     size_t count = 0;
     while (lines[count] != "       4") ++count;
     lines[count] = "      60";
-    for (int p = 0; p < 56; ++p) lines.insert(lines.begin() + static_cast<long>(count) + 5, "   9.000   9.000");
+    lines.insert(lines.begin() + static_cast<long>(count) + 5, 56, std::string("   9.000   9.000"));
     Imported im;
     im.prj = start_record();
     import_bytes(im, join(lines, lines.size()), "plan.hv2");

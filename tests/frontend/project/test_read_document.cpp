@@ -238,7 +238,7 @@ TEST(ReadDocument, CountBeyondItsTableIsCutAndReported) {
     auto lines = split_lines(build(goda_full_record()));
     const size_t count = find_line(lines, "      51");
     lines[count] = "      60";
-    for (int p = 0; p < 9; ++p) lines.insert(lines.begin() + static_cast<long>(count) + 52, "  99.000  99.000");
+    lines.insert(lines.begin() + static_cast<long>(count) + 52, 9, std::string("  99.000  99.000"));
     Project prj;
     Recording_hooks ui;
     ASSERT_TRUE(read_into(prj, join(lines), ui));

@@ -96,17 +96,20 @@ TEST(SaveTarget, SymbolicLinkWritesItsTarget) {
     EXPECT_EQ(s.prj.Doc_folder, folder.path() + "/");
 }
 
+// The save is tried in a child without root's privilege over file modes,
+// so that the folder's mode holds for root (CI) as for any user.
 TEST(SaveTarget, ReadOnlyFolderKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     const std::string doc = folder.file("plan.pxn");
     write_bytes(doc, old_bytes);
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);
-    Save s;
-    EXPECT_FALSE(s.to(doc));
+    EXPECT_EQ(tqr::test::run_without_file_privileges([&] {
+        Save s;
+        EXPECT_FALSE(s.to(doc));
+        s.expect_refused("ファイル(" + doc + ")を書き込めません。(書き込みが許可されていません)");
+    }), "");
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(read_bytes(doc), old_bytes);
-    s.expect_refused("ファイル(" + doc + ")を書き込めません。(書き込みが許可されていません)");
 }
 
 // A small file system of its own, filled to the last block.

@@ -201,18 +201,20 @@ TEST(WriteCalcInput, UnwritableTargetKeepsThePreviousFile) {
     }
 }
 
+// Tried in a child without root's privilege over file modes (CI runs as root).
 TEST(WriteCalcInput, ReadOnlyFolderKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TempFolder folder;
     const std::string old_bytes = "previous document\r\n";
     write_bytes(folder.file("plan.pxn"), old_bytes);
     ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
-    Project prj = kuroda_record();
-    Recording_hooks ui;
-    EXPECT_FALSE(File_io::WriteCalcInput(prj, folder.file("plan.pxn"), 0, ui));
+    EXPECT_EQ(tqr::test::run_without_file_privileges([&] {
+        Project prj = kuroda_record();
+        Recording_hooks ui;
+        EXPECT_FALSE(File_io::WriteCalcInput(prj, folder.file("plan.pxn"), 0, ui));
+        EXPECT_EQ(ui.boxes.size(), 1u);
+    }), "");
     chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(read_bytes(folder.file("plan.pxn")), old_bytes);
-    EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
 TEST(WriteCalcInput, SwitchesChooseTheLinesWritten) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,58 +71,172 @@ TEST_F(SamplePdf, TitleAndCreator) {
     EXPECT_EQ(info.getKey("/Creator").getUTF8Value(), "VIEWOLM2");
 }
 
-// One bookmark per document (its first line, at its first page) with the
-// document's numbered headings under it, each pointing at the page that
-// shows it; the seven chapters of the sample's report in order.
-TEST_F(SamplePdf, OutlineHoldsEveryDocumentAndHeadingAtItsPage) {
-    if (!have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
-    const std::string cmd = "pdftotext -layout '" + file("report.pdf") + "' '" + file("report.txt") + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    std::vector<std::string> page_text;
-    const std::string text = read_bytes(file("report.txt"));
+// The text of every page of a PDF without blanks (pdftotext -layout), for
+// finding a bookmark's title on its page.
+std::vector<std::string> page_texts(const std::string& pdf, const std::string& txt) {
+    const std::string cmd = "pdftotext -layout '" + pdf + "' '" + txt + "'";
+    if (std::system(cmd.c_str()) != 0) return {};
+    std::vector<std::string> out;
+    const std::string text = read_bytes(txt);
     for (size_t start = 0, ff; start < text.size(); start = ff + 1) {
         ff = text.find('\f', start);
         if (ff == std::string::npos) ff = text.size();
-        page_text.push_back(without_blanks(text.substr(start, ff - start)));
+        out.push_back(without_blanks(text.substr(start, ff - start)));
     }
-    std::vector<QPDFObjGen> pages;
-    for (auto& p : QPDFPageDocumentHelper(pdf_).getAllPages()) pages.push_back(p.getObjectHandle().getObjGen());
-    ASSERT_EQ(page_text.size(), pages.size());
-    auto page_of = [&](QPDFOutlineObjectHelper& o) {
-        const QPDFObjGen g = o.getDestPage().getObjGen();
-        for (size_t i = 0; i < pages.size(); ++i)
-            if (pages[i] == g) return static_cast<int>(i);
-        return -1;
-    };
+    return out;
+}
 
-    std::vector<std::string> documents, chapters;
-    int headings = 0;
-    std::function<void(std::vector<QPDFOutlineObjectHelper>, int)> walk = [&](auto items, int depth) {
+struct Bookmark {
+    std::string title, parent;  // parent: empty at the top
+    int page = -1;              // 0-based
+};
+
+// The outline in reading order (each item before its children).
+std::vector<Bookmark> bookmarks(QPDF& pdf) {
+    std::vector<QPDFObjGen> pages;
+    for (auto& p : QPDFPageDocumentHelper(pdf).getAllPages()) pages.push_back(p.getObjectHandle().getObjGen());
+    std::vector<Bookmark> out;
+    std::function<void(std::vector<QPDFOutlineObjectHelper>, const std::string&)> walk = [&](auto items,
+                                                                                             const std::string& parent) {
         for (auto& o : items) {
-            const std::string title = o.getTitle();
-            const int page = page_of(o);
-            ASSERT_GE(page, 0) << title;
-            EXPECT_NE(page_text[page].find(without_blanks(title)), std::string::npos) << title << " on page " << page + 1;
-            if (depth == 0) documents.push_back(title);
-            else ++headings;
-            if (std::regex_search(title, std::regex("^[0-9]+\\. "))) chapters.push_back(title);
-            walk(o.getKids(), depth + 1);
+            Bookmark b{o.getTitle(), parent, -1};
+            const QPDFObjGen g = o.getDestPage().getObjGen();
+            for (size_t i = 0; i < pages.size(); ++i)
+                if (pages[i] == g) b.page = static_cast<int>(i);
+            out.push_back(b);
+            walk(o.getKids(), b.title);
         }
     };
-    walk(QPDFOutlineDocumentHelper(pdf_).getTopLevelOutlines(), 0);
+    walk(QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines(), "");
+    return out;
+}
 
-    std::vector<std::string> first_lines;
-    for (const auto& name : tqr::viewer::find_documents(folder_->path()))
-        first_lines.push_back(tqr::text::cp932_to_utf8_lossy(tqr::viewer::read_pdt(folder_->path(), name).title));
-    EXPECT_EQ(documents, first_lines);
-    const std::vector<std::string> want_chapters = {
-        u8s(u8"1. 設計条件"),         u8s(u8"2. 外力の算定"),
-        u8s(u8"3. 杭反力の算定"),     u8s(u8"4. 支持力の検討"),
-        u8s(u8"5. 負の周面摩擦力の検討"), u8s(u8"6. 杭とフーチングの結合計算"),
-        u8s(u8"7. カーテンウォールの断面計算"), u8s(u8"8. 計算結果一覧"),
+// The number a heading starts with ("2.", "2.3", "2.3.1", "(1)", "1)"),
+// empty for a document's title.
+std::string number_of(const std::string& title) {
+    std::smatch m;
+    static const std::regex number("^([0-9]+\\.([0-9]+(\\.[0-9]+)?)?|\\([0-9]+\\)|[0-9]+\\)) ");
+    return std::regex_search(title, m, number) ? m[1].str() : "";
+}
+
+// A report's outline as a signer walks it, chapter by chapter: a chapter
+// ("2.") at the top; a section ("2.3") under its chapter and a part
+// ("2.3.1") under its section, whichever documents hold them; "(1)" under a
+// numbered heading, "1)" under one of these or a numbered heading; a
+// document without headings by its first line in the chapter where it
+// comes (at the top before the first chapter: the input check list). Every
+// heading of the laid-out report is there once, in report order (the
+// outline read top to bottom), pointing at the page that shows it.
+void expect_chapter_outline(const std::string& folder, const std::string& pdf_path) {
+    QPDF pdf;
+    pdf.processFile(pdf_path.c_str());
+    const std::vector<std::string> page_text = page_texts(pdf_path, pdf_path + ".txt");
+    ASSERT_EQ(page_text.size(), QPDFPageDocumentHelper(pdf).getAllPages().size());
+    const std::vector<Bookmark> marks = bookmarks(pdf);
+
+    // What the outline must hold, in report order: every heading, and the
+    // first line of every document that has none.
+    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
+    std::vector<std::string> want;
+    std::set<std::string> with_headings;
+    for (const auto& page : report.pages)
+        for (const auto& b : page.blocks)
+            if (b.kind == tqr::viewer::BlockKind::Heading) with_headings.insert(page.document);
+    std::string last;
+    for (const auto& page : report.pages) {
+        if (page.document != last && !with_headings.count(page.document)) {
+            const auto d = tqr::viewer::read_pdt(folder, page.document);
+            std::string title = tqr::text::cp932_to_utf8_lossy(d.title);
+            while (!title.empty() && title.back() == ' ') title.pop_back();
+            want.push_back(title);
+        }
+        last = page.document;
+        for (const auto& b : page.blocks) {
+            if (b.kind != tqr::viewer::BlockKind::Heading) continue;
+            std::string title = tqr::text::cp932_to_utf8_lossy(b.name);
+            while (!title.empty() && title.back() == ' ') title.pop_back();
+            want.push_back(title);
+        }
+    }
+    EXPECT_EQ(marks.size(), want.size());
+    for (size_t i = 0; i < std::min(marks.size(), want.size()); ++i) {
+        if (marks[i].title == want[i]) continue;
+        ADD_FAILURE() << "bookmark " << i + 1 << " is \"" << marks[i].title << "\" where the report has \"" << want[i] << "\"";
+        break;
+    }
+
+    int chapters = 0, nested = 0;
+    for (const Bookmark& m : marks) {
+        ASSERT_GE(m.page, 0) << m.title;
+        EXPECT_NE(page_text[m.page].find(without_blanks(m.title)), std::string::npos)
+            << m.title << " on page " << m.page + 1;
+        const std::string n = number_of(m.title), up = number_of(m.parent);
+        if (n.empty()) {
+            // A document without headings: at the top or in a chapter.
+            EXPECT_TRUE(m.parent.empty() || up.back() == '.') << m.title << " under " << m.parent;
+        } else if (n.back() == '.') {
+            EXPECT_EQ(m.parent, "") << m.title;
+            ++chapters;
+        } else if (n[0] == '(' || n.back() == ')') {
+            // "(1)" under a numbered heading, "1)" also under a "(1)".
+            const bool under_number = !up.empty() && up.back() != ')';
+            const bool under_paren = !up.empty() && up[0] == '(';
+            EXPECT_TRUE(under_number || (n[0] != '(' && under_paren)) << m.title << " under " << m.parent;
+        } else {
+            // "2.3" under "2.", "2.3.1" under "2.3".
+            const std::string above = n.substr(0, n.rfind('.'));
+            EXPECT_EQ(up, above.find('.') == std::string::npos ? above + "." : above) << m.title << " under " << m.parent;
+            ++nested;
+        }
+    }
+    EXPECT_GE(chapters, 4);
+    EXPECT_GT(nested, 20);
+}
+
+// SAMPLE's outline: at the top the input check list and the eight
+// chapters; the sections of chapter 2, written by six documents (wave
+// pressure, uplift, dynamic water pressure, the two weights, the force
+// summary), all stand under "2. 外力の算定"; the rigid-body check, a
+// document without headings, in chapter 7 after its sections.
+TEST_F(SamplePdf, OutlineNestsEveryHeadingUnderItsChapter) {
+    if (!have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    expect_chapter_outline(folder_->path(), file("report.pdf"));
+    std::vector<std::string> top, under_2, under_6;
+    for (const Bookmark& m : bookmarks(pdf_)) {
+        if (m.parent.empty()) top.push_back(m.title);
+        if (m.parent == u8s(u8"2. 外力の算定")) under_2.push_back(m.title);
+        if (m.parent == u8s(u8"7. カーテンウォールの断面計算")) under_6.push_back(m.title);
+    }
+    const std::vector<std::string> want_top = {
+        u8s(u8"入力データチェックリスト"),    u8s(u8"1. 設計条件"),
+        u8s(u8"2. 外力の算定"),               u8s(u8"3. 杭反力の算定"),
+        u8s(u8"4. 支持力の検討"),             u8s(u8"5. 負の周面摩擦力の検討"),
+        u8s(u8"6. 杭とフーチングの結合計算"), u8s(u8"7. カーテンウォールの断面計算"),
+        u8s(u8"8. 計算結果一覧"),
     };
-    EXPECT_EQ(chapters, want_chapters);
-    EXPECT_GT(headings, 100);  // sections and their parts, every page of the report reached
+    EXPECT_EQ(top, want_top);
+    const std::vector<std::string> want_2 = {
+        u8s(u8"2.1 波圧の算定"),     u8s(u8"2.2 揚圧力の算定"),
+        u8s(u8"2.3 動水圧の算定"),   u8s(u8"2.4 堤体重量・浮力の算定"),
+        u8s(u8"2.5 カーテンウォール重量の算定"), u8s(u8"2.6 外力の集計"),
+    };
+    EXPECT_EQ(under_2, want_2);
+    ASSERT_FALSE(under_6.empty());
+    EXPECT_EQ(under_6.back(), u8s(u8"上部工剛体チェック"));
+}
+
+// The frame method's report (other external forces, negative skin
+// friction, the frame model's figures) walks the same way.
+TEST(OtherSamplePdf, OutlineNestsEveryHeadingUnderItsChapter) {
+    if (!have("pdftotext")) GTEST_SKIP() << "pdftotext is not installed";
+    ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT", "VIEWOLM2"}) folder.add_program(p);
+    folder.add_all_data();
+    const auto run = folder.run("tqr_run", {std::string(TQR_SOURCE_DIR) + "/samples/FRAME.pxn"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto exported = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    ASSERT_EQ(exported.exit_code, 0) << exported.err;
+    expect_chapter_outline(folder.path(), folder.file("report.pdf"));
 }
 
 // The header and the page number stay at least 10 mm from the paper's edge

@@ -95,6 +95,39 @@ TEST(Viewolm2, NoReportOrABadArgumentIsAnErrorWithExitCodeOne) {
     }
 }
 
+// A PDF is handed on as the report: of a folder whose run stopped before the
+// report generator's last file (CW_KEKKA.DAT), or with a page that would say
+// a template is missing, none is written, and the viewer says what is not
+// there; an earlier file of the name stays. One whole document still
+// exports, and the pictures still show what there is.
+TEST(Viewolm2, ReportThatIsNotWholeIsNotExportedAsPdf) {
+    ProgramFolder folder;
+    add_sample(folder);
+    tqr::test::write_bytes(folder.file("report.pdf"), "earlier");
+    std::filesystem::remove(folder.file("CW_KEKKA.DAT"));
+    auto run = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string said = u8s(u8"error\n報告書がそろっていないため、PDFファイル(") + folder.file("report.pdf") +
+                             u8s(u8")を作成しません。\n結果ケースファイル(CW_KEKKA.DAT)がありません。"
+                                 u8"計算が最後まで終わっていないため、報告書の章がそろっていません。\n");
+    EXPECT_EQ(run.err.substr(run.err.find("error\n")), said);
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("report.pdf")), "earlier");
+    run = folder.run("VIEWOLM2", {"--pdf", "one.pdf", "--doc", "CW_04BLK"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("one.pdf")).substr(0, 5), "%PDF-");
+
+    tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), tqr::test::read_bytes(std::string(TQR_FIXTURES) + "/sample/CW_KEKKA.DAT"));
+    std::filesystem::remove(folder.file("CW_BLK01.PFM"));
+    run = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8" CW_04BLK.PDT: 様式ファイル(CW_BLK01.PFM)が見つかりません。\n")), std::string::npos)
+        << run.err;
+    EXPECT_EQ(tqr::test::read_bytes(folder.file("report.pdf")), "earlier");
+    run = folder.run("VIEWOLM2", {"--png", "pages"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(tqr::test::exists(folder.file("pages/page001.png")));
+}
+
 // A small tmpfs mounted for one test: a file system that fills up. Only
 // root may mount it; elsewhere the test says why it was skipped.
 class FullDisk {

@@ -81,5 +81,39 @@ TEST_F(Select, NotesOfTheLayoutWithTheirPageAndFile) {
     EXPECT_EQ(layout_notes(r, "").size(), notes.size());
 }
 
+// What keeps the pages from being the whole report: the result-case file
+// that the report generator writes last, a template or figure that is not
+// there, a document cut before its "$E". A line that could not be read is a
+// note on a page that still shows all that was written: not among them.
+TEST_F(Select, UnfinishedReportNamesWhatIsNotThere) {
+    const Report whole = layout_report(f.path());
+    ASSERT_EQ(unfinished_notes(whole, f.path(), "").size(), 1u);
+    EXPECT_EQ(unfinished_notes(whole, f.path(), "")[0].page, 0);
+    EXPECT_NE(unfinished_notes(whole, f.path(), "")[0].text.find("CW_KEKKA.DAT"), std::string::npos);
+    // One document of a run that stopped can still be whole.
+    EXPECT_TRUE(unfinished_notes(whole, f.path(), "CW_01B").empty());
+    put(f, "cw_kekka.dat", {"1 1 1.0 1.0"});
+    EXPECT_TRUE(unfinished_notes(whole, f.path(), "").empty());
+
+    put(f, "BAD.PFM", {"BAD.PFM", "x", "line"});
+    put(f, "CW_01B.PDT", {"波圧", test::date_line(), "$M0 波圧", "$0  NONE.PFM", "$1  T2.PFM          NONE.PZK",
+                          "$1  BAD.PFM", "不明な行", "$E"});
+    put(f, "CW_02C.PDT", {"揚圧力", test::date_line(), "$M0 揚圧力", "$0  T2.PFM"});
+    const Report r = layout_report(f.path());
+    ASSERT_EQ(layout_notes(r, "CW_01B").size(), 4u);  // the two missing files among them
+    std::vector<std::string> lacking;
+    for (const auto& n : unfinished_notes(r, f.path(), "")) {
+        EXPECT_GT(n.page, 0);
+        lacking.push_back(n.document + ": " + n.text);
+    }
+    const std::vector<std::string> want = {
+        "CW_01B.PDT: 様式ファイル(NONE.PFM)が見つかりません。",
+        "CW_01B.PDT: 図形ファイル(NONE.PZK)が見つかりません。",
+        "CW_02C.PDT: CW_02C.PDT 5行目: 文書の終わり($E)がありません。文書が途中で切れています",
+    };
+    EXPECT_EQ(lacking, want);
+    EXPECT_EQ(unfinished_notes(r, f.path(), "CW_02C").size(), 1u);
+}
+
 }  // namespace
 }  // namespace tqr::viewer

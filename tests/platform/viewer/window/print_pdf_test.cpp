@@ -53,15 +53,19 @@ TEST(PrintToPdfFile, HasTheTitleCreatorAndBookmarksOfTheExport) {
     QPDFObjectHandle meta = pdf.getTrailer().getKey("/Info");
     EXPECT_EQ(meta.getKey("/Title").getUTF8Value(), "北浜港　防波堤 - SAMPLE-1");
     EXPECT_EQ(meta.getKey("/Creator").getUTF8Value(), "VIEWOLM2");
-    // The fixture's four documents by their first lines, each with its headings.
-    std::vector<std::string> documents, first_heading;
+    // The fixture's two chapters, the sections of the first from three
+    // documents (input conditions, weights, the force summary) under it.
+    std::vector<std::string> chapters, sections;
     for (auto& o : QPDFOutlineDocumentHelper(pdf).getTopLevelOutlines()) {
-        documents.push_back(o.getTitle());
-        first_heading.push_back(o.getKids().empty() ? "" : o.getKids().front().getTitle());
+        chapters.push_back(o.getTitle());
+        if (chapters.size() == 1)
+            for (auto& k : o.getKids()) sections.push_back(k.getTitle());
     }
-    EXPECT_EQ(documents, (std::vector<std::string>{"入力条件", "壁体重量の算定", "外力の集計", "計算結果一覧"}));
-    EXPECT_EQ(first_heading,
-              (std::vector<std::string>{"1. 設計条件", "1.4 堤体重量・浮力の算定", "1.5 外力の集計", "2. 計算結果一覧"}));
+    EXPECT_EQ(chapters, (std::vector<std::string>{"1. 設計条件", "2. 計算結果一覧"}));
+    ASSERT_GE(sections.size(), 2u);
+    EXPECT_EQ(sections.front(), "1.1 形状寸法");
+    EXPECT_EQ(std::vector<std::string>(sections.end() - 2, sections.end()),
+              (std::vector<std::string>{"1.4 堤体重量・浮力の算定", "1.5 外力の集計"}));
 }
 
 TEST(PrintToPdfFile, ThePreviewWritesNothing) {

@@ -1,6 +1,7 @@
 // Chang's method: the closed forms of Chang (1937) for a long free-head pile
 // (as given in the Japanese port design standard), the wall-top displacement
 // and the characteristic value beta from the mean subgrade reaction over 1/beta.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

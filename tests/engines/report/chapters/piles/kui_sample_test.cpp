@@ -52,7 +52,7 @@ double num(const Slots& s, const std::string& key) {
 }
 
 std::string key(int k) {
-    char b[8];
+    char b[16];
     std::snprintf(b, sizeof b, "%02d", k);
     return b;
 }
@@ -191,7 +191,7 @@ TEST_F(PileCaseSamples, MaximumMomentRowAndDiagramLabel) {
                         EXPECT_LE(std::fabs(t.moment[i]), std::fabs(t.mmax) + 0.0005) << t.depth[i];
                     }
                 }
-                char name[16];
+                char name[48];
                 std::snprintf(name, sizeof name, "ZM_MT%02d%1zu.PZK", c, row);
                 ASSERT_EQ(t.figure, name);
                 const auto fig = report_test::parse_pzk(r.file(name));
