@@ -56,6 +56,13 @@ void KuiIn::end() {
     }
 }
 
+bool KuiIn::more() const {
+    for (const char* p = line_; *p != '\0'; ++p) {
+        if (*p != ' ' && *p != '\n' && *p != '\r') return true;
+    }
+    return false;
+}
+
 void KuiIn::skip(int n) {
     for (int k = 0; k < n; ++k) next();
 }

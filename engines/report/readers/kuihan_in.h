@@ -36,6 +36,8 @@ public:
     // read as this one. It stops the run naming the file, the line and the
     // field.
     void end();
+    // The current line holds another value.
+    bool more() const;
     // Next value of the current line; a value that is not there or not a
     // well-formed finite number (an integer within int for i) stops the run
     // naming the file, the line and the value's place in it; a real beyond
