@@ -52,7 +52,8 @@ bool elm_extreme(double a, double b, const pile_ms_at& at, double& x, double& m)
             const double xz = zero_of(at, x0, x1, s0);
             double mz = 0.0, sz = 0.0;
             at(xz, mz, sz);
-            if (!found || std::fabs(mz) > m) {
+            // A state that is not a number gives no extreme.
+            if (std::isfinite(mz) && (!found || std::fabs(mz) > m)) {
                 x = xz;
                 m = std::fabs(mz);
                 found = true;
