@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "cwdk.h"
@@ -68,7 +69,25 @@ struct kui_pt_rec {
     int m_next = 0;  // 1 when M was taken from the next point
     int kt[9] = {};
     double ka = 0, kb = 0, cw_w = 0;
+    // Buckling length and slenderness of the point's check in its case (the
+    // pile constants keep those of the case checked last).
+    double lk = 0, lr = 0;
+    // The largest moment inside the element below the point, where its shear
+    // passes zero (from the element's own solution), and its position; x_in
+    // is negative when the shear keeps its sign along the element.
+    double m_in = 0, x_in = -1;
 };
+
+// Moment and shear of a solved pile at length x from its head.
+using pile_ms_at = std::function<void(double x, double& m, double& s)>;
+
+// The largest |M| where the shear passes zero strictly between the element
+// ends a < b, searched on sub-intervals short enough that no extreme of a
+// beam on elastic foundation is passed over; false when there is none.
+bool elm_extreme(double a, double b, const pile_ms_at& at, double& x, double& m);
+
+// m_in and x_in of point u of a profile for the element [a, b] below it.
+void elm_extreme_into(kui_pt_rec& p, double a, double b, const pile_ms_at& at);
 
 // Point records of one load case: k = n + 1 of them.
 struct kui_pt_blk {

@@ -40,12 +40,17 @@ struct p_kui_strs {
     double cw_w[KUI_ROW_MAX]{};  // curtain-plate weight included in N
     double x[KUI_ROW_MAX]{};     // position of the section, length from the pile head (m)
     int at_joint[KUI_ROW_MAX]{}; // 1 when the section is the joint, checked with its reduction
+    // The corroded section checked (m): a pipe's diameter and wall; an H
+    // pile's depth, flange width, web and flange thickness. 0 when unknown.
+    double dim[KUI_ROW_MAX][4]{};
 };
 
 // The share of the allowable stress a check uses: the combined ratio of a
-// compressed section, the tension-side stress over the allowable tensile
-// stress otherwise.
+// compressed pile (N >= 0), the tension-side stress over the allowable
+// tensile stress of a pulled one.
 double kui_strs_use(const p_kui_strs& rec, int p);
+double kui_pt_use(const kui_pt_rec& q);
+double kui_use(double N, double hi, double st, double sta);
 
 // Order of the grade constants in `kt`.
 enum kui_kt_idx {

@@ -61,3 +61,9 @@ double kui_ratio(double sc, double sca, double sb, double sta) {
     if ((sca == 0.0 && sc != 0.0) || (sta == 0.0 && sb != 0.0)) return KUI_HI_NO_ALLOW;
     return (sca == 0.0 ? 0.0 : sc / sca) + (sta == 0.0 ? 0.0 : sb / sta);
 }
+
+double kui_allow_rounded(double sa) { return rnd_keta(sa, -2); }
+
+double kui_area_printed(double A) { return rnd_keta(A * 1e4, 2) / 1e4; }
+
+double kui_modulus_printed(double Z) { return rnd_keta(Z * 1e6, 1) / 1e6; }

@@ -17,3 +17,14 @@ double kui_stress(double force, double section, int row, const char* what, const
 
 // sc / sca + sb / sta; KUI_HI_NO_ALLOW when a stress has no allowable.
 double kui_ratio(double sc, double sca, double sb, double sta);
+
+// Allowable stresses are used as the stress pages print them, to 0.1 N/mm2
+// (100 kN/m2): a whole N/mm2 would move a ratio by up to 1 % and could turn
+// its trend as the section or the buckling length changes.
+double kui_allow_rounded(double sa);
+
+// Section area and modulus as the stress tables print them (cm2 to 0.01, cm3
+// to 0.1): the stresses N / A and M / Z are computed from these, so that the
+// printed operands give the printed stress.
+double kui_area_printed(double A);
+double kui_modulus_printed(double Z);

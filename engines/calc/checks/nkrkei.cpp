@@ -23,6 +23,14 @@
 
 namespace {
 
+// A point of an element where its check may stand: the position, the
+// moment there, the curtain-plate weight above it and whether it is the
+// element's bottom (the next profile point).
+struct pt_cand {
+    double x, M, w;
+    int next;
+};
+
 struct nkr {
     cwall_state& st;
     gaibu& g;
@@ -32,8 +40,9 @@ struct nkr {
     int rows = 0;
     int cases = 0;
     std::FILE* trace = nullptr;
-    // Curtain-plate weight table of the front row of the current case.
-    std::vector<double> cw_tbl{};
+    // Where the check of each element of a row may stand in the current
+    // case.
+    std::vector<std::vector<pt_cand>> cand[KUI_ROW_MAX]{};
     // Position of the governing section of each row in the current case.
     double x0[KUI_ROW_MAX]{};
 };
@@ -81,21 +90,6 @@ double section_w(const nkr& k, int c, int p, double x) {
     return nkr_cw_w(k.g, k.h.kakudo[p], c, x);
 }
 
-// Entry u < n: the section at the bottom of element u; entry n: the first
-// moment extreme of the case.
-void plate_table(nkr& k, int c, int p) {
-    const kui_elm& e0 = elm_of(k, 0, p);
-    const int n = e0.n;
-    k.cw_tbl.assign(static_cast<std::size_t>(n) + 1, 0.0);
-    if (!carries_plate(k, p)) return;
-    double s = 0.0;
-    for (int u = 0; u < n; ++u) {
-        s += e0.hh[u];
-        k.cw_tbl[u] = section_w(k, c, p, s);
-    }
-    k.cw_tbl[n] = section_w(k, c, p, k.hn.kui_jyosu[p].mmax_t_x[c]);
-}
-
 // r = sqrt(I / A) and l / r to 3 decimals; a section without area or
 // radius under a buckling length stops the run.
 void slenderness(int p, double l, double r, double& lr) {
@@ -123,6 +117,28 @@ double buckling_radius(const nkr& k, int p, double x, double I, double A) {
     return std::sqrt(I / A);
 }
 
+// Index of the element that holds the section at length x from the head:
+// the first whose running length reaches x.
+int elm_at(const kui_elm& e, double x) {
+    double end = 0.0;
+    for (int i = 0; i < e.n; ++i) {
+        end += e.hh[i];
+        if (end >= x) return i;
+    }
+    return e.n - 1;
+}
+
+// The corroded section of element i of row p, as the page names it.
+void section_dims(const nkr& k, int p, int i, double dim[4]) {
+    const kui_elm& e = k.hn.kui_jyosu[p].elm;
+    auto at = [i](const std::vector<double>& v) { return i >= 0 && i < static_cast<int>(v.size()) ? v[i] : 0.0; };
+    if (k.g.hkui_sw != 0) {
+        dim[0] = at(e.h_h), dim[1] = at(e.h_b), dim[2] = at(e.h_tw), dim[3] = at(e.h_tf);
+    } else {
+        dim[0] = at(e.d), dim[1] = at(e.t), dim[2] = dim[3] = 0.0;
+    }
+}
+
 // Section of entry p at x: N with the plate weight, A, Z, r and l/r. The
 // section properties are those of the element at length `at` from the head.
 void section(nkr& k, int c, int p, double x, double at, double M, double l, p_kui_strs& rec) {
@@ -145,6 +161,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
+    section_dims(k, p, elm_at(e0, where), rec.dim[p]);
 }
 
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
@@ -225,48 +242,126 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_
     if (low.found) section(k, c, p, low.x, low.M, l, below);
 }
 
-// Moments and curtain-plate weights of the profile points of case c.
+// Where the check of each element of row p may stand in case c: its top
+// and its bottom, the extreme of the moment inside it from its own solution
+// and the case's two moment extremes where they fall in it. Each carries its
+// moment and the curtain-plate weight above it.
 void profile(nkr& k, int c, int p) {
     kui_jyosu& jy = k.hn.kui_jyosu[p];
-    std::vector<kui_pt_rec>& pt = jy.kui_pt[c].pt;
+    const std::vector<kui_pt_rec>& pt = jy.kui_pt[c].pt;
     const kui_elm& e0 = elm_of(k, 0, p);
-    const bool plate = carries_plate(k, p);
-    const int n = static_cast<int>(k.cw_tbl.size()) - 1;
-    // The two moment extremes of the profile, sought in turn.
     const double X[2] = {jy.mmax_t_x[c], jy.mmax_x[c]};
     const double Mx[2] = {jy.mmax_t[c], jy.mmax[c]};
-    int seek = 0;
-    bool taken0 = false;
+    const int n = prof_n(k, c, p);
+    std::vector<std::vector<pt_cand>>& cand = k.cand[p];
+    cand.assign(static_cast<std::size_t>(n), {});
     double s = 0.0;
-    for (int u = 0, m = std::min(prof_n(k, c, p), n); u < m; ++u) {
-        const double s_prev = s;
+    for (int u = 0; u < n; ++u) {
+        const double top = s;
         s += e0.hh[u];
-        kui_pt_rec& q = pt[u];
-        q.m_next = 0;
-        if (std::fabs(pt[u + 1].M) > std::fabs(q.M)) {
-            q.M = pt[u + 1].M;
-            q.m_next = 1;
-        }
-        const int met = seek < 2 && s_prev <= X[seek] && X[seek] < s ? seek : -1;
-        if (met >= 0) {
-            const bool take = std::fabs(Mx[met]) > q.M;
-            if (take) q.M = std::fabs(Mx[met]);
-            if (met == 0) taken0 = take;
-            ++seek;
-        }
-        if (!plate) {
-            q.cw_w = 0.0;
-        } else if (met == 0) {
-            q.cw_w = taken0 ? k.cw_tbl[n] : 0.0;
-            q.N += k.cw_tbl[n];
-        } else if (q.m_next == 1) {
-            q.cw_w = k.cw_tbl[u];
-            q.N += q.cw_w;
-        } else {
-            q.cw_w = u == 0 ? 0.0 : k.cw_tbl[u - 1];
-            q.N += q.cw_w;
+        std::vector<pt_cand>& cu = cand[u];
+        auto add = [&](double x, double M, int next) { cu.push_back({x, std::fabs(M), section_w(k, c, p, x), next}); };
+        add(top, pt[u].M, 0);
+        add(s, pt[u + 1].M, 1);
+        if (pt[u].x_in >= 0.0) add(pt[u].x_in, pt[u].m_in, 0);
+        for (int e = 0; e < 2; ++e) {
+            if (top <= X[e] && X[e] < s) add(X[e], Mx[e], 0);
         }
     }
+}
+
+// The most used point of each part of a row (0 above the joint or the
+// whole pile, 1 below it): its element and its check.
+struct part_best {
+    int u = -1;
+    kui_pt_rec q{};
+    double use = 0.0;
+};
+
+// The part a check point belongs to: below the joint when it lies below it,
+// or at it on an element of the lower part.
+int part_of(const nkr& k, int p, double x, double top) {
+    if (k.g.tugite_umu[p] == 0) return 0;
+    const double tj = k.hn.kui_jyosu[p].tugite;
+    return x > tj || (x == tj && top >= tj) ? 1 : 0;
+}
+
+// Point u of row p (the element from `top`) checked at each of its
+// candidates in turn, each with the grade of its part; the point keeps the
+// one that uses the most of its allowable stress (the first on ties: the
+// top, then the bottom), and each part its most used point.
+void check_point(nkr& k, int V, int c, int p, int u, double top, part_best best[2]) {
+    kui_jyosu& jy = k.hn.kui_jyosu[p];
+    kui_pt_rec& q = jy.kui_pt[c].pt[u];
+    const double N0 = q.N;  // the axial force of the pile without the plate
+    kui_pt_rec keep{};
+    double use = 0.0;
+    bool any = false;
+    for (const pt_cand& a : k.cand[p][u]) {
+        q.N = N0 + a.w;
+        q.M = a.M;
+        q.cw_w = a.w;
+        q.m_next = a.next;
+        q.x = a.x;
+        const int part = part_of(k, p, a.x, top);
+        set_strs2(V, jy, part == 1 ? k.g.kui_type2[p] : k.g.kui_type[p], c, u);
+        const double v = kui_pt_use(q);
+        if (!any || v > use) {
+            keep = q;
+            use = v;
+            any = true;
+        }
+        if (best[part].u < 0 || v > best[part].use) best[part] = {u, q, v};
+    }
+    if (any) q = keep;
+}
+
+// The check of point u (as best found it) as the check section of entry p.
+void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
+    const kui_jyosu& jy = k.hn.kui_jyosu[p];
+    const kui_pt_rec& q = b.q;
+    const int u = b.u;
+    rec.N[p] = q.N;
+    rec.M[p] = q.M;
+    rec.lk[p] = jy.chk[KUI_CHK_LK][u];
+    rec.r[p] = jy.r[u];
+    rec.lr[p] = jy.chk[KUI_CHK_LR][u];
+    rec.sta[p] = q.sta;
+    rec.sca[p] = q.sca;
+    rec.A[p] = jy.a[u];
+    rec.Z[p] = jy.z[u];
+    rec.sc[p] = q.sc;
+    rec.sb[p] = q.sb;
+    rec.hi[p] = q.ss > 0.0 ? q.hi : 0.0;  // a section in tension throughout has no ratio
+    rec.st[p] = q.st;
+    rec.ss[p] = q.ss;
+    std::copy(std::begin(q.kt), std::end(q.kt), std::begin(rec.kt[p]));
+    rec.ka[p] = q.ka;
+    rec.kb[p] = q.kb;
+    rec.cw_w[p] = q.cw_w;
+    rec.x[p] = q.x;
+    rec.at_joint[p] = 0;
+    section_dims(k, p, u, rec.dim[p]);
+}
+
+// The profile points of row p, each checked where it is most used; then the
+// governing check of each part is its most used section: the one found from
+// the moment extremes, or a point of the profile whose own section, grade
+// and axial force use more of the allowable stress (a corroded head, a
+// thinner part, a moment between the extremes).
+void check_profile(nkr& k, int V, int c, int p, p_kui_strs& s0, p_kui_strs& s1) {
+    const kui_elm& e0 = elm_of(k, 0, p);
+    part_best best[2];
+    double s = 0.0;
+    for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
+        check_point(k, V, c, p, u, s, best);
+        s += e0.hh[u];
+    }
+    if (best[0].u >= 0 && best[0].use > kui_strs_use(s0, p)) {
+        take_point(k, p, best[0], s0);
+        k.x0[p] = s0.x[p];
+    }
+    if (k.g.tugite_umu[p] != 0 && best[1].u >= 0 && best[1].use > kui_strs_use(s1, p)) take_point(k, p, best[1], s1);
 }
 
 void stress_case(nkr& k, int c) {
@@ -275,17 +370,11 @@ void stress_case(nkr& k, int c) {
     p_kui_strs& s0 = *st.p_kui_strs[c];
     p_kui_strs& s1 = *st.p_kui_strsr[c];
     p_kui_strs below{};
-    std::vector<std::vector<double>> tbl(static_cast<std::size_t>(k.rows));
     for (int p = 0; p < k.rows; ++p) {
-        plate_table(k, c, p);
         check_sections(k, c, p, s0, s1, below);
-        tbl[p] = k.cw_tbl;
-    }
-    s0.n = s1.n = below.n = k.rows;
-    for (int p = 0; p < k.rows; ++p) {
-        k.cw_tbl = tbl[p];
         profile(k, c, p);
     }
+    s0.n = s1.n = below.n = k.rows;
     const int V = nkr_jisin(k.g, k.pk, c);
     st.ka_case.ana[3][c] = V == 1 ? k.g.hen_a1 : k.g.hen_a0;
     // The governing section takes the grade of the part it lies in.
@@ -298,16 +387,7 @@ void stress_case(nkr& k, int c) {
     set_strs(k.g, V, s1, k.g.kui_type2, 1);
     set_strs(k.g, V, below, k.g.kui_type2, 0);
     nkr_pick_below(k.g, k.rows, s1, below);
-    for (int p = 0; p < k.rows; ++p) {
-        kui_jyosu& jy = k.hn.kui_jyosu[p];
-        const kui_elm& e0 = elm_of(k, 0, p);
-        double s = 0.0;
-        for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
-            s += e0.hh[u];
-            const int grade = s <= jy.tugite ? k.g.kui_type[p] : k.g.kui_type2[p];
-            set_strs2(V, jy, grade, c, u);
-        }
-    }
+    for (int p = 0; p < k.rows; ++p) check_profile(k, V, c, p, s0, s1);
 }
 
 // The later writers print the profile of a row with a joint down to the

@@ -14,11 +14,12 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
             sta *= g.tugite_teigen / 100.0;
             sca *= g.tugite_teigen / 100.0;
         }
-        rec.sta[i] = sta;
-        rec.sca[i] = rnd_keta(sca, -3);
+        rec.sta[i] = kui_allow_rounded(sta);
+        rec.sca[i] = kui_allow_rounded(sca);
         const int row = rec.kui[i];
-        rec.sc[i] = rnd_keta(kui_stress(rec.N[i], rec.A[i], row, "断面積", "set_strs"), -2);
-        rec.sb[i] = rnd_keta(kui_stress(rec.M[i], rec.Z[i], row, "断面係数", "set_strs"), -2);
+        const double A = kui_area_printed(rec.A[i]), Z = kui_modulus_printed(rec.Z[i]);
+        rec.sc[i] = rnd_keta(kui_stress(rec.N[i], A, row, "断面積", "set_strs"), -2);
+        rec.sb[i] = rnd_keta(kui_stress(rec.M[i], Z, row, "断面係数", "set_strs"), -2);
         rec.st[i] = std::fabs(rec.sc[i] - rec.sb[i]);
         rec.ss[i] = rec.sc[i] + rec.sb[i];
         // A section in tension throughout has no compression check; the
@@ -27,8 +28,14 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
     }
 }
 
-double kui_strs_use(const p_kui_strs& rec, int p) {
-    if (rec.ss[p] > 0.0) return rec.hi[p];
-    if (rec.st[p] == 0.0) return 0.0;
-    return rec.sta[p] > 0.0 ? rec.st[p] / rec.sta[p] : KUI_HI_NO_ALLOW;
+double kui_use(double N, double hi, double st, double sta) {
+    // Judged as the stress page judges it: a compressed pile by its combined
+    // ratio, a pulled one by the stress of its tension side.
+    if (N >= 0.0) return hi;
+    if (st == 0.0) return 0.0;
+    return sta > 0.0 ? st / sta : KUI_HI_NO_ALLOW;
 }
+
+double kui_strs_use(const p_kui_strs& rec, int p) { return kui_use(rec.N[p], rec.hi[p], rec.st[p], rec.sta[p]); }
+
+double kui_pt_use(const kui_pt_rec& q) { return kui_use(q.N, q.hi, q.st, q.sta); }

@@ -8,11 +8,15 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_pt_rec& p = jy.kui_pt[c].pt[u];
     kui_grade_consts(grade, p.kt, p.ka, p.kb);
     double sta = 0.0, sca = 0.0;
-    kui_allowables(p.kt, p.ka, p.kb, jy.chk[KUI_CHK_LR][u], eq, sta, sca);
-    p.sta = sta;
-    p.sca = rnd_keta(sca, -3);
-    p.sc = rnd_keta(kui_stress(p.N, jy.a[u], jy.row, "断面積", "set_strs2"), -2);
-    p.sb = rnd_keta(kui_stress(p.M, jy.z[u], jy.row, "断面係数", "set_strs2"), -2);
+    const std::vector<double>& lk = jy.chk[KUI_CHK_LK];
+    p.lk = u < static_cast<int>(lk.size()) ? lk[static_cast<std::size_t>(u)] : 0.0;
+    p.lr = jy.chk[KUI_CHK_LR][u];
+    kui_allowables(p.kt, p.ka, p.kb, p.lr, eq, sta, sca);
+    p.sta = kui_allow_rounded(sta);
+    p.sca = kui_allow_rounded(sca);
+    const double A = kui_area_printed(jy.a[u]), Z = kui_modulus_printed(jy.z[u]);
+    p.sc = rnd_keta(kui_stress(p.N, A, jy.row, "断面積", "set_strs2"), -2);
+    p.sb = rnd_keta(kui_stress(p.M, Z, jy.row, "断面係数", "set_strs2"), -2);
     p.st = std::fabs(p.sc - p.sb);
     p.ss = p.sc + p.sb;
     // -1 marks a point in tension throughout: no compression check there.

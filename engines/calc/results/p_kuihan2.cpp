@@ -9,8 +9,9 @@
 namespace {
 
 void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
-    sik_put(fp, "%d %f %f %f %f %f %f %f\n", jy.row, p.N, p.M, profile_at(jy.chk[KUI_CHK_LK], i) * 100,
-            profile_at(jy.r, i) * 100, profile_at(jy.chk[KUI_CHK_LR], i), p.sta * 0.001, p.sca * 0.001);
+    // The buckling length and l/r of the point's own case.
+    sik_put(fp, "%d %f %f %f %f %f %f %f\n", jy.row, p.N, p.M, p.lk * 100, profile_at(jy.r, i) * 100, p.lr,
+            p.sta * 0.001, p.sca * 0.001);
     sik_put(fp, "%f %f %f %f %f %f\n", profile_at(jy.a, i) * 1e4, profile_at(jy.z, i) * 1e6, profile_at(jy.elm.bt, i),
             profile_at(jy.dz, i), p.sc * 0.001, p.sb * 0.001);
     sik_put(fp, "%f %f %f %f %f\n", p.hi, p.st * 0.001, p.sta * 0.001, p.ss * 0.001, p.sta * 0.001);

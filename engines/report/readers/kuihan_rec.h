@@ -105,6 +105,10 @@ struct Kou {
     // the joint, checked with the joint's reduction.
     double x[KUI_ROWS] = {};
     int at_joint[KUI_ROWS] = {};
+    // The corroded section checked (mm): a pipe's diameter and wall, an H
+    // pile's depth, flange width, web and flange thickness; 0 when the
+    // method does not name it.
+    double dim[KUI_ROWS][4] = {};
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.
@@ -192,6 +196,7 @@ struct KknKui : ChnKui {
 // Stress check of one section of a pile row in one case.
 struct Kh2Sec {
     double n = 0, m = 0, sba = 0, sca = 0, sc = 0, sbc = 0, hi = 0, st = 0;
+    double l = 0, lr = 0;  // buckling length (cm) and l/r of the case
     int ca_c[9] = {};
     double ca_k = 0, ca_a = 0, wcw = 0;
 };

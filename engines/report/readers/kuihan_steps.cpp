@@ -51,6 +51,10 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
     k.wc[r] = in.r();
     k.x[r] = in.m();
     k.at_joint[r] = in.code("継手位置の照査", 0, 1);
+    // A file of an earlier run names no section.
+    if (in.more()) {
+        for (double& v : k.dim[r]) v = in.r();
+    }
 }
 
 // The load line's entries of a sheet-pile block.

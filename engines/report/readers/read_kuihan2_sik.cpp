@@ -15,9 +15,9 @@ void read_section(KuiIn& in, Kh2Kui& k, Kh2Sec& s, int j) {
     in.i();
     s.n = in.r();
     s.m = in.r();
-    k.l[j] = in.r();
+    s.l = k.l[j] = in.r();
     k.r[j] = in.r();
-    k.lr[j] = in.r();
+    s.lr = k.lr[j] = in.r();
     s.sba = in.r();
     s.sca = in.r();
     in.next();

@@ -1,8 +1,8 @@
-// The pile stress check of every case stands at the governing moment of the
+// The pile stress check of every case stands at the most used point of the
 // pile, not at a smaller head moment: the stress table of each case page
-// carries at least every fixed-head moment of the same page's moment table,
-// the one marked "*Mmax" among them, and the result summary ("CW_KEKKA.DAT",
-// "CW_32KEK.PDT") reports that check. Samples are worked by hand: a one-row
+// uses at least as much of the allowable stress as every section of the
+// section table, and the result summary ("CW_KEKKA.DAT", "CW_32KEK.PDT")
+// reports that check. Samples are worked by hand: a one-row
 // pile whose head moment is small beside its moment in the ground, and the
 // front pile of a two-row wall, each also with the moment tables of the
 // fixed and the pinned head, whose fixed-head maximum is the first extreme
@@ -94,22 +94,56 @@ constexpr const char* FIXED_AND_PINNED_KURODA = "tests/fixtures/documents/kuroda
 // limit-state design and the frame method.
 class GoverningStressSample : public testing::TestWithParam<std::string> {};
 
-TEST_P(GoverningStressSample, StressTableChecksAtLeastTheMaximumMoment) {
+// Per case and pile row, the share of its allowable stress that each
+// section of "KUIHAN2.SIK" uses: the combined ratio of a compressed
+// section, the tension side's stress over its allowable in a pulled one.
+std::vector<std::vector<std::vector<double>>> section_uses(const SampleRun& run) {
+    const auto l = report_test::read_lines(run.file("kuihan2.sik"));
+    std::vector<std::vector<double>> data;
+    for (const std::string& s : l) {
+        if (!s.empty() && s[0] != '$') data.push_back(reals(s));
+    }
+    size_t i = 0;
+    const int cases = static_cast<int>(data.at(i).at(1)), rows = static_cast<int>(data.at(i).at(2));
+    ++i;
+    std::vector<int> n(static_cast<size_t>(rows));
+    for (int& v : n) v = static_cast<int>(data.at(i++).at(0));
+    std::vector<std::vector<std::vector<double>>> out(static_cast<size_t>(cases));
+    for (auto& c : out) {
+        c.resize(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < n[static_cast<size_t>(r)]; ++k, i += 5) {
+                const double N = data.at(i).at(1);
+                const auto& h = data.at(i + 2);
+                c[static_cast<size_t>(r)].push_back(N >= 0.0 ? h.at(0) : h.at(1) / h.at(2));
+            }
+        }
+    }
+    return out;
+}
+
+// The check of each case and row is the most used point of the pile: at
+// least every section of the section table, each with its own corroded
+// section, grade, axial force and largest moment; where it checks less
+// than the moment table's peak, the peak's own section uses less.
+TEST_P(GoverningStressSample, StressTableChecksTheMostUsedPointOfThePile) {
     SampleRun run(GetParam());
     ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const auto uses = section_uses(run);
     int pages = 0;
     for (int c = 0;; ++c) {
         const std::string path = run.file(han_name(c));
         if (!tqr::test::exists(path)) break;
         const CasePage p = case_page(report_test::read_lines(path));
         ASSERT_FALSE(p.mmax.empty()) << han_name(c);
-        ASSERT_EQ(p.peak.size(), p.mmax.size()) << han_name(c);
-        ASSERT_GE(p.checked.size(), p.mmax.size()) << han_name(c);
+        ASSERT_LT(static_cast<size_t>(c), uses.size());
         for (size_t r = 0; r < p.mmax.size(); ++r) {
-            EXPECT_GE(p.checked[r] + 0.0005, p.peak[r])
-                << GetParam() << " " << han_name(c) << " row " << r + 1 << ": the stress table checks M = "
-                << p.checked[r] << " kN.m where the moment table reaches " << p.peak[r] << " (marked maximum "
-                << p.mmax[r] << ")";
+            const auto s = kekka_stress(run, c, static_cast<int>(r));
+            const double use = s.at(0) == 0.0 ? s.at(1) : s.at(3) / s.at(4);
+            for (double u : uses[static_cast<size_t>(c)].at(r)) {
+                EXPECT_GE(use + 1e-5, u) << GetParam() << " " << han_name(c) << " row " << r + 1
+                                         << ": a section of the pile uses " << u << " where the check uses " << use;
+            }
         }
         ++pages;
     }

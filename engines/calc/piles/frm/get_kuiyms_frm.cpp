@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "chk_levels.h"
@@ -88,10 +89,19 @@ void point_records(const frm_prof& p, kui_jyosu& jy, int f, pt_walk& w, bool to_
     const double tos = p.C.tosyutu, zen = p.C.zentyo;
     while (w.k < static_cast<int>(pts.size()) && w.k <= e.n) {
         if (!(to_tip ? w.b < zen : w.b < tos - 0.001)) return;
-        pts[static_cast<std::size_t>(w.k)].N = -p.N0;
-        pts[static_cast<std::size_t>(w.k)].M = std::fabs(p.moment(w.b));
+        kui_pt_rec& q = pts[static_cast<std::size_t>(w.k)];
+        q.N = -p.N0;
+        q.x = w.b;
+        q.M = std::fabs(p.moment(w.b));
         if (to_tip && std::fabs(w.b - zen) <= 0.0001) return;
-        if (w.k < e.n) w.b += e.hh[w.k];
+        if (w.k < e.n) {
+            const double end = std::min(w.b + e.hh[w.k], zen);
+            elm_extreme_into(q, w.b, end, [&p](double s, double& m, double& v) {
+                m = p.moment(s);
+                v = p.shear(s);
+            });
+            w.b += e.hh[w.k];
+        }
         ++w.k;
     }
 }

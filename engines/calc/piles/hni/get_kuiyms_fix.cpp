@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "hni.h"
@@ -79,9 +80,19 @@ void point_records(const prof& p, kui_jyosu& jy, int f) {
     int j = 0;
     for (int i = 0; i <= e.n && j < static_cast<int>(blk.pt.size()); ++i) {
         if (!(x < zen)) break;
-        blk.pt[static_cast<std::size_t>(j++)].M = std::fabs(p.at(x).m);
+        kui_pt_rec& q = blk.pt[static_cast<std::size_t>(j++)];
+        q.x = x;
+        q.M = std::fabs(p.at(x).m);
         if (zen - x < 0.001) break;
-        if (i < e.n) x += e.hh[i];
+        if (i < e.n) {
+            const double end = std::min(x + e.hh[i], zen);
+            elm_extreme_into(q, x, end, [&p](double s, double& m, double& v) {
+                const pt5 o = p.at(s);
+                m = o.m;
+                v = o.s;
+            });
+            x += e.hh[i];
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "report.h"
 
@@ -42,5 +43,11 @@ const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r);
 // head: the sections above the joint (or of the whole pile) in kou, those
 // below it in kour; only rows with a joint below it.
 std::string kork_where(const Report& rp, const Kou& k, bool below);
+// The lines that name the corroded section and grade of each of those checks
+// (one per row; none for a method whose records give no section).
+std::vector<std::string> kork_sections(const Report& rp, const Kou& k, bool below);
+// The where line and the section lines of a check page, then a blank line;
+// new_page starts a page with them.
+void kork_where_lines(const Report& rp, FILE* fp, const Kou& k, bool below, bool new_page);
 // The pages below the joint, from kour (shared by both stress writers).
 void put_kork_joint(const Report& rp, FILE* fp, int kcase);

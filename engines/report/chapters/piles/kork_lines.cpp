@@ -14,7 +14,8 @@ KorkCheck kork_of(const Kou& k, int r) {
 
 KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     KorkCheck c;
-    c.n = s.n, c.m = s.m, c.lk = t.l[j], c.rg = t.r[j], c.lr = t.lr[j];
+    // The buckling length and l/r are those of the case, as its allowable.
+    c.n = s.n, c.m = s.m, c.lk = s.l, c.rg = t.r[j], c.lr = s.lr;
     c.sba = s.sba, c.sca = s.sca, c.a = t.a[j], c.z = t.z[j];
     c.sc = s.sc, c.sbc = s.sbc, c.hi = s.hi, c.st = s.st;
     c.lim1 = s.ca_c[0], c.sca0 = s.ca_c[1], c.lim2 = s.ca_c[3], c.sca1 = s.ca_c[4], c.c2 = s.ca_c[8];
@@ -33,11 +34,13 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     pdt_value(fp, b + 2, "%10.3f", c.m);
     pdt_value(fp, b + 3, "%10.1f", c.lk);
     pdt_value(fp, b + 4, "%10.1f", c.rg);
-    pdt_value(fp, b + 5, "%10.1f", c.lr);
-    pdt_value(fp, b + 6, "%10.0f", c.sba);
-    pdt_value(fp, b + 7, "%10.0f", c.sca);
-    pdt_value(fp, b + 8, "%10.1f", c.a);
-    pdt_value(fp, b + 9, "%10.0f", c.z);
+    // l/r, A and Z with the digits the allowables and stresses are
+    // computed from, so that each printed value recomputes from the table.
+    pdt_value(fp, b + 5, "%10.3f", c.lr);
+    pdt_value(fp, b + 6, "%10.1f", c.sba);
+    pdt_value(fp, b + 7, "%10.1f", c.sca);
+    pdt_value(fp, b + 8, "%10.2f", c.a);
+    pdt_value(fp, b + 9, "%10.1f", c.z);
     pdt_value(fp, b + 10, wide_stress ? "%10.0f" : "%10.1f", c.sc);
     pdt_value(fp, b + 11, wide_stress ? "%10.0f" : "%10.1f", c.sbc);
     // No axial force counts as compression; a ratio of exactly 1 fails.
@@ -53,11 +56,11 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 12, "%s", "");
         pdt_value(fp, b + 13, "%s", "");
         pdt_value(fp, b + 14, "%s", "");
-        pdt_value(fp, b + 15, "%5.0f", c.st);
+        pdt_value(fp, b + 15, "%5.1f", c.st);
         if (c.st < c.sba) {
-            pdt_value(fp, b + 16, "< %5.0f  OK", c.sba);
+            pdt_value(fp, b + 16, "< %5.1f  OK", c.sba);
         } else {
-            pdt_value(fp, b + 16, "≧%5.0f OUT", c.sba);
+            pdt_value(fp, b + 16, "≧%5.1f OUT", c.sba);
         }
         record_check_at(rp, fp, where, "杭の応力度 (引張)", c.st, c.sba, CheckSense::at_most, c.st < c.sba);
     }
@@ -69,18 +72,18 @@ void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ord
     if (ordinary && f < 0.0) {
         pdt_page(fp, false, "CW_KORK02.PFM");
         pdt_value(fp, 0, "%s", label.c_str());
-        pdt_value(fp, 1, "%5.1f", c.lr);
+        pdt_value(fp, 1, "%7.3f", c.lr);
         pdt_value(fp, 2, "%3d", c.lim1);
-        pdt_value(fp, 3, "%5.0f", c.sca);
+        pdt_value(fp, 3, "%5.1f", c.sca);
         return;
     }
     // The page with a factor: 1.5, the joint reduction, or both.
     pdt_page(fp, false, "CW_KORK05.PFM");
     pdt_value(fp, 0, "%s", label.c_str());
-    pdt_value(fp, 1, "%5.1f", c.lr);
+    pdt_value(fp, 1, "%7.3f", c.lr);
     pdt_value(fp, 2, "%3d", c.lim1);
     pdt_value(fp, 3, "%4d", c.sca0);
-    pdt_value(fp, 4, "%5.0f", c.sca);
+    pdt_value(fp, 4, "%5.1f", c.sca);
     if (ordinary) {
         pdt_value(fp, 8, "x %4.2f", f);
     } else if (f < 0.0) {
@@ -101,20 +104,20 @@ void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool 
         pdt_page(fp, false, ordinary ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
         pdt_value(fp, 0, "%s", label.c_str());
         pdt_value(fp, 1, "%3d", c.lim1);
-        pdt_value(fp, 2, "%5.1f", c.lr);
+        pdt_value(fp, 2, "%7.3f", c.lr);
         pdt_value(fp, 3, "%3d", c.lim2);
         pdt_value(fp, 4, "%4d", c.sca1);
         pdt_value(fp, 5, "%4.2f", c.k);
         pdt_value(fp, 6, "%2d)", c.lim1);
-        pdt_value(fp, 7, "%5.0f", c.sca);
+        pdt_value(fp, 7, "%5.1f", c.sca);
     } else {
         pdt_page(fp, false, ordinary ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
         pdt_value(fp, 0, "%s", label.c_str());
-        pdt_value(fp, 1, "%5.1f", c.lr);
+        pdt_value(fp, 1, "%7.3f", c.lr);
         pdt_value(fp, 2, "%3d", c.lim2);
         pdt_value(fp, 3, "%8.0f", c.c1);
         pdt_value(fp, 4, "%4d", c.c2);
-        pdt_value(fp, 5, "%5.0f", c.sca);
+        pdt_value(fp, 5, "%5.1f", c.sca);
     }
     if (f >= 0.0) pdt_value(fp, 8, "・%4.2f", f);
 }
@@ -162,10 +165,44 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
         char buf[64];
         rep_snprintf(buf, sizeof buf, " %s %.3fm", rp.kozo.kui_nm[r].c_str(), k.x[r]);
         line += buf;
-        // Above a joint the part's own largest moment; below it the joint
-        // itself, checked with its reduction, or the lower part's largest.
+        // Above a joint the part's own most used section; below it the
+        // joint itself, checked with its reduction, or the lower part's.
         if (!below && joint) line += "(継手より上)";
         if (below && k.at_joint[r] != 0) line += "(継手位置)";
     }
     return line;
+}
+
+std::vector<std::string> kork_sections(const Report& rp, const Kou& k, bool below) {
+    std::vector<std::string> lines;
+    const SikGaibu& g = rp.gaibu;
+    const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
+    for (int r = 0; r < rows; ++r) {
+        if (below && g.tugite_umu[r] == 0) continue;
+        const double* d = k.dim[r];
+        if (d[0] <= 0.0 || d[1] <= 0.0) continue;  // the method names no section
+        char sec[96];
+        if (rp.hkui_sw == 1) {
+            rep_snprintf(sec, sizeof sec, "H%.1f×%.1f×%.1f×%.1f", d[0], d[1], d[2], d[3]);
+        } else {
+            rep_snprintf(sec, sizeof sec, "φ%.1f×%.1f", d[0], d[1]);
+        }
+        const std::string& grade = below ? kork_grade_below(rp, r) : kork_grade_checked(rp, k, r);
+        const char* head = lines.empty() ? "〔照査断面 腐食後(mm)〕" : "                       ";
+        char buf[192];
+        rep_snprintf(buf, sizeof buf, "%s %s %s (%s)", head, rp.kozo.kui_nm[r].c_str(), sec, grade.c_str());
+        lines.emplace_back(buf);
+    }
+    return lines;
+}
+
+void kork_where_lines(const Report& rp, FILE* fp, const Kou& k, bool below, bool new_page) {
+    const std::vector<std::string> sec = kork_sections(rp, k, below);
+    // The last line of the block keeps the template with the blank line.
+    pdt_page(fp, new_page, sec.empty() ? "CW_KORK01.PFM" : "CW_KORK0C.PFM");
+    pdt_value(fp, 0, "%s", kork_where(rp, k, below).c_str());
+    for (std::size_t i = 0; i < sec.size(); ++i) {
+        pdt_page(fp, false, i + 1 == sec.size() ? "CW_KORK01.PFM" : "CW_KORK0C.PFM");
+        pdt_value(fp, 0, "%s", sec[i].c_str());
+    }
 }

@@ -160,6 +160,7 @@ void stresses(const Report& rp) {
     pfm_text("CW_KORK00.PFM", {" $00^^^^^^^ $33^^^^^^^ m ～ $34^^^^^^^ m", " $01^^^^^^^ $35^^^^^^^ m ～ $36^^^^^^^ m"});
     pfm_text("CW_KORK10.PFM", {" $00^^^^^^^ $33^^^^^^^ m ～ $34^^^^^^^ m"});
     pfm_text("CW_KORK01.PFM", {("  $00" + std::string(70, '^')).c_str(), ""});
+    pfm_text("CW_KORK0C.PFM", {("  $00" + std::string(70, '^')).c_str()});
     std::vector<PfmRow> rows = {{"3,3,3", ",$50,$51", "1111,1111,1111"}};
     const std::vector<PfmRow>& body = kork_stress_rows();
     rows.insert(rows.end(), body.begin(), body.end());
@@ -177,22 +178,22 @@ void stresses(const Report& rp) {
     const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
     pfm_text("CW_KORK09.PFM", {"", h_pile ? (" ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')).c_str()
                                           : (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
-    formula_page("CW_KORK02.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z =$03^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK05.PFM", {"     L/r = $01^^ ≦$02           σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
+    formula_page("CW_KORK02.PFM", {"     L/r = $01^^^^ ≦$02         σ$Sca$Z =$03^^  (N/mm$U2$Z)"});
+    formula_page("CW_KORK05.PFM", {"     L/r = $01^^^^ ≦$02         σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
                                    "                                      =$04^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK03.PFM", {"    $01 ＜ L/r = $02^^ ≦$03     σ$Sca$Z = $04^ - $05^・(L/r-$06$08^^^",
+    formula_page("CW_KORK03.PFM", {"    $01 ＜ L/r = $02^^^^ ≦$03   σ$Sca$Z = $04^ - $05^・(L/r-$06$08^^^",
                                    "                                      =$07^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK06.PFM", {"    $01 ＜ L/r = $02^^ ≦$03     σ$Sca$Z = ($04^ - $05^・(L/r-$06)・1.5$08^^^",
+    formula_page("CW_KORK06.PFM", {"    $01 ＜ L/r = $02^^^^ ≦$03   σ$Sca$Z = ($04^ - $05^・(L/r-$06)・1.5$08^^^",
                                    "                                      =$07^^  (N/mm$U2$Z)"});
     formula_page("CW_KORK04.PFM", {"                                            $03^^^^^",
-                                   "     L/r = $01^^ ＞$02           σ$Sca$Z = ────────$08^^^",
+                                   "     L/r = $01^^^^ ＞$02         σ$Sca$Z = ────────$08^^^",
                                    "                                         $04^ + (L/r)$U2$Z", "",
                                    "                                      =$05^^  (N/mm$U2$Z)"});
     formula_page("CW_KORK07.PFM", {"                                            $03^^^^^",
-                                   "     L/r = $01^^ > $02           σ$Sca$Z = ──────── ・1.5$08^^^",
+                                   "     L/r = $01^^^^ > $02         σ$Sca$Z = ──────── ・1.5$08^^^",
                                    "                                         $04^ + (L/r)$U2$Z", "",
                                    "                                      =$05^^  (N/mm$U2$Z)"});
-    pfm_text("CW_KORKA.PFM", {" ※ $00^の軸方向力は最大曲げモーメント位置におけるカーテン版", "    重量($01^^^^^ kN)を考慮した値である", ""});
+    pfm_text("CW_KORKA.PFM", {" ※ $00^の軸方向力は照査位置におけるカーテン版", "    重量($01^^^^^ kN)を考慮した値である", ""});
     pfm_text("CW_KORKB.PFM", {" ※ $00^の軸方向力はカーテン版重量($01^^^^^ kN)を考慮した値である", ""});
 }
 

@@ -10,8 +10,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     const int rows = pile_rows(rp);
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
-    pdt_page(fp, false, "CW_KORK01.PFM");
-    pdt_value(fp, 0, "%s", kork_where(rp, k, false).c_str());
+    kork_where_lines(rp, fp, k, false, false);
     pdt_page(fp, false, "CW_KORK08.PFM");
     kork_case(rp, k);
     for (int r = 0; r < rows; ++r) kork_table(rp, fp, kork_of(k, r), r, r, &rp.kozo.kui_nm2[r]);

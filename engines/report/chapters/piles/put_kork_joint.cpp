@@ -15,8 +15,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     kork_case(rp, k);
     bool at_joint = false;
     for (int r = 0; r < rows; ++r) at_joint = at_joint || (g.tugite_umu[r] != 0 && k.at_joint[r] != 0);
-    pdt_page(fp, true, "CW_KORK01.PFM");
-    pdt_value(fp, 0, "%s", kork_where(rp, k, true).c_str());
+    kork_where_lines(rp, fp, k, true, true);
     if (reduced && at_joint) {
         pdt_page(fp, false, "CW_KORK01.PFM");
         pdt_value(fp, 0, "  (継手位置の許容応力度は%4.1f%%とする)", g.tugite_teigen);

@@ -34,11 +34,11 @@ void judgement(const Report& rp, FILE* fp, double n_upper, const Kou& k, int r) 
         empty(fp, 12);
         empty(fp, 13);
         empty(fp, 14);
-        pdt_value(fp, 15, "%5.0f", k.st[r]);
+        pdt_value(fp, 15, "%5.1f", k.st[r]);
         if (k.st[r] < k.sba[r]) {
-            pdt_value(fp, 16, "< %5.0f  OK", k.sba[r]);
+            pdt_value(fp, 16, "< %5.1f  OK", k.sba[r]);
         } else {
-            pdt_value(fp, 16, "≧%5.0f OUT", k.sba[r]);
+            pdt_value(fp, 16, "≧%5.1f OUT", k.sba[r]);
         }
         record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.st[r], k.sba[r], CheckSense::at_most, k.st[r] < k.sba[r]);
         return;
@@ -61,11 +61,13 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
     york_value(fp, 2, "%10.3f", k.m[r]);
     york_value(fp, 3, "%10.1f", k.l[r]);
     york_value(fp, 4, "%10.1f", k.r[r]);
-    york_value(fp, 5, "%10.1f", k.lr[r]);
-    york_value(fp, 6, "%10.0f", k.sba[r]);
-    york_value(fp, 7, "%10.0f", k.sca[r]);
-    york_value(fp, 8, "%10.1f", k.a[r]);
-    york_value(fp, 9, "%10.0f", k.z[r]);
+    // The digits the allowables and stresses are computed from, as the
+    // pile chapter's stress table prints them.
+    york_value(fp, 5, "%10.3f", k.lr[r]);
+    york_value(fp, 6, "%10.1f", k.sba[r]);
+    york_value(fp, 7, "%10.1f", k.sca[r]);
+    york_value(fp, 8, "%10.2f", k.a[r]);
+    york_value(fp, 9, "%10.1f", k.z[r]);
     york_value(fp, 10, "%10.1f", k.sc[r]);
     york_value(fp, 11, "%10.1f", k.sbc[r]);
     judgement(rp, fp, upper.n[r], k, r);

@@ -30,7 +30,8 @@ struct AllowCase {
 };
 
 // Hand calculation of the allowable axial compressive stress of the port
-// standard's steel-pipe piles, rounded to thousands of kN/m2:
+// standard's steel-pipe piles, rounded to 0.1 N/mm2 (hundreds of kN/m2),
+// the digit the stress pages print:
 //  400 grade: 140 up to l/r 18; 140 - 0.82 (l/r - 18) up to 92;
 //             1 200 000 / (6700 + (l/r)^2) beyond.
 //  490 grade: 185 up to l/r 16; 185 - 1.2 (l/r - 16) up to 79;
@@ -38,11 +39,11 @@ struct AllowCase {
 const AllowCase kAllow[] = {
     {1, 10.0, 140000.0},   // below the limit
     {1, 18.0, 140000.0},   // at the lower limit
-    {1, 50.0, 114000.0},   // 140 - 0.82 x 32 = 113.76
-    {1, 92.0, 79000.0},    // 140 - 0.82 x 74 = 79.32
-    {1, 100.0, 72000.0},   // 1200000 / 16700 = 71.856
+    {1, 50.0, 113800.0},   // 140 - 0.82 x 32 = 113.76
+    {1, 92.0, 79300.0},    // 140 - 0.82 x 74 = 79.32
+    {1, 100.0, 71900.0},   // 1200000 / 16700 = 71.856
     {2, 16.0, 185000.0},
-    {2, 79.0, 109000.0},   // 185 - 1.2 x 63 = 109.4
+    {2, 79.0, 109400.0},   // 185 - 1.2 x 63 = 109.4
     {2, 100.0, 80000.0},   // 1200000 / 15000
     {3, 100.0, 80000.0},   // every grade but 1 is the 490 grade
 };
@@ -85,13 +86,13 @@ TEST(KuiStrsTest, EarthquakeAndJointFactors) {
     p_kui_strs e = one_entry(0.0, 0.0, 50.0, 0.0, 0.0);
     set_strs(g, 1, e, grades, 0);
     EXPECT_DOUBLE_EQ(e.sta[0], 210000.0);
-    EXPECT_DOUBLE_EQ(e.sca[0], 171000.0);
+    EXPECT_DOUBLE_EQ(e.sca[0], 170600.0);  // 170.64 to 0.1
     // Earthquake at a joint keeping 80 %: 140 x 1.5 x 0.8 = 168;
     // 113.76 x 1.5 x 0.8 = 136.512.
     p_kui_strs j = one_entry(0.0, 0.0, 50.0, 0.0, 0.0);
     set_strs(g, 1, j, grades, 1);
     EXPECT_DOUBLE_EQ(j.sta[0], 168000.0);
-    EXPECT_DOUBLE_EQ(j.sca[0], 137000.0);
+    EXPECT_DOUBLE_EQ(j.sca[0], 136500.0);  // 136.512 to 0.1
     // The joint factor alone, no earthquake: 140 x 0.8 = 112.
     p_kui_strs n = one_entry(0.0, 0.0, 10.0, 0.0, 0.0);
     set_strs(g, 0, n, grades, 1);

@@ -248,14 +248,14 @@ TEST(NkrkeiStress, GoverningSectionWithPlateWeightAndEarthquakeTrough) {
     EXPECT_DOUBLE_EQ(s.lr[0], 44.335);
     EXPECT_DOUBLE_EQ(s.Z[0], 0.00125);
     // Trough with uplift: earthquake allowables. sta = 140 x 1.5 = 210;
-    // sca = (140 - 0.82 x 26.335) x 1.5 = 177.608 -> 178000.
+    // sca = (140 - 0.82 x 26.335) x 1.5 = 177.608 -> 177.6 N/mm2 (to 0.1).
     // sc = 1020 / 0.02 = 51000; sb = 300 / 0.00125 = 240000;
-    // ratio 51000 / 178000 + 240000 / 210000 = 1.429374.
+    // ratio 51000 / 177600 + 240000 / 210000 = 1.430019.
     EXPECT_DOUBLE_EQ(s.sta[0], 210000.0);
-    EXPECT_DOUBLE_EQ(s.sca[0], 178000.0);
+    EXPECT_DOUBLE_EQ(s.sca[0], 177600.0);
     EXPECT_DOUBLE_EQ(s.sc[0], 51000.0);
     EXPECT_DOUBLE_EQ(s.sb[0], 240000.0);
-    EXPECT_NEAR(s.hi[0], 1.429374, 1e-6);
+    EXPECT_NEAR(s.hi[0], 1.430019, 1e-6);
     EXPECT_DOUBLE_EQ(t.st.ka_case.ana[3][0], 7.5);  // earthquake allowable displacement
     // Row without a joint: the joint entry only names its row and gets
     // the allowables of the lower grade with the joint factor.
@@ -281,14 +281,14 @@ struct GoverningCase {
 
 const GoverningCase kGoverning[] = {
     // Head 300 governs: the section of the head case stays (3 m, plate 20).
-    {"head governs", -150.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 178000.0},
+    {"head governs", -150.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 177600.0},
     // Equal sizes: the head extreme stays.
-    {"tie keeps the head", 300.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 178000.0},
+    {"tie keeps the head", 300.0, 7.0, 0, 3.0, 1020.0, 300.0, 240000.0, 210000.0, 177600.0},
     // Ground 450 at 7 m: plate a 1, b 3 -> 25; 450 / 0.00125 = 360000.
-    {"ground governs", -450.0, 7.0, 0, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 178000.0},
+    {"ground governs", -450.0, 7.0, 0, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 177600.0},
     // Joint at 8 m, below the extreme in the ground: the part above holds
     // both extremes and the ground one governs, as without a joint.
-    {"ground above the joint", -450.0, 7.0, 1, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 178000.0},
+    {"ground above the joint", -450.0, 7.0, 1, 7.0, 1025.0, 450.0, 360000.0, 210000.0, 177600.0},
 };
 
 TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
@@ -316,13 +316,13 @@ TEST(NkrkeiStress, GoverningSectionIsTheLargerOfHeadAndGroundMoment) {
         EXPECT_DOUBLE_EQ(s.sc[0], sc);
         EXPECT_NEAR(s.hi[0], sc / g.sca + g.sb / g.sta, 1e-12);
     }
-    // Ground governs, by hand: 51300 / 178000 + 360000 / 210000 = 2.002488,
-    // where the head moment alone gives 1.429374.
+    // Ground governs, by hand: 51300 / 177600 + 360000 / 210000 = 2.003137,
+    // where the head moment alone gives 1.430019.
     Pile t;
     t.st.hni->vhm[0].mmax[0] = -450.0;
     t.st.hni->vhm[0].mmax_x[0] = 7.0;
     nkr_stress_pass(t.st, 1, nullptr);
-    EXPECT_NEAR(t.st.p_kui_strs[0]->hi[0], 2.002488, 1e-6);
+    EXPECT_NEAR(t.st.p_kui_strs[0]->hi[0], 2.003137, 1e-6);
 }
 
 TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
@@ -355,8 +355,73 @@ TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
         EXPECT_DOUBLE_EQ(jy.r[u], 0.158);
     }
     EXPECT_DOUBLE_EQ(t.pt(2).sb, 160000.0);
-    EXPECT_DOUBLE_EQ(t.pt(2).sca, 178000.0);
+    EXPECT_DOUBLE_EQ(t.pt(2).sca, 177600.0);
     EXPECT_EQ(jy.row, 0);
+}
+
+// The governing check is the most used point of the whole profile, each
+// point with its own element's section and the plate weight above it.
+// Hand values on the pile of Pile (earthquake allowables of the 400 grade:
+// sta 210000, sca 177600 kN/m2), where the extremes alone give 1.430019 at
+// 3 m:
+//  - an extreme of 400 kN.m inside element 2 at 7.5 m (its shear passes
+//    zero there; both its ends carry less): plate a 1, b 3 -> 25, N 1025,
+//    sc 51250 -> 51300, sb 400 / 0.00125 = 320000: 51300 / 177600 + 320000 /
+//    210000 = 1.812660;
+//  - a corroded element 0 (A 0.01 m2, Z 0.0005 m3) whose bottom carries 250
+//    at 2 m: plate a 1, b 1 -> 15, N 1015, sc 101500, sb 500000: 101500 /
+//    177600 + 500000 / 210000 = 2.952461.
+TEST(NkrkeiStress, GoverningPointIsTheMostUsedOfTheProfile) {
+    {
+        SCOPED_TRACE("extreme inside an element");
+        Pile t;
+        kui_pt_rec& q = t.st.hni->kui_jyosu[0].kui_pt[0].pt[2];
+        q.m_in = 400.0;
+        q.x_in = 7.5;
+        nkr_stress_pass(t.st, 1, nullptr);
+        const p_kui_strs& s = *t.st.p_kui_strs[0];
+        EXPECT_DOUBLE_EQ(s.x[0], 7.5);
+        EXPECT_DOUBLE_EQ(s.M[0], 400.0);
+        EXPECT_DOUBLE_EQ(s.N[0], 1025.0);
+        EXPECT_DOUBLE_EQ(s.cw_w[0], 25.0);
+        EXPECT_DOUBLE_EQ(s.sb[0], 320000.0);
+        EXPECT_NEAR(s.hi[0], 1.812660, 1e-6);
+        EXPECT_DOUBLE_EQ(t.pt(2).M, 400.0);  // the point keeps it too
+        EXPECT_DOUBLE_EQ(t.pt(2).x, 7.5);
+    }
+    {
+        SCOPED_TRACE("corroded element");
+        Pile t;
+        kui_jyosu& jy = t.st.hni->kui_jyosu[0];
+        jy.a[0] = 0.01;
+        jy.z[0] = 0.0005;
+        nkr_stress_pass(t.st, 1, nullptr);
+        const p_kui_strs& s = *t.st.p_kui_strs[0];
+        EXPECT_DOUBLE_EQ(s.x[0], 2.0);
+        EXPECT_DOUBLE_EQ(s.A[0], 0.01);
+        EXPECT_DOUBLE_EQ(s.Z[0], 0.0005);
+        EXPECT_DOUBLE_EQ(s.N[0], 1015.0);
+        EXPECT_DOUBLE_EQ(s.M[0], 250.0);
+        EXPECT_DOUBLE_EQ(s.sc[0], 101500.0);
+        EXPECT_DOUBLE_EQ(s.sb[0], 500000.0);
+        EXPECT_NEAR(s.hi[0], 2.952461, 1e-6);
+    }
+}
+
+// A pulled pile is judged by the stress of its tension side, as the page
+// judges it: N -1000 (no plate), the head extreme 300 at 3 m against a
+// profile point of 250: |sc - sb| = 50000 + 240000 = 290000 over sta 210000
+// = 1.380952 at 3 m, where the point's 250 gives 1.190476.
+TEST(NkrkeiStress, PulledPileGovernsByItsTensionSide) {
+    Pile t;
+    t.st.g.cw_jyu_sw = 0;
+    t.st.hni->vhm[0].n_tou[0] = -1000.0;
+    for (auto& q : t.st.hni->kui_jyosu[0].kui_pt[0].pt) q.N = -1000.0;
+    nkr_stress_pass(t.st, 1, nullptr);
+    const p_kui_strs& s = *t.st.p_kui_strs[0];
+    EXPECT_DOUBLE_EQ(s.x[0], 3.0);
+    EXPECT_DOUBLE_EQ(s.st[0], 290000.0);
+    EXPECT_NEAR(kui_strs_use(s, 0), 1.380952, 1e-6);
 }
 
 TEST(NkrkeiStress, WithoutPlateWeightNIsTheHeadForce) {
@@ -379,7 +444,10 @@ TEST(NkrkeiStress, WithoutPlateWeightNIsTheHeadForce) {
 // Hand values on the pile of Pile (A 0.02, Z 0.00125, l 7.005, l/r 44.335,
 // earthquake allowables; grade 400 above, 490 below; joint factor 0.8):
 //   490 grade: sta 185 x 1.5 = 277500, sca (185 - 1.2 x 28.335) x 1.5 =
-//   226.497 -> 226000; at the joint x 0.8: 222000 and 181198 -> 181000.
+//   226.497 -> 226.5 N/mm2 (to 0.1); at the joint x 0.8: 222000 and
+//   181.198 -> 181.2. Every point below the joint takes part too: the
+//   profile's 200 at 5 m gives 51300 / 226500 + 160000 / 277500 = 0.803067,
+//   so the cases that show the joint governing lower it to 60 there.
 //   N below 4 m: 1000 + plate 25 = 1025, sc 51250 -> 51300 (a tie, away
 //   from zero).
 struct JointedCase {
@@ -390,20 +458,24 @@ struct JointedCase {
     double low_x, low_M;         // check below it
     int at_joint;
     double low_hi;
+    double pt5;                  // profile moment at 5 m (the fixture's 200)
 };
 
 const JointedCase kJointed[] = {
     // The ground extreme 450 at 7 m lies below the joint: the part above
     // keeps the head extreme 300 at 3 m; below, 450 / 0.00125 = 360000:
-    // 51300 / 226000 + 360000 / 277500 = 1.524288, where the joint's 120
-    // gives 51300 / 181000 + 96000 / 222000 = 0.715858.
-    {"lower part's own moment", -450.0, 7.0, 0.0, 0.0, 3.0, 300.0, 7.0, 450.0, 0, 1.524288},
-    // A profile point of 130 at 6 m, just above the joint's 120, and the
-    // ground extreme 100: the joint with its reduction uses more (0.715858
-    // against 51300 / 226000 + 104000 / 277500 = 0.601766).
-    {"joint by its reduction", -100.0, 7.0, 6.0, 130.0, 3.0, 300.0, 4.0, 120.0, 1, 0.715858},
-    // A profile point of 2000 at 2 m lies above: it governs the part above.
-    {"profile point above", -100.0, 7.0, 2.0, -2000.0, 2.0, 2000.0, 4.0, 120.0, 1, 0.715858},
+    // 51300 / 226500 + 360000 / 277500 = 1.523787, where the joint's 120
+    // gives 51300 / 181200 + 96000 / 222000 = 0.715545.
+    {"lower part's own moment", -450.0, 7.0, 0.0, 0.0, 3.0, 300.0, 7.0, 450.0, 0, 1.523787, 200.0},
+    // A table point of 130 at 6 m, just above the joint's 120, the ground
+    // extreme 100 and the profile's extreme 150 at 7 m: the joint with its
+    // reduction uses more (0.715545 against 51300 / 226500 + 120000 /
+    // 277500 = 0.659067).
+    {"joint by its reduction", -100.0, 7.0, 6.0, 130.0, 3.0, 300.0, 4.0, 120.0, 1, 0.715545, 60.0},
+    // A table point of 2000 at 2 m lies above: it governs the part above.
+    {"profile point above", -100.0, 7.0, 2.0, -2000.0, 2.0, 2000.0, 4.0, 120.0, 1, 0.715545, 60.0},
+    // The profile's 200 at 5 m, below the joint, uses more than the joint.
+    {"profile point below", -100.0, 7.0, 0.0, 0.0, 3.0, 300.0, 5.0, 200.0, 0, 0.803067, 200.0},
 };
 
 TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
@@ -416,6 +488,7 @@ TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
         vhm& v = t.st.hni->vhm[0];
         v.mmax[0] = c.m_ground;
         v.mmax_x[0] = c.x_ground;
+        t.st.hni->kui_jyosu[0].kui_pt[0].pt[2].M = c.pt5;
         if (c.ms_m != 0.0) {
             v.ms[0].n = 1;
             v.ms[0].x = {c.ms_x, 0.0};
@@ -433,7 +506,7 @@ TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
         EXPECT_DOUBLE_EQ(low.lk[0], 7.005);
         EXPECT_DOUBLE_EQ(low.N[0], 1025.0);
         EXPECT_DOUBLE_EQ(low.sta[0], c.at_joint ? 222000.0 : 277500.0);
-        EXPECT_DOUBLE_EQ(low.sca[0], c.at_joint ? 181000.0 : 226000.0);
+        EXPECT_DOUBLE_EQ(low.sca[0], c.at_joint ? 181200.0 : 226500.0);
         EXPECT_NEAR(low.hi[0], c.low_hi, 1e-6);
     }
 }
@@ -445,8 +518,10 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // full allowables of the lower (490) grade with the earthquake and the
     // joint factor: 185 x 1.5 x 0.8 = 222. It governs the part below: the
     // ground extreme 150 at 7 m gives 51300 / 277500 + 120000 / 277500 =
-    // 0.617297 against the joint's (51300 + 96000) / 222000 = 0.663514.
+    // 0.617297 against the joint's (51300 + 96000) / 222000 = 0.663514
+    // (with the profile's moment at 5 m lowered to 60 below both).
     Pile t;
+    t.st.hni->kui_jyosu[0].kui_pt[0].pt[2].M = 60.0;
     t.st.g.tugite_umu[0] = 1;
     t.st.r.hich.tugite[0] = 4.0;
     t.st.hni->kui_jyosu[0].tugite = 4.0;
@@ -465,10 +540,13 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.158 = 12.658.
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lk[0], 2.0);
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.658);
-    // Element 1 ends at 5 m, past the joint: the grade of point 1 is the
-    // lower one and the profile stops after element 1.
+    // Element 1 reaches past the joint (a real model splits at it): each
+    // point of it takes the grade of the side it lies on, and the point
+    // keeps the most used, the extreme 300 at 3 m above the joint. The
+    // profile stops after element 1.
     EXPECT_EQ(t.pt(0).kt[KUI_KT_SA], 140);
-    EXPECT_EQ(t.pt(1).kt[KUI_KT_SA], 185);
+    EXPECT_EQ(t.pt(1).kt[KUI_KT_SA], 140);
+    EXPECT_DOUBLE_EQ(t.pt(1).x, 3.0);
     EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 2);
 }
 

@@ -419,10 +419,10 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 //   Iy = (2 x 32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 = 360 032 360 mm4
 //   r = sqrt(Iy / A) = 104.89 mm -> 0.105 m
 //   l/r = 10.723 / 0.105 = 102.124 (l the protrusion plus 1/beta)
-//   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 117.0 N/mm2
+//   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 116.7 N/mm2
 //   sigma_b = M / Z = 1256.18 kN.m / 5120.21 cm3 = 245.3 N/mm2, M taking the
 //   wall's seismic force 0.15 x 183.75 = 27.5625 kN/m, a tie, as 27.563
-//   ratio = 17.6 / 117.0 + 245.3 / 277.5 = 0.150 + 0.884 = 1.034 (out),
+//   ratio = 17.6 / 116.7 + 245.3 / 277.5 = 0.151 + 0.884 = 1.035 (out),
 // where the strong-axis radius (0.182 m) gave l/r 58.8, sigma_ca 200.0 and
 // 0.971.
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
@@ -444,11 +444,11 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     EXPECT_NEAR(r, 10.5, 1e-9);  // cm
     EXPECT_NEAR(lk, 1072.3, 1e-9);
     EXPECT_NEAR(lr, 102.124, 1e-9);
-    EXPECT_NEAR(sca, 117.0, 1e-9);
+    EXPECT_NEAR(sca, 116.7, 1e-9);
     EXPECT_NEAR(sta, 277.5, 1e-9);
     EXPECT_NEAR(sc, 17.6, 1e-9);
     EXPECT_NEAR(sb, 245.3, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 117.0 + 245.3 / 277.5, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 277.5, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
 }
 

@@ -101,8 +101,9 @@ Strs strs_lines(Lines& in, bool kb_only) {
     const Fields l2 = in.next(4);
     in.next(5);
     in.next(10);
-    // kb, then the plate weight, the section's position and its joint flag.
-    in.next(kb_only ? 1 : 4);
+    // kb, then the plate weight, the section's position, its joint flag and
+    // the four dimensions of the section checked.
+    in.next(kb_only ? 1 : 8);
     return {l1[1], l1[2], l1[4], l2[0], l2[1]};
 }
 

@@ -32,8 +32,10 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
         j.z[0] = 0.00577;
         j.dz[0] = 1.5;
         j.elm.bt[0] = 0.35;
-        j.chk[KUI_CHK_LK][0] = 6.2;
-        j.chk[KUI_CHK_LR][0] = 22.545;
+        // The pile constants keep the buckling length of the case checked
+        // last; each point prints its own case's.
+        j.chk[KUI_CHK_LK][0] = 9.9;
+        j.chk[KUI_CHK_LR][0] = 36.0;
         j.kui_pt.resize(2);
         for (auto& b : j.kui_pt) b.pt.resize(3);
         kui_pt_rec& pt = j.kui_pt[1].pt[0];
@@ -50,6 +52,8 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
         pt.ka = 0.82;
         pt.kb = 1200000;
         pt.cw_w = 12.5;
+        pt.lk = 6.2;
+        pt.lr = 22.545;
     }
     tqr::test::TempFolder tmp;
     char old[4096];

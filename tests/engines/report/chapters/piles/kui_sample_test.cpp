@@ -291,7 +291,8 @@ TEST_F(PileCaseSamples, StressesOfTheMainSampleFromTheirPrintedTerms) {
             if (n >= 0.0) {
                 EXPECT_NEAR(v(12), sc / v(7) + sbc / v(6), 0.001);
             } else {
-                std::snprintf(b, sizeof b, "%5.0f", std::fabs(sc - sbc));
+                // The tension side's stress from the two printed stresses.
+                std::snprintf(b, sizeof b, "%5.1f", std::fabs(v(10) - v(11)));
                 EXPECT_EQ(k.at(key(16 * row + 15)), b);
             }
         }

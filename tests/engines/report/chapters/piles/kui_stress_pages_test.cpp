@@ -81,8 +81,9 @@ TEST(KuiStressPages, Judgement) {
         {"compression", 500, 0.999, 0, 140, {"12   0.999", "13  < ", "14  1.000  OK ", "15  ", "16  "}},
         {"no axial force", 0, 0.5, 0, 140, {"12   0.500", "13  < ", "14  1.000  OK ", "15  ", "16  "}},
         {"ratio 1", 500, 1.0, 0, 140, {"12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}},
-        {"tension", -1, 0.5, 139.6, 140, {"12  ", "13  ", "14  ", "15    140", "16  <   140  OK"}},
-        {"tension at the limit", -1, 0.5, 140, 140, {"12  ", "13  ", "14  ", "15    140", "16  ≧  140 OUT"}},
+        // The tension side's stress and its allowable to 0.1 N/mm2, as judged.
+        {"tension", -1, 0.5, 139.6, 140, {"12  ", "13  ", "14  ", "15  139.6", "16  < 140.0  OK"}},
+        {"tension at the limit", -1, 0.5, 140, 140, {"12  ", "13  ", "14  ", "15  140.0", "16  ≧140.0 OUT"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,18 +107,20 @@ TEST(KuiStressPages, AllowableStressBands) {
         const char* page;
         Lines values;
     };
+    // l/r with the three decimals sigma_ca is computed from (92.010 shows
+    // why the long-column formula holds), sigma_ca to 0.1 N/mm2.
     const Case cases[] = {
-        {"lower limit, ordinary", 18.0, 0, 2, "$0  CW_KORK02.PFM", {"00   杭  (SKK400)", "01   18.0", "02   18", "03    125"}},
+        {"lower limit, ordinary", 18.0, 0, 2, "$0  CW_KORK02.PFM", {"00   杭  (SKK400)", "01   18.000", "02   18", "03  125.0"}},
         {"lower limit, earthquake", 18.0, 1, 2, "$0  CW_KORK05.PFM",
-         {"00   杭  (SKK400)", "01   18.0", "02   18", "03   140", "04    125", "08  x 1.5"}},
+         {"00   杭  (SKK400)", "01   18.000", "02   18", "03   140", "04  125.0", "08  x 1.5"}},
         {"upper limit, ordinary", 92.0, 0, 2, "$0  CW_KORK03.PFM",
-         {"00   杭  (SKK400)", "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    125"}},
+         {"00   杭  (SKK400)", "01   18", "02   92.000", "03   92", "04   140", "05  0.82", "06  18)", "07  125.0"}},
         {"upper limit, uplift", 92.0, 0, 1, "$0  CW_KORK06.PFM",
-         {"00   杭  (SKK400)", "01   18", "02   92.0", "03   92", "04   140", "05  0.82", "06  18)", "07    125"}},
+         {"00   杭  (SKK400)", "01   18", "02   92.000", "03   92", "04   140", "05  0.82", "06  18)", "07  125.0"}},
         {"long column, ordinary", 92.01, 0, 2, "$0  CW_KORK04.PFM",
-         {"00   杭  (SKK400)", "01   92.0", "02   92", "03   1200000", "04  6700", "05    125"}},
+         {"00   杭  (SKK400)", "01   92.010", "02   92", "03   1200000", "04  6700", "05  125.0"}},
         {"long column, earthquake", 120.0, 1, 1, "$0  CW_KORK07.PFM",
-         {"00   杭  (SKK400)", "01  120.0", "02   92", "03   1200000", "04  6700", "05    125"}},
+         {"00   杭  (SKK400)", "01  120.000", "02   92", "03   1200000", "04  6700", "05  125.0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -128,6 +131,37 @@ TEST(KuiStressPages, AllowableStressBands) {
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(values_after(d, c.page), c.values);
     }
+}
+
+// The page names where each check stands and, when the records give it,
+// the corroded section checked there and its grade, one line per row
+// (the first under the where line, the last one with the blank after it).
+TEST(KuiStressPages, NamesTheCheckedSectionAndGrade) {
+    InFolder dir;
+    Report rp = stress_piles(2);
+    Kou& k = rp.kou[0];
+    k.x[0] = 2.05, k.x[1] = 0.0;
+    const double front[4] = {1470.0, 7.0, 0.0, 0.0}, rear[4] = {1479.0, 20.5, 0.0, 0.0};
+    std::copy(front, front + 4, k.dim[0]);
+    std::copy(rear, rear + 4, k.dim[1]);
+    const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_EQ(values_after(d, "$0  CW_KORK0C.PFM"), Lines{"00  〔照査位置 杭頭から〕 前杭 2.050m 後杭 0.000m"});
+    EXPECT_EQ(values_after(d, "$0  CW_KORK0C.PFM", 1), Lines{"00  〔照査断面 腐食後(mm)〕 前杭 φ1470.0×7.0 (SKK400)"});
+    EXPECT_EQ(values_after(d, "$0  CW_KORK01.PFM"), Lines{"00                          後杭 φ1479.0×20.5 (SKK400)"});
+    // H piles name depth, flange width, web and flange thickness.
+    InFolder dir2;
+    rp.hkui_sw = 1;
+    const double h[4] = {425.6, 404.6, 17.6, 32.6};
+    std::copy(h, h + 4, k.dim[0]);
+    const Lines e = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_EQ(values_after(e, "$0  CW_KORK0C.PFM", 1),
+              Lines{"00  〔照査断面 腐食後(mm)〕 前杭 H425.6×404.6×17.6×32.6 (SKK400)"});
+    // Records that give no section (an earlier file): the where line alone.
+    InFolder dir3;
+    for (auto& r : k.dim) std::fill(r, r + 4, 0.0);
+    const Lines f = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_FALSE(has(f, "$0  CW_KORK0C.PFM"));
+    EXPECT_EQ(values_after(f, "$0  CW_KORK01.PFM"), Lines{"00  〔照査位置 杭頭から〕 前杭 2.050m 後杭 0.000m"});
 }
 
 TEST(KuiStressPages, BelowTheJoint) {

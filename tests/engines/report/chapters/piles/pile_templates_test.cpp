@@ -119,9 +119,11 @@ TEST(PileTemplates, FixedTemplatesByteForByte) {
               (Lines{"CW_KMC01.PFM", "1,3,2", "12,12,8", "1,1,1", "$00 ,$01,$02", "1010,1010,0000", "1110,1110,0000"}));
     EXPECT_EQ(page("CW_KORK05.PFM"),
               (Lines{"CW_KORK05.PFM", "4", "", "  〔$00^^^^^^^^^^^^^^^^〕",
-                     "     L/r = $01^^ ≦$02           σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
+                     "     L/r = $01^^^^ ≦$02         σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
                      "                                      =$04^^  (N/mm$U2$Z)"}));
     EXPECT_EQ(page("CW_KORK01.PFM"), (Lines{"CW_KORK01.PFM", "2", "  $00" + std::string(70, '^'), ""}));
+    // The lines above it on the page: the where line and one per section.
+    EXPECT_EQ(page("CW_KORK0C.PFM"), (Lines{"CW_KORK0C.PFM", "1", "  $00" + std::string(70, '^')}));
     EXPECT_EQ(page("CW_KORK09.PFM"),
               (Lines{"CW_KORK09.PFM", "2", "", " ※許容軸方向圧縮応力度 $99" + std::string(34, '^')}));
     EXPECT_EQ(page("WS_SGN04.PFM"),

@@ -219,10 +219,11 @@ TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     EXPECT_EQ(Lines(doc.begin(), doc.begin() + 5),
               (Lines{"$M3 杭応力の算定", "$1  BLANK00.PFM", "$0  CW_KORK01.PFM",
                      "00  〔照査断面〕 Mmax を腐食後の最も弱い断面で照査する", "$0  CW_YORK02.PFM"}));
-    // A ratio of exactly 1.000 does not pass.
+    // A ratio of exactly 1.000 does not pass. l/r, the allowables, A and Z
+    // with the digits the check is computed from.
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
               (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04       27.9",
-                     "05       54.5", "06        140", "07        132", "08      348.9", "09       6723",
+                     "05     54.500", "06      140.0", "07      132.0", "08     348.90", "09     6723.0",
                      "10       23.3", "11      183.6", "12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}));
 }
 
@@ -232,8 +233,8 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
         Lines judgement;
     };
     const Case cases[] = {
-        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15    160", "16  ≧  140 OUT"}},
-        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15    120", "16  <   140  OK"}},
+        {-5.0, 160.4, {"12  ", "13  ", "14  ", "15  160.4", "16  ≧140.0 OUT"}},
+        {-5.0, 120.4, {"12  ", "13  ", "14  ", "15  120.4", "16  < 140.0  OK"}},
         // No force counts as compression; the value below the joint is not asked.
         {0.0, 120.4, {"12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}},
     };
