@@ -57,6 +57,7 @@ struct work {
     int uplift = 1;       // every examined tide has uplift switch 1
     int bearing = 0;      // a bearing layer has been found
     double mound_el = 0;  // the mound top as given (0 for none), elevation
+    int last_layer_lno[KUI_ROW_MAX] = {};  // the line of each row's last soil layer
 };
 
 const char* const LBL_CREST = "波の山";
@@ -804,6 +805,7 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
     }
     c.row = -1;
     int last = s.n - 1;
+    w.last_layer_lno[r] = c.lno;
     if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
     s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
     s.atu[last] = s.dep[s.n] - s.dep[last];
@@ -812,8 +814,18 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
 // Every pile must reach the bearing layer: the pile axis from its head,
 // inclined by kakudo, meets the bearing-layer surface inclined by
 // shiji_kobai. Lines in the (depth, x) plane, angles from the depth axis.
-void check_bearing(gaibu& g, const hich& h, const work& w) {
+void check_bearing(gaibu& g, const hich& h, const dosit* soil, const work& w) {
     if (w.bearing == 0) err_stop("（土質常数）支持層を示すデータがセットされていません");
+    // The pile stands on the last layer of its row: a row whose last layer is
+    // not the supporting layer has no depth to reach, and its pile would be
+    // taken as reaching it from the head on.
+    for (int r = 0; r < g.kui_hon; ++r) {
+        const dosit& s = soil[r];
+        if (s.layer_sw[s.n - 1] == 2) continue;
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「周面摩擦」の第 %d 層（最下層）が支持地盤では"
+                "ありません。最下層には「支持地盤」を指定して下さい",
+                w.last_layer_lno[r], r == 0 ? "前杭側" : "後杭側", s.n);
+    }
     for (int r = 0; r < g.kui_hon; ++r) {
         double zc = 0.0, xc = 0.0;
         crs_line(0.0, h.x[r], -h.kakudo[r] * g.deg_rad, g.shiji_dep[r], 0.0,
@@ -836,7 +848,7 @@ void read_soil(rd& c, gaibu& g, inp_rec& r, work& w) {
     g.cs_a = get_r(c);
     g.cs_b = get_r(c);
     for (int k = 0; k < g.kui_hon; ++k) read_soil_row(c, g, r.dosit[k], w, k);
-    check_bearing(g, r.hich, w);
+    check_bearing(g, r.hich, r.dosit, w);
     g.dosit_ten = r.dosit[0].dep[0];
 }
 

@@ -242,6 +242,10 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"計算データ(DMV_WIN.CAL)の 73 行目（データ番号 46）の カーテン版「寸法 (m)」(ｃ) の値 999.000 が範囲外です。"
          u8"0 以上、200 以下の値を入力して下さい（寸法・長さ：負の長さはない。200 m 以下（標高は ±100 m の範囲にあり、断面の寸法は"
          u8"その幅を超えない））"},
+        // LIMIT2's front-row last layer 支○負× (code 1): no supporting layer.
+        {"LIMIT2.pxn", [](Project_input& d) { d.Doso_data[0].Doso_fric[2] = 1; },
+         u8"計算データ(DMV_WIN.CAL)の 146 行目（データ番号 91）：土質条件(前杭側)「周面摩擦」の第 3 層（最下層）が支持地盤では"
+         u8"ありません。最下層には「支持地盤」を指定して下さい"},
         // HSECTION switched to steel pipes, with the catalogue on: the
         // diameter and wall left in the document are not in it.
         {"HSECTION.pxn", [](Project_input& d) { d.Pile_kind = 0; },
