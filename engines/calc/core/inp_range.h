@@ -2,7 +2,8 @@
 // design input it is. Its range comes from the range table that the front
 // end's input checks take too (Input_ranges.h): one table, two callers, so
 // that an input that did not come through the screens is held to the same
-// bounds. Levels are bounded with the other level checks of the reader.
+// bounds. The levels the reader turns into lengths are bounded again, after
+// the whole input is read, by the reader's level checks (chk_levels.h).
 #pragma once
 
 #include "Input_ranges.h"
