@@ -255,8 +255,8 @@ int srch_hk(hk_kui& t, double H, double B, double tw, double tf);
 int srch_hk_mm(hk_kui& t, double H, double B, double tw, double tf);
 
 // Stops the run for a section the catalogue does not hold (dimensions in m).
-[[noreturn]] void kt_not_found(double D, double tt);
-[[noreturn]] void hk_not_found(double H, double B, double tw, double tf);
+[[noreturn]] void kt_not_found(int row, int rows, double D, double tt);
+[[noreturn]] void hk_not_found(int row, int rows, double H, double B, double tw, double tf);
 
 // Slot sizes of the ground-table line reader.
 constexpr int MST_FIELD_LEN = 11;  // 10 characters and the NUL

@@ -11,6 +11,7 @@
 #include "Field_label.h"
 #include "Field_ranges.h"
 #include "GPow_order.h"
+#include "ReadPileTable.h"
 #include "Strtool.h"
 
 namespace File_io {
@@ -43,6 +44,7 @@ constexpr const char* Msg_wave_range_sheet = "鋼管矢板の土層最上限位�
 constexpr const char* Msg_outline_origin = "上部工構成点と原点位置が一致しません";
 constexpr const char* Msg_load_above_top = "上部工天端高より大きい作用位置が設定されています";
 constexpr const char* Msg_mound_front = "前杭の土層最上限の標高はマウンド高よりも高い位置に入力されています";
+constexpr const char* Msg_mound_rear = "後杭の土層最上限の標高はマウンド高よりも高い位置に入力されています";
 constexpr const char* Msg_mound_pile = "杭の土層最上限の標高はマウンド高よりも高い位置に入力されています";
 constexpr const char* Msg_mound_sheet = "鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています";
 constexpr const char* Msg_no_tide = "潮位が検討されていません";
@@ -232,14 +234,20 @@ Result Check_direct_loads(Project& prj) {
     return {};
 }
 
+// The soil of each pile row starts at the mound top or below it: soil above
+// it would give the pile ground springs over its free length, in water.
 Result Check_soil_above_mound(Project& prj) {
     const auto& p = prj.inp;
-    if (!(Front_soil_top(p) > p.Level[3])) return {};
-    const char* text = p.Pile_rows == 2    ? Msg_mound_front
-                       : p.Struct_type == 0 ? Msg_mound_pile
-                                            : Msg_mound_sheet;
-    return Fail(text + Places({Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p)), Where(fld_name("Level", 3), p.Level[3])}),
-                Title_input, 24);
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const double top = p.Doso_data[r].Doso_elev[0];
+        if (!(top > p.Level[3])) continue;
+        const char* text = p.Pile_rows == 2    ? (r == 0 ? Msg_mound_front : Msg_mound_rear)
+                           : p.Struct_type == 0 ? Msg_mound_pile
+                                                : Msg_mound_sheet;
+        return Fail(text + Places({Where(fld_name("Doso_data", r, "Doso_elev", 0), top), Where(fld_name("Level", 3), p.Level[3])}),
+                    Title_input, 24);
+    }
+    return {};
 }
 
 Result Check_curtain_bottom(Project& prj) {
@@ -535,6 +543,17 @@ Result Check_limit_state_factors(Project& prj) {
     return Fail_on_screen("材料係数と部材係数は 0 より大きい値を入力して下さい", "基本条件－条件その３", 4);
 }
 
+// The limit-state curtain plate's fatigue strength of the rebar is taken
+// from its tensile strength fuk; a bar's tensile strength is never below
+// its yield strength fyk.
+Result Check_rebar_strengths(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.Design_method != 1 || !(p.CW_rebar_fuk < p.CW_rebar_fyk)) return {};
+    return Fail("鉄筋の引張強度 fuk は引張降伏強度 fyk 以上の値を入力して下さい" +
+                    Places({Where("CW_rebar_fuk", p.CW_rebar_fuk), Where("CW_rebar_fyk", p.CW_rebar_fyk)}),
+                Title_input, 8);
+}
+
 // Soil layers of method 6 take qu = N / X.
 Result Check_qu_divisor(Project& prj) {
     const auto& p = prj.inp;
@@ -667,6 +686,136 @@ Result Check_soil_values(Project& prj) {
     return {};
 }
 
+// The skin-friction code of the supporting layer: the pile stands on the
+// last layer of its table, and the calculation takes the bearing from it.
+constexpr int16_t Friction_bearing = 3;  // 支持地盤
+
+Result Check_bearing_layer(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        const int n = Count(s.Doso_n, Max_soil_layers);
+        if (n == 0 || s.Doso_fric[n - 1] == Friction_bearing) continue;
+        const std::string side = "土質条件(" + std::string(r == 0 ? "前杭側" : "後杭側") + ")";
+        return Fail("最下層の周面摩擦には「支持地盤」を指定して下さい（杭の支持力は最下層の支持地盤で計算します）" +
+                        Places({side, Where(fld_name("Doso_data", r, "Doso_fric", n - 1))}),
+                    Title_input, 13);
+    }
+    return {};
+}
+
+// The pile below the superstructure, its length less the embedment, reaches
+// down along its batter: its tip lies in the ground, on the supporting layer
+// (the last layer) or below its top. The calculation's own angle constant,
+// so that both decide alike.
+constexpr double Deg_rad = 0.01745329252;
+
+Result Check_pile_tip(Project& prj) {
+    const auto& p = prj.inp;
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const Doso_rec& s = p.Doso_data[r];
+        const int n = Count(s.Doso_n, Max_soil_layers);
+        if (n == 0) continue;
+        const double cs = std::cos(As_written(p.Kui_angle[r]) * Deg_rad);
+        const double net = As_written(p.Kui_len[r]) - As_written(p.Kui_embed[r]);
+        const double bottom = As_written(p.Level[1]);
+        const double tip = bottom - net * cs;
+        const double ground = As_written(s.Doso_elev[0]);
+        const double bearing = As_written(s.Doso_elev[n - 1]);
+        const std::string len = Where(fld_name("Kui_len", r), p.Kui_len[r]);
+        if (tip >= ground) {
+            return Fail(std::string("杭") + Side(p, r) + "の先端が地盤（土層最上限）より上にあります\r杭先端の標高 ： " +
+                            Metres(tip) + "　土層最上限の標高 ： " + Metres(ground) +
+                            "\r杭長は杭先端が支持地盤に届く値を入力して下さい" +
+                            Places({len, Where(fld_name("Doso_data", r, "Doso_elev", 0), s.Doso_elev[0])}),
+                        Title_input, 11);
+        }
+        if ((bottom - bearing) / cs > net) {
+            return Fail(std::string("杭") + Side(p, r) + "の先端が支持地盤（最下層）に届いていません\r杭先端の標高 ： " +
+                            Metres(tip) + "　支持地盤上面の標高 ： " + Metres(bearing) +
+                            "\r杭長は杭先端が支持地盤に届く値を入力して下さい" +
+                            Places({len, Where(fld_name("Doso_data", r, "Doso_elev", n - 1), s.Doso_elev[n - 1])}),
+                        Title_input, 11);
+        }
+    }
+    return {};
+}
+
+// A section taken from the catalogue must be in it: the calculation looks
+// each pile's section up in the installed catalogue of the program folder,
+// by the values the calculation input carries (diameter to 0.1 mm, wall to
+// 0.001 mm, H-section sizes to 0.1 mm). Without a program folder, or with a
+// catalogue that cannot be read, the calculation reports it itself.
+bool Same_size(double catalogue, double value, double step) {
+    return std::fabs(catalogue - std::round(value / step) * step) < 0.001;
+}
+
+bool Pipe_in_catalogue(const Kt_table& tab, int16_t groups, double dia, double t) {
+    for (int i = 0; i < std::min<int>(groups, Pile_tab_len); ++i) {
+        const Kt_rec& e = tab[i];
+        if (!Same_size(e.Kt_dia, dia, 0.1)) continue;
+        for (int j = 0; j < e.Kt_rows && j < static_cast<int>(e.Kt_col1.size()); ++j) {
+            if (Same_size(e.Kt_col1[j], t, 0.001)) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool H_in_catalogue(const Hk_table& tab, int16_t series, const Project_input& p, int r) {
+    for (int i = 0; i < std::min<int>(series, Pile_tab_len); ++i) {
+        const Hk_rec& e = tab[i];
+        for (int k = 0; k < e.Hk_rows && k < static_cast<int>(e.Hk_col4.size()); ++k) {
+            if (Same_size(e.Hk_col1[k], p.Hsec_h[r], 0.1) && Same_size(e.Hk_col2[k], p.Hsec_b[r], 0.1) &&
+                Same_size(e.Hk_col3[k], p.Hsec_tw[r], 0.1) && Same_size(e.Hk_col4[k], p.Hsec_tf[r], 0.1)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Result Check_catalogue_sections(Project& prj) {
+    const auto& p = prj.inp;
+    if (prj.Prog_path.empty()) return {};
+    const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
+    const int rows = Count(p.Pile_rows, Max_pile_rows);
+    std::string error;
+    if (!h_pile && p.Kui_catalog[0] != 0) {
+        int16_t groups = 0;
+        Kt_table tab{};
+        if (!ReadPileTableKt(prj.Prog_path + "/Kt_s_jpn.kui", groups, tab, error)) return {};
+        for (int r = 0; r < rows; ++r) {
+            for (int part = 0; part < 2; ++part) {
+                if (part == 1 && !(p.Kui_tchange[r] > 0)) continue;
+                const double t = part == 0 ? p.Kui_t1[r] : p.Kui_t2[r];
+                if (Pipe_in_catalogue(tab, groups, p.Kui_dia[r], t)) continue;
+                return Fail("鋼管杭の規格表[Kt_s_jpn.kui]に 外径 " + Strtool::FormatNumber(p.Kui_dia[r], "#0.0") + " mm・板厚 " +
+                                Strtool::FormatNumber(t, "#0.000") + " mm の鋼管がありません\r規格表にある外径と厚さを選ぶか、"
+                                "「カタログ値を用いる」を外して下さい" +
+                                Places({Where("Pile_kind") + " ： 鋼管杭", Where(fld_name("Kui_dia", r), p.Kui_dia[r], "#0.0"),
+                                        Where(fld_name(part == 0 ? "Kui_t1" : "Kui_t2", r), t, "#0.000")}),
+                            Title_input, 11);
+            }
+        }
+    }
+    if (h_pile && p.Kui_catalog[1] != 0) {
+        int16_t series = 0;
+        Hk_table tab{};
+        if (!ReadPileTableHk(prj.Prog_path + "/Hk_s_jpn.kui", series, tab, error)) return {};
+        for (int r = 0; r < rows; ++r) {
+            if (H_in_catalogue(tab, series, p, r)) continue;
+            auto mm = [](double v) { return Strtool::FormatNumber(v, "#0.0"); };
+            return Fail("Ｈ形鋼杭の規格表[Hk_s_jpn.kui]に H" + mm(p.Hsec_h[r]) + "×B" + mm(p.Hsec_b[r]) + "×tw" +
+                            mm(p.Hsec_tw[r]) + "×tf" + mm(p.Hsec_tf[r]) + " (mm) のＨ形鋼がありません\r規格表にある寸法を選ぶか、"
+                            "「カタログ値を用いる」を外して下さい" +
+                            Places({Where("Pile_kind") + " ： Ｈ形鋼杭", Where(fld_name("Hsec_h", r), p.Hsec_h[r], "#0.0")}),
+                        Title_input, 11);
+        }
+    }
+    return {};
+}
+
 using Check = Result (*)(Project&);
 
 // The order is part of the behaviour: the first failing check is the one
@@ -705,10 +854,14 @@ constexpr Check Checks[] = {
     Check_years,
     Check_fatigue_counts,
     Check_limit_state_factors,
+    Check_rebar_strengths,
     Check_qu_divisor,
     Check_tide_name,
     Check_soil_order,
     Check_soil_values,
+    Check_bearing_layer,
+    Check_pile_tip,
+    Check_catalogue_sections,
     Check_level_order,
     Check_pile_order,
 };
@@ -740,7 +893,7 @@ const std::vector<Check_message>& Check_messages() {
         {21, Title_input, {Msg_wave_range_front, Msg_wave_range_sheet}, "波条件"},
         {22, Title_input, {Msg_outline_origin}, "上部工"},
         {23, Title_input, {Msg_load_above_top}, "波条件－直接入力"},
-        {24, Title_input, {Msg_mound_front, Msg_mound_pile, Msg_mound_sheet}, "土質条件"},
+        {24, Title_input, {Msg_mound_front, Msg_mound_rear, Msg_mound_pile, Msg_mound_sheet}, "土質条件"},
         {25, Title_setting, {Msg_no_tide}, "基本条件－条件その１"},
         {26, Title_input, {Msg_thickness}, "基本条件－条件その２"},
         {27, Title_input, {Msg_corr_start, Msg_corr_start_front, Msg_corr_start_rear}, "基本条件－条件その２"},

@@ -162,11 +162,12 @@ inline void code(int16_t& field, const std::string& line, int first, int last, c
     if (number != std::trunc(number)) {
         throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi), true};
     }
-    const int16_t v = whole_of<int16_t>(text, label);
-    if (v < codes.lo || v > codes.hi) {
+    // Compared as read: a whole number beyond the field's type (1000000) is
+    // a code out of its list too, not a damaged number.
+    if (number < codes.lo || number > codes.hi) {
         throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi)};
     }
-    field = v;
+    field = whole_of<int16_t>(text, label);
 }
 
 // Per-tide lines: four fields of width 8.

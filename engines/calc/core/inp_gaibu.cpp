@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "chk_cw_reach.h"
 #include "chk_levels.h"
@@ -19,6 +20,14 @@
 #include "inp_range.h"
 
 namespace {
+
+// A value taken before the setting that decides its bound.
+struct pending_value {
+    int lno, seq, fld, row;
+    std::string text;  // the value as written
+    const inp_place* place;
+    const Input_ranges::Field_range* range;
+};
 
 // Reading position: the current line (its values are taken from the front
 // one by one), its number in the file and in the format, and the number of
@@ -33,6 +42,8 @@ struct rd {
     int part = 0;                // the kind of line, for data numbers with more than one
     int row = -1;                // the pile row of the line, -1 for none
     const gaibu* g = nullptr;    // the settings read so far
+    const hich* h = nullptr;     // the pile arrangement read so far
+    std::vector<pending_value> pending;  // values whose bound a later setting decides
 };
 
 // Values the reader carries from one group of lines to a later one.
@@ -44,6 +55,8 @@ struct work {
     int imin = 0;
     double xmax = -1e38;
     int bearing = 0;      // a bearing layer has been found
+    double mound_el = 0;  // the mound top as given (0 for none), elevation
+    int last_layer_lno[KUI_ROW_MAX] = {};  // the line of each row's last soil layer
 };
 
 const char* const LBL_CREST = "波の山";
@@ -103,27 +116,94 @@ void take(rd& c) {
     ++c.fld;
 }
 
-bool range_holds(const rd& c, const inp_range& r) {
+// Whether a bound of the range table holds for the value just taken, from
+// the settings read so far; `later` when the setting that decides it comes
+// further on in the file (the design method, the sides of the curtain plate,
+// the pile-head checks).
+enum class holds { yes, no, later };
+
+holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_range& r) {
+    using Input_ranges::Range_when;
+    const gaibu& g = *c.g;
+    // Past the data number `seq` (and its value `fld`), its settings are read.
+    auto past = [&](int seq, int fld) { return c.seq > seq || (c.seq == seq && c.fld > fld); };
+    auto yes_if = [](bool b) { return b ? holds::yes : holds::no; };
+    const bool curtain = g.kozo_sw == 0;
+    const int row = c.row < 0 ? 0 : c.row;
     switch (r.when) {
-    case inp_when::always: return true;
-    case inp_when::curtain: return c.g == nullptr || c.g->kozo_sw == 0;
-    case inp_when::pipe: return c.g == nullptr || c.g->hkui_sw == 0;
-    case inp_when::not_goda: return c.g == nullptr || c.g->hats_sw != 1;  // Goda's line 20 holds the breaking switches
+    case Range_when::always: return holds::yes;
+    case Range_when::curtain: return yes_if(curtain);
+    case Range_when::curtain_asd:
+        if (!curtain) return holds::no;
+        return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
+    case Range_when::curtain_lsd:
+        if (!curtain) return holds::no;
+        return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
+    case Range_when::curtain_both_sides:
+        if (!curtain) return holds::no;
+        return past(52, 5) ? yes_if(g.cw_ryomen_sw != 0) : holds::later;
+    case Range_when::studied_tide:
+        return yes_if(p.tide >= 0 && (g.kento_sw0[p.tide] == 1 || g.kento_sw0[p.tide] == 2));
+    case Range_when::pipe_pile: return yes_if(g.hkui_sw == 0);
+    case Range_when::h_pile: return yes_if(curtain && g.hkui_sw == 1);
+    case Range_when::joint_given: return yes_if(!curtain && c.h != nullptr && c.h->tugite_kei[row] == 5);
+    case Range_when::overhang_given: return yes_if(curtain && g.cw_hari_sw == 1);
+    case Range_when::joint_present:
+        // The joints are known once every pile row is read (seq 61 to 80).
+        return c.seq > 80 ? yes_if(g.tugite_umu[0] != 0 || g.tugite_umu[1] != 0) : holds::later;
+    case Range_when::cs_selected: {
+        static const char* const selected[] = {"Cs_value1", "Cs_value2", "Cs_value3"};
+        return yes_if((g.kei_sw == 3 || g.kei_sw == 4) && g.cs_sw >= 0 && g.cs_sw <= 2 &&
+                      std::strcmp(p.field, selected[g.cs_sw]) == 0);
     }
-    return true;
+    case Range_when::cs_c_direct: return yes_if(g.kei_sw == 3 && g.cs_sw == 0);
+    case Range_when::lsd: return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
+    case Range_when::lsd_punching:
+        return past(106, 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
+    case Range_when::fishing_port_tip: return yes_if(g.dasetu_sw == 3);
+    case Range_when::road_bridge_tip: return yes_if(g.dasetu_sw == 2);
+    }
+    return holds::yes;
 }
 
-// A magnitude outside its range (inp_range.cpp) is refused, naming the line
-// and the field as the input screens name it.
+[[noreturn]] void out_of_range(int lno, int seq, const inp_place& p, int row, int kui_hon, const char* value,
+                               const Input_ranges::Field_range& r) {
+    const char* side = row < 0 || kui_hon < 2 ? "" : row == 0 ? "(前杭)" : "(後杭)";
+    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s%s の値 %s が範囲外です。%sを入力して下さい（%s）", lno, seq,
+            p.words, side, value, Input_ranges::Range_words(r).c_str(), r.source);
+}
+
+// A value outside its range (the range table, Input_ranges.h) is refused,
+// naming the line and the field as the input screens name it; one whose
+// bound is decided by a setting further on is checked once that is read.
 void check_range(rd& c, double v) {
-    const inp_range* r = inp_range_of(c.seq, c.part, c.fld);
-    if (r == nullptr || !range_holds(c, *r) || inp_in_range(*r, v)) return;
-    char words[64];
-    inp_range_words(*r, words, sizeof words);
-    const char* side = c.row < 0 || c.g == nullptr || c.g->kui_hon < 2 ? "" : c.row == 0 ? "(前杭)" : "(後杭)";
-    const char* t = shown_tok(c);
-    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s%s の値 %s が範囲外です。%s の値を入力して下さい",
-            c.lno, c.seq, r->words, side, t, words);
+    const inp_place* p = inp_place_of(c.seq, c.part, c.fld);
+    if (p == nullptr) return;
+    for (const Input_ranges::Field_range* r : inp_rows_of(*p)) {
+        if (Input_ranges::In_range(*r, v)) continue;
+        const holds h = when_holds(c, *p, *r);
+        if (h == holds::no) continue;
+        if (h == holds::later) {
+            c.pending.push_back({c.lno, c.seq, c.fld, c.row, shown_tok(c), p, r});
+            continue;
+        }
+        out_of_range(c.lno, c.seq, *p, c.row, c.g->kui_hon, shown_tok(c), *r);
+    }
+}
+
+// The values whose bound waited for a later setting.
+void check_pending(rd& c) {
+    for (const pending_value& v : c.pending) {
+        rd at;
+        at.g = c.g;
+        at.h = c.h;
+        at.row = v.row;
+        at.seq = INT_MAX;  // every setting is read now
+        if (when_holds(at, *v.place, *v.range) == holds::yes) {
+            out_of_range(v.lno, v.seq, *v.place, v.row, c.g->kui_hon, v.text.c_str(), *v.range);
+        }
+    }
+    c.pending.clear();
 }
 
 int get_i(rd& c) {
@@ -162,8 +242,12 @@ int check_code(rd& c, const char* label, int v, std::initializer_list<int> codes
 }
 TQR_GCC12_STRING_WARNINGS_ON
 
+// A code has its list, not a range.
 int get_code(rd& c, const char* label, std::initializer_list<int> codes) {
-    return check_code(c, label, get_i(c), codes);
+    take(c);
+    int v = 0;
+    if (!strict_int(c.tok, v)) bad_number(c);
+    return check_code(c, label, v, codes);
 }
 
 int line_code(rd& c, int seq, const char* label, std::initializer_list<int> codes) {
@@ -247,12 +331,13 @@ void read_design(rd& c, gaibu& g) {
 }
 
 // seq 9 to 13: levels, still elevations here.
-void read_levels(rd& c, gaibu& g) {
+void read_levels(rd& c, gaibu& g, work& w) {
     g.jbu_ten = line_r(c, 9);
     g.jbu_kmen = line_r(c, 10);
     g.jbu_kmen_el = g.jbu_kmen;
     g.cw_kabu = line_r(c, 11);
     g.mound = line_r(c, 12);
+    w.mound_el = g.mound;
     g.jiban = line_r(c, 13);
     g.young = 2.0e8;
     // A mound crest of exactly 0 means "no mound": the ground level. It is
@@ -515,8 +600,10 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     next_line(c, 61);
     g.kui_type[r] = get_code(c, "鋼種", {1, 2});
     h.tugite_kei[r] = get_code(c, "継手の種類", {0, 1, 2, 3, 4, 5});
-    g.kui_teigen1[r] = get_r(c) * 0.01;
-    g.kui_teigen2[r] = get_r(c) * 0.01;
+    // A section factor of 0 is the document's default, the full section.
+    auto section_factor = [](double percent) { return (percent == 0.0 ? 100.0 : percent) * 0.01; };
+    g.kui_teigen1[r] = section_factor(get_r(c));
+    g.kui_teigen2[r] = section_factor(get_r(c));
 
     next_line(c, 62);
     const double spacing = get_r(c);
@@ -592,12 +679,17 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
     g.cat_sw[1] = get_code(c, "カタログ値の使用", {0, 1});
     g.neire_sw = get_code(c, "根入れ長の照査", {0, 1});
     g.neire_sw2 = get_i(c);
+    // An X of 0 is the document's default: 3.0 for the embedment, 2.0 for
+    // the joint position.
     g.neire_x = get_r(c);
     g.tugite_x = get_r(c);
+    if (g.neire_x == 0.0) g.neire_x = 3.0;
+    if (g.tugite_x == 0.0) g.tugite_x = 2.0;
 
     hich& h = r.hich;
     h = {};
     h.n = g.kui_hon;
+    c.h = &h;
     for (int k = 0; k < KUI_ROW_MAX; ++k) {
         g.kui_type[k] = g.kui_type2[k] = g.tugite_umu[k] = 0;
         g.sen_n[k] = g.hei_n[k] = g.uckm_alpha[k] = 0.0;
@@ -669,13 +761,21 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
     for (int i = 0; i < s.n; ++i) {
         next_line(c, 91);
         c.row = r;
-        s.dep[i] = cnv_depth(get_r(c), g.ref_el);
+        const double top_el = get_r(c);
+        s.dep[i] = cnv_depth(top_el, g.ref_el);
         // Each layer lies below the one over it: a top above the top of the
         // layer over it would give that layer a negative thickness.
         if (i > 0 && s.dep[i] < s.dep[i - 1]) {
             inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
                     "%1.3f m が上の第 %d 層 %1.3f m より高い位置にあります。層は上から順に入力して下さい",
                     c.lno, r == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
+        }
+        // The soil starts at the mound top or below it, for every pile row:
+        // soil above it would give the pile ground springs in water.
+        if (i == 0 && top_el > w.mound_el) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 1 層 "
+                    "%1.3f m がマウンド天端高 %1.3f m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい",
+                    c.lno, r == 0 ? "前杭側" : "後杭側", top_el, w.mound_el);
         }
         if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
         s.c0[i] = get_r(c);
@@ -689,7 +789,9 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
         s.K_sw[i] = get_code(c, "K値の計算法", {1, 2, 3, 4, 5, 6}) - 1;
         s.n_in[i] = get_i(c);
         s.n_val[i] = s.n_in[i];
+        if (s.K_sw[i] == 4) c.part = PART_E0;  // the last value is E0, not Kh
         s.kh[i] = get_r(c);
+        c.part = 0;
 
         if (s.K_sw[i] == 0 || s.K_sw[i] == 4) {
             if (s.kh[i] == 0.0 && i != 0) {
@@ -701,6 +803,7 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
     }
     c.row = -1;
     int last = s.n - 1;
+    w.last_layer_lno[r] = c.lno;
     if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
     s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
     s.atu[last] = s.dep[s.n] - s.dep[last];
@@ -709,8 +812,18 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
 // Every pile must reach the bearing layer: the pile axis from its head,
 // inclined by kakudo, meets the bearing-layer surface inclined by
 // shiji_kobai. Lines in the (depth, x) plane, angles from the depth axis.
-void check_bearing(gaibu& g, const hich& h, const work& w) {
+void check_bearing(gaibu& g, const hich& h, const dosit* soil, const work& w) {
     if (w.bearing == 0) err_stop("（土質常数）支持層を示すデータがセットされていません");
+    // The pile stands on the last layer of its row: a row whose last layer is
+    // not the supporting layer has no depth to reach, and its pile would be
+    // taken as reaching it from the head on.
+    for (int r = 0; r < g.kui_hon; ++r) {
+        const dosit& s = soil[r];
+        if (s.layer_sw[s.n - 1] == 2) continue;
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「周面摩擦」の第 %d 層（最下層）が支持地盤では"
+                "ありません。最下層には「支持地盤」を指定して下さい",
+                w.last_layer_lno[r], r == 0 ? "前杭側" : "後杭側", s.n);
+    }
     for (int r = 0; r < g.kui_hon; ++r) {
         double zc = 0.0, xc = 0.0;
         crs_line(0.0, h.x[r], -h.kakudo[r] * g.deg_rad, g.shiji_dep[r], 0.0,
@@ -733,7 +846,7 @@ void read_soil(rd& c, gaibu& g, inp_rec& r, work& w) {
     g.cs_a = get_r(c);
     g.cs_b = get_r(c);
     for (int k = 0; k < g.kui_hon; ++k) read_soil_row(c, g, r.dosit[k], w, k);
-    check_bearing(g, r.hich, w);
+    check_bearing(g, r.hich, r.dosit, w);
     g.dosit_ten = r.dosit[0].dep[0];
 }
 
@@ -779,6 +892,13 @@ void read_factors(rd& c, gaibu& g) {
     next_line(c, 110);
     g.fyk = get_r(c);
     g.fuk = get_r(c);
+    // The limit-state curtain plate's rebar: its tensile strength, from which
+    // the fatigue strength is taken, is never below its yield strength.
+    if (g.kozo_sw == 0 && g.sekkei_sw == 1 && g.fuk < g.fyk) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 %s が"
+                "カーテン版「鉄筋の引張降伏強度(N/mm2)」 %1.3f より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい",
+                c.lno, shown_tok(c), g.fyk);
+    }
 }
 
 // seq 111 to 115: fatigue waves and the serviceability waves per tide.
@@ -999,7 +1119,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     work w;
     c.g = &g;
     read_design(c, g);
-    read_levels(c, g);
+    read_levels(c, g, w);
     read_tides(c, g, w);
     read_gairyk(c, r);
     read_seismic(c, g, w);
@@ -1015,6 +1135,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r);
+    check_pending(c);
     chk_levels(g, r);
     chk_cw_reach(g);
     std::fclose(c.fp);

@@ -1,46 +1,39 @@
-// The range of every value of the calculation input that the engine takes
-// as a magnitude: the sign a physical quantity has, what the formulas need
-// and what a design can hold. The front end's input checks refuse the same
-// values first; the reader refuses them again for inputs that did not come
-// through the screens. Levels are bounded with the other level checks of
-// the reader.
+// Where each value of the calculation input stands and which field of the
+// design input it is. Its range comes from the range table that the front
+// end's input checks take too (Input_ranges.h): one table, two callers, so
+// that an input that did not come through the screens is held to the same
+// bounds. The levels the reader turns into lengths are bounded again, after
+// the whole input is read, by the reader's level checks (chk_levels.h).
 #pragma once
 
-// Which pile kind or structure a bound holds for.
-enum class inp_when { always, curtain, pipe, not_goda };
+#include "Input_ranges.h"
 
-// One bound: the value `fld` (1-based) of the lines of data number `seq`
-// (and `part`, for the data numbers with lines of more than one kind) lies
-// in lo < v (lo_open) or lo <= v, and v <= hi. `field` is the front end's
-// name of the value (with its index where the bound is the element's
-// alone: "Concrete_fck(1)"), `words` the screen and field as the user
-// knows them.
-struct inp_range {
+// One value: the value `fld` (1-based) of the lines of data number `seq`
+// (and `part`, for the data numbers with lines of more than one kind), the
+// tide it belongs to on a line of four tides (-1 otherwise), its field in
+// the range table (with its index where the element has bounds of its own:
+// "Concrete_fck(1)") and the screen and field as the user knows them.
+struct inp_place {
     int seq;
     int part;
     int fld;
-    double lo;
-    bool lo_open;
-    double hi;
-    inp_when when;
+    int tide;
     const char* field;
     const char* words;
 };
 
-// The bound of one value, or nullptr when the value has none here.
-const inp_range* inp_range_of(int seq, int part, int fld);
+// The place of one value, or nullptr when the value is not bounded here.
+const inp_place* inp_place_of(int seq, int part, int fld);
 
-// Every bound, for the tests that compare them with the front end's.
-const inp_range* inp_ranges(int* count);
+// Every place, for the tests that compare them with the front end's fields.
+const inp_place* inp_places(int* count);
 
-// True when v lies within the bound.
-bool inp_in_range(const inp_range& r, double v);
-
-// The bound in words, "0 以上 1 以下" (CP932).
-void inp_range_words(const inp_range& r, char* out, int size);
+// The rows of the range table that bound the value of a place.
+std::vector<const Input_ranges::Field_range*> inp_rows_of(const inp_place& p);
 
 // The parts of the data numbers whose lines differ in kind.
 constexpr int PART_ZONE = 1;       // seq 35: a zone line after the count line
 constexpr int PART_SECOND = 1;     // seq 86, 88, 90: the second line
 constexpr int PART_TIP_VALUE = 1;  // seq 87: a value line after the treatment line
 constexpr int PART_LOAD_ROW = 2;   // seq 124: a load line after its case line
+constexpr int PART_E0 = 1;         // seq 91: the last value of a layer whose K comes from E0

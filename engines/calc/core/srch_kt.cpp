@@ -19,9 +19,13 @@ int srch_kt(kt_kui& t, double D, double tt) {
     return j < t.cnt[i] ? 0 : -1;
 }
 
-void kt_not_found(double D, double tt) {
+// The user chose the pipe by its screen fields: the message names them, the
+// pile row and what to change.
+void kt_not_found(int row, int rows, double D, double tt) {
     char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "鋼管杭の規格表[Kt_s_jpn.kui]に 外径%.1fmm 板厚%.1fmm の鋼管がありません",
-                  1000.0 * D, 1000.0 * tt);
+    std::snprintf(msg, sizeof msg,
+                  "杭寸法「外径 (mm)」「厚さ (mm)」%s の 外径 %.1f mm・板厚 %.1f mm の鋼管は鋼管杭の規格表[Kt_s_jpn.kui]に"
+                  "ありません。規格表にある外径と厚さを選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：鋼管杭）",
+                  rows < 2 ? "" : row == 0 ? "(前杭)" : "(後杭)", 1000.0 * D, 1000.0 * tt);
     err_stop(msg);
 }

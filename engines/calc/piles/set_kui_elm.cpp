@@ -143,13 +143,13 @@ cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
     cat_val v;
     if (env.g.hkui_sw == 0) {
         kt_kui& t = env.kt;
-        if (srch_kt(t, h.d[row], thick) != 0) kt_not_found(h.d[row], thick);
+        if (srch_kt(t, h.d[row], thick) != 0) kt_not_found(row, h.n, h.d[row], thick);
         v = {t.col2[t.i_dia][t.i_t], t.col3[t.i_dia][t.i_t], t.col4[t.i_dia][t.i_t],
              t.col5[t.i_dia][t.i_t], t.col5[t.i_dia][t.i_t]};
     } else {
         hk_kui& t = env.hk;
         if (srch_hk(t, h.hh[row], h.hb[row], h.tw[row], h.tf[row]) != 0) {
-            hk_not_found(h.hh[row], h.hb[row], h.tw[row], h.tf[row]);
+            hk_not_found(row, h.n, h.hh[row], h.hb[row], h.tw[row], h.tf[row]);
         }
         const int s = t.i_ser, k = t.i_size;
         const bool strong = h.jiku[row] == 0;

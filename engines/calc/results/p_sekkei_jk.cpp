@@ -23,7 +23,7 @@ sections row_sections(cwall_state& st, int r, bool pipe) {
         const bool cat = g.cat_sw[0] != 0;
         auto one = [&](double t, double f, double& a, double& i) {
             if (cat) {
-                if (srch_kt(st.kt, h.d[r], t) != 0) kt_not_found(h.d[r], t);
+                if (srch_kt(st.kt, h.d[r], t) != 0) kt_not_found(r, h.n, h.d[r], t);
                 a = st.kt.col2[st.kt.i_dia][st.kt.i_t] / 1e4 * f;
                 i = st.kt.col3[st.kt.i_dia][st.kt.i_t] / 1e8 * f;
             } else {
@@ -38,7 +38,7 @@ sections row_sections(cwall_state& st, int r, bool pipe) {
     }
     if (g.cat_sw[g.hkui_sw] != 0) {
         hk_kui& k = st.hk;
-        if (srch_hk(k, h.hh[r], h.hb[r], h.tw[r], h.tf[r]) != 0) hk_not_found(h.hh[r], h.hb[r], h.tw[r], h.tf[r]);
+        if (srch_hk(k, h.hh[r], h.hb[r], h.tw[r], h.tf[r]) != 0) hk_not_found(r, h.n, h.hh[r], h.hb[r], h.tw[r], h.tf[r]);
         const double a = k.a[k.i_ser][k.i_size] / 1e4;
         const double i = (h.jiku[r] == 0 ? k.i_x : k.i_y)[k.i_ser][k.i_size] / 1e8;
         s.a1 = a * f1;

@@ -70,9 +70,11 @@ Project Passing() {
         p.Doso_data[r].Doso_n = 1;
         p.Doso_data[r].Doso_elev[0] = -9.0;
         p.Doso_data[r].Doso_nval[0] = 30;
+        p.Doso_data[r].Doso_fric[0] = 3;  // the supporting layer
     }
     // Values within their ranges: unit weights, strengths, rebar, wave
-    // heights of the studied tides, the embedment X and the section factors.
+    // heights of the studied tides, the embedment X, the section factors and
+// the joint reduction.
     p.Wave_h = {3.0, 3.0, 3.0, 3.0, 0};
     p.Jbk_gamma = {24.5, 14.5, 0};
     p.CW_gamma = {24.5, 14.5, 0};
@@ -85,6 +87,7 @@ Project Passing() {
     p.Kui_pos = {1.0, 2.0, 0};
     p.Kui_reduce1 = {100.0, 100.0, 0};
     p.Kui_reduce2 = {100.0, 100.0, 0};
+    p.Joint_reduce = 100.0;
     p.CWsg_data.Chloride_check = 1;
     p.CW_sides = 0;
     p.GPow_n = 0;
@@ -575,7 +578,7 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
         {"t2 over D / 2 without a change", [](Project& p) { p.inp.Kui_t2[0] = 400.5; },
          {section, "入力エラー", 11}},
         {"t2 negative without a change", [](Project& p) { p.inp.Kui_t2[0] = -1; },
-         {"「厚さ ２ (mm)」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））\r\r"
+         {"「厚さ ２ (mm)」の入力値 -1 は使えません。0 以上、2500 以下の値を入力して下さい\r（板厚：負の厚さはない。2500 mm 以下（杭径 5000 mm の半分））\r\r"
           "杭寸法「厚さ ２ (mm)」(前杭)", "入力エラー", 11}},
         {"t2 over D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 401; p.inp.Kui_tchange[0] = 10.0; },
          {section, "入力エラー", 11}},
@@ -592,6 +595,11 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
         {"a length that the calculation input carries as the embedment",
          [](Project& p) { p.inp.Kui_len[0] = 0.5004; },
          {"杭長は埋込長より長い値を入力して下さい\r杭長 ： 0.500m　埋込長 ： 0.500m\r\r杭寸法", "入力エラー", 11}},
+        // 1 mm longer than the embedment passes the length check; its tip,
+        // 1.500 - 0.001 = 1.499, lies above the ground at -9.000.
+        {"length 1 mm longer than the embedment", [](Project& p) { p.inp.Kui_len[0] = 0.501; },
+         {"杭の先端が地盤（土層最上限）より上にあります\r杭先端の標高 ： 1.499m　土層最上限の標高 ： -9.000m\r"
+          "杭長は杭先端が支持地盤に届く値を入力して下さい", "入力エラー", 11}},
     };
     for (const auto& k : refused) {
         SCOPED_TRACE(k.what);
@@ -616,7 +624,6 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
              p.inp.Kui_tchange[0] = 10.0;
          },
          {}},
-        {"length 1 mm longer than the embedment", [](Project& p) { p.inp.Kui_len[0] = 0.501; }, {}},
     };
     for (const auto& k : passing) {
         SCOPED_TRACE(k.what);
@@ -635,8 +642,10 @@ void Limit_state(Project& prj) {
     p.Design_method = 1;
     p.Tide_level = {2.0, 1.0, 0.0, 0.5, 0.0};
     for (int i = 0; i < 3; ++i) p.Gm_concrete[i] = p.Gm_rebar[i] = 1.0;
-    for (auto* ls : {&p.Gb_bend, &p.Gb_shear})
+    for (auto* ls : {&p.Gb_bend, &p.Gb_shear, &p.Gf_self, &p.Gf_wave, &p.Gf_quake, &p.Gf_gai_wave, &p.Gf_gai_quake,
+                     &p.Gi_struct})
         for (auto& row : *ls) row.fill(1.0);
+    p.CW_rebar_fuk = 490.0;
     auto& sg = p.CWsg_data;
     for (int t = 0; t < 4; ++t) {
         sg.Sg_lsw[t] = 1;

@@ -122,7 +122,8 @@ TEST(BadInput, EverySampleReadsAndPassesTheInputChecks) {
 
 TEST(BadInput, WaveFormulaOutsideItsCodesStopsTheRead) {
     // Line 8: the wave-pressure formula, codes 1 to 3.
-    for (const char* code : {"0", "-1", "4", "9"}) {
+    // 1000000, beyond the field's type, is a code outside the list too.
+    for (const char* code : {"0", "-1", "4", "9", "1000000"}) {
         auto lines = sample_lines(kHInner);
         set_field(lines, 8, 1, 8, code);
         const Read r = read_doc(join(lines));
@@ -407,7 +408,7 @@ TEST(BadInput, InputChecksRefuseWhatTheCalculationDividesBy) {
     const char* waves_hwl = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r潮位 ： H.W.L.\r\r波条件";
     const char* waves_hhwl = "検討する潮位の周期Ｔまたは波長Ｌは 0 より大きい値を入力して下さい\r潮位 ： H.H.W.L.\r\r波条件";
     // Negative values are refused by their ranges, naming the field.
-    const char* negative_b = "「寸法 (m)」の入力値 -0.5 は使えません。0 以上の値を入力して下さい\r（寸法・長さ：負の長さはない（上限は欄の桁））"
+    const char* negative_b = "「寸法 (m)」の入力値 -0.5 は使えません。0 以上、200 以下の値を入力して下さい\r（寸法・長さ：負の長さはない。200 m 以下（標高は ±100 m の範囲にあり、断面の寸法はその幅を超えない））"
                              "\r\rカーテン版「寸法 (m)」(ｂ)";
     const char* life = "「耐用年数 （年）」の入力値 -1 は使えません。0 以上の値を入力して下さい\r（年数：負の年数はない）"
                        "\r\r基本条件－条件その２「耐用年数 （年）」";

@@ -287,3 +287,138 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          11},
     });
 }
+
+// Values that let a plainly unsafe design pass: each refused naming the
+// screen, the field and the value.
+TEST(FieldRanges, ValuesThatMakeAnUnsafeDesignPassAreRefused) {
+    expect_refusals({
+        // SAMPLE's rear-pile soil from 0.000 (line 153), 12 m above the mound
+        // top at -12.000: ground springs over the rear pile's free length.
+        {"rear soil above the mound", "SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_elev[0] = 0.0; },
+         "後杭の土層最上限の標高はマウンド高よりも高い位置に入力されています\r\r土質条件「層上限の標高(m)」(後杭・第1層) ： "
+         "0.000\r基本条件－条件その１「形状高さ (m)」(ｄ：ﾏｳﾝﾄﾞ天端) ： -12.000",
+         24},
+        // LIMIT2 (limit state): a structure factor below the standards' 1.0
+        // and load factors of 0 would scale every response to nothing.
+        {"structure factor 0", "LIMIT2.pxn",
+         [](Project_input& d) {
+             for (auto& row : d.Gi_struct) row.fill(0.0);
+         },
+         "「構造物係数 γi」の入力値 0 は使えません。1 以上、10 以下の値を入力して下さい\r（構造物係数 γi：限界状態設計では 1.0 以上"
+         "（構造物の重要度に応じて 1.0～1.2 とする。1.0 未満は応答値を小さくする））\r\r基本条件－条件その３「構造物係数 γi」(終局限界・波圧作用時)",
+         4},
+        {"structure factor 0.9 in the fatigue state", "LIMIT2.pxn", [](Project_input& d) { d.Gi_struct[2][0] = 0.9; },
+         "「構造物係数 γi」の入力値 0.9 は使えません。1 以上、10 以下の値を入力して下さい\r（構造物係数 γi：限界状態設計では 1.0 以上"
+         "（構造物の重要度に応じて 1.0～1.2 とする。1.0 未満は応答値を小さくする））\r\r基本条件－条件その３「構造物係数 γi」(疲労限界)",
+         4},
+        {"self-weight load factor 0", "LIMIT2.pxn", [](Project_input& d) { d.Gf_self[0][0] = 0.0; },
+         "「荷重係数 γf（自重）」の入力値 0 は使えません。0 より大きく、10 以下の値を入力して下さい\r（荷重係数 γf：限界状態設計では "
+         "0 より大きい（0 は荷重を消し、照査を通してしまう））\r\r基本条件－条件その３「荷重係数 γf（自重）」(終局限界・波圧作用時)",
+         4},
+        {"wave load factor 0", "LIMIT2.pxn", [](Project_input& d) { d.Gf_wave[1][0] = 0.0; },
+         "「荷重係数 γf（波圧）」の入力値 0 は使えません。0 より大きく、10 以下の値を入力して下さい\r（荷重係数 γf：限界状態設計では "
+         "0 より大きい（0 は荷重を消し、照査を通してしまう））\r\r基本条件－条件その３「荷重係数 γf（波圧）」(使用限界)",
+         4},
+        // CSTYPE's mean N of the C-type coefficient (line 113) 1000000.
+        {"mean N of the ground coefficient", "CSTYPE.pxn", [](Project_input& d) { d.Cs_value2 = 1000000.0; },
+         "「C型地盤 ・Ｓ型地盤（平均N値より計算）」の入力値 1000000 は使えません。0 以上、300 以下の値を入力して下さい\r"
+         "（Ｃ型・Ｓ型地盤の係数を求めるＮ値とその増加率：負はない。300 以下（標準貫入試験のＮ値の範囲））\r\r"
+         "土質条件「C型地盤 ・Ｓ型地盤（平均N値より計算）」",
+         13},
+        // kc given directly above what N 300 gives: 520 x 300^(log(8400/520)
+        // / log 100) = 520 x 300^0.60414 = 16312.7 kN/m2.5.
+        {"C-type coefficient above N 300's", "CSTYPE.pxn",
+         [](Project_input& d) {
+             d.Cs_method = 0;
+             d.Cs_value1 = 16312.8;
+         },
+         "「C型地盤 ・Ｓ型地盤（直接入力）」の入力値 16312.8 は使えません。0 以上、16312.7 以下の値を入力して下さい\r"
+         "（Ｃ型地盤の係数 kc：Ｎ値 300 の kc（16312.7 kN/m2.5）以下。kc は Ｎ値 1 で 520、Ｎ値 100 で 8400 を通る両対数の直線）\r\r"
+         "土質条件「C型地盤 ・Ｓ型地盤（直接入力）」",
+         13},
+        // LIMIT2's rebar tensile strength (line 171) 0, and 1 below fyk 345.
+        {"rebar tensile strength 0", "LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = 0.0; },
+         "「鉄筋の引張強度(N/mm2)」の入力値 0 は使えません。0 より大きい値を入力して下さい\r（鉄筋の引張強度 fuk：限界状態設計の"
+         "カーテン版では 0 より大きい（疲労強度は fuk に比例する））\r\rカーテン版「鉄筋の引張強度(N/mm2)」",
+         8},
+        {"rebar tensile strength below its yield strength", "LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = 1.0; },
+         "鉄筋の引張強度 fuk は引張降伏強度 fyk 以上の値を入力して下さい\r\rカーテン版「鉄筋の引張強度(N/mm2)」 ： 1.000\r"
+         "カーテン版「鉄筋の引張降伏強度(N/mm2)」 ： 345.000",
+         8},
+        // SAMPLE's joint reduction (line 84) 0 %, its piles with joints.
+        {"joint reduction 0 %", "SAMPLE.pxn", [](Project_input& d) { d.Joint_reduce = 0.0; },
+         "「継手位置許容応力度低減率(%)」の入力値 0 は使えません。0 より大きく、100 以下の値を入力して下さい\r（継手位置の許容応力度の"
+         "低減率（%）：継手のある杭では 0 より大きく 100 以下（0 % は継手位置の許容応力度を 0 にする））\r\r杭寸法「継手位置許容応力度低減率(%)」",
+         11},
+    });
+}
+
+// The same factors in allowable-stress design, where no limit-state check
+// takes them, and a strength equal to the yield strength, pass.
+TEST(FieldRanges, LimitStateValuesPassWhereTheyAreNotUsed) {
+    const std::vector<std::pair<const char*, std::function<void(Project_input&)>>> cases = {
+        {"SAMPLE.pxn", [](Project_input& d) { d.Gi_struct[0][0] = 0.0; }},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Gf_wave[0][0] = 0.0; }},
+        {"SAMPLE.pxn", [](Project_input& d) { d.CW_rebar_fuk = 1.0; }},
+        {"LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = d.CW_rebar_fyk; }},
+        {"CSTYPE.pxn", [](Project_input& d) { d.Cs_value2 = 300.0; }},
+    };
+    for (const auto& [sample, change] : cases) {
+        Project prj = open_sample(sample);
+        change(prj.inp);
+        expect_text(checked(prj), "");
+    }
+}
+
+// The pile on its supporting layer. LIMIT2's front pile: superstructure
+// bottom 2.500, embedment 1.000, vertical; soil from -9.000, its supporting
+// layer (the last) from -20.000. A length of 6.000 puts the tip at 2.500 -
+// (6.000 - 1.000) = -2.500, above the ground; 20.000 at -16.500, in the soil
+// but above the supporting layer.
+TEST(FieldRanges, PileTipAboveTheGroundOrTheSupportingLayer) {
+    expect_refusals({
+        {"tip above the ground", "LIMIT2.pxn", [](Project_input& d) { d.Kui_len[0] = 6.0; },
+         "杭(前杭側)の先端が地盤（土層最上限）より上にあります\r杭先端の標高 ： -2.500m　土層最上限の標高 ： -9.000m\r"
+         "杭長は杭先端が支持地盤に届く値を入力して下さい\r\r杭寸法「杭長 (m)」(前杭) ： 6.000\r土質条件「層上限の標高(m)」(前杭・第1層) ： -9.000",
+         11},
+        {"tip 0.5 m above the ground", "LIMIT2.pxn", [](Project_input& d) { d.Kui_len[0] = 12.0; },
+         "杭(前杭側)の先端が地盤（土層最上限）より上にあります\r杭先端の標高 ： -8.500m　土層最上限の標高 ： -9.000m\r"
+         "杭長は杭先端が支持地盤に届く値を入力して下さい\r\r杭寸法「杭長 (m)」(前杭) ： 12.000\r土質条件「層上限の標高(m)」(前杭・第1層) ： -9.000",
+         11},
+        {"tip above the supporting layer", "LIMIT2.pxn", [](Project_input& d) { d.Kui_len[0] = 20.0; },
+         "杭(前杭側)の先端が支持地盤（最下層）に届いていません\r杭先端の標高 ： -16.500m　支持地盤上面の標高 ： -20.000m\r"
+         "杭長は杭先端が支持地盤に届く値を入力して下さい\r\r杭寸法「杭長 (m)」(前杭) ： 20.000\r土質条件「層上限の標高(m)」(前杭・第3層) ： -20.000",
+         11},
+        // The last layer 支○負× (code 1): no layer to take the bearing from.
+        {"no supporting last layer", "LIMIT2.pxn", [](Project_input& d) { d.Doso_data[0].Doso_fric[2] = 1; },
+         "最下層の周面摩擦には「支持地盤」を指定して下さい（杭の支持力は最下層の支持地盤で計算します）\r\r土質条件(前杭側)\r"
+         "土質条件「周面摩擦」(前杭・第3層)",
+         13},
+    });
+    // The tip exactly on the supporting layer's top reaches it: 2.500 - (23.500 - 1.000) = -20.000.
+    Project prj = open_sample("LIMIT2.pxn");
+    prj.inp.Kui_len[0] = 23.5;
+    expect_text(checked(prj), "");
+}
+
+// The sections the calculation looks up in the installed catalogues: every
+// sample's are there; HSECTION switched to steel pipes keeps its diameter
+// and wall of 428 and 20 mm, which the pipe catalogue does not hold.
+TEST(FieldRanges, CatalogueSectionsAreInTheCatalogue) {
+    for (const char* sample : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
+                               "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn"}) {
+        SCOPED_TRACE(sample);
+        Project prj = open_sample(sample);
+        prj.Prog_path = tqr::test::build_program_folder();
+        expect_text(checked(prj), "");
+    }
+    Project prj = open_sample("HSECTION.pxn");
+    prj.Prog_path = tqr::test::build_program_folder();
+    prj.inp.Pile_kind = 0;
+    int context = -1;
+    expect_text(checked(prj, &context),
+                "鋼管杭の規格表[Kt_s_jpn.kui]に 外径 428.0 mm・板厚 20.000 mm の鋼管がありません\r規格表にある外径と厚さを選ぶか、"
+                "「カタログ値を用いる」を外して下さい\r\r基本条件－条件その１「鋼管種類」 ： 鋼管杭\r杭寸法「外径 (mm)」(前杭) ： 428.0\r"
+                "杭寸法「厚さ １ (mm)」(前杭) ： 20.000");
+    EXPECT_EQ(context, 11);
+}

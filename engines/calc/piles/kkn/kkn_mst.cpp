@@ -40,7 +40,7 @@ double number(FILE* fp, const char* name, int line_no, const char (*fields)[MST_
     double v = 0.0;
     if (!strict_real(fields[k], v)) {
         fail_at(fp, name, line_no,
-                "の " + std::to_string(k + 1) + " 番目の値が読めません [" + fields[k] + "] (kkn_mst)");
+                "の " + std::to_string(k + 1) + " 番目の値が読めません [" + fields[k] + "]");
     }
     return v;
 }
@@ -60,7 +60,7 @@ void check_lines(FILE* fp, const char* name) {
             line += static_cast<char>(c);
             continue;
         }
-        if (line.size() >= LINE_LEN - 1) fail_at(fp, name, line_no, "が長すぎます (kkn_mst)");
+        if (line.size() >= LINE_LEN - 1) fail_at(fp, name, line_no, "が長すぎます");
         if (!line.empty() && line[0] != '#') {
             int fields = 1;
             std::size_t len = 0;
@@ -69,15 +69,15 @@ void check_lines(FILE* fp, const char* name) {
                     ++fields;
                     len = 0;
                 } else if (++len > MST_FIELD_LEN - 1 || ch == '"') {
-                    fail_at(fp, name, line_no, "の " + std::to_string(fields) + " 番目の値が読めません (kkn_mst)");
+                    fail_at(fp, name, line_no, "の " + std::to_string(fields) + " 番目の値が読めません");
                 }
             }
-            if (fields != kFields) fail_at(fp, name, line_no, "の項目数が正しくありません (kkn_mst)");
+            if (fields != kFields) fail_at(fp, name, line_no, "の項目数が正しくありません");
         }
         line.clear();
         ++line_no;
     }
-    if (any && !line.empty()) fail_at(fp, name, line_no, "で途中で終わっています (kkn_mst)");
+    if (any && !line.empty()) fail_at(fp, name, line_no, "で途中で終わっています");
 }
 
 }  // namespace
@@ -86,11 +86,11 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
             double l1[2]) {
     const char* name = type == KKN_C ? "CGATA.MST" : "SGATA.MST";
     FILE* fp = tqr::text::open(name, "rt");
-    if (fp == nullptr) fail(nullptr, name, " がありません (kkn_mst)");
+    if (fp == nullptr) fail(nullptr, name, " がありません");
     check_lines(fp, name);
     std::fclose(fp);
     fp = tqr::text::open(name, "rt");
-    if (fp == nullptr) fail(nullptr, name, " がありません (kkn_mst)");
+    if (fp == nullptr) fail(nullptr, name, " がありません");
 
     char fields[kFields][MST_FIELD_LEN] = {};
     char texts[1][MST_TEXT_LEN] = {};
@@ -113,15 +113,15 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
             r.v[c] = number(fp, name, line_no, fields, col[c]);
             if (std::fabs(r.v[c]) > LOG_MAX) {
                 fail_at(fp, name, line_no,
-                        "の " + std::to_string(col[c] + 1) + " 番目の値が範囲外です [" + fields[col[c]] + "] (kkn_mst)");
+                        "の " + std::to_string(col[c] + 1) + " 番目の値が範囲外です [" + fields[col[c]] + "]");
             }
         }
         // Rows must fall strictly, or the bracketing pair is not a pair.
-        if (rows > 0 && !(r.v[0] < prev)) fail_at(fp, name, line_no, "の荷重が降順ではありません (kkn_mst)");
+        if (rows > 0 && !(r.v[0] < prev)) fail_at(fp, name, line_no, "の荷重が降順ではありません");
         prev = r.v[0];
         if (rows == 1) step = first - r.v[0];
         if (rows > 1 && std::fabs((first - r.v[0]) - rows * step) > STEP_TOL) {
-            fail_at(fp, name, line_no, "の荷重の行が正しくありません (kkn_mst)");
+            fail_at(fp, name, line_no, "の荷重の行が正しくありません");
         }
         if (rows == 0) first = r.v[0];
         ++rows;
@@ -135,11 +135,11 @@ int kkn_mst(int type, double x, double p[2], double m[2], double l[2], double y[
         }
     }
     std::fclose(fp);
-    if (rows == 0) err_stop((std::string(name) + " にデータがありません (kkn_mst)").c_str());
+    if (rows == 0) err_stop((std::string(name) + " にデータがありません").c_str());
     // No row at or above the load: the load is beyond the largest of the table.
-    if (above == 0) err_stop((std::string("荷重が ") + name + " の範囲を超えています (kkn_mst)").c_str());
+    if (above == 0) err_stop((std::string("荷重が ") + name + " の範囲を超えています").c_str());
     // No row below it: the load is at or below the smallest of the table.
-    if (!found_b) err_stop((std::string("荷重が ") + name + " の範囲より小さすぎます (kkn_mst)").c_str());
+    if (!found_b) err_stop((std::string("荷重が ") + name + " の範囲より小さすぎます").c_str());
 
     double* out[kRead] = {p, m, l, y, i, l1};
     for (int c = 0; c < kRead; ++c) {

@@ -96,9 +96,11 @@ TEST_F(KtKui, BadFilesStopNamingTheFile) {
                 fatal(u8"ファイル[Kt_s_jpn.kui]のデータが途中で終わっています (read_kt_kui)"));
 }
 
+// The pipe by the screen fields the user chose it with, and its row.
 TEST(KtNotFound, NamesDiameterAndThickness) {
-    EXPECT_EXIT(kt_not_found(0.8001, 0.012), testing::ExitedWithCode(1),
-                fatal(u8"鋼管杭の規格表[Kt_s_jpn.kui]に 外径800.1mm 板厚12.0mm の鋼管がありません"));
+    EXPECT_EXIT(kt_not_found(1, 2, 0.8001, 0.012), testing::ExitedWithCode(1),
+                fatal(u8"杭寸法「外径 (mm)」「厚さ (mm)」(後杭) の 外径 800.1 mm・板厚 12.0 mm の鋼管は鋼管杭の規格表[Kt_s_jpn.kui]に"
+                      u8"ありません。規格表にある外径と厚さを選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：鋼管杭）"));
 }
 
 // Two groups: two series, then one; the same size 300 x 300 x 10 x 15 in the
@@ -177,8 +179,9 @@ TEST_F(HkKui, SeriesTheGroupsDoNotHoldStayEmpty) {
 }
 
 TEST(HkNotFound, NamesTheDimensions) {
-    EXPECT_EXIT(hk_not_found(0.3, 0.3, 0.01, 0.016), testing::ExitedWithCode(1),
-                fatal(u8"Ｈ形鋼杭の規格表[Hk_s_jpn.kui]に H300.0×B300.0×tw10.0×tf16.0(mm) のＨ形鋼がありません"));
+    EXPECT_EXIT(hk_not_found(0, 1, 0.3, 0.3, 0.01, 0.016), testing::ExitedWithCode(1),
+                fatal(u8"杭寸法「Ｈ形鋼の寸法 (mm)」 の H300.0×B300.0×tw10.0×tf16.0 のＨ形鋼はＨ形鋼杭の規格表[Hk_s_jpn.kui]に"
+                      u8"ありません。規格表にある寸法を選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：Ｈ形鋼杭）"));
 }
 
 // get_mst_line over a file of the given bytes: the result of every call.

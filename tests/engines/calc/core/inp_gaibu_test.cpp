@@ -182,6 +182,7 @@ TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
              d.Struct_type = 1;
              d.Calc_method = 3;
              d.Stress_check = 1;
+             d.Cs_value1 = 5000.0;  // the coefficient the method takes, given directly
          },
          [](const gaibu& g) {
              EXPECT_EQ(g.kei_sw, 3);

@@ -14,6 +14,7 @@
 #include "Field_ranges.h"
 #include "File_io.h"
 #include "calc_input_util.h"
+#include "Input_ranges.h"
 #include "inp_range.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -89,33 +90,16 @@ const std::set<std::string> Signed = {
 const char* const Samples[] = {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn",
                                "CHANG.pxn",  "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn"};
 
-// The bounds of the engine's reader that hold for the record.
-bool engine_bound_holds(const Project_input& p, inp_when when) {
-    switch (when) {
-    case inp_when::always: return true;
-    case inp_when::curtain: return p.Struct_type == 0;
-    case inp_when::pipe: return p.Struct_type != 0 || p.Pile_kind == 0;
-    case inp_when::not_goda: return p.Wave_formula != 1;
-    }
-    return true;
-}
-
-// True when every bound of the engine's reader on the field takes the
-// record's value of it.
+// True when every bound of the range table on the field that applies to the
+// record takes the record's value of it, those with a check of their own in
+// the front end included: the engine's reader refuses by all of them.
 bool engine_takes(const Project& prj, const std::string& field) {
     std::vector<File_io::Layout_field> fields;
     File_io::Layout_fields(prj, &fields);
-    const std::string base = File_io::Field_base(field);
-    const std::string tail = field.substr(field.find(").") == std::string::npos ? 0 : field.find(").") + 2);
     for (const File_io::Layout_field& f : fields) {
         if (f.field != field) continue;
-        int n = 0;
-        const inp_range* rows = inp_ranges(&n);
-        for (int i = 0; i < n; ++i) {
-            if ((base == rows[i].field || tail == rows[i].field) && engine_bound_holds(prj.inp, rows[i].when) &&
-                !inp_in_range(rows[i], f.value)) {
-                return false;
-            }
+        for (const auto& r : File_io::Field_ranges()) {
+            if (File_io::Range_applies(prj.inp, r, field) && !Input_ranges::In_range(r, f.value)) return false;
         }
         return true;
     }
@@ -183,17 +167,12 @@ namespace {
 using calc_test::cal_bytes;
 using calc_test::run_tqrcal;
 
-// Every bound of the engine's reader is a bound of the front end's table.
-TEST(InputRanges, EveryBoundOfTheEngineIsAFieldOfTheChecks) {
+// Every value the engine's reader bounds is a field of the range table.
+TEST(InputRanges, EveryValueTheEngineBoundsIsAFieldOfTheTable) {
     int n = 0;
-    const inp_range* rows = inp_ranges(&n);
+    const inp_place* places = inp_places(&n);
     ASSERT_GT(n, 0);
-    for (int i = 0; i < n; ++i) {
-        const std::string base = File_io::Field_base(rows[i].field);
-        bool found = false;
-        for (const auto& r : File_io::Field_ranges()) found = found || File_io::Field_base(r.field) == base;
-        EXPECT_TRUE(found) << rows[i].field;
-    }
+    for (int i = 0; i < n; ++i) EXPECT_FALSE(inp_rows_of(places[i]).empty()) << places[i].field;
 }
 
 Project_input sample_record(const char* name) {
@@ -218,20 +197,60 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
              d.Cp_rate = -1.0;
          },
          u8"計算データ(DMV_WIN.CAL)の 50 行目（データ番号 36）の 基本条件－条件その２「電気防食率」 の値 -1.00 が範囲外です。"
-         u8"0 以上 1 以下 の値を入力して下さい"},
+         u8"0 以上、1 以下の値を入力して下さい（電気防食率は割合：0～1（1 で防食期間中の腐食なし））"},
         {"SAMPLE.pxn", [](Project_input& d) { d.Fsk_data[1].Fsk_rate[0] = -1.0; },
          u8"計算データ(DMV_WIN.CAL)の 52 行目（データ番号 35）の 基本条件－条件その２「腐食速度(mm/年)」(後杭) の値 -1.000 "
-         u8"が範囲外です。0 以上 の値を入力して下さい"},
+         u8"が範囲外です。0 以上の値を入力して下さい（腐食速度：負の腐食はない（上限は腐食後の杭の厚みの検討で決まる））"},
         {"HSECTION.pxn", [](Project_input& d) { d.Jbk_gamma[0] = -1.0; },
          u8"計算データ(DMV_WIN.CAL)の 61 行目（データ番号 42）の 上部工「単位体積重量 (kN/m3)」(空中重量 γ) の値 -1.000 "
-         u8"が範囲外です。0 より大きく 100 以下 の値を入力して下さい"},
+         u8"が範囲外です。0 より大きく、100 以下の値を入力して下さい（単位体積重量：自重・浮力の計算に 0 より大きい値が要る。100 kN/m3 以下（鋼 77））"},
         {"SAMPLE.pxn", [](Project_input& d) { d.Concrete_fck[0] = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 80 行目（データ番号 53）の 基本条件－条件その２「ｺﾝｸﾘｰﾄ基準強度 (N/mm2)」(上部工) の値 "
-         u8"0.000 が範囲外です。0 より大きく 100 以下 の値を入力して下さい"},
+         u8"0.000 が範囲外です。0 より大きく、100 以下の値を入力して下さい（強度・許容応力度：0 より大きい。コンクリートの設計基準強度は 100 N/mm2 以下）"},
         // FRAME's rear pile at the front pile's place.
         {"FRAME.pxn", [](Project_input& d) { d.Kui_pos[1] = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 0.000 が範囲外です。"
          u8"後杭は前杭より後ろ（0 より大きい値）に入力して下さい"},
+        // SAMPLE's rear-pile soil from 0.000, above the mound top at -12.000.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_elev[0] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 153 行目（データ番号 91）：土質条件(後杭側)「層上限の標高(m)」の第 1 層 0.000 m が"
+         u8"マウンド天端高 -12.000 m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい"},
+        // LIMIT2's structure factors 0, below the standards' 1.0.
+        {"LIMIT2.pxn", [](Project_input& d) { for (auto& row : d.Gi_struct) row.fill(0.0); },
+         u8"計算データ(DMV_WIN.CAL)の 166 行目（データ番号 105）の 基本条件－条件その３「構造物係数 γi」(終局限界・波圧作用時) の値 "
+         u8"0.000 が範囲外です。1 以上、10 以下の値を入力して下さい（構造物係数 γi：限界状態設計では 1.0 以上（構造物の重要度に"
+         u8"応じて 1.0～1.2 とする。1.0 未満は応答値を小さくする））"},
+        // LIMIT2's rebar tensile strength 0, and 1 below its yield strength 345.
+        {"LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 171 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 0.000 が範囲外です。"
+         u8"0 より大きい値を入力して下さい（鉄筋の引張強度 fuk：限界状態設計のカーテン版では 0 より大きい（疲労強度は fuk に比例する））"},
+        {"LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = 1.0; },
+         u8"計算データ(DMV_WIN.CAL)の 171 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 1.000 が"
+         u8"カーテン版「鉄筋の引張降伏強度(N/mm2)」 345.000 より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい"},
+        // SAMPLE's joint reduction 0 %.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Joint_reduce = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 84 行目（データ番号 56）の 杭寸法「継手位置許容応力度低減率(%)」 の値 0.000 が範囲外です。"
+         u8"0 より大きく、100 以下の値を入力して下さい（継手位置の許容応力度の低減率（%）：継手のある杭では 0 より大きく 100 以下（0 % は継手位置の"
+         u8"許容応力度を 0 にする））"},
+        // CSTYPE's mean N of the ground coefficient 1000000.
+        {"CSTYPE.pxn", [](Project_input& d) { d.Cs_value2 = 1000000.0; },
+         u8"計算データ(DMV_WIN.CAL)の 113 行目（データ番号 89）の 土質条件「C型地盤 ・Ｓ型地盤（平均N値より計算）」 の値 1000000.0 "
+         u8"が範囲外です。0 以上、300 以下の値を入力して下さい（Ｃ型・Ｓ型地盤の係数を求めるＮ値とその増加率：負はない。300 以下"
+         u8"（標準貫入試験のＮ値の範囲））"},
+        // FRAME's curtain plate 999 m high.
+        {"FRAME.pxn", [](Project_input& d) { d.CW_dim[2] = 999.0; },
+         u8"計算データ(DMV_WIN.CAL)の 73 行目（データ番号 46）の カーテン版「寸法 (m)」(ｃ) の値 999.000 が範囲外です。"
+         u8"0 以上、200 以下の値を入力して下さい（寸法・長さ：負の長さはない。200 m 以下（標高は ±100 m の範囲にあり、断面の寸法は"
+         u8"その幅を超えない））"},
+        // LIMIT2's front-row last layer 支○負× (code 1): no supporting layer.
+        {"LIMIT2.pxn", [](Project_input& d) { d.Doso_data[0].Doso_fric[2] = 1; },
+         u8"計算データ(DMV_WIN.CAL)の 146 行目（データ番号 91）：土質条件(前杭側)「周面摩擦」の第 3 層（最下層）が支持地盤では"
+         u8"ありません。最下層には「支持地盤」を指定して下さい"},
+        // HSECTION switched to steel pipes, with the catalogue on: the
+        // diameter and wall left in the document are not in it.
+        {"HSECTION.pxn", [](Project_input& d) { d.Pile_kind = 0; },
+         u8"杭寸法「外径 (mm)」「厚さ (mm)」 の 外径 428.0 mm・板厚 20.0 mm の鋼管は鋼管杭の規格表[Kt_s_jpn.kui]にありません。"
+         u8"規格表にある外径と厚さを選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：鋼管杭）"},
         // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
          u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"

@@ -24,7 +24,8 @@ using tqr::test::u8s;
 
 // A tide of 1 000 000 m once ran tqrcal for 13 minutes (1000 Simpson panels
 // per metre of water, an int count overflowing above 2.1e6 m) and a ground
-// at hb of -1e9 m printed a depth of 1000000001.500 m.
+// at hb of -1e9 m printed a depth of 1000000001.500 m. Levels are held to the
+// range table's ±99.999 m as they are read.
 TEST(TqrcalLevelBounds, LevelsBeyondTheBoundStopNamingScreenAndField) {
     struct Case {
         const char* label;   // the format's label of the line
@@ -33,10 +34,11 @@ TEST(TqrcalLevelBounds, LevelsBeyondTheBoundStopNamingScreenAndField) {
     };
     const Case cases[] = {
         {"    $H.W.L.  ", "1000000.000    $H.W.L.  ",
-         u8"（基本条件－条件その１）検討潮位の潮位 Ｈ．Ｗ．Ｌ の値 1000000.000 (m) が範囲外です"},
+         u8"（データ番号 15）の 基本条件－条件その１「検討潮位の潮位 (m)」(Ｈ．Ｗ．Ｌ) の値 1000000.000 が範囲外です"},
         {"    $Ｈbでの地盤高", "-1000000000.000 -12.600 -12.600 -12.600    $Ｈbでの地盤高",
-         u8"（波条件）hbでの地盤高 Ｈ．Ｈ．Ｗ．Ｌ の値 -1000000000.000 (m) が範囲外です"},
-        {"    $地盤高    ", "  -5000.001    $地盤高    ", u8"（基本条件－条件その１）形状高さ ｅ：地盤 の値 -5000.001 (m)"},
+         u8"（データ番号 28）の 波条件「hbでの地盤高(m)」(Ｈ．Ｈ．Ｗ．Ｌ) の値 -1000000000.000 が範囲外です"},
+        {"    $地盤高    ", "  -100.001    $地盤高    ",
+         u8"（データ番号 13）の 基本条件－条件その１「形状高さ (m)」(ｅ：地盤) の値 -100.001 が範囲外です"},
     };
     const std::string good = cal_bytes(loads_test::sample("SAMPLE.pxn"));
     for (const Case& c : cases) {
@@ -44,7 +46,7 @@ TEST(TqrcalLevelBounds, LevelsBeyondTheBoundStopNamingScreenAndField) {
         auto run = run_tqrcal(bytes);
         EXPECT_EQ(run.exit_code, 1) << c.line << "\n" << run.err;
         EXPECT_NE(run.err.find(u8s(c.says)), std::string::npos) << c.line << "\n" << run.err;
-        EXPECT_NE(run.err.find(u8s(u8"絶対値 5000 m 以下で入力して下さい")), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(u8s(u8"-99.999 以上、99.999 以下の値を入力して下さい（標高：")), std::string::npos) << run.err;
     }
 }
 

@@ -94,7 +94,7 @@ TEST(Tqrcal, InputTheEngineCannotCalculateWithStops) {
         // The batter factor of K is given within 30 degrees.
         {[](Project_input& d) { d.Kui_angle[0] = 90.0; },
          u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 66）の 杭寸法「傾斜角 (度)」 の値 90.000 が範囲外です。"
-         u8"-30 以上 30 以下 の値を入力して下さい"},
+         u8"-30 以上、30 以下の値を入力して下さい（傾斜角：±30 度以内（斜杭の水平地盤反力係数の補正が与えられる範囲））"},
         {[](Project_input& d) {
              d.Struct_type = 1;
              d.Kui_joint_type[0] = 0;

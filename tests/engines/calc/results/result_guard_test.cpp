@@ -117,7 +117,7 @@ TEST_F(GroundTable, TheInstalledTableIsRead) {
 TEST_F(GroundTable, ATableCutOffStops) {
     // Cut inside the last row's last number: "-22.90142" would read "-22.9".
     const std::string cut = table_.substr(0, table_.size() - 5);
-    EXPECT_EXIT(lookup(cut), testing::ExitedWithCode(1), fatal(u8"CGATA.MST の 309 行目で途中で終わっています (kkn_mst)"));
+    EXPECT_EXIT(lookup(cut), testing::ExitedWithCode(1), fatal(u8"CGATA.MST の 309 行目で途中で終わっています"));
 }
 
 TEST_F(GroundTable, ARowMissingOrDoubledStops) {
@@ -126,7 +126,7 @@ TEST_F(GroundTable, ARowMissingOrDoubledStops) {
     const std::size_t b = table_.find('\n', a + 1);
     const std::string missing = table_.substr(0, a) + table_.substr(b);
     EXPECT_EXIT(lookup(missing), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 19 行目の荷重の行が正しくありません (kkn_mst)"));
+                fatal(u8"CGATA.MST の 19 行目の荷重の行が正しくありません"));
 }
 
 TEST_F(GroundTable, ALogarithmBeyondTheTablesStops) {
@@ -136,7 +136,7 @@ TEST_F(GroundTable, ALogarithmBeyondTheTablesStops) {
     const std::size_t c = big.find(',', big.find(',', a) + 1);  // field 2
     const std::size_t d = big.find(',', c + 1);
     big.replace(c + 1, d - c - 1, "32768");
-    EXPECT_EXIT(lookup(big), testing::ExitedWithCode(1), fatal(u8"CGATA.MST の 19 行目の 3 番目の値が範囲外です [32768] (kkn_mst)"));
+    EXPECT_EXIT(lookup(big), testing::ExitedWithCode(1), fatal(u8"CGATA.MST の 19 行目の 3 番目の値が範囲外です [32768]"));
 }
 
 // A field is a whole decimal number and finite: strtod alone took "0x1F"
@@ -150,7 +150,7 @@ TEST_F(GroundTable, AFieldThatIsNoPlainNumberStopsNamingLineAndField) {
         bad.replace(c + 1, d - c - 1, v);
         EXPECT_EXIT(lookup(bad), testing::ExitedWithCode(1),
                     fatal((u8"CGATA.MST の 19 行目の 3 番目の値が読めません [" + std::u8string(
-                              reinterpret_cast<const char8_t*>(v)) + u8"] (kkn_mst)").c_str()))
+                              reinterpret_cast<const char8_t*>(v)) + u8"]").c_str()))
             << v;
     }
 }
@@ -163,7 +163,7 @@ TEST_F(GroundTable, ARowWithAFieldMissingStops) {
     const std::size_t last = shorter.rfind(',', e);
     shorter.erase(last, e - last);
     EXPECT_EXIT(lookup(shorter), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 19 行目の項目数が正しくありません (kkn_mst)"));
+                fatal(u8"CGATA.MST の 19 行目の項目数が正しくありません"));
 }
 
 }  // namespace

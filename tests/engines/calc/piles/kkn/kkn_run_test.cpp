@@ -2,6 +2,7 @@
 // form of the bundled sample: what it leaves for the checks and writers, and
 // the scaled standard curve of the real pile against a direct nonlinear
 // solve of that pile.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -212,9 +213,13 @@ TEST_F(KknRun, CoefficientFromN) {
     EXPECT_NEAR(analyse(d).kkn->k_nre[0][0].k, 1258.2, 1e-9);
 }
 
+// A coefficient of 0 given directly is refused by the reader, naming the
+// field, before the method takes the logarithm of the ratio.
 TEST_F(KknRun, ZeroCoefficientStops) {
     Project_input d = free_wall(3, 0.0);
-    EXPECT_EXIT(analyse(d), testing::ExitedWithCode(1), fatal(u8"地盤係数が 0 です (cwall_kkn)"));
+    EXPECT_EXIT(analyse(d), testing::ExitedWithCode(1),
+                testing::HasSubstr(tqr::test::u8s(u8"の 土質条件「C型地盤 ・Ｓ型地盤（直接入力）」 の値 0.0 が範囲外です。0 より大きい値を"
+                                                  u8"入力して下さい（Ｃ型・Ｓ型地盤の係数：負はない。用いる係数は 0 より大きい）")));
 }
 
 // The C-type and S-type ground methods take a load above the ground. An

@@ -94,29 +94,29 @@ TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
         kkn_mst(type, x, p, m, l, y, i, l1);
     };
     EXPECT_EXIT(lookup_type(KKN_S, 0.0), testing::ExitedWithCode(1),
-                fatal(u8"SGATA.MST がありません (kkn_mst)"));
+                fatal(u8"SGATA.MST がありません"));
     write("CGATA.MST", kTable);
     const auto lookup = [&](double x) { lookup_type(KKN_C, x); };
     EXPECT_EXIT(lookup(2.1), testing::ExitedWithCode(1),
-                fatal(u8"荷重が CGATA.MST の範囲を超えています (kkn_mst)"));
+                fatal(u8"荷重が CGATA.MST の範囲を超えています"));
     EXPECT_EXIT(lookup(-1.0), testing::ExitedWithCode(1),
-                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
+                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます"));
     EXPECT_EXIT(lookup(-3.0), testing::ExitedWithCode(1),
-                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます (kkn_mst)"));
+                fatal(u8"荷重が CGATA.MST の範囲より小さすぎます"));
     write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0,0.9\r\n1.0,x,abc,0.0,-2.0,x,-3.0,0.7\r\n");
     EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 2 行目の 3 番目の値が読めません [abc] (kkn_mst)"));
+                fatal(u8"CGATA.MST の 2 行目の 3 番目の値が読めません [abc]"));
     // A table without the depth of the first zero of the moment (seven
     // fields) cannot give the required embedment.
     write("CGATA.MST", "2.0,x,1.0,0.1,-1.0,x,-2.0\r\n1.0,x,0.5,0.0,-2.0,x,-3.0\r\n");
     EXPECT_EXIT(lookup(1.5), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 1 行目の項目数が正しくありません (kkn_mst)"));
+                fatal(u8"CGATA.MST の 1 行目の項目数が正しくありません"));
     write("CGATA.MST", "1.0,x,1.0,0.1,-1.0,x,-2.0,0.9\r\n2.0,x,0.5,0.0,-2.0,x,-3.0,0.7\r\n");
     EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST の 2 行目の荷重が降順ではありません (kkn_mst)"));
+                fatal(u8"CGATA.MST の 2 行目の荷重が降順ではありません"));
     write("CGATA.MST", "# nothing\r\n");
     EXPECT_EXIT(lookup(0.5), testing::ExitedWithCode(1),
-                fatal(u8"CGATA.MST にデータがありません (kkn_mst)"));
+                fatal(u8"CGATA.MST にデータがありません"));
 }
 
 TEST(KknState, ZeroCoefficientLoadOrHeightStops) {
