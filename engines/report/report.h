@@ -204,8 +204,9 @@ void make_pdt_blk(Report& rp);
 void make_pdt_dmv(Report& rp);
 void make_pdt_gaip(Report& rp);
 void make_pdt_gai(Report& rp);
-// The pile wave force of wave case c below the curtain plate, when there is.
-void put_gai_kui_nami(const Report& rp, FILE* doc, int c);
+// The pile wave force of wave case c (at the tide of elevation lv) below
+// the curtain plate, when there is.
+void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv);
 void make_zm_knt(Report& rp);
 // The corrosion-rate figure "ZM_FSK.PZK"; the caller places it.
 void make_zm_fsk(Report& rp);

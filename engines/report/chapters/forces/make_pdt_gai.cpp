@@ -132,7 +132,7 @@ void make_pdt_gai(Report& rp) {
         const Dmv* d = rp.kozo_sw == 0 ? dmv_at(rp, z.lv) : nullptr;
         if (d != nullptr) put_curtain_weight(rp, doc, *d);
         put_horizontal(rp, doc, z, d);
-        if (z.kind == WAVE && rp.kozo_sw == 0) put_gai_kui_nami(rp, doc, c);
+        if (z.kind == WAVE && rp.kozo_sw == 0) put_gai_kui_nami(rp, doc, c, z.lv);
         if (z.kind == WAVE) {
             make_zm_hat(rp, doc, c, 1, wave_side(rp, c));
         } else {

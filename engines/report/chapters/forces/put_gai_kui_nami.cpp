@@ -53,10 +53,11 @@ void put_row(const Report& rp, FILE* doc, const KuiNami& k) {
 
 }  // namespace
 
-void put_gai_kui_nami(const Report& rp, FILE* doc, int c) {
+void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv) {
     bool first = true;
     for (const KuiNami& k : rp.kui_nami) {
-        if (k.kase != c) continue;
+        // The case's own records: its number and its tide.
+        if (k.kase != c || std::fabs(k.swl - lv) > 1e-6) continue;
         if (first) put_wave(doc, k);
         first = false;
         put_row(rp, doc, k);

@@ -394,6 +394,38 @@ TEST(WithPlate, PlateForceIsTheShearTheFrontPileTakes) {
     }
 }
 
+// The rear pile stands in the wave below the curtain plate too: its shear
+// keeps its head value down to the plate bottom (8 m below the head) and
+// changes by the drag of "kui_nami.sik" from there to the ground (15 m), in
+// both methods. The drag of the H.H.W.L. crest by hand (Morison, CD 1.0,
+// linear theory): 1/2 1.0306 x 1.0 x D u^2 integrated from the bed to the
+// plate bottom, the same value pile_drag integrates from the record.
+TEST_P(WithPlate, TheRearPileTakesTheWaveBelowThePlate) {
+    Project_input d = sample();
+    d.Calc_method = static_cast<int16_t>(GetParam());
+    SampleRun run(d);
+    ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
+    Lines l(run.bytes("kuihan.sik"));
+    ASSERT_TRUE(l.after("$最大モーメントと１ｍおきのＭ，Ｓ ", 0));
+    l.data();  // pile count
+    const int n_front = static_cast<int>(num(l.data(), 1));
+    for (int i = 0; i < n_front + 2; ++i) l.data();
+    const Fields head = l.data();
+    ASSERT_EQ(num(head, 0), 2.0) << "the rear pile comes second";
+    double s_head = 0.0, s_plate = 0.0, s_ground = 0.0;
+    for (int i = 0, n = static_cast<int>(num(head, 1)); i < n; ++i) {
+        const Fields f = l.data();
+        const double x = num(f, 0), sh = num(f, 3);
+        if (i == 0) s_head = sh;
+        if (std::fabs(x - (kBottom - kPlate)) < 1e-9) s_plate = sh;
+        if (std::fabs(x - (kBottom - kGround)) < 1e-9) s_ground = sh;
+    }
+    const double drag = pile_drag(run.bytes("kui_nami.sik"), 0, 1, kPlate, kGround);
+    EXPECT_GT(drag, 1.0);
+    EXPECT_NEAR(s_plate, s_head, 1e-6);
+    EXPECT_NEAR(std::fabs(s_plate - s_ground), drag, 0.01);
+}
+
 // The pressure on the plate goes on from the pressure on the superstructure
 // face: at the superstructure bottom both have the same value and act the
 // same way, for the crests of every formula (Goda, Kuroda/Hiroi, along the
