@@ -17,6 +17,8 @@
 namespace {
 
 constexpr const char* Run_header = "CAL_DATA";
+// The result-case file the report generator leaves; a run deletes it first.
+constexpr const char* Result_cases = "CW_KEKKA.DAT";
 
 }  // namespace
 
@@ -38,7 +40,11 @@ frmMain::Results_choice frmMain::Results_check(Results_use use) {
     const QString ran = Results_name(ran_line);
     const QString open = Results_name(line);
     QString why;
-    if (!ran_line.empty() && !Results_of_other && Results_stopped) {
+    // A run of an earlier session (or of another document) that stopped left
+    // its header and no result cases.
+    const bool stopped = Results_of_other ? tqr::text::find_name(prog_path_fs_ + "/" + Result_cases).empty()
+                                          : Results_stopped;
+    if (!ran_line.empty() && stopped) {
         // Why it stopped was said when it stopped; nothing is left to show.
         rt_.message_box(QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。\r"
                                        "入力データを確認して、計算を実行し直して下さい。"),

@@ -118,6 +118,14 @@ TEST(ResultsOwner, AfterAStoppedRunTheResultsAndTheReportSayItStopped) {
         EXPECT_EQ(w.ran(), "");  // no viewer
     }
 
+    // Opened again (or in a later session) the folder still holds no result
+    // cases of that run: said the same way.
+    w.open_sample("SAMPLE.pxn");
+    w.window->mnuRunDisp_Click();
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_TRUE(w.sink.messages[0].text.startsWith(stopped)) << w.sink.messages[0].text.toStdString();
+    EXPECT_TRUE(w.results.empty());
+
     // A run that ends shows its results again.
     w.stand_in("tqrcal", "exit 0");
     w.sink.messages.clear();
