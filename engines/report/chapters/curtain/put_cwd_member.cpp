@@ -129,7 +129,10 @@ void shear_crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, 5, "%9.2f", c.gb_v[2]);
     pdt_value(fp, 6, "%9.3f", c.vcd[2]);
     pdt_value(fp, 7, "%9.3f", c.vcd7);
-    judge(rp, fp, 9, "ｶｰﾃﾝｳｫｰﾙ斜めひび割れ", c.rat_v7, 1.0, c.rat_v7 <= 1.0);  // slot 08 is not used
+    // Listed as the page judges it, γi・Vd against 0.7・Vcd (γi is 1.0 in the
+    // serviceability state, so the value is the Vd the page prints), not as
+    // their ratio against 1, which the page does not show.
+    judge(rp, fp, 9, "ｶｰﾃﾝｳｫｰﾙ斜めひび割れ", c.gi[2] * c.vd[2], c.vcd7, c.rat_v7 <= 1.0);  // slot 08 is not used
 }
 
 const char* const CHLORIDE = "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ";
