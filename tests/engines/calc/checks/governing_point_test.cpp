@@ -108,14 +108,15 @@ Project_input splash(const char* doc, double rate) {
 // uncoated splash zone: after 50 years 15 mm are gone from the 1500 x 22 mm
 // rear pile head, leaving 1470 x 7 mm (A = pi / 4 (1470^2 - 1456^2) = 321.73
 // cm2, I = pi / 64 (1470^4 - 1456^4) = 860 797 cm4, Z = I / 73.5 cm =
-// 11 711.5 cm3). In the H.H.W.L. crest the head carries N 1348.373 kN and
-// M 1840.269 kN.m. By the port standard's rule for a steel pipe pile under
+// 11 711.5 cm3). In the H.H.W.L. crest (with the wave's drag on the piles
+// below the curtain plate) the head carries N 1353.131 kN and M 1848.037
+// kN.m. By the port standard's rule for a steel pipe pile under
 // axial compression and bending, sigma_c / sigma_ca + sigma_b / sigma_ba <= 1,
 // with the 490 grade's sigma_ca = 185 - 1.2 (l/r - 16) N/mm2 and sigma_ba
 // 185 N/mm2:
-//   sigma_c = 1348.373 / 321.73 = 41.9; sigma_b = 1840.269 / 11 711.5 = 157.1;
+//   sigma_c = 1353.131 / 321.73 = 42.1; sigma_b = 1848.037 / 11 711.5 = 157.8;
 //   l/r = 2058.5 / 51.7 = 39.816, sigma_ca = 185 - 1.2 x 23.816 = 156.4;
-//   41.9 / 156.4 + 157.1 / 185 = 1.117092 > 1: the pile is overstressed at
+//   42.1 / 156.4 + 157.8 / 185 = 1.122155 > 1: the pile is overstressed at
 //   its head, where the section at the largest moment (16.3 m, 20.5 mm
 //   wall) uses 0.44.
 TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
@@ -127,13 +128,13 @@ TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     EXPECT_NEAR(s.Z, 11711.5, 0.05);
     EXPECT_NEAR(s.dim[0], 1470.0, 1e-6);
     EXPECT_NEAR(s.dim[1], 7.0, 1e-6);
-    EXPECT_NEAR(s.N, 1348.373, 0.001);
-    EXPECT_NEAR(s.M, 1840.269, 0.001);
-    EXPECT_DOUBLE_EQ(s.sc, 41.9);
-    EXPECT_DOUBLE_EQ(s.sb, 157.1);
+    EXPECT_NEAR(s.N, 1353.131, 0.001);
+    EXPECT_NEAR(s.M, 1848.037, 0.001);
+    EXPECT_DOUBLE_EQ(s.sc, 42.1);
+    EXPECT_DOUBLE_EQ(s.sb, 157.8);
     EXPECT_NEAR(s.lr, 39.816, 1e-9);
     EXPECT_DOUBLE_EQ(s.sca, 156.4);
-    EXPECT_NEAR(s.hi, 41.9 / 156.4 + 157.1 / 185.0, 1e-6);
+    EXPECT_NEAR(s.hi, 42.1 / 156.4 + 157.8 / 185.0, 1e-6);
     EXPECT_GT(s.hi, 1.0);
 }
 
