@@ -633,6 +633,34 @@ Result Check_level_order(Project& prj) {
 
 // The rear pile stands behind the front pile: a spacing of 0 would give
 // the frame a member of no length.
+// The width of the superstructure's underside: from its first point (the
+// origin) to the last outline point on the underside.
+double Underside_width(const Project_input& p) {
+    double w = 0;
+    for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i)
+        if (As_written(p.Jbk_y[i]) == 0) w = std::max(w, As_written(p.Jbk_x[i]));
+    return w;
+}
+
+// The last row's head with its half width inside the superstructure's rear
+// end, as the front row's is inside its front: the pile-head checks take the
+// edge distance there, and a head outside the concrete has no embedment.
+Result Check_rear_edge(const Project_input& p, int last) {
+    const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
+    const double d = (h_pile ? (p.Hsec_dir[last] == 0 ? p.Hsec_b[last] : p.Hsec_h[last]) : p.Kui_dia[last]) * 0.001;
+    const double half = d / 2 / std::cos(p.Kui_angle[last] * 3.14159265358979 / 180);
+    double x = 0;
+    for (int r = 0; r <= last; ++r) x += As_written(p.Kui_pos[r]);
+    const double width = Underside_width(p);
+    if (width - x - half > 0) return {};
+    const std::string pile = last == 0 ? "杭" : "後杭";
+    return Fail(pile + "の杭頭が上部工の後面からはみ出しています\r杭中心の位置 ： " + Metres(x) + "　杭の半幅 ： " +
+                    Metres(half) + "　上部工下面の幅 ： " + Metres(width) +
+                    "\r杭間隔か上部工の形状（上部工）を確かめて下さい" +
+                    Places({Where(fld_name("Kui_pos", last), p.Kui_pos[last])}),
+                Title_input, 11);
+}
+
 Result Check_pile_order(Project& prj) {
     const auto& p = prj.inp;
     // The front pile's head with its half width inside the superstructure's
@@ -646,13 +674,14 @@ Result Check_pile_order(Project& prj) {
                         Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}),
                     Title_input, 11);
     }
-    for (int r = 1; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+    const int rows = Count(p.Pile_rows, Max_pile_rows);
+    for (int r = 1; r < rows; ++r) {
         if (As_written(p.Kui_pos[r]) > 0) continue;
         return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +
                         Places({Where(fld_name("Kui_pos", r), p.Kui_pos[r])}),
                     Title_input, 11);
     }
-    return {};
+    return Check_rear_edge(p, rows - 1);
 }
 
 // The soil constants the calculation needs per layer: a coefficient or a
