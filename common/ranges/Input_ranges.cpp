@@ -21,8 +21,9 @@ constexpr const char* Src_wave_h_used = "波圧式は検討潮位の波高で割
 constexpr const char* Src_period = "周期：負の周期はない。風波・うねりの周期は 30 s 以下";
 constexpr const char* Src_angle = "入射角β：防波堤法線の直角方向からの角度 0～90 度（cosβ を用いる）";
 constexpr const char* Src_lambda = "合田式の補正係数 λ1・λ2：負はない。2 以下（直立壁で 1.0、0 は 1.0 として扱う。圧力を 2 倍にする補正はない）";
-constexpr const char* Src_force = "その他外力・直接入力荷重：向きは符号で表す（上限は欄の桁）";
-constexpr const char* Src_position = "座標・位置：どちら向きもありうる（上限は欄の桁）";
+constexpr const char* Src_force = "その他外力：向きは符号で表す。絶対値 100000 kN/m 以下（設計波 30 m の波圧 2.5 ρ0gH が高さ 100 m に働く力 76000 kN/m を超える）";
+constexpr const char* Src_load = "直接入力荷重：向きは符号で表す（上限は欄の桁）";
+constexpr const char* Src_position = "座標・位置：どちら向きもありうる。±200 m 以内（標高は ±100 m、断面の寸法は 200 m 以下）";
 constexpr const char* Src_kh_factor = "震度の係数：負はない。地域別震度・地盤種別係数・重要度係数は 2 以下";
 constexpr const char* Src_kh = "設計震度：0 以上 1 以下（重力加速度を超える震度の設計はない）";
 constexpr const char* Src_rate = "腐食速度：負の腐食はない（上限は腐食後の杭の厚みの検討で決まる）";
@@ -112,13 +113,13 @@ const std::vector<Field_range> Table = {
     {"Sg_t", 0, Closed, 30, Range_when::always, Src_period},
     {"Sg_l", 0, Closed, 1500, Range_when::always, Src_wave_len},
     {"Sg_angle", 0, Closed, 90, Range_when::always, Src_angle},
-    // Other external forces and direct loads: signed.
-    {"Gai_v", -None, Closed, None, Range_when::always, Src_force},
-    {"Gai_h", -None, Closed, None, Range_when::always, Src_force},
-    {"Gai_x", -None, Closed, None, Range_when::always, Src_position},
-    {"Gai_y", -None, Closed, None, Range_when::always, Src_position},
-    {"GPow_q1", -None, Closed, None, Range_when::always, Src_force},
-    {"GPow_q2", -None, Closed, None, Range_when::always, Src_force},
+    // Other external forces and direct loads: signed, the direct loads bounded by their field.
+    {"Gai_v", -100000, Closed, 100000, Range_when::always, Src_force},
+    {"Gai_h", -100000, Closed, 100000, Range_when::always, Src_force},
+    {"Gai_x", -Max_length, Closed, Max_length, Range_when::always, Src_position},
+    {"Gai_y", -Max_length, Closed, Max_length, Range_when::always, Src_position},
+    {"GPow_q1", -None, Closed, None, Range_when::always, Src_load},
+    {"GPow_q2", -None, Closed, None, Range_when::always, Src_load},
     // Seismic coefficient.
     {"Kh_factor", 0, Closed, 2, Range_when::always, Src_kh_factor},
     {"Kh_value", 0, Closed, 1, Range_when::always, Src_kh},
@@ -128,7 +129,7 @@ const std::vector<Field_range> Table = {
     {"Cp_years", 0, Closed, None, Range_when::always, Src_years},
     {"Service_life", 0, Closed, None, Range_when::always, Src_years},
     // Superstructure.
-    {"Jbk_x", -None, Closed, None, Range_when::always, Src_position},
+    {"Jbk_x", -Max_length, Closed, Max_length, Range_when::always, Src_position},
     {"Jbk_gamma", 0, Open, 100, Range_when::always, Src_gamma},
     // Curtain plate.
     {"CW_overhang", 0, Closed, Max_length, Range_when::always, Src_dimension},

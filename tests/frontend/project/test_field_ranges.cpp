@@ -145,12 +145,13 @@ TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
               "以下（我が国の設計波の最大級を十分に超える））\r\r波条件「波高HD(m)」(Ｈ．Ｗ．Ｌ)");
 
     // The other force's V of 1 000 000 kN/m is "1000000.000", 11 characters
-    // in 11 columns.
+    // in 11 columns; the checks refuse it by its range first.
     prj = open_sample("SAMPLE.pxn");
     prj.inp.Gai_name[0] = "船舶";
     prj.inp.Gai_v[0] = 1000000.0;
     expect_text(checked(prj),
-              "「鉛直力」の入力値 1000000 は大きすぎて計算データの欄（11 桁、前の値との区切りの空白を含む）に収まりません"
+              "「鉛直力」の入力値 1000000 は使えません。-100000 以上、100000 以下の値を入力して下さい\r（その他外力：向きは符号で表す。"
+              "絶対値 100000 kN/m 以下（設計波 30 m の波圧 2.5 ρ0gH が高さ 100 m に働く力 76000 kN/m を超える））"
               "\r\rその他外力「鉛直力」(波圧時)");
     std::string bytes, error;
     EXPECT_FALSE(File_io::BuildCalcInput(prj, &bytes, &error));
@@ -158,6 +159,14 @@ TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
     // One digit less leaves its blank and is written.
     prj.inp.Gai_v[0] = 100000.0;
     EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << utf8(error);
+
+    // A value without an upper bound of its own: the allowable head
+    // displacement of 100 000 cm is "100000.0", 8 characters in 8 columns.
+    prj = open_sample("SAMPLE.pxn");
+    prj.inp.Head_disp[0] = 100000.0;
+    expect_text(checked(prj),
+              "「鋼管頭部の許容変位量(cm)」の入力値 100000 は大きすぎて計算データの欄（8 桁、前の値との区切りの空白を含む）に収まりません"
+              "\r\r基本条件－条件その２「鋼管頭部の許容変位量(cm)」(波圧作用時)");
 }
 
 // The summary tells the tides apart by their names: SAMPLE's arbitrary tide
