@@ -409,10 +409,16 @@ void Grid_model::mark(int row, int col) {
     if (row >= 0) cells_changed(row, col);
 }
 
-void Grid_model::remember() {
+Grid_model::Snapshot Grid_model::now(bool with_side) const {
+    Snapshot snap{rows_, cells_};
+    if (with_side && side_value) snap.has_side = true, snap.side = side_value();
+    return snap;
+}
+
+void Grid_model::remember(bool with_side) {
     // The user's step answers the mark.
     if (marked_row_ >= 0) mark(-1, -1);
-    undo_.push_back({rows_, cells_});
+    undo_.push_back(now(with_side));
     if (undo_.size() > Undo_steps) undo_.erase(undo_.begin());
     redo_.clear();
 }
@@ -420,6 +426,7 @@ void Grid_model::remember() {
 void Grid_model::restore(const Snapshot& snap) {
     rows_ = snap.rows;
     cells_ = snap.cells;
+    if (snap.has_side && set_side_value) set_side_value(snap.side);
     resize_cells();
     renumber();
     structure_changed();
@@ -428,7 +435,7 @@ void Grid_model::restore(const Snapshot& snap) {
 
 bool Grid_model::undo() {
     if (undo_.empty()) return false;
-    redo_.push_back({rows_, cells_});
+    redo_.push_back(now(undo_.back().has_side));
     const Snapshot snap = undo_.back();
     undo_.pop_back();
     restore(snap);
@@ -437,7 +444,7 @@ bool Grid_model::undo() {
 
 bool Grid_model::redo() {
     if (redo_.empty()) return false;
-    undo_.push_back({rows_, cells_});
+    undo_.push_back(now(redo_.back().has_side));
     const Snapshot snap = redo_.back();
     redo_.pop_back();
     restore(snap);
@@ -618,7 +625,7 @@ Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& 
 
 bool Grid_model::user_copy(const Grid_model& from) {
     if (from.cols_ != cols_ || from.fixed_rows_ != fixed_rows_ || from.fixed_cols_ != fixed_cols_) return false;
-    remember();
+    remember(true);
     rows_ = from.rows_;
     resize_cells();
     for (int r = fixed_rows_; r < rows_; ++r)

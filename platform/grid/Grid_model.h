@@ -123,6 +123,11 @@ public:
     // labels of a grid of the same columns, its row count too: one step
     // of the undo history. False when the columns differ.
     bool user_copy(const Grid_model& from);
+    // A value beside the cells that a step changes with them (the cohesion
+    // level copied with the soil layers): read before the step, set again
+    // by its undo and redo. Only the steps of user_copy carry it.
+    std::function<QString()> side_value;
+    std::function<void(const QString&)> set_side_value;
     // The cells of a rectangle as tab-separated lines.
     QString copy_text(int top, int left, int bottom, int right) const;
     bool can_undo() const { return !undo_.empty(); }
@@ -189,8 +194,11 @@ private:
     struct Snapshot {
         int rows;
         std::vector<std::vector<QString>> cells;
+        bool has_side = false;
+        QString side;
     };
-    void remember();  // the state before a user's step, for undo
+    Snapshot now(bool with_side) const;
+    void remember(bool with_side = false);  // the state before a user's step, for undo
     void restore(const Snapshot& s);
     void shift_rows(int from, int to);  // non-fixed cells of row `from` into row `to`
     // The label column renumbered after a user's step; true when a label changed.

@@ -1,5 +1,3 @@
-#include <QLineEdit>
-
 #include "Form_controls.h"
 #include "Form_runtime.h"
 #include "Input_grid.h"
@@ -16,8 +14,8 @@ constexpr int16_t Datum_level_box = 6;  // the cohesion datum level of a side
 // Copies every layer cell of the other side into this side's grid, empty
 // cells included, and the cohesion datum level the cohesion cells are
 // measured from: a copy without it would change the cohesion of every
-// clay layer. The copy is the user's edit: Ctrl+Z in the grid takes the
-// cells back, in the level box its text.
+// clay layer. The copy is one step of the grid's undo history: Ctrl+Z in
+// the grid takes the cells and the level back together.
 void Screen7::cmd_gm17_Click(int16_t index) {
     if (index != 0 && index != 1) return;
     const bool to_front = index == 0;
@@ -29,16 +27,12 @@ void Screen7::cmd_gm17_Click(int16_t index) {
     if (answer != tqr::forms::Answer::yes) return;
     tqr::grid::Input_grid& source = *OFLG_Doso[to_front ? 1 : 0];
     tqr::grid::Input_grid& dest = *OFLG_Doso[to_front ? 0 : 1];
-    dest.CopyFrom(source);
-    const QString level = s_.form.txt(to_front ? "txt_gm16" : "txt_gm10", Datum_level_box).Text();
+    tqr::forms::Text_box& level = s_.form.txt(to_front ? "txt_gm16" : "txt_gm10", Datum_level_box);
     tqr::forms::Text_box& dest_level = s_.form.txt(to_front ? "txt_gm10" : "txt_gm16", Datum_level_box);
-    if (dest_level.Text() == level) return;
-    if (auto* edit = qobject_cast<QLineEdit*>(dest_level.widget())) {
-        // Typed over, so the box's own undo keeps the old level.
-        edit->selectAll();
-        edit->insert(level);
-    }
-    if (dest_level.Text() != level) dest_level.setText(level);
+    dest.cells().side_value = [&dest_level] { return dest_level.Text(); };
+    dest.cells().set_side_value = [&dest_level](const QString& t) { dest_level.setText(t); };
+    dest.CopyFrom(source);
+    dest_level.setText(level.Text());
 }
 
 }  // namespace screens

@@ -175,7 +175,7 @@ TEST_F(Screen7Test, CopyBetweenTheSides) {
     EXPECT_EQ(grid(1).CellText(6, 0), QString());
     EXPECT_EQ(s.form.txt("txt_gm16", 6).Text(), QStringLiteral("-3.000"));
     EXPECT_EQ(s.screen7->Wk_doso[1].Doso_cref, -3.0);
-    // One undo in the grid takes the copied layers back.
+    // One undo in the grid takes the copied layers and the level back.
     const std::vector<QString> copied = [&] {
         std::vector<QString> rows;
         for (int r = 1; r <= 5; ++r) rows.push_back(grid(1).RowText(r));
@@ -183,8 +183,16 @@ TEST_F(Screen7Test, CopyBetweenTheSides) {
     }();
     EXPECT_TRUE(grid(1).Undo());
     EXPECT_EQ(grid(1).CellText(4, 1), QString());
+    EXPECT_EQ(s.form.txt("txt_gm16", 6).Text(), QStringLiteral("1.000"));
+    EXPECT_EQ(s.screen7->Wk_doso[1].Doso_cref, 1.0);
     EXPECT_TRUE(grid(1).Redo());
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(grid(1).RowText(r), copied[static_cast<size_t>(r - 1)]);
+    EXPECT_EQ(s.form.txt("txt_gm16", 6).Text(), QStringLiteral("-3.000"));
+    // A later cell edit and its undo leave the level as it stands.
+    ASSERT_TRUE(grid(1).cells().setData(grid(1).cells().index(1, 2), QStringLiteral("7"), Qt::EditRole));
+    s.form.txt("txt_gm16", 6).setText(QStringLiteral("2.000"));
+    EXPECT_TRUE(grid(1).Undo());
+    EXPECT_EQ(s.form.txt("txt_gm16", 6).Text(), QStringLiteral("2.000"));
     s.Screen_changed(7);
     EXPECT_NE(s.prj.Changed_calc, 0);
     s.Screen_store(7);

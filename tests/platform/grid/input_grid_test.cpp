@@ -538,19 +538,28 @@ TEST(GridTable, KeepRowsOfRowsReadOnlyWhenComplete) {
     }
 }
 
-// The user's copy of another grid's cells is one step of the undo history.
+// The user's copy of another grid's cells is one step of the undo history,
+// with the value beside the cells that the copy changes (set after it).
 TEST(GridTable, ACopyOfAnotherGridIsUndoneByOneUndo) {
     Grid_fixture from, to;
     fill(from, 3);
     fill(to, 1);
     to.g.CellText(1, 3, QStringLiteral("電気防食"));
+    QString side = QStringLiteral("old");
+    to.g.cells().side_value = [&] { return side; };
+    to.g.cells().set_side_value = [&](const QString& t) { side = t; };
     const QString before = to.g.RowText(1);
     EXPECT_TRUE(to.g.CopyFrom(from.g));
+    side = QStringLiteral("copied");
     EXPECT_EQ(to.changes, 1);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(to.g.RowText(r).section('\t', 1), from.g.RowText(r).section('\t', 1));
     EXPECT_TRUE(to.g.Undo());
     EXPECT_EQ(to.g.RowText(1), before);
     EXPECT_EQ(to.g.CellText(2, 1), QString());
+    EXPECT_EQ(side, QStringLiteral("old"));
+    EXPECT_TRUE(to.g.Redo());
+    EXPECT_EQ(side, QStringLiteral("copied"));
+    EXPECT_EQ(to.g.CellText(2, 1), from.g.CellText(2, 1));
 }
 
 // A number cell left empty in a row of input is found (a locked one and
