@@ -708,10 +708,11 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
     }
 }
 
-// A value line of the tip treatment (seq 87, after the treatment line).
-double tip_value(rd& c) {
+// A value line of the tip treatment (seq 87, after the treatment line);
+// `part` names which value it is, for its range.
+double tip_value(rd& c, int part) {
     next_line(c, 87);
-    c.part = PART_TIP_VALUE;
+    c.part = part;
     return get_r(c);
 }
 
@@ -740,8 +741,11 @@ void read_install(rd& c, gaibu& g) {
         if (g.dasetu_sw == 2) {
             g.nkbr_sri = line_code(c, 87, "先端処理方法", {1, 2, 3, 4, 5, 6});
             int sri = g.nkbr_sri;
-            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = tip_value(c);
-            if (sri == 1) g.nkbr_v2[r] = tip_value(c);
+            // Treatment 1: the converted embedment, then the mean N; 2 and 3:
+            // the N at the tip; 5: qu.
+            const int first = sri == 1 ? PART_TIP_A : sri == 2 ? PART_TIP_N2 : sri == 3 ? PART_TIP_N3 : PART_TIP_QU;
+            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = tip_value(c, first);
+            if (sri == 1) g.nkbr_v2[r] = tip_value(c, PART_TIP_NMEAN);
         } else if (g.dasetu_sw == 3) {
             g.nkbr_v1[r] = line_r(c, 88);
             next_line(c, 88);

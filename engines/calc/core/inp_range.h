@@ -34,6 +34,11 @@ std::vector<const Input_ranges::Field_range*> inp_rows_of(const inp_place& p);
 // The parts of the data numbers whose lines differ in kind.
 constexpr int PART_ZONE = 1;       // seq 35: a zone line after the count line
 constexpr int PART_SECOND = 1;     // seq 86, 88, 90: the second line
-constexpr int PART_TIP_VALUE = 1;  // seq 87: a value line after the treatment line
+// seq 87: the value lines after the treatment line, by the value they carry.
+constexpr int PART_TIP_A = 1;      // converted embedment / diameter (treatment 1)
+constexpr int PART_TIP_NMEAN = 2;  // mean N at the tip (treatment 1)
+constexpr int PART_TIP_N2 = 3;     // N at the tip, sand (treatment 2)
+constexpr int PART_TIP_N3 = 4;     // N at the tip, sand and gravel (treatment 3)
+constexpr int PART_TIP_QU = 5;     // qu (treatment 5)
 constexpr int PART_LOAD_ROW = 2;   // seq 124: a load line after its case line
 constexpr int PART_E0 = 1;         // seq 91: the last value of a layer whose K comes from E0

@@ -242,6 +242,11 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"計算データ(DMV_WIN.CAL)の 73 行目（データ番号 46）の カーテン版「寸法 (m)」(ｃ) の値 999.000 が範囲外です。"
          u8"0 以上、200 以下の値を入力して下さい（寸法・長さ：負の長さはない。200 m 以下（標高は ±100 m の範囲にあり、断面の寸法は"
          u8"その幅を超えない））"},
+        // KURODA (road-bridge inner excavation, treatment 1): a mean N at the tip of 0.
+        {"KURODA.pxn", [](Project_input& d) { d.Drv_nmean[0] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 111 行目（データ番号 87）の 打設条件「N：先端地盤平均N値」 の値 0.0 が範囲外です。"
+         u8"0 より大きく、300 以下の値を入力して下さい（道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に"
+         u8"比例する：0 より大きい）"},
         // LIMIT2's front-row last layer 支○負× (code 1): no supporting layer.
         {"LIMIT2.pxn", [](Project_input& d) { d.Doso_data[0].Doso_fric[2] = 1; },
          u8"計算データ(DMV_WIN.CAL)の 146 行目（データ番号 91）：土質条件(前杭側)「周面摩擦」の第 3 層（最下層）が支持地盤では"
