@@ -12,6 +12,15 @@
 #include "inp_rec.h"
 #include "kui_elm.h"
 
+// Lateral-torsional buckling of an H section bent about its strong axis:
+// the compression flange of width b is unrestrained over the buckling
+// length l (a pile in water has nothing that holds it). b 0 marks a
+// section the rule does not reach (a pipe, or bending about the weak axis).
+struct kui_ltb {
+    double b = 0.0;      // compression flange width (m)
+    double aw_ac = 0.0;  // web area over the area of one flange
+};
+
 // Check sections of one load case, one entry per pile row: the section above
 // the joint at the largest moment there (the whole pile without a joint) in
 // `p_kui_strs`, the section below the joint in `p_kui_strsr` (same layout):
@@ -40,11 +49,13 @@ struct p_kui_strs {
     double cw_w[KUI_ROW_MAX]{};  // curtain-plate weight included in N
     double x[KUI_ROW_MAX]{};     // position of the section, length from the pile head (m)
     int at_joint[KUI_ROW_MAX]{}; // 1 when the section is the joint, checked with its reduction
+    kui_ltb ltb[KUI_ROW_MAX]{};  // compression flange of an H pile bent about its strong axis
 };
 
 // The share of the allowable stress a check uses: the combined ratio of a
 // compressed section, the tension-side stress over the allowable tensile
-// stress otherwise.
+// stress otherwise; at least 1 where the compression flange lies beyond
+// the range of the lateral-torsional buckling rule.
 double kui_strs_use(const p_kui_strs& rec, int p);
 
 // Order of the grade constants in `kt`.

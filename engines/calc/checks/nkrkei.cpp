@@ -18,6 +18,7 @@
 #include "hni.h"
 #include "kui_ru.h"
 #include "kui_strs.h"
+#include "kui_strs_grade.h"
 #include "kui_tou.h"
 #include "nkrkei.h"
 
@@ -145,6 +146,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
+    rec.ltb[p] = kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0);
 }
 
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {

@@ -138,5 +138,6 @@ void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& 
         s1.cw_w[p] = below.cw_w[p];
         s1.x[p] = below.x[p];
         s1.at_joint[p] = 0;
+        s1.ltb[p] = below.ltb[p];
     }
 }

@@ -9,6 +9,10 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_grade_consts(grade, p.kt, p.ka, p.kb);
     double sta = 0.0, sca = 0.0;
     kui_allowables(p.kt, p.ka, p.kb, jy.chk[KUI_CHK_LR][u], eq, sta, sca);
+    // An H pile bent about its strong axis: its flange over the buckling length.
+    if (jy.h_strong != 0 && u < static_cast<int>(jy.chk[KUI_CHK_LK].size())) {
+        kui_sta_ltb(p.kt, jy.chk[KUI_CHK_LK][u], kui_ltb_of(jy.elm, u, true), eq, sta);
+    }
     p.sta = sta;
     p.sca = rnd_keta(sca, -3);
     p.sc = rnd_keta(kui_stress(p.N, jy.a[u], jy.row, "断面積", "set_strs2"), -2);

@@ -31,9 +31,13 @@ void p_strs_lines(std::FILE* fp, const p_kui_strs& s, int p, bool kb_only) {
     if (kb_only) {
         sik_put(fp, "%f\n", s.kb[p]);
     } else {
-        // Then where the section lies (length from the pile head) and
-        // whether it is the joint, checked with the joint's reduction.
-        sik_put(fp, "%f %f %f %d\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p]);
+        // Then where the section lies (length from the pile head),
+        // whether it is the joint, checked with the joint's reduction, and
+        // the compression flange width of an H pile whose allowable bending
+        // stress is reduced for lateral-torsional buckling (0 for none) with
+        // its web area over the flange's.
+        sik_put(fp, "%f %f %f %d %f %f\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p], s.ltb[p].b,
+                s.ltb[p].aw_ac);
     }
 }
 

@@ -105,6 +105,11 @@ struct Kou {
     // the joint, checked with the joint's reduction.
     double x[KUI_ROWS] = {};
     int at_joint[KUI_ROWS] = {};
+    // Compression flange width (m) of an H pile bent about its strong axis,
+    // whose allowable bending stress is that of lateral-torsional buckling
+    // over the buckling length; 0 for a pipe or weak-axis bending.
+    double ltb_b[KUI_ROWS] = {};
+    double ltb_awac[KUI_ROWS] = {};  // its web area over the area of one flange
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.
