@@ -281,4 +281,19 @@ TEST(KoknCasePages, AllowableStressPageBySlendernessAndCase) {
     }
 }
 
+// A wall beyond the slenderness limit of compression members of the
+// road-bridge standard (l/r 120) gets the note under its formulas; the
+// verdict stays the allowable stress's.
+TEST(KoknCasePages, SlendernessBeyondTheLimitIsNoted) {
+    for (double lr : {119.9, 125.0}) {
+        const Report rp = stressed(800.0, lr);
+        const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
+        const bool noted = std::any_of(doc.begin(), doc.end(), [](const std::string& l) {
+            return l.find("l/r = 125.0 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える") !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(noted, lr > 120.0) << lr;
+    }
+}
+
 }  // namespace
