@@ -109,6 +109,7 @@ struct kui_jyosu {
     std::array<std::vector<double>, 4> chk;  // per element, filled by the stress checks
     std::vector<double> chk5;   // per element, allocated for the stress checks
     double d = 0, t1 = 0, t2 = 0, tugite = 0;  // row diameter, thicknesses, joint position
+    int h_strong = 0;           // 1 for an H pile bent about its strong axis
     kui_elm elm;                // record A of load case 0
     std::vector<kui_pt_blk> kui_pt;          // one block per load case
     std::vector<double> mmax_t, mmax_t_x;    // per case: maximum moment and its position

@@ -12,6 +12,15 @@
 #include "inp_rec.h"
 #include "kui_elm.h"
 
+// Lateral-torsional buckling of an H section bent about its strong axis:
+// the compression flange of width b is unrestrained over the buckling
+// length l (a pile in water has nothing that holds it). b 0 marks a
+// section the rule does not reach (a pipe, or bending about the weak axis).
+struct kui_ltb {
+    double b = 0.0;      // compression flange width (m)
+    double aw_ac = 0.0;  // web area over the area of one flange
+};
+
 // Check sections of one load case, one entry per pile row: the section above
 // the joint at the largest moment there (the whole pile without a joint) in
 // `p_kui_strs`, the section below the joint in `p_kui_strsr` (same layout):
@@ -43,11 +52,13 @@ struct p_kui_strs {
     // The corroded section checked (m): a pipe's diameter and wall; an H
     // pile's depth, flange width, web and flange thickness. 0 when unknown.
     double dim[KUI_ROW_MAX][4]{};
+    kui_ltb ltb[KUI_ROW_MAX]{};  // compression flange of an H pile bent about its strong axis
 };
 
 // The share of the allowable stress a check uses: the combined ratio of a
 // compressed pile (N >= 0), the tension-side stress over the allowable
-// tensile stress of a pulled one.
+// tensile stress of a pulled one; at least 1 where the compression flange
+// lies beyond the range of the lateral-torsional buckling rule.
 double kui_strs_use(const p_kui_strs& rec, int p);
 double kui_pt_use(const kui_pt_rec& q);
 double kui_use(double N, double hi, double st, double sta);

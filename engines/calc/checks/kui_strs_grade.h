@@ -2,6 +2,8 @@
 // the profile-point checks of the pile stresses.
 #pragma once
 
+#include "kui_strs.h"
+
 // Steel grade 1 is the 400 grade, every other value the 490 grade.
 void kui_grade_consts(int grade, int kt[9], double& ka, double& kb);
 
@@ -28,3 +30,32 @@ double kui_allow_rounded(double sa);
 // printed operands give the printed stress.
 double kui_area_printed(double A);
 double kui_modulus_printed(double Z);
+
+// The flange of element i of an element model with H dimensions (h_h, h_b,
+// h_tw, h_tf), when it bends about its strong axis; b 0 otherwise.
+kui_ltb kui_ltb_of(const kui_elm& e, int i, bool strong);
+
+// The same at length x from the pile head (the element get_iad takes).
+kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong);
+
+// Upper end of l/b that the allowable bending stress of the rule covers.
+constexpr double KUI_LTB_LB_MAX = 30.0;
+
+// Allowable bending stress (N/mm2, to 0.1) of the compression flange at
+// l/b for the grade of base allowable stress `base` (140 the 400 class,
+// else the 490 class); l/b beyond the rule's range takes its value at the
+// end of the range (the check then fails, see kui_ltb_beyond).
+double kui_sba_ltb(int base, double lb, double aw_ac);
+
+// l/b of the flange over the buckling length l, to 3 decimals as l/r is
+// (0 without a flange).
+double kui_ltb_lb(double l, const kui_ltb& f);
+
+// True when l/b lies beyond the range of the rule: the standard gives no
+// allowable bending stress there and the check fails.
+bool kui_ltb_beyond(double l, const kui_ltb& f);
+
+// sta of a section with flange f over buckling length l (kN/m2): the rule's
+// value in place of the base allowable stress, with the earthquake
+// increase when eq is 1. A section without flange keeps sta.
+void kui_sta_ltb(const int kt[9], double l, const kui_ltb& f, int eq, double& sta);

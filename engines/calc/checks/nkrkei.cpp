@@ -18,6 +18,7 @@
 #include "hni.h"
 #include "kui_ru.h"
 #include "kui_strs.h"
+#include "kui_strs_grade.h"
 #include "kui_tou.h"
 #include "nkrkei.h"
 
@@ -162,6 +163,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
     section_dims(k, p, elm_at(e0, where), rec.dim[p]);
+    rec.ltb[p] = kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0);
 }
 
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
@@ -286,6 +288,14 @@ int part_of(const nkr& k, int p, double x, double top) {
     return x > tj || (x == tj && top >= tj) ? 1 : 0;
 }
 
+// The share of its allowable stress point u uses; a flange beyond the range
+// of the buckling rule fails whatever its ratio, as a check section does.
+double point_use(const kui_jyosu& jy, const kui_pt_rec& q, int u) {
+    const double v = kui_pt_use(q);
+    if (jy.h_strong == 0 || !kui_ltb_beyond(q.lk, kui_ltb_of(jy.elm, u, true))) return v;
+    return std::max(v, 1.0);
+}
+
 // Point u of row p (the element from `top`) checked at each of its
 // candidates in turn, each with the grade of its part; the point keeps the
 // one that uses the most of its allowable stress (the first on ties: the
@@ -305,7 +315,7 @@ void check_point(nkr& k, int V, int c, int p, int u, double top, part_best best[
         q.x = a.x;
         const int part = part_of(k, p, a.x, top);
         set_strs2(V, jy, part == 1 ? k.g.kui_type2[p] : k.g.kui_type[p], c, u);
-        const double v = kui_pt_use(q);
+        const double v = point_use(jy, q, u);
         if (!any || v > use) {
             keep = q;
             use = v;
@@ -342,6 +352,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.x[p] = q.x;
     rec.at_joint[p] = 0;
     section_dims(k, p, u, rec.dim[p]);
+    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_of(jy.elm, u, true) : kui_ltb{};
 }
 
 // The profile points of row p, each checked where it is most used; then the

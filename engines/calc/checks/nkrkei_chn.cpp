@@ -157,7 +157,14 @@ void stress_pass(cwall_state& st, int c) {
 
     const int V = nkr_jisin(g, *st.p_ki_case, c);
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
-    set_strs(g, V, *st.p_kui_strs[c], g.kui_type, 0);
+    // Chang's maximum moment may lie below the joint: the section there
+    // takes the grade of the part it lies in, as its properties do.
+    int grade0[KUI_ROW_MAX];
+    for (int p = 0; p < KUI_ROW_MAX; ++p) {
+        const bool lower = p < rows && g.tugite_umu[p] != 0 && st.p_kui_strs[c]->x[p] > st.r.hich.tugite[p];
+        grade0[p] = lower ? g.kui_type2[p] : g.kui_type[p];
+    }
+    set_strs(g, V, *st.p_kui_strs[c], grade0, 0);
     set_strs(g, V, *st.p_kui_strsr[c], g.kui_type2, 1);
     set_strs(g, V, below, g.kui_type2, 0);
     nkr_pick_below(g, rows, *st.p_kui_strsr[c], below);

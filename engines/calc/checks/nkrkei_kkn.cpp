@@ -1,16 +1,22 @@
 // Check driver of the C-type and S-type ground methods: the checks of the
-// displacement method on the method's two sections instead of positions
-// along the pile. State 0 (the head section before corrosion) is checked in
-// p_kui_strs, state 1 (the weakest section after corrosion) in p_kui_strsr,
-// both with the maximum moment of their state and the grade above the
-// joint. No trace file and no profile pass; the bearing and pile-head
-// passes are those of the other methods, and the wall has no curtain plate.
+// displacement method on the wall's own sections instead of a profile.
+// State 0 (the head section before corrosion) is checked in p_kui_strs with
+// the maximum moment of its state. p_kui_strsr holds the section that
+// governs after corrosion, each section with its own grade: above the
+// ground every section at its own largest moment from the statics of the
+// loads above it, below the ground the maximum moment on every section
+// between the ground and the first zero of the moment (where the method
+// puts the maximum, and the one depth it gives no other moment for). No
+// trace file and no profile pass; the bearing and pile-head passes are
+// those of the other methods, and the wall has no curtain plate.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "cwall_steps.h"
 #include "hni.h"
+#include "kajyu_set.h"
 #include "kkn.h"
 #include "kui_strs.h"
 #include "nkrkei.h"
@@ -28,6 +34,76 @@ void put_section(const k_nre& r, int s, int e, double N, double l, p_kui_strs& r
     rec.Z[e] = 2.0 * r.i[s] / r.d[s];
 }
 
+// One candidate section: element u of the wall after corrosion at moment M.
+struct kkn_cand {
+    int u;
+    double M;
+    double x;  // length from the pile head where the check stands
+};
+
+// Largest |M| from statics over the part of the wall between heights lo and
+// hi above the ground: M is piecewise smooth between load heights, so its
+// ends and every load height between them are enough; segments are
+// sampled finely as well, a distributed pressure makes M a cubic there.
+double largest_above(const gaibu& g, const trai_t2& t, double lo, double hi) {
+    std::vector<double> ys{lo, hi};
+    for (int i = 0; i < t.ld_n && i < TRAI_LOAD_MAX; ++i) {
+        if (t.ld_y[i] > lo && t.ld_y[i] < hi) ys.push_back(t.ld_y[i]);
+    }
+    constexpr int STEPS = 20;
+    for (int k = 1; k < STEPS; ++k) ys.push_back(lo + (hi - lo) * k / STEPS);
+    double best = 0.0;
+    for (double y : ys) best = std::max(best, std::fabs(kkn_wall_moment(t, y, g.kui_kan, g.dosit_ten)));
+    return best;
+}
+
+// Sections of row p after corrosion (element model A of the case) that the
+// check takes: each element above the ground at its largest moment from
+// statics, and each element reaching into the zone from the ground down
+// to the first zero of the moment at the maximum moment.
+std::vector<kkn_cand> candidates(const cwall_state& st, const kui_elm& A, const k_nre& r, const trai_t2& t) {
+    std::vector<kkn_cand> out;
+    const double ground = A.tosyutu;
+    const double zone = ground + std::max(r.lm1[1], r.lm[1]);
+    double s = 0.0;
+    for (int u = 0; u < A.n; ++u) {
+        const double top = s;
+        s += A.hh[u];
+        if (top < ground) {
+            const double lo = std::max(ground - s, 0.0), hi = ground - top;
+            out.push_back({u, largest_above(st.g, t, lo, hi), std::min(s, ground)});
+        }
+        if (s > ground && top < zone) out.push_back({u, std::fabs(r.mmax_c[1]), std::max(top, ground)});
+    }
+    return out;
+}
+
+// The check of one candidate in entry p of rec with the grade of where it
+// lies.
+void check_cand(cwall_state& st, int V, const kui_elm& A, const kkn_cand& k, int p, double N, double l,
+                p_kui_strs& rec) {
+    const gaibu& g = st.g;
+    rec.kui[p] = p;
+    rec.N[p] = N;
+    rec.M[p] = k.M;
+    rec.lk[p] = l;
+    rec.r[p] = rnd_keta(std::sqrt(A.ii[k.u] / A.a[k.u]), 3);
+    rec.lr[p] = rnd_keta(l / rec.r[p], 3);
+    rec.A[p] = A.a[k.u];
+    rec.Z[p] = 2.0 * A.ii[k.u] / A.d[k.u];
+    rec.x[p] = k.x;
+    rec.at_joint[p] = 0;
+    int grades[KUI_ROW_MAX];
+    std::copy(std::begin(g.kui_type), std::begin(g.kui_type) + KUI_ROW_MAX, grades);
+    double end = 0.0;
+    for (int u = 0; u <= k.u; ++u) end += A.hh[u];
+    if (g.tugite_umu[p] != 0 && end > st.r.hich.tugite[p]) grades[p] = g.kui_type2[p];
+    const int n = rec.n;
+    rec.n = p + 1;
+    set_strs(g, V, rec, grades, 0);
+    rec.n = n;
+}
+
 void stress_case(cwall_state& st, int c) {
     const gaibu& g = st.g;
     hni_state& h = *st.hni;
@@ -35,21 +111,34 @@ void stress_case(cwall_state& st, int c) {
     p_kui_strs& s0 = *st.p_kui_strs[c];
     p_kui_strs& s1 = *st.p_kui_strsr[c];
     const int rows = std::min(st.r.hich.n, KUI_ROW_MAX);
+    const int V = nkr_jisin(g, *st.p_ki_case, c);
+    const trai_t2* t = st.trai_t2[c].get();
+    if (t == nullptr) err_stop("矢板の荷重表がありません (nkrkei_kkn)");
     for (int p = 0; p < rows; ++p) {
         s0.kui[p] = s1.kui[p] = p;
         h.kui_jyosu[p].row = p;
-        // Both sections take the buckling length of the head section.
-        const double l = nkr_buckling_length(g, st.kui_kiso[c]->elm[p], c, p, nullptr);
+        // Every section takes the buckling length of the head section.
+        const kui_elm& A = st.kui_kiso[c]->elm[p];
+        const double l = nkr_buckling_length(g, A, c, p, nullptr);
         const double N = h.vhm[c].n_tou[p];
         const k_nre& r = st.kkn->k_nre[c][p];
         put_section(r, 0, p, N, l, s0);
+        // The weakest section of the upper zone at the maximum moment
+        // stands only for a wall whose element model holds no section.
         put_section(r, 1, p, N, l, s1);
+        s1.n = p + 1;
+        set_strs(g, V, s1, g.kui_type, 0);
+        bool any = false;
+        for (const kkn_cand& k : candidates(st, A, r, *t)) {
+            p_kui_strs trial = s1;
+            check_cand(st, V, A, k, p, N, l, trial);
+            if (!any || kui_strs_use(trial, p) > kui_strs_use(s1, p)) s1 = trial;
+            any = true;
+        }
     }
     s0.n = s1.n = rows;
-    const int V = nkr_jisin(g, *st.p_ki_case, c);
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
     set_strs(g, V, s0, g.kui_type, 0);
-    set_strs(g, V, s1, g.kui_type, 0);
 }
 
 }  // namespace

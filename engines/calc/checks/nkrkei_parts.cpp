@@ -139,5 +139,6 @@ void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& 
         s1.x[p] = below.x[p];
         s1.at_joint[p] = 0;
         std::copy(std::begin(below.dim[p]), std::end(below.dim[p]), std::begin(s1.dim[p]));
+        s1.ltb[p] = below.ltb[p];
     }
 }

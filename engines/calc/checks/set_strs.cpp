@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
         kui_grade_consts(grades[rec.kui[i]], rec.kt[i], rec.ka[i], rec.kb[i]);
         double sta = 0.0, sca = 0.0;
         kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
+        kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
         if (joint == 1) {
             // Only this share of the allowable stress holds at a site joint.
             sta *= g.tugite_teigen / 100.0;
@@ -36,6 +38,11 @@ double kui_use(double N, double hi, double st, double sta) {
     return sta > 0.0 ? st / sta : KUI_HI_NO_ALLOW;
 }
 
-double kui_strs_use(const p_kui_strs& rec, int p) { return kui_use(rec.N[p], rec.hi[p], rec.st[p], rec.sta[p]); }
+double kui_strs_use(const p_kui_strs& rec, int p) {
+    // A flange beyond the range of the buckling rule fails whatever its
+    // ratio: it counts as using all of the allowable stress at least.
+    const double u = kui_use(rec.N[p], rec.hi[p], rec.st[p], rec.sta[p]);
+    return kui_ltb_beyond(rec.lk[p], rec.ltb[p]) ? std::max(u, 1.0) : u;
+}
 
 double kui_pt_use(const kui_pt_rec& q) { return kui_use(q.N, q.hi, q.st, q.sta); }

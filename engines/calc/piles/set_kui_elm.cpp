@@ -136,7 +136,7 @@ double corrosion(const gaibu& g, double rate, double prot) {
 // Catalogue values of the row's section in the catalogue's units.
 struct cat_val {
     double a = 0, i = 0, z = 0, r = 0;
-    double r_weak = 0;  // radius of gyration about the weak axis
+    double r_weak = 0;  // radius of gyration about the weak axis (the smaller)
 };
 
 cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
@@ -154,7 +154,7 @@ cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
         const int s = t.i_ser, k = t.i_size;
         const bool strong = h.jiku[row] == 0;
         v = {t.a[s][k], strong ? t.i_x[s][k] : t.i_y[s][k], strong ? t.z_x[s][k] : t.z_y[s][k],
-             strong ? t.r_x[s][k] : t.r_y[s][k], t.r_y[s][k]};
+             strong ? t.r_x[s][k] : t.r_y[s][k], std::min(t.r_x[s][k], t.r_y[s][k])};
     }
     return v;
 }
@@ -200,12 +200,15 @@ struct elm_extra {
 
 // Radius of gyration of element i about the weak axis of an H pile: a
 // column buckles about that axis whatever axis it bends about, so the
-// allowable compressive stress takes it. The section factor scales area and
-// second moment alike and leaves the radius as it is.
+// allowable compressive stress takes it. The weak axis is the one of the
+// smaller radius: about the web for a section deeper than wide, about the
+// axis across the web for one wider than deep. The section factor scales
+// area and second moment alike and leaves the radius as it is.
 double weak_radius(const kui_elm& e, int i) {
-    double A = 0.0, I = 0.0;
-    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 1, A, I);
-    return std::sqrt(I / A);
+    double A = 0.0, I_x = 0.0, I_y = 0.0;
+    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 0, A, I_x);
+    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 1, A, I_y);
+    return std::sqrt(std::min(I_x, I_y) / A);
 }
 
 void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const kui_elm& B,
@@ -217,6 +220,7 @@ void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const k
     jy.t1 = h.t1[row];
     jy.t2 = h.t2[row];
     jy.tugite = h.tugite[row];
+    jy.h_strong = h_pile && h.jiku[row] == 0 ? 1 : 0;
     jy.elm = A;
     for (auto* v : {&jy.dz, &jy.a, &jy.z, &jy.r, &jy.z0, &jy.r0, &jy.chk[0], &jy.chk[1],
                     &jy.chk[2], &jy.chk[3], &jy.chk5}) {

@@ -32,11 +32,14 @@ void p_strs_lines(std::FILE* fp, const p_kui_strs& s, int p, bool kb_only) {
         sik_put(fp, "%f\n", s.kb[p]);
     } else {
         // Then where the section lies (length from the pile head), whether
-        // it is the joint, checked with the joint's reduction, and the
-        // corroded section checked there (mm).
+        // it is the joint, checked with the joint's reduction, the corroded
+        // section checked there (mm), and the compression flange width of an
+        // H pile whose allowable bending stress is reduced for
+        // lateral-torsional buckling (0 for none) with its web area over the
+        // flange's.
         const double* d = s.dim[p];
-        sik_put(fp, "%f %f %f %d %f %f %f %f\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p], d[0] * 1000,
-                d[1] * 1000, d[2] * 1000, d[3] * 1000);
+        sik_put(fp, "%f %f %f %d %f %f %f %f %f %f\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p], d[0] * 1000,
+                d[1] * 1000, d[2] * 1000, d[3] * 1000, s.ltb[p].b, s.ltb[p].aw_ac);
     }
 }
 

@@ -109,6 +109,11 @@ struct Kou {
     // pile's depth, flange width, web and flange thickness; 0 when the
     // method does not name it.
     double dim[KUI_ROWS][4] = {};
+    // Compression flange width (m) of an H pile bent about its strong axis,
+    // whose allowable bending stress is that of lateral-torsional buckling
+    // over the buckling length; 0 for a pipe or weak-axis bending.
+    double ltb_b[KUI_ROWS] = {};
+    double ltb_awac[KUI_ROWS] = {};  // its web area over the area of one flange
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.

@@ -24,7 +24,10 @@ double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[
 // The five lines of the stress check of one pile row, above or below the
 // joint alike; the last line ends with the curtain-plate weight that the
 // axial force of the check includes, the section's length from the pile head
-// and whether it is the joint (checked with the joint's reduction).
+// and whether it is the joint (checked with the joint's reduction), then
+// the compression flange width of an H pile checked for lateral-torsional
+// buckling (0 where the rule does not apply) and its web area over the
+// flange's.
 void stress_lines(KuiIn& in, Kou& k, int r) {
     in.next();
     in.i();
@@ -54,6 +57,8 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
     // A file of an earlier run names no section.
     if (in.more()) {
         for (double& v : k.dim[r]) v = in.r();
+        k.ltb_b[r] = in.m();
+        k.ltb_awac[r] = in.r();
     }
 }
 

@@ -62,6 +62,19 @@ const Kou& governing_part(const Report& rp, int j, int k) {
     return used(low, k) > used(up, k) ? low : up;
 }
 
+// l/b up to which the road-bridge rule gives the allowable bending stress
+// of a compression flange; beyond it the row's check fails.
+constexpr double LTB_LB_MAX = 30.0;
+
+bool ltb_out(const Kou& c, int k) { return c.ltb_b[k] > 0.0 && rep_round(c.l[k] / 100.0 / c.ltb_b[k], 3) > LTB_LB_MAX; }
+
+// A row with a check whose compression flange lies beyond the range of the
+// lateral-torsional buckling rule has no allowable stress.
+bool row_beyond(const Report& rp, int j, int k) {
+    if (ltb_out(rp.kou[j], k)) return true;
+    return rp.gaibu.tugite_umu[k] != 0 && j < static_cast<int>(rp.kour.size()) && ltb_out(rp.kour[j], k);
+}
+
 void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fputs(rp.kou[j].n[k] < 0.0 ? "1 " : "0 ", fp);
     Stress s;
@@ -70,7 +83,9 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
         const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : governing_part(rp, j, k);
         s = {src.hi[k], src.st[k], src.sba[k]};
     }
-    std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
+    // Beyond the rule's range the allowables are taken as 0: the row fails.
+    const bool beyond = row_beyond(rp, j, k);
+    std::fprintf(fp, "%f %f %f %f\n", s.hi, beyond ? 0.0 : 1.0, s.t, beyond ? 0.0 : s.ta);
 }
 
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {

@@ -275,7 +275,7 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          5},
         // LIMIT2's front pile at the superstructure's front end.
         {"front pile head outside the superstructure", "LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0; },
-         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.204m\r"
+         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.277m\r"
          "杭間隔は杭の半幅より大きい値を入力して下さい\r\r杭寸法「杭間隔 (m)」(前杭) ： 0.000",
          11},
         // SAMPLE's rear pile 3.800 m behind the front one (at 1.550 m): its

@@ -421,7 +421,7 @@ Project_input sample_chang() {
 }
 
 // A two-row curtain-wall breakwater in limit-state design on H-section
-// piles H-428 x 407 x 20 x 35 (typed, not from the catalogue), the rear row
+// piles, welded H-sections 603 x 553 x 25 x 40 (typed, not from the catalogue), the rear row
 // battered 15 degrees towards the harbour, driven; Goda's formula (H1/3
 // 1.5 m, Hmax 2.7 m, T 6 s at 9 m depth) with the earthquake pair at
 // H.W.L.; the curtain plate checked on its sea and land side separately,
@@ -452,15 +452,24 @@ Project_input sample_limit2() {
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     // The plate 0.8 m thick in front of the flange, its face under the
     // deck's edge, one pile spacing wide.
+    // The piles are welded H-sections 603 x 553 x 25 x 40 given by their
+    // dimensions (600 x 550 at the tip after 1.5 mm of corrosion a face):
+    // standing some 11.5 m in water, the compression flange is unrestrained
+    // over the buckling length of about 15 m, and the allowable bending
+    // stress of lateral-torsional buckling needs a flange of l / 30, some
+    // 0.5 m (the rolled 428 x 407 reaches l/b 37).
     d.CW_dim = {0.8, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
-    d.CW_pile_dist = 0.8 + 0.428 / 2.0;
+    d.CW_pile_dist = 0.8 + 0.603 / 2.0;
     d.Pile_pitch = 2.0;
-    pipe(d, 0, d.CW_pile_dist, 26.0, 428.0, 20.0, 20.0, 0.0);
-    pipe(d, 1, 3.0, 27.0, 428.0, 20.0, 20.0, 0.0);
+    pipe(d, 0, d.CW_pile_dist, 26.0, 603.0, 25.0, 25.0, 0.0);
+    pipe(d, 1, 3.0, 27.0, 603.0, 25.0, 25.0, 0.0);
     d.Kui_angle[1] = -15.0;  // counter-clockwise: its tip towards the harbour
     d.Kui_catalog = {0, 0};
     for (int r = 0; r < 2; ++r) {
         h_section(d, r);
+        d.Hsec_h[r] = 603.0, d.Hsec_b[r] = 553.0, d.Hsec_tw[r] = 25.0, d.Hsec_tf[r] = 40.0;
+        d.Kui_dia[r] = 603.0;
+        d.Kui_t1[r] = d.Kui_t2[r] = 25.0;
         d.Hsec_series[r] = 0;
         d.Kui_push_h[r] = d.Kui_pull_h[r] = 1.5;
     }

@@ -127,3 +127,14 @@ void kkn_sections(k_nre& r, const kkn_elms& A, const kkn_elms& B);
 // the two table rows, the interpolated and the scaled logarithms, the
 // results, the displacements, the moment and the required embedment).
 void p_kuihan_knre(FILE* fp, const k_nre& r);
+
+// Bending moment (kN m, per pile, signed as the loads) of the wall at the
+// height y (m) above the ground from the statics of the cantilever above
+// it: every load of the case's sheet-pile load table t that acts above y,
+// the distributed pressures of its segments integrated exactly over the
+// part above y, the other loads at their heights. The segments' levels are
+// heights above the reference level; dosit_ten, the depth of the ground
+// below it, turns them into heights above the ground. kui_kan is the width
+// of one pile (the table's forces are per metre of wall).
+struct trai_t2;
+double kkn_wall_moment(const trai_t2& t, double y, double kui_kan, double dosit_ten);

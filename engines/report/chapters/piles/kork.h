@@ -13,7 +13,23 @@ struct KorkCheck {
     // Constants of the allowable axial compressive stress formula.
     int lim1 = 0, sca0 = 0, lim2 = 0, sca1 = 0, c2 = 0;
     double k = 0, c1 = 0;
+    // Compression flange width (m) of an H pile whose allowable bending
+    // stress is that of lateral-torsional buckling; 0 for none.
+    double ltb_b = 0;
+    double ltb_awac = 0;  // its web area over the flange's
 };
+
+// l/b of the check's compression flange (l the buckling length); 0 without.
+double kork_ltb_lb(const KorkCheck& c);
+// l/b beyond the range of the lateral-torsional buckling rule: the check fails.
+bool kork_ltb_out(const KorkCheck& c);
+// l/r beyond the slenderness limit of compression members (a warning).
+bool kork_lr_over(const KorkCheck& c);
+// The notes of the check of pile row `pile` under its allowable-stress
+// formulas: the allowable bending stress from lateral-torsional buckling
+// (l, b, l/b, sigma_ba) and a slenderness l/r above 120. quake: the
+// allowables carry the earthquake increase.
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake);
 
 KorkCheck kork_of(const Kou& k, int r);
 KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j);

@@ -9,6 +9,8 @@ KorkCheck kork_of(const Kou& k, int r) {
     c.sc = k.sc[r], c.sbc = k.sbc[r], c.hi = k.hi[r], c.st = k.st[r];
     c.lim1 = k.ca_c[r][0], c.sca0 = k.ca_c[r][1], c.lim2 = k.ca_c[r][3], c.sca1 = k.ca_c[r][4], c.c2 = k.ca_c[r][8];
     c.k = k.ca_k[r], c.c1 = k.ca_a[r];
+    c.ltb_b = k.ltb_b[r];
+    c.ltb_awac = k.ltb_awac[r];
     return c;
 }
 
@@ -43,13 +45,17 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     pdt_value(fp, b + 9, "%10.1f", c.z);
     pdt_value(fp, b + 10, wide_stress ? "%10.0f" : "%10.1f", c.sc);
     pdt_value(fp, b + 11, wide_stress ? "%10.0f" : "%10.1f", c.sbc);
-    // No axial force counts as compression; a ratio of exactly 1 fails.
+    // No axial force counts as compression; a ratio of exactly 1 fails. A
+    // flange beyond the range of the buckling rule has no allowable bending
+    // stress: it fails whatever the ratio.
+    const bool ltb_out = kork_ltb_out(c);
     if (c.n >= 0.0) {
+        const bool ok = c.hi < 1.0 && !ltb_out;
         pdt_value(fp, b + 12, "%6.3f", c.hi);
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
         // Every check ends in its verdict.
-        pdt_value(fp, b + 14, "%s", c.hi < 1.0 ? "1.000  OK " : "1.000  OUT");
-        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, c.hi < 1.0);
+        pdt_value(fp, b + 14, "%s", ok ? "1.000  OK " : "1.000  OUT");
+        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, ok);
         pdt_value(fp, b + 15, "%s", "");
         pdt_value(fp, b + 16, "%s", "");
     } else {
@@ -57,12 +63,13 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 13, "%s", "");
         pdt_value(fp, b + 14, "%s", "");
         pdt_value(fp, b + 15, "%5.1f", c.st);
+        const bool ok = c.st < c.sba && !ltb_out;
         if (c.st < c.sba) {
-            pdt_value(fp, b + 16, "< %5.1f  OK", c.sba);
+            pdt_value(fp, b + 16, ok ? "< %5.1f  OK" : "< %5.1f OUT", c.sba);
         } else {
             pdt_value(fp, b + 16, "≧%5.1f OUT", c.sba);
         }
-        record_check_at(rp, fp, where, "杭の応力度 (引張)", c.st, c.sba, CheckSense::at_most, c.st < c.sba);
+        record_check_at(rp, fp, where, "杭の応力度 (引張)", c.st, c.sba, CheckSense::at_most, ok);
     }
 }
 
@@ -165,9 +172,14 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
         char buf[64];
         rep_snprintf(buf, sizeof buf, " %s %.3fm", rp.kozo.kui_nm[r].c_str(), k.x[r]);
         line += buf;
-        // Above a joint the part's own most used section; below it the
-        // joint itself, checked with its reduction, or the lower part's.
-        if (!below && joint) line += "(継手より上)";
+        // Above a joint the part's own most used section (a method that gives
+        // one maximum for the whole wall may find it below the joint); below
+        // it the joint itself, checked with its reduction, or the lower
+        // part's.
+        if (!below && joint) {
+            const bool lower = r < static_cast<int>(rp.kua.size()) && k.x[r] > rp.kua[r].tugite;
+            line += lower ? "(継手より下)" : "(継手より上)";
+        }
         if (below && k.at_joint[r] != 0) line += "(継手位置)";
     }
     return line;

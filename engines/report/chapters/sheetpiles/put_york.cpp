@@ -2,6 +2,7 @@
 // section below the joint with its judgement, then the allowable axial
 // compressive stress of every row.
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -73,6 +74,20 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
     judgement(rp, fp, upper.n[r], k, r);
 }
 
+// Where the governing section of row r lies and with which moment it is
+// checked: the method's Mmax (below the ground) or the section's own.
+std::string section_text(const Report& rp, int kcase, const Kou& k, int r) {
+    double mmax = -1.0;
+    if (kcase < static_cast<int>(rp.kkn_kui.size()) && r < static_cast<int>(rp.kkn_kui[kcase].size())) {
+        mmax = std::fabs(rp.kkn_kui[kcase][r].res[1][0]);
+    }
+    const bool below = mmax >= 0.0 && std::fabs(k.m[r] - mmax) < 0.0005;
+    char buf[160];
+    rep_snprintf(buf, sizeof buf, "   %s : 杭頭から %.3fm の断面 (%s)", kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(),
+                 k.x[r], below ? "地中部 : Mmax" : "地上部 : その位置の M");
+    return buf;
+}
+
 }  // namespace
 
 void put_york(const Report& rp, FILE* fp, int kcase) {
@@ -82,14 +97,19 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     const Kou& k = rp.kour[kcase];
     pdt_head(fp, 3, "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
-    // The method gives Mmax without its place along the wall: it is checked
-    // on the weakest section the wall has after corrosion.
+    // The method gives Mmax without its place along the wall: below the
+    // ground it is checked on the weakest section down to the first zero of
+    // the moment; above the ground each section carries its own moment.
     pdt_page(fp, false, "CW_KORK01.PFM");
-    pdt_value(fp, 0, "%s", "〔照査断面〕 Mmax を腐食後の最も弱い断面で照査する");
+    pdt_value(fp, 0, "%s", "〔照査断面〕 腐食後の各断面 : 地上部はその位置の M、地中部は Mmax で照査");
+    for (int r = 0; r < sp_rows(rp); ++r) {
+        pdt_page(fp, false, "CW_KORK01.PFM");
+        pdt_value(fp, 0, "%s", section_text(rp, kcase, k, r).c_str());
+    }
     for (int r = 0; r < sp_rows(rp); ++r) stress_table(rp, fp, upper, k, r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < sp_rows(rp); ++r) {
-        const std::string& grade = rp.kozo_sw != 0 ? rp.kui_kou_nm[0] : rp.kui_kou_nm[r];
-        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, grade, false), kork_ordinary(k), -1.0);
+        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
+    for (int r = 0; r < sp_rows(rp); ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k));
 }

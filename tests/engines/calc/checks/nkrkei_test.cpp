@@ -771,3 +771,30 @@ TEST(NkrkeiRun, LimitStateSampleRunsPastTheChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// CHANG with its thickness change at 10.0 m (9.0 m below the pile head, the
+// head embedded 1 m): the maximum moment of Chang's method lies below it,
+// at 9.551 m. That section is the lower part's (22 mm of the 490 class), so
+// it takes that grade: sigma_ba 185 N/mm2 (the 400 class would give 140),
+// and the grade constants of the 490 class (185 - 1.2 (l/r - 16)).
+TEST(NkrkeiRun, ChangMaximumBelowTheJointTakesTheLowerGrade) {
+    Project_input d = loads_test::sample("samples/CHANG.pxn");
+    d.Kui_tchange[0] = 10.0;
+    tqr::test::ProgramFolder pf;
+    auto run = calc_test::run_tqrcal_in(pf, d);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto strs = blocks_after(tqr::test::read_bytes(pf.file("kuihan.sik")), "$ 応力を求める ");
+    ASSERT_FALSE(strs.empty());
+    const auto& S = strs[0];
+    ASSERT_GT(S.size(), 6u);
+    const double joint = d.Kui_tchange[0] - d.Kui_embed[0];
+    // The first case: its head line, the count, then the section's five lines.
+    const double x = S.at(6).at(2);
+    EXPECT_GT(x, joint);
+    EXPECT_DOUBLE_EQ(S.at(2).at(6), 185.0);  // sigma_ba
+    EXPECT_DOUBLE_EQ(S.at(5).at(1), 185.0);  // base allowable stress of the grade
+}
+
+}  // namespace

@@ -328,6 +328,23 @@ TEST_F(HPileRow, SoilTakesTheFaceItIsPushedOnAndTheRadiusIsTheWeakAxisOne) {
     }
 }
 
+// A user section wider than deep (H 200, B 400, tw 8, tf 13 mm, c = 1 mm:
+// H 198, B 398, tw 6, tf 11 mm, hw = 176 mm, A = 9812 mm2) buckles about
+// the axis across its web, where the radius is the smaller:
+//   Ix = (398 x 198^3 - 392 x 176^3) / 12 = 79 361 318.7 mm4, r_x = 89.934 mm;
+//   Iy = (2 x 11 x 398^3 + 176 x 6^3) / 12 = 115 585 286.7 mm4, r_y = 108.536 mm.
+// (The radius of gyration of a column is that of the axis of the least
+// second moment; the section properties by the parallel-axis theorem.)
+TEST_F(HPileRow, WideSectionBucklesAboutTheAxisOfTheSmallerRadius) {
+    h.hh[0] = 0.2;
+    h.hb[0] = 0.4;
+    for (int axis : {0, 1}) {
+        h.jiku[0] = axis;
+        build();
+        EXPECT_NEAR(jy.r[1], 89.93436e-3, 1e-8) << axis;
+    }
+}
+
 TEST_F(HPileRow, PlateCorrodedAwayStopsNamingRowZoneAndPlate) {
     g.fsk[0].rate[0] = 0.1;  // c = 5 mm: tw 8 - 10 = -2 mm
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
@@ -422,9 +439,13 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 //   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 116.7 N/mm2
 //   sigma_b = M / Z = 1256.18 kN.m / 5120.21 cm3 = 245.3 N/mm2, M taking the
 //   wall's seismic force 0.15 x 183.75 = 27.5625 kN/m, a tie, as 27.563
-//   ratio = 17.6 / 116.7 + 245.3 / 277.5 = 0.151 + 0.884 = 1.035 (out),
-// where the strong-axis radius (0.182 m) gave l/r 58.8, sigma_ca 200.0 and
-// 0.971.
+//   bent about its strong axis, the compression flange (b 404.6 mm) is
+//   unrestrained over l: l/b = 10.723 / 0.4046 = 26.503, and the
+//   allowable bending stress of the road-bridge rule for lateral-torsional
+//   buckling (SM490 class, Aw/Ac <= 2) is 185 - 3.8 (26.503 - 4.0) = 99.489
+//   -> 99.5, x 1.5 = 149.25 -> 149.3 N/mm2 (half away from zero)
+//   ratio = 17.6 / 116.7 + 245.3 / 149.3 = 0.151 + 1.643 = 1.794 (out),
+// where the strong-axis radius (0.182 m) gave l/r 58.8 and sigma_ca 200.0.
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
     tqr::test::ProgramFolder pf;
@@ -445,10 +466,10 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     EXPECT_NEAR(lk, 1072.3, 1e-9);
     EXPECT_NEAR(lr, 102.124, 1e-9);
     EXPECT_NEAR(sca, 116.7, 1e-9);
-    EXPECT_NEAR(sta, 277.5, 1e-9);
+    EXPECT_NEAR(sta, 149.3, 1e-9);
     EXPECT_NEAR(sc, 17.6, 1e-9);
     EXPECT_NEAR(sb, 245.3, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 277.5, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 149.3, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
 }
 

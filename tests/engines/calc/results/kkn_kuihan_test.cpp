@@ -102,8 +102,9 @@ Strs strs_lines(Lines& in, bool kb_only) {
     in.next(5);
     in.next(10);
     // kb, then the plate weight, the section's position, its joint flag and
-    // the four dimensions of the section checked.
-    in.next(kb_only ? 1 : 8);
+    // the four dimensions of the section checked, then the compression flange
+    // of lateral-torsional buckling (none on a pipe).
+    in.next(kb_only ? 1 : 10);
     return {l1[1], l1[2], l1[4], l2[0], l2[1]};
 }
 
@@ -178,10 +179,12 @@ TEST(KknKuihan, FileOfBothGroundTypesAsTheReportReadsIt) {
             }
         }
 
-        // The stress checks: state 0 in the first group, state 1 in the
-        // second, each with its own moment and section, the head's axial
-        // force; r = sqrt(I / A), Z = 2 I / D. The record prints A and I in
-        // m2 and m4 with 6 decimals, which leaves them good to about 0.1 %.
+        // The stress checks: state 0 in the first group with its own moment
+        // and section, the head's axial force; r = sqrt(I / A), Z = 2 I / D.
+        // The record prints A and I in m2 and m4 with 6 decimals, which
+        // leaves them good to about 0.1 %. The second group holds the section
+        // after corrosion that governs, at a moment no larger than the
+        // maximum after corrosion.
         const auto section = [](const Strs& s, const Knre& r, int st, double N) {
             EXPECT_EQ(s.N, N);
             EXPECT_NEAR(s.M, r.mmax_c[st], 5e-7);
@@ -194,7 +197,9 @@ TEST(KknKuihan, FileOfBothGroundTypesAsTheReportReadsIt) {
             ASSERT_EQ(in.count(), 1);
             section(strs_lines(in, false), rec[c], 0, n_tou[c]);
             ASSERT_EQ(in.count(), 1);
-            section(strs_lines(in, false), rec[c], 1, n_tou[c]);
+            const Strs s1 = strs_lines(in, false);
+            EXPECT_EQ(s1.N, n_tou[c]);
+            EXPECT_LE(s1.M, std::fabs(rec[c].mmax_c[1]) + 5e-7);
         }
 
         // The last section repeats the second group with the shorter last
@@ -203,7 +208,9 @@ TEST(KknKuihan, FileOfBothGroundTypesAsTheReportReadsIt) {
         for (int c = 0; c < nc; ++c) {
             in.next(5);
             ASSERT_EQ(in.count(), 1);
-            section(strs_lines(in, true), rec[c], 1, n_tou[c]);
+            const Strs s1 = strs_lines(in, true);
+            EXPECT_EQ(s1.N, n_tou[c]);
+            EXPECT_LE(s1.M, std::fabs(rec[c].mmax_c[1]) + 5e-7);
         }
         EXPECT_EQ(in.at, in.text.size());
     }

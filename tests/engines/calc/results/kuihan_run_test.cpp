@@ -139,7 +139,7 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
                 w.line(4);
                 w.line(5);
                 w.line(10);
-                w.line(8);  // kb, plate weight, position, joint flag, the section's four dimensions
+                w.line(10);  // kb, plate weight, position, joint flag, the section's four dimensions, flange width, Aw/Ac
             }
         }
     }

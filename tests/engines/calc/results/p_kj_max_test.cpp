@@ -343,7 +343,7 @@ TEST(PKjMaxRun, LimitStateDesignAxialForcesAreTheSignedExtremesOfThePatterns) {
     EXPECT_EQ(dat[1], dat[0]);
 }
 
-// LIMIT2 (limit state, two rows): the waves lift the front pile at every
+// LIMIT2 as it was on rolled H-sections (limit state, two rows): the waves lift the front pile at every
 // tide and side (at the L.W.L. crest 1.00 x 435.996 + 1.00 x -207.827 =
 // 228.169, the largest pattern with waves). The pile still carries its
 // calm-sea force: the design push is the permanent state's, the factored
@@ -352,7 +352,7 @@ TEST(PKjMaxRun, LimitStateDesignAxialForcesAreTheSignedExtremesOfThePatterns) {
 // tide and side: 436.122, 434.368, 436.090, 434.334, 435.996, 434.237):
 // V+ = 1.00 x 436.122 = 436.122 kN, at the H.H.W.L. crest.
 TEST(PKjMaxRun, LimitStateDesignPushIsAtLeastThePermanentState) {
-    SampleRun run(1, "LIMIT2.pxn");
+    SampleRun run(1, "tests/fixtures/documents/limit2_rolled_h_sections.pxn");
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
     const auto origin = reals(run.lines("KJ_MAXP.DAT").at(0));  // wave, front, V+
     ASSERT_EQ(origin.size(), 15u);

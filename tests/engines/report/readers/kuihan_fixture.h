@@ -208,7 +208,8 @@ private:
         fmt("%f %f %f %f %f\n", 0.2 + 0.1 * c + 0.01 * r + off, 12.0 + c + off, 185.0, 0.0, 185.0);
         fmt(" %d %d %d %d %d %d %d %d %d %f\n", 18, 185, 0, 92, 185, 0, 0, 0, 6700, 1.2);
         if (short_last) fmt("%f\n", 1200000.0 + r);
-        else fmt("%f %f %f %d\n", 1200000.0 + r, curtain_w(c, r), section_x(c, r, below), below ? 1 : 0);
+        else fmt("%f %f %f %d %f %f %f %f %f %f\n", 1200000.0 + r, curtain_w(c, r), section_x(c, r, below),
+                 below ? 1 : 0, 0.0, 0.0, 0.0, 0.0, below ? 0.0 : 0.9 + 0.01 * r, below ? 0.0 : 0.5);
     }
 
     // Position of a check section, length from the pile head (m).

@@ -152,6 +152,11 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
             EXPECT_EQ(s.at_joint[r], 0) << what;
             EXPECT_DOUBLE_EQ(rp.kour[c].x[r], 20.0 + c + 0.5 * r) << what;
             EXPECT_EQ(rp.kour[c].at_joint[r], 1) << what;
+            // The compression flange of a check with lateral-torsional
+            // buckling, and none below.
+            EXPECT_DOUBLE_EQ(s.ltb_b[r], 0.9 + 0.01 * r) << what;
+            EXPECT_DOUBLE_EQ(s.ltb_awac[r], 0.5) << what;
+            EXPECT_EQ(rp.kour[c].ltb_b[r], 0.0) << what;
             const Ksj& j = rp.ksj[c];
             EXPECT_EQ(j.sj_kind[r], pull(c, r)) << what;
             EXPECT_EQ(j.nsou[r], o.layers) << what;

@@ -307,14 +307,26 @@ TEST_F(KknRun, ChecksTakeBothSectionsOfEveryCase) {
             const p_kui_strs& s1 = *st.p_kui_strsr[c];
             ASSERT_EQ(s0.n, 1);
             ASSERT_EQ(s1.n, 1);
-            const p_kui_strs* s[2] = {&s0, &s1};
-            for (int k = 0; k < 2; ++k) {
-                EXPECT_EQ(s[k]->N[0], st.hni->vhm[c].n_tou[0]);
-                EXPECT_EQ(s[k]->M[0], r.mmax_c[k]);
-                EXPECT_EQ(s[k]->A[0], r.a[k]);
-                EXPECT_DOUBLE_EQ(s[k]->Z[0], 2.0 * r.i[k] / r.d[k]);
-                EXPECT_GT(s[k]->sta[0], 0.0);
+            // State 0: the head section before corrosion at its maximum moment.
+            EXPECT_EQ(s0.N[0], st.hni->vhm[c].n_tou[0]);
+            EXPECT_EQ(s0.M[0], r.mmax_c[0]);
+            EXPECT_EQ(s0.A[0], r.a[0]);
+            EXPECT_DOUBLE_EQ(s0.Z[0], 2.0 * r.i[0] / r.d[0]);
+            EXPECT_GT(s0.sta[0], 0.0);
+            // After corrosion: a section of the corroded wall, below the
+            // ground (down to the first zero of the moment) at the maximum
+            // moment, above it at a moment of its own no larger.
+            EXPECT_EQ(s1.N[0], st.hni->vhm[c].n_tou[0]);
+            EXPECT_GT(s1.sta[0], 0.0);
+            EXPECT_LE(s1.x[0], e.tosyutu + std::max(r.lm1[1], r.lm[1]));
+            if (s1.x[0] > e.tosyutu) {
+                EXPECT_EQ(s1.M[0], std::fabs(r.mmax_c[1]));
+            } else {
+                EXPECT_LE(s1.M[0], std::fabs(r.mmax_c[1]) + 1e-9);
             }
+            bool one_of_the_wall = false;
+            for (int u = 0; u < e.n; ++u) one_of_the_wall = one_of_the_wall || s1.A[0] == e.a[u];
+            EXPECT_TRUE(one_of_the_wall);
             // Both sections buckle over the same length: the protrusion, or
             // down to 1/beta below the ground.
             EXPECT_EQ(s1.lk[0], s0.lk[0]);
@@ -337,6 +349,99 @@ TEST_F(KknRun, ChecksTakeBothSectionsOfEveryCase) {
         }
         EXPECT_TRUE(st.cw_kisnk[0]);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stress-check lines of the weakest section after corrosion of the
+// first case: N M l r l/r sigma_ba sigma_ca, A Z sigma_c sigma_b, ratio, and
+// the last line's position of the section (length from the pile head).
+struct Kkn_check {
+    double N, M, lr, sta, sca, A, Z, sc, sb, hi, x;
+};
+
+Kkn_check first_weak_check(const std::string& text) {
+    const auto lines = calc_test::split_lines(text);
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].rfind("$ 応力を求める", 0) != 0) ++at;
+    // The label, the case's head line, the count and five lines of state 0,
+    // the count, then the five lines of the section after corrosion.
+    at += 1 + 1 + 1 + 5 + 1;
+    Kkn_check k{};
+    double kui = 0, l = 0, r = 0, kb = 0, w = 0;
+    EXPECT_LT(at + 4, lines.size());
+    if (at + 4 >= lines.size()) return k;
+    EXPECT_EQ(std::sscanf(lines[at].c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &kui, &k.N, &k.M, &l, &r, &k.lr, &k.sta,
+                          &k.sca), 8);
+    EXPECT_EQ(std::sscanf(lines[at + 1].c_str(), "%lf %lf %lf %lf", &k.A, &k.Z, &k.sc, &k.sb), 4);
+    EXPECT_EQ(std::sscanf(lines[at + 2].c_str(), "%lf", &k.hi), 1);
+    EXPECT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf %lf %lf", &kb, &w, &k.x), 3);
+    return k;
+}
+
+// The sample STYPE with its wall 9 mm thick from 9.0 m (the catalogue off):
+// the thickness changes 0.5 m below the ground, above the first zero of the
+// moment, and the thin section governs. By hand, its section after 1.5 mm
+// of corrosion, 1397 x 7.5 mm:
+//   A = pi / 4 (1397^2 - 1382^2) = 32 739 mm2 = 327.39 cm2,
+//   Z = pi / 32 (1397^4 - 1382^4) / 1397 = 11 312 cm3;
+//   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1655.770 kN.m / Z = 146.4 N/mm2;
+//   l/r = 23.299: sigma_ca = 140 - 0.82 (23.299 - 18) = 135.7 -> 136 (SKK400);
+//   ratio = 5.2 / 136 + 146.4 / 140 = 1.084 (OUT)
+// (allowable stresses of steel pipe piles, port standard; the maximum
+// moment of the method acts between the ground and the first zero of the
+// moment, so every section there must carry it). With the 22 mm wall the
+// thick section gave 0.408 and the thin one was never checked.
+TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
+    Project_input d = loads_test::sample("STYPE.pxn");
+    d.Kui_catalog = {0, 0};
+    d.Kui_t2[0] = 9.0;
+    d.Kui_tchange[0] = 9.0;
+    tqr::test::ProgramFolder pf;
+    const auto run = calc_test::run_tqrcal_in(pf, d);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Kkn_check k = first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
+    EXPECT_NEAR(k.A, 327.39, 0.01);
+    EXPECT_NEAR(k.Z, 11312.1, 0.1);
+    EXPECT_NEAR(k.M, 1655.770, 1e-9);
+    EXPECT_NEAR(k.sc, 5.2, 1e-9);
+    EXPECT_NEAR(k.sb, 146.4, 1e-9);
+    EXPECT_NEAR(k.sca, 136.0, 1e-9);
+    EXPECT_NEAR(k.sta, 140.0, 1e-9);
+    EXPECT_NEAR(k.hi, 5.2 / 136.0 + 146.4 / 140.0, 5e-7);
+    EXPECT_GT(k.hi, 1.0);
+}
+
+// Above the ground each section carries the moment of the loads above it:
+// a thin wall (9 mm) from the head down to 0.5 m above the ground is
+// checked there at that moment, not at the maximum moment of the wall. By
+// statics from the case's load table (H.H.W.L. crest: resultant 260.521 kN
+// a pile at 5.033 m above the ground; the wave pressure 22.127 kN/m2 a pile
+// at the ground, 31.663 at 7.8 m):
+//   M(0.5) = M(0) - 0.5 P + int_0^0.5 p (0.5 - eta) d eta
+//          = 260.521 x 5.033 - 130.261 + 22.4 x 0.125 = 1183.7 kN.m,
+// and with the thin section after corrosion (1397 x 7.5 mm, A 327.4 cm2)
+// that check governs over the 22 mm wall at Mmax (0.397).
+TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
+    Project_input d = loads_test::sample("STYPE.pxn");
+    const Kkn_check thick = [&] {
+        tqr::test::ProgramFolder pf;
+        EXPECT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
+        return first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
+    }();
+    EXPECT_NEAR(thick.M, 1655.770, 1e-9);  // the 22 mm wall: below the ground, at Mmax
+    d.Kui_catalog = {0, 0};
+    d.Kui_t1[0] = 9.0;
+    d.Kui_t2[0] = 22.0;
+    d.Kui_tchange[0] = 8.0;  // 7.0 m below the head (1 m embedded), the ground at 7.5 m
+    tqr::test::ProgramFolder pf;
+    ASSERT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
+    const Kkn_check k = first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
+    EXPECT_NEAR(k.M, 260.521 * 5.033 - 0.5 * 260.521 + 22.4 * 0.125, 0.1);
+    EXPECT_NEAR(k.x, 7.0, 1e-9);
+    EXPECT_GT(k.hi, 0.397);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 class GktCaseSamples : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        limit2_ = std::make_unique<SampleRun>("LIMIT2.pxn");
+        limit2_ = std::make_unique<SampleRun>("tests/fixtures/documents/limit2_rolled_h_sections.pxn");
         cstype_ = std::make_unique<SampleRun>("CSTYPE.pxn");
     }
     static void TearDownTestSuite() {

@@ -265,6 +265,46 @@ TEST(KuiStressPages, GoverningSectionBelowTheJointNamesTheGradeItWasCheckedWith)
     }
 }
 
+// The check of a row with a joint names the part it lies in: a method that
+// gives one maximum for the whole wall (Chang's) may find it below the
+// joint (9.551 m from the head, the joint at 9.000 m).
+TEST(KuiStressPages, CheckPositionNamesThePartItLiesIn) {
+    const struct {
+        double x;
+        const char* says;
+    } cases[] = {{8.5, "00  〔照査位置 杭頭から〕  杭  8.500m(継手より上)"},
+                 {9.551, "00  〔照査位置 杭頭から〕  杭  9.551m(継手より下)"}};
+    for (const auto& c : cases) {
+        InFolder dir;
+        Report rp = stress_piles(1);
+        rp.gaibu.tugite_umu[0] = 1;
+        rp.kua.assign(1, Kua{});
+        rp.kua[0].tugite = 9.0;
+        rp.kou[0].x[0] = c.x;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_TRUE(has(d, c.says)) << c.x;
+    }
+}
+
+// An H pile bent about its strong axis prints its flange and the allowable
+// bending stress of lateral-torsional buckling (road-bridge rule, SM490
+// class: 185 - 3.8 (l/b - 4.0)); l 15.021 m over b 0.407 m is 36.907, beyond
+// 30: the value at 30 (86.2) stands and the check fails though its ratio
+// (0.437) is below 1. l/r 143.1 gets the note of the slenderness limit.
+TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsWithItsNotes) {
+    InFolder dir;
+    Report rp = stress_piles(1);
+    Kou& k = rp.kou[0];
+    const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
+    std::copy(k490, k490 + 9, k.ca_c[0]);
+    k.l[0] = 1502.1, k.lr[0] = 143.1, k.sba[0] = 86.2, k.ltb_b[0] = 0.407, k.ltb_awac[0] = 0.503;
+    const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_TRUE(has(d, "14  1.000  OUT")) << "the verdict";
+    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 > 30"));
+    EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
+    EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.1 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+}
+
 TEST(KuiStressPages, CurtainPlateNote) {
     for (int kozo_sw : {0, 1}) {
         SCOPED_TRACE(kozo_sw);

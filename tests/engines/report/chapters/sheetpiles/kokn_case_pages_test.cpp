@@ -212,13 +212,21 @@ Report stressed(double n_upper, double lr, int jisin = 0, int kbn = 2) {
 }
 
 TEST(KoknCasePages, StressTableWithOneBlankKeys) {
-    const Report rp = stressed(812.345, 54.5);
+    Report rp = stressed(812.345, 54.5);
+    // The governing section at 8.5 m from the head, checked with the
+    // method's Mmax after corrosion: below the ground.
+    rp.kour[0].x[0] = 8.5;
+    rp.kkn_kui.assign(1, std::vector<KknKui>(1));
+    rp.kkn_kui[0][0].res[1][0] = 1234.5678;
     const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
-    // The method gives Mmax without its place: the page says the section it
-    // is checked on, then the table.
-    EXPECT_EQ(Lines(doc.begin(), doc.begin() + 5),
+    // The method gives Mmax without its place: the page says how the
+    // sections are checked and which one governs, then the table.
+    ASSERT_GE(doc.size(), 7u);
+    EXPECT_EQ(Lines(doc.begin(), doc.begin() + 7),
               (Lines{"$M3 杭応力の算定", "$1  BLANK00.PFM", "$0  CW_KORK01.PFM",
-                     "00  〔照査断面〕 Mmax を腐食後の最も弱い断面で照査する", "$0  CW_YORK02.PFM"}));
+                     "00  〔照査断面〕 腐食後の各断面 : 地上部はその位置の M、地中部は Mmax で照査",
+                     "$0  CW_KORK01.PFM", "00     鋼管矢板(SKY400) : 杭頭から 8.500m の断面 (地中部 : Mmax)",
+                     "$0  CW_YORK02.PFM"}));
     // A ratio of exactly 1.000 does not pass. l/r, the allowables, A and Z
     // with the digits the check is computed from.
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
@@ -271,6 +279,21 @@ TEST(KoknCasePages, AllowableStressPageBySlendernessAndCase) {
         ASSERT_NE(at + 1, doc.end());
         EXPECT_EQ(*(at + 1), std::string("$0  ") + c.page) << c.lr << " " << c.jisin << " " << c.kbn;
         EXPECT_EQ(*(at + 2), "00  鋼管矢板(SKY400)");
+    }
+}
+
+// A wall beyond the slenderness limit of compression members of the
+// road-bridge standard (l/r 120) gets the note under its formulas; the
+// verdict stays the allowable stress's.
+TEST(KoknCasePages, SlendernessBeyondTheLimitIsNoted) {
+    for (double lr : {119.9, 125.0}) {
+        const Report rp = stressed(800.0, lr);
+        const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
+        const bool noted = std::any_of(doc.begin(), doc.end(), [](const std::string& l) {
+            return l.find("l/r = 125.0 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える") !=
+                   std::string::npos;
+        });
+        EXPECT_EQ(noted, lr > 120.0) << lr;
     }
 }
 

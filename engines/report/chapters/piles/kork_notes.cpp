@@ -1,0 +1,89 @@
+// Notes of the pile stress pages under the allowable-stress formulas: the
+// allowable bending stress of H piles bent about their strong axis (the
+// lateral-torsional buckling of the compression flange) and the
+// slenderness of sections beyond the limit of the road-bridge standard
+// for compression members.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kork.h"
+
+namespace {
+
+// l/b up to which the road-bridge rule gives the allowable bending stress
+// of a compression flange.
+constexpr double LTB_LB_MAX = 30.0;
+// Slenderness limit of main compression members of the Specifications for
+// Highway Bridges, Part II (steel bridges): a warning only, no port rule
+// makes it binding on piles.
+constexpr double LR_MAX = 120.0;
+
+void note(FILE* fp, const char* text) {
+    pdt_page(fp, false, "CW_KORK01.PFM");
+    pdt_value(fp, 0, "%s", text);
+}
+
+}  // namespace
+
+double kork_ltb_lb(const KorkCheck& c) { return c.ltb_b > 0.0 ? rep_round(c.lk / 100.0 / c.ltb_b, 3) : 0.0; }
+
+bool kork_ltb_out(const KorkCheck& c) { return c.ltb_b > 0.0 && kork_ltb_lb(c) > LTB_LB_MAX; }
+
+bool kork_lr_over(const KorkCheck& c) { return c.lr > LR_MAX; }
+
+namespace {
+
+// The formula of the allowable bending stress with its operands: the
+// 400 class (base 140) or the 490 class, the plain form where the web area
+// is at most twice the flange's, else the form in K l/b; the value before
+// the earthquake increase.
+std::string ltb_formula(const KorkCheck& c, double sba) {
+    const bool c400 = c.sca0 == 140;
+    const double lb = std::min(kork_ltb_lb(c), LTB_LB_MAX);
+    char buf[200];
+    if (c.ltb_awac <= 2.0) {
+        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f - %.1f) = %.1f N/mm2", c.sca0, c400 ? 2.4 : 3.8, lb,
+                     c400 ? 4.5 : 4.0, sba);
+    } else {
+        const double K = rep_round(std::sqrt(3.0 + c.ltb_awac / 2.0), 3);
+        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm2", c.sca0, c400 ? 1.2 : 1.9, K,
+                     lb, c400 ? 9 : 8, sba);
+    }
+    return buf;
+}
+
+}  // namespace
+
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake) {
+    const std::string& nm = rp.kozo.kui_nm[pile];
+    char buf[200];
+    if (c.ltb_b > 0.0) {
+        const double lb = kork_ltb_lb(c);
+        rep_snprintf(buf, sizeof buf, " ※%s σba : 強軸曲げの圧縮フランジの横ねじれ座屈 (道路橋示方書)", nm.c_str());
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f %s 30", c.lk / 100.0, c.ltb_b, lb,
+                     lb > LTB_LB_MAX ? ">" : "≦");
+        note(fp, buf);
+        if (c.ltb_awac > 2.0) {
+            rep_snprintf(buf, sizeof buf, "    Aw/Ac = %.3f > 2 : K = √(3 + Aw/2Ac) = %.3f", c.ltb_awac,
+                         rep_round(std::sqrt(3.0 + c.ltb_awac / 2.0), 3));
+            note(fp, buf);
+        }
+        // The rule's value is kept to 0.1 N/mm2; an earthquake case takes
+        // half as much again.
+        const double base = rep_round(quake ? c.sba / 1.5 : c.sba, 1);
+        note(fp, ltb_formula(c, base).c_str());
+        if (quake) {
+            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x 1.5 = %.1f N/mm2", base, rep_round(c.sba, 1));
+            note(fp, buf);
+        }
+        if (lb > LTB_LB_MAX) {
+            note(fp, "    l/b が 30 を超え適用範囲外 : 照査を満たさないものとする (σba は l/b = 30 の値)");
+        }
+    }
+    if (kork_lr_over(c)) {
+        rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
+        note(fp, buf);
+    }
+}
