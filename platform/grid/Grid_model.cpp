@@ -410,7 +410,7 @@ void Grid_model::mark(int row, int col) {
 }
 
 Grid_model::Snapshot Grid_model::now(bool with_side) const {
-    Snapshot snap{rows_, cells_};
+    Snapshot snap{rows_, cells_, false, {}};
     if (with_side && side_value) snap.has_side = true, snap.side = side_value();
     return snap;
 }

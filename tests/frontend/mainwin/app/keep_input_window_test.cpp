@@ -76,7 +76,9 @@ TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
         ASSERT_EQ(w.sink.messages.size(), 1u);
         EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("2行目の「%1").arg(QString::fromUtf8(c.field))))
             << w.sink.messages[0].text.toStdString();
-        if (c.place) EXPECT_TRUE(w.sink.messages[0].text.contains(QString::fromUtf8(c.place))) << w.sink.messages[0].text.toStdString();
+        if (c.place) {
+            EXPECT_TRUE(w.sink.messages[0].text.contains(QString::fromUtf8(c.place))) << w.sink.messages[0].text.toStdString();
+        }
         EXPECT_EQ(w.rows(*g), after_delete);
         EXPECT_EQ(g->currentIndex(), g->cells().index(2, key));
         if (c.screen == 7 && c.tab == 0) {
