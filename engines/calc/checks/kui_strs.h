@@ -57,10 +57,14 @@ struct p_kui_strs {
 
 // The share of the allowable stress a check uses: the combined ratio of a
 // compressed pile (N >= 0), the tension-side stress over the allowable
-// tensile stress of a pulled one; at least 1 where the compression flange
-// lies beyond the range of the lateral-torsional buckling rule.
+// tensile stress of a pulled one. kui_strs_use ranks the check sections
+// of a pile: a section whose compression flange lies beyond the range of
+// the lateral-torsional buckling rule fails whatever its ratio, so it
+// ranks above every section within the rule (1 + its ratio), and such
+// sections among themselves by their ratio.
 double kui_strs_use(const p_kui_strs& rec, int p);
 double kui_pt_use(const kui_pt_rec& q);
+double kui_ltb_rank(double use, bool beyond);
 double kui_use(double N, double hi, double st, double sta);
 
 // Order of the grade constants in `kt`.

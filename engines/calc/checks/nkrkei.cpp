@@ -288,12 +288,12 @@ int part_of(const nkr& k, int p, double x, double top) {
     return x > tj || (x == tj && top >= tj) ? 1 : 0;
 }
 
-// The share of its allowable stress point u uses; a flange beyond the range
-// of the buckling rule fails whatever its ratio, as a check section does.
+// The rank of point u among the check sections (kui_strs_use): its share
+// of the allowable stress, above every section within the buckling rule
+// where its flange lies beyond it.
 double point_use(const kui_jyosu& jy, const kui_pt_rec& q, int u) {
-    const double v = kui_pt_use(q);
-    if (jy.h_strong == 0 || !kui_ltb_beyond(q.lk, kui_ltb_of(jy.elm, u, true))) return v;
-    return std::max(v, 1.0);
+    const bool beyond = jy.h_strong != 0 && kui_ltb_beyond(q.lk, kui_ltb_of(jy.elm, u, true));
+    return kui_ltb_rank(kui_pt_use(q), beyond);
 }
 
 // Point u of row p (the element from `top`) checked at each of its

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -38,11 +37,11 @@ double kui_use(double N, double hi, double st, double sta) {
     return sta > 0.0 ? st / sta : KUI_HI_NO_ALLOW;
 }
 
+double kui_ltb_rank(double use, bool beyond) { return beyond ? 1.0 + use : use; }
+
 double kui_strs_use(const p_kui_strs& rec, int p) {
-    // A flange beyond the range of the buckling rule fails whatever its
-    // ratio: it counts as using all of the allowable stress at least.
     const double u = kui_use(rec.N[p], rec.hi[p], rec.st[p], rec.sta[p]);
-    return kui_ltb_beyond(rec.lk[p], rec.ltb[p]) ? std::max(u, 1.0) : u;
+    return kui_ltb_rank(u, kui_ltb_beyond(rec.lk[p], rec.ltb[p]));
 }
 
 double kui_pt_use(const kui_pt_rec& q) { return kui_use(q.N, q.hi, q.st, q.sta); }

@@ -118,7 +118,7 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 1, "%7.1f", f.rp);
     pdt_value(fp, 2, "%6.1f", f.rnf);
     pdt_value(fp, 3, "%8.1f", f.lim1);
-    pdt_value(fp, 4, "%4.0f", f.sig);
+    pdt_value(fp, 4, "%5.1f", f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
     if (s.rp.hkui_sw != 0) {

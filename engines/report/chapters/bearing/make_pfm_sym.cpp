@@ -16,7 +16,7 @@ void make_pfm_sym(Report& rp) {
     sym::blank(l);
     sym::add(l, {"  Ra     ≦ σf・Ae - Rnf,max"});
     sym::blank(l);
-    sym::add(l, {"  σf    =  $04^ x 1.5 = $05^^^ (N/mm$U2$Z)                        = $06^^^ (kN/m$U2$Z)"});
+    sym::add(l, {"  σf    =  $04^^ x 1.5 = $05^^^ (N/mm$U2$Z)                       = $06^^^ (kN/m$U2$Z)"});
     sym::blank(l);
     // The steel area of an H-section (flanges and web, not H x B) is printed
     // to the digits the limit was figured with.

@@ -196,9 +196,10 @@ TEST(GoverningPoint, MomentBetweenProfilePointsBelowTheJoint) {
     EXPECT_LE(s.M, 31.28);
 }
 
-// LIMIT2 with a wave-time other force V at x 2.5 m, y 3.5 m ("TEST").
+// LIMIT2 as it was shipped on rolled H-428 x 407 piles (kept as a fixture)
+// with a wave-time other force V at x 2.5 m, y 3.5 m ("TEST").
 Project_input limit2_v(double V) {
-    Project_input d = loads_test::sample("samples/LIMIT2.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/limit2_rolled_h_sections.pxn");
     d.Gai_name[0] = "TEST";
     d.Gai_v[0] = V;
     d.Gai_x[0] = 2.5;
@@ -211,10 +212,13 @@ Project_input limit2_v(double V) {
 // own) overtakes the head; the check at the head alone fell from 0.6246 at
 // V 380 to 0.5586 at 400. At V 400 the most used point lies 4.59 m below the
 // head, in the uncorroded section (A 344.29 cm2, Z 5348.6 cm3): sigma_c =
-// 827.360 / 344.29 = 24.0 and sigma_b = 162.587 / 5348.6 = 30.4 N/mm2, by
-// the combined rule 24.0 / sigma_ca + 30.4 / sigma_ba (0.635 with the
-// sigma_ca of 51 N/mm2 found by hand for its l/r). The test checks the rule
-// on the record's own printed values, which follow the sample's section.
+// 826.463 / 344.29 = 24.0 and sigma_b = 164.695 / 5348.6 = 30.8 N/mm2;
+// l/r 135.857 gives sigma_ca = 1 200 000 / (5000 + 135.857^2) = 51.2, and
+// the flange, l/b = 14.265 / 0.407 = 35.0 beyond the rule's 30, sigma_ba =
+// 185 - 3.8 (30 - 4) = 86.2 N/mm2 (road-bridge rule for lateral-torsional
+// buckling): 24.0 / 51.2 + 30.8 / 86.2 = 0.826 (and OUT, beyond the rule).
+// Every section of that pile lies beyond the rule, so they rank by their
+// ratio among themselves.
 TEST(GoverningPoint, OtherForceSweepIsMonotone) {
     double last = 0.0;
     StressRec at400;
@@ -235,7 +239,9 @@ TEST(GoverningPoint, OtherForceSweepIsMonotone) {
     EXPECT_DOUBLE_EQ(at400.sc, tenth(at400.N * 10.0 / A));
     EXPECT_DOUBLE_EQ(at400.sb, tenth(at400.M * 1000.0 / Z));
     EXPECT_NEAR(at400.hi, at400.sc / at400.sca + at400.sb / at400.sta, 1e-6);
-    EXPECT_GT(at400.hi, 0.6246);
+    EXPECT_NEAR(at400.hi, 24.0 / 51.2 + 30.8 / 86.2, 1e-6);
+    EXPECT_DOUBLE_EQ(at400.sca, 51.2);
+    EXPECT_DOUBLE_EQ(at400.sta, 86.2);
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ TEST(KuiSbaLtb, FlangeOfTheElementBentAboutItsStrongAxis) {
 // The section check: the sample LIMIT2 as it was, rear pile, H.H.W.L. crest
 // (engine's printed values): N 497.067 kN, A 356.5 cm2, M 357.555 kN.m,
 // Z 5511.4 cm3, l 15.021 m, l/r 143.057, b 0.407 m, grade 490:
-//   sigma_c = 13.9, sigma_b = 64.9, sigma_ca = 1 200 000 / (5000 + 143.057^2) = 47;
+//   sigma_c = 13.9, sigma_b = 64.9, sigma_ca = 1 200 000 / (5000 + 143.057^2) = 47.12 -> 47.1;
 //   l/b = 36.9 > 30: sigma_ba = 86.2 (its value at 30), and the check fails
-//   however the ratio 13.9 / 47 + 64.9 / 86.2 = 1.049 comes out.
+//   however the ratio 13.9 / 47.1 + 64.9 / 86.2 = 1.048 comes out.
 // In an earthquake both allowables carry 1.5; a pipe keeps 185.
 TEST(KuiSbaLtb, SectionCheckTakesTheFlangeAllowable) {
     p_kui_strs r{};
@@ -99,8 +99,8 @@ TEST(KuiSbaLtb, SectionCheckTakesTheFlangeAllowable) {
     const int grades[KUI_ROW_MAX] = {2, 2};
     set_strs(g, 0, r, grades, 0);
     EXPECT_DOUBLE_EQ(r.sta[0], 86200.0);
-    EXPECT_DOUBLE_EQ(r.sca[0], 47000.0);
-    EXPECT_NEAR(r.hi[0], 13900.0 / 47000.0 + 64900.0 / 86200.0, 1e-12);
+    EXPECT_DOUBLE_EQ(r.sca[0], 47100.0);
+    EXPECT_NEAR(r.hi[0], 13900.0 / 47100.0 + 64900.0 / 86200.0, 1e-12);
     EXPECT_TRUE(kui_ltb_beyond(r.lk[0], r.ltb[0]));
     EXPECT_FALSE(kui_ltb_beyond(7.265, kui_ltb{0.407, 0.503}));
     set_strs(g, 1, r, grades, 0);
