@@ -16,15 +16,7 @@ BIN=$1
 SRC=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/tqr_test_run_report.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-errors=0
-check() {  # check WHAT COMMAND...
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAILED: $what"
-    errors=$((errors + 1))
-  fi
-}
+source "$(dirname "$0")/check_steps.sh"
 
 # The programs of the run and the installed data files.
 mkdir "$work/bin"

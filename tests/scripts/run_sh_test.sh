@@ -9,15 +9,7 @@ set -uo pipefail
 SRC=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/tqr_test_run_sh.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-errors=0
-check() {  # check WHAT COMMAND...
-  local what=$1
-  shift
-  if ! "$@"; then
-    echo "FAILED: $what"
-    errors=$((errors + 1))
-  fi
-}
+source "$(dirname "$0")/check_steps.sh"
 
 co="$work/check out"
 mkdir -p "$co/scripts" "$co/samples" "$work/stand-ins" "$work/my docs/plans"
