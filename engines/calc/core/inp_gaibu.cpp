@@ -1085,19 +1085,26 @@ void below_ground(const gaibu& g, const inp_rec& r, int j) {
             j + 1, lowest, ground);
 }
 
-// The rows of a load list lie one below the other, each reaching down: the
-// screen's order rules (GPow_order.h), which the split at the superstructure
-// bottom and the loads on the piles take for granted. A wrong row stops the
-// run naming its line, its case and row.
+// The rows of a load list lie one below the other, each reaching down (the
+// screen's order rules, GPow_order.h), from the superstructure top at most:
+// the split at the superstructure bottom and the loads on the piles take it
+// for granted. A wrong row stops the run naming its line, its case and row.
 void check_load_order(const kajyu& k, const std::vector<int>& lines, int j, const work& w) {
     std::vector<Input_ranges::GPow_range_row> rows;
     for (int i = 0; i < k.n; ++i) rows.push_back({k.lev[i][0], k.lev[i][1]});
     int bad = 0;
     const std::string why = Input_ranges::GPow_order_error(rows, w.top_el, w.ground_el, &bad);
-    if (why.empty()) return;
-    inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」「作用位置 下限 (m)」"
-            "(ケース%d・第%d行) の %1.3f m・%1.3f m：%s",
-            lines[static_cast<size_t>(bad)], j + 1, bad + 1, k.lev[bad][0], k.lev[bad][1], why.c_str());
+    if (!why.empty()) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」「作用位置 下限 (m)」"
+                "(ケース%d・第%d行) の %1.3f m・%1.3f m：%s",
+                lines[static_cast<size_t>(bad)], j + 1, bad + 1, k.lev[bad][0], k.lev[bad][1], why.c_str());
+    }
+    // Above the superstructure top there is no face for a load to act on.
+    if (k.n > 0 && k.lev[0][0] > w.top_el) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」(ケース%d・第1行) の "
+                "%1.3f m が上部工天端高 %1.3f m より高い位置にあります。作用位置は上部工天端高以下に入力して下さい",
+                lines[0], j + 1, k.lev[0][0], w.top_el);
+    }
 }
 
 // seq 124: the user load lists, one per case entry in case order.

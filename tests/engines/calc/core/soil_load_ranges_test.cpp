@@ -144,9 +144,9 @@ File_io::Layout_field place_of(const Project_input& d, const std::string& field)
     return {};
 }
 
-// A value beyond its bound, or a load row out of the screen's order, stops
-// tqrcal naming the line, the field and what it takes; the results of the
-// run before stay as they were.
+// A value beyond its bound, or a load row out of the screen's order or above
+// the superstructure top, stops tqrcal naming the line, the field and what it
+// takes; the results of the run before stay as they were.
 TEST(SoilLoadRanges, TqrcalRefusesNamingLineFieldAndRange) {
     struct Case {
         const char* sample;
@@ -181,6 +181,10 @@ TEST(SoilLoadRanges, TqrcalRefusesNamingLineFieldAndRange) {
          u8"2.000 m：作用位置は降順になるように設定して下さい"},
         {"SAMPLE.pxn", "GPow_load(0).GPow_x2(1)", "3.0004",
          u8"(ケース1・第2行) の 3.000 m・3.000 m：同じ作用位置は設定できません"},
+        // Within the range of a level, but above the superstructure top at 6 m.
+        {"SAMPLE.pxn", "GPow_load(0).GPow_x1(0)", "6.5",
+         u8"196 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」(ケース1・第1行) の 6.500 m が上部工天端高 6.000 m より"
+         u8"高い位置にあります"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(tqr::test::u8s(c.message));
