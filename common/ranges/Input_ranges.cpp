@@ -22,7 +22,13 @@ constexpr const char* Src_period = "周期：負の周期はない。風波・�
 constexpr const char* Src_angle = "入射角β：防波堤法線の直角方向からの角度 0～90 度（cosβ を用いる）";
 constexpr const char* Src_lambda = "合田式の補正係数 λ1・λ2：負はない。2 以下（直立壁で 1.0、0 は 1.0 として扱う。圧力を 2 倍にする補正はない）";
 constexpr const char* Src_force = "その他外力：向きは符号で表す。絶対値 100000 kN/m 以下（設計波 30 m の波圧 2.5 ρ0gH が高さ 100 m に働く力 76000 kN/m を超える）";
-constexpr const char* Src_load = "直接入力荷重：向きは符号で表す（上限は欄の桁）";
+// The direct loads' pressures are bounded by their field of the calculation
+// input (10 places, a blank kept before the value): what the front end has
+// always refused as not fitting, named so that tqrcal's reader, which reads
+// blank-separated values, holds them to the same bound.
+constexpr double Load_lo = -9999.999;  // kN/m2, "-9999.999" and its blank
+constexpr double Load_hi = 99999.999;  // kN/m2, "99999.999" and its blank
+constexpr const char* Src_load = "直接入力荷重：向きは符号で表す。計算データの欄 10 桁で前に空白を残す -9999.999～99999.999 kN/m2";
 constexpr const char* Src_position = "座標・位置：どちら向きもありうる。±200 m 以内（標高は ±100 m、断面の寸法は 200 m 以下）";
 constexpr const char* Src_kh_factor = "震度の係数：負はない。地域別震度・地盤種別係数・重要度係数は 2 以下";
 constexpr const char* Src_kh = "設計震度：0 以上 1 以下（重力加速度を超える震度の設計はない）";
@@ -118,8 +124,8 @@ const std::vector<Field_range> Table = {
     {"Gai_h", -100000, Closed, 100000, Range_when::always, Src_force},
     {"Gai_x", -Max_length, Closed, Max_length, Range_when::always, Src_position},
     {"Gai_y", -Max_length, Closed, Max_length, Range_when::always, Src_position},
-    {"GPow_q1", -None, Closed, None, Range_when::always, Src_load},
-    {"GPow_q2", -None, Closed, None, Range_when::always, Src_load},
+    {"GPow_q1", Load_lo, Closed, Load_hi, Range_when::always, Src_load},
+    {"GPow_q2", Load_lo, Closed, Load_hi, Range_when::always, Src_load},
     // Seismic coefficient.
     {"Kh_factor", 0, Closed, 2, Range_when::always, Src_kh_factor},
     {"Kh_value", 0, Closed, 1, Range_when::always, Src_kh},

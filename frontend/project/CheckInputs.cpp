@@ -202,9 +202,9 @@ Result Check_direct_load_order(Project& prj) {
     const int cases = std::min<int>(std::max<int>(p.GPow_n, 0), static_cast<int>(p.GPow_load.size()));
     for (int c = 0; c < cases; ++c) {
         const GPow_rec& g = p.GPow_load[c];
-        std::vector<GPow_range_row> rows;
+        std::vector<Input_ranges::GPow_range_row> rows;
         for (int r = 0; r < Count(g.GPow_rows, Max_load_rows); ++r) rows.push_back({g.GPow_x1[r], g.GPow_x2[r]});
-        std::string text = GPow_order_error(rows, p.Level[0], p.Level[4]);
+        std::string text = Input_ranges::GPow_order_error(rows, p.Level[0], p.Level[4]);
         if (!text.empty()) return Fail(std::move(text), Title_direct_loads, Help_direct_loads);
     }
     return {};

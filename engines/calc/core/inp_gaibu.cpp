@@ -15,6 +15,7 @@
 #include "eng_num.h"
 #include "cwdk.h"
 #include "eng_shell.h"
+#include "GPow_order.h"
 #include "inp_gaibu.h"
 #include "gcc12_string_warnings.h"
 #include "inp_range.h"
@@ -24,7 +25,8 @@ namespace {
 // A value taken before the setting that decides its bound.
 struct pending_value {
     int lno, seq, fld, row;
-    std::string text;  // the value as written
+    std::string text;     // the value as written
+    std::string element;  // the pile row or load row it belongs to, as a message names it
     const inp_place* place;
     const Input_ranges::Field_range* range;
 };
@@ -41,6 +43,8 @@ struct rd {
     int fld = 0;
     int part = 0;                // the kind of line, for data numbers with more than one
     int row = -1;                // the pile row of the line, -1 for none
+    int load_case = -1;          // the direct-load case and row of the line, -1 for none
+    int load_row = -1;
     const gaibu* g = nullptr;    // the settings read so far
     const hich* h = nullptr;     // the pile arrangement read so far
     std::vector<pending_value> pending;  // values whose bound a later setting decides
@@ -56,6 +60,8 @@ struct work {
     double xmax = -1e38;
     int bearing = 0;      // a bearing layer has been found
     double mound_el = 0;  // the mound top as given (0 for none), elevation
+    double top_el = 0;    // the superstructure top and the ground as given, elevations
+    double ground_el = 0;
     int last_layer_lno[KUI_ROW_MAX] = {};  // the line of each row's last soil layer
 };
 
@@ -166,11 +172,20 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
     return holds::yes;
 }
 
-[[noreturn]] void out_of_range(int lno, int seq, const inp_place& p, int row, int kui_hon, const char* value,
+// What the value of the line belongs to, as the input screens name it: the
+// case and row of a direct load, the pile row when there are two.
+std::string element_of(const rd& c) {
+    if (c.load_case >= 0) {
+        return "(ケース" + std::to_string(c.load_case + 1) + "・第" + std::to_string(c.load_row + 1) + "行)";
+    }
+    if (c.row < 0 || c.g->kui_hon < 2) return "";
+    return c.row == 0 ? "(前杭)" : "(後杭)";
+}
+
+[[noreturn]] void out_of_range(int lno, int seq, const inp_place& p, const std::string& element, const char* value,
                                const Input_ranges::Field_range& r) {
-    const char* side = row < 0 || kui_hon < 2 ? "" : row == 0 ? "(前杭)" : "(後杭)";
     inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s%s の値 %s が範囲外です。%sを入力して下さい（%s）", lno, seq,
-            p.words, side, value, Input_ranges::Range_words(r).c_str(), r.source);
+            p.words, element.c_str(), value, Input_ranges::Range_words(r).c_str(), r.source);
 }
 
 // A value outside its range (the range table, Input_ranges.h) is refused,
@@ -184,10 +199,10 @@ void check_range(rd& c, double v) {
         const holds h = when_holds(c, *p, *r);
         if (h == holds::no) continue;
         if (h == holds::later) {
-            c.pending.push_back({c.lno, c.seq, c.fld, c.row, shown_tok(c), p, r});
+            c.pending.push_back({c.lno, c.seq, c.fld, c.row, shown_tok(c), element_of(c), p, r});
             continue;
         }
-        out_of_range(c.lno, c.seq, *p, c.row, c.g->kui_hon, shown_tok(c), *r);
+        out_of_range(c.lno, c.seq, *p, element_of(c), shown_tok(c), *r);
     }
 }
 
@@ -200,7 +215,7 @@ void check_pending(rd& c) {
         at.row = v.row;
         at.seq = INT_MAX;  // every setting is read now
         if (when_holds(at, *v.place, *v.range) == holds::yes) {
-            out_of_range(v.lno, v.seq, *v.place, v.row, c.g->kui_hon, v.text.c_str(), *v.range);
+            out_of_range(v.lno, v.seq, *v.place, v.element, v.text.c_str(), *v.range);
         }
     }
     c.pending.clear();
@@ -333,12 +348,14 @@ void read_design(rd& c, gaibu& g) {
 // seq 9 to 13: levels, still elevations here.
 void read_levels(rd& c, gaibu& g, work& w) {
     g.jbu_ten = line_r(c, 9);
+    w.top_el = g.jbu_ten;
     g.jbu_kmen = line_r(c, 10);
     g.jbu_kmen_el = g.jbu_kmen;
     g.cw_kabu = line_r(c, 11);
     g.mound = line_r(c, 12);
     w.mound_el = g.mound;
     g.jiban = line_r(c, 13);
+    w.ground_el = g.jiban;
     g.young = 2.0e8;
     // A mound crest of exactly 0 means "no mound": the ground level. It is
     // applied before the free-standing wall takes its lower end from the
@@ -761,7 +778,10 @@ void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
     s = {};
     s.n = line_i(c, 90);
     check_cnt("土層", s.n, 1, DOSO_MAX);
-    s.c_el = line_r(c, 90);
+    next_line(c, 90);
+    c.part = PART_SECOND;
+    c.row = r;
+    s.c_el = get_r(c);
     for (int i = 0; i < s.n; ++i) {
         next_line(c, 91);
         c.row = r;
@@ -1065,8 +1085,30 @@ void below_ground(const gaibu& g, const inp_rec& r, int j) {
             j + 1, lowest, ground);
 }
 
+// The rows of a load list lie one below the other, each reaching down (the
+// screen's order rules, GPow_order.h), from the superstructure top at most:
+// the split at the superstructure bottom and the loads on the piles take it
+// for granted. A wrong row stops the run naming its line, its case and row.
+void check_load_order(const kajyu& k, const std::vector<int>& lines, int j, const work& w) {
+    std::vector<Input_ranges::GPow_range_row> rows;
+    for (int i = 0; i < k.n; ++i) rows.push_back({k.lev[i][0], k.lev[i][1]});
+    int bad = 0;
+    const std::string why = Input_ranges::GPow_order_error(rows, w.top_el, w.ground_el, &bad);
+    if (!why.empty()) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」「作用位置 下限 (m)」"
+                "(ケース%d・第%d行) の %1.3f m・%1.3f m：%s",
+                lines[static_cast<size_t>(bad)], j + 1, bad + 1, k.lev[bad][0], k.lev[bad][1], why.c_str());
+    }
+    // Above the superstructure top there is no face for a load to act on.
+    if (k.n > 0 && k.lev[0][0] > w.top_el) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」(ケース%d・第1行) の "
+                "%1.3f m が上部工天端高 %1.3f m より高い位置にあります。作用位置は上部工天端高以下に入力して下さい",
+                lines[0], j + 1, k.lev[0][0], w.top_el);
+    }
+}
+
 // seq 124: the user load lists, one per case entry in case order.
-void read_tohen(rd& c, const gaibu& g, inp_rec& r) {
+void read_tohen(rd& c, const gaibu& g, inp_rec& r, const work& w) {
     for (auto& pair : r.tohen) {
         for (kajyu& k : pair) k = kajyu{};
     }
@@ -1078,14 +1120,21 @@ void read_tohen(rd& c, const gaibu& g, inp_rec& r) {
         kajyu& lo = r.tohen[j][1];
         mlkajyu(lo, k + 2);
         lo.n = k;
+        std::vector<int> lines;  // the line of each row, for messages
         for (int i = 0; i < k; ++i) {
             next_line(c, 124);
+            lines.push_back(c.lno);
+            c.part = PART_LOAD_ROW;
+            c.load_case = j;
+            c.load_row = i;
             double y1 = get_r(c);
             double q1 = get_r(c);
             double y2 = get_r(c);
             double q2 = get_r(c);
             put_seg(lo, i, y1, q1, y2, q2);
         }
+        c.load_case = c.load_row = -1;
+        check_load_order(lo, lines, j, w);
         split_tohen(g, r, j);
         below_ground(g, r, j);
     }
@@ -1138,7 +1187,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_cw_waves(c, g, r);
     read_group(c, g, r, w);
     read_chloride(c, g);
-    read_tohen(c, g, r);
+    read_tohen(c, g, r, w);
     check_pending(c);
     chk_levels(g, r);
     chk_cw_reach(g);

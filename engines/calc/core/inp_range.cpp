@@ -119,6 +119,7 @@ const inp_place TABLE[] = {
     {89, 0, 4, -1, "Cs_value1", "土質条件「C型地盤 ・Ｓ型地盤（直接入力）」"},
     {89, 0, 5, -1, "Cs_value2", "土質条件「C型地盤 ・Ｓ型地盤（平均N値より計算）」"},
     {89, 0, 6, -1, "Cs_value3", "土質条件「C型地盤 ・Ｓ型地盤（N値の増加率より計算）」"},
+    {90, PART_SECOND, 1, -1, "Doso_cref", "土質条件「粘着力基準高(m)」"},
     {91, 0, 1, -1, "Doso_elev", "土質条件「層上限の標高(m)」"},
     {91, 0, 2, -1, "Doso_c0", "土質条件「粘着力Co」"},
     {91, 0, 3, -1, "Doso_k", "土質条件「粘着勾配K」"},
@@ -157,6 +158,11 @@ const inp_place TABLE[] = {
     {121, 0, 1, -1, "Cl_co", "カーテン版－波条件〔限界状態用〕「塩化物イオン濃度の検討 Co」"},
     {122, 0, 1, -1, "Cl_dk", "カーテン版－波条件〔限界状態用〕「塩化物イオン濃度の検討 Dk」"},
     {123, 0, 1, -1, "Cl_do", "カーテン版－波条件〔限界状態用〕「塩化物イオン濃度の検討 Do」"},
+    // The direct loads, each line one row of a case.
+    {124, PART_LOAD_ROW, 1, -1, "GPow_x1", "波条件－直接入力「作用位置 上限 (m)」"},
+    {124, PART_LOAD_ROW, 2, -1, "GPow_q1", "波条件－直接入力「荷重上限(kN/m2)」"},
+    {124, PART_LOAD_ROW, 3, -1, "GPow_x2", "波条件－直接入力「作用位置 下限 (m)」"},
+    {124, PART_LOAD_ROW, 4, -1, "GPow_q2", "波条件－直接入力「荷重下限(kN/m2)」"},
 };
 
 // The limit-state factor lines 98 to 105, four cells each, and the

@@ -294,9 +294,9 @@ void Direct_loads::GPow_check(int16_t, int16_t& err) {
     err = 0;
     const Project_input& d = s.prj.inp;
     const tqr::grid::Input_grid& g = *GridofGPow;
-    std::vector<File_io::GPow_range_row> rows;
+    std::vector<Input_ranges::GPow_range_row> rows;
     for (int r = 1; r <= rows_in_use(g); ++r) rows.push_back({cell_value(g, r, 1), cell_value(g, r, 3)});
-    const std::string text = File_io::GPow_order_error(rows, d.Level[0], d.Level[4]);
+    const std::string text = Input_ranges::GPow_order_error(rows, d.Level[0], d.Level[4]);
     if (text.empty()) return;
     s.form.runtime().message_box(to_qstring(text), QStringLiteral("入力値エラー"), tqr::forms::Icon::critical);
     err = 1;

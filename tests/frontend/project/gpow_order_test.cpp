@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GPow_order.h"
 
 namespace {
 
-using File_io::GPow_order_error;
-using Rows = std::vector<File_io::GPow_range_row>;
+using Input_ranges::GPow_order_error;
+using Rows = std::vector<Input_ranges::GPow_range_row>;
 
 const char* const Same = "同じ作用位置は設定できません";
 const char* const Upward = "x2(m)はx1(m)よりも大きい値は設定できません";
@@ -35,6 +36,21 @@ TEST(GPowOrder, RulesInTheirOrder) {
         {"a later wrong row before the order", {{5.0, 3.0}, {6.0, 4.0}, {1.0, 1.0}}, Same},
     };
     for (const Case& c : cases) EXPECT_EQ(GPow_order_error(c.rows, 3.0, -10.0), c.expected) << c.what;
+}
+
+// The row a message is about, for the engine's reader to name its line: the
+// wrong row itself, and of two rows out of order the later one.
+TEST(GPowOrder, TheFailingRowIsTheOneToMend) {
+    const std::pair<Rows, int> cases[] = {
+        {{{5.0, 3.0}, {2.0, 3.0}}, 1},
+        {{{5.0, 3.0}, {3.0, 1.0}, {4.0, 3.5}}, 2},
+        {{{9.0, 8.0}, {7.0, 6.0}, {8.5, 7.5}}, 2},
+    };
+    for (const auto& [rows, expected] : cases) {
+        int row = -1;
+        EXPECT_NE(GPow_order_error(rows, 3.0, -10.0, &row), "");
+        EXPECT_EQ(row, expected);
+    }
 }
 
 TEST(GPowOrder, WithoutLevelsNothingIsChecked) {
