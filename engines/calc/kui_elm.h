@@ -66,6 +66,7 @@ struct kui_pt_rec {
     double N = 0;  // axial force
     double M = 0;  // moment
     double sta = 0, sca = 0, sc = 0, sb = 0, hi = 0, st = 0, ss = 0;
+    double sta_t = 0;  // allowable tensile stress (sta of the compression flange)
     int m_next = 0;  // 1 when M was taken from the next point
     int kt[9] = {};
     double ka = 0, kb = 0, cw_w = 0;

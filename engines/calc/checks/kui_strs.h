@@ -34,7 +34,8 @@ struct p_kui_strs {
     double lk[KUI_ROW_MAX]{};    // buckling length
     double r[KUI_ROW_MAX]{};     // radius of gyration, 3 decimals
     double lr[KUI_ROW_MAX]{};    // slenderness l/r, 3 decimals
-    double sta[KUI_ROW_MAX]{};   // allowable bending (tensile) stress
+    double sta[KUI_ROW_MAX]{};   // allowable bending stress (of the compression flange)
+    double sta_t[KUI_ROW_MAX]{}; // allowable tensile stress (no buckling)
     double sca[KUI_ROW_MAX]{};   // allowable axial compressive stress
     double A[KUI_ROW_MAX]{};     // section area (m2)
     double Z[KUI_ROW_MAX]{};     // section modulus 2 I / D (m3)
@@ -56,8 +57,10 @@ struct p_kui_strs {
 };
 
 // The share of the allowable stress a check uses: the combined ratio of a
-// compressed pile (N >= 0), the tension-side stress over the allowable
-// tensile stress of a pulled one. kui_strs_use ranks the check sections
+// compressed pile (N >= 0); of a pulled one the larger of its tension side
+// over the allowable tensile stress and its compression side over the
+// allowable bending stress (which differ where the flange of an H pile
+// buckles laterally; for a pipe the tension side governs). kui_strs_use ranks the check sections
 // of a pile: a section whose compression flange lies beyond the range of
 // the lateral-torsional buckling rule fails whatever its ratio, so it
 // ranks above every section within the rule (1 + its ratio), and such
@@ -65,7 +68,10 @@ struct p_kui_strs {
 double kui_strs_use(const p_kui_strs& rec, int p);
 double kui_pt_use(const kui_pt_rec& q);
 double kui_ltb_rank(double use, bool beyond);
-double kui_use(double N, double hi, double st, double sta);
+struct kui_use_of {
+    double N, hi, st, sta_t, ss, sta;
+};
+double kui_use(const kui_use_of& s);
 
 // Order of the grade constants in `kt`.
 enum kui_kt_idx {

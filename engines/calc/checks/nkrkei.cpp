@@ -337,6 +337,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.r[p] = jy.r[u];
     rec.lr[p] = jy.chk[KUI_CHK_LR][u];
     rec.sta[p] = q.sta;
+    rec.sta_t[p] = q.sta_t;
     rec.sca[p] = q.sca;
     rec.A[p] = jy.a[u];
     rec.Z[p] = jy.z[u];

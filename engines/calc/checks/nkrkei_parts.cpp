@@ -124,6 +124,7 @@ void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& 
         s1.r[p] = below.r[p];
         s1.lr[p] = below.lr[p];
         s1.sta[p] = below.sta[p];
+        s1.sta_t[p] = below.sta_t[p];
         s1.sca[p] = below.sca[p];
         s1.A[p] = below.A[p];
         s1.Z[p] = below.Z[p];

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,13 +10,17 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
         kui_grade_consts(grades[rec.kui[i]], rec.kt[i], rec.ka[i], rec.kb[i]);
         double sta = 0.0, sca = 0.0;
         kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
+        // The tension side does not buckle: it keeps the grade's allowable.
+        double sta_t = sta;
         kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
         if (joint == 1) {
             // Only this share of the allowable stress holds at a site joint.
             sta *= g.tugite_teigen / 100.0;
+            sta_t *= g.tugite_teigen / 100.0;
             sca *= g.tugite_teigen / 100.0;
         }
         rec.sta[i] = kui_allow_rounded(sta);
+        rec.sta_t[i] = kui_allow_rounded(sta_t);
         rec.sca[i] = kui_allow_rounded(sca);
         const int row = rec.kui[i];
         const double A = kui_area_printed(rec.A[i]), Z = kui_modulus_printed(rec.Z[i]);
@@ -29,19 +34,28 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
     }
 }
 
-double kui_use(double N, double hi, double st, double sta) {
+namespace {
+
+double side_use(double s, double sa) {
+    if (!(s > 0.0)) return 0.0;
+    return sa > 0.0 ? s / sa : KUI_HI_NO_ALLOW;
+}
+
+}  // namespace
+
+double kui_use(const kui_use_of& s) {
     // Judged as the stress page judges it: a compressed pile by its combined
-    // ratio, a pulled one by the stress of its tension side.
-    if (N >= 0.0) return hi;
-    if (st == 0.0) return 0.0;
-    return sta > 0.0 ? st / sta : KUI_HI_NO_ALLOW;
+    // ratio, a pulled one by its tension side against the allowable tensile
+    // stress and its compression side against the allowable bending stress.
+    if (s.N >= 0.0) return s.hi;
+    return std::max(side_use(s.st, s.sta_t), side_use(s.ss, s.sta));
 }
 
 double kui_ltb_rank(double use, bool beyond) { return beyond ? 1.0 + use : use; }
 
 double kui_strs_use(const p_kui_strs& rec, int p) {
-    const double u = kui_use(rec.N[p], rec.hi[p], rec.st[p], rec.sta[p]);
+    const double u = kui_use({rec.N[p], rec.hi[p], rec.st[p], rec.sta_t[p], rec.ss[p], rec.sta[p]});
     return kui_ltb_rank(u, kui_ltb_beyond(rec.lk[p], rec.ltb[p]));
 }
 
-double kui_pt_use(const kui_pt_rec& q) { return kui_use(q.N, q.hi, q.st, q.sta); }
+double kui_pt_use(const kui_pt_rec& q) { return kui_use({q.N, q.hi, q.st, q.sta_t, q.ss, q.sta}); }

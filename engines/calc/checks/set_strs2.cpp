@@ -12,6 +12,7 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     p.lk = u < static_cast<int>(lk.size()) ? lk[static_cast<std::size_t>(u)] : 0.0;
     p.lr = jy.chk[KUI_CHK_LR][u];
     kui_allowables(p.kt, p.ka, p.kb, p.lr, eq, sta, sca);
+    p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
     if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_of(jy.elm, u, true), eq, sta);
     p.sta = kui_allow_rounded(sta);

@@ -23,7 +23,9 @@ void p_strs_lines(std::FILE* fp, const p_kui_strs& s, int p, bool kb_only) {
     sik_put(fp, "%d %f %f %f %f %f %f %f\n", s.kui[p], s.N[p], s.M[p], s.lk[p] * 100, s.r[p] * 100, s.lr[p],
             s.sta[p] * 0.001, s.sca[p] * 0.001);
     sik_put(fp, "%f %f %f %f\n", s.A[p] * 1e4, s.Z[p] * 1e6, s.sc[p] * 0.001, s.sb[p] * 0.001);
-    sik_put(fp, "%f %f %f %f %f\n", s.hi[p], s.st[p] * 0.001, s.sta[p] * 0.001, s.ss[p] * 0.001,
+    // The tension side against the allowable tensile stress, the compression
+    // side against the allowable bending stress.
+    sik_put(fp, "%f %f %f %f %f\n", s.hi[p], s.st[p] * 0.001, s.sta_t[p] * 0.001, s.ss[p] * 0.001,
             s.sta[p] * 0.001);
     const int* k = s.kt[p];
     sik_put(fp, " %d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8],

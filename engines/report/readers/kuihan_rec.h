@@ -96,6 +96,9 @@ struct Kou {
     double sba[KUI_ROWS] = {}, sca[KUI_ROWS] = {};
     double a[KUI_ROWS] = {}, z[KUI_ROWS] = {}, sc[KUI_ROWS] = {}, sbc[KUI_ROWS] = {};
     double hi[KUI_ROWS] = {}, st[KUI_ROWS] = {};
+    // Under a pull: the allowable tensile stress of the tension side st, and
+    // the compression side ss, checked against sba.
+    double sta_t[KUI_ROWS] = {}, ss[KUI_ROWS] = {};
     int ca_c[KUI_ROWS][9] = {};
     double ca_k[KUI_ROWS] = {}, ca_a[KUI_ROWS] = {};
     // Curtain-plate weight in the axial force (kN): the file gives it above
@@ -201,6 +204,7 @@ struct KknKui : ChnKui {
 // Stress check of one section of a pile row in one case.
 struct Kh2Sec {
     double n = 0, m = 0, sba = 0, sca = 0, sc = 0, sbc = 0, hi = 0, st = 0;
+    double sta_t = 0, ss = 0;  // as in Kou
     double l = 0, lr = 0;  // buckling length (cm) and l/r of the case
     int ca_c[9] = {};
     double ca_k = 0, ca_a = 0, wcw = 0;
@@ -231,3 +235,13 @@ struct FrmRes {
     double m1 = 0, s1 = 0, m2 = 0, s2 = 0;
 };
 using FrmCase = std::array<FrmRes, KUI_ROWS>;
+
+// The side of a pulled section that uses more of its allowable stress: the
+// tension side st against the allowable tensile stress sta_t, or the
+// compression side ss against the allowable bending stress sba (lower than
+// sta_t where the flange of an H pile buckles laterally). The first on ties.
+struct PullSide {
+    double s = 0, sa = 0;
+    bool compression = false;
+};
+PullSide pull_side(double st, double sta_t, double ss, double sba);

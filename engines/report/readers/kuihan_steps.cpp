@@ -46,6 +46,8 @@ void stress_lines(KuiIn& in, Kou& k, int r) {
     in.next();
     k.hi[r] = in.r();
     k.st[r] = in.r();
+    k.sta_t[r] = in.r();
+    k.ss[r] = in.r();
     in.next();
     for (int& v : k.ca_c[r]) v = in.i();
     k.ca_k[r] = in.r();

@@ -41,15 +41,20 @@ bool section_stress(const Report& rp, int j, int k, Stress& out) {
         }
     }
     if (pick == nullptr) return false;
-    out = {pick->hi, pick->st, pick->sba};
+    const PullSide t = pull_side(pick->st, pick->sta_t, pick->ss, pick->sba);
+    out = {pick->hi, t.s, t.sa};
     return true;
 }
 
 // Share of the allowable stress a check of row k uses, as the summary judges
-// it: the tension-side stress over its allowable under a pull, the combined
-// ratio otherwise.
+// it: under a pull the side that uses more (tension side over the allowable
+// tensile stress, compression side over the allowable bending stress), the
+// combined ratio otherwise.
 double used(const Kou& c, int k) {
-    if (c.n[k] < 0.0) return c.sba[k] > 0.0 ? c.st[k] / c.sba[k] : 0.0;
+    if (c.n[k] < 0.0) {
+        const PullSide t = pull_side(c.st[k], c.sta_t[k], c.ss[k], c.sba[k]);
+        return t.sa > 0.0 ? t.s / t.sa : 0.0;
+    }
     return c.hi[k];
 }
 
@@ -81,7 +86,8 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     // A row without sections is reported from the pile stress check.
     if (rp.kh2_sw == 0 || !section_stress(rp, j, k, s)) {
         const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : governing_part(rp, j, k);
-        s = {src.hi[k], src.st[k], src.sba[k]};
+        const PullSide t = pull_side(src.st[k], src.sta_t[k], src.ss[k], src.sba[k]);
+        s = {src.hi[k], t.s, t.sa};
     }
     // Beyond the rule's range the allowables are taken as 0: the row fails.
     const bool beyond = row_beyond(rp, j, k);

@@ -30,6 +30,8 @@ void read_section(KuiIn& in, Kh2Kui& k, Kh2Sec& s, int j) {
     in.next();
     s.hi = in.r();
     s.st = in.r();
+    s.sta_t = in.r();
+    s.ss = in.r();
     in.next();
     for (int& v : s.ca_c) v = in.i();
     s.ca_k = in.r();

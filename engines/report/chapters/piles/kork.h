@@ -10,6 +10,9 @@
 
 struct KorkCheck {
     double n = 0, m = 0, lk = 0, rg = 0, lr = 0, sba = 0, sca = 0, a = 0, z = 0, sc = 0, sbc = 0, hi = 0, st = 0;
+    // Under a pull: the allowable tensile stress of the tension side, and
+    // the compression side sbc - |sc|, checked against sba.
+    double sta_t = 0, ss = 0;
     // Constants of the allowable axial compressive stress formula.
     int lim1 = 0, sca0 = 0, lim2 = 0, sca1 = 0, c2 = 0;
     double k = 0, c1 = 0;

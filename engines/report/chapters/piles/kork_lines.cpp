@@ -7,6 +7,7 @@ KorkCheck kork_of(const Kou& k, int r) {
     c.n = k.n[r], c.m = k.m[r], c.lk = k.l[r], c.rg = k.r[r], c.lr = k.lr[r];
     c.sba = k.sba[r], c.sca = k.sca[r], c.a = k.a[r], c.z = k.z[r];
     c.sc = k.sc[r], c.sbc = k.sbc[r], c.hi = k.hi[r], c.st = k.st[r];
+    c.sta_t = k.sta_t[r], c.ss = k.ss[r];
     c.lim1 = k.ca_c[r][0], c.sca0 = k.ca_c[r][1], c.lim2 = k.ca_c[r][3], c.sca1 = k.ca_c[r][4], c.c2 = k.ca_c[r][8];
     c.k = k.ca_k[r], c.c1 = k.ca_a[r];
     c.ltb_b = k.ltb_b[r];
@@ -20,6 +21,7 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     c.n = s.n, c.m = s.m, c.lk = s.l, c.rg = t.r[j], c.lr = s.lr;
     c.sba = s.sba, c.sca = s.sca, c.a = t.a[j], c.z = t.z[j];
     c.sc = s.sc, c.sbc = s.sbc, c.hi = s.hi, c.st = s.st;
+    c.sta_t = s.sta_t, c.ss = s.ss;
     c.lim1 = s.ca_c[0], c.sca0 = s.ca_c[1], c.lim2 = s.ca_c[3], c.sca1 = s.ca_c[4], c.c2 = s.ca_c[8];
     c.k = s.ca_k, c.c1 = s.ca_a;
     return c;
@@ -62,14 +64,18 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 12, "%s", "");
         pdt_value(fp, b + 13, "%s", "");
         pdt_value(fp, b + 14, "%s", "");
+        // The tension side against the allowable tensile stress; the
+        // compression side against the allowable bending stress, printed in
+        // the notes where the two allowables differ.
         pdt_value(fp, b + 15, "%5.1f", c.st);
-        const bool ok = c.st < c.sba && !ltb_out;
-        if (c.st < c.sba) {
-            pdt_value(fp, b + 16, ok ? "< %5.1f  OK" : "< %5.1f OUT", c.sba);
+        const bool ok = c.st < c.sta_t && !(c.ss > 0.0 && c.ss >= c.sba) && !ltb_out;
+        if (c.st < c.sta_t) {
+            pdt_value(fp, b + 16, ok ? "< %5.1f  OK" : "< %5.1f OUT", c.sta_t);
         } else {
-            pdt_value(fp, b + 16, "≧%5.1f OUT", c.sba);
+            pdt_value(fp, b + 16, "≧%5.1f OUT", c.sta_t);
         }
-        record_check_at(rp, fp, where, "杭の応力度 (引張)", c.st, c.sba, CheckSense::at_most, ok);
+        const PullSide t = pull_side(c.st, c.sta_t, c.ss, c.sba);
+        record_check_at(rp, fp, where, "杭の応力度 (引張)", t.s, t.sa, CheckSense::at_most, ok);
     }
 }
 

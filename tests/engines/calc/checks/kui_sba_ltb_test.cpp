@@ -110,4 +110,42 @@ TEST(KuiSbaLtb, SectionCheckTakesTheFlangeAllowable) {
     EXPECT_DOUBLE_EQ(r.sta[0], 185000.0);
 }
 
+// A pulled H pile: its tension side does not buckle and is held to the
+// allowable tensile stress, its compression side to the allowable bending
+// stress of the flange (road-bridge rule for axial tension with bending).
+// N -500 kN, M 357.555 kN.m, A 356.5 cm2, Z 5511.4 cm3, SM490 class:
+//   sigma_t = 500 / 356.5 = 14.0, sigma_b = 357.555 / 5511.4 = 64.9 N/mm2;
+//   tension side 14.0 + 64.9 = 78.9 against 185;
+//   compression side 64.9 - 14.0 = 50.9 against sigma_ba.
+// l/b 17.850 (l 7.265 m): sigma_ba = 185 - 3.8 (17.850 - 4.0) = 132.37 -> 132.4,
+//   tension side governs: 78.9 / 185 = 0.426 (0.596 against sigma_ba);
+// l/b 28.000 (l 11.396 m): sigma_ba = 185 - 3.8 x 24 = 93.8,
+//   compression side governs: 50.9 / 93.8 = 0.543.
+TEST(KuiSbaLtb, PulledPileSidesTakeTheirOwnAllowables) {
+    struct Case {
+        double lk, sta, use;
+    };
+    const Case cases[] = {{7.265, 132400.0, 78.9 / 185.0}, {11.396, 93800.0, 50.9 / 93.8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lk);
+        p_kui_strs r{};
+        r.n = 1;
+        r.N[0] = -500.0;
+        r.M[0] = 357.555;
+        r.lk[0] = c.lk;
+        r.lr[0] = 100.0;
+        r.A[0] = 356.5e-4;
+        r.Z[0] = 5511.4e-6;
+        r.ltb[0] = {0.407, 0.503};
+        gaibu g{};
+        const int grades[KUI_ROW_MAX] = {2, 2};
+        set_strs(g, 0, r, grades, 0);
+        EXPECT_DOUBLE_EQ(r.sta[0], c.sta);
+        EXPECT_DOUBLE_EQ(r.sta_t[0], 185000.0);
+        EXPECT_DOUBLE_EQ(r.st[0], 78900.0);
+        EXPECT_DOUBLE_EQ(r.ss[0], 50900.0);
+        EXPECT_NEAR(kui_strs_use(r, 0), c.use, 1e-12);
+    }
+}
+
 }  // namespace

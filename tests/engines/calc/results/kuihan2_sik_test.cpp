@@ -42,6 +42,7 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
         pt.N = 500;
         pt.M = 300;
         pt.sta = 140000;
+        pt.sta_t = 140000;
         pt.sca = 120000;
         pt.sc = 16835;
         pt.sb = 52000;

@@ -42,9 +42,11 @@ Report one_case(int rows = 1) {
         k.hi[r] = 0.3;
         k.st[r] = 12.0;
         k.sba[r] = 185.0;
+        k.sta_t[r] = 185.0;
         rp.kour[0].hi[r] = 0.45;
         rp.kour[0].st[r] = 20.0;
         rp.kour[0].sba[r] = 140.0;
+        rp.kour[0].sta_t[r] = 140.0;
         rp.khs[0].hen[r] = 1.1 + r;
         Ksj& j = rp.ksj[0];
         j.n[r] = 800.0;
@@ -189,7 +191,7 @@ TEST(KekkaDat, StressFromTheSectionTables) {
     k.n = 3;
     k.sec.assign(10, std::vector<Kh2Sec>(3));
     const double hi[3] = {0.4, 0.7, 0.7}, st[3] = {1.0, 2.0, 3.0}, sba[3] = {100.0, 110.0, 120.0};
-    for (int s = 0; s < 3; ++s) k.sec[0][s] = Kh2Sec{0, 0, sba[s], 0, 0, 0, hi[s], st[s], {}, 0, 0, 0};
+    for (int s = 0; s < 3; ++s) k.sec[0][s] = Kh2Sec{0, 0, sba[s], 0, 0, 0, hi[s], st[s], sba[s], 0, 0, 0, {}, 0, 0, 0};
     const auto l = lines_of(kekka(rp));
     // Equal largest ratios: the first of them.
     EXPECT_EQ(l.at(4), "0 0.700000 1.000000 2.000000 110.000000");

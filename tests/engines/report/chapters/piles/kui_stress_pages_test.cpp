@@ -53,7 +53,7 @@ Report stress_piles(int rows) {
     for (int r = 0; r < rows; ++r) {
         rp.kui_kou_nm[r] = "SKK400";
         k.n[r] = 500.0, k.m[r] = 300.0, k.l[r] = 1000.0, k.r[r] = 27.8, k.lr[r] = 36.0;
-        k.sba[r] = 140, k.sca[r] = 125, k.a[r] = 345.7, k.z[r] = 6676, k.sc[r] = 14.5, k.sbc[r] = 44.9;
+        k.sba[r] = 140, k.sta_t[r] = 140, k.sca[r] = 125, k.a[r] = 345.7, k.z[r] = 6676, k.sc[r] = 14.5, k.sbc[r] = 44.9;
         k.hi[r] = 0.437, k.st[r] = 30.0;
         steel400(k, r);
     }
@@ -90,7 +90,7 @@ TEST(KuiStressPages, Judgement) {
         InFolder dir;
         Report rp = stress_piles(1);
         Kou& k = rp.kou[0];
-        k.n[0] = c.n, k.hi[0] = c.hi, k.st[0] = c.st, k.sba[0] = c.sba;
+        k.n[0] = c.n, k.hi[0] = c.hi, k.st[0] = c.st, k.sba[0] = c.sba, k.sta_t[0] = c.sba;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         const Lines v = values_after(d, "$0  CW_KORK08.PFM");
         ASSERT_EQ(v.size(), 17u);
@@ -303,6 +303,36 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsWithItsNotes) {
     EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 > 30"));
     EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
     EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.1 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+}
+
+// A pulled H pile whose flange buckles laterally: the table holds the
+// tension side to the allowable tensile stress, the note the compression
+// side sigma_bc - |sigma_t| to sigma_ba (road-bridge rule for axial tension
+// with bending): 64.9 - 14.0 = 50.9 against 93.8 passes; with sigma_bc 110.0,
+// 110.0 - 14.0 = 96.0 fails though the tension side 124.0 < 185.0.
+TEST(KuiStressPages, PulledHPileChecksBothSides) {
+    struct Case {
+        double sbc;
+        const char* row16;
+        const char* note;
+    };
+    const Case cases[] = {
+        {64.9, "16  < 185.0  OK", "00   ※ 杭  引張時の圧縮側 σbc-|σt| = 64.9-14.0 = 50.9 < σba 93.8"},
+        {110.0, "16  < 185.0 OUT", "00   ※ 杭  引張時の圧縮側 σbc-|σt| = 110.0-14.0 = 96.0 ≧ σba 93.8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sbc);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        Kou& k = rp.kou[0];
+        k.n[0] = -500, k.sc[0] = -14.0, k.sbc[0] = c.sbc;
+        k.st[0] = 14.0 + c.sbc, k.ss[0] = c.sbc - 14.0;
+        k.sba[0] = 93.8, k.sta_t[0] = 185.0;
+        k.l[0] = 1139.6, k.ltb_b[0] = 0.407, k.ltb_awac[0] = 0.503;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_TRUE(has(d, c.row16));
+        EXPECT_TRUE(has(d, c.note));
+    }
 }
 
 TEST(KuiStressPages, CurtainPlateNote) {
