@@ -34,6 +34,10 @@ bool kork_lr_over(const KorkCheck& c);
 // allowables carry the earthquake increase.
 void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake);
 
+// Under the stress table: the compression side of a pulled H pile whose
+// flange buckles laterally, against the allowable bending stress.
+void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile);
+
 KorkCheck kork_of(const Kou& k, int r);
 KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j);
 

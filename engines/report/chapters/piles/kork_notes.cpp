@@ -82,15 +82,19 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
             note(fp, "    l/b が 30 を超え適用範囲外 : 照査を満たさないものとする (σba は l/b = 30 の値)");
         }
     }
-    // A pulled H pile whose flange buckles laterally: the compression side
-    // of the section against the reduced allowable bending stress.
-    if (c.n < 0.0 && c.ltb_b > 0.0 && c.ss > 0.0) {
-        rep_snprintf(buf, sizeof buf, " ※%s 引張時の圧縮側 σbc-|σt| = %.1f-%.1f = %.1f %s σba %.1f", nm.c_str(), c.sbc,
-                     std::fabs(c.sc), c.ss, c.ss < c.sba ? "<" : "≧", c.sba);
-        note(fp, buf);
-    }
     if (kork_lr_over(c)) {
         rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
     }
+}
+
+void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
+    // A pulled H pile whose flange buckles laterally: the compression side
+    // of the section against the reduced allowable bending stress, under
+    // the table whose tension row holds the other side.
+    if (!(c.n < 0.0 && c.ltb_b > 0.0 && c.ss > 0.0)) return;
+    char buf[200];
+    rep_snprintf(buf, sizeof buf, " ※%s 引張時の圧縮側 σbc-|σt| = %.1f-%.1f = %.1f %s σba %.1f",
+                 rp.kozo.kui_nm[pile].c_str(), c.sbc, std::fabs(c.sc), c.ss, c.ss < c.sba ? "<" : "≧", c.sba);
+    note(fp, buf);
 }

@@ -19,6 +19,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
         pdt_value(fp, 1, "%8.3f", k.wc[0]);
     }
+    for (int r = 0; r < rows; ++r) kork_pull_note(rp, fp, kork_of(k, r), r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);

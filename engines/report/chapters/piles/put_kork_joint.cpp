@@ -29,6 +29,9 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
         pdt_value(fp, 1, "%8.3f", k.wc[0]);
     }
+    for (int r = 0; r < rows; ++r) {
+        if (g.tugite_umu[r] != 0) kork_pull_note(rp, fp, kork_of(k, r), r);
+    }
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
