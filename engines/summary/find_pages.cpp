@@ -1,4 +1,4 @@
-// The pages of the report that the summary names for each check: the
+// The pages of the report that the summary names for each check and note: the
 // report is laid out here exactly as the viewer will lay it out, from the
 // documents in the program folder. Every chapter is written by now and the
 // summary's own document comes last in the report, so no page before it
@@ -21,6 +21,7 @@ void find_pages(Rlt& rt) {
         find_page(report, c.place);
         for (KekPlace& p : c.outs) find_page(report, p);
     }
+    for (KekNote& n : rt.notes) find_page(report, n.place);
 }
 
 std::string place_text(const KekPlace& p) {

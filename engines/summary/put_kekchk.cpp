@@ -2,7 +2,9 @@
 // per check with its governing case, value, limit, ratio, verdict and the
 // page it stands on, then the overall verdict, so that the summary passes
 // only when every verdict of the report does, and for each check that
-// failed the pages of its failures.
+// failed the pages of its failures; last the notes of the report that
+// decide no verdict (a pile row beyond a slenderness limit), each with the
+// page it stands on.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -78,6 +80,37 @@ std::string out_pages_text(const KekChk& c) {
     return line;
 }
 
+// Columns a note line stands in from the start of its line, under its
+// topic heading.
+constexpr const char* NOTE_INDENT = "    ";
+
+// "後杭 l/r = 143.1 > 120 : P.27": the value to the tenth the pages print
+// it with, the limit as the rule gives it.
+std::string note_text(const KekNote& n) {
+    char limit[64];
+    rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
+    char buf[256];
+    rep_snprintf(buf, sizeof buf, "%s%s = %.1f > %s : %s", NOTE_INDENT, n.subject.c_str(), n.value, limit,
+                 place_text(n.place).c_str());
+    return buf;
+}
+
+// Each topic heading once, over the lines of its notes with their pages,
+// kept together on one page.
+void put_notes(const Rlt& rt, FILE* fp) {
+    for (size_t i = 0; i < rt.notes.size();) {
+        size_t end = i;
+        while (end < rt.notes.size() && rt.notes[end].topic == rt.notes[i].topic) ++end;
+        pdt_keep(fp, static_cast<int>(1 + end - i));
+        pdt_page(fp, false, "CW_KEK08.PFM");
+        pdt_value(fp, 0, "%s", rt.notes[i].topic.c_str());
+        for (; i < end; ++i) {
+            pdt_page(fp, false, "CW_KEK08.PFM");
+            pdt_value(fp, 0, "%s", note_text(rt.notes[i]).c_str());
+        }
+    }
+}
+
 }  // namespace
 
 void put_kekchk(const Rlt& rt, FILE* fp) {
@@ -107,4 +140,5 @@ void put_kekchk(const Rlt& rt, FILE* fp) {
         pdt_page(fp, false, "CW_KEK08.PFM");
         pdt_value(fp, 0, "%s", s.c_str());
     }
+    put_notes(rt, fp);
 }

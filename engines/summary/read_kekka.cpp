@@ -139,6 +139,18 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     return why;
 }
 
+// The next word of the line as a place token. A lone "-" (no place) is
+// taken off the line as well: the shared tokenizer leaves it there, so
+// the places after it would never come and a loop over them never end.
+void place_token(KekReader& in) {
+    get_token(in.line, in.tok);
+    ++in.field_no;
+    if (std::strcmp(in.tok, "-") != 0) return;
+    const char* p = in.line;
+    while (*p == ' ') ++p;
+    std::memmove(in.line, p + 1, std::strlen(p + 1) + 1);
+}
+
 // A verdict's place token: "CW_19KFK:412", the document alone, or "-".
 KekPlace read_place(const KekReader& in) {
     KekPlace p;
@@ -159,6 +171,17 @@ KekPlace read_place(const KekReader& in) {
     return p;
 }
 
+// The next line as a text of at most `room` bytes; a longer one is damage.
+std::string text_line(KekReader& in, int room) {
+    if (!in.next()) in.bad_value();
+    if (std::strlen(in.line) > static_cast<size_t>(room)) {
+        const std::string msg =
+            std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
+        err_stop(msg.c_str());
+    }
+    return std::string(in.line);
+}
+
 // The checks after the cases: their count, then per check its name line,
 // its place line and its values line.
 void read_checks(KekReader& in, Rlt& rt) {
@@ -167,19 +190,10 @@ void read_checks(KekReader& in, Rlt& rt) {
     if (!in.next()) err_stop("結果ファイル(CW_KEKKA.DAT)に検討項目の判定がありません。");
     const int m = in.int_value();
     if (m < 0 || m > KEK_CHK_MAX) stop_bad_count("検討項目数", m);
-    auto text_line = [&in]() {
-        if (!in.next()) in.bad_value();
-        if (std::strlen(in.line) > static_cast<size_t>(KEK_CHK_TEXT)) {
-            const std::string msg =
-                std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
-            err_stop(msg.c_str());
-        }
-        return std::string(in.line);
-    };
     for (int i = 0; i < m; ++i) {
         KekChk c;
-        c.name = text_line();
-        c.where = text_line();
+        c.name = text_line(in, KEK_CHK_TEXT);
+        c.where = text_line(in, KEK_CHK_TEXT);
         if (!in.next()) in.bad_value();
         c.ok = in.int_value();
         c.sense = in.int_value();
@@ -194,14 +208,49 @@ void read_checks(KekReader& in, Rlt& rt) {
                 std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目の判定が正しくありません。";
             err_stop(msg.c_str());
         }
-        get_token(in.line, in.tok);
+        place_token(in);
         c.place = read_place(in);
         for (;;) {
-            get_token(in.line, in.tok);
+            place_token(in);
             if (in.tok[0] == '\0') break;
             c.outs.push_back(read_place(in));
         }
         rt.chk.push_back(c);
+    }
+}
+
+// The notes after the checks: their count, then per note its topic line,
+// its subject line and "value limit place". The report generator writes
+// the count when there is no note: a file that ends after its checks was
+// cut, and a summary of it would drop the warnings without a word.
+void read_notes(KekReader& in, Rlt& rt) {
+    if (!in.next()) err_stop("結果ファイル(CW_KEKKA.DAT)に注記の数がありません。");
+    const int m = in.int_value();
+    if (m < 0 || m > KEK_NOTE_MAX) stop_bad_count("注記数", m);
+    for (int i = 0; i < m; ++i) {
+        KekNote n;
+        n.topic = text_line(in, KEK_NOTE_TEXT);
+        n.subject = text_line(in, KEK_CHK_TEXT);
+        if (!in.next()) in.bad_value();
+        n.value = in.real_value();
+        n.limit = in.real_value();
+        // The report notes a value above its limit only.
+        if (!(n.value > n.limit)) {
+            const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
+                                    " 行目の注記の値が上限を超えていません。";
+            err_stop(msg.c_str());
+        }
+        place_token(in);
+        // A note has its place ("-" for none), and nothing after it.
+        if (in.tok[0] == '\0') in.bad_value();
+        n.place = read_place(in);
+        place_token(in);
+        if (in.tok[0] != '\0') {
+            const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
+                                    " 行目の記載箇所の後に \"" + in.tok + "\" があります。";
+            err_stop(msg.c_str());
+        }
+        rt.notes.push_back(n);
     }
 }
 
@@ -307,12 +356,13 @@ void read_kekka(Rlt& rt) {
         err_stop("メモリー(kek)を確保できません。");
     }
     read_checks(in, rt);
-    // The report generator writes the checks of its count and nothing after
-    // them: a line beyond the last check (a line written twice, appended
+    read_notes(in, rt);
+    // The report generator writes the notes of its count and nothing after
+    // them: a line beyond the last note (a line written twice, appended
     // text) means the values were not read from their own lines.
     if (!in.at_end && in.next()) {
         const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
-                                " 行目が検討項目数 " + std::to_string(rt.chk.size()) + " の最後の項目より後にあります。";
+                                " 行目が注記数 " + std::to_string(rt.notes.size()) + " の最後の注記より後にあります。";
         err_stop(msg.c_str());
     }
     std::fclose(in.fp);

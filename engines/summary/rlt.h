@@ -51,6 +51,21 @@ struct KekChk {
     KekPlace place;               // of the governing verdict
     std::vector<KekPlace> outs;   // of the OUT verdicts, one a line
 };
+// A note of the report that decides no verdict, as the summary lists it
+// under its checks: the topic heading it stands under, its subject (a pile
+// row, its part and the quantity), its worst value above the limit, and
+// the place of that value in the report.
+struct KekNote {
+    std::string topic;    // CP932
+    std::string subject;  // CP932
+    double value = 0.0, limit = 0.0;
+    KekPlace place;
+};
+// Room of a topic: the summary's note line; and of the number of notes
+// (one per topic, pile row, part and quantity).
+constexpr int KEK_NOTE_TEXT = 76;
+constexpr int KEK_NOTE_MAX = 100;
+
 // Room of a line of the file: a check's values line names up to 200
 // places of its failures, some 14 bytes each.
 constexpr int KEK_LINE_LEN = 4096;
@@ -71,6 +86,7 @@ struct Rlt {
     std::vector<Kek> kek;                // the cases kept, in file order
     std::vector<KekChk> chk;             // every check of the report
     std::vector<std::string> skipped;    // why each case left out of the tables was skipped
+    std::vector<KekNote> notes;          // the notes the summary repeats, in file order
     int kek_idx[KEK_GROUPS][KEK_SLOTS];  // index into kek, -1 for none
 };
 
@@ -85,5 +101,6 @@ void find_pages(Rlt& rt);
 std::string place_text(const KekPlace& p);
 void make_kekpdt(const Rlt& rt);
 void put_kekcase(const Rlt& rt, int c, int b, FILE* fp);
-// The list of every check of the report and the overall verdict.
+// The list of every check of the report and the overall verdict, then
+// the notes of the report.
 void put_kekchk(const Rlt& rt, FILE* fp);

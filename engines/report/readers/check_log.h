@@ -63,15 +63,39 @@ struct CheckGroup {
 };
 std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries);
 
-// The verdicts of the run and the case and pile row that the chapter
-// writing now is at, for the verdicts it records next.
+// A note a page prints beside its verdicts that decides none of them: a
+// value above a limit that no rule of the design makes binding (a pile's
+// slenderness above that of compression members of road bridges), so that
+// the summary repeats it for the engineer who reads only the summary. The
+// notes of one topic and subject (a pile row, its part and the quantity)
+// reduce to the one with the largest value: the summary names each subject
+// once, with its worst value and the page that prints it.
+struct CheckNote {
+    std::string topic;    // the heading the summary lists the notes under (CP932)
+    std::string subject;  // the pile row, its part and the quantity, "後杭(継手より下) l/r" (CP932)
+    double value = 0.0;   // above the limit
+    double limit = 0.0;
+    std::string doc;      // the document it stands in, as a verdict's
+    int line = 0;
+    long pos = -1;
+};
+
+// One note per topic and subject, the one with the largest value (the
+// first of equals), in the order the subjects were first met.
+std::vector<CheckNote> check_note_lines(const std::vector<CheckNote>& notes);
+// A note's place as the result-case file writes it, as a verdict's.
+std::string check_note_place_text(const CheckNote& n);
+
+// The verdicts and notes of the run and the case and pile row that the
+// chapter writing now is at, for the verdicts it records next.
 struct CheckLog {
     std::string where;
     std::vector<CheckEntry> entries;
+    std::vector<CheckNote> notes;
 };
 
-// Turns the stream places of the verdicts into line numbers, reading each
-// document once; called after the documents are closed.
+// Turns the stream places of the verdicts and notes into line numbers,
+// reading each document once; called after the documents are closed.
 void resolve_check_lines(CheckLog& log);
 
 // "H.W.L 波の山", "L.W.L 地震港外": a load case as the summary names it.

@@ -1,7 +1,8 @@
 // The result-case file "CW_KEKKA.DAT": per load case and pile row the
 // governing stress ratio, the pile-head displacement and the axial bearing
 // check, for the result summary and the results window; after the cases,
-// every check the report prints, one line group per check. It is written
+// every check the report prints, one line group per check, and the notes
+// the summary repeats under its list of checks. It is written
 // after the last chapter, so that it holds every verdict of the report, and
 // a report that stopped on its way leaves none.
 #include <cmath>
@@ -135,6 +136,20 @@ void put_checks(FILE* fp, const Report& rp) {
     }
 }
 
+// The notes after the checks: their count, then per note its topic line,
+// its subject line and "value limit place", one per pile row, part and
+// quantity with the worst value of the run. The count is written when there
+// is none, so that a file cut after its checks is never read as one
+// without notes.
+void put_notes(FILE* fp, const Report& rp) {
+    const std::vector<CheckNote> notes = check_note_lines(rp.checks.notes);
+    std::fprintf(fp, "%d\n", static_cast<int>(notes.size()));
+    for (const CheckNote& n : notes) {
+        std::fprintf(fp, "%s\n%s\n%f %f %s\n", n.topic.c_str(), n.subject.c_str(), n.value, n.limit,
+                     check_note_place_text(n).c_str());
+    }
+}
+
 }  // namespace
 
 void make_kekka_dat(Report& rp) {
@@ -154,5 +169,6 @@ void make_kekka_dat(Report& rp) {
         for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
     }
     put_checks(fp, rp);
+    put_notes(fp, rp);
     rep_close(fp, KEKKA);
 }

@@ -1,5 +1,6 @@
-// The log of the verdicts the chapters print, and its reduction to one row
-// per check for the result-case file.
+// The log of the verdicts and notes the chapters print, and their
+// reduction to one row per check and one line per note subject for the
+// result-case file.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,31 @@ int line_at(const std::string& file, long pos) {
     }
     std::fclose(fp);
     return at == (pos > 0 ? pos - 1 : 0) ? line : 0;
+}
+
+// The document `fp` writes (without ".PDT") and the stream place of what
+// the writer has put out so far, which ends on the line just printed.
+void place_of(FILE* fp, std::string& doc, long& pos) {
+    const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
+    if (file == nullptr) return;
+    doc = file;
+    const size_t dot = doc.rfind('.');
+    if (dot != std::string::npos) doc.erase(dot);
+    std::fflush(fp);
+    pos = std::ftell(fp);
+}
+
+std::string place_text(const std::string& doc, int line) {
+    if (doc.empty()) return "-";
+    return line > 0 ? doc + ":" + std::to_string(line) : doc;
+}
+
+// The line of text place `pos` of `doc`, each place read once.
+int known_line(std::map<std::pair<std::string, long>, int>& known, const std::string& doc, long pos) {
+    const auto key = std::make_pair(doc, pos);
+    auto it = known.find(key);
+    if (it == known.end()) it = known.emplace(key, line_at(doc + ".PDT", pos)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -68,9 +94,24 @@ std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries) {
     return out;
 }
 
-std::string check_place_text(const CheckEntry& e) {
-    if (e.doc.empty()) return "-";
-    return e.line > 0 ? e.doc + ":" + std::to_string(e.line) : e.doc;
+std::string check_place_text(const CheckEntry& e) { return place_text(e.doc, e.line); }
+
+std::string check_note_place_text(const CheckNote& n) { return place_text(n.doc, n.line); }
+
+std::vector<CheckNote> check_note_lines(const std::vector<CheckNote>& notes) {
+    std::vector<CheckNote> out;
+    for (const CheckNote& n : notes) {
+        CheckNote* kept = nullptr;
+        for (CheckNote& x : out) {
+            if (x.topic == n.topic && x.subject == n.subject) kept = &x;
+        }
+        if (kept == nullptr) {
+            out.push_back(n);
+        } else if (n.value > kept->value) {
+            *kept = n;
+        }
+    }
+    return out;
 }
 
 std::string check_case_text(const std::string& nm, int jisin, int kind) {
@@ -97,15 +138,7 @@ void record_check_at(const Report& rp, FILE* fp, const std::string& where, const
     CheckEntry e;
     e.name = name;
     e.where = where;
-    const char* file = fp != nullptr ? rep_file_name(fp) : nullptr;
-    if (file != nullptr) {
-        e.doc = file;
-        const size_t dot = e.doc.rfind('.');
-        if (dot != std::string::npos) e.doc.erase(dot);
-        // What the writer has put out so far ends on the verdict's line.
-        std::fflush(fp);
-        e.pos = std::ftell(fp);
-    }
+    place_of(fp, e.doc, e.pos);
     e.value = value;
     e.limit = limit;
     e.sense = sense;
@@ -113,13 +146,23 @@ void record_check_at(const Report& rp, FILE* fp, const std::string& where, const
     rp.checks.entries.push_back(e);
 }
 
+void record_note(const Report& rp, FILE* fp, const std::string& topic, const std::string& subject, double value,
+                 double limit) {
+    CheckNote n;
+    n.topic = topic;
+    n.subject = subject;
+    n.value = value;
+    n.limit = limit;
+    place_of(fp, n.doc, n.pos);
+    rp.checks.notes.push_back(n);
+}
+
 void resolve_check_lines(CheckLog& log) {
     std::map<std::pair<std::string, long>, int> known;
     for (CheckEntry& e : log.entries) {
-        if (e.doc.empty() || e.pos < 0) continue;
-        const auto key = std::make_pair(e.doc, e.pos);
-        auto it = known.find(key);
-        if (it == known.end()) it = known.emplace(key, line_at(e.doc + ".PDT", e.pos)).first;
-        e.line = it->second;
+        if (!e.doc.empty() && e.pos >= 0) e.line = known_line(known, e.doc, e.pos);
+    }
+    for (CheckNote& n : log.notes) {
+        if (!n.doc.empty() && n.pos >= 0) n.line = known_line(known, n.doc, n.pos);
     }
 }

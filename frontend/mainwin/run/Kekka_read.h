@@ -67,7 +67,9 @@ struct Kekka_state {
 
 // The checks after the last case, from the lines that follow it; false
 // when they are damaged (the list is then left empty). No lines at all is
-// a file without the list: true, with checks_read left false.
+// a file without the list: true, with checks_read left false. The notes
+// after the checks (for the result summary) are passed over when whole;
+// damaged ones make the list damaged.
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
 
 // The report pages of the checks' places, from the report's documents in

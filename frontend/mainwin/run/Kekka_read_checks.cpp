@@ -14,6 +14,8 @@ namespace {
 
 // Room of the list: the report prints a few dozen checks.
 constexpr int kMaxChecks = 1000;
+// Room of the notes after the checks: one per topic, pile row and part.
+constexpr int kMaxNotes = 100;
 
 bool Whole_int(const std::string& f, int* out) {
     double v = 0;
@@ -67,6 +69,32 @@ bool Read_values(const std::string& line, Kekka_check& c) {
     return true;
 }
 
+// The notes after the checks, which the result summary lists and the
+// window does not show: their count, then per note its topic, its subject
+// and "value limit place". They are passed over, but only when they stand
+// whole, so that a line written twice or cut is still found. A file that
+// ends with its checks has none.
+bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
+    if (from == lines.size()) return true;
+    // The count in digits alone: a text read as a number would be 0 notes,
+    // and a line written after the checks would pass unseen.
+    const std::vector<std::string> head = Words(lines[from]);
+    bool digits = head.size() == 1 && head[0].size() <= 3;
+    for (size_t i = 0; digits && i < head[0].size(); ++i) digits = head[0][i] >= '0' && head[0][i] <= '9';
+    int n = 0;
+    if (!digits || !Whole_int(head[0], &n) || n > kMaxNotes ||
+        lines.size() - from != 1 + 3 * static_cast<size_t>(n))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const std::vector<std::string> w = Words(lines[from + 3 + 3 * i]);
+        double value = 0, limit = 0;
+        Kekka_place p;
+        if (w.size() != 3 || !Kekka_real(w[0], &value) || !Kekka_real(w[1], &limit) || !Read_place(w[2], &p))
+            return false;
+    }
+    return true;
+}
+
 // Numbers of the list round half away from zero, as the summary page
 // prints them (a ratio of 0.0625 reads 0.063 in both).
 std::string Ratio_text(double r) { return Kek_format(r, 3); }
@@ -80,8 +108,8 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     // the overall verdict says that the other checks are not known.
     if (lines.empty()) return true;
     int m = 0;
-    if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 ||
-        m > kMaxChecks || lines.size() != 1 + 3 * static_cast<size_t>(m))
+    if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 || m > kMaxChecks ||
+        lines.size() < 1 + 3 * static_cast<size_t>(m) || !Skip_notes(lines, 1 + 3 * static_cast<size_t>(m)))
         return false;
     std::vector<Kekka_check> checks;
     for (int i = 0; i < m; ++i) {

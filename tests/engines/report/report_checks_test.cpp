@@ -52,14 +52,24 @@ std::vector<std::string> words(const std::string& line) {
     return w;
 }
 
+// A note after the list: its topic, its subject and "value limit place".
+struct ListedNote {
+    std::string topic, subject, values;
+};
+
 // The list after the cases: the head line gives the cases and pile rows,
-// each case is 4 + 3 x rows lines.
-std::vector<Listed> listed_checks(const std::string& path) {
+// each case is 4 + 3 x rows lines; the notes follow the list, their count
+// first and three lines each, and end the file.
+std::vector<Listed> listed_checks(const std::string& path, std::vector<ListedNote>* notes = nullptr) {
     const std::vector<std::string> l = report_test::read_cp932_lines(path);
     const auto head = reals(l.at(0));
     const size_t start = 1 + static_cast<size_t>(head.at(0)) * (4 + 3 * static_cast<size_t>(head.at(1)));
     const int m = std::stoi(l.at(start));
-    EXPECT_EQ(l.size(), start + 1 + 3 * static_cast<size_t>(m)) << path;
+    const size_t notes_at = start + 1 + 3 * static_cast<size_t>(m);
+    const int n = std::stoi(l.at(notes_at));
+    EXPECT_EQ(l.size(), notes_at + 1 + 3 * static_cast<size_t>(n)) << path;
+    for (int i = 0; i < n && notes; ++i)
+        notes->push_back({l.at(notes_at + 1 + 3 * i), l.at(notes_at + 2 + 3 * i), l.at(notes_at + 3 + 3 * i)});
     std::vector<Listed> out;
     for (int i = 0; i < m; ++i) {
         Listed c;
@@ -123,7 +133,7 @@ std::vector<SummaryRow> summary_rows(const std::string& path, std::string* overa
         if (templ == "CW_KEK06.PFM" && line.rfind("05  ", 0) == 0 && !rows.empty()) rows.back().second = line.substr(4);
         if (templ == "CW_KEK06.PFM" && line.rfind("06  ", 0) == 0 && !rows.empty()) rows.back().page = line.substr(4);
         if (templ == "CW_KEK07.PFM" && line.rfind("00  ", 0) == 0) *overall = line.substr(4);
-        if (templ == "CW_KEK08.PFM" && line.rfind("00  ", 0) == 0 && out_lines) out_lines->push_back(line.substr(4));
+        if (templ == "CW_KEK08.PFM" && line.rfind("00  OUT  ", 0) == 0 && out_lines) out_lines->push_back(line.substr(4));
     }
     return rows;
 }
@@ -346,4 +356,61 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
     EXPECT_DOUBLE_EQ(connection.value, 10.10);
     EXPECT_DOUBLE_EQ(connection.limit, 7.20);
     EXPECT_NEAR(connection.ratio, 10.10 / 7.20, 1e-6);
+}
+
+// The slenderness notes of the pile pages reach the summary: one line per
+// pile row under one heading, with the row's l/r and the page that prints
+// its note, and the run's last line still gives the verdict of the file.
+// The rolled H sections of the fixture: l/r = l / r with the stress
+// table's r = 10.5 cm and l = 1426.5 cm (front) and 1502.1 cm (rear), so
+// 135.857 and 143.057, both above 120. SAMPLE's piles have none.
+TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
+    const report_test::SampleReport& r =
+        report_test::sample_report("tests/fixtures/documents/limit2_rolled_h_sections.pxn");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::vector<ListedNote> notes;
+    listed_checks(r.run->file("CW_KEKKA.DAT"), &notes);
+    const std::string topic = u8s(u8"※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)");
+    const struct {
+        const char8_t* subject;
+        double lr;
+        const char8_t* page_note;
+        const char8_t* summary;
+    } rows[] = {
+        {u8"前杭 l/r", 1426.5 / 10.5, u8"※前杭 l/r = 135.9 > 120", u8"    前杭 l/r = 135.9 > 120 : P."},
+        {u8"後杭 l/r", 1502.1 / 10.5, u8"※後杭 l/r = 143.1 > 120", u8"    後杭 l/r = 143.1 > 120 : P."},
+    };
+    ASSERT_EQ(notes.size(), 2u);
+    std::vector<std::string> summary_lines;
+    for (const std::string& line : report_test::read_cp932_lines(r.run->file("CW_32KEK.PDT")))
+        if (line.rfind("00  ", 0) == 0) summary_lines.push_back(shown(line.substr(4)));
+    EXPECT_EQ(std::count(summary_lines.begin(), summary_lines.end(), topic), 1);
+    const tqr::viewer::Report report = tqr::viewer::layout_report(r.run->folder().path());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(shown(notes[i].topic), topic);
+        EXPECT_EQ(shown(notes[i].subject), u8s(rows[i].subject));
+        const std::vector<std::string> w = words(notes[i].values);
+        ASSERT_EQ(w.size(), 3u) << notes[i].values;
+        EXPECT_NEAR(std::stod(w[0]), rows[i].lr, 0.001);
+        EXPECT_EQ(std::stod(w[1]), 120.0);
+        const auto [doc, line] = doc_and_line(w[2]);
+        const int page = tqr::viewer::page_of_line(report, doc, line);
+        // The page lays its words out one by one: they stand in order.
+        std::string words_of_page;
+        for (const std::string& t : page_texts(report, page)) words_of_page += t + " ";
+        EXPECT_NE(words_of_page.find(u8s(rows[i].page_note)), std::string::npos) << w[2] << " on page " << page;
+        const std::string shown_line = u8s(rows[i].summary) + std::to_string(page);
+        EXPECT_NE(std::find(summary_lines.begin(), summary_lines.end(), shown_line), summary_lines.end()) << shown_line;
+    }
+    const std::vector<std::string> last = last_lines(r.run->out());
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].rfind("verdict: 16 OUT/NG: ", 0), 0u) << last[0];
+
+    const report_test::SampleReport& sample = report_test::sample_report("SAMPLE.pxn");
+    ASSERT_EQ(sample.exit_code, 0) << sample.output;
+    std::vector<ListedNote> none;
+    listed_checks(sample.run->file("CW_KEKKA.DAT"), &none);
+    EXPECT_TRUE(none.empty());
+    for (const std::string& line : report_test::read_cp932_lines(sample.run->file("CW_32KEK.PDT")))
+        EXPECT_EQ(shown(line).find(u8s(u8"※")), std::string::npos) << shown(line);
 }

@@ -66,10 +66,13 @@ std::string kekka_cases(int n_kui, const std::vector<Case>& cases, int n_case = 
     return s;
 }
 
-// The list of checks after the cases: none, or the lines given.
+// The list of checks after the cases and the notes after it: none, or the
+// lines given.
 const std::string no_checks = "0\r\n";
-std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1, const std::string& checks = no_checks) {
-    return kekka_cases(n_kui, cases, n_case) + checks;
+const std::string no_notes = "0\r\n";
+std::string kekka(int n_kui, const std::vector<Case>& cases, int n_case = -1, const std::string& checks = no_checks,
+                  const std::string& notes = no_notes) {
+    return kekka_cases(n_kui, cases, n_case) + checks + notes;
 }
 
 // The end of a summary whose file lists no check: the list's heading and
@@ -305,6 +308,29 @@ TEST_F(Tqrrlt, ChecksAreListedWithTheOverallVerdict) {
               std::string::npos);
 }
 
+// The notes after the checks: a topic heading once over the lines of its
+// notes, each with the page that prints it (CW_12KRK's lines 4 and 6 stand
+// on pages 2 and 3, after CW_01AAA's page 1), or its document where the
+// report has no such document.
+TEST_F(Tqrrlt, NotesAreListedUnderTheChecksWithTheirPages) {
+    put("BLANK00.PFM", "BLANK00.PFM\r\n1\r\n$00^^^^^^^^^^\r\n");
+    put("CW_01AAA.PDT", "AAA\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n$E\r\n");
+    put("CW_12KRK.PDT", "KRK\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n00  ※後杭\r\n"
+                        "$1  BLANK00.PFM\r\n00  ※前杭\r\n$E\r\n");
+    const std::string topic = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
+    // LIMIT2's rear pile: l/r 143.057 to the tenth 143.1, an exact half
+    // (120.05) away from zero; a limit with decimals keeps its tenth.
+    const std::string notes = "3\r\n" + topic + "\r\n後杭 l/r\r\n143.057000 120.000000 CW_12KRK:4\r\n" + topic +
+                              "\r\n前杭(継手より下) l/r\r\n120.050000 120.000000 CW_12KRK:6\r\n" +
+                              "※ 別の注記\r\n鋼管矢板 x\r\n2.000000 1.500000 CW_14YYY:30\r\n";
+    EXPECT_EQ(summary(kekka(1, {}, -1, no_checks, notes)),
+              doc_head + no_checks_tail +
+                  crlf({"$R   3", "$0  CW_KEK08.PFM", "00  " + topic, "$0  CW_KEK08.PFM",
+                        "00      後杭 l/r = 143.1 > 120 : P.2", "$0  CW_KEK08.PFM",
+                        "00      前杭(継手より下) l/r = 120.1 > 120 : P.3", "$R   2", "$0  CW_KEK08.PFM",
+                        "00  ※ 別の注記", "$0  CW_KEK08.PFM", "00      鋼管矢板 x = 2.0 > 1.5 : CW_14YYY", "$E"}));
+}
+
 // The bytes with the first occurrence of `from` replaced by `to`.
 std::string swap_first(std::string bytes, const std::string& from, const std::string& to) {
     const size_t at = bytes.find(from);
@@ -351,9 +377,9 @@ TEST_F(Tqrrlt, FatalStops) {
         // them: a line after the last case (a line written twice, text
         // appended) shows the cases were not read from their own lines.
         {"last line written twice", nullptr, one_case + one_case.substr(one_case.rfind("\r\n", one_case.size() - 3) + 2),
-         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目が検討項目数 0 の最後の項目より後にあります。\n"},
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が注記数 0 の最後の注記より後にあります。\n"},
         {"text appended", nullptr, one_case + "abc\r\n",
-         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目が検討項目数 0 の最後の項目より後にあります。\n"},
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が注記数 0 の最後の注記より後にあります。\n"},
         // Every line the generator writes ends: the pile weight "50.000000"
         // cut to "50.0000" would still read as a number.
         {"cut in the last number", nullptr, one_case_only.substr(0, one_case_only.size() - 4),
@@ -373,6 +399,25 @@ TEST_F(Tqrrlt, FatalStops) {
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 12 行目の判定が正しくありません。\n"},
         {"checks cut", nullptr, one_case_only + "2\r\nA\r\n-\r\n1 0 3 0 0.2 1.0 0.2 CW_19KFK\r\n",
          u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
+        // The notes: a count, then three lines each, and nothing after the
+        // place of a note. Their count is always written: a file that ends
+        // after its checks was cut and would drop the notes unseen.
+        {"no count of notes", nullptr, one_case_only + "0\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)に注記の数がありません。\n"},
+        {"notes beyond their room", nullptr, one_case_only + "0\r\n101\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の注記数(101)が範囲外です。\n"},
+        {"notes cut", nullptr, one_case_only + "0\r\n1\r\n※ x\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)が途中で終わっています。\n"},
+        {"a note without its place", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\r\n130.0 120.0\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の 3 番目の値がありません。\n"},
+        {"a note with two places", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\r\n130.0 120.0 - CW_12KRK:7\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の記載箇所の後に \"CW_12KRK:7\" があります。\n"},
+        {"a note within its limit", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\r\n120.0 120.0 CW_12KRK:7\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の注記の値が上限を超えていません。\n"},
+        {"a note's value no number", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\r\nnan 120.0 CW_12KRK:7\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の 1 番目の値 \"nan\" が正しくありません。\n"},
+        {"a topic longer than its line", nullptr, one_case_only + "0\r\n1\r\n" + std::string(77, 'y') + "\r\ny\r\n130.0 120.0 -\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が長すぎます。\n"},
         {"stress ratio beyond any calculation", nullptr, swap_first(one_case, "0 0.800000", "0 1e20"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 5 行目の 2 番目の値 \"1e20\" が範囲外です（絶対値 1e+12 以下）。\n"},
     };

@@ -97,6 +97,9 @@ TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
 TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
     const std::string out_check = "\x8d\x59\x93\xaa\r\nH.H.W.L\r\n0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK CW_19KFK CW_20KFK\r\n";
     const std::string ok_check = "B\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n";
+    // The notes the summary lists after the checks: the window passes over
+    // them when whole, and a damaged part makes the list damaged.
+    const std::string note = "* l/r\r\nB l/r\r\n143.057000 120.000000 CW_12KRK:5\r\n";
     struct Case {
         const char* what;
         std::string after_cases;
@@ -126,6 +129,15 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         {"a line that is no number", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 CW_16NIR:4a\r\n", false, false, 0, "",
          ""},
         {"a line without its document", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 :4\r\n", false, false, 0, "", ""},
+        {"no note", "1\r\n" + ok_check + "0\r\n", true, true, 1, "verdict: all checks OK (1 checks, 1 verdicts)", ""},
+        {"notes", "1\r\n" + ok_check + "2\r\n" + note + note, true, true, 1,
+         "verdict: all checks OK (1 checks, 1 verdicts)", "governing: B, -, ratio 0.854 (CW_16NIR)"},
+        {"notes cut", "1\r\n" + ok_check + "2\r\n" + note, false, false, 0, "", ""},
+        {"a line after the notes", "1\r\n" + ok_check + "1\r\n" + note + "0\r\n", false, false, 0, "", ""},
+        {"a note without its limit", "1\r\n" + ok_check + "1\r\n* l/r\r\nB l/r\r\n143.057 CW_12KRK:5\r\n", false,
+         false, 0, "", ""},
+        {"a note's place damaged", "1\r\n" + ok_check + "1\r\n* l/r\r\nB l/r\r\n143.057 120.0 CW_12KRK:5a\r\n",
+         false, false, 0, "", ""},
     };
     // The row's numbers round half away from zero as the summary page's:
     // KURODA's ratio 0.0625 reads 0.063, a value of 18.5 at 1000 and more

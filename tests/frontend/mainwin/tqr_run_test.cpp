@@ -152,6 +152,19 @@ TEST_F(TqrRun, WarningOfTheSummaryIsShownAndTheRunSucceeds) {
     EXPECT_NE(r.out.find("calculation complete"), std::string::npos);
 }
 
+// The notes the summary lists after the checks of the result-case file
+// leave the run's last two lines to the checks.
+TEST_F(TqrRun, NotesAfterTheChecksLeaveTheVerdictLines) {
+    const std::string kekka = "0 1 5.000000 10.000000\\r\\n1\\r\\nB\\r\\n-\\r\\n1 1 1 0 0.5 1.0 0.5 CW_16NIR\\r\\n"
+                              "1\\r\\n* l/r\\r\\nB l/r\\r\\n143.057000 120.000000 CW_08HAN:546\\r\\n";
+    program("tqrrlt", stub("tqrrlt", "printf '" + kekka + "' > CW_KEKKA.DAT\n"));
+    const auto r = folder.run("tqr_run", {doc("plan.pxn")});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.out.find("verdict: all checks OK (1 checks, 1 verdicts)\ngoverning: B, -, ratio 0.500 (CW_16NIR)\n"),
+              std::string::npos)
+        << r.out;
+}
+
 TEST_F(TqrRun, JapaneseNameInAJapaneseFolderReachesTheRunHeaderAsCp932) {
     auto r = folder.run("tqr_run", {doc(u8s(u8"設計 フォルダ/設計 例.pxn"))});
     EXPECT_EQ(r.exit_code, 0) << r.err;

@@ -31,8 +31,15 @@ bool kork_lr_over(const KorkCheck& c);
 // The notes of the check of pile row `pile` under its allowable-stress
 // formulas: the allowable bending stress from lateral-torsional buckling
 // (l, b, l/b, sigma_ba) and a slenderness l/r above 120. quake: the
-// allowables carry the earthquake increase.
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake);
+// allowables carry the earthquake increase. part: the part of the pile
+// the check is of, as the result summary names it after the row
+// ("(継手より下)", empty for a pile without a joint); the slenderness note
+// is recorded for the summary under the row and part.
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part);
+// The part of row r that check k of the row is of: above or below its
+// joint, nothing for a row without one. below: the check of the pages
+// below the joint.
+std::string kork_part(const Report& rp, const Kou& k, int r, bool below);
 
 // Under the stress table: the compression side of a pulled H pile whose
 // flange buckles laterally, against the allowable bending stress.

@@ -182,13 +182,16 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
         // one maximum for the whole wall may find it below the joint); below
         // it the joint itself, checked with its reduction, or the lower
         // part's.
-        if (!below && joint) {
-            const bool lower = r < static_cast<int>(rp.kua.size()) && k.x[r] > rp.kua[r].tugite;
-            line += lower ? "(継手より下)" : "(継手より上)";
-        }
+        if (!below) line += kork_part(rp, k, r, false);
         if (below && k.at_joint[r] != 0) line += "(継手位置)";
     }
     return line;
+}
+
+std::string kork_part(const Report& rp, const Kou& k, int r, bool below) {
+    if (rp.gaibu.tugite_umu[r] == 0) return "";
+    const bool lower = below || (r < static_cast<int>(rp.kua.size()) && k.x[r] > rp.kua[r].tugite);
+    return lower ? "(継手より下)" : "(継手より上)";
 }
 
 std::vector<std::string> kork_sections(const Report& rp, const Kou& k, bool below) {

@@ -19,9 +19,21 @@ constexpr double LTB_LB_MAX = 30.0;
 // makes it binding on piles.
 constexpr double LR_MAX = 120.0;
 
+// The heading of the slenderness notes in the result summary: it names
+// the rule once for all the rows it lists, and that no verdict follows it.
+const char* const LR_TOPIC = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
+
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
     pdt_value(fp, 0, "%s", text);
+}
+
+// The pile row's name without the blanks that centre it on the pages
+// (" 杭 " of a single row), with the part of the pile the check is of.
+std::string lr_subject(const std::string& nm, const std::string& part) {
+    const size_t b = nm.find_first_not_of(' ');
+    const size_t e = nm.find_last_not_of(' ');
+    return (b == std::string::npos ? std::string() : nm.substr(b, e - b + 1)) + part;
 }
 
 }  // namespace
@@ -55,7 +67,7 @@ std::string ltb_formula(const KorkCheck& c, double sba) {
 
 }  // namespace
 
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake) {
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (c.ltb_b > 0.0) {
@@ -85,6 +97,8 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
     if (kork_lr_over(c)) {
         rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
+        // The summary names the row once, with its most slender check.
+        record_note(rp, fp, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
     }
 }
 

@@ -111,5 +111,5 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < sp_rows(rp); ++r) {
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
-    for (int r = 0; r < sp_rows(rp); ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k));
+    for (int r = 0; r < sp_rows(rp); ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), "");
 }

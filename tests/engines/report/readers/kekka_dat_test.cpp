@@ -86,7 +86,7 @@ TEST(KekkaDat, LineFormatsOfOneCase) {
     // case's reactions page, which writes its own verdict).
     EXPECT_EQ(kekka(rp), crlf({"1 1 5.000000 10.000000", sep, "H.W.L", "1.600000 0 1",
                                "0 0.300000 1.000000 12.000000 185.000000", "3.000000", "1.100000000",
-                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "0"}));
+                               "0 1200.000000 850.000000 2.500000 3000.000000 3.529412 50.000000", "0", "0"}));
 }
 
 TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
@@ -98,13 +98,61 @@ TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
     set_check_where(rp, "");
     record_check(rp, nullptr, "上部工の剛体条件", 38.230102, 1.333333, CheckSense::at_least, true);
     const auto l = lines_of(kekka(rp));
-    ASSERT_EQ(l.size(), 8u + 1 + 6);
+    ASSERT_EQ(l.size(), 8u + 1 + 6 + 1);
     // 10.06 / 7.20 = 1.397222; 1.333333 / 38.230102 = 0.034877. A stream
-    // without a document name stands as "-", as does an empty place.
+    // without a document name stands as "-", as does an empty place. No
+    // page noted anything: the count of the notes ends the file.
     EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()),
               (std::vector<std::string>{"2", "杭頭 水平支圧応力度", "H.H.W.L 波の山 後杭",
                                         "0 0 2 1 10.060000 7.200000 1.397222 - -", "上部工の剛体条件", "-",
-                                        "1 1 1 0 38.230102 1.333333 0.034877 -"}));
+                                        "1 1 1 0 38.230102 1.333333 0.034877 -", "0"}));
+}
+
+// The notes after the checks, one line per topic and subject with its
+// largest value and the line of the page that prints it (the first of
+// equal values), read back by the summary engine and listed under its
+// checks: the rear pile's l/r of 143.057 (LIMIT2's rolled H section) in
+// two cases, a front pile's 125.0 then 131.2 below its joint.
+TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
+    const std::string topic = "※ 細長比";
+    tqr::test::ProgramFolder folder;
+    folder.add_program("tqrrlt");
+    {
+        InFolder dir;
+        Report rp = one_case();
+        // A check of no document stands as "-": the summary reads on past it.
+        record_check(rp, nullptr, "杭の応力度", 0.3, 1.0, CheckSense::at_most, true);
+        FILE* fp = rep_create("CW_12KRK.PDT");
+        const auto note = [&](const char* page_line, const std::string& subject, double lr) {
+            std::fputs(page_line, fp);
+            record_note(rp, fp, topic, subject, lr, 120.0);
+        };
+        std::fputs("KRK\n  24   5   7   9   3  58  x\n$1  BLANK00.PFM\n", fp);
+        note("$0  CW_KORK01.PFM\n00   ※後杭 l/r = 143.1\n", "後杭 l/r", 143.057);  // line 5
+        note("$0  CW_KORK01.PFM\n00   ※前杭 l/r = 125.0\n", "前杭(継手より下) l/r", 125.0);
+        note("$0  CW_KORK01.PFM\n00   ※後杭 l/r = 143.1\n", "後杭 l/r", 143.057);
+        note("$0  CW_KORK01.PFM\n00   ※前杭 l/r = 131.2\n", "前杭(継手より下) l/r", 131.2);  // line 11
+        std::fputs("$E\n", fp);
+        rep_close(fp, "CW_12KRK.PDT");
+        make_kekka_dat(rp);
+        tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
+    }
+    const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
+    ASSERT_EQ(l.size(), 8u + 4 + 7);
+    EXPECT_EQ(std::vector<std::string>(l.begin() + 12, l.end()),
+              (std::vector<std::string>{"2", topic, "後杭 l/r", "143.057000 120.000000 CW_12KRK:5", topic,
+                                        "前杭(継手より下) l/r", "131.200000 120.000000 CW_12KRK:11"}));
+    tqr::test::write_bytes(folder.file("CAL_DATA"), "SAMPLE\r\n");
+    tqr::test::write_bytes(folder.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    const auto run = folder.run("tqrrlt");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    // The report's documents are not in this folder: the note names its document.
+    const std::string doc = tqr::test::read_bytes(folder.file("CW_32KEK.PDT"));
+    EXPECT_NE(doc.find("$R   3\r\n$0  CW_KEK08.PFM\r\n00  " + topic + "\r\n$0  CW_KEK08.PFM\r\n"
+                       "00      後杭 l/r = 143.1 > 120 : CW_12KRK\r\n$0  CW_KEK08.PFM\r\n"
+                       "00      前杭(継手より下) l/r = 131.2 > 120 : CW_12KRK\r\n$E\r\n"),
+              std::string::npos)
+        << doc;
 }
 
 TEST(KekkaDat, BearingLinesByInstallationAndDirection) {
@@ -222,8 +270,9 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
     const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
     // The cases, then the checks of a report without chapters: none (the
     // safety factor of the case table is the bearing page's Ra >= R).
-    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 1);
+    ASSERT_EQ(l.size(), 1u + 8 * (3 + 2 + 1 + 2 + 2) + 2);
     EXPECT_EQ(l[81], "0");
+    EXPECT_EQ(l[82], "0");
     EXPECT_EQ(l[0], "8 2 5.000000 10.000000");
     char b[256];
     for (int c = 0; c < 8; ++c) {
