@@ -330,6 +330,8 @@ double plt_x(const DanModel& dm, double x, double xo);
 double plt_y(const DanModel& dm, double y, double yo);
 void put_plt_outline(const Report& rp, FILE* fp, double xo, double yo);
 void put_plt_level(const Report& rp, FILE* fp, double x);
+// The room (mm) the level labels and lines take left of the level lines' start.
+double plt_level_room(const Report& rp);
 void put_plt_level_mark(const Report& rp, FILE* fp, double x, double y, double angle);
 // The soil columns: the front one's texts from x0, the drawing's origin at
 // xo, the rear column from xc (the middle between the pile rows).
