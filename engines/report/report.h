@@ -339,6 +339,9 @@ void put_plt_soil(const Report& rp, FILE* fp, double x0, double xo, double xc);
 // How much further right than xo the drawing must stand for the front soil
 // column's texts from x0 to stay clear of every pile (0 when they do).
 double plt_soil_margin(const Report& rp, double x0, double xo);
+// The plot x range the piles' edges take between the plot heights bottom and
+// top with the drawing's origin at xo; false when no pile reaches them.
+bool plt_pile_span(const Report& rp, double xo, double bottom, double top, double* lo, double* hi);
 void put_plt_ground_mark(FILE* fp, double x, double y, double angle);
 
 // ---- pressure figures ----------------------------------------------------

@@ -24,6 +24,12 @@ constexpr double LABEL_GAP_CHARS = 0.5;
 constexpr double MARK_ROOM_CHARS = 3.0;
 constexpr double MARK_AT_CHARS = 1.5;
 constexpr double STRUCTURE_LEAD_CHARS = 1.0;
+// The level lines start this far left of the drawing.
+constexpr double LEVEL_LEAD_MM = 10.0;
+// The ground mark reaches 20 symbol units left of its point, 240 right and
+// 50 down, at 0.042 mm a unit; it keeps this far from a pile's edge.
+constexpr double GROUND_MARK_LEFT = 0.84, GROUND_MARK_RIGHT = 10.08, GROUND_MARK_DEPTH = 2.1;
+constexpr double GROUND_MARK_GAP = 1.0;
 
 struct Level {
     double el = 0;
@@ -81,6 +87,21 @@ LevelRun level_run(const Level& lv, const std::string& text, double x2, double c
 // From a level line's start to its bend: half a character each way.
 double bend_x(double x, double cs) { return x - cs; }
 
+// The ground mark's point: 20 mm inside the soil columns' right end (5 mm
+// past the drawing's), or right of the piles where one stands there at the
+// ground (a rear row near the end): a hatch across a pile reads as ground
+// inside it.
+double ground_mark_x(const Report& rp, double xo) {
+    const DanModel& dm = rp.dan_model;
+    const double width = (dm.dan_xmax - dm.dan_xmin) * 1000.0 / dm.dan_scale;
+    const double x = xo + width + 5.0 - 20.0;
+    const double y = plt_y(dm, rp.gaibu.jiban, 0.0);
+    double lo = 0.0, hi = 0.0;
+    if (!plt_pile_span(rp, xo, y - GROUND_MARK_DEPTH, y, &lo, &hi)) return x;
+    const bool clear = x + GROUND_MARK_RIGHT + GROUND_MARK_GAP <= lo || x - GROUND_MARK_LEFT - GROUND_MARK_GAP >= hi;
+    return clear ? x : hi + GROUND_MARK_GAP + GROUND_MARK_LEFT;
+}
+
 }  // namespace
 
 double plt_level_room(const Report& rp) {
@@ -119,6 +140,5 @@ void put_plt_level(const Report& rp, FILE* fp, double x) {
         plt_vj(fp, run.text_x, y3 + std::trunc(0.2 * cs), cs, text.c_str());
         if (lv.type == 1) put_plt_level_mark(rp, fp, x3 + MARK_AT_CHARS * cs, y3, 0.0);
     }
-    const double width = (dm.dan_xmax - dm.dan_xmin) * 1000.0 / dm.dan_scale;
-    put_plt_ground_mark(fp, x + 10.0 + width + 5.0 - 20.0, plt_y(dm, rp.gaibu.jiban, 0.0), -M_PI / 2.0);
+    put_plt_ground_mark(fp, ground_mark_x(rp, x + LEVEL_LEAD_MM), plt_y(dm, rp.gaibu.jiban, 0.0), -M_PI / 2.0);
 }

@@ -604,6 +604,31 @@ TEST_P(GsnpltSample, NoTextOnAnotherOrOnALine) {
     }
 }
 
+// The ground mark at the ground level stands off every pile: its hatch
+// (0.84 mm left of its first stroke's top to 10.08 mm right, 2.1 mm deep)
+// lay across SAMPLE's rear row, whose edges reach near the drawing's end.
+TEST_P(GsnpltSample, GroundMarkOffThePiles) {
+    report_test::SampleRun run(GetParam());
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    std::vector<PlotLineCmd> dl;
+    std::vector<PlotTextCmd> vj;
+    parse_plot(tqr::test::read_bytes(run.file("GSNPLT.PLT")), dl, vj);
+    // The mark's first stroke: 84 units left and 210 down from its top.
+    const auto first = std::find_if(dl.begin(), dl.end(),
+                                    [](const PlotLineCmd& c) { return c.x1 - c.x2 == 84 && c.y1 - c.y2 == 210; });
+    ASSERT_NE(first, dl.end());
+    const double left = first->x1 - 84, right = first->x1 + 1008, top = first->y1, bottom = first->y1 - 210;
+    const std::vector<PileEdges> piles = piles_of(dl);
+    ASSERT_GE(piles.size(), 1u);
+    for (const PileEdges& p : piles) {
+        double lo0, hi0, lo1, hi1;
+        if (!edge_span(p.edge[0], bottom, top, lo0, hi0) || !edge_span(p.edge[1], bottom, top, lo1, hi1)) continue;
+        const double pile_lo = std::min(lo0, lo1), pile_hi = std::max(hi0, hi1);
+        EXPECT_TRUE(right < pile_lo || left > pile_hi) << "mark " << left / 100 << " .. " << right / 100 << " mm; pile "
+                                                       << pile_lo / 100 << " .. " << pile_hi / 100 << " mm";
+    }
+}
+
 std::vector<std::string> bundled_samples() {
     std::vector<std::string> out;
     for (const char* s : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
