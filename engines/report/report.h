@@ -334,6 +334,8 @@ double plt_x(const DanModel& dm, double x, double xo);
 double plt_y(const DanModel& dm, double y, double yo);
 void put_plt_outline(const Report& rp, FILE* fp, double xo, double yo);
 void put_plt_level(const Report& rp, FILE* fp, double x);
+// The room (mm) the level labels and lines take left of the level lines' start.
+double plt_level_room(const Report& rp);
 void put_plt_level_mark(const Report& rp, FILE* fp, double x, double y, double angle);
 // The soil columns: the front one's texts from x0, the drawing's origin at
 // xo, the rear column from xc (the middle between the pile rows).
@@ -341,6 +343,9 @@ void put_plt_soil(const Report& rp, FILE* fp, double x0, double xo, double xc);
 // How much further right than xo the drawing must stand for the front soil
 // column's texts from x0 to stay clear of every pile (0 when they do).
 double plt_soil_margin(const Report& rp, double x0, double xo);
+// The plot x range the piles' edges take between the plot heights bottom and
+// top with the drawing's origin at xo; false when no pile reaches them.
+bool plt_pile_span(const Report& rp, double xo, double bottom, double top, double* lo, double* hi);
 void put_plt_ground_mark(FILE* fp, double x, double y, double angle);
 
 // ---- pressure figures ----------------------------------------------------

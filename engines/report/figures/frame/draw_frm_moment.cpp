@@ -9,6 +9,10 @@
 namespace {
 
 constexpr double FRM_STEP = 0.05;  // m along the row between curve points
+// Full-width characters kept free of other texts before and after a value:
+// the two head values of a two-row frame, a blank apart, read as one
+// string.
+constexpr int VALUE_ROOM_CHARS = 1;
 
 struct Pt {
     int x = 0, y = 0;
@@ -122,6 +126,7 @@ void draw_extremes(const RowCurve& rc, FILE* fp, FigLabels& labels, const std::v
         FigLabel label;
         label.x = x, label.y = y, label.cw = label.ch = rp.zm_cs1, label.angle = a, label.text = text;
         label.anchored = true, label.ax = c.x, label.ay = c.y, label.rivals = rivals;
+        label.text_room = VALUE_ROOM_CHARS * rp.zm_cs1;
         labels.add(label);
     }
 }

@@ -5,9 +5,27 @@
 
 namespace {
 
-// The arrows' heads end about 80 units from the node (tips 30 off it, heads
-// 50 long): an arc of the moment drawn inside that is lost among them.
+// The arrows' heads reach about 80 units from the node (tips 30 off it,
+// heads 50 long) and 30 to each side of their shafts: a smaller arc would
+// run into the head of V.
 constexpr double ARC_MIN_SHEET = 110.0;
+// The moment's arc takes the upper quarter on the side away from H, clear
+// of V's shaft and of the superstructure's bottom line by these angles
+// (degrees): V and H then point at the node past its ends, never across it,
+// and the loads and their dimension lines under the node stay free of it.
+constexpr double ARC_CLEAR_DEG = 10.0;
+// The arrowhead of the arc: two strokes this long, this many degrees to
+// each side of the arc's tangent at its end.
+constexpr double ARC_HEAD_LEN = 58.0;
+constexpr double ARC_HEAD_SPREAD_DEG = 30.0;
+// The label M this far outside the arc's middle.
+constexpr double ARC_LABEL_GAP = 20.0;
+
+double rad(double deg) { return deg * M_PI / 180.0; }
+
+FrmkPt on_arc(FrmkPt O, double r, double deg) {
+    return {O.x + pzk_trunc(std::cos(rad(deg)) * r), O.y - pzk_trunc(std::sin(rad(deg)) * r)};
+}
 
 void text(const Report& rp, FrmkState& st, int x, int y, const char* t) { frmk_text(st, x, y, rp.zm_cs2, t); }
 
@@ -40,11 +58,23 @@ void draw_frmk_force(const Report& rp, FILE* fp, int kcase, FrmkState& st) {
     // A small moment keeps an arc large enough to be seen.
     const double R = std::fabs(k.m) < 50.0 ? 50.0 : std::fabs(rnd_tani(k.m, 10.0, 0));
     const double r = std::max(R * ks, ARC_MIN_SHEET);
-    const int c = pzk_trunc(std::cos(M_PI / 6.0) * r), t = pzk_trunc(std::sin(M_PI / 6.0) * r);
-    pzk_p(fp, O.x + c, O.y + t, O.x, O.y, O.x - c, O.y + t, 3);
-    const FrmkPt end{k.m > 0.0 ? O.x - c : O.x + c, O.y + t};
-    const double a = (k.m > 0.0 ? 150.0 : 30.0) * M_PI / 180.0;
-    pzk_l(fp, end.x, end.y, end.x + pzk_trunc(std::cos(a) * 58.31), end.y - pzk_trunc(std::sin(a) * 58.31), 0, 3);
-    pzk_l(fp, end.x, end.y, end.x, end.y - 58, 0, 3);
-    text(rp, st, O.x - pzk_trunc(r) - 20, O.y - pzk_trunc(r) + cs2, "M");
+    // H from the right (or none): the upper left quarter; from the left: the
+    // upper right one. Angles counterclockwise on the sheet from its x axis.
+    const double from = k.h > 0.0 ? ARC_CLEAR_DEG : 90.0 + ARC_CLEAR_DEG;
+    const double to = from + 90.0 - 2.0 * ARC_CLEAR_DEG;
+    const FrmkPt a0 = on_arc(O, r, from), a1 = on_arc(O, r, to);
+    pzk_p(fp, a0.x, a0.y, O.x, O.y, a1.x, a1.y, 3);
+    // The head at the end the moment turns to (counterclockwise for a
+    // positive one), its strokes back along the arc.
+    const bool ccw = k.m > 0.0;
+    const FrmkPt end = ccw ? a1 : a0;
+    const double back = (ccw ? to - 90.0 : from + 90.0);
+    for (const double side : {-1.0, 1.0}) {
+        const double a = rad(back + side * ARC_HEAD_SPREAD_DEG);
+        pzk_l(fp, end.x, end.y, end.x + pzk_trunc(std::cos(a) * ARC_HEAD_LEN),
+              end.y - pzk_trunc(std::sin(a) * ARC_HEAD_LEN), 0, 3);
+    }
+    // M outside the arc's middle, on the far side of it from V's shaft.
+    const FrmkPt mid = on_arc(O, r + ARC_LABEL_GAP, (from + to) / 2.0);
+    text(rp, st, k.h > 0.0 ? mid.x : mid.x - cs2 / 2, mid.y, "M");
 }

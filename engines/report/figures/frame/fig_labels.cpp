@@ -148,7 +148,10 @@ bool clear(const FigLabel& t, int x, int y, const std::vector<FigSeg>& segs, con
             continue;
         if (fig_box_hit(roomy, g)) return false;
     }
-    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(roomy, o); });
+    FigBox wordy = box;
+    const int room = std::max(t.end_room, t.text_room);
+    wordy.s0 -= room, wordy.s1 += room;
+    return std::none_of(texts.begin(), texts.end(), [&](const FigBox& o) { return fig_box_overlap(wordy, o); });
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ struct FigLabel {
     // line at a number's minus sign reads as part of it, a text there as
     // one word with it.
     int end_room = 0;
+    // Room kept free of texts only: two values a blank apart read as one
+    // string ("-476.311 +34.294"), though a line may come nearer.
+    int text_room = 0;
     // The point whose value the label gives, and the lines of the other
     // members of the drawing (another pile): a place nearer one of those
     // than its point reads as their value, so it is never taken.

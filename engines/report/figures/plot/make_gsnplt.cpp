@@ -12,10 +12,8 @@ namespace {
 
 constexpr int GSNPLT_LINE_LEN = 128;
 
-// The drawing's left margin (13 characters and 20 mm), the level lines'
-// lead of 10 mm before the drawing, and the front soil texts' start.
-constexpr double PLT_MARGIN_CHARS = 13.0;
-constexpr double PLT_MARGIN_MM = 20.0;
+// The level lines' lead of 10 mm before the drawing, and the paper's edge
+// kept left of the level labels and the front soil texts.
 constexpr double PLT_LEVEL_LEAD = 10.0;
 constexpr double PLT_SOIL_X0 = 5.0;
 
@@ -111,10 +109,9 @@ void make_gsnplt(Report& rp) {
     if (dm.dan_xmin > dm.dan_xmax || (dm.dan_xmax - dm.dan_xmin <= 0.0 && dm.dan_ymax - dm.dan_ymin <= 0.0)) {
         err_stop("断面図の範囲がありません。(GSNPLT.PLT)");
     }
-    const double cs = rp.plt_csize;
     // The drawing stands right of the level labels' margin, further where
     // the front soil texts need the room to keep clear of the piles.
-    double xo = PLT_MARGIN_CHARS * cs + PLT_MARGIN_MM;
+    double xo = PLT_SOIL_X0 + plt_level_room(rp) + PLT_LEVEL_LEAD;
     xo += plt_soil_margin(rp, PLT_SOIL_X0, xo);
     FILE* fp = rep_create("GSNPLT.PLT");
     plt_ps(fp);

@@ -130,6 +130,13 @@ int pile_rows(const Report& rp) {
 
 }  // namespace
 
+bool plt_pile_span(const Report& rp, double xo, double bottom, double top, double* lo, double* hi) {
+    const PileSpan s = pile_span(rp, xo, bottom, top);
+    if (s.lo > s.hi) return false;
+    *lo = s.lo, *hi = s.hi;
+    return true;
+}
+
 double plt_soil_margin(const Report& rp, double x0, double xo) {
     if (pile_rows(rp) < 1 || rp.dst[0].n <= 0) return 0.0;
     const double cs = rp.plt_csize;

@@ -552,9 +552,11 @@ const CurtainDoc kCurtainDocs[] = {
     {"type 5", 5, {0.4, 1.0, 0.3, 2.0, 0.6, 0.3, 0.2}, 0, 1.7},
 };
 
-// Plot units of the sample at 1:100 (0.01 mm): X = 6550 + 1000 x with the
-// extent's left end at x = 0 and xo = 13 x 3.5 + 20 mm; Y = 1000 (y + 30).
-long plot_x(double x) { return std::lround(6550.0 + 1000.0 * x); }
+// Plot units of the sample at 1:100 (0.01 mm): X = 9025 + 1000 x with the
+// extent's left end at x = 0 and xo = 5 + 21.5 x 3.5 + 10 mm (the room of a
+// tide's label, 17 bytes as wide as 3.5 mm each, with its water-level
+// symbol and its line's bend); Y = 1000 (y + 30).
+long plot_x(double x) { return std::lround(9025.0 + 1000.0 * x); }
 long plot_y(double y) { return std::lround(1000.0 * (y + 30.0)); }
 
 std::string dl(double x1, double y1, double x2, double y2) {
@@ -601,8 +603,8 @@ TEST(CurtainSection, ThePlateRectangleOfEveryType) {
     }
 }
 
-// The main sample's plot: the plate's bottom from 6550 to 7350 at the
-// curtain-bottom level (x 0.0 to 0.8 m), its faces at 6550 and 7350.
+// The main sample's plot: the plate's bottom from 9025 to 9825 at the
+// curtain-bottom level (x 0.0 to 0.8 m), its faces at 9025 and 9825 (plot_x).
 TEST(CurtainSection, TheMainSamplesPlotFile) {
     auto run = calculate(sample("tests/fixtures/documents/overloaded_two_rows.pxn"));
     RoundTrip t(*run);
@@ -611,11 +613,11 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
     make_gsnplt(t.rp);
     const auto plot = calc_test::split_lines(t.dir.get("GSNPLT.PLT"));
     auto has = [&](const char* l) { return std::find(plot.begin(), plot.end(), l) != plot.end(); };
-    EXPECT_TRUE(has("DL6550,33000,6550,25000,0,0,1,1"));
-    EXPECT_TRUE(has("DL6550,25000,7350,25000,0,0,1,1"));
-    EXPECT_TRUE(has("DL7350,25000,7350,33000,0,0,1,1"));
-    // Nothing of the old 8 m wide plate is left.
-    for (const std::string& l : plot) EXPECT_EQ(l.find("14550"), std::string::npos) << l;
+    EXPECT_TRUE(has("DL9025,33000,9025,25000,0,0,1,1"));
+    EXPECT_TRUE(has("DL9025,25000,9825,25000,0,0,1,1"));
+    EXPECT_TRUE(has("DL9825,25000,9825,33000,0,0,1,1"));
+    // Nothing of the old 8 m wide plate is left (its back face at 9025 + 8000).
+    for (const std::string& l : plot) EXPECT_EQ(l.find("17025"), std::string::npos) << l;
 }
 
 // A plate without thickness: the type line says so and the model draws the

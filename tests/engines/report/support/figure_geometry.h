@@ -1,8 +1,11 @@
 // Plane geometry on figure commands in sheet units, for tests that check
-// that a line keeps clear of a text.
+// that a line keeps clear of a text or of another line.
 #pragma once
 
+#include <vector>
+
 #include "chapter_harness.h"
+#include "fig_labels.h"
 
 namespace report_test {
 
@@ -15,5 +18,12 @@ struct Rect {
 // y2) passes through the inside of the box; a segment that only touches the
 // box or runs along one of its edges does not.
 bool passes_through(const PzkCommand& line, const Rect& r);
+
+// Whether two segments cross or touch (an end on the other included).
+bool segments_meet(const FigSeg& a, const FigSeg& b);
+
+// The arc of an arc command ("P": its first point counterclockwise on the
+// sheet to its second about the centre) as fine chords.
+std::vector<FigSeg> arc_chords(const PzkCommand& arc);
 
 }  // namespace report_test

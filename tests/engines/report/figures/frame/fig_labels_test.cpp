@@ -64,7 +64,8 @@ TEST(FigLabels, PlaceOfALabel) {
 }
 
 // A label that names its line, one kept in its column, labels that read as
-// one, room at a number's ends and blanks that leave no ink. The labels are
+// one, room at a number's ends (from lines and texts, or from texts only)
+// and blanks that leave no ink. The labels are
 // 60 high and wide a character; a short line from y 960 to 980 at x 1030
 // meets "q1" at (1000, 1000) (characters x 1000..1060, y 940..1000).
 TEST(FigLabels, HowALabelMayMove) {
@@ -74,6 +75,10 @@ TEST(FigLabels, HowALabelMayMove) {
     };
     auto roomy = [](FigLabel t) {
         t.end_room = 30;
+        return t;
+    };
+    auto worded = [](FigLabel t) {
+        t.text_room = 30;
         return t;
     };
     struct Case {
@@ -121,6 +126,12 @@ TEST(FigLabels, HowALabelMayMove) {
          {1000, 1000, 1070, 1000}},
         {"room before another text", {{label("q1", 1000, 1000)}, {along(roomy(label("q2", 1070, 1000)))}}, FigArea{},
          {}, {1000, 1000, 1100, 1000}},
+        // hand: room kept from texts only: "q2" goes on as with end room,
+        // but the line 20 after "q1" may stay by it.
+        {"room from texts only", {{label("q1", 1000, 1000)}, {along(worded(label("q2", 1070, 1000)))}}, FigArea{},
+         {}, {1000, 1000, 1100, 1000}},
+        {"no room from lines", {{worded(label("q1", 1000, 1000))}}, FigArea{}, {{1080, 800, 1080, 1200}},
+         {1000, 1000}},
         // hand: "  q1" inks from 1060: a line at 1030 meets only its blanks.
         {"blanks before it", {{label("  q1", 1000, 1000)}}, FigArea{}, {longline}, {1000, 1000}},
     };

@@ -13,6 +13,7 @@
 #include "frmk_fig.h"
 #include "kernel/report_test_util.h"
 #include "support/chapter_harness.h"
+#include "support/figure_geometry.h"
 
 namespace {
 
@@ -210,12 +211,63 @@ TEST(FrmkForce, SmallMomentKeepsRadiusFifty) {
     Report rp = frame();
     const Drawn d = draw(rp, 0, 0, 0);
     // hand: kscale = (6000 - trunc(20 x 235) - 700) / 30 = 600 / 30 = 20;
-    // |M| 30 < 50: r = 50 x 20 = 1000; c = trunc(866.03) = 866, t = trunc(sin 30
-    // deg x 1000) = 499 (sin 30 deg is 0.49999999999999994 in binary);
-    // O = (2400, Y(+2) = 1300).
+    // |M| 30 < 50: r = 50 x 20 = 1000; H = +10 comes from the left, so the
+    // arc takes the upper right quarter, 10 to 80 degrees: cos 10 deg x 1000
+    // = 984.8, sin 10 deg x 1000 = 173.6, truncated; O = (2400, Y(+2) = 1300).
     const auto arcs = d.fig.of_kind('P');
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].v, (std::vector<int>{3266, 1799, 2400, 1300, 1534, 1799, 3}));
+    EXPECT_EQ(arcs[0].v, (std::vector<int>{3384, 1127, 2400, 1300, 2573, 316, 3}));
+}
+
+// The node of a frame-like diagram crowded as at a pile head: the weight of
+// the curtain wall hung just under the node with its dimension line, V from
+// above, H from either side, M of either sense. The moment's arc meets no
+// line of the figure but its own arrowhead: V and H point at the node past
+// it, not through it, and it keeps off the loads under the node (before, V
+// and H ran through the arc and the arc's ends through the weight's lines).
+TEST(FrmkForce, MomentArcCrossesNoArrowNorLoad) {
+    struct Case {
+        double h, m;
+    };
+    for (const Case c : {Case{-1.0, 8.0}, Case{-1.0, -8.0}, Case{1.0, 8.0}, Case{1.0, -8.0}}) {
+        SCOPED_TRACE(testing::Message() << "H " << c.h << " M " << c.m);
+        Report rp = frame();
+        rp.kozo_sw = 0;
+        // A two-row frame as FRAME's: the origin midway between the rows,
+        // 1 m (235 units) right of the front row, whose curtain-wall weight
+        // hangs out from its axis with the dimension line 300 units out,
+        // past the node; V large beside M, so the arc keeps its least size.
+        rp.kui_hon = 2;
+        rp.kua.resize(2);
+        rp.frm_nn = 4;
+        rp.frm_node = {{-1.0, 2.0, 3}, {-1.0, -18.0, 0}, {1.0, 2.0, 3}, {1.0, -18.0, 0}};
+        rp.frm_nm = 2;
+        rp.frm_mem = {{0, 1, 2.0e8, 0.03, 0.002}, {2, 3, 2.0e8, 0.03, 0.002}};
+        rp.kua[0].x = 1.0;
+        Dmv dm;
+        dm.lv = 1.0;
+        dm.val[7] = 5.0, dm.val[8] = 8.0;
+        rp.dmv = {dm};
+        rp.khs[0].h = c.h, rp.khs[0].v = 1000.0, rp.khs[0].m = c.m;
+        const Drawn d = draw(rp, 0, 0, 0);
+        const auto arcs = d.fig.of_kind('P');
+        ASSERT_EQ(arcs.size(), 1u);
+        const std::vector<FigSeg> arc = report_test::arc_chords(arcs[0]);
+        auto on_arc_end = [&](const std::vector<int>& v) {
+            for (int e = 0; e < 2; ++e)
+                if (v[0] == arcs[0].v[4 * e] && v[1] == arcs[0].v[4 * e + 1]) return true;
+            return false;
+        };
+        int lines = 0;
+        for (const auto& l : d.fig.of_kind('L')) {
+            if (on_arc_end(l.v)) continue;  // the arc's own arrowhead
+            ++lines;
+            const FigSeg g{double(l.v[0]), double(l.v[1]), double(l.v[2]), double(l.v[3])};
+            for (const FigSeg& a : arc)
+                EXPECT_FALSE(report_test::segments_meet(a, g)) << l.v[0] << "," << l.v[1] << "-" << l.v[2] << "," << l.v[3];
+        }
+        EXPECT_GT(lines, 20);
+    }
 }
 
 }  // namespace

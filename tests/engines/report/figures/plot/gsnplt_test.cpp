@@ -100,15 +100,18 @@ TEST(Gsnplt, FrameLinesAndTheMappingToPaper) {
     EXPECT_EQ(plot.substr(0, 9), "PS2,2,5\r\n");
     EXPECT_EQ(lines.back(), "PL0,0,999");
     EXPECT_EQ(plot.substr(plot.size() - 2), "\r\n");
-    // Hand calculation, scale 100 and cs 3.5: xo = 13 x 3.5 + 20 = 65.5 mm;
-    // the pile axis 2.5 m right of xmin is at 25 + 65.5 = 90.5 mm; the head
-    // at 1.5 is (1.5 + 19.5) x 10 = 210 mm above the tip.
-    EXPECT_EQ(lines[1], "DL6550,20500,6550,22500,0,0,1,1");  // outline (0, 1) -> (0, 3)
-    EXPECT_EQ(lines[5], "DL9050,21000,9050,0,300,100,3,1");  // axis, head to tip
-    EXPECT_EQ(lines[6], "DL8650,20500,8650,21000,200,100,2,1");  // pile in the superstructure
+    // Hand calculation, scale 100 and cs 3.5: no tide, so the widest level
+    // label is a structure level's, 17 bytes of 3.5 mm ending half a
+    // character before its line's bend, a character left of the level
+    // lines' start: xo = 5 + 18.5 x 3.5 + 10 = 79.75 mm; the pile axis 2.5 m
+    // right of xmin is at 25 + 79.75 = 104.75 mm; the head at 1.5 is
+    // (1.5 + 19.5) x 10 = 210 mm above the tip.
+    EXPECT_EQ(lines[1], "DL7975,20500,7975,22500,0,0,1,1");  // outline (0, 1) -> (0, 3)
+    EXPECT_EQ(lines[5], "DL10475,21000,10475,0,300,100,3,1");  // axis, head to tip
+    EXPECT_EQ(lines[6], "DL10075,20500,10075,21000,200,100,2,1");  // pile in the superstructure
     // No cut edges in the plot: the next one is the outline below the
     // superstructure, (2.1, 1) -> (2.1, -19.5).
-    EXPECT_EQ(lines[9], "DL8650,20500,8650,0,0,0,1,1");
+    EXPECT_EQ(lines[9], "DL10075,20500,10075,0,0,0,1,1");
     EXPECT_EQ(rp.dan_model.dan_scale, 100.0);
 }
 
@@ -141,8 +144,8 @@ TEST(Gsnplt, JointStrokeAcrossThePile) {
     rp.kozo.kui_tugite[0] = 10.5;
     auto lines = lines_of(plot_of(rp));
     // Hand calculation: the joint 10 m below P0 at -9, i.e. 105 mm up;
-    // across 2.1 .. 2.9 m, i.e. 86.5 .. 94.5 mm.
-    EXPECT_TRUE(has_line(lines, "DL8650,10500,9450,10500,0,0,1,1"));
+    // across 2.1 .. 2.9 m, i.e. 79.75 + 21 .. 29 = 100.75 .. 108.75 mm.
+    EXPECT_TRUE(has_line(lines, "DL10075,10500,10875,10500,0,0,1,1"));
 }
 
 TEST(Gsnplt, LevelLabelsBendBelowTheOneAbove) {
@@ -161,38 +164,46 @@ TEST(Gsnplt, LevelLabelsBendBelowTheOneAbove) {
     rp.gaibu.jbu_kmen = 2.05;
     rp.gaibu.jiban = -3.0;
     rp.gaibu.mound = -3.00005;  // within 0.0001 of the ground: no line of its own
-    const std::string out = report_test::written([&](FILE* f) { put_plt_level(rp, f, 13 * 3.5 + 10); });
+    // Hand calculation: the room of a tide's label: a character from the
+    // lines' start to the bend, half a character to the label, its 17 bytes
+    // of 3.5 mm, 3 characters to the line's end with the water-level symbol:
+    // 21.5 x 3.5 = 75.25 mm. With the lines' start at x = 5 + 75.25 = 80.25
+    // mm the bend is at 76.75 and every label starts at 76.75 - 17.5 x 3.5
+    // = 15.5 mm; a structure level's line ends a character before its value
+    // (11 blanks in): 15.5 + 10 x 3.5 = 50.5 mm; the tide's at 15.5 - 10.5 =
+    // 5 mm. g = trunc(1.6 x 3.5) = 5 mm; levels in the order 5.0, 2.05, 2.0
+    // (H.H.W.L.), -3.0 at 50, 20.5, 20 and -30 mm. The tide is 0.5 mm under
+    // the level above, so its label goes to 20.5 - 5 = 15.5 mm.
+    EXPECT_DOUBLE_EQ(plt_level_room(rp), 75.25);
+    const std::string out = report_test::written([&](FILE* f) { put_plt_level(rp, f, 80.25); });
     auto lines = lines_of(out);
-    // Hand calculation: x = 55.5 mm, g = trunc(1.6 x 3.5) = 5 mm; levels in
-    // the order 5.0, 2.05, 2.0 (H.H.W.L.), -3.0 at 50, 20.5, 20 and -30 mm.
-    // The tide is 0.5 mm under the level above, so its label goes to
-    // 20.5 - 5 = 15.5 mm; its line ends 12 cs left of x - cs = 52 mm.
     const std::vector<std::string> want = {
-        "DL5550,5000,3450,5000,0,0,1,1",
-        "VJ2050,5000,350,350,0,1,           +5.000",
-        "DL5550,2050,3450,2050,0,0,1,1",
-        "VJ2050,2050,350,350,0,1,           +2.050",
-        "DL5550,2000,5375,2000,0,0,1,1",
-        "DL5375,2000,5200,1550,0,0,1,1",
-        "DL5200,1550,1000,1550,0,0,1,1",
-        "VJ2050,1550,350,350,0,1,H.H.W.L.   +2.000",
-        // Water-level symbol with its tip at (10 + 1.75 + 3.5, 15.5).
-        "DL1525,1550,1385,1760,0,0,1,1",
-        "DL1385,1760,1665,1760,0,0,1,1",
-        "DL1665,1760,1525,1550,0,0,1,1",
-        "DL1315,1500,1735,1500,0,0,1,1",
-        "DL1385,1450,1665,1450,0,0,1,1",
-        "DL1455,1400,1595,1400,0,0,1,1",
-        "DL5550,-3000,3450,-3000,0,0,1,1",
-        "VJ2050,-3000,350,350,0,1,           -3.000",
+        "DL8025,5000,5050,5000,0,0,1,1",
+        "VJ1550,5000,350,350,0,1,           +5.000",
+        "DL8025,2050,5050,2050,0,0,1,1",
+        "VJ1550,2050,350,350,0,1,           +2.050",
+        "DL8025,2000,7850,2000,0,0,1,1",
+        "DL7850,2000,7675,1550,0,0,1,1",
+        "DL7675,1550,500,1550,0,0,1,1",
+        "VJ1550,1550,350,350,0,1,H.H.W.L.   +2.000",
+        // Water-level symbol with its tip at (5 + 1.5 x 3.5, 15.5), left of
+        // the label.
+        "DL1025,1550,885,1760,0,0,1,1",
+        "DL885,1760,1165,1760,0,0,1,1",
+        "DL1165,1760,1025,1550,0,0,1,1",
+        "DL815,1500,1235,1500,0,0,1,1",
+        "DL885,1450,1165,1450,0,0,1,1",
+        "DL955,1400,1095,1400,0,0,1,1",
+        "DL8025,-3000,5050,-3000,0,0,1,1",
+        "VJ1550,-3000,350,350,0,1,           -3.000",
     };
     ASSERT_GE(lines.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << i;
     // Then the ground mark: 9 strokes and 6 sloped lines, nothing else.
     ASSERT_EQ(lines.size(), want.size() + 15);
-    // Its first stroke from the mark's point x + 10 + 100 + 5 - 20 = 150.5
+    // Its first stroke from the mark's point x + 10 + 100 + 5 - 20 = 175.25
     // mm on the ground, 50 units x 0.042 = 2.1 mm deep, 0.84 mm to the left.
-    EXPECT_EQ(lines[want.size()], "DL15050,-3000,14966,-3210,0,0,1,1");
+    EXPECT_EQ(lines[want.size()], "DL17525,-3000,17441,-3210,0,0,1,1");
 }
 
 TEST(Gsnplt, SoilColumns) {
@@ -381,32 +392,35 @@ TEST(Gsnplt, Tqrprn) {
 
 // Two vertical rows 0.8 m wide, the rear one at x = 4.5 (edges 4.1 .. 4.9),
 // tips at 1 - 20.5 = -19.5 = y 0; three layers on each side with a clay
-// layer between -14 and -18. Hand, at 1:100 and cs 3.5: the drawing starts
-// at 13 x 3.5 + 20 = 65.5 mm; the front texts reach 5 + 4 x 3.5 + 15 x 3.5
-// = 71.5 mm ("C=15.000+0.000Z", a byte as wide as cs), 73.25 mm with the
-// gap of half a character. With the front row at 1.5 its edge stands at
-// 65.5 + 11 = 76.5: no room needed; the rear edge at 65.5 + 49 = 114.5 puts
-// the rear texts at 114.5 + 1.75 = 116.25 mm (3 characters right of the
-// middle gave 65.5 + 30 + 10.5 + 3.5 = 109.5, inside the pile). With the
-// front row at 0.5 its edge at 65.5 + 1 = 66.5 is 6.75 mm short: the
-// drawing starts at 72.25, the rear edge at 72.25 + 49 = 121.25, the rear
-// texts at 123. The -14 level at (-14 + 19.5) x 10 = 55 mm, its text 0.2 cs
-// = 0.7 mm above.
+// layer between -14 and -18. Hand, at 1:100 and cs 3.5: the level labels
+// put the drawing at 5 + 18.5 x 3.5 + 10 = 79.75 mm; the front texts reach
+// 5 + 4 x 3.5 + 15 x 3.5 = 71.5 mm ("C=15.000+0.000Z", a byte as wide as
+// cs), 73.25 mm with the gap of half a character. With the front row at 1.5
+// its edge stands at 79.75 + 11 = 90.75: no room needed; the rear edge at
+// 79.75 + 49 = 128.75 puts the rear texts at 128.75 + 1.75 = 130.5 mm (3
+// characters right of the middle gave 79.75 + 30 + 10.5 + 3.5 = 123.75,
+// inside the pile). With the front row at 0.5 and a clay of
+// "C=150.000+100.000Z" (18 bytes) its texts reach 5 + 22 x 3.5 + 1.75 =
+// 83.75 mm, the edge at 79.75 + 1 = 80.75 is 3 mm short: the drawing starts
+// at 82.75, the rear edge at 82.75 + 49 = 131.75, the rear texts at 133.5.
+// The -14 level at (-14 + 19.5) x 10 = 55 mm, its text 0.2 cs = 0.7 mm
+// above.
 TEST(Gsnplt, SoilLabelsStandClearOfThePiles) {
     struct Case {
-        double front_x;
+        double front_x, front_c0, front_k;
         const char* first_line;  // the superstructure's left edge from (0, 1)
         const char* rear_level;  // the rear column's -14 label
     };
     const Case cases[] = {
-        {1.5, "DL6550,20500,6550,22500,0,0,1,1", "VJ11625,5570,350,350,0,1, -14.000"},
-        {0.5, "DL7225,20500,7225,22500,0,0,1,1", "VJ12300,5570,350,350,0,1, -14.000"},
+        {1.5, 15.0, 0.0, "DL7975,20500,7975,22500,0,0,1,1", "VJ13050,5570,350,350,0,1, -14.000"},
+        {0.5, 150.0, 100.0, "DL8275,20500,8275,22500,0,0,1,1", "VJ13350,5570,350,350,0,1, -14.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.front_x);
         Report rp = plot_section();
         rp.kui_hon = 2;
         for (int r = 0; r < 2; ++r) two_row_pile(rp, r, r == 0 ? c.front_x : 4.5);
+        rp.dst[0].c0[1] = c.front_c0, rp.dst[0].k[1] = c.front_k;
         const auto lines = lines_of(plot_of(rp));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.first_line);
@@ -527,6 +541,92 @@ TEST_P(GsnpltSample, NoSoilLabelOnAPile) {
         }
     }
     EXPECT_GT(labels, 0);
+}
+
+// The inked box of a plot text as the drawing program shows it: each byte
+// as wide as the character size (a half-width character about as wide as
+// it is high, a full-width one twice that), blanks at either end leaving no
+// ink; from the base line up by the size.
+struct InkBox {
+    double left, bottom, right, top;
+};
+
+InkBox ink_box(const PlotTextCmd& t) {
+    const size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
+    if (first == std::string::npos) return {t.x, t.y, t.x, t.y + t.h};
+    return {t.x + static_cast<double>(first) * t.w, t.y, t.x + static_cast<double>(last + 1) * t.w, t.y + t.h};
+}
+
+// Whether a line runs through the box's inside, its base and top bands of a
+// twentieth of its height left out: a line along a text's base line is its
+// leader or underline and leaves it readable.
+bool line_through(const PlotLineCmd& l, const InkBox& b) {
+    const double inset = (b.top - b.bottom) / 20.0;
+    const double x0 = b.left, x1 = b.right, y0 = b.bottom + inset, y1 = b.top - inset;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] <= 0.0) return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0.0) t0 = std::max(t0, u);
+        else t1 = std::min(t1, u);
+    }
+    return t0 < t1;
+}
+
+// No text of the drawing stands on another or has a line through it, as a
+// drawing program shows them: the level labels, planned as if a byte were
+// half a character wide, ran into the drawing and across their own lines'
+// bends (FRAME's "+3.000" and "H.H.W.L. +2.800" over the superstructure's
+// edge and the pile).
+TEST_P(GsnpltSample, NoTextOnAnotherOrOnALine) {
+    report_test::SampleRun run(GetParam());
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    std::vector<PlotLineCmd> dl;
+    std::vector<PlotTextCmd> vj;
+    parse_plot(tqr::test::read_bytes(run.file("GSNPLT.PLT")), dl, vj);
+    ASSERT_GE(vj.size(), 5u);
+    for (size_t i = 0; i < vj.size(); ++i) {
+        const InkBox a = ink_box(vj[i]);
+        for (size_t j = i + 1; j < vj.size(); ++j) {
+            const InkBox b = ink_box(vj[j]);
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                << "\"" << vj[i].text << "\" / \"" << vj[j].text << "\"";
+        }
+        for (const PlotLineCmd& l : dl)
+            EXPECT_FALSE(line_through(l, a)) << "\"" << vj[i].text << "\" at " << vj[i].x / 100 << ", " << vj[i].y / 100
+                                             << " mm; line " << l.x1 / 100 << "," << l.y1 / 100 << " - " << l.x2 / 100
+                                             << "," << l.y2 / 100;
+    }
+}
+
+// The ground mark at the ground level stands off every pile: its hatch
+// (0.84 mm left of its first stroke's top to 10.08 mm right, 2.1 mm deep)
+// lay across SAMPLE's rear row, whose edges reach near the drawing's end.
+TEST_P(GsnpltSample, GroundMarkOffThePiles) {
+    report_test::SampleRun run(GetParam());
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    std::vector<PlotLineCmd> dl;
+    std::vector<PlotTextCmd> vj;
+    parse_plot(tqr::test::read_bytes(run.file("GSNPLT.PLT")), dl, vj);
+    // The mark's first stroke: 84 units left and 210 down from its top.
+    const auto first = std::find_if(dl.begin(), dl.end(),
+                                    [](const PlotLineCmd& c) { return c.x1 - c.x2 == 84 && c.y1 - c.y2 == 210; });
+    ASSERT_NE(first, dl.end());
+    const double left = first->x1 - 84, right = first->x1 + 1008, top = first->y1, bottom = first->y1 - 210;
+    const std::vector<PileEdges> piles = piles_of(dl);
+    ASSERT_GE(piles.size(), 1u);
+    for (const PileEdges& p : piles) {
+        double lo0, hi0, lo1, hi1;
+        if (!edge_span(p.edge[0], bottom, top, lo0, hi0) || !edge_span(p.edge[1], bottom, top, lo1, hi1)) continue;
+        const double pile_lo = std::min(lo0, lo1), pile_hi = std::max(hi0, hi1);
+        EXPECT_TRUE(right < pile_lo || left > pile_hi) << "mark " << left / 100 << " .. " << right / 100 << " mm; pile "
+                                                       << pile_lo / 100 << " .. " << pile_hi / 100 << " mm";
+    }
 }
 
 std::vector<std::string> bundled_samples() {
