@@ -7,11 +7,11 @@ namespace report_test {
 
 // The segment clipped against the box's four sides in turn (Liang and
 // Barsky): what is left of the segment's parameter range lies inside.
-bool passes_through(const PzkCommand& line, const Rect& r) {
-    const double x1 = line.v[0], y1 = line.v[1], dx = line.v[2] - x1, dy = line.v[3] - y1;
+bool segment_in_box(double x1, double y1, double x2, double y2, double x0, double x1b, double y0, double y1b) {
+    const double dx = x2 - x1, dy = y2 - y1;
     double t0 = 0.0, t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - r.left, r.right - x1, y1 - r.top, r.bottom - y1};
+    const double q[4] = {x1 - x0, x1b - x1, y1 - y0, y1b - y1};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] <= 0.0) return false;
@@ -22,6 +22,11 @@ bool passes_through(const PzkCommand& line, const Rect& r) {
         else t1 = std::min(t1, u);
     }
     return t0 < t1;
+}
+
+// The page's y runs downwards: the box's top is its smaller y.
+bool passes_through(const PzkCommand& line, const Rect& r) {
+    return segment_in_box(line.v[0], line.v[1], line.v[2], line.v[3], r.left, r.right, r.top, r.bottom);
 }
 
 namespace {

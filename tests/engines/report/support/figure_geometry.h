@@ -18,6 +18,9 @@ struct Rect {
 // y2) passes through the inside of the box; a segment that only touches the
 // box or runs along one of its edges does not.
 bool passes_through(const PzkCommand& line, const Rect& r);
+// Whether the segment (x1, y1)-(x2, y2) runs through the inside of the box
+// x0 < x < x1b, y0 < y < y1b (Liang and Barsky's clipping).
+bool segment_in_box(double x1, double y1, double x2, double y2, double x0, double x1b, double y0, double y1b);
 
 // Whether two segments cross or touch (an end on the other included).
 bool segments_meet(const FigSeg& a, const FigSeg& b);

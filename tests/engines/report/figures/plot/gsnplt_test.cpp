@@ -12,6 +12,7 @@
 
 #include "kernel/report_test_util.h"
 #include "report.h"
+#include "figure_geometry.h"
 #include "kuihan_fixture.h"
 #include "support/chapter_harness.h"
 #include "sik_fixture.h"
@@ -562,20 +563,7 @@ InkBox ink_box(const PlotTextCmd& t) {
 // leader or underline and leaves it readable.
 bool line_through(const PlotLineCmd& l, const InkBox& b) {
     const double inset = (b.top - b.bottom) / 20.0;
-    const double x0 = b.left, x1 = b.right, y0 = b.bottom + inset, y1 = b.top - inset;
-    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] <= 0.0) return false;
-            continue;
-        }
-        const double u = q[i] / p[i];
-        if (p[i] < 0.0) t0 = std::max(t0, u);
-        else t1 = std::min(t1, u);
-    }
-    return t0 < t1;
+    return report_test::segment_in_box(l.x1, l.y1, l.x2, l.y2, b.left, b.right, b.bottom + inset, b.top - inset);
 }
 
 // No text of the drawing stands on another or has a line through it, as a
