@@ -62,6 +62,10 @@ void bending_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& sid
         pdt_value(fp, b + 6, "%9.0f", c.pitch);
         pdt_value(fp, b + 7, "%9.2f", c.as);
         pdt_value(fp, b + 8, "%9.6f", c.pw);
+        // Mud is worked from the ultimate strengths in both situations; the
+        // engine rounds them to 0.1 N/mm2, so they print as used.
+        pdt_value(fp, b + 14, "%9.1f", c.fyd[0]);
+        pdt_value(fp, b + 15, "%9.1f", c.fcd[0]);
         pdt_value(fp, b + 9, "%9.2f", c.gb_m[t]);
         pdt_value(fp, b + 10, "%9.3f", c.mud[t]);
         pdt_value(fp, b + 11, "%9.2f", c.gi[t]);
