@@ -38,8 +38,9 @@ void put_gkt_pages(const Report& rp, bool ws);
 
 // ---- document ------------------------------------------------------------------
 
-// The load tables of one pattern file: 0 KJ_MAXA.DAT, 1 KJ_MAXB.DAT.
-void put_chk_max(const Report& rp, FILE* fp, int file);
+// The load tables of one pattern file: 0 KJ_MAXA.DAT, 1 KJ_MAXB.DAT; ws:
+// the sheet-pile form, whose checks take the axial force alone.
+void put_chk_max(const Report& rp, FILE* fp, int file, bool ws = false);
 // The load tables' names of a tide (0 to 3) and of a side (0, 1) of a
 // situation (0 wave pressure, 1 earthquake; the side text padded to one width).
 std::string kj_tide_text(const Report& rp, int tide);
