@@ -86,7 +86,10 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     std::vector<Kekka_check> checks;
     for (int i = 0; i < m; ++i) {
         Kekka_check c;
-        c.name = lines[1 + 3 * i];
+        // The name stands before a tab; what follows says how the report
+        // prints the values (the summary page's business).
+        const std::string& name = lines[1 + 3 * i];
+        c.name = name.substr(0, name.find('\t'));
         c.where = lines[2 + 3 * i];
         if (!Read_values(lines[3 + 3 * i], c)) return false;
         checks.push_back(std::move(c));

@@ -114,6 +114,10 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         {"an OUT", "2\r\n" + ok_check + out_check, true, true, 2,
          "verdict: 3 OUT/NG: \x8d\x59\x93\xaa x3 (CW_19KFK CW_20KFK)",
          "governing: \x8d\x59\x93\xaa, H.H.W.L, ratio 1.397 (CW_19KFK)"},
+        // The report writes after the name, behind a tab, how its page
+        // prints the values; the name is what comes before.
+        {"a name with its unit and decimals", "1\r\nB\tkN\t3\t1\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n",
+         true, true, 1, "verdict: all checks OK (1 checks, 1 verdicts)", "governing: B, -, ratio 0.854 (CW_16NIR)"},
         {"count beyond the lines", "3\r\n" + ok_check, false, false, 0, "", ""},
         {"a line after the list", "1\r\n" + ok_check + "x\r\n", false, false, 0, "", ""},
         {"OK over failed verdicts", "1\r\nB\r\n-\r\n1 0 3 1 1.2 1.0 1.2 CW_19KFK\r\n", false, false, 0, "", ""},

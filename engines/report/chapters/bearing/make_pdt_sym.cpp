@@ -135,8 +135,8 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 12, "%s", ok1 ? "OK " : "OUT");
     pdt_value(fp, 13, "%s", ok2 ? "≦ " : "＞ ");
     pdt_value(fp, 14, "%s", ok2 ? "OK " : "OUT");
-    record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1);
-    record_check(s.rp, fp, "負の周面摩擦(杭体)", f.ra, f.lim2, CheckSense::at_most, ok2);
+    record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1, {"kN", 1, 1});
+    record_check(s.rp, fp, "負の周面摩擦(杭体)", f.ra, f.lim2, CheckSense::at_most, ok2, {"kN", 1, 1});
 }
 
 bool cohesive_tip(const Fsm& f) {

@@ -100,8 +100,10 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
 void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* force, int value);
 // "99   n)" on a check page.
 void put_gkt_number(FILE* fp, int n);
-// ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21.
-void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit);
+// ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21;
+// `print` as the page prints value and limit.
+void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit,
+                   const CheckPrint& print);
 
 // The whole document; ws: the sheet-pile structures' form.
 void put_kfk_ls(Report& rp, bool ws);
