@@ -218,12 +218,13 @@ void make_pdt_sym(Report& rp);
 void make_kekka_dat(Report& rp);
 // The case and pile row the verdicts recorded next stand for.
 void set_check_where(const Report& rp, const std::string& where);
-// One verdict as the page in `fp` prints it, for the result-case file.
+// One verdict as the page in `fp` prints it, for the result-case file:
+// `print` gives the unit and decimals the page prints value and limit with.
 void record_check(const Report& rp, FILE* fp, const char* name, double value, double limit, CheckSense sense,
-                  bool ok);
+                  bool ok, const CheckPrint& print);
 // The same for a place other than the one set last.
 void record_check_at(const Report& rp, FILE* fp, const std::string& where, const char* name, double value,
-                     double limit, CheckSense sense, bool ok);
+                     double limit, CheckSense sense, bool ok, const CheckPrint& print);
 // A note the page in `fp` has just printed, for the summary's notes: its
 // topic, subject, value above its limit, and its line there.
 void record_note(const Report& rp, FILE* fp, const std::string& topic, const std::string& subject, double value,

@@ -14,15 +14,70 @@
 
 namespace {
 
-// A value in 7 of the 8 columns of its cell with the digits it needs: a
-// crack width of some 0.0002 mm keeps its digits, a force of some thousand
-// kN its unit's tenth, a fatigue life of millions of cycles its exponent.
-std::string value_text(double v) {
+// The largest ratio the list works out itself; the report's own stands
+// beyond (it caps a ratio without meaning at 999.999).
+constexpr double CHECK_RATIO_SHOWN_MAX = 999.999;
+
+// A value of a file that does not say its page's digits, in 7 of the 8
+// columns of its cell with the digits it needs: a crack width of some
+// 0.0002 mm keeps its digits, a force of some thousand kN its unit's tenth,
+// a fatigue life of millions of cycles its exponent.
+std::string sized_text(double v) {
     const double a = std::fabs(v);
     const char* fmt = a >= 100000.0 ? "%7.1e" : a >= 1000.0 ? "%7.1f" : (a >= 1.0 || a == 0.0 ? "%7.3f" : (a >= 0.01 ? "%7.4f" : "%7.5f"));
     char buf[64];
     rep_snprintf(buf, sizeof buf, fmt, v);
     return buf;
+}
+
+// A count given in 10^6 cycles as its page prints it: the mantissa with
+// `dec` decimals and the power of ten, the exponent the common logarithm
+// truncated ("5722" is 5.722 x 10^9).
+struct Pow10 {
+    double m;
+    int e;
+};
+Pow10 count_form(double mega) {
+    const double x = mega * 1.0e6;
+    if (!(x > 0.0)) return {x, 0};
+    const int e = static_cast<int>(std::trunc(std::log10(x)));
+    return {x / std::pow(10.0, e), e};
+}
+
+// A value with the decimals its page prints it with (rounded as the page
+// rounds it, half away from zero), a count of cycles as "5.722E9", else by
+// its size.
+std::string value_text(double v, int dec, bool mega_count) {
+    if (dec < 0) return sized_text(v);
+    char buf[64];
+    if (mega_count) {
+        const Pow10 p = count_form(v);
+        rep_snprintf(buf, sizeof buf, "%.*fE%d", dec, p.m, p.e);
+    } else {
+        rep_snprintf(buf, sizeof buf, "%.*f", dec, v);
+    }
+    return buf;
+}
+
+// The value as the row prints it, in the file's units.
+double printed(double v, int dec, bool mega_count) {
+    if (!mega_count) return rep_round(v, dec);
+    const Pow10 p = count_form(v);
+    return rep_round(p.m, dec) * std::pow(10.0, p.e) / 1.0e6;
+}
+
+// The ratio of a row whose page digits are known, worked from the value and
+// limit as the row prints them, so that it recomputes from the row (an
+// embedment of 0.617 m against 1.000 m is 0.617, a ratio printed 0.10
+// against 1.0 is 0.100); the file's ratio where the digits are not known or
+// the printed divisor is 0.
+double shown_ratio(const KekChk& c) {
+    if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
+    const double v = printed(c.value, c.value_dec, c.mega_count), l = printed(c.limit, c.limit_dec, c.mega_count);
+    const double num = c.sense == 0 ? v : l, den = c.sense == 0 ? l : v;
+    if (!(den > 0.0)) return c.ratio;
+    const double r = num / den;
+    return std::isfinite(r) && r < CHECK_RATIO_SHOWN_MAX ? r : c.ratio;
 }
 
 // The ratio in its 5 columns, three decimals as far as they fit.
@@ -122,11 +177,12 @@ void put_kekchk(const Rlt& rt, FILE* fp) {
         pdt_page(fp, false, "CW_KEK06.PFM");
         pdt_value(fp, 0, "%s", c.name.c_str());
         pdt_value(fp, 1, "%s", c.where.c_str());
-        pdt_value(fp, 2, "%s", value_text(c.value).c_str());
-        pdt_value(fp, 3, "%s", value_text(c.limit).c_str());
-        pdt_value(fp, 4, "%s", ratio_text(c.ratio).c_str());
+        pdt_value(fp, 2, "%s", value_text(c.value, c.value_dec, c.mega_count).c_str());
+        pdt_value(fp, 3, "%s", value_text(c.limit, c.limit_dec, c.mega_count).c_str());
+        pdt_value(fp, 4, "%s", ratio_text(shown_ratio(c)).c_str());
         pdt_value(fp, 5, "%s", c.ok != 0 ? "OK" : "OUT");
         pdt_value(fp, 6, "%s", place_text(c.place).c_str());
+        pdt_value(fp, 7, "%s", c.unit.empty() ? "-" : c.unit.c_str());
     }
     pdt_hdr_end(fp);
     pdt_page(fp, false, "CW_KEK07.PFM");

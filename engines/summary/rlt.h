@@ -48,6 +48,14 @@ struct KekChk {
     int sense = 0;      // 0 the value passes at most the limit, 1 at least
     int n = 0, n_out = 0;
     double value = 0.0, limit = 0.0, ratio = 0.0;
+    // How the check's page prints value and limit: the unit (empty for a
+    // ratio) and their decimals; -1 where the file does not say (the list
+    // then chooses the digits by the value's size).
+    // A count in 10^6 cycles (a fatigue life) prints as its page does,
+    // mantissa and power of ten, the decimals those of the mantissa.
+    std::string unit;
+    int value_dec = -1, limit_dec = -1;
+    bool mega_count = false;
     KekPlace place;               // of the governing verdict
     std::vector<KekPlace> outs;   // of the OUT verdicts, one a line
 };
@@ -72,6 +80,10 @@ constexpr int KEK_LINE_LEN = 4096;
 // Room of the check lines: a name or place longer than this is damage.
 constexpr int KEK_CHK_TEXT = 64;
 constexpr int KEK_CHK_MAX = 1000;
+// The most decimals a page prints a checked value with (a crack width in
+// cm to six), and the longest unit (kg/m3 with its raised 3).
+constexpr int KEK_DEC_MAX = 6;
+constexpr size_t KEK_UNIT_LEN = 16;
 
 // Tide groups of the summary, in the order they are written.
 constexpr int KEK_GROUPS = 4;  // H.H.W.L, H.W.L, L.W.L, any other name

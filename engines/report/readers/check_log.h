@@ -13,6 +13,19 @@
 // the required one, a capacity against the load).
 enum class CheckSense { at_most = 0, at_least = 1 };
 
+// How the page prints a verdict's value and limit, so that the summary
+// prints them alike: the unit (CP932, with the report's raised-text codes;
+// empty for a ratio) and the decimals of each. A count of cycles (a fatigue
+// life) is recorded in 10^6 cycles, as the result-case file bounds its
+// numbers, and printed as its page does, mantissa and power of ten, the
+// decimals those of the mantissa.
+struct CheckPrint {
+    std::string unit;
+    int value_dec = 3;
+    int limit_dec = 3;
+    bool mega_count = false;
+};
+
 // One verdict as a page prints it.
 struct CheckEntry {
     std::string name;   // the check, as the summary names it (CP932)
@@ -30,6 +43,7 @@ struct CheckEntry {
     double limit = 0.0;
     CheckSense sense = CheckSense::at_most;
     bool ok = true;  // the page's own verdict, ties as the page takes them
+    CheckPrint print;
 };
 
 // Ratio printed for a check whose value leaves no meaningful quotient

@@ -121,13 +121,20 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
 // its governing case line and "ok sense n n_out value limit ratio place"
 // followed by the places of its failures; a place is the document and the
 // verdict's line in it ("CW_19KFK:412"), or the document alone for a check
-// judged by a table of another page.
+// judged by a table of another page. The name line carries after a tab
+// how the page prints the values: "name<TAB>unit<TAB>value decimals<TAB>
+// limit decimals", the unit "-" for a ratio, the decimals of a count in
+// 10^6 cycles printed in its power-of-ten form with an "e" before them
+// ("e3": 5722 prints 5.722 x 10^9); the readers take the name up to the tab.
 void put_checks(FILE* fp, const Report& rp) {
     resolve_check_lines(rp.checks);
     const std::vector<CheckGroup> groups = check_groups(rp.checks.entries);
     std::fprintf(fp, "%d\n", static_cast<int>(groups.size()));
     for (const CheckGroup& g : groups) {
-        std::fprintf(fp, "%s\n", g.gov.name.c_str());
+        const CheckPrint& p = g.gov.print;
+        const char* e = p.mega_count ? "e" : "";
+        std::fprintf(fp, "%s\t%s\t%s%d\t%s%d\n", g.gov.name.c_str(), p.unit.empty() ? "-" : p.unit.c_str(), e,
+                     p.value_dec, e, p.limit_dec);
         std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
         std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
                      g.n_out, g.gov.value, g.gov.limit, g.ratio, check_place_text(g.gov).c_str());

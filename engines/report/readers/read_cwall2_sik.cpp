@@ -129,8 +129,8 @@ void curtain_ls(SikIn& in, Report& rp, CwKg& c) {
     line_of(in, {&c.h_cm, &c.l_cw, &c.gam, &c.kh});
     line_of(in, {&c.gf_u, &c.gf_e, &c.gf_s, &c.gi[0], &c.gi[1], &c.gi[2]});
     line_of(in, {&c.gb_m[0], &c.gb_m[1], &c.gb_m[2], &c.gb_v[0], &c.gb_v[1], &c.gb_v[2]});
-    line_of(in, {&c.aux[0], &c.aux[1], &c.aux[2], &c.aux[3], &c.aux[4]});
-    line_of(in, {&c.aux[5], &c.aux[6], &c.aux[7], &c.aux[8], &c.aux[9]});
+    line_of(in, {&c.fck, &c.fcd[0], &c.fcd[1], &c.gc[0], &c.gc[1]});
+    line_of(in, {&c.fyk, &c.fyd[0], &c.fyd[1], &c.gs[0], &c.gs[1]});
     line_of(in, {&c.p_u, &c.p_e, &c.p_s});
     line_of(in, {&c.md[0], &c.md[1], &c.md[2]});
     line_of(in, {&c.vd[0], &c.vd[1], &c.vd[2]});

@@ -129,12 +129,12 @@ const char* check_pile_text(int kui_hon, int row) { return check_row_text(kui_ho
 void set_check_where(const Report& rp, const std::string& where) { rp.checks.where = where; }
 
 void record_check(const Report& rp, FILE* fp, const char* name, double value, double limit, CheckSense sense,
-                  bool ok) {
-    record_check_at(rp, fp, rp.checks.where, name, value, limit, sense, ok);
+                  bool ok, const CheckPrint& print) {
+    record_check_at(rp, fp, rp.checks.where, name, value, limit, sense, ok, print);
 }
 
 void record_check_at(const Report& rp, FILE* fp, const std::string& where, const char* name, double value,
-                     double limit, CheckSense sense, bool ok) {
+                     double limit, CheckSense sense, bool ok, const CheckPrint& print) {
     CheckEntry e;
     e.name = name;
     e.where = where;
@@ -143,6 +143,7 @@ void record_check_at(const Report& rp, FILE* fp, const std::string& where, const
     e.limit = limit;
     e.sense = sense;
     e.ok = ok;
+    e.print = print;
     rp.checks.entries.push_back(e);
 }
 

@@ -242,7 +242,10 @@ struct CwKg {
     int dia2 = 0;
     double pitch = 0, as = 0, pw = 0;
     double gb_m[3] = {}, gb_v[3] = {};
-    double aux[10] = {};
+    // Materials (N/mm2) and their factors, [ultimate, serviceability]: the
+    // bending capacity Mud is worked from the ultimate fyd and f'cd.
+    double fck = 0, fcd[2] = {}, gc[2] = {};
+    double fyk = 0, fyd[2] = {}, gs[2] = {};
     double mud[2] = {}, gi[3] = {}, rat_m[2] = {};
     double beta_d = 0, beta_p = 0, beta_n = 0, fvcd_u = 0, fvcd_s = 0;
     double vcd[3] = {}, rat_v[2] = {};

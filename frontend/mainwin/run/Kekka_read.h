@@ -50,6 +50,13 @@ struct Kekka_check {
     int16_t sense = 0;  // 0 passes at most the limit, 1 at least
     int n = 0, n_out = 0;
     double value = 0, limit = 0, ratio = 0;
+    // How the report's page prints value and limit, from after the name's
+    // tab: the unit ("" for a ratio), the decimals (-1 where the file does
+    // not say) and whether they are counts in 10^6 cycles, printed as
+    // mantissa and power of ten.
+    std::string unit;
+    int value_dec = -1, limit_dec = -1;
+    bool count = false;
     Kekka_place place;              // of the governing verdict
     std::vector<Kekka_place> outs;  // of the OUT verdicts, one a line
 };

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
@@ -99,6 +101,40 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
 // prints them (a ratio of 0.0625 reads 0.063 in both).
 std::string Ratio_text(double r) { return Kek_format(r, 3); }
 
+// The most decimals and the longest unit the report writes after a name.
+constexpr int kMaxDecimals = 6;
+constexpr size_t kMaxUnit = 16;
+
+// "name<TAB>unit<TAB>value decimals<TAB>limit decimals" (the unit "-" for a
+// ratio; "e3", "e1" for counts in 10^6 cycles, both or neither), or the
+// name alone. False for anything else.
+bool Read_name(const std::string& line, Kekka_check& c) {
+    const size_t tab = line.find('\t');
+    c.name = line.substr(0, tab);
+    if (tab == std::string::npos) return true;
+    std::vector<std::string> f;
+    for (size_t at = tab + 1;;) {
+        const size_t next = line.find('\t', at);
+        f.push_back(line.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) break;
+        at = next + 1;
+    }
+    bool count[2] = {};
+    auto decimals = [](std::string t, int* out, bool* e) {
+        *e = !t.empty() && t[0] == 'e';
+        if (*e) t.erase(0, 1);
+        if (t.size() != 1 || t[0] < '0' || t[0] > '0' + kMaxDecimals) return false;
+        *out = t[0] - '0';
+        return true;
+    };
+    if (f.size() != 3 || f[0].empty() || f[0].size() > kMaxUnit || f[0].find(' ') != std::string::npos ||
+        !decimals(f[1], &c.value_dec, &count[0]) || !decimals(f[2], &c.limit_dec, &count[1]) || count[0] != count[1])
+        return false;
+    c.unit = f[0] == "-" ? "" : f[0];
+    c.count = count[0];
+    return true;
+}
+
 }  // namespace
 
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
@@ -114,7 +150,7 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     std::vector<Kekka_check> checks;
     for (int i = 0; i < m; ++i) {
         Kekka_check c;
-        c.name = lines[1 + 3 * i];
+        if (!Read_name(lines[1 + 3 * i], c)) return false;
         c.where = lines[2 + 3 * i];
         if (!Read_values(lines[3 + 3 * i], c)) return false;
         checks.push_back(std::move(c));
@@ -195,17 +231,85 @@ std::string Kekka_overall_text(const Kekka_state& st) {
     return "総合判定 : OUT  " + std::to_string(t.out) + " 箇所 : " + t.named;
 }
 
-std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
-    auto number = [](double v) {
-        const double a = std::fabs(v);
-        if (a >= 100000.0) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.3e", v);
-            return std::string(buf);
+namespace {
+
+// A count given in 10^6 cycles as its page prints it: mantissa and power
+// of ten, the exponent the common logarithm truncated (5722 is 5.722 x 10^9).
+void Count_form(double mega, double* m, int* e) {
+    const double x = mega * 1.0e6;
+    *m = x, *e = 0;
+    if (!(x > 0.0)) return;
+    *e = static_cast<int>(std::trunc(std::log10(x)));
+    *m = x / std::pow(10.0, *e);
+}
+
+// A number as the report's summary prints it: with its page's decimals
+// where the file gives them ("5.722E9" for a count), else by its size.
+std::string Number_text(double v, int dec, bool count) {
+    if (dec >= 0 && count) {
+        double m = 0;
+        int e = 0;
+        Count_form(v, &m, &e);
+        return Kek_format(m, dec) + "E" + std::to_string(e);
+    }
+    if (dec >= 0) return Kek_format(v, dec);
+    const double a = std::fabs(v);
+    if (a >= 100000.0) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.3e", v);
+        return std::string(buf);
+    }
+    return Kek_format(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
+}
+
+// The number as printed, for the ratio worked from the row.
+double Printed(double v, int dec, bool count) {
+    if (count) {
+        double m = 0;
+        int e = 0;
+        Count_form(v, &m, &e);
+        return std::stod(Kek_format(m, dec)) * std::pow(10.0, e) / 1.0e6;
+    }
+    return std::stod(Kek_format(v, dec));
+}
+
+// The ratio as the summary lists it: from the row's printed value and
+// limit where their digits are known (0.10 against 1.0 is 0.100), else the
+// file's.
+double Shown_ratio(const Kekka_check& c) {
+    if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
+    const double v = Printed(c.value, c.value_dec, c.count), l = Printed(c.limit, c.limit_dec, c.count);
+    const double num = c.sense == 0 ? v : l, den = c.sense == 0 ? l : v;
+    if (!(den > 0.0)) return c.ratio;
+    const double r = num / den;
+    return std::isfinite(r) && r < 999.999 ? r : c.ratio;
+}
+
+// The unit after a number, without the report's raised-text codes
+// ("N/mm$U2$Z" reads "N/mm2").
+std::string Unit_text(const std::string& unit) {
+    if (unit.empty()) return "";
+    std::string u;
+    for (size_t i = 0; i < unit.size(); ++i) {
+        if (unit[i] == '$' && i + 1 < unit.size() && (unit[i + 1] == 'U' || unit[i + 1] == 'Z' || unit[i + 1] == 'S')) {
+            ++i;
+            continue;
         }
-        return Kek_format(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
-    };
-    return {c.name, c.where, number(c.value), number(c.limit), Ratio_text(c.ratio), c.ok ? "OK" : "OUT",
+        u += unit[i];
+    }
+    return " " + u;
+}
+
+}  // namespace
+
+std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
+    const std::string unit = Unit_text(c.unit);
+    return {c.name,
+            c.where,
+            Number_text(c.value, c.value_dec, c.count) + unit,
+            Number_text(c.limit, c.limit_dec, c.count) + unit,
+            Ratio_text(Shown_ratio(c)),
+            c.ok ? "OK" : "OUT",
             Kekka_place_text(c.place)};
 }
 

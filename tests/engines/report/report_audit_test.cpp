@@ -6,6 +6,7 @@
 // every printed comparison holds for the printed numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -209,6 +210,44 @@ TEST_P(ReportAuditSample, TheHeadDisplacementPrintsOneWay) {
             EXPECT_EQ(v[0], front) << sample << " " << l.document << " page " << l.page;
             front.clear();  // the rear pile's page follows
         }
+    }
+}
+
+// Every design value a pile-head check page sums ("V- = 1.00 x 446.905 +
+// 1.20 x (-731.745) = -431.189 kN") is the design value of a row of the
+// load tables, where an engineer finds its loads: a line of its tide and
+// side, or the row of its own under the table.
+TEST_P(ReportAuditSample, EveryDesignValueOfACheckPageIsARowOfItsTable) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    for (const auto& e : std::filesystem::directory_iterator(r.run->folder().path())) {
+        const std::string name = e.path().filename().string();
+        if (name.size() != 12 || name.compare(5, 7, "KFK.PDT") != 0) continue;
+        std::vector<std::string> rows, sums;
+        bool in_table = false;
+        for (const std::string& line : report_test::read_cp932_lines(e.path().string())) {
+            if (line.rfind("$", 0) == 0) {
+                in_table = line.rfind("$0  CW_CHK1", 0) == 0;
+                continue;
+            }
+            if (line.size() < 5) continue;
+            // The design value of a table row: slot 08, 18, ... 58.
+            if (in_table && line[1] == '8' && line[0] >= '0' && line[0] <= '5') rows.push_back(numbers_in(line.substr(4)).at(0));
+            // The sum of a check page's pattern: its last number before the unit.
+            auto ends = [&line](const std::string& tail) {
+                return line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+            };
+            const bool unit = ends(" kN") || ends(" kN\x81\x45m");
+            if ((line.rfind("41  ", 0) == 0 || line.rfind("42  ", 0) == 0) && line.find(" = ") != std::string::npos && unit)
+                sums.push_back(numbers_in(line.substr(line.rfind(" = "))).at(0));
+        }
+        // A limit-state chapter (it has the tables) names the pattern of every check's force.
+        if (!rows.empty()) {
+            EXPECT_FALSE(sums.empty()) << sample << " " << name;
+        }
+        for (const std::string& v : sums)
+            EXPECT_NE(std::find(rows.begin(), rows.end(), v), rows.end()) << sample << " " << name << ": " << v;
     }
 }
 

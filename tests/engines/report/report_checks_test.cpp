@@ -32,6 +32,7 @@ std::string shown(const std::string& cp932) { return tqr::text::cp932_to_utf8_lo
 // One check of the list, texts in CP932 as the file holds them.
 struct Listed {
     std::string name, where, place;
+    std::string unit;  // as the name line gives it after its tab, "-" for a ratio
     bool ok = true;
     int n = 0, n_out = 0;
     double value = 0, limit = 0, ratio = 0;
@@ -73,7 +74,11 @@ std::vector<Listed> listed_checks(const std::string& path, std::vector<ListedNot
     std::vector<Listed> out;
     for (int i = 0; i < m; ++i) {
         Listed c;
-        c.name = l.at(start + 1 + 3 * i);
+        const std::string& name = l.at(start + 1 + 3 * i);
+        c.name = name.substr(0, name.find('\t'));
+        const size_t tab = name.find('\t');
+        EXPECT_NE(tab, std::string::npos) << shown(name) << ": the unit and decimals of its page";
+        if (tab != std::string::npos) c.unit = name.substr(tab + 1, name.find('\t', tab + 1) - tab - 1);
         c.where = l.at(start + 2 + 3 * i);
         const std::vector<std::string> w = words(l.at(start + 3 + 3 * i));
         c.ok = w.at(0) == "1";
@@ -122,6 +127,7 @@ PageVerdicts page_verdicts(const std::string& folder) {
 // the overall line and the lines naming the pages of failed checks.
 struct SummaryRow {
     std::string first, second, page;
+    std::string value, limit, unit;
 };
 std::vector<SummaryRow> summary_rows(const std::string& path, std::string* overall,
                                      std::vector<std::string>* out_lines = nullptr) {
@@ -129,9 +135,12 @@ std::vector<SummaryRow> summary_rows(const std::string& path, std::string* overa
     std::string templ;
     for (const std::string& line : report_test::read_cp932_lines(path)) {
         if (line.rfind("$0  ", 0) == 0) templ = line.substr(4);
-        if (templ == "CW_KEK06.PFM" && line.rfind("00  ", 0) == 0) rows.push_back({line.substr(4), "", ""});
+        if (templ == "CW_KEK06.PFM" && line.rfind("00  ", 0) == 0) rows.push_back({line.substr(4), "", "", "", "", ""});
         if (templ == "CW_KEK06.PFM" && line.rfind("05  ", 0) == 0 && !rows.empty()) rows.back().second = line.substr(4);
         if (templ == "CW_KEK06.PFM" && line.rfind("06  ", 0) == 0 && !rows.empty()) rows.back().page = line.substr(4);
+        if (templ == "CW_KEK06.PFM" && line.rfind("02  ", 0) == 0 && !rows.empty()) rows.back().value = line.substr(4);
+        if (templ == "CW_KEK06.PFM" && line.rfind("03  ", 0) == 0 && !rows.empty()) rows.back().limit = line.substr(4);
+        if (templ == "CW_KEK06.PFM" && line.rfind("07  ", 0) == 0 && !rows.empty()) rows.back().unit = line.substr(4);
         if (templ == "CW_KEK07.PFM" && line.rfind("00  ", 0) == 0) *overall = line.substr(4);
         if (templ == "CW_KEK08.PFM" && line.rfind("00  OUT  ", 0) == 0 && out_lines) out_lines->push_back(line.substr(4));
     }
@@ -176,6 +185,22 @@ bool prints_value(const std::vector<std::string>& texts, double v) {
             const bool digits_enough = decimals >= 1 || std::fabs(v) >= 10.0;
             const bool zero_only_for_zero = x != 0.0 || v == 0.0;
             if (digits_enough && zero_only_for_zero && std::fabs(x - std::fabs(v)) <= half) return true;
+        }
+    }
+    return false;
+}
+
+// Whether the page prints a summary row's number text as it stands: a
+// number of the page with the same text, or for a fatigue life the
+// mantissa of its power-of-ten form (the page's "5.722 x 10^9" is the
+// summary's 5.722E9; the exponent stands raised beside it).
+bool prints_text(const std::vector<std::string>& texts, std::string number, bool mega_cycles) {
+    static const std::regex page_number("[0-9]+(\\.[0-9]+)?");
+    while (!number.empty() && (number.front() == ' ' || number.front() == '-')) number.erase(0, 1);
+    if (mega_cycles) number = number.substr(0, number.find('E'));
+    for (const std::string& t : texts) {
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), page_number); it != std::sregex_iterator(); ++it) {
+            if (it->str() == number) return true;
         }
     }
     return false;
@@ -279,6 +304,13 @@ TEST_P(ReportChecks, EveryCheckNamesThePageItsVerdictStandsOn) {
         // (a fatigue life in millions of cycles, printed "2.361 x 10^9").
         EXPECT_TRUE(prints_value(texts, c.value) || prints_value(texts, c.limit))
             << shown(c.name) << " " << c.value << " / " << c.limit << " on page " << page;
+        // The summary row prints value and limit with the digits of that
+        // page, and the unit the report gave ("0.8800" stood where the page
+        // has 0.88, a fatigue life in 10^6 cycles without its unit).
+        const bool mega = c.unit == "回";
+        EXPECT_TRUE(prints_text(texts, rows[i].value, mega)) << shown(c.name) << " " << rows[i].value << " on page " << page;
+        EXPECT_TRUE(prints_text(texts, rows[i].limit, mega)) << shown(c.name) << " " << rows[i].limit << " on page " << page;
+        EXPECT_EQ(rows[i].unit, c.unit) << shown(c.name);
         std::vector<int> pages;
         for (const std::string& o : c.out_places) {
             const auto [odoc, oline] = doc_and_line(o);

@@ -283,8 +283,11 @@ TEST_F(Tqrrlt, ChecksAreListedWithTheOverallVerdict) {
     put("CW_01AAA.PDT", "AAA\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n$E\r\n");
     put("CW_19KFK.PDT", "KFK\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n00  OUT\r\n"
                         "$1  BLANK00.PFM\r\n00  OUT\r\n$E\r\n");
+    // The first check says how its page prints it: in N/mm2 to two
+    // decimals, as "σch = 10.06 ＞ σca = 7.20". The second is of a file
+    // that does not: its digits follow its size and its unit is not known.
     const std::string checks = "2\r\n"
-                               "杭頭 水平支圧応力度\r\n"
+                               "杭頭 水平支圧応力度\tN/mm$U2$Z\t2\t2\r\n"
                                "H.H.W.L 波の山 後杭\r\n"
                                "0 0 16 3 10.060000 7.200000 1.397222 CW_19KFK:6 CW_19KFK:6 CW_19KFK:4\r\n"
                                "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅\r\n"
@@ -293,9 +296,10 @@ TEST_F(Tqrrlt, ChecksAreListedWithTheOverallVerdict) {
     const std::string got = summary(kekka(1, {}, -1, checks));
     EXPECT_EQ(got, doc_head + crlf({"$R   4", "$0  CW_KEK04.PFM", "$0  CW_KEK05.PFM", "$H  CW_KEK05.PFM",
                                     "$0  CW_KEK06.PFM", "00  杭頭 水平支圧応力度", "01  H.H.W.L 波の山 後杭",
-                                    "02   10.060", "03    7.200", "04  1.397", "05  OUT", "06  P.3",
+                                    "02  10.06", "03  7.20", "04  1.397", "05  OUT", "06  P.3", "07  N/mm$U2$Z",
                                     "$0  CW_KEK06.PFM", "00  ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", "01  海側", "02  0.00026",
-                                    "03   0.0350", "04  0.007", "05  OK", "06  CW_20CWD", "$H", "$0  CW_KEK07.PFM",
+                                    "03   0.0350", "04  0.007", "05  OK", "06  CW_20CWD", "07  -", "$H",
+                                    "$0  CW_KEK07.PFM",
                                     "00  総合判定 : OUT（1 項目 3 箇所が OUT）", "$0  CW_KEK08.PFM",
                                     "00  OUT  杭頭 水平支圧応力度 : P.3, P.2", "$E"}));
     // A place whose line is no number is damage, named with its line.
@@ -329,6 +333,41 @@ TEST_F(Tqrrlt, NotesAreListedUnderTheChecksWithTheirPages) {
                         "00      後杭 l/r = 143.1 > 120 : P.2", "$0  CW_KEK08.PFM",
                         "00      前杭(継手より下) l/r = 120.1 > 120 : P.3", "$R   2", "$0  CW_KEK08.PFM",
                         "00  ※ 別の注記", "$0  CW_KEK08.PFM", "00      鋼管矢板 x = 2.0 > 1.5 : CW_14YYY", "$E"}));
+}
+
+// A check whose page's digits the file gives prints its value and limit
+// with them, its unit beside them, and a ratio worked from the row as
+// printed, so that the row recomputes from itself.
+TEST_F(Tqrrlt, RowsPrintWithTheirPagesDigitsAndUnits) {
+    struct {
+        const char* what;
+        const char* name_line;
+        const char* values_line;
+        std::vector<std::string> row;  // slots 02, 03, 04 and 07 of the row
+    } cases[] = {
+        // hand: 0.10 / 1.0 = 0.100 (the file's 0.098 is of the unrounded value)
+        {"a punching ratio printed to two decimals against 1.0", "A\t-\t2\t1",
+         "1 0 1 0 0.098000 1.000000 0.098000 CW_19KFK", {"02  0.10", "03  1.0", "04  0.100", "07  -"}},
+        // a life of 5.722 x 10^9 cycles against 2.0 x 10^6, given in 10^6
+        // cycles, in the page's form; hand: 2.0 / 5722 = 0.00035
+        {"a fatigue life in 10^6 cycles", "B\t回\te3\te1", "1 1 1 0 5722.000000 2.000000 0.000350 CW_20CWD",
+         {"02  5.722E9", "03  2.0E6", "04  0.000", "07  回"}},
+        // 2.362 x 10^14 cycles, the nine figures of 236200000 x 10^6 in eight columns
+        {"a life of 10^14 cycles", "B\t回\te3\te1", "1 1 1 0 236200000.000000 2.000000 0.000000 CW_20CWD",
+         {"02  2.362E14", "03  2.0E6", "04  0.000", "07  回"}},
+        // hand: 18.25 at one decimal is 18.3 (half away from zero), 18.3 / 100.0 = 0.183
+        {"an exact half of the page's last decimal", "C\tkN\t1\t1", "1 0 1 0 18.250000 100.000000 0.182500 CW_15SIJ",
+         {"02  18.3", "03  100.0", "04  0.183", "07  kN"}},
+        // a limit printed 0 leaves no quotient: the file's ratio stands
+        {"a limit that prints as zero", "D\tm\t3\t3", "0 0 1 1 1.000000 0.000400 12.500000 CW_16NIR",
+         {"02  1.000", "03  0.000", "04  12.50", "07  m"}},
+    };
+    for (const auto& c : cases) {
+        const std::string checks = std::string("1\r\n") + c.name_line + "\r\n-\r\n" + c.values_line + "\r\n";
+        const std::string got = summary(kekka(1, {}, -1, checks));
+        for (const std::string& line : c.row)
+            EXPECT_NE(got.find("\r\n" + line + "\r\n"), std::string::npos) << c.what << ": " << line << "\n" << got;
+    }
 }
 
 // The bytes with the first occurrence of `from` replaced by `to`.
@@ -418,6 +457,17 @@ TEST_F(Tqrrlt, FatalStops) {
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の 1 番目の値 \"nan\" が正しくありません。\n"},
         {"a topic longer than its line", nullptr, one_case_only + "0\r\n1\r\n" + std::string(77, 'y') + "\r\ny\r\n130.0 120.0 -\r\n",
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が長すぎます。\n"},
+        // The unit and decimals after the name are the report's own: three
+        // fields, a unit without blanks, decimals 0 to 6.
+        {"decimals beyond six", nullptr, one_case_only + "1\r\nA\tkN\t7\t1\r\n-\r\n1 0 1 0 0.2 1.0 0.2 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目の単位と桁数が正しくありません。\n"},
+        {"decimals missing", nullptr, one_case_only + "1\r\nA\tkN\t3\r\n-\r\n1 0 1 0 0.2 1.0 0.2 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目の単位と桁数が正しくありません。\n"},
+        {"a count of cycles against a plain limit", nullptr,
+         one_case_only + "1\r\nA\t回\te3\t1\r\n-\r\n1 1 1 0 5.0 2.0 0.4 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目の単位と桁数が正しくありません。\n"},
+        {"empty unit", nullptr, one_case_only + "1\r\nA\t\t3\t1\r\n-\r\n1 0 1 0 0.2 1.0 0.2 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 10 行目の単位と桁数が正しくありません。\n"},
         {"stress ratio beyond any calculation", nullptr, swap_first(one_case, "0 0.800000", "0 1e20"),
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 5 行目の 2 番目の値 \"1e20\" が範囲外です（絶対値 1e+12 以下）。\n"},
     };

@@ -117,6 +117,13 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         {"an OUT", "2\r\n" + ok_check + out_check, true, true, 2,
          "verdict: 3 OUT/NG: \x8d\x59\x93\xaa x3 (CW_19KFK CW_20KFK)",
          "governing: \x8d\x59\x93\xaa, H.H.W.L, ratio 1.397 (CW_19KFK)"},
+        // The report writes after the name, behind a tab, how its page
+        // prints the values; the name is what comes before.
+        {"a name with its unit and decimals", "1\r\nB\tkN\t3\t1\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n",
+         true, true, 1, "verdict: all checks OK (1 checks, 1 verdicts)", "governing: B, -, ratio 0.854 (CW_16NIR)"},
+        {"decimals beyond six", "1\r\nB\tkN\t7\t1\r\n-\r\n1 1 1 0 30.5 26.1 0.85 CW_16NIR\r\n", false, false, 0, "", ""},
+        {"a count against a plain limit", "1\r\nB\tkN\te3\t1\r\n-\r\n1 1 1 0 30.5 26.1 0.85 CW_16NIR\r\n", false, false,
+         0, "", ""},
         {"count beyond the lines", "3\r\n" + ok_check, false, false, 0, "", ""},
         {"a line after the list", "1\r\n" + ok_check + "x\r\n", false, false, 0, "", ""},
         {"OK over failed verdicts", "1\r\nB\r\n-\r\n1 0 3 1 1.2 1.0 1.2 CW_19KFK\r\n", false, false, 0, "", ""},
@@ -151,6 +158,32 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
     EXPECT_EQ(row[3], "0.06250");
     EXPECT_EQ(row[4], "0.063");
     EXPECT_EQ(row[6], "-");
+    // A row whose page digits the file gives shows them, with its unit, and
+    // the ratio from the row as shown, as the summary page does: a punching
+    // ratio 0.098 printed "0.10" against "1.0" (hand: 0.10 / 1.0 = 0.100),
+    // a tension of N/mm2 to one decimal, a fatigue life of 5.722 x 10^9
+    // cycles against 2.0 x 10^6 (hand: 2.0 / 5722 = 0.00035).
+    const struct {
+        const char* name_line;
+        double value, limit;
+        int sense;
+        std::array<std::string, 3> shown;
+    } page_rows[] = {
+        {"A\t-\t2\t1", 0.098, 1.0, 0, {"0.10", "1.0", "0.100"}},
+        {"B\tN/mm$U2$Z\t1\t1", 62.4, 149.3, 0, {"62.4 N/mm2", "149.3 N/mm2", "0.418"}},
+        {"C\t\x89\xf1\te3\te1", 5722.0, 2.0, 1, {"5.722E9 \x89\xf1", "2.0E6 \x89\xf1", "0.000"}},
+    };
+    for (const auto& p : page_rows) {
+        char values[128];
+        std::snprintf(values, sizeof values, "1 %d 1 0 %f %f 0.5 CW_16NIR", p.sense, p.value, p.limit);
+        const Read r = Read_text(File(1, 1) + "1\r\n" + p.name_line + "\r\n-\r\n" + values + "\r\n");
+        ASSERT_TRUE(r.ok) << p.name_line;
+        ASSERT_EQ(r.st.checks.size(), 1u);
+        const auto shown = Kekka::Kekka_check_row(r.st.checks[0]);
+        EXPECT_EQ(shown[2], p.shown[0]) << p.name_line;
+        EXPECT_EQ(shown[3], p.shown[1]) << p.name_line;
+        EXPECT_EQ(shown[4], p.shown[2]) << p.name_line;
+    }
     for (const Case& c : table) {
         const Read r = Read_text(File(1, 1) + c.after_cases);
         EXPECT_EQ(r.ok, c.ok) << c.what;

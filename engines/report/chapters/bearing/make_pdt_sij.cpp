@@ -229,7 +229,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
         const bool ok = act <= ra;
         pdt_value(fp, 2, "%s", ok ? "≧ " : "<  ");
         pdt_value(fp, 3, "%s", ok ? "OK    " : "OUT   ");
-        record_check_at(s.rp, fp, where, "杭の支持力 (引抜き)", act, ra, CheckSense::at_most, ok);
+        record_check_at(s.rp, fp, where, "杭の支持力 (引抜き)", act, ra, CheckSense::at_most, ok, {"kN", 3, 1});
         return;
     }
     // Row 0 with the plate weight carried is judged on the page whose slots
@@ -246,7 +246,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     pdt_value(fp, 4, "%s", ok ? "≧ " : (plate ? "<  " : "< "));
     pdt_value(fp, 5, "%s", ok ? "OK    " : "OUT   ");
     if (plate) pdt_value(fp, 6, "%7.3f", wc);
-    record_check_at(s.rp, fp, where, "杭の支持力 (押込み)", sum, ra, CheckSense::at_most, ok);
+    record_check_at(s.rp, fp, where, "杭の支持力 (押込み)", sum, ra, CheckSense::at_most, ok, {"kN", 3, 1});
 }
 
 // ---- per-case writers --------------------------------------------------------

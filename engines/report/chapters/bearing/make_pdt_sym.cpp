@@ -118,7 +118,9 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 1, "%7.1f", f.rp);
     pdt_value(fp, 2, "%6.1f", f.rnf);
     pdt_value(fp, 3, "%8.1f", f.lim1);
-    pdt_value(fp, 4, "%5.1f", f.sig);
+    // σ with the digits σf = 1.5 σ is worked from (86.2 x 1.5 = 129.3, not 86).
+    const int sig_dec = rep_operand_decimals([&](int d) { return rep_round(f.sig, d) * 1.5; }, f.sigf, 1, 0, 3);
+    pdt_value(fp, 4, "%4.*f", sig_dec, f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
     if (s.rp.hkui_sw != 0) {
@@ -135,8 +137,8 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 12, "%s", ok1 ? "OK " : "OUT");
     pdt_value(fp, 13, "%s", ok2 ? "≦ " : "＞ ");
     pdt_value(fp, 14, "%s", ok2 ? "OK " : "OUT");
-    record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1);
-    record_check(s.rp, fp, "負の周面摩擦(杭体)", f.ra, f.lim2, CheckSense::at_most, ok2);
+    record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1, {"kN", 1, 1});
+    record_check(s.rp, fp, "負の周面摩擦(杭体)", f.ra, f.lim2, CheckSense::at_most, ok2, {"kN", 1, 1});
 }
 
 bool cohesive_tip(const Fsm& f) {

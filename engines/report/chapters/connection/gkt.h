@@ -38,8 +38,9 @@ void put_gkt_pages(const Report& rp, bool ws);
 
 // ---- document ------------------------------------------------------------------
 
-// The load tables of one pattern file: 0 KJ_MAXA.DAT, 1 KJ_MAXB.DAT.
-void put_chk_max(const Report& rp, FILE* fp, int file);
+// The load tables of one pattern file: 0 KJ_MAXA.DAT, 1 KJ_MAXB.DAT; ws:
+// the sheet-pile form, whose checks take the axial force alone.
+void put_chk_max(const Report& rp, FILE* fp, int file, bool ws = false);
 // The load tables' names of a tide (0 to 3) and of a side (0, 1) of a
 // situation (0 wave pressure, 1 earthquake; the side text padded to one width).
 std::string kj_tide_text(const Report& rp, int tide);
@@ -99,8 +100,10 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
 void put_gkt_origin(const Report& rp, FILE* fp, const GktRow& g, const char* force, int value);
 // "99   n)" on a check page.
 void put_gkt_number(FILE* fp, int n);
-// ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21.
-void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit);
+// ">  "/"OUT" when value > limit, else "≦ "/"OK ", into slots 20 and 21;
+// `print` as the page prints value and limit.
+void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit,
+                   const CheckPrint& print);
 
 // The whole document; ws: the sheet-pile structures' form.
 void put_kfk_ls(Report& rp, bool ws);

@@ -3,7 +3,8 @@
 // factor, the variable load with its factor and the design value.
 // CW_CHK11 adds a second row per component for the loads of the other
 // external forces. The one-row forms leave out the pile-label column; the
-// sheet-pile forms keep the V rows of the front pile only.
+// sheet-pile forms keep the V rows of the front pile only. CW_CHK12 and
+// CW_CHK13 are the row of one design value under a table of either kind.
 #include <string>
 
 #include "gkt.h"
@@ -95,6 +96,26 @@ std::vector<PfmRow> chk11_rows(bool ws) {
     return rows;
 }
 
+// ---- CW_CHK12, CW_CHK13 ----
+// A design value's own row under a table, the pile's name at $97 and the
+// value's at $98; CW_CHK13 in two lines as CW_CHK11.
+
+std::vector<PfmRow> chk12_rows() {
+    PfmRow r = {{"3", "$97", "1111"}, {"3", "$98", "1111"}};
+    for (int k : {0, 1, 2, 3, 8}) r.push_back({"1", slot().s[k].c_str(), "1111"});
+    return {r};
+}
+
+std::vector<PfmRow> chk13_rows() {
+    PfmRow first = {{"3", "$97", "1011"}, {"3", "$98", "1011"}};
+    for (int k = 0; k < 4; ++k) first.push_back({"1", slot().s[k].c_str(), "1011"});
+    first.push_back({"1", "", "1011"});
+    PfmRow second = {{"3", "", "1110"}, {"3", "", "1110"}};
+    for (int k = 4; k < 8; ++k) second.push_back({"1", slot().s[k].c_str(), "1110"});
+    second.push_back({"1", slot().s[8].c_str(), "1110"});
+    return {first, second};
+}
+
 void write_table(const char* name, int declared, bool two_rows, const std::vector<PfmRow>& rows,
                  const char* closing) {
     FILE* fp = pfm_create(name);
@@ -114,4 +135,6 @@ void put_chk_tables(int rows, bool ws) {
     const int n11 = ws ? 2 * rows + 3 : 6 * rows + 3;
     write_table("CW_CHK10.PFM", n10, two, chk10_rows(ws), "1110,1111,1111,1111,1111,1111,1111");
     write_table("CW_CHK11.PFM", n11, two, chk11_rows(ws), "1110,1110,1110,1110,1110,1110,1110");
+    write_table("CW_CHK12.PFM", 1, two, chk12_rows(), "1110,1111,1111,1111,1111,1111,1111");
+    write_table("CW_CHK13.PFM", 2, two, chk13_rows(), "1110,1110,1110,1110,1110,1110,1110");
 }

@@ -59,7 +59,7 @@ void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 6, "%5.2f", s[GKS_GI + GKC_EMB_BEND]);
     pdt_value(fp, 7, "%6.3f", s[GKS_L_BEND]);
     pdt_value(fp, 8, "%6.3f", s[GKS_L]);
-    put_gkt_judge(rp, fp, "杭頭 埋込長 (曲げ)", s[GKS_L_BEND], s[GKS_L]);
+    put_gkt_judge(rp, fp, "杭頭 埋込長 (曲げ)", s[GKS_L_BEND], s[GKS_L], {"m", 3, 3});
     put_gkt_origin(rp, fp, g, "M", KJV_M);
 }
 
@@ -85,7 +85,7 @@ void put_horizontal(const Report& rp, FILE* fp, const GktRow& g, int n) {
     pdt_value(fp, 8, "%6.2f", s[GKS_TAU_H]);
     pdt_value(fp, 9, "%5.2f", s[GKS_GB + GKC_HORIZ]);
     pdt_value(fp, 10, "%6.1f", s[GKS_FPCD_GB]);
-    put_gkt_judge(rp, fp, "杭頭 水平押抜せん断", s[GKS_TAU_H], s[GKS_FPCD_GB]);
+    put_gkt_judge(rp, fp, "杭頭 水平押抜せん断", s[GKS_TAU_H], s[GKS_FPCD_GB], {"kN/m$U2$Z", 2, 1});
     put_gkt_origin(rp, fp, g, "H", KJV_H);
 }
 

@@ -53,11 +53,12 @@ void put_gkt_heading(const Report& rp, FILE* fp, int situation, int row) {
 
 void put_gkt_number(FILE* fp, int n) { pdt_value(fp, 99, " %d)", n); }
 
-void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit) {
+void put_gkt_judge(const Report& rp, FILE* fp, const char* name, double value, double limit,
+                   const CheckPrint& print) {
     const bool out = value > limit;  // a tie is OK
     pdt_value(fp, 20, "%s", out ? ">  " : "≦ ");
     pdt_value(fp, 21, "%s", out ? "OUT" : "OK ");
-    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out);
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out, print);
 }
 
 void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n) {
@@ -86,7 +87,7 @@ void put_gkt_shear(const Report& rp, FILE* fp, const GktRow& g, bool pull, int n
     pdt_value(fp, 17, "%5.2f", s[GKS_RATIO + k]);
     pdt_value(fp, 30, "%5.3f", s[GKS_A]);
     pdt_value(fp, 31, "%5.3f", s[GKS_B]);
-    put_gkt_judge(rp, fp, pull ? "杭頭 引抜きせん断" : "杭頭 押抜きせん断", s[GKS_RATIO + k], 1.0);
+    put_gkt_judge(rp, fp, pull ? "杭頭 引抜きせん断" : "杭頭 押抜きせん断", s[GKS_RATIO + k], 1.0, {"", 2, 1});
     put_gkt_origin(rp, fp, g, "S$Sd$Z", pull ? KJV_V_MINUS : KJV_V_PLUS);
 }
 
@@ -108,6 +109,6 @@ void put_gkt_embed_slots(const Report& rp, FILE* fp, const GktRow& g, bool with_
         pdt_value(fp, 32, "%6.1f", s[GKS_FVCD]);
         pdt_value(fp, 33, "%6.1f", s[GKS_FCD]);
     }
-    put_gkt_judge(rp, fp, "杭頭 埋込長 (軸力)", s[GKS_L_AXIAL], s[GKS_L]);
+    put_gkt_judge(rp, fp, "杭頭 埋込長 (軸力)", s[GKS_L_AXIAL], s[GKS_L], {"m", 3, 3});
     put_gkt_origin(rp, fp, g, "P", axial_force(rp, g));
 }

@@ -60,7 +60,8 @@ void put_kfk_judge(const Report& rp, FILE* fp, int k, const char* name, double v
     const bool out = value > limit;
     pdt_value(fp, k, "%s", out ? ">  " : "≦ ");
     pdt_value(fp, k + 1, "%s", out ? "OUT" : "OK ");
-    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out);
+    // Every stress of these pages and its allowable one print "%5.2f".
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, !out, {"N/mm$U2$Z", 2, 2});
 }
 
 void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b) {

@@ -50,8 +50,8 @@ void put_kfk_ls(Report& rp, bool ws) {
 
     pdt_head(fp, 1, "検討パターン毎の荷重と荷重係数の組み合わせ");
     pdt_page(fp, true, "BLANK00.PFM");
-    put_chk_max(rp, fp, 0);
-    put_chk_max(rp, fp, 1);
+    put_chk_max(rp, fp, 0, ws);
+    put_chk_max(rp, fp, 1, ws);
 
     pdt_head(fp, 1, "設計用値のまとめ");
     pdt_page(fp, true, "BLANK00.PFM");

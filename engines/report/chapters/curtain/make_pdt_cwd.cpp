@@ -12,12 +12,13 @@ const char* action_text(const Cwd& c) {
     return c.kind == 1 ? "港外側から作用" : "港内側から作用";
 }
 
-// A stress equal to its allowable value passes.
-void judge(const Report& rp, FILE* fp, int k, const char* name, double value, double limit) {
+// A stress equal to its allowable value passes; `dec` is the decimals the
+// page prints both with.
+void judge(const Report& rp, FILE* fp, int k, const char* name, double value, double limit, int dec) {
     const bool ok = value <= limit;
     pdt_value(fp, k, "%s", ok ? "≦ " : ">  ");
     pdt_value(fp, k + 1, "%s", ok ? "OK " : "OUT");
-    record_check(rp, fp, name, value, limit, CheckSense::at_most, ok);
+    record_check(rp, fp, name, value, limit, CheckSense::at_most, ok, {"N/mm$U2$Z", dec, dec});
 }
 
 void values(const Report& rp, FILE* fp, const Cwd& c, const char* side) {
@@ -39,13 +40,13 @@ void values(const Report& rp, FILE* fp, const Cwd& c, const char* side) {
     pdt_value(fp, 13, "%5.3f", c.j);
     pdt_value(fp, 14, "%5.2f", c.sc);
     pdt_value(fp, 15, "%5.2f", c.sca);
-    judge(rp, fp, 16, "ｶｰﾃﾝｳｫｰﾙ ｺﾝｸﾘｰﾄ応力度", c.sc, c.sca);
+    judge(rp, fp, 16, "ｶｰﾃﾝｳｫｰﾙ ｺﾝｸﾘｰﾄ応力度", c.sc, c.sca, 2);
     pdt_value(fp, 18, "%5.0f", c.ss);
     pdt_value(fp, 19, "%5.0f", c.ssa);
-    judge(rp, fp, 20, "ｶｰﾃﾝｳｫｰﾙ 鉄筋応力度", c.ss, c.ssa);
+    judge(rp, fp, 20, "ｶｰﾃﾝｳｫｰﾙ 鉄筋応力度", c.ss, c.ssa, 0);
     pdt_value(fp, 22, "%5.2f", c.tau);
     pdt_value(fp, 23, "%5.2f", c.taua);
-    judge(rp, fp, 24, "ｶｰﾃﾝｳｫｰﾙせん断応力度", c.tau, c.taua);
+    judge(rp, fp, 24, "ｶｰﾃﾝｳｫｰﾙせん断応力度", c.tau, c.taua, 2);
 }
 
 }  // namespace

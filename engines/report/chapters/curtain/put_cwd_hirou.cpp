@@ -48,6 +48,19 @@ void put_pow10(FILE* fp, int slot, double x, const char* tail = "") {
     pdt_value(fp, slot, "%5.3f x 10$U%-2d$Z%s", m, e, tail);
 }
 
+// A life as the result summary lists it: in 10^6 cycles, the page's
+// m.mmm x 10^e as printed (5.722 x 10^9 is 5722), which the summary prints
+// in the page's form; a life beyond any count of waves stands at its bound.
+const char* const FATIGUE_UNIT = "回";
+constexpr int LIFE_DEC = 3, FATIGUE_LIFE_DEC = 1;  // 5.722 x 10^9 against 2.0 x 10^6
+double life_print(double life) {
+    if (life >= FATIGUE_LIFE_BOUND * 1.0e6) return FATIGUE_LIFE_BOUND;
+    double m = 0;
+    int e = 0;
+    pow10_form(life, m, e);
+    return rep_round(m, LIFE_DEC) * std::pow(10.0, e - 6);
+}
+
 void title(FILE* fp, bool new_page, const char* text) {
     pdt_page(fp, new_page, "CW_DKH01.PFM");
     pdt_value(fp, 0, "%s", text);
@@ -156,10 +169,9 @@ void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double 
     pdt_value(fp, b, "%10.3f", design);
     put_pow10(fp, b + 1, life, fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z");
     pdt_value(fp, b + 2, "疲労破壊%s", fail == 1 ? "する  " : "しない");
-    // Recorded in 10^6 cycles, as the page compares it; a life beyond any
-    // count of waves stands at its bound.
-    const double mega = std::min(life / 1.0e6, FATIGUE_LIFE_BOUND);
-    if (fail != 1) record_check(rp, fp, check, mega, FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true);
+    if (fail != 1)
+        record_check(rp, fp, check, life_print(life), FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true,
+                     {FATIGUE_UNIT, LIFE_DEC, FATIGUE_LIFE_DEC, true});
 }
 
 // What one detail block shows: the concrete, the rebar or the shear.
@@ -199,10 +211,11 @@ void detail_sum(const Report& rp, FILE* fp, const Detail& d, int t) {
     pdt_value(fp, 1, "%10.3f", d.capacity);
     pdt_value(fp, 2, "%10.3f", d.design);
     pdt_value(fp, 3, "%10.3f", d.ratio);
-    pdt_value(fp, 4, "%s", d.ratio > 1.0 ? "OUT" : "OK ");
+    // The verdict with its criterion, the limit the result summary lists.
+    pdt_value(fp, 4, "%s", d.ratio > 1.0 ? "＞ 1.0  OUT" : "≦ 1.0  OK ");
     const std::string& side = rp.checks.where;
     record_check_at(rp, fp, side + (side.empty() ? "" : " ") + PHASE_NAME[t], d.check, d.ratio, 1.0,
-                    CheckSense::at_most, d.ratio <= 1.0);
+                    CheckSense::at_most, d.ratio <= 1.0, {"", 3, 1});
 }
 
 void concrete_detail(const Report& rp, FILE* fp, const CwHirou& f, const CwHirou2& f2, int t) {

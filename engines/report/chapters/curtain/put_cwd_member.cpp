@@ -14,14 +14,19 @@
 
 namespace {
 
-void judge(const Report& rp, FILE* fp, int slot, const char* check, double value, double limit, bool ok) {
+// `print`: the unit and decimals of value and limit as the table prints
+// them (a ratio against the 1.0 of its criterion row).
+void judge(const Report& rp, FILE* fp, int slot, const char* check, double value, double limit, bool ok,
+           const CheckPrint& print) {
     if (ok) {
         pdt_value(fp, slot, "    OK   ");
     } else {
         pdt_value(fp, slot, "   OUT   ");
     }
-    record_check(rp, fp, check, value, limit, CheckSense::at_most, ok);
+    record_check(rp, fp, check, value, limit, CheckSense::at_most, ok, print);
 }
+
+const CheckPrint RATIO{"", 3, 1};
 
 // The design situation of a column of the ultimate tables, after the side.
 void set_where(const Report& rp, const CwdSide& side, int t) {
@@ -62,11 +67,15 @@ void bending_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& sid
         pdt_value(fp, b + 6, "%9.0f", c.pitch);
         pdt_value(fp, b + 7, "%9.2f", c.as);
         pdt_value(fp, b + 8, "%9.6f", c.pw);
+        // Mud is worked from the ultimate strengths in both situations; the
+        // engine rounds them to 0.1 N/mm2, so they print as used.
+        pdt_value(fp, b + 14, "%9.1f", c.fyd[0]);
+        pdt_value(fp, b + 15, "%9.1f", c.fcd[0]);
         pdt_value(fp, b + 9, "%9.2f", c.gb_m[t]);
         pdt_value(fp, b + 10, "%9.3f", c.mud[t]);
         pdt_value(fp, b + 11, "%9.2f", c.gi[t]);
         set_where(rp, side, t);
-        judge(rp, fp, b + 12, "ｶｰﾃﾝｳｫｰﾙ 曲げ耐力", c.rat_m[t], 1.0, c.rat_m[t] <= 1.0);  // written before the ratio, though its row is below
+        judge(rp, fp, b + 12, "ｶｰﾃﾝｳｫｰﾙ 曲げ耐力", c.rat_m[t], 1.0, c.rat_m[t] <= 1.0, RATIO);  // written before the ratio, though its row is below
         pdt_value(fp, b + 13, "%9.3f", c.rat_m[t]);
     }
 }
@@ -85,7 +94,7 @@ void shear_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& side)
         pdt_value(fp, b + 6, "%9.3f", c.vcd[t]);
         pdt_value(fp, b + 7, "%9.2f", c.gi[t]);
         set_where(rp, side, t);
-        judge(rp, fp, b + 8, "ｶｰﾃﾝｳｫｰﾙ せん断耐力", c.rat_v[t], 1.0, c.rat_v[t] <= 1.0);
+        judge(rp, fp, b + 8, "ｶｰﾃﾝｳｫｰﾙ せん断耐力", c.rat_v[t], 1.0, c.rat_v[t] <= 1.0, RATIO);
         pdt_value(fp, b + 9, "%9.3f", c.rat_v[t]);
     }
 }
@@ -115,7 +124,7 @@ void crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, k++, "%9.6f", c.w);
     pdt_value(fp, k++, "%9.6f", c.wk);
     pdt_value(fp, k++, "%9.6f", c.wlim);
-    judge(rp, fp, k, "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", c.w, c.wlim, c.w <= c.wlim);
+    judge(rp, fp, k, "ｶｰﾃﾝｳｫｰﾙ ひび割れ幅", c.w, c.wlim, c.w <= c.wlim, {"cm", 6, 6});
 }
 
 void shear_crack_table(const Report& rp, FILE* fp, const CwKg& c) {
@@ -132,7 +141,8 @@ void shear_crack_table(const Report& rp, FILE* fp, const CwKg& c) {
     // Listed as the page judges it, γi・Vd against 0.7・Vcd (γi is 1.0 in the
     // serviceability state, so the value is the Vd the page prints), not as
     // their ratio against 1, which the page does not show.
-    judge(rp, fp, 9, "ｶｰﾃﾝｳｫｰﾙ斜めひび割れ", c.gi[2] * c.vd[2], c.vcd7, c.rat_v7 <= 1.0);  // slot 08 is not used
+    judge(rp, fp, 9, "ｶｰﾃﾝｳｫｰﾙ斜めひび割れ", c.gi[2] * c.vd[2], c.vcd7, c.rat_v7 <= 1.0,
+          {"kN", 3, 3});  // slot 08 is not used
 }
 
 const char* const CHLORIDE = "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ";
@@ -161,10 +171,10 @@ void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     if (g.enka_lim > 0.0) {
         const double r = g.enka_gi * c.cd / g.enka_lim;
         pdt_value(fp, 16, "%9.6f", r);
-        judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0);
+        judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0, {"", 6, 1});
     } else {
         pdt_value(fp, 16, "%9s", "―");
-        judge(rp, fp, 17, CHLORIDE, g.enka_gi * c.cd, g.enka_lim, false);
+        judge(rp, fp, 17, CHLORIDE, g.enka_gi * c.cd, g.enka_lim, false, {"kg/m$U3$Z", 3, 3});
     }
 }
 

@@ -22,7 +22,7 @@ void put_embedment_check(const Report& rp, std::FILE* fp, const NeiRec& r, int p
     pdt_value(fp, 5, "%s", enough && !r.short_of_x ? "O.K." : "OUT ");
     // The layer rule holds for the pile, not for a load case.
     record_check_at(rp, fp, check_pile_text(rp.kui_hon, p), "根入れ長 (層の条件)", actual, r.lreq, CheckSense::at_least,
-                    enough && !r.short_of_x);
+                    enough && !r.short_of_x, {"m", 3, 3});
 }
 
 // The table of one pile row and its length and depth page.

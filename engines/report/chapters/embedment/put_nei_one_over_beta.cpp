@@ -93,7 +93,8 @@ void put_row(const Report& rp, std::FILE* fp, const NeiRec& r, int p, NeiPart pa
     pdt_value(fp, 5, "%s", actual >= required ? "≧ " : "＜ ");
     pdt_value(fp, 8, "%s", ok ? "O.K." : "OUT ");
     set_check_where(rp, check_pile_text(rp.kui_hon, p));
-    record_check(rp, fp, embedment ? "根入れ長 (1/β)" : "断面変化位置 (1/β)", actual, required, CheckSense::at_least, ok);
+    record_check(rp, fp, embedment ? "根入れ長 (1/β)" : "断面変化位置 (1/β)", actual, required, CheckSense::at_least, ok,
+                 {"m", 3, 3});
     put_nei_short_note(fp, r, part, true);
 }
 

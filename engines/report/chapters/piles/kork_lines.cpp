@@ -57,7 +57,7 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
         // Every check ends in its verdict.
         pdt_value(fp, b + 14, "%s", ok ? "1.000  OK " : "1.000  OUT");
-        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, ok);
+        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, ok, {"", 3, 3});
         pdt_value(fp, b + 15, "%s", "");
         pdt_value(fp, b + 16, "%s", "");
     } else {
@@ -75,7 +75,8 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
             pdt_value(fp, b + 16, "≧%5.1f OUT", c.sta_t);
         }
         const PullSide t = pull_side(c.st, c.sta_t, c.ss, c.sba);
-        record_check_at(rp, fp, where, "杭の応力度 (引張)", t.s, t.sa, CheckSense::at_most, ok);
+        record_check_at(rp, fp, where, "杭の応力度 (引張)", t.s, t.sa, CheckSense::at_most, ok,
+                        {"N/mm$U2$Z", 1, 1});
     }
 }
 

@@ -66,7 +66,7 @@ void put_khan_check(const Report& rp, FILE* fp, int kcase) {
         if (kcase < static_cast<int>(rp.kou.size())) {
             const Kou& kou = rp.kou[kcase];
             record_check_at(rp, fp, check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, r),
-                            "杭頭変位量", d, k.hen_a, CheckSense::at_most, ok);
+                            "杭頭変位量", d, k.hen_a, CheckSense::at_most, ok, {"cm", 3, 3});
         }
     }
     // A wave trough with uplift is judged by the earthquake allowable

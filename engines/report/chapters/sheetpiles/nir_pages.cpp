@@ -57,7 +57,7 @@ void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(i
     pdt_value(fp, 2, "%s", !long_enough ? "＜ " : (ok ? "≧ " : "≦ "));
     pdt_value(fp, 3, "%s", ok ? "O.K." : "OUT ");
     set_check_where(rp, check_pile_text(rp.kui_hon, r));
-    record_check(rp, fp, "矢板の根入れ長", provided, m, CheckSense::at_least, ok);
+    record_check(rp, fp, "矢板の根入れ長", provided, m, CheckSense::at_least, ok, {"m", 3, 3});
     if (any_short) {
         pdt_page(fp, false, "KU_NEI5.PFM");
         pdt_value(fp, 0, "印の検討ケースは全根入れ長でも地盤が根入れの条件に達しないため、根入れ長が不足する");

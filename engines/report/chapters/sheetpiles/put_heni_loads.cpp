@@ -89,5 +89,5 @@ void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcas
         const Kou& k = rp.kou[static_cast<size_t>(kcase)];
         set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind) + " " + sp_state_name(s));
     }
-    record_check(rp, fp, "矢板天端の変位量", b.yhen[s], a, CheckSense::at_most, ok);
+    record_check(rp, fp, "矢板天端の変位量", b.yhen[s], a, CheckSense::at_most, ok, {"cm", 3, 3});
 }

@@ -41,14 +41,15 @@ void judgement(const Report& rp, FILE* fp, double n_upper, const Kou& k, int r) 
         } else {
             pdt_value(fp, 16, "≧%5.1f OUT", k.sba[r]);
         }
-        record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.st[r], k.sba[r], CheckSense::at_most, k.st[r] < k.sba[r]);
+        record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.st[r], k.sba[r], CheckSense::at_most, k.st[r] < k.sba[r],
+                        {"N/mm$U2$Z", 1, 1});
         return;
     }
     pdt_value(fp, 12, "%6.3f", k.hi[r]);
     pdt_value(fp, 13, "%s", k.hi[r] < 1.0 ? "< " : "≧");
     // Every check ends in its verdict.
     pdt_value(fp, 14, "%s", k.hi[r] < 1.0 ? "1.000  OK " : "1.000  OUT");
-    record_check_at(rp, fp, where, "矢板の応力度 (合成)", k.hi[r], 1.0, CheckSense::at_most, k.hi[r] < 1.0);
+    record_check_at(rp, fp, where, "矢板の応力度 (合成)", k.hi[r], 1.0, CheckSense::at_most, k.hi[r] < 1.0, {"", 3, 3});
     empty(fp, 15);
     empty(fp, 16);
 }

@@ -48,15 +48,15 @@ void put_result_table(const char* name, const Row (&rows)[N], int cols, const ch
     rep_close(fp, name);
 }
 
-// The check list: check, governing case, value, limit, ratio, verdict and
-// the page it stands on.
-constexpr const char* CHECK_WIDTHS = "21,22,8,8,6,4,9";
+// The check list: check, governing case, value and limit with the digits
+// of their page, their unit, ratio, verdict and the page it stands on.
+constexpr const char* CHECK_WIDTHS = "21,21,9,9,6,6,4,6";
 
 void put_check_table(const char* name, const char* align, const char* cells) {
     FILE* fp = pfm_create(name);
-    pfm_table_head(fp, 1, 7, 1);
+    pfm_table_head(fp, 1, 8, 1);
     pfm_widths(fp, CHECK_WIDTHS);
-    pfm_row(fp, align, cells, "1111,1111,1111,1111,1111,1111,1111");
+    pfm_row(fp, align, cells, "1111,1111,1111,1111,1111,1111,1111,1111");
     rep_close(fp, name);
 }
 
@@ -73,8 +73,8 @@ void make_pfm_kek(Report& rp) {
         put_result_table("CW_KEK03.PFM", one_row, 3, "8,8,18,8,18");
     }
     pfm_text("CW_KEK04.PFM", {"", "【 検討項目別の判定 】"});
-    put_check_table("CW_KEK05.PFM", "3,3,3,3,3,3,3", "検討項目,検討ケース,計算値,許容値,比,判定,記載頁");
-    put_check_table("CW_KEK06.PFM", "2,2,1,1,1,3,3", "$00,$01,$02,$03,$04,$05,$06");
+    put_check_table("CW_KEK05.PFM", "3,3,3,3,3,3,3,3", "検討項目,検討ケース,計算値,許容値,単位,比,判定,記載頁");
+    put_check_table("CW_KEK06.PFM", "2,2,1,1,3,1,3,3", "$00,$01,$02,$03,$07,$04,$05,$06");
     pfm_text("CW_KEK07.PFM", {"", "$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
     pfm_text("CW_KEK08.PFM", {"  $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }

@@ -21,7 +21,7 @@ void put_gtc_values(const Report& rp, FILE* fp, const Kuinkr& k) {
     pdt_value(fp, 8, "%s", rigid(k) ? "＞ " : "≦ ");
     pdt_value(fp, 9, "%s", rigid(k) ? "OK " : "OUT");
     set_check_where(rp, "");
-    record_check(rp, fp, "上部工の剛体条件", k.g, k.lim, CheckSense::at_least, rigid(k));
+    record_check(rp, fp, "上部工の剛体条件", k.g, k.lim, CheckSense::at_least, rigid(k), {"", 3, 3});
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) pdt_value(fp, 20 + 3 * r + c, "%11.3f", k.a[r][c]);
     }

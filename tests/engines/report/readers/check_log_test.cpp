@@ -81,9 +81,9 @@ TEST(CheckLog, RecordedVerdictIsFoundAtItsLine) {
     FILE* fp = rep_create("CW_19KFK.PDT");
     std::fputs("title\n  24   5   7   9   3  58  x\n$1  BLANK00.PFM\n", fp);
     std::fputs("$0  CW_KFK01.PFM\n00  σch = 10.06 ＞ σca = 7.20 ・・・ OUT\n", fp);  // lines 4 and 5
-    record_check(rp, fp, "sigma", 10.06, 7.20, CheckSense::at_most, false);
+    record_check(rp, fp, "sigma", 10.06, 7.20, CheckSense::at_most, false, {"N/mm$U2$Z", 2, 2});
     std::fputs("$0  CW_KFK01.PFM\n00  ", fp);  // a verdict recorded in the middle of its line 7
-    record_check(rp, fp, "tau", 0.5, 0.9, CheckSense::at_most, true);
+    record_check(rp, fp, "tau", 0.5, 0.9, CheckSense::at_most, true, {"N/mm$U2$Z", 2, 2});
     std::fputs("τ = 0.50 ≦ 0.90 OK\n$E\n", fp);
     rep_close(fp, "CW_19KFK.PDT");
     resolve_check_lines(rp.checks);
@@ -98,11 +98,13 @@ TEST(CheckLog, RecordedVerdictNamesTheDocumentAndThePlaceSetLast) {
     Report rp;
     set_check_where(rp, check_case_text("L.W.L", 1, 2) + check_row_text(2, 1));
     FILE* fp = std::tmpfile();
-    record_check(rp, fp, "x", 1.0, 2.0, CheckSense::at_most, true);  // a stream the report did not create
+    record_check(rp, fp, "x", 1.0, 2.0, CheckSense::at_most, true, {"kN", 3, 1});  // a stream the report did not create
     std::fclose(fp);
     ASSERT_EQ(rp.checks.entries.size(), 1u);
     EXPECT_EQ(rp.checks.entries[0].where, "L.W.L 地震港内 後杭");
     EXPECT_EQ(rp.checks.entries[0].doc, "");
+    EXPECT_EQ(rp.checks.entries[0].print.unit, "kN");
+    EXPECT_EQ(rp.checks.entries[0].print.limit_dec, 1);
     EXPECT_STREQ(check_pile_text(2, 0), "前杭");
     EXPECT_STREQ(check_pile_text(1, 0), "");
     EXPECT_EQ(check_case_text("H.W.L", 0, 1), "H.W.L 波の山");

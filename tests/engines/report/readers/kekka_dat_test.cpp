@@ -93,18 +93,20 @@ TEST(KekkaDat, ChecksOfTheChaptersFollowTheCases) {
     Report rp = one_case();
     rp.kei_sw = 2;  // a sheet-pile method: its pages judge the displacement themselves
     set_check_where(rp, "H.H.W.L 波の山 後杭");
-    record_check(rp, nullptr, "杭頭 水平支圧応力度", 10.06, 7.20, CheckSense::at_most, false);
-    record_check(rp, nullptr, "杭頭 水平支圧応力度", 0.88, 7.20, CheckSense::at_most, true);
+    record_check(rp, nullptr, "杭頭 水平支圧応力度", 10.06, 7.20, CheckSense::at_most, false, {"N/mm$U2$Z", 2, 2});
+    record_check(rp, nullptr, "杭頭 水平支圧応力度", 0.88, 7.20, CheckSense::at_most, true, {"N/mm$U2$Z", 2, 2});
     set_check_where(rp, "");
-    record_check(rp, nullptr, "上部工の剛体条件", 38.230102, 1.333333, CheckSense::at_least, true);
+    record_check(rp, nullptr, "上部工の剛体条件", 38.230102, 1.333333, CheckSense::at_least, true, {"", 3, 3});
     const auto l = lines_of(kekka(rp));
     ASSERT_EQ(l.size(), 8u + 1 + 6 + 1);
     // 10.06 / 7.20 = 1.397222; 1.333333 / 38.230102 = 0.034877. A stream
-    // without a document name stands as "-", as does an empty place. No
+    // without a document name stands as "-", as does an empty place. The
+    // name carries after tabs the unit ("-" for a ratio) and the decimals
+    // the page prints value and limit with. No
     // page noted anything: the count of the notes ends the file.
     EXPECT_EQ(std::vector<std::string>(l.begin() + 8, l.end()),
-              (std::vector<std::string>{"2", "杭頭 水平支圧応力度", "H.H.W.L 波の山 後杭",
-                                        "0 0 2 1 10.060000 7.200000 1.397222 - -", "上部工の剛体条件", "-",
+              (std::vector<std::string>{"2", "杭頭 水平支圧応力度\tN/mm$U2$Z\t2\t2", "H.H.W.L 波の山 後杭",
+                                        "0 0 2 1 10.060000 7.200000 1.397222 - -", "上部工の剛体条件\t-\t3\t3", "-",
                                         "1 1 1 0 38.230102 1.333333 0.034877 -", "0"}));
 }
 
@@ -121,7 +123,7 @@ TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
         InFolder dir;
         Report rp = one_case();
         // A check of no document stands as "-": the summary reads on past it.
-        record_check(rp, nullptr, "杭の応力度", 0.3, 1.0, CheckSense::at_most, true);
+        record_check(rp, nullptr, "杭の応力度", 0.3, 1.0, CheckSense::at_most, true, {"", 3, 3});
         FILE* fp = rep_create("CW_12KRK.PDT");
         const auto note = [&](const char* page_line, const std::string& subject, double lr) {
             std::fputs(page_line, fp);

@@ -105,7 +105,9 @@ TEST(ReadCwall2, LimitStateBothFacesAndChloride) {
         EXPECT_EQ(a.phase, 2);
         EXPECT_DOUBLE_EQ(a.lv, 6201.0);
         EXPECT_DOUBLE_EQ(a.gi[2], 6506.0);
-        EXPECT_DOUBLE_EQ(a.aux[9], 6805.0);
+        EXPECT_DOUBLE_EQ(a.fcd[0], 6702.0);
+        EXPECT_DOUBLE_EQ(a.fyd[0], 6802.0);
+        EXPECT_DOUBLE_EQ(a.gs[1], 6805.0);
         EXPECT_EQ(a.dia2, 5);
         EXPECT_DOUBLE_EQ(a.pw, 0.002483);
         EXPECT_DOUBLE_EQ(a.rat_v7, 7902.0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kernel/report_test_util.h"
@@ -125,7 +126,7 @@ TEST(SymChapter, DrivenRowLineByLine) {
         u8s(u8"00  ψ "), "01  40.0", "02  30.0", "03  35.00", "04   0.800", "05   0.503", "20  1.00",
         "06  ( 160.0 +  50.0) x 2.513 =  5809.2 (kN)",
         "$0  CW_SYM24.PFM",
-        "00  2000.0", "01   5809.2", "02   175.9", "03    4665.1", "04  140.0", "05   210.0", "06  210000",
+        "00  2000.0", "01   5809.2", "02   175.9", "03    4665.1", "04   140", "05   210.0", "06  210000",
         "07   0.800", "08   0.772", "09    0.035", "10   7174.1",
         u8s(u8"11  ≦ "), "12  OK ", u8s(u8"13  ≦ "), "14  OK ",
         "$E"};
@@ -223,6 +224,19 @@ TEST(SymChapter, StabilityJudgementsAtTheirLimits) {
         EXPECT_EQ(v[12], std::string("12  ") + c.v1);
         EXPECT_EQ(v[13], "13  " + u8s(c.s2));
         EXPECT_EQ(v[14], std::string("14  ") + c.v2);
+    }
+}
+
+// σ prints with the digits σf = σ x 1.5 is worked from: a whole 140 as
+// 140 (hand: 210.0), an H-section's 86.2 with its decimal (hand: 86.2 x 1.5
+// = 129.3, where 86 x 1.5 gives 129.0).
+TEST(SymChapter, YieldStressWithTheDigitsOfItsProduct) {
+    for (const auto& [sig, sigf, shown] : {std::tuple{140.0, 210.0, "04   140"}, std::tuple{86.2, 129.3, "04  86.2"}}) {
+        Report rp = structure(1, 1);
+        rp.fsm[0].sig = sig, rp.fsm[0].sigf = sigf;
+        const auto v = slots(chapter(rp), "CW_SYM24.PFM");
+        ASSERT_EQ(v.size(), 15u);
+        EXPECT_EQ(v[4], shown);
     }
 }
 

@@ -195,6 +195,51 @@ TEST(KfkLsChapter, DocumentOrderOfThePileStructures) {
     EXPECT_EQ(r.doc.back(), "$E");
 }
 
+// A design value whose pattern is none of its table's lines (each line is
+// the pattern of largest magnitude of its component) gets a row of its own
+// under the table, so that every check page's sum is a row of the table.
+// The H.W.L. crest of a two-row structure, by hand:
+//   front V line: the permanent state 300, its |300| above 300 - 1.2 x 200 = 60;
+//     V+ = 300 (the line), V- = 300 + 1.20 x (-200) = 60 (no line: a row "V-")
+//   rear V line: 400 + 1.20 x 300 = 760 = V+; V- = 400 alone, the permanent
+//     state (no line: a row "V-" with the variable load 0 at the factor 0)
+//   H and M: the lines' own sums, 10 + 1.2 x 20 = 34, 5 + 1.2 x 50 = 65.
+TEST(KfkLsChapter, ADesignValueOfNoLineGetsARowUnderItsTable) {
+    const std::string a = kj(1, 0, 0, 0, {300, 1, -200, 0, 0, 1, 0, 1, 300}) + kj(1, 0, 0, 1, {10, 1, 20, 1.2, 0, 1, 0, 1, 34}) +
+                          kj(1, 0, 0, 2, {5, 1, 50, 1.2, 0, 1, 0, 1, 65}) + kj(1, 0, 1, 0, {400, 1, 300, 1.2, 0, 1, 0, 1, 760}) +
+                          kj(1, 0, 1, 1, {-10, 1, -20, 1.2, 0, 1, 0, 1, -34}) + kj(1, 0, 1, 2, {-5, 1, -50, 1.2, 0, 1, 0, 1, -65});
+    const std::string max = "300.000 34.000 65.000 60.000 760.000 -34.000 -65.000 400.000\r\n0 0 0 0 0 0 0 0\r\n"
+                            "0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n";
+    // situation, row, value, tide, side, terms, four loads with factors, sum
+    std::string p = "0 0 0 1 0 1 300 1 0 0 0 0 0 0 300.000\r\n0 0 1 1 0 2 10 1 20 1.2 0 0 0 0 34.000\r\n"
+                    "0 0 2 1 0 2 5 1 50 1.2 0 0 0 0 65.000\r\n0 0 3 1 0 2 300 1 -200 1.2 0 0 0 0 60.000\r\n"
+                    "0 1 0 1 0 2 400 1 300 1.2 0 0 0 0 760.000\r\n0 1 1 1 0 2 -10 1 -20 1.2 0 0 0 0 -34.000\r\n"
+                    "0 1 2 1 0 2 -5 1 -50 1.2 0 0 0 0 -65.000\r\n0 1 3 1 0 1 400 1 0 0 0 0 0 0 400.000\r\n";
+    for (int r = 0; r < 2; ++r)
+        for (int v = 0; v < 4; ++v) p += "1 " + std::to_string(r) + " " + std::to_string(v) + " 0 0 0 0 0 0 0 0 0 0 0 0.000\r\n";
+    LsRun r;
+    Report rp = structure(2);
+    rp.n_jisin = 0;
+    cases_of(rp, a, "");
+    r.dir.put("KJ_MAXA.DAT", a);
+    r.dir.put("KJ_MAXB.DAT", "");
+    r.dir.put("KJ_MAX.DAT", max);
+    r.dir.put("KJ_MAXP.DAT", p);
+    make_pdt_kfk_ls(rp);
+    r.doc = read_cp932_lines(r.dir.file("CW_19KFK.PDT"));
+    EXPECT_EQ(r.count("$0  CW_CHK12.PFM"), 2);
+    EXPECT_EQ(r.after("$0  CW_CHK12.PFM", 0),
+              (Lines{"97  前杭", "98  V-", "00     300.000", "01  1.00", "02    -200.000", "03  1.20", "04       0.000",
+                     "05  0.00", "06       0.000", "07  0.00", "08      60.000"}));
+    EXPECT_EQ(r.after("$0  CW_CHK12.PFM", 1),
+              (Lines{"97  後杭", "98  V-", "00     400.000", "01  1.00", "02       0.000", "03  0.00", "04       0.000",
+                     "05  0.00", "06       0.000", "07  0.00", "08     400.000"}));
+    // Both notes under the tables: the factor 0 of the permanent state, and
+    // what the rows V+ and V- are.
+    EXPECT_EQ(r.count("00    ※ 変動荷重の係数 0.00 は永続状態 (永久荷重のみ)"), 1);
+    EXPECT_EQ(r.count("00    ※ V+, V- : V の行と異なる組み合わせによる鉛直力の設計用値"), 1);
+}
+
 TEST(KfkLsChapter, OtherForcesSwitchTheWholeFileToTheTwoLineTable) {
     struct Case {
         double other;

@@ -115,7 +115,7 @@ TEST(CwdLsHirou, TroughOnlyDetailBlock) {
     const Lines sum = values_of(doc, "$0  CW_DKH10.PFM");
     ASSERT_GE(sum.size(), 6u);
     EXPECT_EQ(sum[0], "12         f$Srd$Z  (N/mm$U2$Z) ");
-    EXPECT_EQ(sum[5], "04  OK ");  // a ratio of exactly 1.0 passes
+    EXPECT_EQ(sum[5], "04  ≦ 1.0  OK ");  // a ratio of exactly 1.0 passes
 }
 
 TEST(CwdLsHirou, RatioAboveOneFails) {
@@ -125,7 +125,7 @@ TEST(CwdLsHirou, RatioAboveOneFails) {
     const Lines doc = hirou_doc(waves(1), r);
     const Lines sum = values_of(doc, "$0  CW_DKH17.PFM");
     ASSERT_GE(sum.size(), 5u);
-    EXPECT_EQ(sum[4], "04  OUT");
+    EXPECT_EQ(sum[4], "04  ＞ 1.0  OUT");
     EXPECT_EQ(values_of(doc, "$0  CW_DKH16.PFM"), (Lines{"00  〔波の山〕"}));
 }
 

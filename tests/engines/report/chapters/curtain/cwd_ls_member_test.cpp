@@ -27,7 +27,12 @@ Report member_report(int jisin, int hibi, int enka) {
     c.jisin = jisin;
     c.b_cm = 100.0, c.h_cm = 40.0, c.d1_cm = 7.0, c.d_cm = 33.0, c.c_cm = 5.9;
     c.dia = 22, c.phi = 22.0, c.pitch = 150.0, c.as = 25.81, c.pw = 0.007821;
-    c.gb_m[0] = 1.1, c.gb_m[1] = 1.0, c.mud[0] = 250.123, c.mud[1] = 260.5, c.gi[0] = 1.1, c.gi[1] = 1.0;
+    // SD345 and 24 N/mm2 concrete at γs 1.0, γc 1.3: fyd 345.0, f'cd 18.5.
+    // hand: Mud = (1 - pw・fyd/1.7/f'cd)・As・fyd・d/γb
+    //   = (1 - 0.007821 x 345.0 / 1.7 / 18.5) x 25.81 x 345.0 x 33.0 / 1000 / γb
+    //   = 0.914205 x 293.847 / γb = 244.215 (γb 1.1), 268.636 (γb 1.0) kN・m
+    c.fck = 24.0, c.fcd[0] = 18.5, c.fcd[1] = 24.0, c.fyk = 345.0, c.fyd[0] = 345.0, c.fyd[1] = 345.0;
+    c.gb_m[0] = 1.1, c.gb_m[1] = 1.0, c.mud[0] = 244.215, c.mud[1] = 268.636, c.gi[0] = 1.1, c.gi[1] = 1.0;
     c.rat_m[0] = 0.825, c.rat_m[1] = 0.171;
     c.beta_d = 1.201, c.beta_p = 0.921, c.beta_n = 1.0, c.fvcd_u = 0.585, c.fvcd_s = 0.62;
     c.gb_v[0] = 1.3, c.gb_v[1] = 1.2, c.gb_v[2] = 1.0, c.vcd[0] = 160.5, c.vcd[1] = 170.25, c.vcd[2] = 210.0;
@@ -49,7 +54,9 @@ Lines member_doc(Report rp) {
 const Lines WAVE_BENDING = {
         "00    187.500", "01      100.0", "02       40.0", "03        7.0", "04       33.0",
         "05        D22",  // D22 after six blanks
-        "06        150", "07      25.81", "08   0.007821", "09       1.10", "10    250.123", "11       1.10",
+        "06        150", "07      25.81", "08   0.007821",
+        // the strengths Mud is worked from: the ultimate ones in both columns
+        "14      345.0", "15       18.5", "09       1.10", "10    244.215", "11       1.10",
         "12      OK   ", "13      0.825",
 };
 
@@ -97,8 +104,9 @@ TEST(CwdLsMember, UltimateTablesByEarthquake) {
     const Lines doc = member_doc(member_report(1, 1, 1));
     Lines both = WAVE_BENDING;
     const Lines quake = {"20     44.500", "21      100.0", "22       40.0", "23        7.0", "24       33.0",
-                         "25        D22", "26        150", "27      25.81", "28   0.007821", "29       1.00",
-                         "30    260.500", "31       1.00", "32      OK   ", "33      0.171"};
+                         "25        D22", "26        150", "27      25.81", "28   0.007821", "34      345.0",
+                         "35       18.5", "29       1.00", "30    268.636", "31       1.00", "32      OK   ",
+                         "33      0.171"};
     both.insert(both.end(), quake.begin(), quake.end());
     EXPECT_EQ(values_of(doc, "$1  CW_DKG17.PFM"), both);
     const Lines shear = values_of(doc, "$0  CW_DKG19.PFM");
@@ -121,8 +129,8 @@ TEST(CwdLsMember, JudgementsAtTheirLimits) {
         const Lines doc = member_doc(rp);
         const char* verdict = v == 1.0 ? "     OK   " : "    OUT   ";
         SCOPED_TRACE(v);
-        EXPECT_EQ(values_of(doc, "$1  CW_DKG17.PFM")[12], std::string("12 ") + verdict);
-        EXPECT_EQ(values_of(doc, "$1  CW_DKG17.PFM")[26], std::string("32 ") + verdict);
+        EXPECT_EQ(values_of(doc, "$1  CW_DKG17.PFM")[14], std::string("12 ") + verdict);
+        EXPECT_EQ(values_of(doc, "$1  CW_DKG17.PFM")[30], std::string("32 ") + verdict);
         EXPECT_EQ(values_of(doc, "$0  CW_DKG19.PFM")[8], std::string("08 ") + verdict);
         EXPECT_EQ(values_of(doc, "$0  CW_DKG19.PFM")[18], std::string("28 ") + verdict);
         EXPECT_EQ(values_of(doc, "$0  CW_DKG10.PFM").back(), std::string("16 ") + verdict);
@@ -185,10 +193,10 @@ TEST(CwdLsMember, NoPassingBar) {
     c.dia = 32, c.rat_m[0] = 1.35, c.rat_v[0] = 1.6, c.w = 0.03, c.rat_v7 = 1.2;
     const Lines doc = member_doc(rp);
     const Lines bend = values_of(doc, "$1  CW_DKG18.PFM");
-    ASSERT_EQ(bend.size(), 14u);
+    ASSERT_EQ(bend.size(), 16u);
     EXPECT_EQ(bend[5], "05        D32");
-    EXPECT_EQ(bend[12], "12     OUT   ");
-    EXPECT_EQ(bend[13], "13      1.350");
+    EXPECT_EQ(bend[14], "12     OUT   ");
+    EXPECT_EQ(bend[15], "13      1.350");
     EXPECT_EQ(values_of(doc, "$0  CW_DKG20.PFM")[8], "08     OUT   ");
     EXPECT_EQ(values_of(doc, "$0  CW_DKG09.PFM").back(), "14     OUT   ");
     EXPECT_EQ(values_of(doc, "$0  CW_DKG11.PFM").back(), "09     OUT   ");

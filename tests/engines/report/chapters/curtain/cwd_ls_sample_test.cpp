@@ -120,9 +120,10 @@ double cwall2_value(const SampleRun& run, int k) {
     return 0;
 }
 
-// The sea side's flexural capacity from the printed bar and factors:
+// The sea side's flexural capacity from the values its table prints, the
+// strengths among them as the engine used them:
 // Mud = As・fyd・d(1 - pw・fyd/(1.7 f'cd))/γb (hand for this document: 6698 mm2 x 345 x
-// 680 mm x (1 - 0.00985 x 345/(1.7 x 23.1))/1.15 = 1248.15 kN・m).
+// 680 mm x (1 - 0.00985 x 345/(1.7 x 23.1))/1.15 = 1248.15 kN・m), to its last digit.
 TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
     ASSERT_EQ(run_->exit_code(), 0) << run_->output();
     const Lines doc = report_test::read_cp932_lines(run_->file(cwd_name(*run_)));
@@ -131,11 +132,16 @@ TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
     ASSERT_NE(it, doc.end());
     std::map<int, double> v;
     for (++it; it != doc.end() && (*it)[0] != '$'; ++it) v[std::atoi(it->substr(0, 2).c_str())] = std::atof(it->c_str() + 4);
-    const double fcd = cwall2_value(*run_, 7), fyd = cwall2_value(*run_, 8);
+    const double fyd = v.at(14), fcd = v.at(15);
+    EXPECT_DOUBLE_EQ(fcd, cwall2_value(*run_, 7));
+    EXPECT_DOUBLE_EQ(fyd, cwall2_value(*run_, 8));
     ASSERT_GT(fcd, 0.0);
     const double as = v.at(7) * 100.0, d = v.at(4) * 10.0, pw = v.at(8), gb = v.at(9);
     const double mud = as * fyd * d * (1.0 - pw * fyd / (1.7 * fcd)) / gb / 1.0e6;
-    EXPECT_NEAR(v.at(10), mud, 2e-4 * mud);
+    char printed[32], recomputed[32];
+    std::snprintf(printed, sizeof printed, "%.3f", v.at(10));
+    std::snprintf(recomputed, sizeof recomputed, "%.3f", std::round(mud * 1000.0) / 1000.0);
+    EXPECT_STREQ(printed, recomputed);
     EXPECT_NEAR(v.at(10), 1248.15, 0.01);
 }
 

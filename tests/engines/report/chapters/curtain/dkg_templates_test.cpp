@@ -598,7 +598,7 @@ const Expected MEMBER = {
       "1111,1111,1111"}},
     {"CW_DKG17.PFM",
      {"CW_DKG17.PFM",
-      "16,4,1",
+      "18,4,1",
       "4,24,12,12",
       "2,@,@,@",
       "《終局限界状態》曲げモーメントに対する検討,@,@,@",
@@ -632,6 +632,12 @@ const Expected MEMBER = {
       "1110,1111,1111,1111",
       "3,@,1,1",
       "鉄  筋  比     pw         ,@,$08 ,$28 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計降伏強度   f$Syd$Z (N/mm$U2$Z),@,$14 ,$34 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計圧縮強度   f'$Scd$Z(N/mm$U2$Z),@,$15 ,$35 ",
       "1111,@,1111,1111",
       "3,@,1,1",
       "部 材 係 数    γ$Sb$Z        ,@,$09 ,$29 ",
@@ -651,7 +657,7 @@ const Expected MEMBER = {
       "1111,@,1111,1111"}},
     {"CW_DKG18.PFM",
      {"CW_DKG18.PFM",
-      "16,3,1",
+      "18,3,1",
       "4,24,12,12",
       "2,@,@,@",
       "《終局限界状態》曲げモーメントに対する検討,@,@,@",
@@ -685,6 +691,12 @@ const Expected MEMBER = {
       "1110,1111,1111,1111",
       "3,@,1,1",
       "鉄  筋  比     pw         ,@,$08 ,$28 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計降伏強度   f$Syd$Z (N/mm$U2$Z),@,$14 ,$34 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計圧縮強度   f'$Scd$Z(N/mm$U2$Z),@,$15 ,$35 ",
       "1111,@,1111,1111",
       "3,@,1,1",
       "部 材 係 数    γ$Sb$Z        ,@,$09 ,$29 ",
@@ -914,7 +926,7 @@ const Expected MEMBER = {
       ""}},
     {"CW_DKG31.PFM",
      {"CW_DKG31.PFM",
-      "16,3,1",
+      "18,3,1",
       "4,24,12,12",
       "2,@,@,@",
       "《終局限界状態》曲げモーメントに対する検討,@,@,@",
@@ -948,6 +960,12 @@ const Expected MEMBER = {
       "1110,1111,1111,1111",
       "3,@,1,1",
       "鉄  筋  比     pw         ,@,$28 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計降伏強度   f$Syd$Z (N/mm$U2$Z),@,$34 ",
+      "1111,@,1111,1111",
+      "3,@,1,1",
+      "設計圧縮強度   f'$Scd$Z(N/mm$U2$Z),@,$35 ",
       "1111,@,1111,1111",
       "3,@,1,1",
       "部 材 係 数    γ$Sb$Z        ,@,$29 ",
@@ -1446,7 +1464,7 @@ TEST(DkgTemplates, TablesOfOneSituation) {
     InFolder dir;
     Report rp;
     make_pfm_dkg(rp);
-    for (const auto& [full, part, head] : {std::tuple{"CW_DKG17.PFM", "CW_DKG18.PFM", "16,3,1"},
+    for (const auto& [full, part, head] : {std::tuple{"CW_DKG17.PFM", "CW_DKG18.PFM", "18,3,1"},
                                            std::tuple{"CW_DKG19.PFM", "CW_DKG20.PFM", "12,2,1"}}) {
         Lines a = read_cp932_lines(dir.file(full));
         const Lines b = read_cp932_lines(dir.file(part));
@@ -1456,7 +1474,7 @@ TEST(DkgTemplates, TablesOfOneSituation) {
     }
     const Lines eq = read_cp932_lines(dir.file("CW_DKG31.PFM"));
     ASSERT_GT(eq.size(), 24u);
-    EXPECT_EQ(eq[1], "16,3,1");
+    EXPECT_EQ(eq[1], "18,3,1");
     EXPECT_EQ(eq[7], ",@,地 震 時");
     EXPECT_EQ(eq[10], "曲げモーメント M$Sd$Z  (kN・m),@,$20 ");
     EXPECT_EQ(eq[25], "鉄,種  別                ,$25");
@@ -1479,7 +1497,7 @@ TEST(DkgTemplates, MemberTablesEndWithOneFurtherBorder) {
     };
     for (const Case& c : {Case{"CW_DKG07.PFM", 3, true}, Case{"CW_DKG09.PFM", 16, true},
                           Case{"CW_DKG10.PFM", 18, true}, Case{"CW_DKG11.PFM", 10, true},
-                          Case{"CW_DKG12.PFM", 19, true}, Case{"CW_DKG17.PFM", 16, true},
+                          Case{"CW_DKG12.PFM", 19, true}, Case{"CW_DKG17.PFM", 18, true},
                           Case{"CW_DKG19.PFM", 12, true}, Case{"CW_DKG26.PFM", 3, false}}) {
         EXPECT_EQ(read_cp932_lines(dir.file(c.name)).size(), 3u + 3 * c.rows + (c.further ? 1 : 0)) << c.name;
     }
