@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_lines.h"
 #include "rlt.h"
 
 namespace {
@@ -74,10 +75,7 @@ double printed(double v, int dec, bool mega_count) {
 double shown_ratio(const KekChk& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
     const double v = printed(c.value, c.value_dec, c.mega_count), l = printed(c.limit, c.limit_dec, c.mega_count);
-    const double num = c.sense == 0 ? v : l, den = c.sense == 0 ? l : v;
-    if (!(den > 0.0)) return c.ratio;
-    const double r = num / den;
-    return std::isfinite(r) && r < CHECK_RATIO_SHOWN_MAX ? r : c.ratio;
+    return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, CHECK_RATIO_SHOWN_MAX);
 }
 
 // The ratio in its 5 columns, three decimals as far as they fit.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_lines.h"
 #include "eng_shell.h"
 #include "rlt.h"
 
@@ -182,39 +183,21 @@ std::string text_line(KekReader& in, int room) {
     return std::string(in.line);
 }
 
-// "name<TAB>unit<TAB>value decimals<TAB>limit decimals": the name line with
-// how the page prints the check's values (the unit "-" for a ratio; "e3",
-// "e1" for counts in 10^6 cycles printed in their power-of-ten form, both
-// or neither); a name alone leaves them unknown. Anything else is damage.
+// The name line with how the page prints the check's values (the shared
+// rule of the result-case file); anything else after the name is damage.
 void split_name(const KekReader& in, const std::string& line, KekChk& c) {
-    const size_t tab = line.find('\t');
-    c.name = line.substr(0, tab);
-    if (tab == std::string::npos) return;
-    std::vector<std::string> f;
-    for (size_t at = tab + 1;;) {
-        const size_t next = line.find('\t', at);
-        f.push_back(line.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos) break;
-        at = next + 1;
-    }
-    bool count[2] = {};
-    auto decimals = [](std::string t, int& out, bool& mega) {
-        mega = !t.empty() && t[0] == 'e';
-        if (mega) t.erase(0, 1);
-        if (t.size() != 1 || t[0] < '0' || t[0] > '0' + KEK_DEC_MAX) return false;
-        out = t[0] - '0';
-        return true;
-    };
-    const bool good = f.size() == 3 && !f[0].empty() && f[0].size() <= KEK_UNIT_LEN &&
-                      f[0].find(' ') == std::string::npos && decimals(f[1], c.value_dec, count[0]) &&
-                      decimals(f[2], c.limit_dec, count[1]) && count[0] == count[1];
-    c.mega_count = count[0];
+    Kekka_lines::Check_name n;
+    const bool good = Kekka_lines::Read_check_name(line, n);
+    c.name = n.name;
     if (!good) {
         const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
                                 " 行目の単位と桁数が正しくありません。";
         err_stop(msg.c_str());
     }
-    c.unit = f[0] == "-" ? "" : f[0];
+    c.unit = n.unit;
+    c.value_dec = n.value_dec;
+    c.limit_dec = n.limit_dec;
+    c.mega_count = n.count;
 }
 
 // The checks after the cases: their count, then per check its name line,

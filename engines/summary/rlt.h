@@ -80,10 +80,6 @@ constexpr int KEK_LINE_LEN = 4096;
 // Room of the check lines: a name or place longer than this is damage.
 constexpr int KEK_CHK_TEXT = 64;
 constexpr int KEK_CHK_MAX = 1000;
-// The most decimals a page prints a checked value with (a crack width in
-// cm to six), and the longest unit (kg/m3 with its raised 3).
-constexpr int KEK_DEC_MAX = 6;
-constexpr size_t KEK_UNIT_LEN = 16;
 
 // Tide groups of the summary, in the order they are written.
 constexpr int KEK_GROUPS = 4;  // H.H.W.L, H.W.L, L.W.L, any other name

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_lines.h"
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
 #include "vw_model.h"
@@ -101,38 +102,20 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
 // prints them (a ratio of 0.0625 reads 0.063 in both).
 std::string Ratio_text(double r) { return Kek_format(r, 3); }
 
-// The most decimals and the longest unit the report writes after a name.
-constexpr int kMaxDecimals = 6;
-constexpr size_t kMaxUnit = 16;
+// The summary prints ratios below this, as its page does.
+constexpr double kRatioShownMax = 999.999;
 
-// "name<TAB>unit<TAB>value decimals<TAB>limit decimals" (the unit "-" for a
-// ratio; "e3", "e1" for counts in 10^6 cycles, both or neither), or the
-// name alone. False for anything else.
+// The name line with the unit and decimals of its page, by the rule the
+// summary engine reads it with.
 bool Read_name(const std::string& line, Kekka_check& c) {
-    const size_t tab = line.find('\t');
-    c.name = line.substr(0, tab);
-    if (tab == std::string::npos) return true;
-    std::vector<std::string> f;
-    for (size_t at = tab + 1;;) {
-        const size_t next = line.find('\t', at);
-        f.push_back(line.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        if (next == std::string::npos) break;
-        at = next + 1;
-    }
-    bool count[2] = {};
-    auto decimals = [](std::string t, int* out, bool* e) {
-        *e = !t.empty() && t[0] == 'e';
-        if (*e) t.erase(0, 1);
-        if (t.size() != 1 || t[0] < '0' || t[0] > '0' + kMaxDecimals) return false;
-        *out = t[0] - '0';
-        return true;
-    };
-    if (f.size() != 3 || f[0].empty() || f[0].size() > kMaxUnit || f[0].find(' ') != std::string::npos ||
-        !decimals(f[1], &c.value_dec, &count[0]) || !decimals(f[2], &c.limit_dec, &count[1]) || count[0] != count[1])
-        return false;
-    c.unit = f[0] == "-" ? "" : f[0];
-    c.count = count[0];
-    return true;
+    Kekka_lines::Check_name n;
+    const bool good = Kekka_lines::Read_check_name(line, n);
+    c.name = n.name;
+    c.unit = n.unit;
+    c.value_dec = n.value_dec;
+    c.limit_dec = n.limit_dec;
+    c.count = n.count;
+    return good;
 }
 
 }  // namespace
@@ -279,10 +262,7 @@ double Printed(double v, int dec, bool count) {
 double Shown_ratio(const Kekka_check& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
     const double v = Printed(c.value, c.value_dec, c.count), l = Printed(c.limit, c.limit_dec, c.count);
-    const double num = c.sense == 0 ? v : l, den = c.sense == 0 ? l : v;
-    if (!(den > 0.0)) return c.ratio;
-    const double r = num / den;
-    return std::isfinite(r) && r < 999.999 ? r : c.ratio;
+    return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, kRatioShownMax);
 }
 
 // The unit after a number, without the report's raised-text codes

@@ -1,0 +1,49 @@
+#include "Kekka_lines.h"
+
+#include <cmath>
+#include <vector>
+
+namespace Kekka_lines {
+
+namespace {
+
+// One decimals field: a digit, after "e" for a count in 10^6 cycles.
+bool Read_decimals(std::string t, int& out, bool& count) {
+    count = !t.empty() && t[0] == 'e';
+    if (count) t.erase(0, 1);
+    if (t.size() != 1 || t[0] < '0' || t[0] > '0' + MAX_DECIMALS) return false;
+    out = t[0] - '0';
+    return true;
+}
+
+}  // namespace
+
+bool Read_check_name(const std::string& line, Check_name& out) {
+    const std::size_t tab = line.find('\t');
+    out.name = line.substr(0, tab);
+    if (tab == std::string::npos) return true;
+    std::vector<std::string> f;
+    for (std::size_t at = tab + 1;;) {
+        const std::size_t next = line.find('\t', at);
+        f.push_back(line.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) break;
+        at = next + 1;
+    }
+    bool count[2] = {};
+    if (f.size() != 3 || f[0].empty() || f[0].size() > MAX_UNIT || f[0].find(' ') != std::string::npos ||
+        !Read_decimals(f[1], out.value_dec, count[0]) || !Read_decimals(f[2], out.limit_dec, count[1]) ||
+        count[0] != count[1])
+        return false;
+    out.unit = f[0] == "-" ? "" : f[0];
+    out.count = count[0];
+    return true;
+}
+
+double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max) {
+    const double num = sense == 0 ? value : limit, den = sense == 0 ? limit : value;
+    if (!(den > 0.0)) return file_ratio;
+    const double r = num / den;
+    return std::isfinite(r) && r < shown_max ? r : file_ratio;
+}
+
+}  // namespace Kekka_lines

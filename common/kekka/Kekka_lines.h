@@ -1,0 +1,34 @@
+// The check lines of the result-case file "CW_KEKKA.DAT" that two readers
+// share: the result summary engine and the front end's results window read
+// a check's name line and work the ratio of its row by the same rule.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace Kekka_lines {
+
+// The most decimals a page prints a checked value with (a crack width in
+// cm to six), and the longest unit (kg/m3 with its raised 3).
+constexpr int MAX_DECIMALS = 6;
+constexpr std::size_t MAX_UNIT = 16;
+
+struct Check_name {
+    std::string name;
+    std::string unit;                  // "" for a ratio
+    int value_dec = -1, limit_dec = -1;  // -1 where the file does not say
+    bool count = false;                // counts in 10^6 cycles, printed in their power-of-ten form
+};
+
+// "name<TAB>unit<TAB>value decimals<TAB>limit decimals" (the unit "-" for a
+// ratio; "e3", "e1" for counts in 10^6 cycles, both or neither), or the
+// name alone. False for anything else: the name is still set.
+bool Read_check_name(const std::string& line, Check_name& out);
+
+// The ratio of a row worked from its value and limit as printed (sense 0:
+// the value passes at most the limit, 1 at least), so that the row
+// recomputes from itself; the file's ratio where the printed divisor is not
+// above 0 or the quotient is not below `shown_max`.
+double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max);
+
+}  // namespace Kekka_lines
