@@ -78,6 +78,23 @@ TEST(KuiSbaLtb, FlangeOfTheElementBentAboutItsStrongAxis) {
     EXPECT_EQ(kui_ltb_at(pipe, 2.0, true).b, 0.0);
 }
 
+// One check section of LIMIT2's former rear pile, a rolled H-428 x 407
+// bent about its strong axis (A 356.5 cm2, Z 5511.4 cm3, flange 0.407 m,
+// Aw/Ac 0.503) under M 357.555 kN.m, with the axial force N (kN), the
+// buckling length lk (m) and the slenderness lr given.
+p_kui_strs rolled_h_section(double N, double lk, double lr) {
+    p_kui_strs r{};
+    r.n = 1;
+    r.N[0] = N;
+    r.M[0] = 357.555;
+    r.lk[0] = lk;
+    r.lr[0] = lr;
+    r.A[0] = 356.5e-4;
+    r.Z[0] = 5511.4e-6;
+    r.ltb[0] = {0.407, 0.503};
+    return r;
+}
+
 // The section check: the sample LIMIT2 as it was, rear pile, H.H.W.L. crest
 // (engine's printed values): N 497.067 kN, A 356.5 cm2, M 357.555 kN.m,
 // Z 5511.4 cm3, l 15.021 m, l/r 143.057, b 0.407 m, grade 490:
@@ -86,15 +103,7 @@ TEST(KuiSbaLtb, FlangeOfTheElementBentAboutItsStrongAxis) {
 //   however the ratio 13.9 / 47.1 + 64.9 / 86.2 = 1.048 comes out.
 // In an earthquake both allowables carry 1.5; a pipe keeps 185.
 TEST(KuiSbaLtb, SectionCheckTakesTheFlangeAllowable) {
-    p_kui_strs r{};
-    r.n = 1;
-    r.N[0] = 497.067;
-    r.M[0] = 357.555;
-    r.lk[0] = 15.021;
-    r.lr[0] = 143.057;
-    r.A[0] = 356.5e-4;
-    r.Z[0] = 5511.4e-6;
-    r.ltb[0] = {0.407, 0.503};
+    p_kui_strs r = rolled_h_section(497.067, 15.021, 143.057);
     gaibu g{};
     const int grades[KUI_ROW_MAX] = {2, 2};
     set_strs(g, 0, r, grades, 0);
@@ -128,15 +137,7 @@ TEST(KuiSbaLtb, PulledPileSidesTakeTheirOwnAllowables) {
     const Case cases[] = {{7.265, 132400.0, 78.9 / 185.0}, {11.396, 93800.0, 50.9 / 93.8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lk);
-        p_kui_strs r{};
-        r.n = 1;
-        r.N[0] = -500.0;
-        r.M[0] = 357.555;
-        r.lk[0] = c.lk;
-        r.lr[0] = 100.0;
-        r.A[0] = 356.5e-4;
-        r.Z[0] = 5511.4e-6;
-        r.ltb[0] = {0.407, 0.503};
+        p_kui_strs r = rolled_h_section(-500.0, c.lk, 100.0);
         gaibu g{};
         const int grades[KUI_ROW_MAX] = {2, 2};
         set_strs(g, 0, r, grades, 0);
