@@ -39,6 +39,19 @@ bool Read_check_name(const std::string& line, Check_name& out) {
     return true;
 }
 
+Count_form Count_of(double mega) {
+    const double x = mega * 1.0e6;
+    if (!(x > 0.0)) return {x, 0};
+    const int e = static_cast<int>(std::trunc(std::log10(x)));
+    return {x / std::pow(10.0, e), e};
+}
+
+double Printed_value(double value, int dec, bool count, Round round) {
+    if (!count) return round(value, dec);
+    const Count_form c = Count_of(value);
+    return round(c.m, dec) * std::pow(10.0, c.e) / 1.0e6;
+}
+
 double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max) {
     const double num = sense == 0 ? value : limit, den = sense == 0 ? limit : value;
     if (!(den > 0.0)) return file_ratio;

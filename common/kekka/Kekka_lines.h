@@ -25,6 +25,19 @@ struct Check_name {
 // name alone. False for anything else: the name is still set.
 bool Read_check_name(const std::string& line, Check_name& out);
 
+// A count given in 10^6 cycles as its page prints it: mantissa and power
+// of ten, the exponent the common logarithm truncated (5722 is 5.722 x 10^9).
+struct Count_form {
+    double m = 0;
+    int e = 0;
+};
+Count_form Count_of(double mega);
+
+// The value as the row prints it, in the file's units: rounded to `dec`
+// decimals by the page's rule `round` (a count on its mantissa).
+using Round = double (*)(double value, int decimals);
+double Printed_value(double value, int dec, bool count, Round round);
+
 // The ratio of a row worked from its value and limit as printed (sense 0:
 // the value passes at most the limit, 1 at least), so that the row
 // recomputes from itself; the file's ratio where the printed divisor is not

@@ -31,20 +31,6 @@ std::string sized_text(double v) {
     return buf;
 }
 
-// A count given in 10^6 cycles as its page prints it: the mantissa with
-// `dec` decimals and the power of ten, the exponent the common logarithm
-// truncated ("5722" is 5.722 x 10^9).
-struct Pow10 {
-    double m;
-    int e;
-};
-Pow10 count_form(double mega) {
-    const double x = mega * 1.0e6;
-    if (!(x > 0.0)) return {x, 0};
-    const int e = static_cast<int>(std::trunc(std::log10(x)));
-    return {x / std::pow(10.0, e), e};
-}
-
 // A value with the decimals its page prints it with (rounded as the page
 // rounds it, half away from zero), a count of cycles as "5.722E9", else by
 // its size.
@@ -52,19 +38,12 @@ std::string value_text(double v, int dec, bool mega_count) {
     if (dec < 0) return sized_text(v);
     char buf[64];
     if (mega_count) {
-        const Pow10 p = count_form(v);
+        const Kekka_lines::Count_form p = Kekka_lines::Count_of(v);
         rep_snprintf(buf, sizeof buf, "%.*fE%d", dec, p.m, p.e);
     } else {
         rep_snprintf(buf, sizeof buf, "%.*f", dec, v);
     }
     return buf;
-}
-
-// The value as the row prints it, in the file's units.
-double printed(double v, int dec, bool mega_count) {
-    if (!mega_count) return rep_round(v, dec);
-    const Pow10 p = count_form(v);
-    return rep_round(p.m, dec) * std::pow(10.0, p.e) / 1.0e6;
 }
 
 // The ratio of a row whose page digits are known, worked from the value and
@@ -74,7 +53,8 @@ double printed(double v, int dec, bool mega_count) {
 // the printed divisor is 0.
 double shown_ratio(const KekChk& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = printed(c.value, c.value_dec, c.mega_count), l = printed(c.limit, c.limit_dec, c.mega_count);
+    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.mega_count, rep_round);
+    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.mega_count, rep_round);
     return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, CHECK_RATIO_SHOWN_MAX);
 }
 

@@ -205,6 +205,7 @@ struct KknKui : ChnKui {
 struct Kh2Sec {
     double n = 0, m = 0, sba = 0, sca = 0, sc = 0, sbc = 0, hi = 0, st = 0;
     double sta_t = 0, ss = 0;  // as in Kou
+    double ltb_b = 0, ltb_awac = 0;  // as in Kou
     double l = 0, lr = 0;  // buckling length (cm) and l/r of the case
     int ca_c[9] = {};
     double ca_k = 0, ca_a = 0, wcw = 0;
@@ -245,3 +246,11 @@ struct PullSide {
     bool compression = false;
 };
 PullSide pull_side(double st, double sta_t, double ss, double sba);
+
+// l/b up to which the road-bridge rule gives the allowable bending stress
+// of a compression flange of width b over the buckling length l (cm); a
+// check beyond it fails.
+constexpr double LTB_LB_MAX = 30.0;
+// l/b to 3 decimals as the pages print it, 0 without a flange (b 0).
+double ltb_lb(double l_cm, double b);
+bool ltb_beyond(double l_cm, double b);

@@ -68,11 +68,7 @@ const Kou& governing_part(const Report& rp, int j, int k) {
     return used(low, k) > used(up, k) ? low : up;
 }
 
-// l/b up to which the road-bridge rule gives the allowable bending stress
-// of a compression flange; beyond it the row's check fails.
-constexpr double LTB_LB_MAX = 30.0;
-
-bool ltb_out(const Kou& c, int k) { return c.ltb_b[k] > 0.0 && rep_round(c.l[k] / 100.0 / c.ltb_b[k], 3) > LTB_LB_MAX; }
+bool ltb_out(const Kou& c, int k) { return ltb_beyond(c.l[k], c.ltb_b[k]); }
 
 // A row with a check whose compression flange lies beyond the range of the
 // lateral-torsional buckling rule has no allowable stress.

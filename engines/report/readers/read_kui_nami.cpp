@@ -1,11 +1,11 @@
 // Reader of "kui_nami.sik": the wave force on the piles below the curtain
 // plate, one record per wave case and pile row that stands in the water.
-#include <cerrno>
 #include <cstdio>
 
 #include "eng_shell.h"
 #include "report.h"
 #include "sik_in.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -19,11 +19,7 @@ void read_kui_nami(Report& rp) {
     // A result set written before the engine gave the piles their wave
     // force has no such file: its pages show none. Any other failure to
     // open it stops the run as for every result file.
-    if (std::FILE* probe = eng_fopen("kui_nami.sik", "rt")) {
-        std::fclose(probe);
-    } else if (errno == ENOENT) {
-        return;
-    }
+    if (tqr::text::find_name("kui_nami.sik").empty()) return;
     SikIn in;
     sik_open(in, "kui_nami.sik");
     sik_next(in);

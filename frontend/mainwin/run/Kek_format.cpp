@@ -47,4 +47,11 @@ std::string Kek_format(double value, int decimals) {
     return out;
 }
 
+double Kek_round(double value, int decimals) {
+    const std::string text = Kek_format(value, decimals);
+    double v = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), v);
+    return v;
+}
+
 }  // namespace Kekka

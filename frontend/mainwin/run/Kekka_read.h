@@ -130,6 +130,9 @@ Case_text Kekka_case_text(const Kekka_state& st, int rows);
 // half away from zero on its shortest decimal form (so 0.999995 gives
 // 1.000 as the user reads the number, whatever its binary neighbour).
 std::string Kek_format(double value, int decimals);
+// The same number as a value, read back whatever the C locale's decimal
+// mark (the window runs under the user's locale).
+double Kek_round(double value, int decimals);
 
 // Paging: index 0 the next case, 1 the previous one, stopping at the ends.
 void Kekka_page(Kekka_state& st, int index);

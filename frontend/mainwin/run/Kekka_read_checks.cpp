@@ -216,24 +216,12 @@ std::string Kekka_overall_text(const Kekka_state& st) {
 
 namespace {
 
-// A count given in 10^6 cycles as its page prints it: mantissa and power
-// of ten, the exponent the common logarithm truncated (5722 is 5.722 x 10^9).
-void Count_form(double mega, double* m, int* e) {
-    const double x = mega * 1.0e6;
-    *m = x, *e = 0;
-    if (!(x > 0.0)) return;
-    *e = static_cast<int>(std::trunc(std::log10(x)));
-    *m = x / std::pow(10.0, *e);
-}
-
 // A number as the report's summary prints it: with its page's decimals
 // where the file gives them ("5.722E9" for a count), else by its size.
 std::string Number_text(double v, int dec, bool count) {
     if (dec >= 0 && count) {
-        double m = 0;
-        int e = 0;
-        Count_form(v, &m, &e);
-        return Kek_format(m, dec) + "E" + std::to_string(e);
+        const Kekka_lines::Count_form c = Kekka_lines::Count_of(v);
+        return Kek_format(c.m, dec) + "E" + std::to_string(c.e);
     }
     if (dec >= 0) return Kek_format(v, dec);
     const double a = std::fabs(v);
@@ -245,23 +233,13 @@ std::string Number_text(double v, int dec, bool count) {
     return Kek_format(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
 }
 
-// The number as printed, for the ratio worked from the row.
-double Printed(double v, int dec, bool count) {
-    if (count) {
-        double m = 0;
-        int e = 0;
-        Count_form(v, &m, &e);
-        return std::stod(Kek_format(m, dec)) * std::pow(10.0, e) / 1.0e6;
-    }
-    return std::stod(Kek_format(v, dec));
-}
-
 // The ratio as the summary lists it: from the row's printed value and
 // limit where their digits are known (0.10 against 1.0 is 0.100), else the
 // file's.
 double Shown_ratio(const Kekka_check& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = Printed(c.value, c.value_dec, c.count), l = Printed(c.limit, c.limit_dec, c.count);
+    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.count, Kek_round);
+    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.count, Kek_round);
     return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, kRatioShownMax);
 }
 

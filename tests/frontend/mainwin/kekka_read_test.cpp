@@ -3,6 +3,8 @@
 // the number patterns and the verdicts at their limits.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -291,6 +293,24 @@ TEST(KekFormat, PatternsRoundHalfAwayOnTheDecimalForm) {
         {999.9996, 3, "1000.000"}, {0.5, 0, "1"},
     };
     for (const Row& r : rows) EXPECT_EQ(Kekka::Kek_format(r.v, r.d), r.text) << r.v;
+}
+
+// The value of a printed number, as the row's ratio is worked from it:
+// the same rounding, read back with a '.' whatever the user's locale (the
+// window runs under it; a locale with a decimal comma, where there is one,
+// must not read "0.617" as 0). Hand values: 0.6174 to 3 decimals is 0.617,
+// the tie 18.25 to 1 is 18.3, 0.0980 to 2 is 0.10.
+TEST(KekFormat, RoundedValueReadsBackUnderAnyLocale) {
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char* name : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+        SCOPED_TRACE(name);
+        EXPECT_DOUBLE_EQ(Kekka::Kek_round(0.6174, 3), 0.617);
+        EXPECT_DOUBLE_EQ(Kekka::Kek_round(18.25, 1), 18.3);
+        EXPECT_DOUBLE_EQ(Kekka::Kek_round(0.098, 2), 0.10);
+        EXPECT_DOUBLE_EQ(Kekka::Kek_round(-12.3456, 3), -12.346);
+    }
+    std::setlocale(LC_NUMERIC, was.c_str());
 }
 
 // One case with the given stress, displacement and bearing values.

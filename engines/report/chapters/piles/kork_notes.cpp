@@ -11,9 +11,6 @@
 
 namespace {
 
-// l/b up to which the road-bridge rule gives the allowable bending stress
-// of a compression flange.
-constexpr double LTB_LB_MAX = 30.0;
 // Slenderness limit of main compression members of the Specifications for
 // Highway Bridges, Part II (steel bridges): a warning only, no port rule
 // makes it binding on piles.
@@ -38,9 +35,9 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
 
 }  // namespace
 
-double kork_ltb_lb(const KorkCheck& c) { return c.ltb_b > 0.0 ? rep_round(c.lk / 100.0 / c.ltb_b, 3) : 0.0; }
+double kork_ltb_lb(const KorkCheck& c) { return ltb_lb(c.lk, c.ltb_b); }
 
-bool kork_ltb_out(const KorkCheck& c) { return c.ltb_b > 0.0 && kork_ltb_lb(c) > LTB_LB_MAX; }
+bool kork_ltb_out(const KorkCheck& c) { return ltb_beyond(c.lk, c.ltb_b); }
 
 bool kork_lr_over(const KorkCheck& c) { return c.lr > LR_MAX; }
 
