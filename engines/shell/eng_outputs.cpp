@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -80,7 +81,12 @@ FILE* open_staged(const char* name, const char* mode) {
     if (o == nullptr) {
         outputs().outputs.push_back({name, std::string(STAGE_PREFIX) + name});
         o = &outputs().outputs.back();
-        if (appends(mode)) start_from_previous(name, o->staged);
+        // An append starts from the previous output, never from a staged
+        // file left by a run that was killed (a write truncates it anyway).
+        if (appends(mode)) {
+            std::remove(o->staged.c_str());
+            start_from_previous(name, o->staged);
+        }
     }
     return tqr::text::open(o->staged, mode);
 }

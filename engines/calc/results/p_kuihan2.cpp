@@ -4,6 +4,7 @@
 #include "cwall_steps.h"
 #include "hni.h"
 #include "kui_strs.h"
+#include "kui_strs_grade.h"
 #include "p_cwall.h"
 
 namespace {
@@ -17,7 +18,10 @@ void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
     sik_put(fp, "%f %f %f %f %f\n", p.hi, p.st * 0.001, p.sta_t * 0.001, p.ss * 0.001, p.sta * 0.001);
     const int* k = p.kt;
     sik_put(fp, "%d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], p.ka);
-    sik_put(fp, "%f %f\n", p.kb, p.cw_w);
+    // Then the compression flange of an H pile bent about its strong axis
+    // (width 0 for none) with its web area over the flange's.
+    const kui_ltb f = kui_ltb_of(jy.elm, i, jy.h_strong != 0);
+    sik_put(fp, "%f %f %f %f\n", p.kb, p.cw_w, f.b, f.aw_ac);
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ void read_section(KuiIn& in, Kh2Kui& k, Kh2Sec& s, int j) {
     in.next();
     s.ca_a = in.r();
     s.wcw = in.r();
+    // A file of an earlier run names no flange.
+    if (in.more()) {
+        s.ltb_b = in.m();
+        s.ltb_awac = in.r();
+    }
 }
 
 // Adjacent sections of one area become one segment: the lengths add up and,

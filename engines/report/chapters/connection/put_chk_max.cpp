@@ -126,7 +126,8 @@ std::vector<std::pair<int, KjLine>> value_rows(const Report& rp, int file, const
             for (const KjLine& k : table)
                 shown = shown || (k.pile == pile && k.comp == VALUE_COMP[v] && prints_same(k.r[8], o.value));
             // V+ and V- of one pattern (a pile without variable load) is one row.
-            for (const auto& [w, k] : out) shown = shown || (k.pile == pile && prints_same(k.r[8], o.value));
+            for (const auto& [w, k] : out)
+                shown = shown || (k.pile == pile && k.comp == VALUE_COMP[v] && prints_same(k.r[8], o.value));
             if (!shown) out.emplace_back(v, origin_line(o, pile, VALUE_COMP[v]));
         }
     }

@@ -22,6 +22,7 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     c.sba = s.sba, c.sca = s.sca, c.a = t.a[j], c.z = t.z[j];
     c.sc = s.sc, c.sbc = s.sbc, c.hi = s.hi, c.st = s.st;
     c.sta_t = s.sta_t, c.ss = s.ss;
+    c.ltb_b = s.ltb_b, c.ltb_awac = s.ltb_awac;
     c.lim1 = s.ca_c[0], c.sca0 = s.ca_c[1], c.lim2 = s.ca_c[3], c.sca1 = s.ca_c[4], c.c2 = s.ca_c[8];
     c.k = s.ca_k, c.c1 = s.ca_a;
     return c;

@@ -56,11 +56,19 @@ void common_section(const Report& rp, FILE* fp, int kcase, int rows, int j, SecR
         kork_table(rp, fp, kork_of(t, t.sec[kcase][j], j), r, r, &rp.kozo.kui_nm2[r]);
     }
     if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) curtain_note(rp, fp, rp.kh2_kui[0].sec[kcase][j]);
+    for (int r = 0; r < rows; ++r) {
+        const Kh2Kui& t = rp.kh2_kui[r];
+        kork_pull_note(rp, fp, kork_of(t, t.sec[kcase][j], j), r);
+    }
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
         const Kh2Kui& t = rp.kh2_kui[r];
         kork_sca_page(fp, kork_of(t, t.sec[kcase][j], j), kork_label(rp, r, rp.kui_kou_nm[r], true), kork_ordinary(k),
                       -1.0);
+    }
+    for (int r = 0; r < rows; ++r) {
+        const Kh2Kui& t = rp.kh2_kui[r];
+        kork_notes(rp, fp, kork_of(t, t.sec[kcase][j], j), r, !kork_ordinary(k), kork_part(rp, k, r, false));
     }
 }
 
@@ -76,9 +84,11 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
     pdt_page(fp, false, "CW_KORK11.PFM");
     kork_table(rp, fp, c, 0, r, nullptr, true);
     if (rp.gaibu.cw_jyu_sw == 1 && r == 0) curtain_note(rp, fp, t.sec[kcase][j]);
+    kork_pull_note(rp, fp, c, r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     const std::string label = kork_label(rp, r, rp.kui_kou_nm[r], false);
     kork_sca_page(fp, c, label, kork_ordinary(rp.kou[kcase]), -1.0);
+    kork_notes(rp, fp, c, r, !kork_ordinary(rp.kou[kcase]), kork_part(rp, rp.kou[kcase], r, false));
 }
 
 }  // namespace

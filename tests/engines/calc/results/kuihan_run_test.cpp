@@ -183,7 +183,7 @@ void walk_kuihan2(Walk& w, int rows, int cases) {
     for (int c = 0; c < cases && w.ok; ++c)
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n[static_cast<std::size_t>(r)]; ++i)
-                for (int f : {8, 6, 5, 10, 2}) w.line(f);
+                for (int f : {8, 6, 5, 10, 4}) w.line(f);  // the last: kb, plate weight, flange width, Aw/Ac
     w.ends();
 }
 
