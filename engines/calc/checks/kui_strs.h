@@ -101,6 +101,9 @@ constexpr double KUI_HI_NO_ALLOW = 9999.0;
 // section without area or section modulus under a force stops the run with
 // the pile row named.
 void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int joint);
+// The same for entry i alone, with the grade of its section: the other
+// entries keep what their own checks found.
+void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int joint, int i);
 
 // The same for point u of the point block of case c of a pile row; A, Z and
 // l/r come from the row's element u.

@@ -93,15 +93,10 @@ void check_cand(cwall_state& st, int V, const kui_elm& A, const kkn_cand& k, int
     rec.Z[p] = 2.0 * A.ii[k.u] / A.d[k.u];
     rec.x[p] = k.x;
     rec.at_joint[p] = 0;
-    int grades[KUI_ROW_MAX];
-    std::copy(std::begin(g.kui_type), std::begin(g.kui_type) + KUI_ROW_MAX, grades);
     double end = 0.0;
     for (int u = 0; u <= k.u; ++u) end += A.hh[u];
-    if (g.tugite_umu[p] != 0 && end > st.r.hich.tugite[p]) grades[p] = g.kui_type2[p];
-    const int n = rec.n;
-    rec.n = p + 1;
-    set_strs(g, V, rec, grades, 0);
-    rec.n = n;
+    const bool lower = g.tugite_umu[p] != 0 && end > st.r.hich.tugite[p];
+    set_strs_entry(g, V, rec, lower ? g.kui_type2[p] : g.kui_type[p], 0, p);
 }
 
 void stress_case(cwall_state& st, int c) {
@@ -127,7 +122,7 @@ void stress_case(cwall_state& st, int c) {
         // stands only for a wall whose element model holds no section.
         put_section(r, 1, p, N, l, s1);
         s1.n = p + 1;
-        set_strs(g, V, s1, g.kui_type, 0);
+        set_strs_entry(g, V, s1, g.kui_type[p], 0, p);
         bool any = false;
         for (const kkn_cand& k : candidates(st, A, r, *t)) {
             p_kui_strs trial = s1;

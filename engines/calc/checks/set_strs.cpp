@@ -6,32 +6,34 @@
 #include "kui_strs_grade.h"
 
 void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int joint) {
-    for (int i = 0; i < rec.n && i < KUI_ROW_MAX; ++i) {
-        kui_grade_consts(grades[rec.kui[i]], rec.kt[i], rec.ka[i], rec.kb[i]);
-        double sta = 0.0, sca = 0.0;
-        kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
-        // The tension side does not buckle: it keeps the grade's allowable.
-        double sta_t = sta;
-        kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
-        if (joint == 1) {
-            // Only this share of the allowable stress holds at a site joint.
-            sta *= g.tugite_teigen / 100.0;
-            sta_t *= g.tugite_teigen / 100.0;
-            sca *= g.tugite_teigen / 100.0;
-        }
-        rec.sta[i] = kui_allow_rounded(sta);
-        rec.sta_t[i] = kui_allow_rounded(sta_t);
-        rec.sca[i] = kui_allow_rounded(sca);
-        const int row = rec.kui[i];
-        const double A = kui_area_printed(rec.A[i]), Z = kui_modulus_printed(rec.Z[i]);
-        rec.sc[i] = rnd_keta(kui_stress(rec.N[i], A, row, "断面積", "set_strs"), -2);
-        rec.sb[i] = rnd_keta(kui_stress(rec.M[i], Z, row, "断面係数", "set_strs"), -2);
-        rec.st[i] = std::fabs(rec.sc[i] - rec.sb[i]);
-        rec.ss[i] = rec.sc[i] + rec.sb[i];
-        // A section in tension throughout has no compression check; the
-        // ratio keeps its cleared value.
-        if (rec.ss[i] > 0.0) rec.hi[i] = kui_ratio(rec.sc[i], rec.sca[i], rec.sb[i], rec.sta[i]);
+    for (int i = 0; i < rec.n && i < KUI_ROW_MAX; ++i) set_strs_entry(g, eq, rec, grades[rec.kui[i]], joint, i);
+}
+
+void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int joint, int i) {
+    kui_grade_consts(grade, rec.kt[i], rec.ka[i], rec.kb[i]);
+    double sta = 0.0, sca = 0.0;
+    kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
+    // The tension side does not buckle: it keeps the grade's allowable.
+    double sta_t = sta;
+    kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
+    if (joint == 1) {
+        // Only this share of the allowable stress holds at a site joint.
+        sta *= g.tugite_teigen / 100.0;
+        sta_t *= g.tugite_teigen / 100.0;
+        sca *= g.tugite_teigen / 100.0;
     }
+    rec.sta[i] = kui_allow_rounded(sta);
+    rec.sta_t[i] = kui_allow_rounded(sta_t);
+    rec.sca[i] = kui_allow_rounded(sca);
+    const int row = rec.kui[i];
+    const double A = kui_area_printed(rec.A[i]), Z = kui_modulus_printed(rec.Z[i]);
+    rec.sc[i] = rnd_keta(kui_stress(rec.N[i], A, row, "断面積", "set_strs"), -2);
+    rec.sb[i] = rnd_keta(kui_stress(rec.M[i], Z, row, "断面係数", "set_strs"), -2);
+    rec.st[i] = std::fabs(rec.sc[i] - rec.sb[i]);
+    rec.ss[i] = rec.sc[i] + rec.sb[i];
+    // A section in tension throughout has no compression check; the
+    // ratio keeps its cleared value.
+    if (rec.ss[i] > 0.0) rec.hi[i] = kui_ratio(rec.sc[i], rec.sca[i], rec.sb[i], rec.sta[i]);
 }
 
 namespace {
