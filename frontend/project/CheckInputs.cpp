@@ -234,17 +234,34 @@ Result Check_direct_loads(Project& prj) {
     return {};
 }
 
+// A length or level as the calculation input carries it (3 decimals), so
+// that the check and the calculation decide alike.
+double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
+
+struct Mound_top {
+    const char* label;
+    double level;
+};
+
+// The calculation takes a mound top of 0 for no mound: the seabed.
+Mound_top Mound_of(const Project_input& p) {
+    if (As_written(p.Level[3]) == 0) return {"地盤高", p.Level[4]};
+    return {"マウンド天端高", p.Level[3]};
+}
+
 // The soil of each pile row starts at the mound top or below it: soil above
 // it would give the pile ground springs over its free length, in water.
+// Without a mound (a top of 0) the soil starts at the seabed or below.
 Result Check_soil_above_mound(Project& prj) {
     const auto& p = prj.inp;
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         const double top = p.Doso_data[r].Doso_elev[0];
-        if (!(top > p.Level[3])) continue;
+        const Mound_top m = Mound_of(p);
+        if (!(top > m.level)) continue;
         const char* text = p.Pile_rows == 2    ? (r == 0 ? Msg_mound_front : Msg_mound_rear)
                            : p.Struct_type == 0 ? Msg_mound_pile
                                                 : Msg_mound_sheet;
-        return Fail(text + Places({Where(fld_name("Doso_data", r, "Doso_elev", 0), top), Where(fld_name("Level", 3), p.Level[3])}),
+        return Fail(text + Places({Where(fld_name("Doso_data", r, "Doso_elev", 0), top), Where(fld_name("Level", m.level == p.Level[3] ? 3 : 4), m.level)}),
                     Title_input, 24);
     }
     return {};
@@ -393,10 +410,6 @@ Result Check_pile_head_footing(Project& prj) {
     return {};
 }
 
-// A length or level as the calculation input carries it (3 decimals), so
-// that the check and the calculation decide alike.
-double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
-
 std::string Metres(double v) { return Strtool::FormatNumber(v, "#0.000") + "m"; }
 std::string Metres_of(int layer, double v) { return "第" + std::to_string(layer + 1) + "層 ： " + Metres(v); }
 
@@ -455,16 +468,6 @@ Result Check_limit_state_waves(Project& prj) {
 // depth at hb less the depth over the mound, both from the wave's tide: a
 // ground at hb above the mound top makes it negative, a pressure Goda's
 // formula never gives. Only the Goda layout of the grids has the field.
-struct Mound_top {
-    const char* label;
-    double level;
-};
-
-// The calculation takes a mound top of 0 for no mound: the seabed.
-Mound_top Mound_of(const Project_input& p) {
-    if (As_written(p.Level[3]) == 0) return {"地盤高", p.Level[4]};
-    return {"マウンド天端高", p.Level[3]};
-}
 
 bool Hb_above_mound(double hb_ground, const Mound_top& m) { return As_written(hb_ground) > As_written(m.level); }
 

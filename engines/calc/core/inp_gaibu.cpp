@@ -59,7 +59,7 @@ struct work {
     int imin = 0;
     double xmax = -1e38;
     int bearing = 0;      // a bearing layer has been found
-    double mound_el = 0;  // the mound top as given (0 for none), elevation
+    double mound_el = 0;  // the mound top (the ground where none is given), elevation
     double top_el = 0;    // the superstructure top and the ground as given, elevations
     double ground_el = 0;
     int last_layer_lno[KUI_ROW_MAX] = {};  // the line of each row's last soil layer
@@ -353,7 +353,6 @@ void read_levels(rd& c, gaibu& g, work& w) {
     g.jbu_kmen_el = g.jbu_kmen;
     g.cw_kabu = line_r(c, 11);
     g.mound = line_r(c, 12);
-    w.mound_el = g.mound;
     g.jiban = line_r(c, 13);
     w.ground_el = g.jiban;
     g.young = 2.0e8;
@@ -361,6 +360,7 @@ void read_levels(rd& c, gaibu& g, work& w) {
     // applied before the free-standing wall takes its lower end from the
     // mound, so that the wall does not end at elevation 0.
     if (g.mound == 0.0) g.mound = g.jiban;
+    w.mound_el = g.mound;
     if (g.kozo_sw != 0) g.cw_kabu = g.hats_hni == 1 ? g.jiban : g.mound;
 }
 

@@ -246,6 +246,10 @@ TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
          {"杭の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
         {"10 free-standing", [](Project& p) { Free_standing(p); p.inp.Doso_data[0].Doso_elev[0] = -7.0; },
          {"鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
+        // A mound top of 0 is no mound: the soil at -9.0 stands above the
+        // seabed at -10.0, in water (it passed against the 0 as typed).
+        {"10 no mound: the soil starts at the seabed", [](Project& p) { p.inp.Level[3] = 0.0; },
+         {"杭の土層最上限の標高はマウンド高よりも高い位置に入力されています", "入力エラー", 24}},
         {"11 curtain bottom below the mound", [](Project& p) { p.inp.Level[2] = -8.5; },
          {"カーテン版の下端位置がマウンド高よりも低い位置に設定されています", "入力エラー", 16}},
         {"12 free-standing, soil between seabed and mound",
@@ -695,6 +699,7 @@ TEST(CheckInputs, LimitStateWaveWithItsGroundAtHbAboveTheMound) {
              // The plate ends above 0 so that the plate checks pass.
              p.inp.Level[2] = 0.5;
              p.inp.Level[3] = 0.0;
+             for (auto& d : p.inp.Doso_data) d.Doso_elev[0] = -10.0;  // the soil from the seabed
              p.inp.Tide_level = {2.0, 1.0, 0.6, 0.5, 0.0};
              p.inp.CWsg_data.Sg_hb_ground[1] = -9.5;
          },

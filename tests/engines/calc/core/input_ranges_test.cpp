@@ -215,6 +215,11 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[1].Doso_elev[0] = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 153 行目（データ番号 91）：土質条件(後杭側)「層上限の標高(m)」の第 1 層 0.000 m が"
          u8"マウンド天端高 -12.000 m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい"},
+        // SAMPLE without a mound (a top of 0): the rear soil from -5.000 stands
+        // above the seabed at -12.000, which the calculation takes as the mound top.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Level[3] = 0.0; d.Doso_data[1].Doso_elev[0] = -5.0; },
+         u8"計算データ(DMV_WIN.CAL)の 153 行目（データ番号 91）：土質条件(後杭側)「層上限の標高(m)」の第 1 層 -5.000 m が"
+         u8"マウンド天端高 -12.000 m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい"},
         // LIMIT2's structure factors 0, below the standards' 1.0.
         {"LIMIT2.pxn", [](Project_input& d) { for (auto& row : d.Gi_struct) row.fill(0.0); },
          u8"計算データ(DMV_WIN.CAL)の 166 行目（データ番号 105）の 基本条件－条件その３「構造物係数 γi」(終局限界・波圧作用時) の値 "
