@@ -35,20 +35,8 @@ struct CaseChecks {
     std::vector<StressRec> up, low;
 };
 
-std::vector<double> nums(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<double> v;
-    for (std::string t; in >> t;) v.push_back(std::atof(t.c_str()));
-    return v;
-}
-
 std::vector<CaseChecks> stress_checks(const std::string& text) {
-    std::vector<std::string> L;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        L.push_back(l);
-    }
+    const std::vector<std::string> L = tqr::test::lines_of_crlf_text(text);
     std::size_t k = 0;
     while (k < L.size() && L[k].rfind("$ 杭の応力を求める", 0) != 0) ++k;
     std::vector<CaseChecks> out;
@@ -58,9 +46,10 @@ std::vector<CaseChecks> stress_checks(const std::string& text) {
         CaseChecks c;
         c.head = L[k++];
         for (auto* g : {&c.up, &c.low}) {
-            const int n = static_cast<int>(nums(L.at(k++)).at(0));
+            const int n = static_cast<int>(tqr::test::reals(L.at(k++)).at(0));
             for (int i = 0; i < n; ++i, k += 5) {
-                const auto a = nums(L.at(k)), b = nums(L.at(k + 1)), h = nums(L.at(k + 2)), e = nums(L.at(k + 4));
+                const auto a = tqr::test::reals(L.at(k)), b = tqr::test::reals(L.at(k + 1));
+                const auto h = tqr::test::reals(L.at(k + 2)), e = tqr::test::reals(L.at(k + 4));
                 StressRec s;
                 s.row = static_cast<int>(a.at(0));
                 s.N = a.at(1), s.M = a.at(2), s.lk = a.at(3), s.r = a.at(4), s.lr = a.at(5);
@@ -128,7 +117,7 @@ TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     EXPECT_NEAR(s.Z, 11711.5, 0.05);
     EXPECT_NEAR(s.dim[0], 1470.0, 1e-6);
     EXPECT_NEAR(s.dim[1], 7.0, 1e-6);
-    EXPECT_NEAR(s.N, 1353.131, 0.001);
+    EXPECT_NEAR(s.N, 1353.131, 0.001);  // the run's own forces: the operands of the hand check
     EXPECT_NEAR(s.M, 1848.037, 0.001);
     EXPECT_DOUBLE_EQ(s.sc, 42.1);
     EXPECT_DOUBLE_EQ(s.sb, 157.8);
@@ -172,7 +161,7 @@ TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     EXPECT_NEAR(s.Z, 2406.7, 0.05);
     EXPECT_NEAR(s.w, 88.2, 1e-6);
     EXPECT_NEAR(s.N, 459.375 + 88.2, 1e-6);
-    EXPECT_NEAR(s.M, 666.429, 0.001);
+    EXPECT_NEAR(s.M, 666.429, 0.001);  // the run's moment: an operand of the hand check
     EXPECT_DOUBLE_EQ(s.sc, 99.5);
     EXPECT_DOUBLE_EQ(s.sb, 276.9);
     EXPECT_DOUBLE_EQ(s.sca, 173.3);

@@ -405,7 +405,7 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     const Kkn_check k = first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
     EXPECT_NEAR(k.A, 327.39, 0.01);
     EXPECT_NEAR(k.Z, 11312.1, 0.1);
-    EXPECT_NEAR(k.M, 1655.770, 1e-9);
+    EXPECT_NEAR(k.M, 1655.770, 1e-9);  // the method's Mmax: an operand of the hand check
     EXPECT_NEAR(k.sc, 5.2, 1e-9);
     EXPECT_NEAR(k.sb, 146.4, 1e-9);
     EXPECT_NEAR(k.sca, 135.7, 1e-9);
