@@ -1,5 +1,6 @@
 // Check driver of Chang's method (kei_sw 2): the pile stresses at the
-// maximum moment and below the joint (at the joint or at the largest moment
+// maximum moment or at the section above the ground that its own moment
+// uses most, and below the joint (at the joint or at the largest moment
 // below it), the stresses along the wall, the bearing
 // capacity of the steel pipe with negative skin friction, the pile head and
 // the (absent) curtain wall, on the results the analysis left in vhm and
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "chn.h"
 #include "cwall_steps.h"
@@ -146,6 +148,105 @@ void profile_pass(cwall_state& st, int c, int p) {
     }
 }
 
+// Element u of model e and the grade of the part it lies in.
+struct elm_at {
+    int u = -1;
+    int grade = 0;
+};
+
+int grade_of(const cwall_state& st, const kui_elm& e, int u, int p) {
+    const gaibu& g = st.g;
+    double top = 0.0;
+    for (int k = 0; k < u; ++k) top += e.hh[k];
+    const bool lower = g.tugite_umu[p] != 0 && top >= st.r.hich.tugite[p] - 1e-9;
+    return lower ? g.kui_type2[p] : g.kui_type[p];
+}
+
+// The element that holds the length x from the head: with `upper` the one
+// whose end reaches x (the upper side of a boundary at x), else the one
+// that begins at or above x and ends below it.
+elm_at element_at(const cwall_state& st, const kui_elm& e, double x, bool upper, int p) {
+    elm_at a;
+    double s = 0.0;
+    for (int u = 0; u < e.n; ++u) {
+        s += e.hh[u];
+        if (upper ? s >= x - 1e-9 : s > x + 1e-9) {
+            a.u = u;
+            break;
+        }
+    }
+    if (a.u < 0 && e.n > 0) a.u = e.n - 1;
+    if (a.u >= 0) a.grade = grade_of(st, e, a.u, p);
+    return a;
+}
+
+// Entry p of rec as element u of e at moment M and position x.
+void put_elm(const kui_elm& e, int u, double M, double x, int p, p_kui_strs& rec) {
+    rec.M[p] = M;
+    rec.r[p] = rnd_keta(std::sqrt(e.ii[u] / e.a[u]), 3);
+    rec.lr[p] = rnd_keta(rec.lk[p] / rec.r[p], 3);
+    rec.A[p] = e.a[u];
+    rec.Z[p] = 2.0 * e.ii[u] / e.d[u];
+    rec.x[p] = x;
+    rec.at_joint[p] = 0;
+}
+
+// Largest |M| of the protruding part between the lengths lo and hi from the
+// head, from the statics of the loads above (the profile's own forces): its
+// ends, every point-load height between them and a fine grid for the
+// distributed pressures.
+double largest_free(const cwall_state& st, int c, const kui_elm& A, double N0, double lo, double hi) {
+    const gaibu& g = st.g;
+    const chn_loads& q = st.chn->loads[static_cast<std::size_t>(c)];
+    const double lg = A.tosyutu - g.jbu_ten;
+    std::vector<double> xs{lo, hi};
+    for (const auto* set : {&q.shu1_h, &q.shu2_h})
+        for (double h : *set) {
+            const double x = A.tosyutu - h;  // length from the head
+            if (x > lo && x < hi) xs.push_back(x);
+        }
+    constexpr int STEPS = 20;
+    for (int k = 1; k < STEPS; ++k) xs.push_back(lo + (hi - lo) * k / STEPS);
+    double best = 0.0;
+    for (double x : xs) best = std::max(best, std::fabs(chn_gauss(q, N0, 0.0, 0.0, x - g.jbu_ten, lg, g.jbu_ten).mom));
+    return best;
+}
+
+// Section 0 of row p takes the check that uses the most of its allowable
+// stress among Chang's maximum on the section on either side of it (both
+// where it lies exactly at a joint or a zone boundary, each with its own
+// grade) and every section above the ground at its own largest moment.
+void governing_section0(cwall_state& st, int c, int V, int p) {
+    const gaibu& g = st.g;
+    p_kui_strs& s0 = *st.p_kui_strs[c];
+    const kui_elm& A = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
+    const double N0 = s0.N[p];
+    // The first candidate (the section holding the maximum, from above)
+    // replaces the record's own, whose section and grade may lie on the two
+    // sides of a joint at the maximum.
+    bool any = false;
+    auto consider = [&](int u, int grade, double M, double x) {
+        if (u < 0 || !(A.a[u] > 0.0) || !(A.d[u] > 0.0)) return;
+        p_kui_strs trial = s0;
+        put_elm(A, u, M, x, p, trial);
+        set_strs_entry(g, V, trial, grade, 0, p);
+        if (!any || kui_strs_use(trial, p) > kui_strs_use(s0, p)) s0 = trial;
+        any = true;
+    };
+    const double xm = s0.x[p], Mm = s0.M[p];
+    for (bool upper : {true, false}) {
+        const elm_at a = element_at(st, A, xm, upper, p);
+        consider(a.u, a.grade, Mm, xm);
+    }
+    double s = 0.0;
+    for (int u = 0; u < A.n && s < A.tosyutu; ++u) {
+        const double top = s;
+        s += A.hh[u];
+        const double bot = std::min(s, A.tosyutu);
+        consider(u, grade_of(st, A, u, p), largest_free(st, c, A, N0, top, bot), bot);
+    }
+}
+
 void stress_pass(cwall_state& st, int c) {
     gaibu& g = st.g;
     const int rows = st.r.hich.n;
@@ -165,6 +266,7 @@ void stress_pass(cwall_state& st, int c) {
         grade0[p] = lower ? g.kui_type2[p] : g.kui_type[p];
     }
     set_strs(g, V, *st.p_kui_strs[c], grade0, 0);
+    for (int p = 0; p < rows; ++p) governing_section0(st, c, V, p);
     set_strs(g, V, *st.p_kui_strsr[c], g.kui_type2, 1);
     set_strs(g, V, below, g.kui_type2, 0);
     nkr_pick_below(g, rows, *st.p_kui_strsr[c], below);

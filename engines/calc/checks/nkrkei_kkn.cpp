@@ -1,7 +1,7 @@
 // Check driver of the C-type and S-type ground methods: the checks of the
 // displacement method on the wall's own sections instead of a profile.
-// State 0 (the head section before corrosion) is checked in p_kui_strs with
-// the maximum moment of its state. p_kui_strsr holds the section that
+// State 0 (before corrosion) is checked in p_kui_strs with the maximum
+// moment of its state on the section, and with the grade, where it lies. p_kui_strsr holds the section that
 // governs after corrosion, each section with its own grade: above the
 // ground every section at its own largest moment from the statics of the
 // loads above it, below the ground the maximum moment on every section
@@ -99,6 +99,29 @@ void check_cand(cwall_state& st, int V, const kui_elm& A, const kkn_cand& k, int
     set_strs_entry(g, V, rec, lower ? g.kui_type2[p] : g.kui_type[p], 0, p);
 }
 
+// The section before corrosion where the maximum moment lies (lm below the
+// ground on model B), in entry p of rec with the grade of the part it lies
+// in. Returns that grade.
+int at_mmax_before(const cwall_state& st, const kui_elm& B, double lm, int p, double l, p_kui_strs& rec) {
+    const gaibu& g = st.g;
+    const double x = std::min(B.tosyutu + lm, B.zentyo);
+    double s = 0.0;
+    int u = 0;
+    for (; u + 1 < B.n; ++u) {
+        if (s + B.hh[u] > x) break;
+        s += B.hh[u];
+    }
+    if (B.n <= 0) return g.kui_type[p];
+    rec.r[p] = rnd_keta(std::sqrt(B.ii[u] / B.a[u]), 3);
+    rec.lr[p] = rnd_keta(l / rec.r[p], 3);
+    rec.A[p] = B.a[u];
+    rec.Z[p] = 2.0 * B.ii[u] / B.d[u];
+    rec.x[p] = x;
+    const bool lower = g.tugite_umu[p] != 0 && s + B.hh[u] > st.r.hich.tugite[p] + 1e-9 &&
+                       s >= st.r.hich.tugite[p] - 1e-9;
+    return lower ? g.kui_type2[p] : g.kui_type[p];
+}
+
 void stress_case(cwall_state& st, int c) {
     const gaibu& g = st.g;
     hni_state& h = *st.hni;
@@ -109,6 +132,8 @@ void stress_case(cwall_state& st, int c) {
     const int V = nkr_jisin(g, *st.p_ki_case, c);
     const trai_t2* t = st.trai_t2[c].get();
     if (t == nullptr) err_stop("矢板の荷重表がありません (nkrkei_kkn)");
+    int grade0[KUI_ROW_MAX];
+    for (int p = 0; p < KUI_ROW_MAX; ++p) grade0[p] = g.kui_type[p];
     for (int p = 0; p < rows; ++p) {
         s0.kui[p] = s1.kui[p] = p;
         h.kui_jyosu[p].row = p;
@@ -118,6 +143,7 @@ void stress_case(cwall_state& st, int c) {
         const double N = h.vhm[c].n_tou[p];
         const k_nre& r = st.kkn->k_nre[c][p];
         put_section(r, 0, p, N, l, s0);
+        grade0[p] = at_mmax_before(st, st.kui_kiso[c]->elm0[p], r.lm[0], p, l, s0);
         // The weakest section of the upper zone at the maximum moment
         // stands only for a wall whose element model holds no section.
         put_section(r, 1, p, N, l, s1);
@@ -133,7 +159,7 @@ void stress_case(cwall_state& st, int c) {
     }
     s0.n = s1.n = rows;
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;
-    set_strs(g, V, s0, g.kui_type, 0);
+    set_strs(g, V, s0, grade0, 0);
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ void p_hr_chn(std::FILE* fp, const cwall_state& st, int c) {
             sik_put(fp, "%f %f %f\n", q.d[s], q.a[s], q.i[s]);
             sik_put(fp, "%f %f %f %f %f %.10f %f\n", q.kh[s], q.beta[s], q.beta_inv[s], q.p_jiban[s], q.beta_e[s],
                     q.beta_i[s], q.beta_b[s]);
-            sik_put(fp, "%f %f %f %f\n", q.y1[s], q.y3[s], q.y2[s], q.y[s]);
+            // Then the ground terms' beta and I and the free length's
+            // equivalent I_e (each part with its own E I).
+            sik_put(fp, "%f %f %f %f %f %.10f %.10f\n", q.y1[s], q.y3[s], q.y2[s], q.y[s], q.y_beta[s], q.y_i[s],
+                    q.y_ie[s]);
             sik_put(fp, "%f %f %f %f\n", t->res_y, t->res_P, q.mmax[s], q.lm[s]);
             sik_put(fp, "%f %f\n", q.mmax_half[s], q.dan_x[s]);
         }

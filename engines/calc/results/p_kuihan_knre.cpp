@@ -18,7 +18,9 @@ void p_kuihan_knre(FILE* fp, const k_nre& r) {
         sik_put(fp, "%f %f %f %f\n", r.log_m0[s], r.log_l0[s], r.log_y0[s], r.log_i0[s]);
         sik_put(fp, "%f %f %f %f\n", r.log_m[s], r.log_l[s], r.log_y[s], r.log_i[s]);
         sik_put(fp, "%f %f %f %f\n", r.mmax[s], r.lm[s], r.y0[s], r.i0[s]);
-        sik_put(fp, "%f %f %f %f\n", r.y1[s], r.y3[s], r.y2[s], r.y[s]);
+        // Then the free length's equivalent I_e (each part with its own
+        // E I) that y3 takes.
+        sik_put(fp, "%f %f %f %f %.10f\n", r.y1[s], r.y3[s], r.y2[s], r.y[s], r.i_free[s]);
         sik_put(fp, "%f %f\n", r.mmax_c[s], r.neire[s]);
         // The depth of the first zero of the moment, which the embedment
         // above is measured from: its table rows, logarithms and value.

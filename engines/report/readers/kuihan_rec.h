@@ -182,6 +182,9 @@ struct ChnKui {
     double beta_e[KUI_STATES] = {}, beta_i[KUI_STATES] = {}, beta_b[KUI_STATES] = {};
     double mmax[KUI_STATES] = {};
     double dl1[KUI_STATES] = {}, dl2[KUI_STATES] = {}, dl3[KUI_STATES] = {}, yhen[KUI_STATES] = {};
+    // The displacement's ground terms (beta, I of one embedded section) and
+    // the free length's equivalent I_e, each part with its own E I.
+    double y_beta[KUI_STATES] = {}, y_i[KUI_STATES] = {}, i_free[KUI_STATES] = {};
     double h0 = 0, hsum = 0;
 };
 

@@ -100,6 +100,11 @@ void chn_results(KuiIn& in, ChnKui& b) {
         b.dl2[s] = in.r();
         b.dl3[s] = in.r();
         b.yhen[s] = in.r();
+        // The ground terms' section and the free length's I_e; a line of an
+        // earlier run without them: those of the section at Mmax.
+        b.y_beta[s] = in.more() ? in.r() : b.beta[s];
+        b.y_i[s] = in.more() ? in.r() : b.i[s];
+        b.i_free[s] = in.more() ? in.r() : b.i[s];
         in.next();
         b.h0 = in.r();
         b.hsum = in.r();
@@ -152,6 +157,10 @@ void kkn_results(KuiIn& in, KknKui& b) {
         b.dl2[s] = in.r();
         b.dl3[s] = in.r();
         b.yhen[s] = in.r();
+        // The free length's I_e; a line of an earlier run: the section's I.
+        b.i_free[s] = in.more() ? in.r() : b.i[s];
+        b.y_beta[s] = 0.0;
+        b.y_i[s] = b.i[s];
         in.next();
         in.r();
         b.l_emb[s] = in.r();

@@ -31,6 +31,10 @@ struct c_cne {
     double p_jiban[2] = {};    // subgrade reaction at the ground, kN/m2
     double beta_e[2] = {}, beta_i[2] = {};  // E (kN/m2) and I (m4) of the element 1/beta lies in
     double beta_b[2] = {};     // width B beta was formed with, m
+    // The ground terms of the displacement (y1, y2) come from one embedded
+    // section within 1/beta, beta and E I alike: its beta and I; and the
+    // free length's equivalent I_e of its parts, each with its own E I (y3).
+    double y_beta[2] = {}, y_i[2] = {}, y_ie[2] = {};
 };
 
 // Section forces: deflection, slope, bending moment, shear, axial force. In
@@ -51,11 +55,26 @@ struct chn_elm_view {
     double haba;
 };
 
-// The mean K over the depth 1/beta and beta itself: kh rounded to 1 decimal,
-// beta and 1/beta to 3. Returns 0 when found, 1 when the embedded part is
-// shorter than 1/beta (nothing stored). A change of E I inside the depth
-// 1/beta stops the run, naming the depth 1/beta and the element.
-// e_used and i_used, when given, receive the E and I beta was formed from.
+// The mean K over the depth 1/beta and beta of one section (E e, I i) for
+// the whole depth: kh rounded to 1 decimal, beta and 1/beta to 3. Returns 0
+// when found, 1 when the embedded part is shorter than 1/beta.
+int chn_beta_of(const chn_elm_view& m, double e, double i, double& kh, double& beta, double& beta_inv);
+
+// One embedded section within 1/beta below the ground and the beta it gives.
+struct chn_ground_sec {
+    double e = 0, i = 0;
+    double kh = 0, beta = 0, beta_inv = 0;
+};
+
+// The sections of the embedded part that begin within 1/beta below the
+// ground (1/beta of any of them; the section at the ground first), each
+// with beta formed with its own E I: where a joint or a corrosion-zone
+// boundary lies there, the wall is computed with each. Returns 1 (and out
+// is not whole) when the embedded part is shorter than 1/beta of one.
+int chn_ground_sections(const chn_elm_view& m, std::vector<chn_ground_sec>& out);
+
+// Beta of the section at the ground, as chn_ground_sections gives it first;
+// e_used and i_used, when given, receive its E and I. 0 found, 1 not.
 int chn_beta(const chn_elm_view& m, double& kh, double& beta, double& beta_inv, double* e_used = nullptr,
              double* i_used = nullptr);
 
@@ -74,13 +93,16 @@ double chn_lm(double beta, double h);
 // (of H when M is 0).
 double chn_force(double H, double M);
 
-// Wall-top displacement of state s: y1 at the ground, y3 of the part above
-// the ground as a cantilever (c_tawami, kN, over h_tot, m), y2 the ground
-// slope times h_tot, y their sum, p_jiban = kh y1 / 100. p_tot (kN) acts at
-// h_p (m) above the ground; young in kN/m2, r.i[s] in m4. Returns 1 and
-// computes nothing when the case has no load rows (n_kaj 0), else 0.
-int chn_henkei(c_cne& r, int s, int n_kaj, double young, double p_tot, double h_p, double h_tot,
-               double c_tawami);
+// Wall-top displacement of state s: y1 at the ground and y2 the ground
+// slope times h_tot, both of the pile of characteristic value r.beta[s] and
+// stiffness ei_ground (kN m2) of the same embedded section; y3 of the part
+// above the ground as a cantilever (c_tawami, kN, over h_tot, m) of
+// stiffness ei_free (the free length's equivalent, wall_free_ei); y their
+// sum, p_jiban = kh y1 / 100. p_tot (kN) acts at h_p (m) above the ground.
+// Returns 1 and computes nothing when the case has no load rows (n_kaj 0),
+// else 0.
+int chn_henkei(c_cne& r, int s, int n_kaj, double ei_ground, double ei_free, double p_tot, double h_p,
+               double h_tot, double c_tawami);
 
 // Section forces at the depth x below the ground of a pile of characteristic
 // value beta under p_tot at h_p above the ground, axial force n0.

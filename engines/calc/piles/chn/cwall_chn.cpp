@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "eng_num.h"
 #include "chn.h"
 #include "cwall_steps.h"
 #include "kjn_neire.h"
+#include "wall_free_ei.h"
 
 namespace {
 
@@ -81,32 +83,75 @@ void neire_records(chn_run& run, kui_env& env, int c, int r) {
     }
 }
 
-// Beta of one corrosion state; an embedded part shorter than 1/beta has no
-// beta and stops the run.
-void beta_of(const kui_elm& m, int c, int r, c_cne& rec, int s) {
-    rec.beta_b[s] = m.haba;
-    if (chk_dan_chn(m, rec.kh[s], rec.beta[s], rec.beta_inv[s], &rec.beta_e[s], &rec.beta_i[s]) == 0) return;
+// The embedded sections within 1/beta of one corrosion state; an embedded
+// part shorter than 1/beta has no beta and stops the run.
+std::vector<chn_ground_sec> ground_sections(const kui_elm& m, int c, int r) {
+    std::vector<chn_ground_sec> secs;
+    const chn_elm_view v{m.hh, m.kk, m.e, m.ii, m.bt, m.haba};
+    if (chn_ground_sections(v, secs) == 0) return secs;
     char msg[LINE_LEN];
     std::snprintf(msg, sizeof msg, "根入れ部の長さが1/βより短く、βを求められません  ケース:%d 列:%d (cwall_chn)",
                   c + 1, r + 1);
     err_stop(msg);
 }
 
-// Closed forms and displacements of both corrosion states.
-void states(chn_run& run, const trai_t2& t, int c, int r, c_cne& rec) {
+// The bending stress of the maximum moment on the section at its depth,
+// by which the sections within 1/beta are ranked for the stress checks.
+double bending_of(const c_cne& t, int s) {
+    return t.i[s] > 0.0 ? std::fabs(t.mmax[s]) * t.d[s] / (2.0 * t.i[s]) : 0.0;
+}
+
+// State s of the record from the wall's model m of that state. Each
+// embedded section within 1/beta gives its own beta, maximum moment and
+// ground terms (beta and E I of one section); the stress terms are those of
+// the section whose maximum bends the wall more, the displacement that of
+// the one that moves the wall top more. The free length bends with each
+// part's E I where it lies.
+void state_of(chn_run& run, const trai_t2& t, int c, int r, c_cne& rec, int s, const kui_elm& m) {
     const gaibu& g = run.st.g;
     const kui_kiso& kiso = run.h.kui_kiso[c];
     const kui_kiso& first = run.h.kui_kiso[0];
-    beta_of(kiso.elm[r], c, r, rec, 1);
-    beta_of(kiso.elm0[r], c, r, rec, 0);
-    for (int s = 0; s < 2; ++s) {
-        chn_moment(rec, s, run.st.ka_case.H[c], run.st.ka_case.M[c]);
-        // The section at the depth of the maximum, on the model of case 0 of
-        // the same state.
-        const kui_elm& m0 = s == 0 ? first.elm0[r] : first.elm[r];
-        get_iad(kiso.elm[r].tosyutu + rec.lm[s] + 0.01, m0, rec.i[s], rec.a[s], rec.d[s]);
-        chn_henkei(rec, s, t.ld_n, g.young, t.res_P, t.res_y, t.wall_h, t.res_m);
+    // The section at the depth of the maximum, on the model of case 0 of
+    // the same state.
+    const kui_elm& m0 = s == 0 ? first.elm0[r] : first.elm[r];
+    const double ei_free = wall_free_ei(t, wall_free_parts(m, t.wall_h), t.wall_h);
+    bool any = false;
+    c_cne best_m = rec, best_y = rec;
+    for (const chn_ground_sec& sec : ground_sections(m, c, r)) {
+        c_cne trial = rec;
+        trial.kh[s] = sec.kh;
+        trial.beta[s] = sec.beta;
+        trial.beta_inv[s] = sec.beta_inv;
+        trial.beta_e[s] = sec.e;
+        trial.beta_i[s] = sec.i;
+        trial.beta_b[s] = m.haba;
+        chn_moment(trial, s, run.st.ka_case.H[c], run.st.ka_case.M[c]);
+        get_iad(kiso.elm[r].tosyutu + trial.lm[s] + 0.01, m0, trial.i[s], trial.a[s], trial.d[s]);
+        chn_henkei(trial, s, t.ld_n, sec.e * sec.i, ei_free, t.res_P, t.res_y, t.wall_h, t.res_m);
+        trial.y_beta[s] = sec.beta;
+        trial.y_i[s] = sec.i;
+        if (!any || bending_of(trial, s) > bending_of(best_m, s)) best_m = trial;
+        if (!any || trial.y[s] > best_y.y[s]) best_y = trial;
+        any = true;
     }
+    using field = double (c_cne::*)[2];
+    for (field f : {&c_cne::kh, &c_cne::beta, &c_cne::beta_inv, &c_cne::beta_e, &c_cne::beta_i,
+                             &c_cne::beta_b, &c_cne::h, &c_cne::mmax, &c_cne::lm, &c_cne::d, &c_cne::a,
+                             &c_cne::i}) {
+        (rec.*f)[s] = (best_m.*f)[s];
+    }
+    for (field f : {&c_cne::y1, &c_cne::y2, &c_cne::y3, &c_cne::y, &c_cne::p_jiban, &c_cne::y_beta,
+                             &c_cne::y_i}) {
+        (rec.*f)[s] = (best_y.*f)[s];
+    }
+    rec.y_ie[s] = ei_free / g.young;
+}
+
+// Both corrosion states.
+void states(chn_run& run, const trai_t2& t, int c, int r, c_cne& rec) {
+    const kui_kiso& kiso = run.h.kui_kiso[c];
+    state_of(run, t, c, r, rec, 1, kiso.elm[r]);
+    state_of(run, t, c, r, rec, 0, kiso.elm0[r]);
 }
 
 void chn_case(chn_run& run, int c) {

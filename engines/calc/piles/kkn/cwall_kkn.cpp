@@ -4,13 +4,17 @@
 // pile. The results go where the checks and writers of every method find
 // them (the head forces in vhm, the element models in kui_kiso) and the
 // method's own records into k_nre.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <vector>
 #include <memory>
 
 #include "cwall_steps.h"
 #include "hni.h"
 #include "inp_gaibu.h"
 #include "kkn.h"
+#include "wall_free_ei.h"
 
 namespace {
 
@@ -86,12 +90,96 @@ void chk_load_height(const cwall_state& st, int c, const kkn_loads& ld) {
             n.tide, n.kind, ld.h_p, t == 0 ? "波圧時" : "地震時", gr.h[t], gr.y[t]);
 }
 
+// The sections of model m that begin from the ground down to `reach`
+// below it, the section at the ground first, each once.
+struct ground_sec {
+    double d, a, i;
+};
+std::vector<ground_sec> ground_sections(const kui_elm& m, double reach) {
+    std::vector<ground_sec> out;
+    double s = 0.0;
+    for (int u = 0; u < m.n; ++u) {
+        const double top = s;
+        s += m.hh[u];
+        if (!(s > m.tosyutu)) continue;  // above the ground
+        if (!out.empty() && !(top - m.tosyutu < reach)) break;
+        const bool known = std::any_of(out.begin(), out.end(), [&](const ground_sec& g) {
+            return g.d == m.d[u] && g.a == m.a[u] && g.i == m.ii[u];
+        });
+        if (!known) out.push_back({m.d[u], m.a[u], m.ii[u]});
+    }
+    return out;
+}
+
+// The depth over which a wall of stiffness E I bends against the ground,
+// as 1/beta does on ground of uniform K (K B x^4 = 4 E I at x = 1/beta): the
+// reaction modulus B k x^0.5 of C-type ground, B k x of S-type ground, over
+// the depth: x = (4 E I / (B k))^(1 / 4.5) and (4 E I / (B k))^(1 / 5).
+double bending_depth(int type, double ei, double B, double k) {
+    const double bk = B * k;
+    if (!(bk > 0.0) || !(ei > 0.0)) return 0.0;
+    return std::pow(4.0 * ei / bk, type == KKN_C ? 1.0 / 4.5 : 1.0 / 5.0);
+}
+
+// State s from model m of that state (0 before, 1 after corrosion). The
+// ground terms (y0, i0, Mmax, lm) are those of the embedded section: each
+// section that begins between the ground and the depth over which the wall
+// bends against the ground (bending_depth, the 1/beta of this ground) is
+// scaled on its own, the record keeps the one that moves the wall top
+// more, and the maximum moment and the embedment are the largest of them.
+// The free length bends with each part's E I where it lies.
+void kkn_state_of(int type, const kui_elm& m, double E, double B, const kkn_loads& ld, const trai_t2& t,
+                  k_nre& rec, int s) {
+    const double ei_free = wall_free_ei(t, wall_free_parts(m, ld.h_tot), ld.h_tot);
+    double reach = 0.0;
+    std::vector<ground_sec> done;
+    bool any = false;
+    k_nre best = rec;
+    double mmax = 0.0, neire = 0.0, lm1 = 0.0;
+    // A deeper first zero may bring a further section within reach.
+    for (;;) {
+        bool added = false;
+        for (const ground_sec& sec : ground_sections(m, reach)) {
+            const bool seen = std::any_of(done.begin(), done.end(), [&](const ground_sec& o) {
+                return o.d == sec.d && o.a == sec.a && o.i == sec.i;
+            });
+            if (seen) continue;
+            done.push_back(sec);
+            added = true;
+            k_nre trial = rec;
+            trial.d[s] = sec.d;
+            trial.a[s] = sec.a;
+            trial.i[s] = sec.i;
+            kkn_state(trial, s, type, E, ld.p_tot);
+            kkn_henkei(trial, s, ei_free, trial.y0[s], trial.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
+            if (!any || trial.y[s] > best.y[s]) best = trial;
+            if (!any || std::fabs(trial.mmax_c[s]) > std::fabs(mmax)) mmax = trial.mmax_c[s];
+            neire = std::max(neire, trial.neire[s]);
+            lm1 = std::max(lm1, trial.lm1[s]);
+            reach = std::max(reach, bending_depth(type, E * sec.i, B, rec.k));
+            any = true;
+        }
+        if (!added) break;
+    }
+    if (!any) {  // no embedded section: the sections kkn_sections took
+        kkn_state(rec, s, type, E, ld.p_tot);
+        kkn_henkei(rec, s, ei_free, rec.y0[s], rec.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
+        rec.i_free[s] = ei_free / E;
+        return;
+    }
+    rec = best;
+    rec.mmax_c[s] = mmax;
+    rec.neire[s] = neire;
+    rec.lm1[s] = lm1;
+    rec.i_free[s] = ei_free / E;
+}
+
 // The two states of one case and pile row. A pile case of limit-state
 // design that carries no horizontal force (the permanent loads, or only a
 // vertical other force) bends the pile not at all: its moments stay 0 and
 // the standard curve, which has no zero load, is not read.
-void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B,
-             const kkn_loads& ld, k_nre& rec) {
+void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B, const kkn_loads& ld,
+             const trai_t2& t, k_nre& rec) {
     rec.cs_a = g.cs_a;
     rec.cs_b = g.cs_b;
     kkn_sections(rec, view(A), view(B));
@@ -104,10 +192,8 @@ void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B
     // loads per metre of wall.
     kkn_ratio(rec, ld.h_p, k, g.kui_kan);
     const double E = A.e[0];
-    for (int s = 0; s < 2; ++s) {
-        kkn_state(rec, s, type, E, ld.p_tot);
-        kkn_henkei(rec, s, rec.i[s] * E, rec.y0[s], rec.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
-    }
+    kkn_state_of(type, B, E, g.kui_kan, ld, t, rec, 0);
+    kkn_state_of(type, A, E, g.kui_kan, ld, t, rec, 1);
 }
 
 void kkn_case(cwall_state& st, hni_state& h, kkn_results& res, int type, int c) {
@@ -124,7 +210,7 @@ void kkn_case(cwall_state& st, hni_state& h, kkn_results& res, int type, int c) 
                     h.kui_jyosu[r]);
         h.ckuikj[c].kj[r].n = 0;
         k_nre& rec = res.k_nre[c][r];
-        kkn_row(g, type, c, kiso.elm[r], kiso.elm0[r], ld, rec);
+        kkn_row(g, type, c, kiso.elm[r], kiso.elm0[r], ld, *st.trai_t2[c], rec);
         // No profile: only its first moment and shear, both 0.
         vhm& v = h.vhm[c];
         mlkuims(v.ms[r], kiso.elm[r].zentyo);

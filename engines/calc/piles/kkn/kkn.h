@@ -46,6 +46,9 @@ struct k_nre {
     double mmax_c[2] = {};
     double d[2] = {}, a[2] = {}, i[2] = {};
     double y1[2] = {}, y3[2] = {}, y2[2] = {}, y[2] = {};
+    // The free length's equivalent second moment (m4) that y3 takes: each
+    // part of the wall above the ground with its own E I (wall_free_ei).
+    double i_free[2] = {};
     // The depth of the first zero of the moment below the ground, taken from
     // table field 7 as the depth of the maximum is from field 3: the table
     // rows [state][A, B], the standard pile's and the real pile's logarithm

@@ -7,11 +7,13 @@ namespace {
 
 void put_calc(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcase) {
     put_heni_calc_open(rp, fp, "Y_HENI31.PFM", s);
-    pdt_value(fp, 0, "%6.3f", b.beta[s]);
+    // δ1 and δ3 of the embedded section beta was formed with, δ2 of the
+    // free length with each part's I (its equivalent I_e).
+    pdt_value(fp, 0, "%6.3f", b.y_beta[s]);
     pdt_value(fp, 1, "%6.3f", b.h0);
     pdt_value(fp, 2, "%8.3f", b.hsum);
-    pdt_value(fp, 3, "%10.0f", b.i[s] * 1.0e8);
-    pdt_value(fp, 10, "%10.0f", b.i[s] * 1.0e8);
+    pdt_value(fp, 3, "%10.0f", b.y_i[s] * 1.0e8);
+    pdt_value(fp, 10, "%10.0f", b.i_free[s] * 1.0e8);
     pdt_value(fp, 4, "%6.3f", b.dl1[s]);
     pdt_value(fp, 5, "%6.3f", b.rh);
     pdt_value(fp, 6, "%6.3f", b.dl2[s]);

@@ -18,7 +18,8 @@ void put_calc(const Report& rp, FILE* fp, const KknKui& b, int s, int kcase) {
     pdt_value(fp, 2, "%6.3f", b.rh);
     pdt_value(fp, 3, "%6.3f", b.dl2[s]);
     pdt_value(fp, 4, "%8.3f", b.q0);
-    pdt_value(fp, 5, "%10.0f", b.i[s] * 1.0e8);
+    // The free length with each part's I: its equivalent I_e.
+    pdt_value(fp, 5, "%10.0f", b.i_free[s] * 1.0e8);
     pdt_value(fp, 6, "%6.3f", b.dl3[s]);
     pdt_value(fp, 7, "%6.3f", b.yhen[s]);
     put_heni_judge(rp, fp, b, s, kcase);

@@ -1,5 +1,6 @@
 // The member stresses of a case: per pile row the stress table of the
-// section below the joint with its judgement, then the allowable axial
+// governing section (after corrosion, or before it where that uses more)
+// with its judgement, then the allowable axial
 // compressive stress of every row.
 #include <algorithm>
 #include <cmath>
@@ -76,17 +77,33 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
 }
 
 // Where the governing section of row r lies and with which moment it is
-// checked: the method's Mmax (below the ground) or the section's own.
-std::string section_text(const Report& rp, int kcase, const Kou& k, int r) {
+// checked: the method's Mmax (below the ground) or the section's own; s is
+// the corrosion state of the check (0 before corrosion: the section where
+// Mmax lies).
+std::string section_text(const Report& rp, int kcase, const Kou& k, int r, int s) {
     double mmax = -1.0;
     if (kcase < static_cast<int>(rp.kkn_kui.size()) && r < static_cast<int>(rp.kkn_kui[kcase].size())) {
-        mmax = std::fabs(rp.kkn_kui[kcase][r].res[1][0]);
+        mmax = std::fabs(rp.kkn_kui[kcase][r].res[s][0]);
     }
-    const bool below = mmax >= 0.0 && std::fabs(k.m[r] - mmax) < 0.0005;
-    char buf[160];
-    rep_snprintf(buf, sizeof buf, "   %s : 杭頭から %.3fm の断面 (%s)", kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(),
-                 k.x[r], below ? "地中部 : Mmax" : "地上部 : その位置の M");
+    const bool below = s == 0 || (mmax >= 0.0 && std::fabs(k.m[r] - mmax) < 0.0005);
+    char buf[192];
+    rep_snprintf(buf, sizeof buf, "   %s : %s杭頭から %.3fm の断面 (%s)",
+                 kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(), s == 0 ? "腐食前 " : "", k.x[r],
+                 below ? "地中部 : Mmax" : "地上部 : その位置の M");
     return buf;
+}
+
+// The share of its allowable stress a check uses: the combined ratio, or
+// under a pull the tension side over its allowable.
+double use_of(const Kou& k, int r) {
+    if (k.n[r] >= 0.0) return k.hi[r];
+    return k.sba[r] > 0.0 ? k.st[r] / k.sba[r] : 0.0;
+}
+
+// The state whose check of row r uses more: the wall before corrosion
+// carries the larger Mmax of the stiffer wall, and may govern.
+int governing_state(const Kou& before, const Kou& after, int r) {
+    return use_of(before, r) > use_of(after, r) ? 0 : 1;
 }
 
 }  // namespace
@@ -103,14 +120,16 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     // the moment; above the ground each section carries its own moment.
     pdt_page(fp, false, "CW_KORK01.PFM");
     pdt_value(fp, 0, "%s", "〔照査断面〕 腐食後の各断面 : 地上部はその位置の M、地中部は Mmax で照査");
+    auto checked = [&](int r) -> const Kou& { return governing_state(upper, k, r) == 0 ? upper : k; };
     for (int r = 0; r < sp_rows(rp); ++r) {
         pdt_page(fp, false, "CW_KORK01.PFM");
-        pdt_value(fp, 0, "%s", section_text(rp, kcase, k, r).c_str());
+        pdt_value(fp, 0, "%s", section_text(rp, kcase, checked(r), r, governing_state(upper, k, r)).c_str());
     }
-    for (int r = 0; r < sp_rows(rp); ++r) stress_table(rp, fp, upper, k, r);
+    for (int r = 0; r < sp_rows(rp); ++r) stress_table(rp, fp, upper, checked(r), r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < sp_rows(rp); ++r) {
-        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
+        const Kou& c = checked(r);
+        kork_sca_page(fp, kork_of(c, r), kork_label(rp, r, kork_grade_checked(rp, c, r), false), kork_ordinary(c), -1.0);
     }
-    for (int r = 0; r < sp_rows(rp); ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), "");
+    for (int r = 0; r < sp_rows(rp); ++r) kork_notes(rp, fp, kork_of(checked(r), r), r, !kork_ordinary(checked(r)), "");
 }

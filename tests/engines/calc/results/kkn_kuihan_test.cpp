@@ -82,7 +82,7 @@ Knre knre_lines(Lines& in) {
         in.skip(2, 5);  // the two table rows
         in.skip(2, 4);
         r.lm[s] = in.next(4)[1];
-        in.next(4);
+        in.next(5);  // y1 y3 y2 y, and the free length's I_e
         const Fields emb = in.next(2);
         r.mmax_c[s] = emb[0];
         r.neire[s] = emb[1];

@@ -12,6 +12,7 @@
 #include "calc_input_util.h"
 #include "chn.h"
 #include "loads_util.h"
+#include "wall_record_util.h"
 
 namespace {
 
@@ -325,7 +326,9 @@ TEST(TqrcalChn, PileResultFileCarriesBothCorrosionStatesAndTheProfiles) {
             const auto y = reals(l[at + 2]);  // y1, y3, y2, y
             const auto m = reals(l[at + 3]);  // h_p, p_tot, mmax, lm
             const auto h = reals(l[at + 4]);  // mmax / 2, its depth
-            ASSERT_EQ(y.size(), 4u);
+            // y1, y3, y2, y, then beta and I of the ground terms and the
+            // free length's I_e.
+            ASSERT_EQ(y.size(), 7u);
             // The wall-top displacement is the sum of its three parts, the
             // subgrade reaction at the ground K y1 / 100.
             EXPECT_NEAR(y[3], std::fabs(y[0] + y[1] + y[2]), 1e-6) << c;
@@ -375,6 +378,169 @@ TEST(TqrcalChn, LimitStateDesignRunsThroughThePileCases) {
     const auto cp = [](const char8_t* s) { return tqr::text::utf8_to_cp932(tqr::test::u8s(s)); };
     EXPECT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "8 1");
     EXPECT_EQ(std::count(l.begin(), l.end(), cp(u8"$  杭反力と杭頭作用力 ")), 8);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample CHANG with the splash zone (+2.5 .. -1.0 m, the first
+// corrosion zone) corroding at `rate` mm/y and the thickness change of its
+// wall at `joint` m (0 keeps the sample's).
+Project_input chang_sample(double rate, double joint = 0.0) {
+    Project_input d = loads_test::sample("CHANG.pxn");
+    d.Fsk_data[0].Fsk_rate[0] = rate;
+    if (joint > 0.0) d.Kui_tchange[0] = joint;
+    return d;
+}
+
+// The first case (H.H.W.L. crest) of a run: its wall record, the stress
+// lines of its first section (N M l r l/r sigma_ba sigma_ca; A Z sigma_c
+// sigma_b; ratio; ...; position) and each state's displacement line.
+struct Chang_first {
+    wall_test::First_case f;
+    double N = 0, M = 0, r = 0, lr = 0, sta = 0, sca = 0, A = 0, Z = 0, sc = 0, sb = 0, hi = 0, x = 0;
+    double joint_x = 0;  // the joint's section (the next record), its position
+    int at_joint = 0;
+    double y[2][7] = {};  // y1 y3 y2 y, beta and I of the ground terms, the free length's I_e
+    double width = 0;     // per pile from per metre: res_P over the sum of the forces
+};
+
+Chang_first chang_first(const ChnRun& run) {
+    Chang_first k;
+    k.f = wall_test::first_case(tqr::test::read_bytes(run.pf.file("kuihan.sik")));
+    const auto& l = k.f.lines;
+    for (int s = 0; s < 2; ++s) {
+        const auto v = wall_test::reals(l.at(k.f.after_loads + 5 * s + 2));
+        for (int j = 0; j < 7 && j < static_cast<int>(v.size()); ++j) k.y[s][j] = v[static_cast<std::size_t>(j)];
+    }
+    double sum = 0.0;
+    for (const auto& q : k.f.loads) sum += q.P;
+    k.width = wall_test::reals(l.at(k.f.after_loads + 3)).at(1) / sum;
+    std::size_t at = wall_test::find_prefix(l, "$ 応力を求める");
+    at += 3;  // the label, the case's head line and the count
+    double kui = 0, lk = 0, kb = 0, w = 0;
+    EXPECT_EQ(std::sscanf(l.at(at).c_str(), "%lf %lf %lf %lf %lf %lf %lf %lf", &kui, &k.N, &k.M, &lk, &k.r, &k.lr,
+                          &k.sta, &k.sca), 8);
+    EXPECT_EQ(std::sscanf(l.at(at + 1).c_str(), "%lf %lf %lf %lf", &k.A, &k.Z, &k.sc, &k.sb), 4);
+    EXPECT_EQ(std::sscanf(l.at(at + 2).c_str(), "%lf", &k.hi), 1);
+    EXPECT_EQ(std::sscanf(l.at(at + 4).c_str(), "%lf %lf %lf", &kb, &w, &k.x), 3);
+    std::sscanf(l.at(at + 10).c_str(), "%lf %lf %lf %d", &kb, &w, &k.joint_x, &k.at_joint);
+    return k;
+}
+
+// The splash zone of CHANG at 0.46 mm/y for 50 years loses 23 mm of its
+// 25 mm wall: 1454 x 2.0 mm from +2.5 to -1.0 m. By hand at -1.0 m (3.5 m
+// below the pile head, the zone's bottom):
+//   A = pi / 4 (1454^2 - 1450^2) = 9123 mm2 = 91.23 cm2,
+//   Z = pi / 32 (1454^4 - 1450^4) / 1454 = 3307.1 cm3,
+//   M = 598.3 kN.m by statics of the loads above (the cantilever above the
+//   ground carries no soil), N = 183.0 kN;
+//   r = sqrt(1454^2 + 1450^2) / 4 = 513.4 mm;
+//   sigma_c = 20.1, sigma_b = 180.9 N/mm2, sigma_ca = 140 - 0.82 (l/r - 18)
+//   to 0.1 N/mm2 (SKK400, 18 < l/r <= 92; allowable stresses of steel pipe
+//   piles, port standard), 132.8 at the wall's l/r 26.8:
+//   20.1 / 132.8 + 180.9 / 140 = 1.443, OUT, where the uncorroded wall
+//   passes at Mmax (0.384). (The C-type method, whose buckling length
+//   differs, gives 20.1 / 132.9 + 180.9 / 140 = 1.443 there too.)
+TEST(TqrcalChn, CorrodedSplashZoneIsCheckedAtItsOwnMoment) {
+    ChnRun run(chang_sample(0.46));
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const Chang_first k = chang_first(run);
+    EXPECT_NEAR(k.A, 91.23, 0.01);
+    EXPECT_NEAR(k.Z, 3307.1, 0.1);
+    EXPECT_NEAR(k.M, 598.3, 0.1);
+    EXPECT_NEAR(k.N, 183.0, 0.1);
+    EXPECT_NEAR(k.sc, 20.1, 1e-9);
+    EXPECT_NEAR(k.sb, 180.9, 1e-9);
+    EXPECT_NEAR(k.r, 51.34, 0.05);  // cm, printed to 0.1
+    const double sca = std::round(10.0 * (140.0 - 0.82 * (k.lr - 18.0))) / 10.0;
+    EXPECT_NEAR(k.sca, sca, 1e-9);
+    EXPECT_NEAR(sca, 132.8, 0.2);
+    EXPECT_NEAR(k.hi, 20.1 / sca + 180.9 / 140.0, 5e-7);
+    EXPECT_NEAR(k.x, 3.5, 1e-9);
+    EXPECT_GT(k.hi, 1.0);
+}
+
+// Chang's maximum exactly at the joint (9.669 m from the head, 22 mm of
+// SKK490 over 12 mm of SKK400, the catalogue off): the section there is
+// the lower one, checked with its own grade. By hand, 1500 x 12 mm less
+// 1.5 mm of corrosion (the buried zone, 0.03 mm/y for 50 years), 1497 x
+// 10.5 mm:
+//   A = pi / 4 (1497^2 - 1476^2) = 49 035 mm2 = 490.35 cm2,
+//   Z = pi / 32 (1497^4 - 1476^4) / 1497 = 18 095.6 cm3;
+//   sigma_c = 183.0 / A = 3.7, sigma_b = 2047.656 / Z = 113.2 N/mm2;
+//   SKK400: sigma_ba 140, sigma_ca = 140 - 0.82 (l/r - 18) to 0.1;
+//   ratio = 3.7 / sigma_ca + 113.2 / 140 = 0.836 (with the upper grade's
+//   185 it would read 0.64, with the upper section 0.4).
+TEST(TqrcalChn, MaximumAtTheJointTakesTheLowerSectionWithItsGrade) {
+    Project_input d = chang_sample(0.0, 10.669);
+    d.Kui_catalog = {0, 0};
+    d.Kui_t2[0] = 12.0;
+    d.Kui_grade[0] = 2;   // SKK490 above the joint
+    d.Kui_grade2[0] = 1;  // SKK400 below it
+    ChnRun run(d);
+    ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+    const Chang_first k = chang_first(run);
+    EXPECT_NEAR(k.x, 9.669, 1e-9);
+    EXPECT_NEAR(k.joint_x, k.x, 1e-9);  // the maximum lies at the joint
+    EXPECT_EQ(k.at_joint, 1);
+    EXPECT_NEAR(k.A, 490.35, 0.01);
+    EXPECT_NEAR(k.Z, 18095.6, 0.1);
+    EXPECT_NEAR(k.sc, 3.7, 1e-9);
+    EXPECT_NEAR(k.sb, 113.2, 1e-9);
+    EXPECT_NEAR(k.sta, 140.0, 1e-9);
+    const double sca = std::round(10.0 * (140.0 - 0.82 * (k.lr - 18.0))) / 10.0;
+    EXPECT_NEAR(k.sca, sca, 1e-9);
+    EXPECT_NEAR(k.hi, 3.7 / sca + 113.2 / 140.0, 5e-7);
+    EXPECT_NEAR(k.hi, 0.836, 0.001);
+}
+
+// Chang's displacement over the splash-zone rate: the ground terms (y1,
+// y2) of the embedded section, the free length as a cantilever with each
+// zone's corroded E I (y3). y3 is checked against the unit-load method on
+// the case's point loads and the element model's parts (E 2.0e8 kN/m2,
+// steel); stress and displacement never fall as the zone corrodes, and at
+// 0.46 mm/y (a 2 mm wall) the wall fails both: about +15 % displacement.
+TEST(TqrcalChn, SplashZoneRateRaisesStressAndDisplacement) {
+    double last_y = 0.0, last_hi = 0.0, y0 = 0.0;
+    for (double rate : {0.0, 0.2, 0.3, 0.418, 0.46}) {
+        SCOPED_TRACE(rate);
+        ChnRun run(chang_sample(rate));
+        ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+        const Chang_first k = chang_first(run);
+        const double* y = k.y[1];  // after corrosion
+        EXPECT_NEAR(y[1], wall_test::cantilever_cm(k.f, k.f.after, 2.0e8, k.width), 0.01 * y[1]);
+        EXPECT_NEAR(y[3], std::fabs(y[0] + y[1] + y[2]), 1e-9);
+        EXPECT_GE(y[3], last_y - 1e-9);
+        EXPECT_GE(k.hi, last_hi - 1e-9);
+        last_y = y[3];
+        last_hi = k.hi;
+        if (rate == 0.0) y0 = y[3];
+    }
+    EXPECT_GT(last_y, 5.0);  // the allowable 5 cm
+    EXPECT_GT(last_y / y0, 1.12);
+    EXPECT_GT(last_hi, 1.0);
+}
+
+// The joint (22 mm below 25 mm) within 1/beta below the ground, or a soft
+// top layer that makes 1/beta reach it, is a wall of two sections there:
+// it runs, with the larger displacement of the two, and a deeper joint
+// (more of the thick wall) never raises the displacement.
+TEST(TqrcalChn, JointWithinOneOverBetaRunsAndDeeperNeverRaisesTheDisplacement) {
+    double last = 1e9;
+    for (double joint : {6.0, 9.0, 12.0, 13.5, 15.0, 18.0, 22.5}) {
+        SCOPED_TRACE(joint);
+        ChnRun run(chang_sample(0.0, joint));
+        ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
+        const double y = chang_first(run).y[1][3];
+        EXPECT_LE(y, last + 1e-9);
+        last = y;
+    }
+    Project_input soft = chang_sample(0.0, 13.5);
+    soft.Doso_data[0].Doso_nval[0] = 2.0;
+    ChnRun run(soft);
+    EXPECT_EQ(run.out.exit_code, 0) << run.out.err;
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST(ChnHenkei, ThreePartsAddUpToTheTopDisplacement) {
     r.beta[1] = 0.3;
     r.i[1] = 1e-3;
     r.kh[1] = 20000.0;
-    ASSERT_EQ(chn_henkei(r, 1, 1, 2.0e8, 100.0, 5.0, 5.0, 100.0 / 3.0), 0);
+    ASSERT_EQ(chn_henkei(r, 1, 1, 2.0e5, 2.0e5, 100.0, 5.0, 5.0, 100.0 / 3.0), 0);
     EXPECT_DOUBLE_EQ(r.y1[1], 2.315);
     EXPECT_DOUBLE_EQ(r.y2[1], 5.556);
     EXPECT_DOUBLE_EQ(r.y3[1], 2.083);
@@ -72,7 +72,7 @@ TEST(ChnHenkei, ThreePartsAddUpToTheTopDisplacement) {
     EXPECT_NEAR(r.p_jiban[1], 463.0, 1e-9);
     // No load rows: nothing computed.
     c_cne none;
-    EXPECT_EQ(chn_henkei(none, 0, 0, 2.0e8, 100.0, 5.0, 5.0, 1.0), 1);
+    EXPECT_EQ(chn_henkei(none, 0, 0, 2.0e5, 2.0e5, 100.0, 5.0, 5.0, 1.0), 1);
     EXPECT_EQ(none.y[0], 0.0);
 }
 
@@ -123,22 +123,53 @@ TEST(ChnBeta, MeanSubgradeReactionOverOneOverBeta) {
     EXPECT_EQ(chn_beta(shallow.view(), kh, beta, inv), 1);
 }
 
-TEST(ChnBeta, SectionChangeWithinOneOverBetaIsFatal) {
-    // The thinner section starts at 2.4 m, above 1/beta of either section
-    // (2.515 m and 2.115 m): fatal.
-    Pile p;
-    p.add(2.4, 20000.0, 1e-3).add(5.0, 20000.0, 5e-4);
-    double kh = 0, beta = 0, inv = 0;
-    // The message names the depth 1/beta and the element, in the user's words.
-    EXPECT_EXIT(chn_beta(p.view(), kh, beta, inv), testing::ExitedWithCode(1),
-                testing::AllOf(testing::HasSubstr(tqr::test::u8s(u8"（杭寸法）杭の断面が地盤面から 1/β（約 2.115 m）の深さの中で変わるため")),
-                               testing::HasSubstr(tqr::test::u8s(u8"地盤面から 2.400 m～7.400 m の区間、断面二次モーメント 50000.0 cm4")),
-                               testing::HasSubstr(tqr::test::u8s(u8"杭厚変化位置（杭寸法）"))));
-    // The same change at 3 m, below 1/beta: beta of the head section.
+// A section change within 1/beta below the ground (a joint or the boundary
+// of a corrosion zone) is a wall of two sections there, not a wall without
+// beta: each section gives beta with its own E I over the mean K, and the
+// wall is computed with each. Uniform K 20000, B 1, E 2e8:
+//   I 1e-3: beta = (20000 / (4 x 2e8 x 1e-3))^(1/4) = 0.39764, 1/beta 2.515 m;
+//   I 5e-4: beta = (20000 / (4 x 2e8 x 5e-4))^(1/4) = 0.47287, 1/beta 2.115 m.
+TEST(ChnBeta, EverySectionWithinOneOverBetaGivesItsOwnBeta) {
+    struct Case {
+        const char* what;
+        double change;       // depth of the thinner section's top below the ground
+        std::size_t count;   // sections within 1/beta
+    };
+    const Case cases[] = {
+        {"change at 2.4 m, within 1/beta of the head section (2.515 m)", 2.4, 2},
+        {"change at 2.512 m, just within 1/beta as printed (2.513 m)", 2.512, 2},
+        {"change at 3 m, below 1/beta of either", 3.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pile p;
+        p.add(c.change, 20000.0, 1e-3).add(5.0, 20000.0, 5e-4);
+        std::vector<chn_ground_sec> secs;
+        ASSERT_EQ(chn_ground_sections(p.view(), secs), 0);
+        ASSERT_EQ(secs.size(), c.count);
+        EXPECT_DOUBLE_EQ(secs[0].i, 1e-3);
+        EXPECT_DOUBLE_EQ(secs[0].beta, 0.398);
+        EXPECT_DOUBLE_EQ(secs[0].kh, 20000.0);
+        if (c.count == 2) {
+            EXPECT_DOUBLE_EQ(secs[1].i, 5e-4);
+            EXPECT_DOUBLE_EQ(secs[1].beta, 0.473);
+            EXPECT_DOUBLE_EQ(secs[1].beta_inv, 2.114);
+        }
+        // chn_beta gives the section at the ground, never a stop.
+        double kh = 0, beta = 0, inv = 0, e = 0, i = 0;
+        ASSERT_EQ(chn_beta(p.view(), kh, beta, inv, &e, &i), 0);
+        EXPECT_DOUBLE_EQ(beta, 0.398);
+        EXPECT_DOUBLE_EQ(i, 1e-3);
+    }
+    // A thin section at the ground, a thick one from 2.0 m: the thin one's
+    // 1/beta (2.115 m) reaches the thick one, whose own 1/beta is 2.515 m.
     Pile q;
-    q.add(3.0, 20000.0, 1e-3).add(5.0, 20000.0, 5e-4);
-    ASSERT_EQ(chn_beta(q.view(), kh, beta, inv), 0);
-    EXPECT_DOUBLE_EQ(beta, 0.398);
+    q.add(2.0, 20000.0, 5e-4).add(5.0, 20000.0, 1e-3);
+    std::vector<chn_ground_sec> secs;
+    ASSERT_EQ(chn_ground_sections(q.view(), secs), 0);
+    ASSERT_EQ(secs.size(), 2u);
+    EXPECT_DOUBLE_EQ(secs[0].beta, 0.473);
+    EXPECT_DOUBLE_EQ(secs[1].beta, 0.398);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -23,6 +24,7 @@
 #include "kui_tou.h"
 #include "cw_dkei.h"
 #include "loads_util.h"
+#include "wall_record_util.h"
 
 namespace {
 
@@ -134,9 +136,13 @@ TEST_F(KknRun, HeadForcesSectionsAndTheGivenCoefficient) {
             EXPECT_EQ(v.mmax_t[0], r.mmax_c[1]);
             EXPECT_GT(r.mmax[1], 0.0);
             EXPECT_EQ(v.ms[0].mom[0], 0.0);
-            // State 0 the head section before corrosion; state 1 is smaller.
-            EXPECT_EQ(r.d[0], kiso.elm0[0].d[0]);
-            EXPECT_EQ(r.i[0], kiso.elm0[0].ii[0]);
+            // Each state's ground terms come from its embedded section (the
+            // ground at the top of element jiban_no), the one before
+            // corrosion the stiffer.
+            const int j = kiso.elm[0].jiban_no;
+            EXPECT_EQ(r.d[0], kiso.elm0[0].d[j]);
+            EXPECT_EQ(r.i[0], kiso.elm0[0].ii[j]);
+            EXPECT_EQ(r.i[1], kiso.elm[0].ii[j]);
             EXPECT_LT(r.i[1], r.i[0]);
             // The weaker section bends more under the same load.
             EXPECT_GE(r.y0[1], r.y0[0]);
@@ -442,6 +448,86 @@ TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
     EXPECT_NEAR(k.M, 260.521 * 5.033 - 0.5 * 260.521 + 22.4 * 0.125, 0.1);
     EXPECT_NEAR(k.x, 7.0, 1e-9);
     EXPECT_GT(k.hi, 0.397);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample CSTYPE with its splash zone (+2.5 .. -1.0 m) corroding at
+// `rate` mm/y and its thickness change at `joint` m (0 keeps the sample's).
+Project_input cstype(double rate, double joint = 0.0) {
+    Project_input d = loads_test::sample("CSTYPE.pxn");
+    d.Fsk_data[0].Fsk_rate[0] = rate;
+    if (joint > 0.0) d.Kui_tchange[0] = joint;
+    return d;
+}
+
+// The first case's record: per state the displacement line (y1 y3 y2 y
+// I_e) and the maximum moment, and the width per pile (res_P over the sum
+// of the forces per metre).
+struct Cs_first {
+    wall_test::First_case f;
+    double y[2][5] = {};
+    double mmax[2] = {};
+    double width = 0;
+};
+
+Cs_first cs_first(const tqr::test::ProgramFolder& pf) {
+    Cs_first k;
+    k.f = wall_test::first_case(tqr::test::read_bytes(pf.file("kuihan.sik")));
+    const auto& l = k.f.lines;
+    for (int s = 0; s < 2; ++s) {
+        const std::size_t at = k.f.after_loads + 2 + 11 * static_cast<std::size_t>(s);
+        const auto v = wall_test::reals(l.at(at + 8));
+        for (int j = 0; j < 5 && j < static_cast<int>(v.size()); ++j) k.y[s][j] = v[static_cast<std::size_t>(j)];
+        k.mmax[s] = wall_test::reals(l.at(at + 9)).at(0);
+    }
+    double sum = 0.0;
+    for (const auto& q : k.f.loads) sum += q.P;
+    k.width = k.f.res_P / sum;
+    return k;
+}
+
+// The splash zone weakens the free length only: the ground terms (y0, i0,
+// Mmax) come from the embedded section, the cantilever above the ground
+// takes each zone's corroded E I. Over the splash rate the wall-top
+// displacement never falls and stays within 1 % of the unit-load method
+// on the same ground terms (E 2.0e8 kN/m2, steel), and the ground Mmax
+// does not fall (a weaker free length never eases the ground).
+TEST(KknTqrcal, SplashZoneWeakensTheFreeLengthOnly) {
+    double last_y = 0.0, last_m = 0.0;
+    for (double rate : {0.0, 0.1, 0.2, 0.244, 0.3, 0.4, 0.46}) {
+        SCOPED_TRACE(rate);
+        tqr::test::ProgramFolder pf;
+        const auto run = calc_test::run_tqrcal_in(pf, cstype(rate));
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const Cs_first k = cs_first(pf);
+        const double* y = k.y[1];
+        const double y3 = wall_test::cantilever_cm(k.f, k.f.after, 2.0e8, k.width);
+        EXPECT_NEAR(y[3], std::fabs(y[0] + y3 + y[2]), 0.01 * y[3]);
+        EXPECT_GE(y[3], last_y - 1e-9);
+        EXPECT_GE(std::fabs(k.mmax[1]), last_m - 1e-9);
+        last_y = y[3];
+        last_m = std::fabs(k.mmax[1]);
+    }
+}
+
+// A deeper thickness change leaves more of the thick wall: the
+// displacement (the larger of the two states, as the check list takes it)
+// never rises as it goes down.
+TEST(KknTqrcal, DeeperJointNeverRaisesTheDisplacement) {
+    double last = 1e9;
+    for (double joint : {6.0, 7.5, 9.0, 10.5, 12.0, 14.0, 16.0}) {
+        SCOPED_TRACE(joint);
+        tqr::test::ProgramFolder pf;
+        const auto run = calc_test::run_tqrcal_in(pf, cstype(0.0, joint));
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const Cs_first k = cs_first(pf);
+        const double y = std::max(k.y[0][3], k.y[1][3]);
+        EXPECT_LE(y, last + 1e-9);
+        last = y;
+    }
 }
 
 }  // namespace

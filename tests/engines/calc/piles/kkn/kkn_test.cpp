@@ -358,6 +358,7 @@ TEST(KknResultFile, RecordLinesOfBothStates) {
         r.log_m[s] = b + 51, r.log_l[s] = b + 52, r.log_y[s] = b + 53, r.log_i[s] = b + 54;
         r.mmax[s] = b + 61, r.lm[s] = b + 62, r.y0[s] = b + 63, r.i0[s] = b + 64;
         r.y1[s] = b + 71, r.y3[s] = b + 72, r.y2[s] = b + 73, r.y[s] = b + 74;
+        r.i_free[s] = b + 75;
         r.mmax_c[s] = b + 81, r.neire[s] = b + 82;
         r.tbl_l1[s][0] = b + 91, r.tbl_l1[s][1] = b + 92, r.log_l10[s] = b + 93, r.log_l1[s] = b + 94;
         r.lm1[s] = b + 95;
@@ -380,9 +381,11 @@ TEST(KknResultFile, RecordLinesOfBothStates) {
                 "25.000000\r\n";
         want += h + "31.000000 " + h + "32.000000 " + h + "33.000000 " + h + "34.000000 " + h +
                 "35.000000\r\n";
-        for (int k : {4, 5, 6, 7})
+        for (int k : {4, 5, 6})
             want += h + std::to_string(k) + "1.000000 " + h + std::to_string(k) + "2.000000 " + h +
                     std::to_string(k) + "3.000000 " + h + std::to_string(k) + "4.000000\r\n";
+        // The displacement line ends with the free length's I_e.
+        want += h + "71.000000 " + h + "72.000000 " + h + "73.000000 " + h + "74.000000 " + h + "75.0000000000\r\n";
         want += h + "81.000000 " + h + "82.000000\r\n";
         want += h + "91.000000 " + h + "92.000000 " + h + "93.000000 " + h + "94.000000 " + h +
                 "95.000000\r\n";

@@ -68,11 +68,12 @@ TEST_F(CyanTemplates, FigureSizeLinesKeepTheirBlanks) {
 
 TEST_F(CyanTemplates, DisplacementCalculationPage) {
     EXPECT_EQ(dir.get("Y_HENI31.PFM"),
-              crlf({"Y_HENI31.PFM   変位量の計算(ﾁｬﾝの方式-港湾)", "22", " $99^^^", "",
+              crlf({"Y_HENI31.PFM   変位量の計算(ﾁｬﾝの方式-港湾)", "23", " $99^^^", "",
                     "         (1+$00^^^x10$U-2$Zx$01^^^x10$U2$Z)x$02^^^^^", "  δ$S1$Z= ────────────────────",
                     "         2x$98^^^x$97^^^^x$03^^^^^^^x($00^^^x10$U-2$Z)$U3$Z", "", "     = $04^^^ cm", "",
                     "         $07^^^^^x($05^^^x10$U2$Z)$U3$Z", "  δ$S2$Z= ─────────────",
-                    "         $98^^^x$97^^^^x$10^^^^^^^", "", "     = $06^^^ cm", "",
+                    "         $98^^^x$97^^^^x$10^^^^^^^", "", "     = $06^^^ cm",
+                    "     (δ$S2$Z の I : 地上部の各区間の I による等価値、δ$S1$Z・δ$S3$Z : 地盤面から 1/β の断面)", "",
                     "         (1+2x$00^^^x10$U-2$Zx$01^^^x10$U2$Z)x$02^^^^^x$05^^^x10$U2$Z",
                     "  δ$S3$Z= ──────────────────────────",
                     "              2x$98^^^x$97^^^^x$03^^^^^^^x($00^^^x10$U-2$Z)$U2$Z", "", "     = $08^^^ cm", "",
@@ -98,7 +99,7 @@ TEST_F(CyanTemplates, EveryTextPageCountsItsLines) {
     } pages[] = {{"WS_CYAN01.PFM", 16}, {"WS_CYAN02.PFM", 31}, {"WS_CYAN11.PFM", 6}, {"WS_CYAN21.PFM", 12},
                  {"WS_CYAN03.PFM", 15}, {"WS_CYAN31.PFM", 12}, {"WS_CYNL2.PFM", 24}, {"WS_CYNL3.PFM", 4},
                  {"WS_CYNL6.PFM", 6},   {"WS_CYNL7.PFM", 2},   {"WS_CYNL9.PFM", 8},  {"WS_CYNLA.PFM", 6},
-                 {"Y_HENI11.PFM", 48},  {"Y_HENI31.PFM", 22},  {"HENKEI3.PFM", 2}};
+                 {"Y_HENI11.PFM", 48},  {"Y_HENI31.PFM", 23},  {"HENKEI3.PFM", 2}};
     for (const auto& p : pages) {
         const Lines l = read_cp932_lines(dir.file(p.file));
         ASSERT_EQ(l.size(), static_cast<size_t>(p.lines) + 2) << p.file;

@@ -39,6 +39,11 @@ void fill(Block& b, int jisin, const std::vector<Load>& loads) {
     for (int s = 0; s < KUI_STATES; ++s) {
         b.i[s] = 0.0123 - 0.001 * s;
         b.beta[s] = 0.25 + 0.01 * s;
+        // The ground terms' section (here the one at Mmax) and the free
+        // length's equivalent I_e of its parts, stiffer than the embedded
+        // section where the splash zone is sound.
+        b.y_beta[s] = b.beta[s], b.y_i[s] = b.i[s];
+        b.i_free[s] = 0.0150 - 0.001 * s;
         b.dl1[s] = 1.0, b.dl2[s] = 2.0, b.dl3[s] = 3.0;
         b.yhen[s] = 6.0 + s;  // before corrosion 6.0, after 7.0
     }
@@ -143,7 +148,7 @@ TEST(HeniPages, ChangSectionOfOneRow) {
         "01   4.500",
         "02    30.000",
         "03     1230000",
-        "10     1230000",
+        "10     1500000",  // delta2, the free length: its I_e
         "04   1.000",
         "05  10.000",
         "06   2.000",
@@ -162,7 +167,7 @@ TEST(HeniPages, ChangSectionOfOneRow) {
         "01   4.500",
         "02    30.000",
         "03     1130000",
-        "10     1130000",
+        "10     1400000",
         "04   1.000",
         "05  10.000",
         "06   2.000",
@@ -213,10 +218,11 @@ TEST(HeniPages, GroundMethodCaseWithoutLoads) {
     Lines expected = {"$M4 矢板変位量", "$0  Y_HENI21.PFM    HENI_Z.PZK"};
     for (int r = 0; r < 2; ++r) expected.insert(expected.end(), row.begin(), row.end());
     EXPECT_EQ(places, expected);
-    // i0 0.00235 rad prints in thousandths: 2.350.
+    // i0 0.00235 rad prints in thousandths: 2.350; delta2 takes the free
+    // length's I_e.
     const Lines s0 = values_after(doc, "$0  Y_HENI4.PFM", 0);
     const Lines head = {"99  腐食前", "98   200.0", "97  10$U2$Z", "00   1.000", "01   2.350",
-                        "02  10.000", "03   2.000", "04    12.500", "05     1230000", "06   3.000",
+                        "02  10.000", "03   2.000", "04    12.500", "05     1500000", "06   3.000",
                         "07   6.000"};
     ASSERT_GE(s0.size(), head.size());
     EXPECT_EQ(Lines(s0.begin(), s0.begin() + static_cast<long>(head.size())), head);

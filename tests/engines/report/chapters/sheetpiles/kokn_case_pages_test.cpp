@@ -260,6 +260,42 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
     EXPECT_EQ(v.at(13), "13  < ");
 }
 
+// The wall before corrosion carries the larger Mmax of the stiffer wall and
+// is checked on the section where Mmax lies (9.274 m from the head, below a
+// joint at 6.5 m: 1500 x 22 mm, SKK490): where that check uses more than
+// the corroded one (0.354 against 0.3245), the page prints it, names its
+// state and section, and the check list takes it.
+TEST(KoknCasePages, BeforeCorrosionCheckGovernsWhereItUsesMore) {
+    Report rp = stressed(183.044, 25.753);
+    rp.kour[0].hi[0] = 0.3245;
+    rp.kour[0].x[0] = 7.5;
+    Kou& b = rp.kou[0];
+    b = rp.kour[0];
+    b.m[0] = 1999.862, b.a[0] = 1021.52, b.z[0] = 37199.8, b.sc[0] = 1.8, b.sbc[0] = 53.8;
+    b.hi[0] = 0.354, b.x[0] = 9.274;
+    rp.kkn_kui.assign(1, std::vector<KknKui>(1));
+    rp.kkn_kui[0][0].res[0][0] = 1999.862;
+    rp.kkn_kui[0][0].res[1][0] = 1995.262;
+    report_test::InFolder dir;
+    const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
+    EXPECT_EQ(values_after(doc, "CW_KORK01.PFM", 1),
+              (Lines{"00     鋼管矢板(SKY400) : 腐食前 杭頭から 9.274m の断面 (地中部 : Mmax)"}));
+    const Lines v = values_after(doc, "CW_YORK02.PFM");
+    ASSERT_EQ(v.size(), 17u);
+    EXPECT_EQ(v.at(2), "02   1999.862");
+    EXPECT_EQ(v.at(8), "08    1021.52");
+    EXPECT_EQ(v.at(12), "12   0.354");
+    ASSERT_EQ(rp.checks.entries.size(), 1u);
+    EXPECT_DOUBLE_EQ(rp.checks.entries[0].value, 0.354);
+    // The corroded wall's check governs where it uses more.
+    Report after = rp;
+    after.checks = {};
+    after.kou[0].hi[0] = 0.30;
+    lines_of([&](FILE* fp) { put_york(after, fp, 0); });
+    ASSERT_EQ(after.checks.entries.size(), 1u);
+    EXPECT_DOUBLE_EQ(after.checks.entries[0].value, 0.3245);
+}
+
 TEST(KoknCasePages, AllowableStressPageBySlendernessAndCase) {
     struct Case {
         double lr;
