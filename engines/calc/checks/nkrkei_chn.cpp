@@ -149,7 +149,7 @@ void profile_pass(cwall_state& st, int c, int p) {
 }
 
 // Element u of model e and the grade of the part it lies in.
-struct elm_at {
+struct chn_elm_at {
     int u = -1;
     int grade = 0;
 };
@@ -165,8 +165,8 @@ int grade_of(const cwall_state& st, const kui_elm& e, int u, int p) {
 // The element that holds the length x from the head: with `upper` the one
 // whose end reaches x (the upper side of a boundary at x), else the one
 // that begins at or above x and ends below it.
-elm_at element_at(const cwall_state& st, const kui_elm& e, double x, bool upper, int p) {
-    elm_at a;
+chn_elm_at element_at(const cwall_state& st, const kui_elm& e, double x, bool upper, int p) {
+    chn_elm_at a;
     double s = 0.0;
     for (int u = 0; u < e.n; ++u) {
         s += e.hh[u];
@@ -180,8 +180,16 @@ elm_at element_at(const cwall_state& st, const kui_elm& e, double x, bool upper,
     return a;
 }
 
+// The corroded pipe of element u, as the page names the section checked.
+void put_elm_dims(const kui_elm& e, int u, int p, p_kui_strs& rec) {
+    rec.dim[p][0] = e.d[u];
+    rec.dim[p][1] = e.t[u];
+    rec.dim[p][2] = rec.dim[p][3] = 0.0;
+}
+
 // Entry p of rec as element u of e at moment M and position x.
 void put_elm(const kui_elm& e, int u, double M, double x, int p, p_kui_strs& rec) {
+    put_elm_dims(e, u, p, rec);
     rec.M[p] = M;
     rec.r[p] = rnd_keta(std::sqrt(e.ii[u] / e.a[u]), 3);
     rec.lr[p] = rnd_keta(rec.lk[p] / rec.r[p], 3);
@@ -235,7 +243,7 @@ void governing_section0(cwall_state& st, int c, int V, int p) {
     };
     const double xm = s0.x[p], Mm = s0.M[p];
     for (bool upper : {true, false}) {
-        const elm_at a = element_at(st, A, xm, upper, p);
+        const chn_elm_at a = element_at(st, A, xm, upper, p);
         consider(a.u, a.grade, Mm, xm);
     }
     double s = 0.0;
@@ -252,7 +260,15 @@ void stress_pass(cwall_state& st, int c) {
     const int rows = st.r.hich.n;
     nkr_alloc_strs(st, c);
     p_kui_strs below{};
-    for (int p = 0; p < rows; ++p) check_sections(st, c, p, below);
+    for (int p = 0; p < rows; ++p) {
+        check_sections(st, c, p, below);
+        // The joint's section is the one below it; the largest moment
+        // below the joint lies in the lower part too.
+        const kui_elm& A = st.kui_kiso[static_cast<std::size_t>(c)]->elm[p];
+        p_kui_strs& s1 = *st.p_kui_strsr[c];
+        if (g.tugite_umu[p] != 0) put_elm_dims(A, element_at(st, A, s1.x[p], false, p).u, p, s1);
+        if (below.kui[p] == p && below.A[p] > 0.0) put_elm_dims(A, element_at(st, A, below.x[p], false, p).u, p, below);
+    }
     st.p_kui_strs[c]->n = st.p_kui_strsr[c]->n = below.n = rows;
     for (int p = 0; p < rows; ++p) profile_pass(st, c, p);
 

@@ -34,6 +34,13 @@ void put_section(const k_nre& r, int s, int e, double N, double l, p_kui_strs& r
     rec.Z[e] = 2.0 * r.i[s] / r.d[s];
 }
 
+// The corroded pipe of element u, as the page names the section checked.
+void put_pipe_dims(const kui_elm& e, int u, int p, p_kui_strs& rec) {
+    rec.dim[p][0] = e.d[u];
+    rec.dim[p][1] = e.t[u];
+    rec.dim[p][2] = rec.dim[p][3] = 0.0;
+}
+
 // One candidate section: element u of the wall after corrosion at moment M.
 struct kkn_cand {
     int u;
@@ -93,6 +100,7 @@ void check_cand(cwall_state& st, int V, const kui_elm& A, const kkn_cand& k, int
     rec.Z[p] = 2.0 * A.ii[k.u] / A.d[k.u];
     rec.x[p] = k.x;
     rec.at_joint[p] = 0;
+    put_pipe_dims(A, k.u, p, rec);
     double end = 0.0;
     for (int u = 0; u <= k.u; ++u) end += A.hh[u];
     const bool lower = g.tugite_umu[p] != 0 && end > st.r.hich.tugite[p];
@@ -117,6 +125,7 @@ int at_mmax_before(const cwall_state& st, const kui_elm& B, double lm, int p, do
     rec.A[p] = B.a[u];
     rec.Z[p] = 2.0 * B.ii[u] / B.d[u];
     rec.x[p] = x;
+    put_pipe_dims(B, u, p, rec);
     const bool lower = g.tugite_umu[p] != 0 && s + B.hh[u] > st.r.hich.tugite[p] + 1e-9 &&
                        s >= st.r.hich.tugite[p] - 1e-9;
     return lower ? g.kui_type2[p] : g.kui_type[p];

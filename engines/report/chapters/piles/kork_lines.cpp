@@ -1,5 +1,7 @@
 // Lines of the pile stress pages: the stress table of one check with its
 // judgement, and the page of the allowable axial compressive stress.
+#include <cmath>
+
 #include "kork.h"
 
 KorkCheck kork_of(const Kou& k, int r) {
@@ -192,6 +194,8 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
 
 std::string kork_part(const Report& rp, const Kou& k, int r, bool below) {
     if (rp.gaibu.tugite_umu[r] == 0) return "";
+    // A section exactly at the joint is checked as the side it names.
+    if (!below && r < static_cast<int>(rp.kua.size()) && std::fabs(k.x[r] - rp.kua[r].tugite) < 0.0005) return "(継手位置)";
     const bool lower = below || (r < static_cast<int>(rp.kua.size()) && k.x[r] > rp.kua[r].tugite);
     return lower ? "(継手より下)" : "(継手より上)";
 }

@@ -86,9 +86,12 @@ std::string section_text(const Report& rp, int kcase, const Kou& k, int r, int s
         mmax = std::fabs(rp.kkn_kui[kcase][r].res[s][0]);
     }
     const bool below = s == 0 || (mmax >= 0.0 && std::fabs(k.m[r] - mmax) < 0.0005);
-    char buf[192];
-    rep_snprintf(buf, sizeof buf, "   %s : %s杭頭から %.3fm の断面 (%s)",
-                 kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(), s == 0 ? "腐食前 " : "", k.x[r],
+    // The section itself (mm) where the record names it.
+    char sec[64] = "";
+    if (k.dim[r][0] > 0.0 && k.dim[r][1] > 0.0) rep_snprintf(sec, sizeof sec, " φ%.1f×%.1f", k.dim[r][0], k.dim[r][1]);
+    char buf[224];
+    rep_snprintf(buf, sizeof buf, "   %s : %s杭頭から %.3fm の断面%s (%s)",
+                 kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(), s == 0 ? "腐食前 " : "", k.x[r], sec,
                  below ? "地中部 : Mmax" : "地上部 : その位置の M");
     return buf;
 }

@@ -15,18 +15,18 @@
 
 namespace wall_test {
 
-struct Element {
+struct Wall_element {
     double len, d, i, k;
 };
 
-struct Load {
+struct Point_load {
     double h, P;  // height above the ground (m), force per metre of wall (kN/m)
 };
 
 struct First_case {
-    std::vector<Element> before, after;
+    std::vector<Wall_element> before, after;
     double wall_h = 0, res_P = 0;
-    std::vector<Load> loads;
+    std::vector<Point_load> loads;
     // The line after the loads (Chang: the first state's section; C/S: the
     // ground coefficient), by index into `lines`.
     std::size_t after_loads = 0;
@@ -82,9 +82,9 @@ inline First_case first_case(const std::string& bytes) {
 // E I, by the unit-load method: sum P int_0^a (a - z)(H - z) / EI(z) dz over
 // the elements above the ground (the head's section above the pile head),
 // with the loads per pile (P times the pile width).
-inline double cantilever_cm(const First_case& f, const std::vector<Element>& m, double E, double width) {
+inline double cantilever_cm(const First_case& f, const std::vector<Wall_element>& m, double E, double width) {
     double protrusion = 0.0;
-    for (const Element& e : m) {
+    for (const Wall_element& e : m) {
         if (e.k != 0.0) break;
         protrusion += e.len;
     }
@@ -94,14 +94,14 @@ inline double cantilever_cm(const First_case& f, const std::vector<Element>& m, 
     std::vector<Part> parts;
     if (f.wall_h > protrusion) parts.push_back({protrusion, f.wall_h, E * m.front().i});
     double s = 0.0;
-    for (const Element& e : m) {
+    for (const Wall_element& e : m) {
         if (e.k != 0.0) break;
         parts.push_back({protrusion - s - e.len, protrusion - s, E * e.i});
         s += e.len;
     }
     const double H = f.wall_h;
     double y = 0.0;
-    for (const Load& q : f.loads) {
+    for (const Point_load& q : f.loads) {
         const double a = q.h;
         auto F = [&](double z) { return a * H * z - (a + H) * z * z / 2.0 + z * z * z / 3.0; };
         for (const Part& p : parts) {
