@@ -531,3 +531,34 @@ TEST(KknTqrcal, DeeperJointNeverRaisesTheDisplacement) {
 }
 
 }  // namespace
+
+namespace {
+
+// The depth over which the wall bends against C-type ground, as 1/beta does
+// on uniform ground (B k x^0.5 x^4 = 4 E I): x = (4 E I / (B k))^(1 / 4.5).
+// CSTYPE: B 1.572 m, k 1770.7 kN/m^2.5 (N 7.6), E 2.0e8 kN/m2; its 22 mm
+// wall begins 7.5 m below the ground.
+//   before corrosion, 1500 x 25 mm, I 0.031514 m4: x = 7.57 m, reaching the
+//   22 mm wall (I 0.027900), whose ground terms move the top more: they stand;
+//   after corrosion, 1497 x 23.5 mm, I 0.029532 m4: x = 7.47 m, short of it.
+TEST(KknTqrcal, GroundTermsFromEachSectionTheWallBendsOver) {
+    const double B = 1.572, k = 1770.7, E = 2.0e8;
+    auto depth = [&](double I) { return std::pow(4.0 * E * I / (B * k), 1.0 / 4.5); };
+    EXPECT_GT(depth(0.031514), 7.5);
+    EXPECT_LT(depth(0.029532), 7.5);
+    tqr::test::ProgramFolder pf;
+    const auto run = calc_test::run_tqrcal_in(pf, cstype(0.0));
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const Cs_first c = cs_first(pf);
+    const struct {
+        int state;
+        double I;
+    } cases[] = {{0, 0.027900}, {1, 0.029532}};
+    for (const auto& e : cases) {
+        SCOPED_TRACE(e.state);
+        const auto sec = wall_test::reals(c.f.lines.at(c.f.after_loads + 2 + 11 * static_cast<std::size_t>(e.state)));
+        EXPECT_NEAR(sec.at(2), e.I, 5e-7);
+    }
+}
+
+}  // namespace
