@@ -92,17 +92,21 @@ void make_pfm_gai(Report& rp) {
     pfm_text("CW_GAI07.PFM", {"", "  ・水平力", "                幅$00^^^m  長さ1.000m当り  $01^^^^ (kN)", "",
                               "     地震による動水圧は、次ページのように作用する"});
     pfm_text("CW_GAI08.PFM", {"", "  ・水平力", "     地震による動水圧は、次ページのように作用する"});
-    // The wave force on the piles below the curtain plate (Morison's
-    // equation, linear wave theory): the wave once, then one block a row.
-    pfm_text("CW_GAI10.PFM", {"", "  ・カーテン版下端より下の杭に作用する波力（モリソン式、微小振幅波）",
+    // The wave force on the piles (Morison's equation, linear wave theory up
+    // to the still water level): the wave once, then one block a row; a
+    // case without the drag says why.
+    pfm_text("CW_GAI10.PFM", {"", "  ・杭に作用する波力（モリソン式、流速は微小振幅波理論により静水面まで）",
                               "     設計波 H = $00^^^ m  T = $01^^^ s  L = $02^^^^^ m  水深 h = $03^^^^ m",
                               "     静水面 $04^^^^ m  k = 2π/L = $05^^^^^ 1/m  ω = 2π/T = $06^^^^^ 1/s",
                               "     海水の密度 ρ = w0/g = $08^^ t/m3",
                               "     $07^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
     pfm_text("CW_GAI11.PFM", {"", "     $00^^^^^  $02^^^^^^^^^^^^^^  幅 D = $01^^ m  CD = $03^  CM = $04^",
-                              "       作用範囲 $05^^^^ m（カーテン版下端）～ $06^^^^ m（地盤面）",
+                              "       作用範囲 $05^^^^ m（$13^^^^^^^^^^^）～ $06^^^^ m（地盤面）",
                               "       流速 u = πH/T・cosh k(h+z)/sinh kh    上端 $07^^ m/s  下端 $08^^ m/s",
                               "       抗力 f = ρ・CD・D・u|u|/2             上端 $09^^^ kN/m  下端 $10^^^ kN/m",
                               "       慣性力 ρ・CM・A・du/dt = 0（加速度 0）",
                               "       杭1本当り F = ∫f dz = $11^^^^^ kN   作用位置 $12^^^^ m"});
+    pfm_text("CW_GAI12.PFM", {"", "  ・杭に作用する波力",
+                              "     $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+                              "     $01^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }

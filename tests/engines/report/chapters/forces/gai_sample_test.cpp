@@ -120,7 +120,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
-        ASSERT_EQ(pile.size(), 13u);
+        ASSERT_EQ(pile.size(), 14u);
         EXPECT_EQ(pile[1], "01  1.500");
         EXPECT_EQ(pile[2], u8s(u8"02  鋼管（円柱）"));
         EXPECT_EQ(pile[3], "03  1.00");
@@ -133,6 +133,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[10], "10   0.779");
         EXPECT_EQ(pile[11], "11     6.018");
         EXPECT_EQ(pile[12], "12   -8.333");
+        EXPECT_EQ(pile[13], u8s(u8"13  カーテン版下端"));
     }
     // The trough of the same tide: the same size, the phase of the trough.
     const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
