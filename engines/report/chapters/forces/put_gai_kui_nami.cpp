@@ -34,27 +34,29 @@ void put_wave(FILE* doc, const KuiNami& k) {
     pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
 }
 
+// Where the loaded part begins: linear theory gives no flow above the
+// still water level, so without a plate reaching below it the load starts
+// there (or at the pile head when the water stands above it).
 const char* top_text(int top) {
-    if (top == 1) return "静水面";
-    return top == 2 ? "上部工下面" : "カーテン版下端";
+    if (top == 1) return "（静水面）";
+    return top == 2 ? "（上部工下面、静水面はその上）" : "（カーテン版下端）";
 }
 
-void put_note(FILE* doc, const char* line0, const char* line1) {
-    pdt_page(doc, false, "CW_GAI12.PFM");
+// A note of two lines: with its heading where no drag follows, else under
+// the heading of the drag.
+void put_note(FILE* doc, const char* line0, const char* line1, bool heading = true) {
+    pdt_page(doc, false, heading ? "CW_GAI12.PFM" : "CW_GAI13.PFM");
     pdt_value(doc, 0, "%s", line0);
     pdt_value(doc, 1, "%s", line1);
 }
 
-// What the piles of the case take, where it is not the case's own wave.
-// Returns false when no drag follows.
+// What the piles of the case take, where it is not the case's own wave:
+// false when no drag follows (the note said why).
 bool put_source(const Report& rp, FILE* doc, const KuiNami& k) {
     // The plate hangs below the superstructure bottom, or there is none.
     const bool plate = rp.gaibu.jbu_kmen - rp.gaibu.cw_kabu > 0.0001;
     switch (k.src) {
-    case 1:
-        put_note(doc, "直接入力の荷重ケース：荷重がカーテン版下端までのため、杭にはこの潮位の",
-                 "設計波による次の波力を作用させる");
-        return true;
+    case 1: return true;
     case 2:
         put_note(doc,
                  plate ? "直接入力の荷重がカーテン版下端より下に及ぶため、その荷重を杭に作用させる"
@@ -99,6 +101,11 @@ void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv) {
             first = false;
             if (!put_source(rp, doc, k)) return;
             put_wave(doc, k);
+            // A user's case whose loads end at the plate bottom.
+            if (k.src == 1) {
+                put_note(doc, "直接入力の荷重ケース：荷重がカーテン版下端までのため、杭にはこの潮位の",
+                         "設計波による波力を作用させる", false);
+            }
         }
         put_row(rp, doc, k);
     }
