@@ -1,6 +1,6 @@
-// Wave force on the piles below the curtain plate: Morison's equation with
-// the kinematics of linear (small-amplitude) wave theory, checked against
-// hand calculations.
+// Wave force on the piles (below the curtain plate, or from the still
+// water level without one): Morison's equation with the kinematics of
+// linear (small-amplitude) wave theory, checked against hand calculations.
 //
 // Sources: Morison's equation f = 1/2 rho CD D u|u| + rho CM A du/dt, with
 // CD 1.0 and CM 2.0 for a circular cylinder and CD 2.0, CM 2.19 for a square
@@ -242,9 +242,13 @@ TEST_F(PileWave, TheForceNeverFallsAsThePlateBottomRises) {
         SCOPED_TRACE(g.cw_kabu);
         EXPECT_GE(F, last - 1e-12);
         last = F;
-        if (g.cw_kabu == 8.0) EXPECT_NEAR(F, 6.01770, 1e-5);
-        if (g.cw_kabu == 5.0) EXPECT_NEAR(F, 9.53614, 1e-5);
-        if (g.cw_kabu <= 0.2) EXPECT_NEAR(F, 18.0379, 1e-4);
+        if (g.cw_kabu == 8.0) {
+            EXPECT_NEAR(F, 6.01770, 1e-5);
+        } else if (g.cw_kabu == 5.0) {
+            EXPECT_NEAR(F, 9.53614, 1e-5);
+        } else if (g.cw_kabu <= 0.2) {
+            EXPECT_NEAR(F, 18.0379, 1e-4);
+        }
     }
 }
 
