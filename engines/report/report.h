@@ -180,7 +180,7 @@ void make_pfm_dkg(Report& rp);
 
 void read_cwall_sik(Report& rp);
 void read_p_gairyk(Report& rp);
-// "kui_nami.sik": the wave force on the piles below the curtain plate.
+// "kui_nami.sik": the wave force on the piles.
 void read_kui_nami(Report& rp);
 void read_kuihan_hni(Report& rp);
 void read_kuihan_frm(Report& rp);

@@ -11,6 +11,7 @@
 #include "Field_label.h"
 #include "Field_ranges.h"
 #include "GPow_order.h"
+#include "Gai_y_floor.h"
 #include "ReadPileTable.h"
 #include "Strtool.h"
 
@@ -54,6 +55,9 @@ constexpr const char* Msg_corr_start_front = "腐食速度の開始位置(前杭
 constexpr const char* Msg_corr_start_rear = "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
 constexpr const char* Msg_settings = "設定が正しくありませんので次の画面をチェックして下さい";
 constexpr const char* Msg_other_forces = "その他外力の入力が正しくありません";
+constexpr const char* Msg_other_force_level =
+    "その他外力の入力が正しくありません" "\r"
+    "水平力の作用位置 Y がカーテン版下端（カーテン版のないときは上部工下面、矢板の計算方法では地盤面）より下にあります";
 
 struct Failure {
     std::string text;
@@ -230,6 +234,30 @@ Result Check_direct_loads(Project& prj) {
             return Fail(Msg_load_below_soil + Places({low, Where("Doso_data(0).Doso_elev(0)", Front_soil_top(p))}),
                         Title_input, p.Struct_type == 0 ? 18 : 20);
         }
+    }
+    return {};
+}
+
+// The horizontal other external force acts where the superstructure (with
+// its curtain plate) or, for the sheet-pile methods, the wall above its
+// ground takes it; below, the direct loads of the wave screen load the piles.
+Result Check_other_force_level(Project& prj) {
+    const auto& p = prj.inp;
+    Input_ranges::Gai_y_levels lv;
+    lv.sheet_pile_method = p.Calc_method >= 2;
+    lv.super_bottom = p.Level[1];
+    lv.plate_bottom = p.Struct_type == 0 ? p.Level[2] : p.Level[1];
+    lv.ground = Front_soil_top(p);
+    for (int k = 0; k <= 1; ++k) {
+        const std::string why = Input_ranges::Gai_y_error(p.Gai_y[k], p.Gai_h[k], lv);
+        if (why.empty()) continue;
+        const std::string floor = lv.sheet_pile_method ? Where("Doso_data(0).Doso_elev(0)", lv.ground)
+                                  : Input_ranges::Gai_y_floor(lv).level < lv.super_bottom
+                                      ? Where(fld_name("Level", 2), p.Level[2])
+                                      : Where(fld_name("Level", 1), p.Level[1]);
+        return Fail(std::string(Msg_other_forces) + "\r" + (k == 0 ? "波圧時：" : "地震時：") + why +
+                        Places({Where(fld_name("Gai_y", k), p.Gai_y[k]), Where(fld_name("Gai_h", k), p.Gai_h[k]), floor}),
+                    Title_input, 29);
     }
     return {};
 }
@@ -866,6 +894,7 @@ constexpr Check Checks[] = {
     Check_curtain_trough,       // 8
     Check_direct_load_order,
     Check_direct_loads,         // 9
+    Check_other_force_level,
     Check_soil_above_mound,     // 10
     Check_curtain_bottom,       // 11, curtain-wall type
     Check_plate_reach,          // curtain-wall type with a plate
@@ -930,7 +959,7 @@ const std::vector<Check_message>& Check_messages() {
         {26, Title_input, {Msg_thickness}, "基本条件－条件その２"},
         {27, Title_input, {Msg_corr_start, Msg_corr_start_front, Msg_corr_start_rear}, "基本条件－条件その２"},
         {28, Title_setting, {Msg_settings}, "基本条件－条件その２、波条件、土質条件"},
-        {29, Title_input, {Msg_other_forces}, "その他外力"},
+        {29, Title_input, {Msg_other_forces, Msg_other_force_level}, "その他外力"},
     };
     return table;
 }

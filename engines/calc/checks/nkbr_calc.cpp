@@ -12,10 +12,14 @@ constexpr char who[] = "stnkbrra";
 
 // Skin friction per metre of the layer from N (sand) and from the cohesion
 // (clay; in the fishing-port method the N value held in its place).
-double f_suna(const gaibu& g, double N, double li) {
+double f_suna_of(const gaibu& g, double N, double li) {
     if (g.dasetu_sw == 3) return r1(2.0 * r3(N) * li);
     return g.syumen_sw == 0 ? r1(r3(N) * li) : r1(2.0 * r3(N) * li);
 }
+// The resisting skin friction of sand takes N at most 50, as the static
+// formulas of both rules do; the drag of a negative-friction layer keeps
+// its N (the larger drag is the safe side).
+double f_suna(const gaibu& g, double N, double li) { return f_suna_of(g, ru_n_cap(N), li); }
 double f_nen(const gaibu& g, double c, double li) {
     if (g.dasetu_sw == 3) return r1(10.0 * c * li);
     return g.syumen_sw == 0 ? r1(0.5 * c * li) : r1(0.8 * c * li);
@@ -58,7 +62,7 @@ void nkbr_sou(const gaibu& g, p_ru_nkbr& ru) {
             ru.shiji_sn += t.fn_sn[i];
             ru.shiji_cl += t.fn_cl[i];
         } else if (sw == SOU_SHI_O_FU_O || sw == SOU_SHI_X_FU_O) {
-            t.fn_sn[i] = t.f_sn[i];
+            t.fn_sn[i] = f_suna_of(g, t.n[i], li);
             t.fn_cl[i] = f_nen(g, t.c_lim[i], li);
             ru.neg_sn += t.fn_sn[i];
             ru.neg_cl += t.fn_cl[i];
@@ -77,7 +81,10 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
     double& v1 = g.nkbr_v1[row];
     double qd = 0.0;
     if (g.dasetu_sw == 3) {
+        // The tip's N at most 50, as in the static formulas of the port
+        // standard; the record keeps the value the formula took.
         ru.v1 = r3(v1);
+        ru.v2 = ru_n_cap(ru.v2);
         qd = r3(200.0 * ru.v1 * ru.v2);
         ru.qd_kei = qd;
         return qd;
@@ -85,6 +92,9 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
     switch (g.nkbr_sri) {
     case 1:  // final driving: embedment ratio a into the bearing layer, mean N
         if (v1 > 5.0) v1 = 5.0;
+        // The mean N of the tip ground at most 50, as the road-bridge
+        // formula takes N (the jet-mixing treatments cap their tip N alike).
+        ru.v2 = ru_n_cap(ru.v2);
         qd = r3(300.0 / 5.0 * v1 * ru.v2);
         ru.sen_ref = ru.v2;
         ru.qd_kei = qd;

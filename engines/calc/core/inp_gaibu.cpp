@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chk_cw_reach.h"
+#include "chk_gai_y.h"
 #include "chk_levels.h"
 #include "eng_num.h"
 #include "cwdk.h"
@@ -1191,6 +1192,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     check_pending(c);
     chk_levels(g, r);
     chk_cw_reach(g);
+    chk_gai_y(g, r);
     std::fclose(c.fp);
     n_from_cohesion(g, r);
 }

@@ -61,6 +61,19 @@ int nami_phase(const gaibu& g, int w, int side) {
 
 bool nami_user(const inp_rec& r, int w) { return w < TOHEN_MAX && r.tohen[w][1].n > 0; }
 
+bool nami_user_below(const gaibu& g, const inp_rec& r, int w) {
+    if (!nami_user(r, w)) return false;
+    const kajyu& u = r.tohen[w][1];
+    for (int i = 0; i < u.n; ++i) {
+        if (cnv_depth(u.lev[i][1], g.ref_el) - g.cw_kabu > CW_PLATE_TOL) return true;
+    }
+    return false;
+}
+
+bool nami_shown(const kui_nami& n) {
+    return n.on != 0 || n.src == NAMI_SRC_USER_ROWS || n.src == NAMI_SRC_NO_WAVE;
+}
+
 double nami_u(const kui_nami& n, double s) {
     const double A = PAI * n.H / (n.T * std::sinh(n.k * n.h));
     return A * std::cosh(n.k * (s > 0.0 ? s : 0.0));
@@ -71,26 +84,55 @@ double nami_drag(const kui_nami& n, double z) {
     return 0.5 * n.rho * n.cd * n.b * u * u;
 }
 
+namespace {
+
+// Top of the loaded part: the plate bottom, or where no plate reaches below
+// the still water level, the water level (linear theory has no flow above
+// it), but never above the pile head.
+void loaded_top(const gaibu& g, kui_nami& n) {
+    const double plate = cw_has_plate(g) ? g.cw_kabu : 0.0;
+    if (n.ht - plate > CW_PLATE_TOL) {
+        n.z1 = n.ht;
+        n.top_kind = NAMI_TOP_SWL;
+    } else {
+        n.z1 = plate;
+        n.top_kind = cw_has_plate(g) ? NAMI_TOP_PLATE : NAMI_TOP_HEAD;
+    }
+}
+
+}  // namespace
+
 void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out) {
     out.assign(static_cast<std::size_t>(g.nami_cnt) * KUI_ROW_MAX, kui_nami{});
-    const bool curtain = g.kozo_sw == 0 && (g.kei_sw == 0 || g.kei_sw == 1) && cw_has_plate(g);
+    const bool curtain = g.kozo_sw == 0 && (g.kei_sw == 0 || g.kei_sw == 1);
     for (int c = 0; c < g.nami_cnt; ++c) {
         const int t = g.case_choi[c];
+        const bool user = nami_user(r, c);
         for (int row = 0; row < r.hich.n && row < KUI_ROW_MAX; ++row) {
             kui_nami& n = out[static_cast<std::size_t>(c) * KUI_ROW_MAX + row];
             n.kase = c;
             n.row = row;
             n.phase = nami_phase(g, c);
-            if (!curtain || nami_user(r, c)) continue;
+            if (!curtain) continue;
             n.ht = g.choi[t];
-            n.z1 = g.cw_kabu;
+            loaded_top(g, n);
             n.z2 = r.dosit[row].dep[0];
             n.H = design_height(g, t);
             n.T = g.shuki[t];
             n.L = g.hacho[t];
             n.h = g.hats_kabu - n.ht;
-            // No water below the plate, or no wave: nothing acts.
-            if (n.z2 - n.z1 <= CW_PLATE_TOL || n.H <= 0.0 || n.T <= 0.0 || n.L <= 0.0 || n.h <= 0.0) continue;
+            n.b = r.hich.d[row];
+            // No water below the plate: nothing acts and nothing is said.
+            if (n.z2 - n.z1 <= CW_PLATE_TOL || n.h <= 0.0) continue;
+            n.src = user ? NAMI_SRC_TIDE_WAVE : NAMI_SRC_FORMULA;
+            if (nami_user_below(g, r, c)) {
+                n.src = NAMI_SRC_USER_ROWS;
+                continue;
+            }
+            if (n.H <= 0.0 || n.T <= 0.0 || n.L <= 0.0) {
+                n.src = NAMI_SRC_NO_WAVE;
+                continue;
+            }
             n.on = 1;
             n.k = 2.0 * PAI / n.L;
             n.omega = 2.0 * PAI / n.T;
@@ -98,7 +140,6 @@ void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out) 
             n.h_sec = g.hkui_sw != 0 ? 1 : 0;
             n.cd = n.h_sec ? MORISON_CD_RECT : MORISON_CD_PIPE;
             n.cm = n.h_sec ? MORISON_CM_RECT : MORISON_CM_PIPE;
-            n.b = r.hich.d[row];
             drag_of_row(n);
         }
     }

@@ -1,7 +1,9 @@
-// Wave force on the piles below the curtain plate: the piles stand in the
-// orbital flow of the incident wave from the plate bottom down to the sea
-// bed. Morison's equation with the kinematics of linear (small-amplitude)
-// wave theory, taken at the moment of the wave that loads the plate.
+// Wave force on the piles: the piles stand in the orbital flow of the
+// incident wave from the plate bottom (the still water level where nothing
+// hangs that low, without a plate) down to the sea bed. Morison's equation
+// with the kinematics of linear (small-amplitude) wave theory, taken at the
+// moment of the wave that loads the plate. Linear theory gives the flow up
+// to the still water level only; the crest above it is not counted.
 #pragma once
 
 #include <vector>
@@ -27,9 +29,28 @@ constexpr double MORISON_PIECE = 0.5;
 constexpr int NAMI_CREST = 1;
 constexpr int NAMI_TROUGH = 2;
 
+// What the piles take in a wave case: the drag of the case's own wave (a
+// formula case); the drag of the tide's wave in a case whose pressures the
+// user gives down to the plate bottom at most; the user's pressures below
+// the plate bottom, which stand for the drag; nothing, where the case has no
+// wave height to compute the drag from.
+constexpr int NAMI_SRC_FORMULA = 0;
+constexpr int NAMI_SRC_TIDE_WAVE = 1;
+constexpr int NAMI_SRC_USER_ROWS = 2;
+constexpr int NAMI_SRC_NO_WAVE = 3;
+
+// Where the loaded part of a row begins: the curtain-plate bottom, the still
+// water level (no plate reaches below it), or the superstructure bottom
+// (no plate, the still water level above the pile head).
+constexpr int NAMI_TOP_PLATE = 0;
+constexpr int NAMI_TOP_SWL = 1;
+constexpr int NAMI_TOP_HEAD = 2;
+
 // The pile wave force of one pile row in one wave case.
 struct kui_nami {
-    int on = 0;        // 1 when the row stands in water below the plate
+    int on = 0;        // 1 when the drag acts on the row
+    int src = NAMI_SRC_FORMULA;  // what the piles take (NAMI_SRC_*)
+    int top_kind = NAMI_TOP_PLATE;  // where the loaded part begins (NAMI_TOP_*)
     int kase = 0;      // wave case
     int row = 0;       // pile row
     int phase = 0;     // NAMI_CREST or NAMI_TROUGH
@@ -44,7 +65,7 @@ struct kui_nami {
     double rho = 0;    // density of sea water w0 / g (t/m3)
     double cd = 0, cm = 0;
     double b = 0;      // facing width of the pile (m)
-    double z1 = 0;     // top of the loaded part: the plate bottom (depth)
+    double z1 = 0;     // top of the loaded part (depth)
     double z2 = 0;     // bottom: the row's ground surface (depth)
     double u1 = 0, u2 = 0;  // orbital velocity at z1 and z2 (m/s)
     double f1 = 0, f2 = 0;  // drag per metre of depth at z1 and z2 (kN/m)
@@ -58,6 +79,12 @@ int nami_phase(const gaibu& g, int w, int side = -1);
 
 // Whether wave case w takes its pressure from the user's list.
 bool nami_user(const inp_rec& r, int w);
+// Whether the user's list of case w loads anything below the plate bottom
+// (the superstructure bottom without a plate): those rows load the piles.
+bool nami_user_below(const gaibu& g, const inp_rec& r, int w);
+
+// Whether record n is printed: the drag acts, or the case says why not.
+bool nami_shown(const kui_nami& n);
 
 // Horizontal orbital velocity (m/s) at s metres above the sea bed, of
 // amplitude under the crest or trough.
@@ -67,6 +94,7 @@ double nami_drag(const kui_nami& n, double z);
 
 // The pile wave force of every wave case and pile row, nami_cnt x rows
 // records (entry c * KUI_ROW_MAX + row). Only the curtain type under the
-// displacement and frame methods takes it; a case given by the user's list
-// keeps the user's loads.
+// displacement and frame methods takes it, with or without a plate; a case
+// given by the user's list keeps the user's loads where they reach below the
+// plate bottom, else takes the drag of its tide's wave.
 void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out);

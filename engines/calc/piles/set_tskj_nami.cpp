@@ -47,7 +47,7 @@ void put_user(const gaibu& g, tskj& pile, double theta, const kajyu& u, double g
 
 void set_tskj_nami(const gaibu& g, const inp_rec& r, const std::vector<kui_nami>& nami, int c, int row,
                    tskj& pile) {
-    if (g.kozo_sw != 0 || !cw_has_plate(g) || row >= r.hich.n) return;
+    if (g.kozo_sw != 0 || row >= r.hich.n) return;
     // The wave case whose loads the case takes, and the side of a pile
     // load case; earthquake cases take the user's loads only.
     int w = c, side = -1;
@@ -62,7 +62,9 @@ void set_tskj_nami(const gaibu& g, const inp_rec& r, const std::vector<kui_nami>
         return;
     }
     const double theta = r.hich.kakudo[row];
-    if (nami_user(r, w)) {
+    // The user's rows below the plate bottom stand for the wave on the piles;
+    // a user's case that ends at the plate bottom keeps its tide's wave.
+    if (nami_user_below(g, r, w) || (!wave && nami_user(r, w))) {
         put_user(g, pile, theta, r.tohen[w][1], r.dosit[row].dep[0], r.hich.d[row]);
         return;
     }

@@ -89,6 +89,6 @@ void p_syrkn_gki(std::FILE* fp, const gaibu& g, const cw_loads& ld);
 
 // "p_gairyk.sik": the other external forces and their reference point.
 void p_gairyk(const gaibu& g, const zhy& xy, const gairyk& gr);
-// "kui_nami.sik": the pile wave force below the curtain plate.
+// "kui_nami.sik": the wave force on the piles.
 struct kui_nami;
 void p_kui_nami(const gaibu& g, const std::vector<kui_nami>& nami);

@@ -5,6 +5,7 @@
 // the summary repeats under its list of checks. It is written
 // after the last chapter, so that it holds every verdict of the report, and
 // a report that stopped on its way leaves none.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,23 +27,33 @@ struct Stress {
     double hi = 0, t = 0, ta = 0;
 };
 
+double pull_use(const PullSide& t) { return t.sa > 0.0 ? t.s / t.sa : 0.0; }
+
 // The governing section of the row in case j: the largest combined ratio,
-// the first of equal maxima.
-bool section_stress(const Report& rp, int j, int k, Stress& out) {
+// the first of equal maxima. A pulled row lists the largest of each check:
+// the combined ratio of that section and the tension check of the section
+// whose side uses more, which need not be the same section.
+bool section_stress(const Report& rp, int j, int k, bool pulled, Stress& out) {
     if (k >= static_cast<int>(rp.kh2_kui.size())) return false;
     const Kh2Kui& row = rp.kh2_kui[k];
     if (j >= static_cast<int>(row.sec.size())) return false;
-    double best = -999.0;
+    double best = -999.0, best_t = -1.0;
     const Kh2Sec* pick = nullptr;
+    PullSide tension{};
     for (int s = 0; s < row.n; ++s) {
         const Kh2Sec& sec = row.sec[j][s];
         if (sec.hi > best) {
             best = sec.hi;
             pick = &sec;
         }
+        const PullSide t = pull_side(sec.st, sec.sta_t, sec.ss, sec.sba);
+        if (pull_use(t) > best_t) {
+            best_t = pull_use(t);
+            tension = t;
+        }
     }
     if (pick == nullptr) return false;
-    const PullSide t = pull_side(pick->st, pick->sta_t, pick->ss, pick->sba);
+    const PullSide t = pulled ? tension : pull_side(pick->st, pick->sta_t, pick->ss, pick->sba);
     out = {pick->hi, t.s, t.sa};
     return true;
 }
@@ -54,7 +65,7 @@ bool section_stress(const Report& rp, int j, int k, Stress& out) {
 double used(const Kou& c, int k) {
     if (c.n[k] < 0.0) {
         const PullSide t = pull_side(c.st[k], c.sta_t[k], c.ss[k], c.sba[k]);
-        return t.sa > 0.0 ? t.s / t.sa : 0.0;
+        return pull_use(t);
     }
     return c.hi[k];
 }
@@ -78,13 +89,20 @@ bool row_beyond(const Report& rp, int j, int k) {
 }
 
 void put_strs(FILE* fp, const Report& rp, int j, int k) {
-    std::fputs(rp.kou[j].n[k] < 0.0 ? "1 " : "0 ", fp);
+    const bool pulled = rp.kou[j].n[k] < 0.0;
+    std::fputs(pulled ? "1 " : "0 ", fp);
     Stress s;
     // A row without sections is reported from the pile stress check.
-    if (rp.kh2_sw == 0 || !section_stress(rp, j, k, s)) {
-        const Kou& src = (rp.kei_sw == 3 || rp.kei_sw == 4) ? rp.kour[j] : governing_part(rp, j, k);
+    if (rp.kh2_sw == 0 || !section_stress(rp, j, k, pulled, s)) {
+        const bool cs_types = rp.kei_sw == 3 || rp.kei_sw == 4;
+        const Kou& src = cs_types ? rp.kour[j] : governing_part(rp, j, k);
         const PullSide t = pull_side(src.st[k], src.sta_t[k], src.ss[k], src.sba[k]);
         s = {src.hi[k], t.s, t.sa};
+        // A pulled row with a joint is governed by its tension side; its
+        // combined ratio is still the larger of the two parts'.
+        if (pulled && !cs_types && rp.gaibu.tugite_umu[k] != 0 && j < static_cast<int>(rp.kour.size())) {
+            s.hi = std::max(rp.kou[j].hi[k], rp.kour[j].hi[k]);
+        }
     }
     // Beyond the rule's range the allowables are taken as 0: the row fails.
     const bool beyond = row_beyond(rp, j, k);

@@ -1,5 +1,6 @@
-// Reader of "kui_nami.sik": the wave force on the piles below the curtain
-// plate, one record per wave case and pile row that stands in the water.
+// Reader of "kui_nami.sik": the wave force on the piles, one record per wave
+// case and pile row that stands in the water and takes the drag, or whose
+// case says why it takes none.
 #include <cstdio>
 
 #include "eng_shell.h"
@@ -32,6 +33,12 @@ void read_kui_nami(Report& rp) {
         k.row = sik_code(in, "杭列", 0, 1);
         k.phase = sik_code(in, "位相", 1, 2);
         k.h_sec = sik_code(in, "杭種", 0, 1);
+        // A run before the cases without their own drag were recorded ends
+        // the line here: a formula case loaded from the plate bottom.
+        if (sik_more(in)) {
+            k.src = sik_code(in, "波力の根拠", 0, 3);
+            k.top_kind = sik_code(in, "作用範囲の上端", 0, 2);
+        }
         sik_end(in);
         sik_next(in);
         k.H = sik_m(in);

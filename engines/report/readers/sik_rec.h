@@ -168,12 +168,17 @@ struct Dmv {
     double val[17] = {};
 };
 
-// The wave force on one pile row below the curtain plate in one wave case
+// The wave force on one pile row in one wave case
 // ("kui_nami.sik"): the wave, its kinematics, the coefficients and the drag.
 struct KuiNami {
     int kase = 0, row = 0;
     int phase = 0;  // 1 under the crest, 2 under the trough
     int h_sec = 0;  // 1 H-section: the coefficients of a rectangle
+    // What the piles take: 0 the drag of the case's wave, 1 the drag of the
+    // tide's wave in a user's case, 2 the user's pressures below the plate
+    // bottom (no drag), 3 nothing (no wave height).
+    int src = 0;
+    int top_kind = 0;  // top of the loaded part: 0 plate bottom, 1 still water level, 2 superstructure bottom
     double H = 0, T = 0, L = 0, h = 0, swl = 0;  // wave; swl an elevation
     double k = 0, omega = 0, rho = 0, cd = 0, cm = 0, b = 0;
     double top = 0, btm = 0;  // elevations of the loaded part

@@ -222,6 +222,9 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.l7[r][5];
     const std::string where = check_case_text(k.nm, k.jisin, k.kind) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
+        // The fishing-port rules judge every row so, Ra holding the weights:
+        // a pushed row is still the push-in check.
+        const char* name = pull_out(s, c, r) ? "杭の支持力 (引抜き)" : "杭の支持力 (押込み)";
         const double act = std::fabs(p);
         pdt_page(fp, false, "CW_SIJ32.PFM");
         pdt_value(fp, 0, "%7.1f", ra);
@@ -229,7 +232,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
         const bool ok = act <= ra;
         pdt_value(fp, 2, "%s", ok ? "≧ " : "<  ");
         pdt_value(fp, 3, "%s", ok ? "OK    " : "OUT   ");
-        record_check_at(s.rp, fp, where, "杭の支持力 (引抜き)", act, ra, CheckSense::at_most, ok, {"kN", 3, 1});
+        record_check_at(s.rp, fp, where, name, act, ra, CheckSense::at_most, ok, {"kN", 3, 1});
         return;
     }
     // Row 0 with the plate weight carried is judged on the page whose slots

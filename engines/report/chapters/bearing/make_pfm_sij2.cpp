@@ -29,7 +29,7 @@ Lines qd_block() {
         add(l, {t});
         blank(l);
     }
-    add(l, {" ここに", "   N  : 杭先端地盤平均N値", "   a  : 支持層への換算根入れ/杭径",
+    add(l, {" ここに", "   N  : 杭先端地盤平均N値 (N、Ni は 50 を上限とする)", "   a  : 支持層への換算根入れ/杭径",
             "   qu : 一軸圧縮強度                               (kN/m$U2$Z)"});
     blank(l);
     return l;
@@ -71,7 +71,7 @@ Lines pull_page(bool h, bool doubled) {
     blank(l);
     add(l, {" ここに", LG_RU, LG_RA, LG_AS});
     add(l, pile_type_lines(h));
-    add(l, {LG_LI, LG_NI, LG_CAI, LG_W, LG_F});
+    add(l, {LG_LI, LG_NI_CAP, LG_CAI, LG_W, LG_F});
     add(l, weight_block(1));
     return l;
 }
@@ -105,7 +105,7 @@ Lines pull_slip_page(bool doubled) {
     blank(l);
     add(l, pull_fraction());
     blank(l);
-    add(l, {" ここに", LG_RU, LG_RA, LG_AS, LG_U_PIPE, LG_B_PIPE, LG_LI, LG_NI, LG_CAI, LG_TAU, LG_W, LG_F});
+    add(l, {" ここに", LG_RU, LG_RA, LG_AS, LG_U_PIPE, LG_B_PIPE, LG_LI, LG_NI_CAP, LG_CAI, LG_TAU, LG_W, LG_F});
     add(l, weight_block(3));
     return l;
 }

@@ -37,6 +37,8 @@ inline constexpr const char* LG_H_H = "   H  : H鋼の高さ                    
 inline constexpr const char* LG_B_H = "   B  : H鋼の幅                                    (m)";
 inline constexpr const char* LG_LI = "   Li : 層の厚さ                                   (m)";
 inline constexpr const char* LG_NI = "   Ni : 砂質土層内の平均N値                               ";
+// The same with the cap of the static formulas, where the page does not say it elsewhere.
+inline constexpr const char* LG_NI_CAP = "   Ni : 砂質土層内の平均N値 (50 を上限とする)";
 inline constexpr const char* LG_CAI = "   Cai: 粘性土層内の平均付着力                     (kN/m$U2$Z)";
 inline constexpr const char* LG_TAU = "   τi: スリップレイヤー工法による杭の周面摩擦力   (kN/m$U2$Z)";
 inline constexpr const char* LG_W = "   W  : 杭の自重                                   (kN)";

@@ -683,11 +683,12 @@ TEST_F(BearingDeathTest, ZeroPluggingEfficiencyStopsAPushedPile) {
 }
 
 TEST_F(BearingDeathTest, ImpossibleUltimateResistanceStops) {
-    // 1 m of N = 1e10 (earlier edition, N L): friction 1e10 kN/m; tip treatment 4, qd = 3000;
+    // 1e9 m of N = 10 (earlier edition, N L): friction 1e10 kN/m (an N above 50
+    // would be taken as 50); tip treatment 4, qd = 3000;
     // Ru = r1(3000 x 0.503 + 1e10 x 2.513) = 25130001509.0.
     g.dasetu_sw = 2;
     g.nkbr_sri = 4;
-    set_layers(nk.sou, {{1.0, 1e10, 0.0, 2}});
+    set_layers(nk.sou, {{1e9, 10.0, 0.0, 2}});
     EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
                 fatal(u8"杭の極限支持力Ruの計算値が不正となりました Ru=25130001509.000000\n"
                       u8"ru[0]=3000.000000  ru[1]=0.503000  ru[2]=10000000000.000000  "

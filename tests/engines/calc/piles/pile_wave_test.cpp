@@ -1,6 +1,6 @@
-// Wave force on the piles below the curtain plate: Morison's equation with
-// the kinematics of linear (small-amplitude) wave theory, checked against
-// hand calculations.
+// Wave force on the piles (below the curtain plate, or from the still
+// water level without one): Morison's equation with the kinematics of
+// linear (small-amplitude) wave theory, checked against hand calculations.
 //
 // Sources: Morison's equation f = 1/2 rho CD D u|u| + rho CM A du/dt, with
 // CD 1.0 and CM 2.0 for a circular cylinder and CD 2.0, CM 2.19 for a square
@@ -178,6 +178,7 @@ TEST_F(PileWave, UserLoadsBelowThePlateActOnEveryPileOverItsWidth) {
     r.dosit[1].dep[0] = 11.5;  // the rear row's ground at -8.5
     kei_kui_nami(g, r, nami);
     EXPECT_EQ(rec(0, 0).on, 0);
+    EXPECT_EQ(rec(0, 0).src, NAMI_SRC_USER_ROWS);
     tskj front, rear;
     set_tskj_nami(g, r, nami, 0, 0, front);
     set_tskj_nami(g, r, nami, 0, 1, rear);
@@ -190,6 +191,131 @@ TEST_F(PileWave, UserLoadsBelowThePlateActOnEveryPileOverItsWidth) {
     ASSERT_EQ(rear.n, 1);
     EXPECT_NEAR(rear.x[0][1], 11.5, 1e-12);
     EXPECT_NEAR(rear.q[0][1], -22.5, 1e-12);
+}
+
+TEST_F(PileWave, WithoutAPlateThePilesStandInTheWholeWaveDownFromTheStillWaterLevel) {
+    // The plate bottom at the superstructure bottom (+3.0): nothing hangs in
+    // the water, the piles take the flow from the still water level (+2.8,
+    // depth 0.2) to the bed, s = 0 .. 14.8 above it. Linear theory has no flow
+    // above the still water level. By hand: F = 0.779251 [s/2 + sinh(2ks)/(4k)]
+    // from 0 to 14.8 = 0.779251 x 23.147743 = 18.0379 kN a pile; the
+    // resultant's height above the bed [s^2/4 + s sinh(2ks)/(4k) -
+    // cosh(2ks)/(8k^2)] / 23.147743 = 8.8422 m; u at the water level
+    // 1.004062 cosh(1.142622) = 1.733994 m/s, f = 2.324083 kN/m.
+    g.cw_kabu = 0.0;
+    kei_kui_nami(g, r, nami);
+    for (int row = 0; row < 2; ++row) {
+        const kui_nami& n = rec(0, row);
+        SCOPED_TRACE(row);
+        ASSERT_EQ(n.on, 1);
+        EXPECT_EQ(n.src, NAMI_SRC_FORMULA);
+        EXPECT_EQ(n.top_kind, NAMI_TOP_SWL);
+        EXPECT_NEAR(n.z1, 0.2, 1e-12);
+        EXPECT_NEAR(n.F, -18.0379, 1e-4);
+        EXPECT_NEAR(n.zf, 15.0 - 8.84218, 1e-5);
+        EXPECT_NEAR(n.u1, 1.733994, 1e-6);
+        EXPECT_NEAR(n.f1, 2.324083, 1e-6);
+    }
+    // Both rows carry it as member loads from the water level down (the front
+    // row too, though no plate loads it).
+    tskj front;
+    set_tskj_nami(g, r, nami, 0, 0, front);
+    ASSERT_GT(front.n, 0);
+    EXPECT_NEAR(front.x[0][0], 0.2, 1e-12);
+    EXPECT_NEAR(front.x[front.n - 1][1], 15.0, 1e-12);
+    double sum = 0.0;
+    for (int i = 0; i < front.n; ++i) sum += (front.q[i][0] + front.q[i][1]) / 2.0 * (front.x[i][1] - front.x[i][0]);
+    EXPECT_NEAR(sum / -18.0379, 1.0, 5e-4);
+}
+
+TEST_F(PileWave, TheForceNeverFallsAsThePlateBottomRises) {
+    // The plate bottom swept from -5.0 (depth 8.0) up to the superstructure
+    // bottom in steps of 0.25 m: the loaded part only grows, so the force
+    // grows; from the still water level up it stays at the whole wave's
+    // 18.0379 kN (above: 6.0177 at -5.0 and 9.5361 at -2.0, s 0 .. 10.0, by
+    // the same integral: 0.779251 x 12.237578).
+    double last = 0.0;
+    for (int i = 0; i <= 32; ++i) {
+        g.cw_kabu = 8.0 - 0.25 * i;
+        kei_kui_nami(g, r, nami);
+        const double F = -rec(0, 0).F;
+        SCOPED_TRACE(g.cw_kabu);
+        EXPECT_GE(F, last - 1e-12);
+        last = F;
+        if (g.cw_kabu == 8.0) {
+            EXPECT_NEAR(F, 6.01770, 1e-5);
+        } else if (g.cw_kabu == 5.0) {
+            EXPECT_NEAR(F, 9.53614, 1e-5);
+        } else if (g.cw_kabu <= 0.2) {
+            EXPECT_NEAR(F, 18.0379, 1e-4);
+        }
+    }
+}
+
+TEST_F(PileWave, WithoutAPlateUnderWaterTheLoadBeginsAtThePileHead) {
+    // The still water level 0.5 m above the superstructure bottom (depth
+    // -0.5): h = 15.5 m, sinh(kh) = 1.503431, A = pi 3.6 / 8 / 1.503431 =
+    // 0.940327 m/s, C = 1/2 1.030612 x 1.5 x A^2 = 0.683462 kN/m; the piles
+    // stand in water from the head (s = 15.0) to the bed: F = 0.683462 x
+    // [s/2 + sinh(2ks)/(4k)] at 15.0 = 0.683462 x 23.751823 = 16.2335 kN.
+    g.cw_kabu = 0.0;
+    g.choi[0] = -0.5;
+    kei_kui_nami(g, r, nami);
+    const kui_nami& n = rec(0, 0);
+    ASSERT_EQ(n.on, 1);
+    EXPECT_EQ(n.top_kind, NAMI_TOP_HEAD);
+    EXPECT_NEAR(n.z1, 0.0, 1e-12);
+    EXPECT_NEAR(n.F, -16.2335, 1e-4);
+}
+
+TEST_F(PileWave, AUserCaseKeepsItsTidesWaveUnlessItsRowsReachBelowThePlate) {
+    // Rows down to the plate bottom -5.0 at most: the user's loads are the
+    // plate's, the piles below take the drag of the tide's wave (H.H.W.L.
+    // Hmax 3.6 m, T 8 s): 6.0177 kN as in the formula case.
+    kajyu& u = r.tohen[0][1];
+    mlkajyu(u, 4);
+    u.n = 1;
+    u.lev[0] = {1.0, -5.0};
+    u.prs[0] = {30.0, 30.0};
+    struct Case {
+        const char* what;
+        double lowest;   // the user's lowest level
+        double height;   // the tide's wave height
+        int src;
+        double F;        // the drag a pile takes
+    };
+    const Case cases[] = {
+        {"rows end at the plate bottom", -5.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01770},
+        {"rows end above the plate bottom", -3.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01770},
+        {"rows reach below the plate bottom", -8.0, 3.6, NAMI_SRC_USER_ROWS, 0.0},
+        {"no wave height given", -5.0, 0.0, NAMI_SRC_NO_WAVE, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        u.lev[0][1] = c.lowest;
+        g.nami_h[0] = c.height;
+        kei_kui_nami(g, r, nami);
+        const kui_nami& n = rec(0, 0);
+        EXPECT_EQ(n.src, c.src);
+        EXPECT_EQ(n.on, c.F != 0.0 ? 1 : 0);
+        EXPECT_TRUE(nami_shown(n));
+        EXPECT_NEAR(n.F, c.F, 1e-5);
+        // The member loads of the rear row: the drag below the plate, the
+        // user's pressure over the pile's width, or nothing.
+        tskj rear;
+        set_tskj_nami(g, r, nami, 0, 1, rear);
+        if (c.src == NAMI_SRC_TIDE_WAVE) {
+            ASSERT_EQ(rear.n, 14);
+            EXPECT_NEAR(rear.q[0][0], -1.029880, 1e-6);
+        } else if (c.src == NAMI_SRC_USER_ROWS) {
+            // -5.0 .. -8.0 at 30 kN/m2 over 1.5 m.
+            ASSERT_EQ(rear.n, 1);
+            EXPECT_NEAR(rear.x[0][1], 11.0, 1e-12);
+            EXPECT_NEAR(rear.q[0][0], -45.0, 1e-12);
+        } else {
+            EXPECT_EQ(rear.n, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -217,10 +217,16 @@ int kuihan_cases(const std::string& kuihan) {
 // acts on a pile without a plate, so there the shear is one value and the
 // moment a straight line; below it the soil reaction bends the shear, which
 // the trapezoid follows within a few per cent of the moment's range.
-void expect_continuous(const Profile& p, double ground_x) {
+// A profile without jumps: the moment changes by the area of the shear. A
+// pile without member loads keeps its head shear down to the ground; one
+// that stands in the wave (`drag`, the row's wave force per pile from
+// "kui_nami.sik", 0 for none) loses that much shear between its head and the
+// ground.
+void expect_continuous(const Profile& p, double ground_x, double drag = 0.0) {
     ASSERT_GE(p.x.size(), 3u);
     double m_range = 0.0;
     for (double m : p.m) m_range = std::max(m_range, std::fabs(m));
+    double s_ground = p.s[0];
     for (std::size_t i = 0; i + 1 < p.x.size(); ++i) {
         const double dx = p.x[i + 1] - p.x[i];
         if (dx <= 1e-9) continue;  // an extra point at the same place
@@ -228,12 +234,35 @@ void expect_continuous(const Profile& p, double ground_x) {
         const double dm = p.m[i + 1] - p.m[i];
         SCOPED_TRACE("between x = " + std::to_string(p.x[i]) + " and " + std::to_string(p.x[i + 1]));
         if (p.x[i + 1] <= ground_x + 1e-6) {
-            EXPECT_NEAR(p.s[i + 1], p.s[0], 1e-3) << "no load above the ground";
-            EXPECT_NEAR(std::fabs(dm), std::fabs(area), 1e-3);
+            s_ground = p.s[i + 1];
+            if (drag == 0.0) {
+                EXPECT_NEAR(p.s[i + 1], p.s[0], 1e-3) << "no load above the ground";
+                EXPECT_NEAR(std::fabs(dm), std::fabs(area), 1e-3);
+            } else {
+                EXPECT_NEAR(std::fabs(dm), std::fabs(area), 0.05 * m_range);
+            }
         } else {
             EXPECT_NEAR(std::fabs(dm), std::fabs(area), 0.05 * m_range);
         }
     }
+    if (drag != 0.0) {
+        EXPECT_NEAR(std::fabs(s_ground - p.s[0]), std::fabs(drag), 0.01 * std::fabs(drag) + 1e-3);
+    }
+}
+
+// The wave force per pile of case c and row `row` in "kui_nami.sik" (0 when
+// the file has no record of them): the fifth value of a record's last line.
+double kui_nami_force(const std::string& bytes, int c, int row) {
+    const auto lines = calc_test::split_lines(bytes);
+    if (lines.size() < 2) return 0.0;
+    const int n = std::atoi(lines[1].c_str());
+    for (int i = 0; i < n; ++i) {
+        const std::size_t at = 2 + 4 * static_cast<std::size_t>(i);
+        if (at + 3 >= lines.size()) break;
+        const Fields id = tokens(lines[at]);
+        if (static_cast<int>(num(id, 0)) == c && static_cast<int>(num(id, 1)) == row) return num(tokens(lines[at + 3]), 4);
+    }
+    return 0.0;
 }
 
 Project_input sample() { return loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn"); }
@@ -248,20 +277,31 @@ Project_input no_plate(int method) {
 class NoPlate : public ::testing::TestWithParam<int> {};
 
 // Without a plate nothing hangs on the front pile in any case: no plate
-// pressure, no plate weight, and a profile without jumps.
+// pressure, no plate weight, and a profile without jumps. The piles still
+// stand in the wave, from the still water level to the ground: in the wave
+// cases each row takes the drag of its record in "kui_nami.sik" (hand values
+// in pile_wave_test), which is the whole change of its shear above the
+// ground; the earthquake cases load no pile.
 TEST_P(NoPlate, FrontPileCarriesNoMemberLoads) {
     const bool frame = GetParam() == 1;
     SampleRun run(no_plate(GetParam()));
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const std::string kuihan = run.bytes("kuihan.sik");
+    const std::string nami = run.bytes("kui_nami.sik");
     const int cases = kuihan_cases(kuihan);
-    ASSERT_GE(cases, 6);  // crests and troughs of three tides, the earthquake pair
+    ASSERT_EQ(cases, 8);  // crests and troughs of three tides, the earthquake pair
+    const int waves = 6;
     const double ground_x = kBottom - kGround;  // vertical piles
     for (int c = 0; c < cases; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
-        expect_continuous(front_profile(kuihan, c, frame), ground_x);
+        const double drag = c < waves ? kui_nami_force(nami, c, 0) : 0.0;
+        if (c < waves) {
+            EXPECT_GT(std::fabs(drag), 1.0);
+        }
+        expect_continuous(front_profile(kuihan, c, frame), ground_x, drag);
         if (frame) continue;
-        // Equivalent nodal forces of the member loads, per pile row.
+        // Equivalent nodal forces of the member loads, per pile row: none in
+        // the earthquake.
         Lines l(kuihan);
         ASSERT_TRUE(l.after("$  杭反力と杭頭作用力 ", c));
         l.data();
@@ -270,7 +310,10 @@ TEST_P(NoPlate, FrontPileCarriesNoMemberLoads) {
         for (int r = 0; r < 2; ++r) {
             const Fields t = l.data();
             ASSERT_EQ(t.size(), 3u);
-            for (int k = 0; k < 3; ++k) EXPECT_EQ(num(t, k), 0.0) << "row " << r;
+            for (int k = 0; k < 3; ++k) {
+                if (c < waves) continue;
+                EXPECT_EQ(num(t, k), 0.0) << "row " << r;
+            }
         }
     }
     // The plate weight that the stress checks add to the pile: 0 in every

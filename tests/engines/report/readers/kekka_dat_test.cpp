@@ -210,7 +210,9 @@ TEST(KekkaDat, StressLineSources) {
 // A row with a joint reports the part whose check uses more of its
 // allowable stress: below the joint kour's 0.45 against kou's 0.3; under a
 // pull by the tension side, 20 / 140 = 0.143 below against 12 / 185 = 0.065
-// above, and the part above again when its 30 / 185 = 0.162 is more.
+// above, and the part above again when its 30 / 185 = 0.162 is more. A
+// pulled row lists the largest of each check: its combined ratio is the
+// 0.45 below the joint even where the tension side above governs.
 TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
     struct Case {
         const char* what;
@@ -222,7 +224,7 @@ TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
         {"no joint: above", 0, 800.0, 12.0, "0 0.300000 1.000000 12.000000 185.000000"},
         {"joint, compression: below", 1, 800.0, 12.0, "0 0.450000 1.000000 20.000000 140.000000"},
         {"joint, tension: below", 1, -800.0, 12.0, "1 0.450000 1.000000 20.000000 140.000000"},
-        {"joint, tension: above", 1, -800.0, 30.0, "1 0.300000 1.000000 30.000000 185.000000"},
+        {"joint, tension: above", 1, -800.0, 30.0, "1 0.450000 1.000000 30.000000 185.000000"},
     };
     for (const Case& c : cases) {
         Report rp = one_case(1);
@@ -247,6 +249,11 @@ TEST(KekkaDat, StressFromTheSectionTables) {
     EXPECT_EQ(l.at(4), "0 0.700000 1.000000 2.000000 110.000000");
     // The rear row has no sections: its pile stress check stands.
     EXPECT_EQ(l.at(5), "0 0.300000 1.000000 12.000000 185.000000");
+    // Pulled, the row lists the largest of each check: the combined ratio
+    // 0.7 and the tension side that uses most, 3 / 120 = 0.025 (against
+    // 2 / 110 = 0.018 of the section of the largest ratio).
+    rp.kou[0].n[0] = -800.0;
+    EXPECT_EQ(lines_of(kekka(rp)).at(4), "1 0.700000 1.000000 3.000000 120.000000");
 }
 
 // The acceptance sample: two pile rows, eight cases, read from a pile

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../calc/calc_input_util.h"
+#include "../calc/loads_util.h"
 #include "support/chapter_harness.h"
 
 namespace {
@@ -120,7 +122,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
-        ASSERT_EQ(pile.size(), 13u);
+        ASSERT_EQ(pile.size(), 14u);
         EXPECT_EQ(pile[1], "01  1.500");
         EXPECT_EQ(pile[2], u8s(u8"02  鋼管（円柱）"));
         EXPECT_EQ(pile[3], "03  1.00");
@@ -133,6 +135,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[10], "10   0.779");
         EXPECT_EQ(pile[11], "11     6.018");
         EXPECT_EQ(pile[12], "12   -8.333");
+        EXPECT_EQ(pile[13], u8s(u8"13  （カーテン版下端）"));
     }
     // The trough of the same tide: the same size, the phase of the trough.
     const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
@@ -145,6 +148,92 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));
     ASSERT_NE(quake, doc.end());
     EXPECT_LT(doc.rend() - last - 1, quake - doc.begin());
+}
+
+// The external-force summary of a run of the record (tqrcal, then tqrprn).
+std::vector<std::string> gai_of(const Project_input& d) {
+    tqr::test::ProgramFolder pf;
+    calc_test::prepare_report_run(pf, d, "SAMPLE");
+    const auto cal = pf.run("tqrcal");
+    EXPECT_EQ(cal.exit_code, 0) << cal.err;
+    const auto prn = pf.run("tqrprn");
+    EXPECT_EQ(prn.exit_code, 0) << prn.err;
+    return report_test::read_lines(pf.file("CW_06GAI.PDT"));
+}
+
+const char8_t* const kCrest = u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ";
+
+TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
+    // SAMPLE with the plate bottom at the superstructure bottom +3.0: the
+    // piles stand in the wave from the still water level +2.8 to the bed
+    // -12.0. By hand (linear theory up to the still water level, Morison's
+    // drag with CD 1.0 over 1.5 m): u = 1.004062 cosh(k s) m/s gives 1.734
+    // at the water level, f = 2.324 kN/m there and 0.779 at the bed; F =
+    // 0.779251 x 23.147743 = 18.038 kN a pile (6.018 below the plate at
+    // -5.0), its resultant 8.842 m above the bed (-3.158).
+    Project_input d = loads_test::sample("SAMPLE.pxn");
+    d.Level[2] = d.Level[1];
+    const auto doc = gai_of(d);
+    const std::string head = u8s(kCrest);
+    const auto wave = block_after(doc, head, "CW_GAI10.PFM");
+    ASSERT_EQ(wave.size(), 9u);
+    EXPECT_EQ(wave[4], "04   +2.800");
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row);
+        const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
+        ASSERT_EQ(pile.size(), 14u);
+        EXPECT_EQ(pile[5], "05   +2.800");
+        EXPECT_EQ(pile[6], "06  -12.000");
+        EXPECT_EQ(pile[7], "07  1.734");
+        EXPECT_EQ(pile[9], "09   2.324");
+        EXPECT_EQ(pile[10], "10   0.779");
+        EXPECT_EQ(pile[11], "11    18.038");
+        EXPECT_EQ(pile[12], "12   -3.158");
+        EXPECT_EQ(pile[13], u8s(u8"13  （静水面）"));
+    }
+}
+
+TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
+    // SAMPLE's H.H.W.L. crest given by a direct load of 30 kN/m2 from the
+    // superstructure top +5.0 down to `lowest`: down to the plate bottom -5.0
+    // the piles keep the drag of the tide's wave (6.018 kN a pile, as the
+    // formula case); below it the user's rows load them instead.
+    struct Case {
+        const char* what;
+        double lowest;
+        bool drag;
+        const char* page;  // the note's template: under the drag's heading, or its own
+        const char8_t* note;
+    };
+    const Case cases[] = {
+        {"rows to the plate bottom", -5.0, true, "CW_GAI13.PFM",
+         u8"00  直接入力の荷重ケース：荷重がカーテン版下端までのため、杭にはこの潮位の"},
+        {"rows below the plate bottom", -8.0, false, "CW_GAI12.PFM",
+         u8"00  直接入力の荷重がカーテン版下端より下に及ぶため、その荷重を杭に作用させる"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project_input d = loads_test::sample("SAMPLE.pxn");
+        ASSERT_GE(d.GPow_n, 1);
+        GPow_rec& g = d.GPow_load[0];
+        g.GPow_rows = 1;
+        g.GPow_x1[0] = d.Level[0];
+        g.GPow_x2[0] = c.lowest;
+        g.GPow_q1[0] = g.GPow_q2[0] = 30.0;
+        const auto doc = gai_of(d);
+        const std::string head = u8s(kCrest);
+        const auto note = block_after(doc, head, c.page);
+        ASSERT_EQ(note.size(), 2u);
+        EXPECT_EQ(note[0], u8s(c.note));
+        const auto pile = block_after(doc, head, "CW_GAI11.PFM");
+        // The next case's block would follow if this case printed none.
+        const auto next = std::find(doc.begin(), doc.end(), u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  "));
+        const auto own = std::find(std::find(doc.begin(), doc.end(), head), next, "$0  CW_GAI11.PFM");
+        EXPECT_EQ(own != next, c.drag);
+        if (c.drag) {
+            EXPECT_EQ(pile.at(11), "11     6.018");
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+// The wave force on the piles of whole tqrcal runs as the curtain-plate
+// bottom rises from -5.0 to the superstructure bottom: the loaded part of
+// the piles only grows (from the plate bottom, or the still water level
+// where no plate reaches below it, to the ground), so the force never falls.
+// SAMPLE studied at its H.H.W.L. +2.8 alone, so that every plate bottom up
+// to the water level is one the wave reaches; hand values of both ends in
+// pile_wave_test (linear wave theory, Morison's drag): 6.018 kN a pile below
+// -5.0, 18.038 kN from the still water level without a plate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "calc_input_util.h"
+#include "loads_util.h"
+#include "test_support.h"
+
+namespace {
+
+// The drag per pile of case c, row `row` in "kui_nami.sik" (its record's
+// last line, fifth value), 0 without a record.
+double drag_of(const std::string& bytes, int c, int row) {
+    const auto lines = calc_test::split_lines(bytes);
+    if (lines.size() < 2) return 0.0;
+    const int n = std::atoi(lines[1].c_str());
+    for (int i = 0; i < n; ++i) {
+        const std::size_t at = 2 + 4 * static_cast<std::size_t>(i);
+        if (at + 3 >= lines.size()) break;
+        const auto id = tqr::test::reals(lines[at]);
+        if (id.size() >= 2 && id[0] == c && id[1] == row) return tqr::test::reals(lines[at + 3]).at(4);
+    }
+    return 0.0;
+}
+
+TEST(PileWaveSweep, TheForceNeverFallsAsThePlateBottomRises) {
+    Project_input base = loads_test::sample("SAMPLE.pxn");
+    for (int t = 1; t < 4; ++t) base.Tide_case[t] = 3;
+    ASSERT_DOUBLE_EQ(base.Level[1], 3.0);
+    const double plates[] = {-5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 2.75, 3.0};
+    double last[2] = {0.0, 0.0};
+    for (double plate : plates) {
+        SCOPED_TRACE(plate);
+        Project_input d = base;
+        d.Level[2] = plate;
+        tqr::test::ProgramFolder pf;
+        const auto run = calc_test::run_tqrcal_in(pf, d);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const std::string nami = tqr::test::read_bytes(pf.file("kui_nami.sik"));
+        for (int row = 0; row < 2; ++row) {
+            const double F = std::fabs(drag_of(nami, 0, row));
+            EXPECT_GE(F, last[row] - 1e-6) << "row " << row;
+            last[row] = F;
+            if (plate == -5.0) {
+                EXPECT_NEAR(F, 6.018, 0.001);
+            }
+            if (plate == 3.0) {
+                EXPECT_NEAR(F, 18.038, 0.001);
+            }
+        }
+    }
+}
+
+}  // namespace
