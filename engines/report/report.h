@@ -175,6 +175,8 @@ void make_pfm_cwdm(Report& rp);
 void make_pfm_gkt(Report& rp);
 void make_pfm_gkt_ws(Report& rp);
 void make_pfm_dkg(Report& rp);
+// The one-line note template of the curtain plate's minimum reinforcement.
+void make_pfm_cw_as_min();
 
 // ---- result readers ------------------------------------------------------
 
@@ -234,6 +236,9 @@ void make_pdt_kfk_ls(Report& rp);
 void make_pdt_kfk_ls_ws(Report& rp);
 void make_pdt_cwd(Report& rp);
 void make_pdt_cwd_ls(Report& rp);
+// The curtain plate's minimum reinforcement of a side under its bending
+// check (As the chosen bars' area, mm2/m).
+void put_cw_as_min(const Report& rp, FILE* fp, const CwAsMin& m, double as, bool limit_state);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);

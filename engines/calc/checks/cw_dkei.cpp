@@ -38,6 +38,21 @@ void try_bar(int size, cw_kisnk& r) {
     r.sig_s = r.M * 1.0e6 / r.as / r.j / r.d;
 }
 
+// Yield strength of the bars when the document gives none: SD345, the
+// deformed bar of marine concrete members (JIS G 3112).
+constexpr double FYK_SD345 = 345.0;
+
+// The minimum reinforcement of the trial bar, with the lever arm j d of the
+// page's steel stress. A face that no case loads is in tension in none.
+void asd_minimum(const gaibu& g, int c, cw_kisnk& r) {
+    if (c < 0) {
+        r.as_min = cw_as_min{};
+        return;
+    }
+    const double fyk = g.fyk > 0.0 ? g.fyk : FYK_SD345;
+    r.as_min = cw_as_min_of(g.fck_cw, get_ec(g.fck_cw) / 1.0e6, fyk, r.h, r.d, r.j * r.d);
+}
+
 }  // namespace
 
 void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, int face) {
@@ -62,11 +77,19 @@ void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, 
 
     bool found = false;
     for (int size : kBars) {
+        if (size < CW_MIN_BAR) continue;
         try_bar(size, r);
-        if (r.sig_c < r.sig_ca && r.sig_s < r.sig_sa) {
+        asd_minimum(g, c, r);
+        if (r.sig_c < r.sig_ca && r.sig_s < r.sig_sa && r.as >= r.as_min.as_min) {
             found = true;
             break;
         }
+    }
+    if (!found && r.sig_c < r.sig_ca && r.sig_s < r.sig_sa) {
+        char msg[LINE_LEN];
+        std::snprintf(msg, sizeof msg, "最大鉄筋(D41)でも最小鉄筋量 %.1f(mm2/m) に足りません  As=%.1f(mm2/m)  (cw_dkei)",
+                      r.as_min.as_min, r.as);
+        err_stop(msg);
     }
     if (!found) err_stop("最大鉄筋(D41)でも応力が入りません (cw_dkei)");
 

@@ -5,6 +5,7 @@
 // records as its "cwdk" block.
 #pragma once
 
+#include "cw_as_min.h"
 #include "gaibu.h"
 #include "ka_case.h"
 
@@ -44,11 +45,14 @@ struct cw_kisnk {
     double sig_ca{};                  // allowable concrete stress
     double sig_sa{};                  // allowable steel stress cw_sa
     double tau_a{};                   // allowable beam shear stress tau_a1
+    cw_as_min as_min{};               // minimum reinforcement (as_min 0: no face in tension)
 };
 
 // Checks face 0 (cw_cover, cw_pitch) or face 1 (cw_cover2, cw_pitch2) under
-// the load w (kN/m2) of case c (or CW_NO_LOAD): picks the smallest bar that
-// keeps both bending stresses strictly below their allowables and checks the
+// the load w (kN/m2) of case c (or CW_NO_LOAD): picks the smallest bar from
+// CW_MIN_BAR that holds the minimum reinforcement (a face that case c puts
+// in tension) and keeps both bending stresses strictly below their
+// allowables, and checks the
 // shear stress tau against tau_a (the record keeps both; the section page
 // judges them). f'ck below 18 or no bar up to D41 stops the run.
 void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& rec, int c, double w, int face);

@@ -19,7 +19,7 @@ struct bar {
 };
 constexpr bar BARS[] = {{1, 1.0},   {1, 1.0},   {13, 12.7}, {16, 15.9}, {19, 19.1}, {22, 22.2},
                         {25, 25.4}, {29, 28.6}, {32, 31.8}, {35, 34.9}, {38, 38.1}, {41, 41.3}};
-constexpr int BAR_FIRST = 2;
+constexpr int BAR_FIRST = 2;  // the first real bar, CW_MIN_BAR
 
 std::string face_name(const gaibu& g, const char* plain, const char* with_face, int face) {
     if (g.cw_ryomen_sw == 0) return plain;
@@ -114,13 +114,29 @@ void set_bar(cw_kg& r, const bar& b) {
     r.as = rnd_keta(r.n_bar * PAI * b.dia * b.dia / 4.0 / 100.0, 2);
 }
 
+// The minimum reinforcement of the trial bar (after cw_mu has set its p),
+// with the lever arm (1 - p fyd / 1.7 f'cd) d of the bending capacity Mud;
+// 1 when the bar's area falls short. A face that no case loads is in
+// tension in none.
+int ls_minimum(int c, cw_kg& r) {
+    if (c < 0 || !(r.md[0] > 0.0 || r.md[1] > 0.0)) {
+        r.as_min = cw_as_min{};
+        return 0;
+    }
+    const double z = (1.0 - r.p * r.fyd[0] / 1.7 / r.fcd[0]) * r.d * 10.0;
+    r.as_min = cw_as_min_of(r.fck, cw_ec(r.fck), r.fyk, 10.0 * r.h, 10.0 * r.d, z);
+    return r.as * 100.0 >= r.as_min.as_min ? 0 : 1;
+}
+
 // The smallest bar for which every check passes; with none, the last bar
 // stays with its failing ratios and the record is marked failed.
-void bar_search(const gaibu& g, cw_kg& r) {
+void bar_search(const gaibu& g, cw_kg& r, int c) {
     r.ng = 1;
     for (int k = BAR_FIRST; k < static_cast<int>(std::size(BARS)); ++k) {
+        if (BARS[k].size < CW_MIN_BAR) continue;
         set_bar(r, BARS[k]);
         int ng = cw_mu(r);
+        ng |= ls_minimum(c, r);
         ng |= cw_vc(r);
         ng |= cw_hibi(g, r);
         ng |= cw_vc7(r);
@@ -160,7 +176,7 @@ void cw_genkai(const gaibu& g, cw_blocks& blk, cw_kg& r, double w_load, double e
 
     design_loads(g, r);
     materials(g, r, face);
-    bar_search(g, r);
+    bar_search(g, r, c);
 
     cw_hirou_kei(g, blk, r);
     write_or_stop(face_name(g, "CW_HIROU.SIK", "CW_HIROU%d.SIK", face),

@@ -8,6 +8,8 @@
 // driver owns the records and calls these routines.
 #pragma once
 
+#include "cw_as_min.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -142,6 +144,7 @@ struct cw_kg {
     double dd{};        // design diffusion coefficient
     double cd{};        // chloride concentration at the rebar
     int ng{};           // 1 when no bar of the list passes every check
+    cw_as_min as_min{}; // minimum reinforcement (mm, mm2/m; as_min 0: no face in tension)
 };
 
 // The fatigue life the record holds for a wave that no count of waves can

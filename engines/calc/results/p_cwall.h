@@ -71,6 +71,12 @@ struct cw_loads {
 // Settings block (`gaibu`) at the current position of an open text file.
 void p_gaibu(std::FILE* fp, const gaibu& g);
 
+// The curtain plate's minimum reinforcement at the end of a face's last
+// line of "cwall2.sik" (both design methods), closing the line: As,min, its
+// two terms and what they were worked from.
+struct cw_as_min;
+void p_cw_as_min(std::FILE* fp, const cw_as_min& m);
+
 // Body of "cwall.sik" after the settings block; also writes "err_gp.sik".
 void p_cwall(std::FILE* fp, const gaibu& g, const inp_rec& r, const cw_loads& ld);
 

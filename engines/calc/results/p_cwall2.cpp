@@ -68,7 +68,8 @@ void p_cwdk_face(std::FILE* fp, const gaibu& g, const cw_kisnk& k) {
             k.ki_kind, kind, k.w, k.l, k.M, k.S, load ? g.yoatu_sw[t] : 2);
     sik_put(fp, "%f %f %d %f %f\n", k.h, k.d, k.bar, k.bar_area, k.pitch);
     sik_put(fp, "%f %f %f %f %f\n", k.as, k.p, k.k, k.j, k.sig_c);
-    sik_put(fp, "%f %f %f %f %f\n", k.sig_s, k.tau, k.sig_ca, k.sig_sa, k.tau_a);
+    sik_put(fp, "%f %f %f %f %f", k.sig_s, k.tau, k.sig_ca, k.sig_sa, k.tau_a);
+    p_cw_as_min(fp, k.as_min);
 }
 
 void p_cwdk(std::FILE* fp, const cwall_state& st) {

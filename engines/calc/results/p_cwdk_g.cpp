@@ -37,7 +37,8 @@ void one(std::FILE* fp, const gaibu& ga, const cw_kg& r) {
     sik_put(fp, "%f %f %f %f %f %f %f %f\n", r.k1, r.k2, r.k3, r.k, r.j, r.sig_se, r.eps_csd,
                  r.w);
     sik_put(fp, "%f %f %f %f %f\n", r.w_coef, r.wa, r.es, r.ec, r.n);
-    sik_put(fp, "%f %f\n", r.vcd7, r.v7_ratio);
+    sik_put(fp, "%f %f", r.vcd7, r.v7_ratio);
+    p_cw_as_min(fp, r.as_min);
     if (ga.enka_sw == 2)
         sik_put(fp, "%f %f %f %f %f %f %f %f\n", ga.enka_lim, ga.enka_c0, ga.enka_dk,
                      ga.enka_w, r.dd, r.cd, ga.gi[2], r.wl);

@@ -84,6 +84,18 @@ void connection_ls(SikIn& in, Report& rp) {
     }
 }
 
+bool more_on_line(const SikIn& in);
+
+// The minimum reinforcement that closes a face's last line; a file of an
+// earlier run ends the line before it.
+void as_min_tail(SikIn& in, CwAsMin& m) {
+    if (!more_on_line(in)) return;
+    for (double* v : {&m.as_min, &m.as_p, &m.as_cr, &m.mcr, &m.fbck, &m.ftk, &m.k0b, &m.k1b, &m.lch, &m.gf, &m.ec,
+                      &m.zg, &m.fyk, &m.z, &m.b, &m.h, &m.d})
+        *v = sik_d(in);
+    m.given = true;
+}
+
 void curtain_as(SikIn& in, Cwd& c) {
     sik_next(in);
     c.nm = sik_s(in, SIK_NM_LEN);
@@ -104,6 +116,7 @@ void curtain_as(SikIn& in, Cwd& c) {
     for (double* v : {&c.as, &c.p, &c.k, &c.j, &c.sc}) *v = sik_d(in);
     sik_next(in);
     for (double* v : {&c.ss, &c.tau, &c.sca, &c.ssa, &c.taua}) *v = sik_d(in);
+    as_min_tail(in, c.as_min);
 }
 
 void line_of(SikIn& in, std::initializer_list<double*> vals) {
@@ -150,6 +163,7 @@ void curtain_ls(SikIn& in, Report& rp, CwKg& c) {
     line_of(in, {&c.k1, &c.k2, &c.k3, &c.k, &c.j, &c.sse, &c.eps, &c.w});
     line_of(in, {&c.wk, &c.wlim, &c.es, &c.ec, &c.n});
     line_of(in, {&c.vcd7, &c.rat_v7});
+    as_min_tail(in, c.as_min);
     if (rp.gaibu.enka_sw == 2) {
         SikGaibu& g = rp.gaibu;
         line_of(in, {&g.enka_lim, &g.enka_c0, &g.enka_dk, &g.enka_w, &c.dd, &c.cd, &g.enka_gi, &c.wl});

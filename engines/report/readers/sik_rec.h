@@ -223,6 +223,15 @@ struct Gkt {
     double s[2][SIK_ROWS][55] = {};
 };
 
+// The curtain plate's minimum reinforcement of a face (mm, N/mm2, kN.m/m,
+// mm2/m): the larger of 0.2 % of b d and the area whose yield moment
+// carries the cracking moment; `given` false for a file without it.
+struct CwAsMin {
+    bool given = false;
+    double as_min = 0, as_p = 0, as_cr = 0, mcr = 0, fbck = 0, ftk = 0, k0b = 0, k1b = 0, lch = 0, gf = 0, ec = 0,
+           zg = 0, fyk = 0, z = 0, b = 0, h = 0, d = 0;
+};
+
 struct Cwd {
     std::string nm;
     double lv = 0;
@@ -230,6 +239,7 @@ struct Cwd {
     double w = 0, l = 0, m = 0, s = 0, h = 0, d = 0;
     int dia = 0;
     double a1 = 0, pitch = 0, as = 0, p = 0, k = 0, j = 0, sc = 0, ss = 0, tau = 0, sca = 0, ssa = 0, taua = 0;
+    CwAsMin as_min;
 };
 
 struct CwKg {
@@ -258,6 +268,7 @@ struct CwKg {
     double vcd7 = 0, rat_v7 = 0;
     double wl = 0, dd = 0, cd = 0;
     int ng = 0;  // 1: no bar passed every check; the record holds the last one checked
+    CwAsMin as_min;
 };
 
 // Other external forces given by the user.

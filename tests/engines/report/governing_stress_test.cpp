@@ -198,27 +198,40 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
 
 namespace {
 
-// SAMPLE, H.H.W.L wave crest, front pile (in tension). Its moment table
-// gives Mmax = 1913.702 kN.m in the ground, above the head moment 1595.914;
-// the section there is layer 3 of the front pile ("〔前  杭〕": D = 1497 mm,
-// t = 20.5 mm, d = 1456 mm), N = -702.516 kN at the head plus the 234.440
-// kN of curtain plate. By hand: A = 950.90 cm2, Z = 34626 cm3; sigma =
-// N/A = -4.9, sigma_bc = M/Z = 55.3 N/mm2; the tension check |sigma -
-// sigma_bc| = 60.2 N/mm2 against sigma_ba = 185.
-void expect_sample_front_pile_checked_in_the_ground(const SampleRun& run) {
-    const double D = 1497.0, d = 1456.0;
-    const double A = PI / 4.0 * (D * D - d * d) / 100.0;
-    const double Z = PI * (std::pow(D, 4) - std::pow(d, 4)) / (32.0 * D) / 1000.0;
-    EXPECT_NEAR(A, 950.90, 0.01);
-    EXPECT_NEAR(Z, 34626.0, 1.0);
-    const double N = -702.516 + 234.440, M = 1913.702;
-    const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
-    EXPECT_DOUBLE_EQ(sc, -4.9);
-    EXPECT_DOUBLE_EQ(sb, 55.3);
+// The front pile of a two-row wall under the H.H.W.L wave crest (in
+// tension), checked in the ground at its largest moment, on the corroded
+// section there: N is the head's plus the curtain plate's weight, M the
+// run's moment (both operands of the hand check, from the run's tables).
+// By hand: A = pi/4 (D^2 - d^2), Z = pi (D^4 - d^4) / (32 D); sigma = N/A,
+// sigma_bc = M/Z (to 0.1 N/mm2 as printed); the tension check |sigma -
+// sigma_bc| against sigma_ba = 185 N/mm2 of the 490 grade.
+struct FrontPile {
+    double D, d, A, Z, n_head, plate, M, sc, sb, tension;
+};
+
+// SAMPLE (1600 x 22 mm, layer 3 of the front pile: D = 1597, t = 20.5,
+// d = 1556 mm): A = 1015.31 cm2, Z = 39509 cm3; N = -684.416 + 234.440, M =
+// 1931.002 kN.m: sigma = -4.4, sigma_bc = 48.9, |-4.4 - 48.9| = 53.3.
+const FrontPile SAMPLE_FRONT{1597.0, 1556.0, 1015.31, 39509.0, -684.416, 234.440, 1931.002, -4.4, 48.9, 53.3};
+// The former SAMPLE on 1500 x 22 mm pipes, kept as the fixture with the
+// fixed- and pinned-head tables (D = 1497, t = 20.5, d = 1456 mm): A =
+// 950.90 cm2, Z = 34626 cm3; N = -702.516 + 234.440, M = 1913.702 kN.m:
+// sigma = -4.9, sigma_bc = 55.3, |-4.9 - 55.3| = 60.2.
+const FrontPile FIXTURE_FRONT{1497.0, 1456.0, 950.90, 34626.0, -702.516, 234.440, 1913.702, -4.9, 55.3, 60.2};
+
+void expect_front_pile_checked_in_the_ground(const SampleRun& run, const FrontPile& f) {
+    const double A = PI / 4.0 * (f.D * f.D - f.d * f.d) / 100.0;
+    const double Z = PI * (std::pow(f.D, 4) - std::pow(f.d, 4)) / (32.0 * f.D) / 1000.0;
+    EXPECT_NEAR(A, f.A, 0.01);
+    EXPECT_NEAR(Z, f.Z, 1.0);
+    const double N = f.n_head + f.plate;
+    const double sc = tenth(N * 10.0 / A), sb = tenth(f.M * 1000.0 / Z);
+    EXPECT_DOUBLE_EQ(sc, f.sc);
+    EXPECT_DOUBLE_EQ(sb, f.sb);
     const auto s = kekka_stress(run, 0, 0);
     EXPECT_EQ(s.at(0), 1.0);  // tension
     EXPECT_NEAR(s.at(3), std::fabs(sc - sb), 1e-6);
-    EXPECT_NEAR(s.at(3), 60.2, 1e-6);
+    EXPECT_NEAR(s.at(3), f.tension, 1e-6);
     EXPECT_DOUBLE_EQ(s.at(4), 185.0);
 }
 
@@ -227,13 +240,13 @@ void expect_sample_front_pile_checked_in_the_ground(const SampleRun& run) {
 TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
-    expect_sample_front_pile_checked_in_the_ground(run);
+    expect_front_pile_checked_in_the_ground(run, SAMPLE_FRONT);
 }
 
-// The same front pile with the moment tables of the fixed and the pinned
-// head. Its fixed-head table marks the first extreme from the head,
+// The former SAMPLE's front pile (the fixture) with the moment tables of
+// the fixed and the pinned head. Its fixed-head table marks the first extreme from the head,
 // -1595.914 kN.m at 2.209 m, as the protrusion's, and prints the moment in
-// the ground at its depth: the 1913.702 kN.m at 16.771 m of SAMPLE's own
+// the ground at its depth: the 1913.702 kN.m at 16.771 m of that sample's own
 // table (the section-change setting changes no force), above the 1910.197
 // at 17 m. The check stands there, with the section, N and stresses worked
 // above.
@@ -256,7 +269,7 @@ TEST(GoverningStress, FrontPileWithPinnedHeadTablesIsJudgedAtItsMomentInTheGroun
     bool protrusion = false;
     for (const std::string& l : lines) protrusion = protrusion || l == tqr::test::u8s(u8"05  *突出部 ");
     EXPECT_TRUE(protrusion);
-    expect_sample_front_pile_checked_in_the_ground(run);
+    expect_front_pile_checked_in_the_ground(run, FIXTURE_FRONT);
 }
 
 // KURODA with both tables, H.W.L wave trough (the fourth case). The

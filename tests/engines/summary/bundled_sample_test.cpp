@@ -139,7 +139,7 @@ TEST(BundledSample, GoverningChecksByHand) {
     const SampleRun& run = sample_run();
     const auto cases = read_kekka(run.lines("CW_KEKKA.DAT"));
     ASSERT_EQ(cases.size(), 8u);
-    // Head displacement governs: the H.H.W.L. crest, 4.998 cm of 5 cm with
+    // Head displacement governs: the H.H.W.L. crest, 4.389 cm of 5 cm with
     // the wave's drag on the piles below the curtain plate.
     double worst = 0.0;
     for (const KekCase& k : cases) worst = std::max(worst, std::fabs(k.rows[0].hen) / k.hen_a);
@@ -158,11 +158,11 @@ TEST(BundledSample, GoverningChecksByHand) {
     ASSERT_EQ(l1.at(0), 1.0);  // the rear pile row
     const double N = l1.at(1), M = l1.at(2), sba = l1.at(6), sca = l1.at(7);
     const double A = l2.at(0), Z = l2.at(1);
-    // Catalogue 1500 x 22 mm (JIS A 5525), uncorroded under the coating:
-    // A = pi (D - t) t = pi x 1478 x 22 = 102152 mm2; Z = pi (D^4 - d^4) / (32 D).
+    // Catalogue 1600 x 22 mm (JIS A 5525), uncorroded under the coating:
+    // A = pi (D - t) t = pi x 1578 x 22 = 109064 mm2; Z = pi (D^4 - d^4) / (32 D).
     const double pi = 3.14159265358979;
-    EXPECT_NEAR(A, pi * 1478.0 * 22.0 / 100.0, 0.01);
-    EXPECT_NEAR(Z, pi * (std::pow(1500.0, 4) - std::pow(1456.0, 4)) / (32.0 * 1500.0) / 1000.0, 0.5);
+    EXPECT_NEAR(A, pi * 1578.0 * 22.0 / 100.0, 0.01);
+    EXPECT_NEAR(Z, pi * (std::pow(1600.0, 4) - std::pow(1556.0, 4)) / (32.0 * 1600.0) / 1000.0, 0.5);
     // Hand calculation: sigma_c = N / A, sigma_b = M / Z (N in kN, A in cm2,
     // M in kN.m, Z in cm3), each to 0.1 N/mm2 as printed; the ratio
     // sigma_c / sigma_ca + sigma_b / sigma_ba with SKK490 sigma_ba = 185.
@@ -174,12 +174,13 @@ TEST(BundledSample, GoverningChecksByHand) {
     EXPECT_NEAR(l3.at(0), sc / sca + sb / sba, 1e-6);
     EXPECT_NEAR(cases[0].rows[1].hi, l3.at(0), 1e-6);
     EXPECT_LT(l3.at(0), 1.0);
-    // Rounded values of this design: 16.2 + 66.5 N/mm2, ratio about 0.46.
-    EXPECT_NEAR(sc, 16.2, 0.2);
-    EXPECT_NEAR(sb, 66.5, 0.2);
+    // Rounded values of this design: 15.0 + 58.3 N/mm2, ratio about 0.41
+    // (15.0 / 159.3 + 58.3 / 185).
+    EXPECT_NEAR(sc, 15.0, 0.2);
+    EXPECT_NEAR(sb, 58.3, 0.2);
 
     // Embedment: the required length below the ground (beta-sum rule) stays
-    // within the 19 m the piles reach: 35.5 m less 1.5 m in the deck and the
+    // within the 19 m the piles reach: 35.6 m less 1.6 m in the deck and the
     // 15 m from the deck bottom (+3.0) to the ground (-12.0).
     const auto kn = run.lines("K_NEIRE.SIK");
     double need = 0.0;
@@ -189,7 +190,7 @@ TEST(BundledSample, GoverningChecksByHand) {
         }
     }
     EXPECT_GT(need, 10.0);
-    EXPECT_LT(need, 35.5 - 1.5 - 15.0);
+    EXPECT_LT(need, 35.6 - 1.6 - 15.0);
 
     // Curtain plate (working stress): sigma_c, sigma_s and tau under their
     // allowable values. M = w l^2 / 2 with l half the 2.5 m pile spacing.

@@ -198,7 +198,7 @@ TEST_F(TqrRun, SecondThicknessZeroRunsAndSectionFaultsStopTheRun) {
     const std::string text =
         read_bytes(std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents/sample_pile_head_connection_out.pxn");
     const Refused refused[] = {
-        {"t2 over D / 2", one_wall_sample(750.5),
+        {"t2 over D / 2", one_wall_sample(800.5),
          u8"入力エラー\n杭径と杭厚(前杭側)は 0 より大きく、杭厚は杭径の半分以下の値を入力して下さい\n\n杭寸法\n"},
         {"pile length 0", with_field(text, "杭　長", 0.0),
          u8"入力エラー\n杭長(前杭側)は埋込長より長い値を入力して下さい\n杭長 ： 0.000m　埋込長 ： 1.000m\n\n杭寸法\n"},

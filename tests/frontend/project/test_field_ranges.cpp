@@ -278,12 +278,12 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.277m\r"
          "杭間隔は杭の半幅より大きい値を入力して下さい\r\r杭寸法「杭間隔 (m)」(前杭) ： 0.000",
          11},
-        // SAMPLE's rear pile 3.800 m behind the front one (at 1.550 m): its
-        // centre at 5.350 m and its half width 0.750 m reach 0.100 m past the
-        // underside's rear end at 6.000 m (the engine stopped on an edge
-        // distance of -0.1 m).
+        // SAMPLE's rear pile 3.800 m behind the front one (at 1.600 m): its
+        // centre at 5.400 m and its half width 0.800 m reach 0.200 m past the
+        // underside's rear end at 6.000 m (the engine stops on a negative
+        // edge distance).
         {"rear pile head outside the superstructure", "SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 3.8; },
-         "後杭の杭頭が上部工の後面からはみ出しています\r杭中心の位置 ： 5.350m　杭の半幅 ： 0.750m　上部工下面の幅 ： 6.000m\r"
+         "後杭の杭頭が上部工の後面からはみ出しています\r杭中心の位置 ： 5.400m　杭の半幅 ： 0.800m　上部工下面の幅 ： 6.000m\r"
          "杭間隔か上部工の形状（上部工）を確かめて下さい\r\r杭寸法「杭間隔 (m)」(後杭) ： 3.800",
          11},
         // STYPE (fishing-port inner excavation): no tip resistance.

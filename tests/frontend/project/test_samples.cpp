@@ -66,10 +66,11 @@ void pipe(Project_input& d, int r, double pos, double len, double dia, double t1
 // A two-row curtain-wall breakwater by the port standard, Goda's formula, as
 // a designer hands it in: H1/3 2.0 m, Hmax 3.6 m, T 8 s at 12 m depth, an
 // 8 m curtain plate 0.8 m thick on two rows of steel pipe piles
-// 1500 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
+// 1600 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
 // coating (no corrosion allowance there), the sea-water zone under cathodic
 // protection. The head displacement under the H.H.W.L. crest governs
-// (about 4.9 cm of 5 cm); pile stresses stay near half their allowable.
+// (about 4.4 cm of 5 cm, a margin a designer keeps: with 1500 mm pipes it
+// stood at 4.998); pile stresses stay below half their allowable.
 Project_input sample_goda() {
     Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（２列杭）";
@@ -91,20 +92,21 @@ Project_input sample_goda() {
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     // The plate hangs from the deck bottom (+3.0) to -5.0: 0.8 m thick in
     // front of the front piles, 2.5 m wide along the wall (one pile spacing),
-    // its front face 0.8 + 1.5 / 2 m in front of the pile axis.
+    // its front face 0.8 + 1.6 / 2 m in front of the pile axis.
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};
-    d.CW_pile_dist = 1.55;
+    d.CW_pile_dist = 1.6;
     d.Pile_pitch = 2.5;
     // 35 m piles reach 3 m into the N 50 layer; the wall thins to 19 mm
     // 29 m below the head, below the depth the joint rule asks for.
-    // The plate's face under the deck's front edge: the front piles 1.55 m
-    // behind it; the rear piles 0.45 m clear of the deck's back edge.
-    pipe(d, 0, 1.55, 35.0, 1500.0, 22.0, 19.0, 29.0);
-    pipe(d, 1, 3.25, 35.0, 1500.0, 22.0, 19.0, 29.0);  // 3.25 m behind the front pile
-    // Tip N and the mean N over four diameters (6 m) above the tip, from the
-    // layers below: front (3 x 30 + 3 x 50) / 6, rear (3.5 x 30 + 2.5 x 50) / 6.
+    // The plate's face under the deck's front edge: the front piles 1.6 m
+    // behind it; the rear piles 0.35 m clear of the deck's back edge.
+    pipe(d, 0, 1.6, 35.0, 1600.0, 22.0, 19.0, 29.0);
+    pipe(d, 1, 3.25, 35.0, 1600.0, 22.0, 19.0, 29.0);  // 3.25 m behind the front pile
+    // Tip N and the mean N over four diameters (6.4 m) above the tip, from
+    // the layers below: front (3.4 x 30 + 3 x 50) / 6.4 = 39.4, rear (3.9 x 30
+    // + 2.5 x 50) / 6.4 = 37.8.
     d.Drv_n1 = {50.0, 50.0, 0.0};
-    d.Drv_n2 = {40.0, 38.3, 0.0};
+    d.Drv_n2 = {39.4, 37.8, 0.0};
     d.Drv_alpha = {1.0, 1.0, 0.0};
     for (int r = 0; r < 2; ++r) {
         Doso_rec& s = d.Doso_data[r];
@@ -121,22 +123,42 @@ Project_input sample_goda() {
 }
 
 // The main sample: the structure above with its pile heads embedded one
-// diameter (1.5 m) in a deck 2.5 m deep, so that the concrete in front of
-// the embedded pile carries the head moment (about 2500 kN m); 1.0 m of
-// deck is left over the pile heads for the punching shear. The piles are
-// 0.5 m longer, so that their tips and wall change stay where they were.
+// diameter (1.6 m) in a deck 2.5 m deep, so that the concrete in front of
+// the embedded pile carries the head moment; 0.9 m of deck is left over
+// the pile heads for the punching shear. The piles are 0.6 m longer, so
+// that their tips and wall change stay where they were.
 Project_input sample_main() {
     Project_input d = sample_goda();
     const double x[6] = {0.0, 0.0, 1.2, 1.2, 6.0, 6.0};
     const double y[6] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
     for (int p = 0; p < 6; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     for (int r = 0; r < 2; ++r) {
-        d.Kui_embed[r] = 1.5;
-        d.Kui_len[r] = 35.5;
-        d.Kui_tchange[r] = 29.5;
-        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+        d.Kui_embed[r] = 1.6;
+        d.Kui_len[r] = 35.6;
+        d.Kui_tchange[r] = 29.6;
+        d.Kui_push_h[r] = 0.9, d.Kui_pull_h[r] = 0.9;
     }
     list_load_cases(d);
+    return d;
+}
+
+// The main sample as it was shipped on 1500 x 22/19 mm pipes, its pile
+// heads embedded 1.5 m: sound, but at its limit (head displacement 4.998 cm
+// of 5 cm). Kept as a test fixture: the hand checks of the pile stress
+// check's governing point and of the moment between profile points were
+// worked on it.
+Project_input sample_main_1500() {
+    Project_input d = sample_main();
+    d.CW_pile_dist = 1.55;
+    pipe(d, 0, 1.55, 35.5, 1500.0, 22.0, 19.0, 29.5);
+    pipe(d, 1, 3.25, 35.5, 1500.0, 22.0, 19.0, 29.5);
+    for (int r = 0; r < 2; ++r) {
+        d.Kui_embed[r] = 1.5;
+        d.Kui_push_h[r] = 1.0, d.Kui_pull_h[r] = 1.0;
+    }
+    // The mean N over four diameters (6 m) above the tip: front (3 x 30 + 3
+    // x 50) / 6, rear (3.5 x 30 + 2.5 x 50) / 6.
+    d.Drv_n2 = {40.0, 38.3, 0.0};
     return d;
 }
 
@@ -369,7 +391,7 @@ Project_input sample_hsection() {
 
 // A free-standing wall of steel pipe sheet piles by Chang's method, port
 // standard, Goda's formula (H1/3 1.7 m, Hmax 3.0 m, T 8 s in 7.8 m of water
-// at H.H.W.L.); one row of 1500 mm pipes, 25 mm of the 400 class down to the
+// at H.H.W.L.); one row of 1600 mm pipes, 25 mm of the 400 class down to the
 // joint 16 m below the head and 22 mm of the 490 class below it, driven 4 m
 // into the N 50 layer; the splash and tidal zone under a heavy-duty coating
 // (no corrosion allowance there), the sea-water zone under cathodic
@@ -402,13 +424,13 @@ Project_input sample_chang() {
     d.Jbk_n = 4;
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     // The head 1 m up in the cap (+3.5), the tip at -22.0.
-    pipe(d, 0, 1.0, 25.5, 1500.0, 25.0, 22.0, 16.0);
+    pipe(d, 0, 1.0, 25.5, 1600.0, 25.0, 22.0, 16.0);
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
     d.Drive_method = 1;
-    // Tip N and the mean N over four diameters (6 m) above the tip:
-    // (2 x 30 + 4 x 50) / 6 = 43.3.
-    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 43.3, d.Drv_alpha[0] = 1.0;
+    // Tip N and the mean N over four diameters (6.4 m) above the tip:
+    // (2.4 x 30 + 4 x 50) / 6.4 = 42.5.
+    d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 42.5, d.Drv_alpha[0] = 1.0;
     Doso_rec& s = d.Doso_data[0];
     s.Doso_n = 4;
     s.Doso_cref = -8.0;
@@ -600,10 +622,12 @@ Project_input sample_frame() {
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
     d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    pipe(d, 0, 1.4, 36.5, 1200.0, 16.0, 14.0, 18.5);  // the plate's face under the deck's edge
+    // 19 mm walls to the joint (16 mm stood at 4.97 cm of 5 cm head
+    // displacement), the rear row 19 mm throughout.
+    pipe(d, 0, 1.4, 36.5, 1200.0, 19.0, 14.0, 18.5);  // the plate's face under the deck's edge
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
-    pipe(d, 1, 3.6, 36.5, 1200.0, 16.0, 16.0, 0.0);
+    pipe(d, 1, 3.6, 36.5, 1200.0, 19.0, 19.0, 0.0);
     d.Kui_angle[1] = -10.0;  // counter-clockwise: its tip towards the harbour
     for (int r = 0; r < 2; ++r) {
         d.Kui_embed[r] = 1.5;
@@ -642,6 +666,12 @@ Project_input sample_cstype() {
     d.Cs_method = 1;
     d.Cs_value2 = 7.6;
     d.Design_method = 1;
+    // 2 m longer than Chang's wall, 6 m into the N 50 layer: the C-type
+    // method asks the longer embedment (it stood at 17.0 of 16.6 m); the
+    // mean N over four diameters (6.4 m) above the tip (0.4 x 30 + 6 x 50)
+    // / 6.4 = 48.8.
+    d.Kui_len[0] = 27.5;
+    d.Drv_n2[0] = 48.8;
     list_load_cases(d);
     return d;
 }
@@ -654,6 +684,7 @@ struct Sample {
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/SAMPLE.pxn", sample_main},
                           {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
+                          {"tests/fixtures/documents/sample_1500_pipes.pxn", sample_main_1500},
                           {"samples/KURODA.pxn", sample_kuroda},
                           {"samples/SOIHA.pxn", sample_along},
                           {"samples/HSECTION.pxn", sample_hsection},

@@ -346,9 +346,9 @@ bool title_numbers(const std::string& title, double* scale, double* datum) {
 
 // The bundled sample through the whole run: its drawing, measured at the
 // scale its title gives, shows the sample's structure. Hand values from
-// samples/SAMPLE.pxn: pile head 3.000 + 1.500 (embedment) = 4.500 m, tip
-// 4.500 - 35.500 = -31.000 m, the lowest point (y = 0); sea bed -12.000 m;
-// pile diameter 1500 mm. The plot settings file gives 1:100.
+// samples/SAMPLE.pxn: pile head 3.000 + 1.600 (embedment) = 4.600 m, tip
+// 4.600 - 35.600 = -31.000 m, the lowest point (y = 0); sea bed -12.000 m;
+// pile diameter 1600 mm. The plot settings file gives 1:100.
 TEST(DxfConvert, SampleDrawingMeasuresAtTheScaleOfItsTitle) {
     ProgramFolder f;
     for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) f.add_program(p);
@@ -378,7 +378,7 @@ TEST(DxfConvert, SampleDrawingMeasuresAtTheScaleOfItsTitle) {
         if (std::abs(l.num(20)) < 1e-9) pile_width = std::abs(l.num(11) - l.num(10)) * m_per_unit;
     }
     EXPECT_TRUE(sea_bed);
-    EXPECT_NEAR(pile_width, 1.5, 1e-9);
+    EXPECT_NEAR(pile_width, 1.6, 1e-9);
 
     // A CAD library finds nothing to mend in it.
     std::string py = python_with_ezdxf();

@@ -140,4 +140,5 @@ void make_pfm_cwdm(Report&) {
     dimensions(fp);
     roots(fp);
     rep_close(fp, pzk);
+    make_pfm_cw_as_min();
 }

@@ -66,4 +66,5 @@ const std::vector<DkgFile>& dkg_index() {
 
 void make_pfm_dkg(Report&) {
     for (const DkgFile& f : dkg_index()) f.write(f.name);
+    make_pfm_cw_as_min();
 }

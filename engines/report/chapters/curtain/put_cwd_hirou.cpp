@@ -22,7 +22,11 @@ const char* const FATIGUE_CONCRETE = "ｶｰﾃﾝｳｫｰﾙ 疲労(ｺﾝｸ�
 const char* const FATIGUE_REBAR = "ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)";
 const char* const FATIGUE_SHEAR = "ｶｰﾃﾝｳｫｰﾙ せん断疲労";
 constexpr double FATIGUE_LIFE = 2.0e6;
-constexpr double FATIGUE_LIFE_BOUND = 1.0e9;  // 10^15 cycles
+// 10^36 cycles: a light stress range (a plate with its minimum
+// reinforcement) gives lives of 10^15 cycles and more, which the summary
+// lists as the page prints them; the bound keeps an unlimited life a
+// number that the result-case file can hold.
+constexpr double FATIGUE_LIFE_BOUND = 1.0e30;
 
 // A count as mantissa and power of ten: the exponent is the common
 // logarithm truncated toward zero. A count of zero or less has no

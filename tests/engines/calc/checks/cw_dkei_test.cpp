@@ -103,15 +103,59 @@ TEST(CwDkei, TheSecondFaceTakesItsOwnCoverAndPitch) {
     EXPECT_DOUBLE_EQ(r.pitch, 250.0);
 }
 
-TEST(CwDkei, ASmallLoadKeepsTheSmallestBar) {
+TEST(CwDkei, ASmallLoadTakesTheMinimumReinforcement) {
+    // The search starts at D13 and at the minimum reinforcement of a face in
+    // tension (see cw_as_min_test for the terms), so a light load no longer
+    // keeps a bar the concrete standard does not admit. By hand:
+    const struct {
+        double fck, fyk, thickness, cover, pitch;
+        int bar;
+        double as_p, as_cr, as_min;
+        const char* why;
+    } cases[] = {
+            // h 400, d 330, f'ck 24: As1 = 0.002 x 1000 x 330 = 660 mm2/m; D13
+            // at 200 mm gives 633.5 < 660, D16 993.0. With D16 p = 0.003009, k
+            // = 0.2587, j = 0.91377, z = j d = 301.5 mm: As2 = 44.187e6 / (345
+            // x 301.5) = 424.8 (Mcr 44.187 kN.m/m as in cw_as_min_test).
+            {24, 345, 0.4, 70, 200, 16, 660.0, 424.8, 660.0, "0.2 % of b d governs"},
+            // h 250, d 180, f'ck 40, SD295, bars at 250 mm: As1 = 360; Mcr =
+            // 28.052 kN.m/m; D13 506.8 (p 0.0028156, k 0.25145, j 0.91618, z
+            // 164.9): As2 = 28.052e6 / (295 x 164.9) = 576.7 > 506.8; D16
+            // 794.4 (p 0.0044133, k 0.30364, j 0.89879, z 161.8): As2 = 587.7
+            // <= 794.4.
+            {40, 295, 0.25, 70, 250, 16, 360.0, 587.7, 587.7, "the cracking moment governs"},
+    };
+    for (const auto& c : cases) {
+        Plate t;
+        t.g.fck_cw = c.fck;
+        t.g.fyk = c.fyk;
+        t.g.cw_sun[1] = c.thickness;
+        t.g.cw_cover = c.cover;
+        t.g.cw_pitch = c.pitch;
+        const cw_kisnk r = t.run(0.5);
+        EXPECT_EQ(r.bar, c.bar) << c.why;
+        EXPECT_NEAR(r.as_min.as_p, c.as_p, 0.05) << c.why;
+        EXPECT_NEAR(r.as_min.as_cr, c.as_cr, 0.05) << c.why;
+        EXPECT_NEAR(r.as_min.as_min, c.as_min, 0.05) << c.why;
+        EXPECT_NEAR(r.as_min.z, r.j * r.d, 0.05) << c.why;
+        EXPECT_GE(r.as, r.as_min.as_min) << c.why;
+    }
+    // A face without load is in tension in no case: no minimum, and the
+    // smallest bar D13 (stresses 0).
     Plate t;
-    EXPECT_EQ(t.run(0.5).bar, 6);
-    // A face without load: stresses 0, D6.
     const cw_kisnk none = t.run(0.0, 0, CW_NO_LOAD);
     EXPECT_EQ(none.case_no, CW_NO_LOAD);
     EXPECT_STREQ(none.choi_nm, "");
-    EXPECT_EQ(none.bar, 6);
+    EXPECT_EQ(none.bar, 13);
     EXPECT_DOUBLE_EQ(none.sig_s, 0.0);
+    EXPECT_DOUBLE_EQ(none.as_min.as_min, 0.0);
+}
+
+TEST(CwDkei, WithoutAYieldStrengthTheBarsAreTakenAsSD345) {
+    // The fixture gives no fyk: the cracking term takes SD345's 345 N/mm2.
+    Plate t;
+    const cw_kisnk r = t.run(0.5);
+    EXPECT_DOUBLE_EQ(r.as_min.fyk, 345.0);
 }
 
 TEST(CwDkei, AStressEqualToItsAllowableMovesToTheNextBar) {
@@ -125,12 +169,13 @@ TEST(CwDkei, AStressEqualToItsAllowableMovesToTheNextBar) {
 }
 
 TEST(CwDkei, ShearEqualToItsAllowablePasses) {
-    // A short overhang: D6 carries the moment, and the shear governs.
+    // A short overhang: the minimum reinforcement (D16, 993 mm2/m against 660)
+    // carries the moment, and the shear governs.
     Plate t;
     t.g.cw_hari = 0.1;
     t.g.cw_sa = 1000.0;
     const cw_kisnk probe = t.run(100.0);
-    ASSERT_EQ(probe.bar, 6);
+    ASSERT_EQ(probe.bar, 16);
     // tau = S 1000 / 1000 / j / d with S = w l; find the load whose tau is
     // tau_a to the last bit (j and d do not depend on the load).
     auto tau_of = [&](double w) { return w * t.g.cw_hari * 1000.0 / 1000.0 / probe.j / probe.d; };
@@ -139,7 +184,7 @@ TEST(CwDkei, ShearEqualToItsAllowablePasses) {
     for (int i = 0; i < 64 && tau_of(w) < probe.tau_a; ++i) w = std::nextafter(w, 1e9);
     ASSERT_EQ(tau_of(w), probe.tau_a);
     const cw_kisnk r = t.run(w);
-    ASSERT_EQ(r.bar, 6);
+    ASSERT_EQ(r.bar, 16);
     EXPECT_EQ(r.tau, r.tau_a);
 }
 
@@ -171,6 +216,12 @@ TEST(CwDkeiDeath, NoBarOfTheListIsEnough) {
     Plate t;
     EXPECT_EXIT(t.run(1000.0), testing::ExitedWithCode(1),
                 fatal(u8"最大鉄筋(D41)でも応力が入りません (cw_dkei)"));
+    // A plate 5 m thick: D41 at 200 mm (13.396 cm2 a bar, 6698 mm2/m) is
+    // short of 0.2 % of 1000 x 4930 = 9860 mm2/m though its stresses pass
+    // under a light load.
+    t.g.cw_sun[1] = 5.0;
+    EXPECT_EXIT(t.run(0.5), testing::ExitedWithCode(1),
+                fatal(u8"最大鉄筋(D41)でも最小鉄筋量 9860.0(mm2/m) に足りません  As=6698.0(mm2/m)  (cw_dkei)"));
 }
 
 }  // namespace

@@ -316,6 +316,18 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
     EXPECT_DOUBLE_EQ(r.mud[0], 129.909);
     EXPECT_DOUBLE_EQ(r.vcd[0], 132.03);
     EXPECT_NEAR(r.m_ratio[0], 60.0 / 129.909, 1e-12);
+    // The minimum reinforcement holds for D13 (concrete standard: 0.2 % of b
+    // d, and As fyk z >= Mcr): As1 = 0.002 x 1000 x 420 = 840 mm2/m; h 0.5
+    // m, f'ck 24 (terms as printed, see cw_as_min_test): fbck = k0b k1b ftk =
+    // 1.210 x 0.654 x 1.914 = 1.515, Mcr = 1.515 x 1000 x 500^2 / 6 / 10^6 =
+    // 63.125 kN.m/m; z = (1 - 0.002412 x 345 / 1.7 / 18.5) x 420 = 408.9 mm
+    // (the lever arm of Mud); As2 = 63.125e6 / (345 x 408.9) = 447.5 mm2/m;
+    // As,min 840 <= 1013.
+    EXPECT_NEAR(r.as_min.as_p, 840.0, 1e-9);
+    EXPECT_NEAR(r.as_min.mcr, 63.125, 1e-9);
+    EXPECT_NEAR(r.as_min.z, 408.9, 1e-9);
+    EXPECT_NEAR(r.as_min.as_cr, 447.5, 1e-9);
+    EXPECT_NEAR(r.as_min.as_min, 840.0, 1e-9);
 
     // With an earthquake load the column is designed: (10 + 1.225) x 1.0,
     // M = 11.225 x 2^2 / 2 = 22.45, S = 22.45.
@@ -329,6 +341,27 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
     EXPECT_EQ(bytes("CW_SIYOU.SIK").size(), 1184u);
     EXPECT_EQ(bytes("CW_HIROU.SIK").size(), 10504u);
     EXPECT_EQ(bytes("CW_HIROU.CSV"), "");  // no fatigue wave
+}
+
+TEST_F(CwGenkaiFace, AThickPlateTakesTheMinimumReinforcement) {
+    // A 1.0 m plate under the same light load: every check passes with D13,
+    // but the minimum does not. d = 100 - 8 = 92 cm for D13 to D19, As1 =
+    // 0.002 x 1000 x 920 = 1840 mm2/m: D13 1013 and D16 (8 x pi x 15.9^2 / 4
+    // = 15.88 cm2) 1588 fall short, D19 (22.92 cm2) 2292 holds. The cracking
+    // term: fbck = 1.115 x 0.550 x 1.914 = 1.174, Mcr = 195.667 kN.m/m, z =
+    // (1 - 0.002491 x 345 / 1.7 / 18.5) x 920 = 894.9 mm, As2 = 195.667e6 /
+    // (345 x 894.9) = 633.8.
+    gaibu g = plate_settings();
+    g.cw_sun[1] = 1.0;
+    Blocks k;
+    cw_kg r{};
+    cw_genkai(g, k.b, r, 30.0, 0.0, 0, 0);
+    EXPECT_EQ(r.ng, 0);
+    EXPECT_EQ(r.bar, 19);
+    EXPECT_DOUBLE_EQ(r.as, 22.92);
+    EXPECT_NEAR(r.as_min.as_p, 1840.0, 1e-9);
+    EXPECT_NEAR(r.as_min.as_cr, 633.8, 1e-9);
+    EXPECT_NEAR(r.as_min.as_min, 1840.0, 1e-9);
 }
 
 TEST_F(CwGenkaiFace, NoBarPassesIsAFailedStatus) {

@@ -93,8 +93,9 @@ Project_input splash(const char* doc, double rate) {
     return d;
 }
 
-// SAMPLE with a splash-zone corrosion rate of 0.300 mm/y, common for an
-// uncoated splash zone: after 50 years 15 mm are gone from the 1500 x 22 mm
+// SAMPLE as it was shipped on 1500 x 22/19 mm pipes (kept as a fixture) with
+// a splash-zone corrosion rate of 0.300 mm/y, common for an uncoated splash
+// zone: after 50 years 15 mm are gone from the 1500 x 22 mm
 // rear pile head, leaving 1470 x 7 mm (A = pi / 4 (1470^2 - 1456^2) = 321.73
 // cm2, I = pi / 64 (1470^4 - 1456^4) = 860 797 cm4, Z = I / 73.5 cm =
 // 11 711.5 cm3). In the H.H.W.L. crest (with the wave's drag on the piles
@@ -109,7 +110,7 @@ Project_input splash(const char* doc, double rate) {
 //   its head, where the section at the largest moment (16.3 m, 20.5 mm
 //   wall) uses 0.44.
 TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
-    const auto cs = run_checks(splash("samples/SAMPLE.pxn", 0.3));
+    const auto cs = run_checks(splash("tests/fixtures/documents/sample_1500_pipes.pxn", 0.3));
     ASSERT_FALSE(cs.empty());
     const StressRec& s = cs[0].up.at(1);
     EXPECT_DOUBLE_EQ(s.x, 0.0);
@@ -168,13 +169,14 @@ TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     EXPECT_NEAR(s.hi, 2.070906, 1e-6);
 }
 
-// SAMPLE, L.W.L. crest (case 4), front pile below the thickness change at
+// SAMPLE on 1500 mm pipes (the fixture), L.W.L. crest (case 4), front pile
+// below the thickness change at
 // 28 m: the moment between the table's points at 30 and 31 m peaks above
 // both. A cubic through the engine's own M and S there (dM/dx = S) peaks at
 // 31.275 kN.m near 30.45 m, an independent beam-on-springs model of the
 // lower pile at 31.257 kN.m; the table's largest point gives 30.041.
 TEST(GoverningPoint, MomentBetweenProfilePointsBelowTheJoint) {
-    const Project_input d = loads_test::sample("samples/SAMPLE.pxn");
+    const Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     const auto cs = run_checks(d);
     ASSERT_GT(cs.size(), 4u);
     const StressRec& s = cs[4].low.at(0);

@@ -653,7 +653,8 @@ std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& te
     return out;
 }
 
-// SAMPLE: 1500 mm piles, 22 mm from the head and 19 mm from the thickness
+// SAMPLE as shipped on 1500 mm piles (kept as a fixture): 22 mm from the
+// head and 19 mm from the thickness
 // change 29.5 m down the 35.5 m pile (1.5 m of it embedded in the deck), so
 // 28 m below the pile head. Each part must be checked at the largest moment
 // of the moment table within it: below the joint that is, in the H.H.W.L.
@@ -662,7 +663,7 @@ std::vector<std::vector<std::vector<double>>> blocks_after(const std::string& te
 // (the crest's wave force takes the pressure triangle 3.0 x 10.551 / 2 =
 // 15.8265 kN/m, a tie, as 15.827).
 TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
-    Project_input d = loads_test::sample("samples/SAMPLE.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     tqr::test::ProgramFolder pf;
     auto run = calc_test::run_tqrcal_in(pf, d);
     ASSERT_EQ(run.exit_code, 0) << run.err;

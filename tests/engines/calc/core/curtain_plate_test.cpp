@@ -274,7 +274,7 @@ TEST(CurtainSamples, MainSampleByAllowableStress) {
     ASSERT_GE(rec[0].size(), 8u);
     ASSERT_EQ(rec[1].size(), 5u);
     ASSERT_EQ(rec[2].size(), 5u);
-    ASSERT_EQ(rec[3].size(), 5u);
+    ASSERT_EQ(rec[3].size(), 5u + 17u);  // the stresses, then the minimum reinforcement
     const double M = rec[0][6], S = rec[0][7];
     const double h = rec[1][0], d = rec[1][1], bar_area = rec[1][3], pitch = rec[1][4];
     // The plate is 0.8 m thick (dimension a): h = 800 mm, d = h - 90.
@@ -296,6 +296,20 @@ TEST(CurtainSamples, MainSampleByAllowableStress) {
     // Both stresses under their allowable values (sigma_ca, sigma_sa).
     EXPECT_LT(w.sc, rec[3][2]);
     EXPECT_LT(w.ss, rec[3][3]);
+    // The minimum reinforcement of the concrete standard: As1 = 0.2 % of
+    // 1000 x 710 = 1420 mm2/m; with f'ck 30 and h 0.8 m, fbck = k0b k1b ftk
+    // = 1.128 x 0.582 x 2.221 = 1.458 N/mm2 (ftk = 0.23 x 30^(2/3); lch =
+    // 90.9 x 28e9 / 2.221e6^2 = 0.516 m; k0b = 1 + 1 / (0.85 + 4.5 x 0.8 /
+    // 0.516); k1b = 0.55 / 0.8^(1/4)), Mcr = 1.458 x 1000 x 800^2 / 6 / 10^6
+    // = 155.520 kN.m/m, z = j d, As2 = Mcr / (fyk z) = 155.52e6 / (345 j d)
+    // (below As1 for any j above 0.45). The bars chosen hold the larger.
+    EXPECT_DOUBLE_EQ(rec[3][5], 1420.0);                 // As,min
+    EXPECT_DOUBLE_EQ(rec[3][6], 1420.0);                 // As1
+    EXPECT_DOUBLE_EQ(rec[3][8], 155.52);                 // Mcr
+    EXPECT_DOUBLE_EQ(rec[3][9], 1.458);                  // fbck
+    EXPECT_NEAR(rec[3][18], w.j * d, 0.05);              // z
+    EXPECT_NEAR(rec[3][7], 155.52e6 / (345.0 * rec[3][18]), 0.05);  // As2
+    EXPECT_GE(as, 1420.0);
 }
 
 TEST(CurtainSamples, AlongTheWallSampleByLimitState) {

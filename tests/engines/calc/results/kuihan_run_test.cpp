@@ -196,8 +196,9 @@ void walk_cwall2(Walk& w, int rows, int cases, int faces) {
         for (int r = 0; r < rows; ++r)
             for (int f : {2, 3, 5, 7, 7}) w.line(f);
     }
+    // The last line of a face closes with its minimum reinforcement (17).
     for (int f = 0; f < faces; ++f)
-        for (int n : {9, 5, 5, 5}) w.line(n);
+        for (int n : {9, 5, 5, 5 + 17}) w.line(n);
     EXPECT_EQ(w.line(1)[0], "0");
     w.ends();
 }
@@ -265,7 +266,7 @@ TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
     const int faces = run.prj.inp.CW_sides != 0 ? 2 : 1;
     for (int f = 0; f < faces; ++f) {
         w.line(1);
-        for (int n : {4, 4, 4, 6, 6, 5, 5, 3, 3, 3, 4, -1, 4, 5, 5, 8, 5, 2}) w.line(n);
+        for (int n : {4, 4, 4, 6, 6, 5, 5, 3, 3, 3, 4, -1, 4, 5, 5, 8, 5, 2 + 17}) w.line(n);
         if (run.prj.inp.CWsg_data.Chloride_check == 2) w.line(8);
     }
     w.ends();

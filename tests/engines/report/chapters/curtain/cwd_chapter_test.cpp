@@ -4,6 +4,8 @@
 // of the plate pressure the engine gives (kN/m2 on the 1 m strip).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -202,6 +204,54 @@ TEST(CwdChapter, TwoSidesSeaSideOnTheBlankPageLandSideOnANewOne) {
     EXPECT_EQ(doc[33], "$1  CW_CWDM0.PFM    CW_CWDM0.PZK");
     EXPECT_EQ(doc[34], "00  地震時 L.W.L( +0.000m) 港内側から作用する場合に発生する");
     EXPECT_EQ(doc.back(), "$E");
+}
+
+TEST(CwdChapter, TheMinimumReinforcementFollowsTheStressesWithItsTermsAndSources) {
+    // The concrete standard's minimum of the 0.8 m plate (d 700 mm, f'ck 30,
+    // SD345) by hand: As1 = 0.002 x 1000 x 700 = 1400.0 mm2/m; fbck = k0b k1b
+    // ftk = 1.128 x 0.582 x 2.221 = 1.458 N/mm2 (ftk = 0.23 x 30^(2/3), k1b =
+    // 0.55 / 0.8^(1/4)); Mcr = 1.458 x 1000 x 800^2 / 6 / 10^6 = 155.520
+    // kN.m/m; z = j d = 0.938 x 700 = 656.6 mm; As2 = 155.520e6 / (345.0 x
+    // 656.6) = 686.5 mm2/m; As,min 1400.0 against the bars' 993.0 would be
+    // short, so the record here holds D19's 1432.5.
+    InFolder dir;
+    Report rp = curtain(1);
+    Cwd& c = rp.cwd[0];
+    c.dia = 19, c.a1 = 286.5, c.as = 1432.5;
+    c.as_min = CwAsMin{true, 1400.0, 1400.0, 686.5, 155.52, 1.458, 2.221, 1.128, 0.582, 0.516, 90.9, 28.0,
+                       1000.0 * 800.0 * 800.0 / 6.0, 345.0, 656.6, 1000.0, 800.0, 700.0};
+    make_pdt_cwd(rp);
+    const Lines doc = read_cp932_lines(dir.file("CW_20CWD.PDT"));
+    // Each line on a one-line note of its own, after the stresses' block:
+    // the lines that follow the note's template, in order.
+    Lines notes;
+    for (size_t i = 0; i + 1 < doc.size(); ++i)
+        if (doc[i] == "$0  CW_CWDN1.PFM") notes.push_back(doc[i + 1]);
+    const Lines want = {
+            "00  ",
+            "00  ※最小鉄筋量 As,min (最小鉄筋 D13 : 港湾の鉄筋コンクリート部材の慣用)",
+            "00    As,min = 1400.0 mm2/m (As1, As2 の大きい方) ≦ As = 1432.5 mm2/m",
+            "00    As1 = 0.002 x b x d = 0.002 x 1000 x 700.0 = 1400.0 mm2/m",
+            "00        (曲げ部材の最小引張鉄筋比 0.2% : コンクリート標準示方書)",
+            "00    As2 = Mcr / (fyk・z) : 鉄筋の降伏で曲げひび割れモーメントを受ける",
+            "00        = 155.520 x 1000000 / (345.0 x 656.6) = 686.5 mm2/m",
+            "00        z : 鉄筋応力度の腕長 j・d",
+            "00    Mcr = fbck・b・h・h / 6 (全断面の断面係数)",
+            "00        = 1.458 x 1000 x 800.0 x 800.0 / 6 / 1000000 = 155.520 kN・m/m",
+            "00    fbck = k0b・k1b・ftk = 1.128 x 0.582 x 2.221 = 1.458 N/mm2",
+            "00        (曲げひび割れ強度 : コンクリート標準示方書)",
+    };
+    ASSERT_GE(notes.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(notes[i], want[i]) << i;
+    // The notes follow the stresses' block (its last slot, the shear verdict).
+    const auto first = std::find(doc.begin(), doc.end(), "$0  CW_CWDN1.PFM");
+    ASSERT_NE(first, doc.end());
+    EXPECT_EQ(*(first - 1), "25  OK ");
+    // A file of an earlier run, or a face no case puts in tension, prints none.
+    c.as_min.given = false;
+    make_pdt_cwd(rp);
+    const Lines old = read_cp932_lines(dir.file("CW_20CWD.PDT"));
+    EXPECT_EQ(std::find(old.begin(), old.end(), "$0  CW_CWDN1.PFM"), old.end());
 }
 
 TEST(CwdChapter, AStressEqualToItsAllowableValuePasses) {

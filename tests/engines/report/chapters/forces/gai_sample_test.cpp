@@ -101,11 +101,13 @@ std::vector<std::string> block_after(const std::vector<std::string>& doc, const 
 
 TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     // H.H.W.L. +2.8 under the crest: Hmax 3.6 m, T 8 s, L 81.384 m, h 14.8 m;
-    // both rows of 1500 mm pipes below the plate bottom -5.0 down to the bed
+    // both rows of 1600 mm pipes below the plate bottom -5.0 down to the bed
     // -12.0. By hand (linear wave theory, Morison's drag with CD 1.0):
     // u = pi 3.6 / 8 cosh(k s) / sinh(1.142622) gives 1.154 m/s at the plate
-    // and 1.004 at the bed; f = 1/2 1.0306 x 1.0 x 1.5 u^2 gives 1.030 and
-    // 0.779 kN/m; F = 6.018 kN a pile, 3.667 m above the bed (-8.333).
+    // and 1.004 at the bed; f = 1/2 1.0306 x 1.0 x 1.6 u^2 gives 0.82448 x
+    // 1.15429^2 = 1.099 and 0.82448 x 1.00406^2 = 0.831 kN/m; F = 6.419 kN a
+    // pile (6.018 kN of the 1500 mm pipes x 1.6 / 1.5: the drag grows with
+    // the width), 3.667 m above the bed (-8.333).
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
     const std::string head = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ");
     const auto wave = block_after(doc, head, "CW_GAI10.PFM");
@@ -123,7 +125,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
         ASSERT_EQ(pile.size(), 14u);
-        EXPECT_EQ(pile[1], "01  1.500");
+        EXPECT_EQ(pile[1], "01  1.600");
         EXPECT_EQ(pile[2], u8s(u8"02  鋼管（円柱）"));
         EXPECT_EQ(pile[3], "03  1.00");
         EXPECT_EQ(pile[4], "04  2.00");
@@ -131,9 +133,9 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[6], "06  -12.000");
         EXPECT_EQ(pile[7], "07  1.154");
         EXPECT_EQ(pile[8], "08  1.004");
-        EXPECT_EQ(pile[9], "09   1.030");
-        EXPECT_EQ(pile[10], "10   0.779");
-        EXPECT_EQ(pile[11], "11     6.018");
+        EXPECT_EQ(pile[9], "09   1.099");
+        EXPECT_EQ(pile[10], "10   0.831");
+        EXPECT_EQ(pile[11], "11     6.419");
         EXPECT_EQ(pile[12], "12   -8.333");
         EXPECT_EQ(pile[13], u8s(u8"13  （カーテン版下端）"));
     }
@@ -142,7 +144,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     const auto back = block_after(doc, trough, "CW_GAI10.PFM");
     ASSERT_EQ(back.size(), 9u);
     EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.018");
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.419");
     // No pile wave force in the earthquake: the earthquake cases come last.
     const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));

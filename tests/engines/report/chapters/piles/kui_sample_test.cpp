@@ -333,8 +333,8 @@ TEST(KuiSamples, PileChapterForThePileMethodsOnly) {
 }
 
 // The main sample: eight load cases, CW_08HAN to CW_15HAN; its piles are
-// pipes 1500 x 22 mm: A = pi/4 (150^2 - 145.6^2) = 1021.5 cm2, I = pi/64
-// (150^4 - 145.6^4) = 2789986 cm4 (hand calculation).
+// pipes 1600 x 22 mm: A = pi/4 (160^2 - 155.6^2) = 1090.6 cm2, I = pi/64
+// (160^4 - 155.6^4) = 3395377 cm4 (hand calculation).
 TEST(KuiSamples, TheMainSamplesCasesAndSection) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
@@ -343,9 +343,9 @@ TEST(KuiSamples, TheMainSamplesCasesAndSection) {
     EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_08HAN.PDT") != names.end());
     EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_15HAN.PDT") != names.end());
     const auto doc = report_test::read_lines(run.file("CW_07KUI.PDT"));
-    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "07    1021.5") != doc.end());
-    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "08   2789986") != doc.end());
-    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "27    1021.5") != doc.end());
+    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "07    1090.6") != doc.end());
+    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "08   3395377") != doc.end());
+    EXPECT_TRUE(std::find(doc.begin(), doc.end(), "27    1090.6") != doc.end());
     const auto first = report_test::read_lines(run.file("CW_08HAN.PDT"));
     ASSERT_GE(first.size(), 3u);
     EXPECT_EQ(first[0].rfind(u8s(u8"杭反力/応力 波圧時 "), 0), 0u);
