@@ -384,11 +384,11 @@ TEST(TqrcalChn, LimitStateDesignRunsThroughThePileCases) {
 
 namespace {
 
-// The sample CHANG with the splash zone (+2.5 .. -1.0 m, the first
+// CHANG as shipped on 1500 mm pipes (the hand values were worked on it) with the splash zone (+2.5 .. -1.0 m, the first
 // corrosion zone) corroding at `rate` mm/y and the thickness change of its
 // wall at `joint` m (0 keeps the sample's).
 Project_input chang_sample(double rate, double joint = 0.0) {
-    Project_input d = loads_test::sample("CHANG.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/former/chang_1500_pipes.pxn");
     d.Fsk_data[0].Fsk_rate[0] = rate;
     if (joint > 0.0) d.Kui_tchange[0] = joint;
     return d;

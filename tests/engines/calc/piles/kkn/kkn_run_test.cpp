@@ -454,10 +454,10 @@ TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
 
 namespace {
 
-// The sample CSTYPE with its splash zone (+2.5 .. -1.0 m) corroding at
+// CSTYPE as shipped on 1500 mm pipes (the hand values were worked on it) with its splash zone (+2.5 .. -1.0 m) corroding at
 // `rate` mm/y and its thickness change at `joint` m (0 keeps the sample's).
 Project_input cstype(double rate, double joint = 0.0) {
-    Project_input d = loads_test::sample("CSTYPE.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/former/cstype_1500_pipes.pxn");
     d.Fsk_data[0].Fsk_rate[0] = rate;
     if (joint > 0.0) d.Kui_tchange[0] = joint;
     return d;
