@@ -289,12 +289,8 @@ int part_of(const nkr& k, int p, double x, double top) {
 }
 
 // The rank of point u among the check sections (kui_strs_use): its share
-// of the allowable stress, above every section within the buckling rule
-// where its flange lies beyond it.
-double point_use(const kui_jyosu& jy, const kui_pt_rec& q, int u) {
-    const bool beyond = jy.h_strong != 0 && kui_ltb_beyond(q.lk, kui_ltb_of(jy.elm, u, true));
-    return kui_ltb_rank(kui_pt_use(q), beyond);
-}
+// of the allowable stress.
+double point_use(const kui_pt_rec& q) { return kui_pt_use(q); }
 
 // Point u of row p (the element from `top`) checked at each of its
 // candidates in turn, each with the grade of its part; the point keeps the
@@ -315,7 +311,7 @@ void check_point(nkr& k, int V, int c, int p, int u, double top, part_best best[
         q.x = a.x;
         const int part = part_of(k, p, a.x, top);
         set_strs2(V, jy, part == 1 ? k.g.kui_type2[p] : k.g.kui_type[p], c, u);
-        const double v = point_use(jy, q, u);
+        const double v = point_use(q);
         if (!any || v > use) {
             keep = q;
             use = v;
