@@ -108,12 +108,15 @@ void wall_minimum_notes(FILE* fp, const Chk& ck) {
             const double t = part == 0 ? ck.Kui_t1[r] : ck.Kui_t2[r];
             const double need = Local_buckling::pile_wall_minimum(ck.Kui_dia[r], t);
             if (need <= 0.0) continue;
-            chk_putf(fp, "  ※%s 杭厚さ%d %.1f mm < %.1f mm : 鋼管杭の最小板厚 (9 mm 以上かつ D/100 以上) を下回る",
-                     chk_rows(ck) > 1 ? row_nm[r] : "杭", part + 1, t, need);
+            chk_putf(fp, "  ※%s 杭厚さ%d %.1f mm < %.1f mm : 鋼管杭の最小板厚を下回る", chk_rows(ck) > 1 ? row_nm[r] : "杭",
+                     part + 1, t, need);
             any = true;
         }
     }
-    if (any) chk_put(fp, "    (港湾の施設の技術上の基準、道路橋示方書 下部構造編 : 取扱い上の最小板厚、照査は続ける)");
+    if (any) {
+        chk_put(fp, "    (9 mm 以上かつ D/100 以上 : 取扱い上の最小板厚、照査は続ける)");
+        chk_put(fp, "    (港湾の施設の技術上の基準、道路橋示方書 下部構造編)");
+    }
 }
 
 void reductions(FILE* fp, const Chk& ck) {

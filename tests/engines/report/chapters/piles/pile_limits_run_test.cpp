@@ -91,7 +91,7 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
         const Lines page = report_test::read_cp932_lines(run.file("CHKLST" + std::to_string(n) + ".PFM"));
         chk.insert(chk.end(), page.begin(), page.end());
     }
-    EXPECT_TRUE(has(chk, "杭厚さ1 9.0 mm < 20.0 mm : 鋼管杭の最小板厚 (9 mm 以上かつ D/100 以上) を下回る"));
+    EXPECT_TRUE(has(chk, "杭厚さ1 9.0 mm < 20.0 mm : 鋼管杭の最小板厚を下回る"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 鋼管杭の最小板厚 (9 mm 以上かつ外径の 1 % 以上) を下回る (判定に含めない)"));
     EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.0 < 20 : P."));
