@@ -38,6 +38,12 @@ kui_ltb kui_ltb_of(const kui_elm& e, int i, bool strong);
 // The same at length x from the pile head (the element get_iad takes).
 kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong);
 
+// The flange the rule takes for a section with flange `own` over the
+// buckling length l from the head: the narrowest of the elements that the
+// length reaches (the flange is unrestrained all along it), the section's
+// own where none is narrower; a section without flange keeps none.
+kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own);
+
 // Upper end of l/b that the allowable bending stress of the rule covers.
 constexpr double KUI_LTB_LB_MAX = 30.0;
 

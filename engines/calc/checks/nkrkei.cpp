@@ -163,7 +163,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
     section_dims(k, p, elm_at(e0, where), rec.dim[p]);
-    rec.ltb[p] = kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0);
+    rec.ltb[p] = kui_ltb_over(e0, rec.lk[p], kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0));
 }
 
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
@@ -349,7 +349,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.x[p] = q.x;
     rec.at_joint[p] = 0;
     section_dims(k, p, u, rec.dim[p]);
-    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_of(jy.elm, u, true) : kui_ltb{};
+    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_over(jy.elm, q.lk, kui_ltb_of(jy.elm, u, true)) : kui_ltb{};
 }
 
 // The profile points of row p, each checked where it is most used; then the

@@ -23,7 +23,7 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_allowables(p.kt, p.ka, p.kb, p.lr, eq, sta, sca);
     p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
-    if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_of(jy.elm, u, true), eq, sta);
+    if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, u, true)), eq, sta);
     // A thin wall of the point's corroded section buckles locally.
     kui_local_apply(kui_pt_local(jy, u, p.kt[KUI_KT_SA]), p.kt[KUI_KT_SA], eq == 1 ? 1.5 : 1.0, sta, sca);
     p.sta = kui_allow_rounded(sta);

@@ -103,8 +103,8 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
 // within it is 553 - 2 x 1.5 = 550 mm (1.5 mm a face below -1.0 m): l/b =
 // 16.528 / 0.550 = 30.051 beyond the road-bridge rule's 30, (l/b) / 30 =
 // 1.002. The l/b limit is a check of its own that fails; the stress check
-// takes sigma_ba at its own flange and follows its ratio. The summary and
-// tqr_run's governing line name the l/b check.
+// takes sigma_ba of that flange at l/b = 30 and follows its ratio. The
+// summary and tqr_run's governing line name the l/b check.
 TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     const std::string path = edited("LIMIT2.pxn", {{"", "   603.0", "   733.0"}},
                                     "limit2_h733");
@@ -112,7 +112,7 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     std::filesystem::remove(path);
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
-    EXPECT_TRUE(has(han, "l 内の最も狭いフランジ b = 0.550 m : l/b = 30.051"));
+    EXPECT_TRUE(has(han, "l = 16.528 m, b = 0.550 m, l/b = 30.051"));
     EXPECT_TRUE(has(han, "l/b の上限 : (l/b)/30 = 30.051/30 = 1.002 > 1.000 : OUT"));
     EXPECT_TRUE(has(han, "※後杭 l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     // Every composite verdict of the stress tables follows its ratio.
