@@ -2,6 +2,7 @@
 // H-section rows and the switches of the pile checks.
 #include <string>
 
+#include "Local_buckling.h"
 #include "chk.h"
 
 namespace {
@@ -93,6 +94,31 @@ void joint_and_series(FILE* fp, const Chk& ck) {
     }
 }
 
+// A pipe pile's wall below the handling minimum of the pipe-pile standards:
+// noted with the value, the minimum and the source, not refused (the
+// catalogue holds such sections). Pile types only: a sheet-pile wall has a
+// minimum of its own.
+void wall_minimum_notes(FILE* fp, const Chk& ck) {
+    if (ck.Struct_type != 0 || ck.Pile_kind != 0) return;
+    const char* row_nm[2] = {"前杭", "後杭"};
+    bool any = false;
+    for (int r = 0; r < chk_rows(ck); ++r) {
+        const bool joint = ck.Kui_tchange[r] > 0.0;
+        for (int part = 0; part < (joint ? 2 : 1); ++part) {
+            const double t = part == 0 ? ck.Kui_t1[r] : ck.Kui_t2[r];
+            const double need = Local_buckling::pile_wall_minimum(ck.Kui_dia[r], t);
+            if (need <= 0.0) continue;
+            chk_putf(fp, "  ※%s 杭厚さ%d %.1f mm < %.1f mm : 鋼管杭の最小板厚を下回る", chk_rows(ck) > 1 ? row_nm[r] : "杭",
+                     part + 1, t, need);
+            any = true;
+        }
+    }
+    if (any) {
+        chk_put(fp, "    (9 mm 以上かつ D/100 以上 : 取扱い上の最小板厚、照査は続ける)");
+        chk_put(fp, "    (港湾の施設の技術上の基準、道路橋示方書 下部構造編)");
+    }
+}
+
 void reductions(FILE* fp, const Chk& ck) {
     std::string cells1, cells2;
     for (int r = 0; r < chk_rows(ck); ++r) {
@@ -111,6 +137,7 @@ void chk_kui(FILE* fp, const Chk& ck) {
     if (ck.Pile_rows > 1) chk_put(fp, "                                             前  杭     後  杭");
     grade_line(fp, ck, "  ◇ 杭タイプ", ck.Kui_grade);
     dimensions(fp, ck);
+    wall_minimum_notes(fp, ck);
     grade_line(fp, ck, "  ◇ 杭タイプ2", ck.Kui_grade2);
     joint_and_series(fp, ck);
     reductions(fp, ck);

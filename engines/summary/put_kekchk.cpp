@@ -118,13 +118,19 @@ std::string out_pages_text(const KekChk& c) {
 constexpr const char* NOTE_INDENT = "    ";
 
 // "後杭 l/r = 143.1 > 120 : P.27": the value to the tenth the pages print
-// it with, the limit as the rule gives it.
+// it with, the limit as the rule gives it, the relation as the value lies
+// (a spacing below its least value prints "<"); a note without a limit
+// (0) gives its value alone.
 std::string note_text(const KekNote& n) {
     char limit[64];
     rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
     char buf[256];
-    rep_snprintf(buf, sizeof buf, "%s%s = %.1f > %s : %s", NOTE_INDENT, n.subject.c_str(), n.value, limit,
-                 place_text(n.place).c_str());
+    if (n.limit == 0.0) {
+        rep_snprintf(buf, sizeof buf, "%s%s = %.1f : %s", NOTE_INDENT, n.subject.c_str(), n.value, place_text(n.place).c_str());
+    } else {
+        rep_snprintf(buf, sizeof buf, "%s%s = %.1f %s %s : %s", NOTE_INDENT, n.subject.c_str(), n.value,
+                     n.value < n.limit ? "<" : ">", limit, place_text(n.place).c_str());
+    }
     return buf;
 }
 

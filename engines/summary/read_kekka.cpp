@@ -252,8 +252,10 @@ void read_notes(KekReader& in, Rlt& rt) {
         if (!in.next()) in.bad_value();
         n.value = in.real_value();
         n.limit = in.real_value();
-        // The report notes a value above its limit only.
-        if (!(n.value > n.limit)) {
+        // The report notes a value beyond its limit only: above an upper
+        // limit (a slenderness), below a least value (a spacing, a wall); a
+        // note of a setting gives a limit of 0.
+        if (n.value == n.limit) {
             const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
                                     " 行目の注記の値が上限を超えていません。";
             err_stop(msg.c_str());

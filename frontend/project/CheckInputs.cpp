@@ -12,6 +12,7 @@
 #include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Gai_y_floor.h"
+#include "Local_buckling.h"
 #include "ReadPileTable.h"
 #include "Strtool.h"
 
@@ -400,9 +401,29 @@ Result Check_pile_section(Project& prj) {
     const bool h_section = p.Struct_type == 0 && p.Pile_kind == 1;
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         if (h_section) {
-            if (p.Hsec_h[r] > 0 && p.Hsec_b[r] > 0 && p.Hsec_tw[r] > 0 && p.Hsec_tf[r] > 0) continue;
-            return Fail_on_screen(std::string("Ｈ鋼の寸法") + Side(p, r) + "は 0 より大きい値を入力して下さい",
-                                  "杭寸法", 11);
+            if (!(p.Hsec_h[r] > 0 && p.Hsec_b[r] > 0 && p.Hsec_tw[r] > 0 && p.Hsec_tf[r] > 0)) {
+                return Fail_on_screen(std::string("Ｈ鋼の寸法") + Side(p, r) + "は 0 より大きい値を入力して下さい",
+                                      "杭寸法", 11);
+            }
+            // A nominal section whose flange outstand or web lies beyond the
+            // upper width-thickness limits of the local-buckling rule is not
+            // admitted, for the grade of each part of the row.
+            // (Grade 1 is the 400 class, every other value the 490 class.)
+            const bool joint = p.Kui_tchange[r] > 0;
+            for (int part = 0; part < (joint ? 2 : 1); ++part) {
+                const int grade = part == 0 ? p.Kui_grade[r] : p.Kui_grade2[r];
+                const std::string why = Local_buckling::h_section_error(p.Hsec_h[r], p.Hsec_b[r], p.Hsec_tw[r],
+                                                                        p.Hsec_tf[r], grade == 1 ? 140 : 185);
+                if (!why.empty()) {
+                    return Fail_on_screen("Ｈ鋼の寸法は道路橋示方書の局部座屈の幅厚比の上限を満たす寸法を入力して下さい\r" + why +
+                                              Places({Where(fld_name("Hsec_b", r), p.Hsec_b[r], "#0.0"),
+                                                      Where(fld_name("Hsec_tf", r), p.Hsec_tf[r], "#0.0"),
+                                                      Where(fld_name("Hsec_h", r), p.Hsec_h[r], "#0.0"),
+                                                      Where(fld_name("Hsec_tw", r), p.Hsec_tw[r], "#0.0")}),
+                                          "杭寸法", 11);
+                }
+            }
+            continue;
         }
         const double D = p.Kui_dia[r];
         auto wall_ok = [D](double t) { return t > 0 && 2 * t <= D; };

@@ -55,6 +55,20 @@ kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong) {
     return kui_ltb_of(e, e.n - 1, strong);
 }
 
+kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own) {
+    if (!(own.b > 0.0)) return own;
+    // The compression flange is unrestrained over the whole buckling length
+    // from the head: its narrowest corroded width there rules.
+    kui_ltb f = own;
+    double top = 0.0;
+    for (int i = 0; i < e.n && i < static_cast<int>(e.hh.size()) && top < l; ++i) {
+        const kui_ltb g = kui_ltb_of(e, i, true);
+        if (g.b > 0.0 && g.b < f.b) f = g;
+        top += e.hh[i];
+    }
+    return f;
+}
+
 double kui_sba_ltb(int base, double lb, double aw_ac) {
     const ltb_class& c = base == 140 ? LTB_400 : LTB_490;
     const double K = aw_ac <= AW_AC_PLAIN ? 2.0 : std::sqrt(3.0 + aw_ac / 2.0);

@@ -60,14 +60,12 @@ struct p_kui_strs {
 // compressed pile (N >= 0); of a pulled one the larger of its tension side
 // over the allowable tensile stress and its compression side over the
 // allowable bending stress (which differ where the flange of an H pile
-// buckles laterally; for a pipe the tension side governs). kui_strs_use ranks the check sections
-// of a pile: a section whose compression flange lies beyond the range of
-// the lateral-torsional buckling rule fails whatever its ratio, so it
-// ranks above every section within the rule (1 + its ratio), and such
-// sections among themselves by their ratio.
+// buckles laterally or a thin wall locally; for a stocky pipe the tension
+// side governs). kui_strs_use ranks the check sections of a pile by it. (The
+// l/b limit of lateral-torsional buckling and the width-thickness limits of
+// local buckling are checks of their own and do not rank the sections.)
 double kui_strs_use(const p_kui_strs& rec, int p);
 double kui_pt_use(const kui_pt_rec& q);
-double kui_ltb_rank(double use, bool beyond);
 struct kui_use_of {
     double N, hi, st, sta_t, ss, sta;
 };

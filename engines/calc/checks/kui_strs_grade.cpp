@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "cwdk.h"
 #include "kui_strs.h"
 #include "kui_strs_grade.h"
+#include "Local_buckling.h"
 
 namespace {
 
@@ -67,3 +69,31 @@ double kui_allow_rounded(double sa) { return rnd_keta(sa, -2); }
 double kui_area_printed(double A) { return rnd_keta(A * 1e4, 2) / 1e4; }
 
 double kui_modulus_printed(double Z) { return rnd_keta(Z * 1e6, 1) / 1e6; }
+
+kui_local kui_local_of(int base, bool h_section, const double dim[4]) {
+    namespace lb = Local_buckling;
+    const lb::Steel_class c = lb::class_of_base(base);
+    kui_local l;
+    l.cal_c = l.cal_b = base;
+    if (!(dim[0] > 0.0) || !(dim[1] > 0.0)) return l;  // no section named: nothing to check
+    if (!h_section) {
+        const double rt = lb::tube_rt(dim[0], dim[1]);
+        l.cal_c = l.cal_b = rnd_keta(lb::tube_allowable(c, rt), 1);
+        l.beyond = lb::beyond(lb::tube_rule(c), rt);
+        return l;
+    }
+    const double bt = lb::flange_bt(dim[1], dim[3]);
+    const double dt = lb::web_dt(dim[0], dim[3], dim[2]);
+    // The flange in compression bounds the bending stress; the axial force
+    // compresses the web as well, so the weaker plate bounds that.
+    l.cal_b = rnd_keta(lb::flange_allowable(c, bt), 1);
+    l.cal_c = std::min(l.cal_b, rnd_keta(lb::web_allowable(c, dt), 1));
+    l.beyond = lb::beyond(lb::flange_rule(c), bt) || lb::beyond(lb::web_rule(c), dt);
+    return l;
+}
+
+void kui_local_apply(const kui_local& l, int base, double fe, double& sta, double& sca) {
+    if (base <= 0) return;
+    if (l.cal_c < base) sca = kui_allow_rounded(kui_allow_rounded(sca) * l.cal_c / base);
+    if (l.cal_b < base) sta = std::min(sta, l.cal_b * fe * 1000.0);
+}

@@ -38,6 +38,12 @@ kui_ltb kui_ltb_of(const kui_elm& e, int i, bool strong);
 // The same at length x from the pile head (the element get_iad takes).
 kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong);
 
+// The flange the rule takes for a section with flange `own` over the
+// buckling length l from the head: the narrowest of the elements that the
+// length reaches (the flange is unrestrained all along it), the section's
+// own where none is narrower; a section without flange keeps none.
+kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own);
+
 // Upper end of l/b that the allowable bending stress of the rule covers.
 constexpr double KUI_LTB_LB_MAX = 30.0;
 
@@ -54,6 +60,27 @@ double kui_ltb_lb(double l, const kui_ltb& f);
 // True when l/b lies beyond the range of the rule: the standard gives no
 // allowable bending stress there and the check fails.
 bool kui_ltb_beyond(double l, const kui_ltb& f);
+
+// Local buckling of the plates of a corroded section: a pipe's wall by its
+// R/t, an H section's flange outstand by b/t and its web by d/tw (dim as the
+// check sections name them: a pipe's diameter and wall, an H section's
+// depth, flange width, web and flange thickness). cal_c is the allowable
+// stress for local buckling that reduces the allowable axial compressive
+// stress, cal_b the one that bounds the allowable bending stress (N/mm2, to
+// 0.1); both the base stress where the plates are stocky enough. beyond
+// marks a plate beyond the upper limit of its rule: the section fails.
+struct kui_local {
+    double cal_c = 0.0, cal_b = 0.0;
+    bool beyond = false;
+};
+kui_local kui_local_of(int base, bool h_section, const double dim[4]);
+// Applies it to the allowables sta and sca (kN/m2) that already carry the
+// factor fe (the earthquake increase and the joint's share): sca takes the
+// share cal_c / base of its value as the pages print it, sta is at most
+// cal_b x fe; unchanged where the plates are stocky enough.
+void kui_local_apply(const kui_local& l, int base, double fe, double& sta, double& sca);
+// The same for the corroded section of element u of a pile row.
+kui_local kui_pt_local(const kui_jyosu& jy, int u, int base);
 
 // sta of a section with flange f over buckling length l (kN/m2): the rule's
 // value in place of the base allowable stress, with the earthquake

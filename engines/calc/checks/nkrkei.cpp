@@ -163,7 +163,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
     section_dims(k, p, elm_at(e0, where), rec.dim[p]);
-    rec.ltb[p] = kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0);
+    rec.ltb[p] = kui_ltb_over(e0, rec.lk[p], kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0));
 }
 
 void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
@@ -289,12 +289,8 @@ int part_of(const nkr& k, int p, double x, double top) {
 }
 
 // The rank of point u among the check sections (kui_strs_use): its share
-// of the allowable stress, above every section within the buckling rule
-// where its flange lies beyond it.
-double point_use(const kui_jyosu& jy, const kui_pt_rec& q, int u) {
-    const bool beyond = jy.h_strong != 0 && kui_ltb_beyond(q.lk, kui_ltb_of(jy.elm, u, true));
-    return kui_ltb_rank(kui_pt_use(q), beyond);
-}
+// of the allowable stress.
+double point_use(const kui_pt_rec& q) { return kui_pt_use(q); }
 
 // Point u of row p (the element from `top`) checked at each of its
 // candidates in turn, each with the grade of its part; the point keeps the
@@ -315,7 +311,7 @@ void check_point(nkr& k, int V, int c, int p, int u, double top, part_best best[
         q.x = a.x;
         const int part = part_of(k, p, a.x, top);
         set_strs2(V, jy, part == 1 ? k.g.kui_type2[p] : k.g.kui_type[p], c, u);
-        const double v = point_use(jy, q, u);
+        const double v = point_use(q);
         if (!any || v > use) {
             keep = q;
             use = v;
@@ -353,7 +349,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.x[p] = q.x;
     rec.at_joint[p] = 0;
     section_dims(k, p, u, rec.dim[p]);
-    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_of(jy.elm, u, true) : kui_ltb{};
+    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_over(jy.elm, q.lk, kui_ltb_of(jy.elm, u, true)) : kui_ltb{};
 }
 
 // The profile points of row p, each checked where it is most used; then the

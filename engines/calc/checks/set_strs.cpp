@@ -16,12 +16,18 @@ void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int join
     // The tension side does not buckle: it keeps the grade's allowable.
     double sta_t = sta;
     kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
+    double fe = eq == 1 ? 1.5 : 1.0;
     if (joint == 1) {
         // Only this share of the allowable stress holds at a site joint.
         sta *= g.tugite_teigen / 100.0;
         sta_t *= g.tugite_teigen / 100.0;
         sca *= g.tugite_teigen / 100.0;
+        fe *= g.tugite_teigen / 100.0;
     }
+    // A thin wall buckles locally before the member does (the tension side
+    // keeps its allowable).
+    kui_local_apply(kui_local_of(rec.kt[i][KUI_KT_SA], g.hkui_sw != 0, rec.dim[i]), rec.kt[i][KUI_KT_SA], fe, sta,
+                    sca);
     rec.sta[i] = kui_allow_rounded(sta);
     rec.sta_t[i] = kui_allow_rounded(sta_t);
     rec.sca[i] = kui_allow_rounded(sca);
@@ -53,11 +59,8 @@ double kui_use(const kui_use_of& s) {
     return std::max(side_use(s.st, s.sta_t), side_use(s.ss, s.sta));
 }
 
-double kui_ltb_rank(double use, bool beyond) { return beyond ? 1.0 + use : use; }
-
 double kui_strs_use(const p_kui_strs& rec, int p) {
-    const double u = kui_use({rec.N[p], rec.hi[p], rec.st[p], rec.sta_t[p], rec.ss[p], rec.sta[p]});
-    return kui_ltb_rank(u, kui_ltb_beyond(rec.lk[p], rec.ltb[p]));
+    return kui_use({rec.N[p], rec.hi[p], rec.st[p], rec.sta_t[p], rec.ss[p], rec.sta[p]});
 }
 
 double kui_pt_use(const kui_pt_rec& q) { return kui_use({q.N, q.hi, q.st, q.sta_t, q.ss, q.sta}); }

@@ -4,6 +4,15 @@
 #include "kui_strs.h"
 #include "kui_strs_grade.h"
 
+kui_local kui_pt_local(const kui_jyosu& jy, int u, int base) {
+    const kui_elm& e = jy.elm;
+    auto at = [u](const std::vector<double>& v) { return u >= 0 && u < static_cast<int>(v.size()) ? v[u] : 0.0; };
+    const bool h = !e.h_h.empty();
+    const double dim[4] = {h ? at(e.h_h) : at(e.d), h ? at(e.h_b) : at(e.t), h ? at(e.h_tw) : 0.0,
+                           h ? at(e.h_tf) : 0.0};
+    return kui_local_of(base, h, dim);
+}
+
 void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_pt_rec& p = jy.kui_pt[c].pt[u];
     kui_grade_consts(grade, p.kt, p.ka, p.kb);
@@ -14,7 +23,9 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_allowables(p.kt, p.ka, p.kb, p.lr, eq, sta, sca);
     p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
-    if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_of(jy.elm, u, true), eq, sta);
+    if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, u, true)), eq, sta);
+    // A thin wall of the point's corroded section buckles locally.
+    kui_local_apply(kui_pt_local(jy, u, p.kt[KUI_KT_SA]), p.kt[KUI_KT_SA], eq == 1 ? 1.5 : 1.0, sta, sca);
     p.sta = kui_allow_rounded(sta);
     p.sca = kui_allow_rounded(sca);
     const double A = kui_area_printed(jy.a[u]), Z = kui_modulus_printed(jy.z[u]);

@@ -17,6 +17,7 @@
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "GPow_order.h"
+#include "Local_buckling.h"
 #include "inp_gaibu.h"
 #include "gcc12_string_warnings.h"
 #include "inp_range.h"
@@ -674,6 +675,16 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     h.tw[r] = line_r(c, 77) * 0.001;
     h.tf[r] = line_r(c, 78) * 0.001;
     h.jiku[r] = line_code(c, 79, "H形鋼の設置方向", {0, 1});
+    if (g.hkui_sw == 1) {
+        // The same upper width-thickness limits of local buckling as the
+        // front end's input checks: a nominal section beyond them is refused.
+        for (int part = 0; part < (g.tugite_umu[r] != 0 ? 2 : 1); ++part) {
+            const int grade = part == 0 ? g.kui_type[r] : g.kui_type2[r];
+            const std::string why = Local_buckling::h_section_error(h.hh[r] * 1000, h.hb[r] * 1000, h.tw[r] * 1000,
+                                                                    h.tf[r] * 1000, grade == 1 ? 140 : 185);
+            if (!why.empty()) inp_err("（杭寸法）H形鋼の寸法 杭番号:%d（データ番号 75-78）: %s", r + 1, why.c_str());
+        }
+    }
     next_line(c, 80);  // series of the catalogue: not used here
     if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
     set_heri(g, h, r);

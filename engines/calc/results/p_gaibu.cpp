@@ -49,7 +49,9 @@ void p_gaibu(std::FILE* fp, const gaibu& g) {
     sik_put(fp, "%f %f %d %f %f %f %f %f\n", g.fck_jbu, g.fck_cw, g.hen_kjn_sw, 0.0, 0.0,
             g.tugite_teigen, g.hen_a0, g.hen_a1);
     put_line(fp);
-    sik_put(fp, "%d %d %f\n", g.dasetu_sw, g.sentan_sw, g.kui_kan);
+    // Then the buckling length option (0 the protrusion alone), which the
+    // stress pages name when it is used.
+    sik_put(fp, "%d %d %f %d\n", g.dasetu_sw, g.sentan_sw, g.kui_kan, g.zakutu_sw);
     put_line(fp);
     for (int r = 0; r < rows; ++r) {
         sik_put(fp, "%d %f %f %d %d\n", g.kui_type[r], g.sen_n[r], g.hei_n[r], g.kui_type2[r],

@@ -42,7 +42,11 @@ struct Kua {
 // Section constants of a pile row, layer by layer.
 struct Kub {
     int n = 0;
+    // Per layer: elevations, vertical length, a pipe's diameter and wall
+    // after corrosion (mm), or an H pile's depth and flange width with its
+    // web and flange thickness (tw, tf; 0 for a pipe), area and second moment.
     std::vector<double> top, btm, len, d, t, a, i;
+    std::vector<double> tw, tf;
 };
 
 // Load case and the resultant on the pile group.
@@ -257,3 +261,4 @@ constexpr double LTB_LB_MAX = 30.0;
 // l/b to 3 decimals as the pages print it, 0 without a flange (b 0).
 double ltb_lb(double l_cm, double b);
 bool ltb_beyond(double l_cm, double b);
+

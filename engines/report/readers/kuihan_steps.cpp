@@ -232,7 +232,7 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
         Kub& k = rp.kub[r];
         in.next();
         k.n = in.count("層数", KUI_LIST_MAX);
-        for (auto* v : {&k.top, &k.btm, &k.len, &k.d, &k.t, &k.a, &k.i}) in.alloc(*v, k.n, "kub");
+        for (auto* v : {&k.top, &k.btm, &k.len, &k.d, &k.t, &k.a, &k.i, &k.tw, &k.tf}) in.alloc(*v, k.n, "kub");
         for (int j = 0; j < k.n; ++j) {
             in.next();
             k.top[j] = in.m();
@@ -241,8 +241,8 @@ void kuihan_head(KuiIn& in, Report& rp, KuiMethod m) {
             k.d[j] = in.r();
             k.t[j] = in.r();
             if (h_section) {
-                in.r();
-                in.r();
+                k.tw[j] = in.r();
+                k.tf[j] = in.r();
             }
             k.a[j] = in.r();
             k.i[j] = in.r();

@@ -79,15 +79,6 @@ const Kou& governing_part(const Report& rp, int j, int k) {
     return used(low, k) > used(up, k) ? low : up;
 }
 
-bool ltb_out(const Kou& c, int k) { return ltb_beyond(c.l[k], c.ltb_b[k]); }
-
-// A row with a check whose compression flange lies beyond the range of the
-// lateral-torsional buckling rule has no allowable stress.
-bool row_beyond(const Report& rp, int j, int k) {
-    if (ltb_out(rp.kou[j], k)) return true;
-    return rp.gaibu.tugite_umu[k] != 0 && j < static_cast<int>(rp.kour.size()) && ltb_out(rp.kour[j], k);
-}
-
 void put_strs(FILE* fp, const Report& rp, int j, int k) {
     const bool pulled = rp.kou[j].n[k] < 0.0;
     std::fputs(pulled ? "1 " : "0 ", fp);
@@ -104,9 +95,10 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
             s.hi = std::max(rp.kou[j].hi[k], rp.kour[j].hi[k]);
         }
     }
-    // Beyond the rule's range the allowables are taken as 0: the row fails.
-    const bool beyond = row_beyond(rp, j, k);
-    std::fprintf(fp, "%f %f %f %f\n", s.hi, beyond ? 0.0 : 1.0, s.t, beyond ? 0.0 : s.ta);
+    // The row follows its ratios: the l/b limit of lateral-torsional
+    // buckling and the width-thickness limits of local buckling are checks
+    // of their own in the list of checks.
+    std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
 }
 
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {

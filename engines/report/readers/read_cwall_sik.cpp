@@ -110,6 +110,7 @@ void settings(SikIn& in, Report& rp) {
     g.dasetu_sw = sik_i(in);
     g.sentan_sw = sik_i(in);
     g.kui_kan = sik_d(in);
+    g.zakutu_sw = sik_code(in, "座屈長", 0, 1);
     for (int r = 0; r < rp.kui_hon; ++r) {  // G10
         sik_next(in);
         g.kui_type[r] = sik_i(in);

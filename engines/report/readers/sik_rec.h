@@ -64,6 +64,7 @@ struct SikGaibu {
     double tugite_teigen = 0, hen_a0 = 0, hen_a1 = 0;
     int dasetu_sw = 0, sentan_sw = 0;
     double kui_kan = 0;
+    int zakutu_sw = 1;  // buckling length: 1 h + 1/beta, 0 the protrusion alone
     int kui_type[SIK_ROWS] = {}, kui_type2[SIK_ROWS] = {}, tugite_umu[SIK_ROWS] = {};
     int cut_sw = 0;
     int neg_f_umu[SIK_ROWS] = {};

@@ -400,9 +400,12 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
     const report_test::SampleReport& r =
         report_test::sample_report("tests/fixtures/documents/limit2_rolled_h_sections.pxn");
     ASSERT_EQ(r.exit_code, 0) << r.output;
-    std::vector<ListedNote> notes;
-    listed_checks(r.run->file("CW_KEKKA.DAT"), &notes);
+    std::vector<ListedNote> all_notes, notes;
+    listed_checks(r.run->file("CW_KEKKA.DAT"), &all_notes);
     const std::string topic = u8s(u8"※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)");
+    // (The summary carries other notes too: the pile spacing.)
+    for (const ListedNote& n : all_notes)
+        if (shown(n.topic) == topic) notes.push_back(n);
     const struct {
         const char8_t* subject;
         double lr;
@@ -436,13 +439,14 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
     }
     const std::vector<std::string> last = last_lines(r.run->out());
     ASSERT_EQ(last.size(), 2u);
-    EXPECT_EQ(last[0].rfind("verdict: 16 OUT/NG: ", 0), 0u) << last[0];
+    // 3 stress verdicts and 16 of the l/b limit, a check of its own.
+    EXPECT_EQ(last[0].rfind("verdict: 19 OUT/NG: ", 0), 0u) << last[0];
 
     const report_test::SampleReport& sample = report_test::sample_report("SAMPLE.pxn");
     ASSERT_EQ(sample.exit_code, 0) << sample.output;
-    std::vector<ListedNote> none;
-    listed_checks(sample.run->file("CW_KEKKA.DAT"), &none);
-    EXPECT_TRUE(none.empty());
+    std::vector<ListedNote> sample_notes;
+    listed_checks(sample.run->file("CW_KEKKA.DAT"), &sample_notes);
+    for (const ListedNote& n : sample_notes) EXPECT_NE(shown(n.topic), topic);
     for (const std::string& line : report_test::read_cp932_lines(sample.run->file("CW_32KEK.PDT")))
-        EXPECT_EQ(shown(line).find(u8s(u8"※")), std::string::npos) << shown(line);
+        EXPECT_EQ(shown(line).find("l/r"), std::string::npos) << shown(line);
 }

@@ -130,6 +130,9 @@ TEST_P(ReportVerdictSample, CasePagesAgreeWithTheResultCases) {
     for (const PrintedLine& l : r.lines) {
         const Check k = check_of(l.templ);
         if (k == Check::None) continue;
+        // The l/b limit of lateral-torsional buckling is a check of its own
+        // on the stress pages, not a verdict of the stress check.
+        if (k == Check::Stress && l.text.find("l/b の上限") != std::string::npos) continue;
         const std::vector<bool> v = verdicts_of(l.text);
         if (v.empty()) continue;
         const int c = han_case(l.document);

@@ -621,9 +621,12 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
          },
          {}},
         {"t2 = D / 2 below a change", [](Project& p) { p.inp.Kui_t2[0] = 400; p.inp.Kui_tchange[0] = 10.0; }, {}},
+        // (A 16 mm flange: b/t = 200 / 16 = 12.5, within the local-buckling
+        // limit 16 of a flange outstand.)
         {"an H-section has no second thickness",
          [](Project& p) {
              p.inp.Pile_kind = 1;
+             p.inp.Hsec_tf[0] = 16.0;
              p.inp.Kui_t2[0] = 0;
              p.inp.Kui_tchange[0] = 10.0;
          },
@@ -635,6 +638,40 @@ TEST(CheckInputs, SecondWallThicknessAndThePileLength) {
         k.change(prj);
         Expect_pass(prj);
     }
+}
+
+// A nominal H section beyond the upper width-thickness limits of the
+// road-bridge rule for local buckling is refused on the pile screen, naming
+// the rule, the ratio and the fields: Passing's H 400 x 400 x 12 x 12 has a
+// flange outstand b/t = 200 / 12 = 16.67 > 16 (plate with one free edge);
+// with a 20 mm flange and an 11 mm web H 1000 x 400 the web's d/tw = (1000
+// - 40) / 11 = 87.27 exceeds 80 (plate on both edges, 400 class). A flange
+// of 13 mm (b/t 15.38) passes.
+TEST(CheckInputs, NominalHSectionBeyondTheLocalBucklingLimits) {
+    const std::string head = "Ｈ鋼の寸法は道路橋示方書の局部座屈の幅厚比の上限を満たす寸法を入力して下さい\r";
+    const std::string flange = head + "フランジの突出幅と板厚の比 b/t = 16.67 が上限 16 を超えています (道路橋示方書 自由突出板の局部座屈)";
+    const std::string web = head + "ウェブの幅と板厚の比 d/tw = 87.27 が上限 80 を超えています (道路橋示方書 両縁支持板の局部座屈)";
+    const Case refused[] = {
+        {"flange outstand", [](Project& p) { p.inp.Pile_kind = 1; p.inp.Kui_grade[0] = 1; }, {flange.c_str(), "入力エラー", 11}},
+        {"web, 400 class",
+         [](Project& p) {
+             p.inp.Pile_kind = 1;
+             p.inp.Kui_grade[0] = 1;
+             p.inp.Hsec_h[0] = 1000, p.inp.Hsec_tf[0] = 20, p.inp.Hsec_tw[0] = 11;
+         },
+         {web.c_str(), "入力エラー", 11}},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(k.what);
+        Project prj = Passing();
+        k.change(prj);
+        Expect_box(prj, k.expect);
+    }
+    Project prj = Passing();
+    prj.inp.Pile_kind = 1, prj.inp.Hsec_tf[0] = 13.0;
+    Help_box_recorder ui;
+    File_io::CheckInputs(prj, ui);
+    for (const auto& b : ui.boxes) EXPECT_EQ(b.text.find("局部座屈"), std::string::npos) << b.text;
 }
 
 // Limit-state design of Passing's curtain plate by Goda's formula: factors

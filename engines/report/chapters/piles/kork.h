@@ -20,7 +20,34 @@ struct KorkCheck {
     // stress is that of lateral-torsional buckling; 0 for none.
     double ltb_b = 0;
     double ltb_awac = 0;  // its web area over the flange's
+    // The corroded section checked (mm) as the record names it: a pipe's
+    // diameter and wall, an H pile's depth, flange width, web and flange
+    // thickness; 0 where the record names none.
+    double dim[4] = {};
+    bool h_section = false;
 };
+
+// Local buckling of the plates of the check's corroded section, as the
+// check took it: the ratios, the allowable stresses for local buckling
+// (N/mm2, to 0.1) that reduce sigma_ca (cal_c) and bound sigma_ba (cal_b),
+// the axial compressive stress of the column formula before the reduction
+// (sca_col), and whether a plate lies beyond the rule's upper limit.
+struct KorkLocal {
+    bool known = false;  // the record names the section
+    double rt = 0, bt = 0, dt = 0;
+    double cal_c = 0, cal_b = 0, sca_col = 0;
+    bool reduced_c = false, reduced_b = false, beyond = false;
+};
+// quake: the allowables carry the earthquake increase; f the joint
+// reduction factor (< 0 for none).
+KorkLocal kork_local(const KorkCheck& c, bool quake, double f);
+// The allowable axial compressive stress of the column formula with the
+// factors of the case (N/mm2, to 0.1), before any local-buckling reduction.
+double kork_sca_column(const KorkCheck& c, bool quake, double f);
+// The notes of the local buckling of the check of pile row `pile`, under
+// its allowable-stress formulas: the ratios with their limits, the reduced
+// allowable stresses and a section beyond the upper limits.
+void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, double f);
 
 // l/b of the check's compression flange (l the buckling length); 0 without.
 double kork_ltb_lb(const KorkCheck& c);
@@ -35,7 +62,9 @@ bool kork_lr_over(const KorkCheck& c);
 // the check is of, as the result summary names it after the row
 // ("(継手より下)", empty for a pile without a joint); the slenderness note
 // is recorded for the summary under the row and part.
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part);
+// f: the joint reduction factor of the check (< 0 for none).
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+                double f = -1.0);
 // The part of row r that check k of the row is of: above or below its
 // joint, nothing for a row without one. below: the check of the pages
 // below the joint.
@@ -45,7 +74,10 @@ std::string kork_part(const Report& rp, const Kou& k, int r, bool below);
 // flange buckles laterally, against the allowable bending stress.
 void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile);
 
+// A check of kou or kour; with the report, an H pile's section is named as
+// one (without, the section is read as a pipe's, as the sheet piles are).
 KorkCheck kork_of(const Kou& k, int r);
+KorkCheck kork_of(const Report& rp, const Kou& k, int r);
 KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j);
 
 // The stress table lines of row r (keys 16 r + 1 .. 16 r + 16; with the
@@ -59,6 +91,8 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
 void kork_case(const Report& rp, const Kou& k);
 // The allowable axial compressive stress page of a check. f < 0: no joint
 // reduction shown; otherwise the reduction factor.
+// The value the page ends in is that of the column formula, before a
+// reduction for local buckling (which the notes print).
 void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);
 // An ordinary case: a wave case without uplift.
 bool kork_ordinary(const Kou& k);

@@ -14,6 +14,13 @@ KorkCheck kork_of(const Kou& k, int r) {
     c.k = k.ca_k[r], c.c1 = k.ca_a[r];
     c.ltb_b = k.ltb_b[r];
     c.ltb_awac = k.ltb_awac[r];
+    for (int i = 0; i < 4; ++i) c.dim[i] = k.dim[r][i];
+    return c;
+}
+
+KorkCheck kork_of(const Report& rp, const Kou& k, int r) {
+    KorkCheck c = kork_of(k, r);
+    c.h_section = rp.hkui_sw == 1;
     return c;
 }
 
@@ -50,12 +57,12 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     pdt_value(fp, b + 9, "%10.1f", c.z);
     pdt_value(fp, b + 10, wide_stress ? "%10.0f" : "%10.1f", c.sc);
     pdt_value(fp, b + 11, wide_stress ? "%10.0f" : "%10.1f", c.sbc);
-    // No axial force counts as compression; a ratio of exactly 1 fails. A
-    // flange beyond the range of the buckling rule has no allowable bending
-    // stress: it fails whatever the ratio.
-    const bool ltb_out = kork_ltb_out(c);
+    // No axial force counts as compression; a ratio of exactly 1 fails.
+    // The verdict follows the ratio: the l/b limit of lateral-torsional
+    // buckling and the width-thickness limits of local buckling are checks
+    // of their own, in the notes.
     if (c.n >= 0.0) {
-        const bool ok = c.hi < 1.0 && !ltb_out;
+        const bool ok = c.hi < 1.0;
         pdt_value(fp, b + 12, "%6.3f", c.hi);
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
         // Every check ends in its verdict.
@@ -69,11 +76,16 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 14, "%s", "");
         // The tension side against the allowable tensile stress; the
         // compression side against the allowable bending stress, printed in
-        // the notes where the two allowables differ.
+        // the notes where the two allowables differ. A line whose tension
+        // side holds but whose verdict another rule decides names it.
         pdt_value(fp, b + 15, "%5.1f", c.st);
-        const bool ok = c.st < c.sta_t && !(c.ss > 0.0 && c.ss >= c.sba) && !ltb_out;
+        const bool comp_out = c.ss > 0.0 && c.ss >= c.sba;
+        const bool ok = c.st < c.sta_t && !comp_out;
         if (c.st < c.sta_t) {
-            pdt_value(fp, b + 16, ok ? "< %5.1f  OK" : "< %5.1f OUT", c.sta_t);
+            // Where the compression side decides, the relation of the cell
+            // holds: the cell points to the note under the table, which
+            // names the pile and gives the verdict of that side.
+            pdt_value(fp, b + 16, ok ? "< %5.1f  OK" : "< %5.1f ※", c.sta_t);
         } else {
             pdt_value(fp, b + 16, "≧%5.1f OUT", c.sta_t);
         }
@@ -112,7 +124,11 @@ void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ord
 
 }  // namespace
 
-void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f) {
+void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label, bool ordinary, double f) {
+    // The formula's own value; the notes reduce it for local buckling.
+    KorkCheck c = checked;
+    const KorkLocal l = kork_local(checked, !ordinary, f);
+    if (l.reduced_c) c.sca = l.sca_col;
     if (c.lr <= c.lim1) {
         first_band(fp, c, label, ordinary, f);
         return;

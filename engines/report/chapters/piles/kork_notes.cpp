@@ -33,6 +33,15 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
     return (b == std::string::npos ? std::string() : nm.substr(b, e - b + 1)) + part;
 }
 
+// The heading of the notes of a pulled section whose compression side
+// decides its OUT.
+const char* const PULL_TOPIC = "※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (杭の応力度 (引張) OUT)";
+
+// The heading of the notes of a buckling length taken as the protrusion
+// alone (the option of older documents).
+const char* const LK_TOPIC =
+    "※ 座屈長を突出長のみとした断面 (仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる)";
+
 }  // namespace
 
 double kork_ltb_lb(const KorkCheck& c) { return ltb_lb(c.lk, c.ltb_b); }
@@ -62,17 +71,62 @@ std::string ltb_formula(const KorkCheck& c, double sba) {
     return buf;
 }
 
+// The narrowest compression flange (m) over the buckling length l (m) of
+// row `pile`: the corroded layers from the pile head down to l along the
+// axis, and the checked section's own flange b.
+double narrowest_flange(const Report& rp, int pile, double l, double b) {
+    if (pile >= static_cast<int>(rp.kub.size())) return b;
+    const Kub& k = rp.kub[pile];
+    const double cs = std::cos(rp.kozo.kui_kaku[pile] * 3.14159265358979 / 180.0);
+    double s = 0.0;
+    const size_t n = std::min({static_cast<size_t>(std::max(k.n, 0)), k.len.size(), k.t.size()});
+    for (size_t j = 0; j < n && s < l; ++j) {
+        if (k.t[j] > 0.0) b = std::min(b, k.t[j] / 1000.0);
+        s += cs > 0.0 ? k.len[j] / cs : k.len[j];
+    }
+    return b;
+}
+
+// The l/b limit of the rule as a check of its own: its ratio (l/b)/30 and
+// verdict on the page and in the summary, the pile and case named, over
+// the narrowest flange of the buckling length. Beyond the limit the stress
+// check takes sigma_ba at l/b = 30 and follows its own ratio; the pile
+// fails here.
+void ltb_check(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
+    const double l = c.lk / 100.0;
+    const double b = narrowest_flange(rp, pile, l, c.ltb_b);
+    const double lb = ltb_lb(c.lk, b);
+    const bool ok = !(lb > LTB_LB_MAX);
+    const double ratio = rep_round(lb / LTB_LB_MAX, 3);
+    char buf[200];
+    if (b < c.ltb_b) {
+        rep_snprintf(buf, sizeof buf, "    l 内の最も狭いフランジ b = %.3f m : l/b = %.3f", b, lb);
+        note(fp, buf);
+    }
+    rep_snprintf(buf, sizeof buf, "    l/b の上限 : (l/b)/30 = %.3f/30 = %.3f %s 1.000 : %s", lb, ratio, ok ? "≦" : ">",
+                 ok ? "OK" : "OUT");
+    note(fp, buf);
+    if (!ok) {
+        rep_snprintf(buf, sizeof buf, "    ※%s l/b > 30 : 横ねじれ座屈の規定の適用範囲外", rp.kozo.kui_nm[pile].c_str());
+        note(fp, buf);
+        note(fp, "      応力度の照査は σba を l/b = 30 の値として行う");
+        if (rp.gaibu.zakutu_sw != 0) note(fp, "      断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる");
+    }
+    record_check_at(rp, fp, rp.checks.where + check_row_text(rp.kui_hon, pile), "横ねじれ座屈 (l/b)", lb,
+                    LTB_LB_MAX, CheckSense::at_most, ok, {"", 3, 0});
+}
+
 }  // namespace
 
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part) {
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+                double f) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (c.ltb_b > 0.0) {
         const double lb = kork_ltb_lb(c);
         rep_snprintf(buf, sizeof buf, " ※%s σba : 強軸曲げの圧縮フランジの横ねじれ座屈 (道路橋示方書)", nm.c_str());
         note(fp, buf);
-        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f %s 30", c.lk / 100.0, c.ltb_b, lb,
-                     lb > LTB_LB_MAX ? ">" : "≦");
+        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f", c.lk / 100.0, c.ltb_b, lb);
         note(fp, buf);
         if (c.ltb_awac > 2.0) {
             rep_snprintf(buf, sizeof buf, "    Aw/Ac = %.3f > 2 : K = √(3 + Aw/2Ac) = %.3f", c.ltb_awac,
@@ -87,25 +141,40 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
             rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x 1.5 = %.1f N/mm2", base, rep_round(c.sba, 1));
             note(fp, buf);
         }
-        if (lb > LTB_LB_MAX) {
-            note(fp, "    l/b が 30 を超え適用範囲外 : 照査を満たさないものとする (σba は l/b = 30 の値)");
-        }
+        ltb_check(rp, fp, c, pile);
     }
+    kork_local_notes(rp, fp, c, pile, quake, f);
     if (kork_lr_over(c)) {
         rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
         // The summary names the row once, with its most slender check.
         record_note(rp, fp, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
     }
+    if (rp.gaibu.zakutu_sw == 0 && c.lk > 0.0) {
+        rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = 突出長 %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(), c.lk / 100.0);
+        note(fp, buf);
+        note(fp, "    仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる");
+        record_note(rp, fp, LK_TOPIC, lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
+    }
 }
 
 void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
-    // A pulled H pile whose flange buckles laterally: the compression side
-    // of the section against the reduced allowable bending stress, under
-    // the table whose tension row holds the other side.
-    if (!(c.n < 0.0 && c.ltb_b > 0.0 && c.ss > 0.0)) return;
+    // A pulled section whose allowable bending stress lies below its
+    // allowable tensile stress (an H pile's flange that buckles laterally,
+    // a thin wall that buckles locally): the compression side of the
+    // section against the allowable bending stress, under the table whose
+    // tension row holds the other side.
+    if (!(c.n < 0.0 && c.ss > 0.0 && c.sba < c.sta_t)) return;
+    const std::string& nm = rp.kozo.kui_nm[pile];
+    const bool out = c.ss >= c.sba;
     char buf[200];
-    rep_snprintf(buf, sizeof buf, " ※%s 引張時の圧縮側 σbc-|σt| = %.1f-%.1f = %.1f %s σba %.1f",
-                 rp.kozo.kui_nm[pile].c_str(), c.sbc, std::fabs(c.sc), c.ss, c.ss < c.sba ? "<" : "≧", c.sba);
+    rep_snprintf(buf, sizeof buf, " ※%s 引張時の圧縮側 σbc-|σt| = %.1f-%.1f = %.1f %s σba %.1f", nm.c_str(), c.sbc,
+                 std::fabs(c.sc), c.ss, out ? "≧" : "<", c.sba);
     note(fp, buf);
+    // A line whose tension side holds and whose verdict the compression side
+    // decides: its cell points here, and the summary names it.
+    if (out && c.st < c.sta_t) {
+        note(fp, "    杭の応力度 (引張) : OUT (圧縮側)");
+        record_note(rp, fp, PULL_TOPIC, lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba);
+    }
 }

@@ -34,3 +34,8 @@ struct KubPages {
 // The constants after corrosion of every pile row, layer by layer, under
 // their section heading.
 void put_kub_layers(const Report& rp, FILE* fp, int rows, const KubPages& pages);
+// Under the layers: the local-buckling limits of every corroded layer (a
+// check per row), a pipe wall below the handling minimum and centre
+// spacings below 2.5 D (pile types only; noted for the summary), and that
+// no scour allowance is included.
+void put_ksho_limits(const Report& rp, FILE* fp, int rows);

@@ -13,17 +13,17 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     kork_where_lines(rp, fp, k, false, false);
     pdt_page(fp, false, "CW_KORK08.PFM");
     kork_case(rp, k);
-    for (int r = 0; r < rows; ++r) kork_table(rp, fp, kork_of(k, r), r, r, &rp.kozo.kui_nm2[r]);
+    for (int r = 0; r < rows; ++r) kork_table(rp, fp, kork_of(rp, k, r), r, r, &rp.kozo.kui_nm2[r]);
     if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKA.PFM");
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
         pdt_value(fp, 1, "%8.3f", k.wc[0]);
     }
-    for (int r = 0; r < rows; ++r) kork_pull_note(rp, fp, kork_of(k, r), r);
+    for (int r = 0; r < rows; ++r) kork_pull_note(rp, fp, kork_of(rp, k, r), r);
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
-        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
+        kork_sca_page(fp, kork_of(rp, k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
-    for (int r = 0; r < rows; ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), kork_part(rp, k, r, false));
+    for (int r = 0; r < rows; ++r) kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, false));
     put_kork_joint(rp, fp, kcase);
 }

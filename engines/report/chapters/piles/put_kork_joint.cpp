@@ -22,7 +22,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     }
     pdt_page(fp, false, "CW_KORK08.PFM");
     for (int r = 0; r < rows; ++r) {
-        if (g.tugite_umu[r] != 0) kork_table(rp, fp, kork_of(k, r), r, r, &rp.kozo.kui_nm2[r]);
+        if (g.tugite_umu[r] != 0) kork_table(rp, fp, kork_of(rp, k, r), r, r, &rp.kozo.kui_nm2[r]);
     }
     if (rp.kozo_sw == 0 && g.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKB.PFM");
@@ -30,16 +30,18 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
         pdt_value(fp, 1, "%8.3f", k.wc[0]);
     }
     for (int r = 0; r < rows; ++r) {
-        if (g.tugite_umu[r] != 0) kork_pull_note(rp, fp, kork_of(k, r), r);
+        if (g.tugite_umu[r] != 0) kork_pull_note(rp, fp, kork_of(rp, k, r), r);
     }
     pdt_page(fp, false, "CW_KORK09.PFM");
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
         // The reduction shows where the check is the joint's.
         const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
-        kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
+        kork_sca_page(fp, kork_of(rp, k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
     }
     for (int r = 0; r < rows; ++r) {
-        if (g.tugite_umu[r] != 0) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true));
+        if (g.tugite_umu[r] == 0) continue;
+        const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
+        kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true), f);
     }
 }

@@ -91,4 +91,5 @@ void put_ksho(const Report& rp, FILE* fp) {
     put_conditions(rp, fp, rows);
     put_sections(rp, fp, rows);
     put_layers(rp, fp, rows);
+    put_ksho_limits(rp, fp, rows);
 }

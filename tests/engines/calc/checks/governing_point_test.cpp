@@ -105,10 +105,14 @@ Project_input splash(const char* doc, double rate) {
 // with the 490 grade's sigma_ca = 185 - 1.2 (l/r - 16) N/mm2 and sigma_ba
 // 185 N/mm2:
 //   sigma_c = 1353.131 / 321.73 = 42.1; sigma_b = 1848.037 / 11 711.5 = 157.8;
-//   l/r = 2058.5 / 51.7 = 39.816, sigma_ca = 185 - 1.2 x 23.816 = 156.4;
-//   42.1 / 156.4 + 157.8 / 185 = 1.122155 > 1: the pile is overstressed at
-//   its head, where the section at the largest moment (16.3 m, 20.5 mm
-//   wall) uses 0.44.
+//   l/r = 2058.5 / 51.7 = 39.816, sigma_cag = 185 - 1.2 x 23.816 = 156.4.
+// The thin head buckles locally first (road-bridge rule for a circular tube,
+// 490 class: 185 - 0.57 (R/t - 40) beyond R/t 40): R/t = (1470 - 7) / 14 =
+// 104.5, sigma_cal = 185 - 0.57 x 64.5 = 148.2; sigma_ca = 156.4 x 148.2 /
+// 185 = 125.3, sigma_ba = 148.2:
+//   42.1 / 125.3 + 157.8 / 148.2 = 1.400771 > 1 (1.122155 without local
+//   buckling): the pile is overstressed at its head, where the section at
+//   the largest moment (16.3 m, 20.5 mm wall) uses 0.44.
 TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     const auto cs = run_checks(splash("tests/fixtures/documents/sample_1500_pipes.pxn", 0.3));
     ASSERT_FALSE(cs.empty());
@@ -123,8 +127,9 @@ TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     EXPECT_DOUBLE_EQ(s.sc, 42.1);
     EXPECT_DOUBLE_EQ(s.sb, 157.8);
     EXPECT_NEAR(s.lr, 39.816, 1e-9);
-    EXPECT_DOUBLE_EQ(s.sca, 156.4);
-    EXPECT_NEAR(s.hi, 42.1 / 156.4 + 157.8 / 185.0, 1e-6);
+    EXPECT_DOUBLE_EQ(s.sca, 125.3);
+    EXPECT_DOUBLE_EQ(s.sta, 148.2);
+    EXPECT_NEAR(s.hi, 42.1 / 125.3 + 157.8 / 148.2, 1e-6);
     EXPECT_GT(s.hi, 1.0);
 }
 
@@ -147,10 +152,14 @@ TEST(GoverningPoint, SplashRateSweepIsMonotone) {
 // - 1750^2) = 55.01 cm2, Z = 2406.7 cm3). At the bottom of that zone, 3.5 m
 // below the head, M is 666.429 kN.m and N the head's 459.375 kN with the
 // curtain plate above the section, 88.2 kN: 547.575 kN. l/r = 1593.6 / 61.9
-// = 25.745, sigma_ca = 185 - 1.2 (25.745 - 16) = 173.3 N/mm2:
+// = 25.745, sigma_cag = 185 - 1.2 (25.745 - 16) = 173.3 N/mm2. A 1 mm wall
+// lies far beyond the upper R/t 200 of the road-bridge rule for local
+// buckling of a circular tube (R/t = 1751 / 2 = 875.5; the section page
+// fails it); the stress check takes the rule's value at 200, 185 - 0.57 x
+// 160 = 93.8: sigma_ca = 173.3 x 93.8 / 185 = 87.9, sigma_ba = 93.8:
 //   sigma_c = 547.575 / 55.01 = 99.5; sigma_b = 666.429 / 2406.7 = 276.9;
-//   99.5 / 173.3 + 276.9 / 185 = 2.070906 (the old check printed 0.399 at
-//   10.7 m, in the full section).
+//   99.5 / 87.9 + 276.9 / 93.8 = 4.083994 (2.070906 without local buckling;
+//   the old check printed 0.399 at 10.7 m, in the full section).
 TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     const auto cs = run_checks(splash("samples/SOIHA.pxn", 0.48));
     ASSERT_FALSE(cs.empty());
@@ -165,8 +174,9 @@ TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     EXPECT_NEAR(s.M, 666.429, 0.001);  // the run's moment: an operand of the hand check
     EXPECT_DOUBLE_EQ(s.sc, 99.5);
     EXPECT_DOUBLE_EQ(s.sb, 276.9);
-    EXPECT_DOUBLE_EQ(s.sca, 173.3);
-    EXPECT_NEAR(s.hi, 2.070906, 1e-6);
+    EXPECT_DOUBLE_EQ(s.sca, 87.9);
+    EXPECT_DOUBLE_EQ(s.sta, 93.8);
+    EXPECT_NEAR(s.hi, 99.5 / 87.9 + 276.9 / 93.8, 1e-6);
 }
 
 // SAMPLE on 1500 mm pipes (the fixture), L.W.L. crest (case 4), front pile

@@ -76,6 +76,15 @@ TEST(KuiSbaLtb, FlangeOfTheElementBentAboutItsStrongAxis) {
     pipe.n = 1;
     pipe.hh = {8.0};
     EXPECT_EQ(kui_ltb_at(pipe, 2.0, true).b, 0.0);
+    // The compression flange is unrestrained over the whole buckling length
+    // from the head: a length that reaches the second element (from 3 m)
+    // takes its narrower flange, 0.405 m, for every section of the pile;
+    // a shorter one the section's own.
+    const kui_ltb own = kui_ltb_of(e, 0, true);
+    EXPECT_DOUBLE_EQ(kui_ltb_over(e, 2.5, own).b, 0.407);
+    EXPECT_DOUBLE_EQ(kui_ltb_over(e, 3.5, own).b, 0.405);
+    EXPECT_NEAR(kui_ltb_over(e, 3.5, own).aw_ac, (0.426 - 0.066) * 0.018 / (0.405 * 0.033), 1e-12);
+    EXPECT_EQ(kui_ltb_over(e, 3.5, kui_ltb{}).b, 0.0);
 }
 
 // One check section of LIMIT2's former rear pile, a rolled H-428 x 407
@@ -99,8 +108,8 @@ p_kui_strs rolled_h_section(double N, double lk, double lr) {
 // (engine's printed values): N 497.067 kN, A 356.5 cm2, M 357.555 kN.m,
 // Z 5511.4 cm3, l 15.021 m, l/r 143.057, b 0.407 m, grade 490:
 //   sigma_c = 13.9, sigma_b = 64.9, sigma_ca = 1 200 000 / (5000 + 143.057^2) = 47.12 -> 47.1;
-//   l/b = 36.9 > 30: sigma_ba = 86.2 (its value at 30), and the check fails
-//   however the ratio 13.9 / 47.1 + 64.9 / 86.2 = 1.048 comes out.
+//   l/b = 36.9 > 30: sigma_ba = 86.2 (its value at 30), the ratio 13.9 /
+//   47.1 + 64.9 / 86.2 = 1.048; the l/b limit fails as a check of its own.
 // In an earthquake both allowables carry 1.5; a pipe keeps 185.
 TEST(KuiSbaLtb, SectionCheckTakesTheFlangeAllowable) {
     p_kui_strs r = rolled_h_section(497.067, 15.021, 143.057);

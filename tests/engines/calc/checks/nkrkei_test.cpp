@@ -720,9 +720,13 @@ TEST(NkrkeiRun, SampleChecksEachPartAtTheLargestMomentOfItsTable) {
         EXPECT_DOUBLE_EQ(S.at(below + 9)[2], 30.0);
         // Rear, by hand from the printed values: N 1658.016 / A 813.4 cm2 =
         // 20.4 N/mm2, M / Z = 54.587 / 29738 cm3 = 1.8; l/r = 2058.5 / 52.3 =
-        // 39.4, sigma_ca = 185 - 1.2 (39.4 - 16) = 157; ratio 20.4 / 157 +
-        // 1.8 / 185 = 0.1397.
-        EXPECT_NEAR(S.at(below + 5 + 2)[0], 0.1397, 0.0001);
+        // 39.4, sigma_cag = 185 - 1.2 (39.4 - 16) = 157. The corroded wall
+        // 1497 x 17.5 mm buckles locally a little first (road-bridge rule for
+        // a circular tube, 490 class): R/t = 1479.5 / 35 = 42.271 > 40,
+        // sigma_cal = 185 - 0.57 x 2.271 = 183.7; sigma_ca = 157.0 x 183.7 /
+        // 185 = 155.9, sigma_ba = 183.7; ratio 20.4 / 155.9 + 1.8 / 183.7 =
+        // 0.1406 (0.1397 without it).
+        EXPECT_NEAR(S.at(below + 5 + 2)[0], 20.4 / 155.9 + 1.8 / 183.7, 0.0001);
     }
 }
 

@@ -261,6 +261,17 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"HSECTION.pxn", [](Project_input& d) { d.Pile_kind = 0; },
          u8"杭寸法「外径 (mm)」「厚さ (mm)」 の 外径 428.0 mm・板厚 20.0 mm の鋼管は鋼管杭の規格表[Kt_s_jpn.kui]にありません。"
          u8"規格表にある外径と厚さを選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：鋼管杭）"},
+        // HSECTION's H 428 x 407 given by its dimensions with a 12 mm
+        // flange: its outstand b/t = 203.5 / 12 = 16.96 lies beyond the
+        // upper limit 16 of the road-bridge rule for local buckling of a
+        // plate with one free edge, which admits no such section.
+        {"HSECTION.pxn",
+         [](Project_input& d) {
+             d.Kui_catalog = {0, 0};
+             d.Hsec_tf[0] = 12.0;
+         },
+         u8"（杭寸法）H形鋼の寸法 杭番号:1（データ番号 75-78）: フランジの突出幅と板厚の比 b/t = 16.96 が上限 16 を超えています"
+         u8" (道路橋示方書 自由突出板の局部座屈)"},
         // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
          u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"

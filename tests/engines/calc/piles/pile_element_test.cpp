@@ -439,12 +439,14 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 //   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 116.7 N/mm2
 //   sigma_b = M / Z = 1256.18 kN.m / 5120.21 cm3 = 245.3 N/mm2, M taking the
 //   wall's seismic force 0.15 x 183.75 = 27.5625 kN/m, a tie, as 27.563
-//   bent about its strong axis, the compression flange (b 404.6 mm) is
-//   unrestrained over l: l/b = 10.723 / 0.4046 = 26.503, and the
-//   allowable bending stress of the road-bridge rule for lateral-torsional
-//   buckling (SM490 class, Aw/Ac <= 2) is 185 - 3.8 (26.503 - 4.0) = 99.489
-//   -> 99.5, x 1.5 = 149.25 -> 149.3 N/mm2 (half away from zero)
-//   ratio = 17.6 / 116.7 + 245.3 / 149.3 = 0.151 + 1.643 = 1.794 (out),
+//   bent about its strong axis, the compression flange is unrestrained
+//   over l from the head, where the splash zone (+2.0 to -1.0 m) has
+//   corroded it to 391 mm (407 - 2 x 8; 404.6 mm at the section): l/b =
+//   10.723 / 0.391 = 27.425, and the allowable bending stress of the
+//   road-bridge rule for lateral-torsional buckling (SM490 class, Aw/Ac <=
+//   2) is 185 - 3.8 (27.425 - 4.0) = 95.985 -> 96.0, x 1.5 = 144.0 N/mm2
+//   ratio = 17.6 / 116.7 + 245.3 / 144.0 = 0.151 + 1.703 = 1.854 (out; with
+//   the section's own flange, l/b 26.503 and 149.3, it was 1.794),
 // where the strong-axis radius (0.182 m) gave l/r 58.8 and sigma_ca 200.0.
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
@@ -466,10 +468,10 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     EXPECT_NEAR(lk, 1072.3, 1e-9);
     EXPECT_NEAR(lr, 102.124, 1e-9);
     EXPECT_NEAR(sca, 116.7, 1e-9);
-    EXPECT_NEAR(sta, 149.3, 1e-9);
+    EXPECT_NEAR(sta, 144.0, 1e-9);
     EXPECT_NEAR(sc, 17.6, 1e-9);
     EXPECT_NEAR(sb, 245.3, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 149.3, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 144.0, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
 }
 

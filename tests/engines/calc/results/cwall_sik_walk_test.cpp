@@ -208,7 +208,7 @@ Found walk_cwall_sik(Walk& w) {
     int hats_sw = std::atoi(l6[0].c_str());
     w.data(12);
     w.data(8);
-    w.data(3);
+    w.data(4);  // driving, tip, spacing and the buckling length option
     for (int r = 0; r < f.kui_hon; ++r) w.data(5);
     w.data(5);
     for (int r = 0; r < f.kui_hon; ++r) w.data(3);

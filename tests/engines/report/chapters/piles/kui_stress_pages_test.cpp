@@ -289,20 +289,82 @@ TEST(KuiStressPages, CheckPositionNamesThePartItLiesIn) {
 // An H pile bent about its strong axis prints its flange and the allowable
 // bending stress of lateral-torsional buckling (road-bridge rule, SM490
 // class: 185 - 3.8 (l/b - 4.0)); l 15.021 m over b 0.407 m is 36.907, beyond
-// 30: the value at 30 (86.2) stands and the check fails though its ratio
-// (0.437) is below 1. l/r 143.1 gets the note of the slenderness limit.
-TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsWithItsNotes) {
+// 30: the stress check takes the value at 30 (86.2) and its verdict follows
+// its ratio (0.437, OK); the l/b limit is a check of its own, (l/b) / 30 =
+// 36.907 / 30 = 1.230 > 1, OUT, with a note that names the pile. l/r 143.1
+// gets the note of the slenderness limit.
+TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     InFolder dir;
     Report rp = stress_piles(1);
     Kou& k = rp.kou[0];
     const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
     std::copy(k490, k490 + 9, k.ca_c[0]);
     k.l[0] = 1502.1, k.lr[0] = 143.1, k.sba[0] = 86.2, k.ltb_b[0] = 0.407, k.ltb_awac[0] = 0.503;
+    k.hi[0] = 0.437;
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
-    EXPECT_TRUE(has(d, "14  1.000  OUT")) << "the verdict";
-    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 > 30"));
+    EXPECT_TRUE(has(d, "14  1.000  OK ")) << "the stress verdict follows its ratio";
+    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907"));
     EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
+    EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
+    EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
+    EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる"));
     EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.1 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+}
+
+// A thin pipe wall after corrosion (KURODA on a 2000 x 9 mm pipe: 1997.6 x
+// 7.8 mm): the road-bridge rule for local buckling of a circular tube, 490
+// class, 185 - 0.57 (R/t - 40) beyond R/t 40: R/t = (1997.6 - 7.8) / 15.6 =
+// 127.551, sigma_cal = 185 - 0.57 x 87.551 = 135.1. The column formula gives
+// 185.0 (l/r 15.501 up to 16), which the page of the allowable axial
+// compressive stress prints; the notes reduce it to 185.0 x 135.1 / 185 and
+// bound sigma_ba by sigma_cal; an earthquake case takes 1.5 on both.
+TEST(KuiStressPages, ThinPipeWallReducesTheAllowablesWithItsNotes) {
+    const struct {
+        int jisin;
+        double sba, sca;
+        const char* sca_line;
+        const char* sba_line;
+    } cases[] = {
+        {0, 135.1, 135.1, "00      σca = σcag x σcal/185 = 185.0 x 135.1/185 = 135.1 N/mm2",
+         "00      σba = σcal = 135.1 N/mm2"},
+        {1, 202.7, 202.7, "00      σca = σcag x σcal/185 = 277.5 x 135.1/185 = 202.7 N/mm2",
+         "00      σba = σcal x 1.5 = 202.7 N/mm2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jisin);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        Kou& k = rp.kou[0];
+        const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
+        std::copy(k490, k490 + 9, k.ca_c[0]);
+        k.ca_k[0] = 1.2;
+        k.jisin = c.jisin;
+        k.lr[0] = 15.501, k.sba[0] = c.sba, k.sca[0] = c.sca;
+        k.dim[0][0] = 1997.6, k.dim[0][1] = 7.8;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_TRUE(has(d, "00      R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
+        EXPECT_TRUE(has(d, "00      σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
+        EXPECT_TRUE(has(d, c.sca_line));
+        EXPECT_TRUE(has(d, c.sba_line));
+        // The formula's own value on its page, before the reduction.
+        EXPECT_TRUE(has(d, c.jisin == 0 ? "03  185.0" : "04  277.5"));
+    }
+}
+
+// Documents stored with the buckling length of the protrusion alone (option
+// 0) keep it, and the page says that it is shorter than the length to the
+// virtual fixed point, h + 1/beta, of the column check (so l/r and l/b are
+// understated); the default option prints nothing.
+TEST(KuiStressPages, ProtrusionAloneAsBucklingLengthIsNoted) {
+    for (int zakutu : {0, 1}) {
+        SCOPED_TRACE(zakutu);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        rp.gaibu.zakutu_sw = zakutu;
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_EQ(has(d, "00   ※ 杭  座屈長 l = 突出長 10.000 m (座屈長の指定 0 : 旧データ)"), zakutu == 0);
+        EXPECT_EQ(has(d, "00      仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる"), zakutu == 0);
+    }
 }
 
 // A pulled H pile whose flange buckles laterally: the table holds the
@@ -318,7 +380,9 @@ TEST(KuiStressPages, PulledHPileChecksBothSides) {
     };
     const Case cases[] = {
         {64.9, "16  < 185.0  OK", "00   ※ 杭  引張時の圧縮側 σbc-|σt| = 64.9-14.0 = 50.9 < σba 93.8"},
-        {110.0, "16  < 185.0 OUT", "00   ※ 杭  引張時の圧縮側 σbc-|σt| = 110.0-14.0 = 96.0 ≧ σba 93.8"},
+        // The cell whose tension side holds points to the note, which names
+        // the pile and the side that fails.
+        {110.0, "16  < 185.0 ※", "00   ※ 杭  引張時の圧縮側 σbc-|σt| = 110.0-14.0 = 96.0 ≧ σba 93.8"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sbc);
@@ -332,6 +396,7 @@ TEST(KuiStressPages, PulledHPileChecksBothSides) {
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, c.row16));
         EXPECT_TRUE(has(d, c.note));
+        EXPECT_EQ(has(d, "00      杭の応力度 (引張) : OUT (圧縮側)"), c.sbc > 100.0);
     }
 }
 

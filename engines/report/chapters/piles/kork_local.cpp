@@ -1,0 +1,138 @@
+// Local buckling of the plates of a checked pile section on the stress
+// pages: the width-thickness ratios of the corroded wall (a pipe's R/t, an
+// H section's flange outstand b/t and web d/tw) against the road-bridge
+// rule, the allowable stress for local buckling where a ratio passes the
+// rule's knee, what it makes of sigma_ca and sigma_ba, and the check of
+// the rule's upper limits, which admit no thinner section.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Local_buckling.h"
+#include "kork.h"
+
+namespace lb = Local_buckling;
+
+namespace {
+
+void note(FILE* fp, const char* text) {
+    pdt_page(fp, false, "CW_KORK01.PFM");
+    pdt_value(fp, 0, "%s", text);
+}
+
+double factor_of(bool quake, double f) { return (quake ? 1.5 : 1.0) * (f >= 0.0 ? f : 1.0); }
+
+// "x 1.5", "x 0.80", "x 1.5 x 0.80" or "" for the factors of the case.
+std::string factor_text(bool quake, double f) {
+    char buf[48];
+    if (quake && f >= 0.0) {
+        rep_snprintf(buf, sizeof buf, " x 1.5 x %4.2f", f);
+    } else if (quake) {
+        rep_snprintf(buf, sizeof buf, " x 1.5");
+    } else if (f >= 0.0) {
+        rep_snprintf(buf, sizeof buf, " x %4.2f", f);
+    } else {
+        buf[0] = '\0';
+    }
+    return buf;
+}
+
+}  // namespace
+
+double kork_sca_column(const KorkCheck& c, bool quake, double f) {
+    double s;
+    if (c.lr <= c.lim1) {
+        s = c.sca0;
+    } else if (c.lr <= c.lim2) {
+        s = c.sca1 - c.k * (c.lr - c.lim1);
+    } else {
+        s = c.c1 / (c.c2 + c.lr * c.lr);
+    }
+    return rep_round(s * factor_of(quake, f), 1);
+}
+
+KorkLocal kork_local(const KorkCheck& c, bool quake, double f) {
+    KorkLocal l;
+    if (!(c.dim[0] > 0.0) || !(c.dim[1] > 0.0) || c.sca0 <= 0) return l;
+    l.known = true;
+    const lb::Steel_class k = lb::class_of_base(c.sca0);
+    if (c.h_section) {
+        l.bt = rep_round(lb::flange_bt(c.dim[1], c.dim[3]), 3);
+        l.dt = rep_round(lb::web_dt(c.dim[0], c.dim[3], c.dim[2]), 3);
+        l.cal_b = rep_round(lb::flange_allowable(k, l.bt), 1);
+        l.cal_c = std::min(l.cal_b, rep_round(lb::web_allowable(k, l.dt), 1));
+        l.beyond = lb::beyond(lb::flange_rule(k), l.bt) || lb::beyond(lb::web_rule(k), l.dt);
+    } else {
+        l.rt = rep_round(lb::tube_rt(c.dim[0], c.dim[1]), 3);
+        l.cal_c = l.cal_b = rep_round(lb::tube_allowable(k, l.rt), 1);
+        l.beyond = lb::beyond(lb::tube_rule(k), l.rt);
+    }
+    l.reduced_c = l.cal_c < c.sca0;
+    l.reduced_b = l.cal_b < c.sca0;
+    l.sca_col = kork_sca_column(c, quake, f);
+    return l;
+}
+
+void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, double f) {
+    const KorkLocal l = kork_local(c, quake, f);
+    if (!l.known) return;
+    const lb::Steel_class k = lb::class_of_base(c.sca0);
+    const std::string& nm = rp.kozo.kui_nm[pile];
+    char buf[240];
+    // The heading stays with its ratios and their verdict.
+    pdt_keep(fp, c.h_section ? 4 : 3);
+    if (c.h_section) {
+        rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 自由突出板・両縁支持板、腐食後)", nm.c_str());
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    b/t = B/(2tf) = %.1f/(2 x %.1f) = %.3f %s %.1f", c.dim[1], c.dim[3], l.bt,
+                     l.bt > lb::flange_rule(k).knee ? ">" : "≦", lb::flange_rule(k).knee);
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    d/tw = (H-2tf)/tw = (%.1f-2 x %.1f)/%.1f = %.3f %s %.1f", c.dim[0], c.dim[3],
+                     c.dim[2], l.dt, l.dt > lb::web_rule(k).knee ? ">" : "≦", lb::web_rule(k).knee);
+        note(fp, buf);
+        if (l.bt > lb::flange_rule(k).knee) {
+            rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.bt, lb::flange_rule(k).upper),
+                         rep_round(lb::flange_allowable(k, l.bt), 1));
+            note(fp, buf);
+        }
+        if (l.dt > lb::web_rule(k).knee) {
+            rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.dt, lb::web_rule(k).upper),
+                         rep_round(lb::web_allowable(k, l.dt), 1));
+            note(fp, buf);
+        }
+    } else {
+        rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 鋼管、腐食後、R は板厚中心まで)", nm.c_str());
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    R/t = (D-t)/(2t) = (%.1f-%.1f)/(2 x %.1f) = %.3f %s %.0f", c.dim[0], c.dim[1],
+                     c.dim[1], l.rt, l.rt > lb::tube_rule(k).knee ? ">" : "≦", lb::tube_rule(k).knee);
+        note(fp, buf);
+        if (l.reduced_c) {
+            note(fp, ("    " + lb::tube_formula(k, l.rt, l.cal_c)).c_str());
+        }
+    }
+    if (!l.reduced_b && !l.reduced_c) {
+        note(fp, "    局部座屈による許容応力度の低減なし");
+    } else {
+        const std::string fx = factor_text(quake, f);
+        if (l.reduced_c) {
+            rep_snprintf(buf, sizeof buf, "    σca = σcag x σcal/%d = %.1f x %.1f/%d = %.1f N/mm2", c.sca0,
+                         l.sca_col, l.cal_c, c.sca0, rep_round(c.sca, 1));
+            note(fp, buf);
+        }
+        if (l.reduced_b && c.h_section) {
+            // The flange's lateral-torsional buckling may bound it further.
+            rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm2", fx.c_str(),
+                         rep_round(l.cal_b * factor_of(quake, f), 1), rep_round(c.sba, 1));
+            note(fp, buf);
+        } else if (l.reduced_b) {
+            rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm2", fx.c_str(), rep_round(c.sba, 1));
+            note(fp, buf);
+        }
+    }
+    if (l.beyond) {
+        // The section-constants page checks every corroded layer against the
+        // upper limits; the checked section names it here.
+        rep_snprintf(buf, sizeof buf, "    ※%s 幅厚比が局部座屈の規定の上限を超える (杭の諸元の頁の照査)", nm.c_str());
+        note(fp, buf);
+    }
+}

@@ -1,0 +1,151 @@
+// Whole runs of samples with one or two fields changed, as a new user would
+// try them: what the standards ask of a pile section and its arrangement
+// besides the stress checks reaches the pages, the check list and the
+// result summary, each verdict agreeing with the ratio printed beside it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/chapter_harness.h"
+#include "test_support.h"
+
+namespace {
+
+using report_test::SampleRun;
+using Lines = std::vector<std::string>;
+
+// One change of a document: on each line whose label holds `label`, the
+// leading numbers `from` become `to` (CP932 bytes, as the document holds).
+struct Edit {
+    const char* label;
+    const char* from;
+    const char* to;
+};
+
+// The sample with its edits, written beside the test's other files; every
+// edit must find its line.
+std::string edited(const std::string& sample, const std::vector<Edit>& edits, const std::string& name) {
+    std::vector<std::string> lines = tqr::test::lines_of_crlf_text(tqr::test::read_bytes(tqr::test::document_path(sample)));
+    for (const Edit& e : edits) {
+        int hits = 0;
+        for (std::string& l : lines) {
+            if (l.find(e.label) == std::string::npos || l.rfind(e.from, 0) != 0) continue;
+            l = e.to + l.substr(std::string(e.from).size());
+            ++hits;
+        }
+        EXPECT_GT(hits, 0) << e.from;
+    }
+    const std::string path = std::filesystem::temp_directory_path().string() + "/" + name + "_" +
+                             std::to_string(static_cast<long>(::getpid())) + ".pxn";
+    tqr::test::write_bytes(path, tqr::test::crlf_text_of_lines(lines));
+    return path;
+}
+
+bool has(const Lines& doc, const std::string& text) {
+    for (const std::string& l : doc) {
+        if (l.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A document as written (CP932, as the tests' literals are).
+Lines doc(const SampleRun& run, const char* name) { return report_test::read_cp932_lines(run.file(name)); }
+
+// KURODA with the catalogue off on a 2000 x 9 mm pipe: after 50 years the
+// head is 1997.6 x 7.8 mm. The road-bridge rule for local buckling of a
+// circular tube, 490 class, 185 - 0.57 (R/t - 40) beyond R/t 40: R/t =
+// (1997.6 - 7.8) / 15.6 = 127.551, sigma_cal = 185 - 0.57 x 87.551 = 135.1
+// N/mm2 for sigma_ca (l/r below 16: 185 x 135.1 / 185) and sigma_ba; with
+// 185 the pile passed at 0.899, now its H.H.W.L. crest fails. The wall is
+// below the handling minimum of the pipe-pile standards, t >= 9 mm and t >=
+// D / 100 = 20 mm: noted on the check list and the summary, not refused.
+TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
+    const std::string path = edited("KURODA.pxn",
+                                    {{"$杭　径", "  1600.0", "  2000.0"},
+                                     {"$杭厚さ", "  25.000", "   9.000"},
+                                     {"カタログ", "       1       1", "       0       0"}},
+                                    "kuroda_2000x9");
+    SampleRun run(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
+    EXPECT_TRUE(has(han, "σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
+    EXPECT_TRUE(has(han, "06       135.1")) << "sigma_ba of the stress table";
+    EXPECT_TRUE(has(han, "07       135.1")) << "sigma_ca of the stress table";
+    EXPECT_TRUE(has(han, "14  1.000  OUT"));
+    // Every corroded layer against the rule's upper limit R/t 200.
+    const Lines kui = doc(run, "CW_07KUI.PDT");
+    EXPECT_TRUE(has(kui, "杭 R/t = 127.551 (第"));
+    EXPECT_TRUE(has(kui, "≦ 200 (鋼管) : OK"));
+    EXPECT_TRUE(has(kui, "杭 t1 (mm) = 9.0 < 20.0 : 鋼管杭の最小板厚を下回る"));
+    // The check list's pages are its templates "CHKLST<n>.PFM".
+    Lines chk;
+    for (int n = 0; tqr::test::exists(run.file("CHKLST" + std::to_string(n) + ".PFM")); ++n) {
+        const Lines page = report_test::read_cp932_lines(run.file("CHKLST" + std::to_string(n) + ".PFM"));
+        chk.insert(chk.end(), page.begin(), page.end());
+    }
+    EXPECT_TRUE(has(chk, "杭厚さ1 9.0 mm < 20.0 mm : 鋼管杭の最小板厚を下回る"));
+    const Lines kek = doc(run, "CW_32KEK.PDT");
+    EXPECT_TRUE(has(kek, "※ 鋼管杭の最小板厚 (9 mm 以上かつ外径の 1 % 以上) を下回る (判定に含めない)"));
+    EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.0 < 20 : P."));
+    EXPECT_TRUE(has(kek, "杭の局部座屈 (R/t)"));
+}
+
+// LIMIT2 with the welded H-section 733 mm deep: the rear pile's buckling
+// length l = h + 1/beta is 16.528 m, and the narrowest corroded flange
+// within it is 553 - 2 x 1.5 = 550 mm (1.5 mm a face below -1.0 m): l/b =
+// 16.528 / 0.550 = 30.051 beyond the road-bridge rule's 30, (l/b) / 30 =
+// 1.002. The l/b limit is a check of its own that fails; the stress check
+// takes sigma_ba of that flange at l/b = 30 and follows its ratio. The
+// summary and tqr_run's governing line name the l/b check.
+TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
+    const std::string path = edited("LIMIT2.pxn", {{"", "   603.0", "   733.0"}},
+                                    "limit2_h733");
+    SampleRun run(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    EXPECT_TRUE(has(han, "l = 16.528 m, b = 0.550 m, l/b = 30.051"));
+    EXPECT_TRUE(has(han, "l/b の上限 : (l/b)/30 = 30.051/30 = 1.002 > 1.000 : OUT"));
+    EXPECT_TRUE(has(han, "※後杭 l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
+    // Every composite verdict of the stress tables follows its ratio.
+    for (size_t i = 0; i + 2 < han.size(); ++i) {
+        if (han[i].rfind("12  ", 0) != 0 || han[i + 2].rfind("14  ", 0) != 0) continue;
+        const double ratio = std::atof(han[i].c_str() + 4);
+        EXPECT_EQ(han[i + 2].find("OUT") != std::string::npos, ratio >= 1.0) << han[i] << " / " << han[i + 2];
+    }
+    const Lines kek = doc(run, "CW_32KEK.PDT");
+    EXPECT_TRUE(has(kek, "OUT  横ねじれ座屈 (l/b) : P."));
+    EXPECT_NE(run.out().find(tqr::test::u8s(u8"governing: 横ねじれ座屈 (l/b)")), std::string::npos) << run.out();
+}
+
+// SAMPLE's rows stand 3.25 m apart for 1.5 m pipes (3.25 / 1.5 = 2.17 D) and
+// its piles 2.5 m apart along the structure (1.67 D): both below the least
+// centre spacing of 2.5 D of the road-bridge substructure specifications,
+// noted on the section page and the summary. The ground is taken as typed.
+// A sheet-pile wall stands contiguous by design: no spacing note there.
+TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
+    SampleRun run("SAMPLE.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines kui = doc(run, "CW_07KUI.PDT");
+    EXPECT_TRUE(has(kui, "列間 (前杭-後杭、杭頭) s = 3.250 m = 2.17 D < 2.5 D (D = 1.500 m)"));
+    EXPECT_TRUE(has(kui, "法線方向 (杭間隔) s = 2.500 m = 1.67 D < 2.5 D (D = 1.500 m)"));
+    EXPECT_TRUE(has(kui, "洗掘に対する余裕 (地盤面の低下) は含めていない"));
+    const Lines kek = doc(run, "CW_32KEK.PDT");
+    EXPECT_TRUE(has(kek, "※ 道路橋示方書の杭の最小中心間隔 2.5D を下回る (群杭の低減は含めない)"));
+    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.2 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.7 < 2.5 : P."));
+
+    SampleRun wall("CSTYPE.pxn");
+    ASSERT_EQ(wall.exit_code(), 0) << wall.output();
+    EXPECT_FALSE(has(doc(wall, "CW_32KEK.PDT"), "最小中心間隔"));
+}
+
+}  // namespace
