@@ -60,9 +60,8 @@ double shown_ratio(const KekChk& c) {
 
 // The ratio in its 5 columns, three decimals as far as they fit.
 std::string ratio_text(double r) {
-    const char* fmt = r < 10.0 ? "%5.3f" : (r < 100.0 ? "%5.2f" : "%5.1f");
     char buf[64];
-    rep_snprintf(buf, sizeof buf, fmt, r);
+    rep_snprintf(buf, sizeof buf, "%5.*f", Kekka_lines::Ratio_decimals(r), r);
     return buf;
 }
 
@@ -117,13 +116,13 @@ std::string out_pages_text(const KekChk& c) {
 // topic heading.
 constexpr const char* NOTE_INDENT = "    ";
 
-// "後杭 l/r = 143.1 > 120 : P.27": the value to the tenth the pages print
-// it with, the limit as the rule gives it.
+// "後杭 l/r = 143.057 > 120 : P.27": the value with the digits the pages'
+// table and note print it with, the limit as the rule gives it.
 std::string note_text(const KekNote& n) {
     char limit[64];
     rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
     char buf[256];
-    rep_snprintf(buf, sizeof buf, "%s%s = %.1f > %s : %s", NOTE_INDENT, n.subject.c_str(), n.value, limit,
+    rep_snprintf(buf, sizeof buf, "%s%s = %.3f > %s : %s", NOTE_INDENT, n.subject.c_str(), n.value, limit,
                  place_text(n.place).c_str());
     return buf;
 }

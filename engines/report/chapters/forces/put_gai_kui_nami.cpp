@@ -19,7 +19,11 @@ const char* phase_text(int phase) {
                       : "波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ";
 }
 
-void put_wave(FILE* doc, const KuiNami& k) {
+// The gravity the calculation divides the unit weight of sea water by for
+// its density (the report's unit weights take the same 9.81 m/s2).
+constexpr double NAMI_G = 9.81;
+
+void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_page(doc, false, "CW_GAI10.PFM");
     pdt_value(doc, 0, "%6.3f", shown(k.H, 3));
     pdt_value(doc, 1, "%6.3f", shown(k.T, 3));
@@ -30,6 +34,8 @@ void put_wave(FILE* doc, const KuiNami& k) {
     pdt_value(doc, 6, "%8.6f", shown(k.omega, 6));
     pdt_value(doc, 7, "%s", phase_text(k.phase));
     pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
+    pdt_value(doc, 9, "%6.3f", rp.w0);
+    pdt_value(doc, 10, "%4.2f", NAMI_G);
 }
 
 void put_row(const Report& rp, FILE* doc, const KuiNami& k) {
@@ -58,7 +64,7 @@ void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv) {
     for (const KuiNami& k : rp.kui_nami) {
         // The case's own records: its number and its tide.
         if (k.kase != c || std::fabs(k.swl - lv) > 1e-6) continue;
-        if (first) put_wave(doc, k);
+        if (first) put_wave(rp, doc, k);
         first = false;
         put_row(rp, doc, k);
     }

@@ -35,7 +35,10 @@ bool kork_lr_over(const KorkCheck& c);
 // the check is of, as the result summary names it after the row
 // ("(継手より下)", empty for a pile without a joint); the slenderness note
 // is recorded for the summary under the row and part.
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part);
+// uplift: the case is a wave trough with uplift, which takes the earthquake
+// allowables; the note says so where it prints them.
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+                bool uplift = false);
 // The part of row r that check k of the row is of: above or below its
 // joint, nothing for a row without one. below: the check of the pages
 // below the joint.
@@ -62,6 +65,8 @@ void kork_case(const Report& rp, const Kou& k);
 void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);
 // An ordinary case: a wave case without uplift.
 bool kork_ordinary(const Kou& k);
+// A wave case with uplift: it takes the earthquake allowables.
+bool kork_uplift(const Kou& k);
 // "前 杭(grade)" ...: the label of the allowable-stress page of row r.
 std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page);
 // Grade name below the joint of row r.

@@ -20,6 +20,24 @@ constexpr double LR_MAX = 120.0;
 // the rule once for all the rows it lists, and that no verdict follows it.
 const char* const LR_TOPIC = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
 
+// Page lines of one note: its text and the blank line of CW_KORK01.
+constexpr int NOTE_LINES = 2;
+
+// Where the notes of a check go: counted first, so that the page flow can
+// keep them whole with their heading, then written.
+struct NoteSink {
+    FILE* out = nullptr;
+    bool write = false;
+    int lines = 0;
+};
+
+void note(NoteSink& fp, const char* text) {
+    fp.lines += NOTE_LINES;
+    if (!fp.write) return;
+    pdt_page(fp.out, false, "CW_KORK01.PFM");
+    pdt_value(fp.out, 0, "%s", text);
+}
+
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
     pdt_value(fp, 0, "%s", text);
@@ -64,7 +82,10 @@ std::string ltb_formula(const KorkCheck& c, double sba) {
 
 }  // namespace
 
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part) {
+namespace {
+
+void notes_of(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+              bool uplift) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (c.ltb_b > 0.0) {
@@ -84,6 +105,9 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
         const double base = rep_round(quake ? c.sba / 1.5 : c.sba, 1);
         note(fp, ltb_formula(c, base).c_str());
         if (quake) {
+            // The trough with uplift is checked with the earthquake
+            // allowables, as its displacement page says of its limit.
+            if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
             rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x 1.5 = %.1f N/mm2", base, rep_round(c.sba, 1));
             note(fp, buf);
         }
@@ -92,11 +116,25 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
         }
     }
     if (kork_lr_over(c)) {
-        rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
+        // l/r with the table's digits: one value, printed one way.
+        rep_snprintf(buf, sizeof buf, " ※%s l/r = %.3f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
         // The summary names the row once, with its most slender check.
-        record_note(rp, fp, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
+        if (fp.write) record_note(rp, fp.out, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
     }
+}
+
+}  // namespace
+
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+                bool uplift) {
+    // A note is read with its heading: none starts at a page's foot and
+    // ends on the next page.
+    NoteSink count{fp, false, 0};
+    notes_of(rp, count, c, pile, quake, part, uplift);
+    if (count.lines > 0) pdt_keep(fp, count.lines);
+    NoteSink out{fp, true, 0};
+    notes_of(rp, out, c, pile, quake, part, uplift);
 }
 
 void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {

@@ -40,6 +40,6 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
     }
     for (int r = 0; r < rows; ++r) {
-        if (g.tugite_umu[r] != 0) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true));
+        if (g.tugite_umu[r] != 0) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true), kork_uplift(k));
     }
 }

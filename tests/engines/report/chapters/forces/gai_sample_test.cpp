@@ -102,12 +102,14 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     // both rows of 1500 mm pipes below the plate bottom -5.0 down to the bed
     // -12.0. By hand (linear wave theory, Morison's drag with CD 1.0):
     // u = pi 3.6 / 8 cosh(k s) / sinh(1.142622) gives 1.154 m/s at the plate
-    // and 1.004 at the bed; f = 1/2 1.0306 x 1.0 x 1.5 u^2 gives 1.030 and
-    // 0.779 kN/m; F = 6.018 kN a pile, 3.667 m above the bed (-8.333).
+    // and 1.004 at the bed; with rho = w0 / g = 10.100 / 9.81 = 1.02956 t/m3
+    // (the g of the unit weights, printed beside it), f = 1/2 1.02956 x 1.0 x
+    // 1.5 u^2 gives 1.029 and 0.778 kN/m; F = 6.012 kN a pile, 3.667 m above
+    // the bed (-8.333).
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
     const std::string head = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ");
     const auto wave = block_after(doc, head, "CW_GAI10.PFM");
-    ASSERT_EQ(wave.size(), 9u);
+    ASSERT_EQ(wave.size(), 11u);
     EXPECT_EQ(wave[0], "00   3.600");
     EXPECT_EQ(wave[1], "01   8.000");
     EXPECT_EQ(wave[2], "02    81.384");
@@ -116,7 +118,9 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     EXPECT_EQ(wave[5], "05  0.077204");
     EXPECT_EQ(wave[6], "06  0.785398");
     EXPECT_EQ(wave[7], u8s(u8"07  波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(wave[8], "08  1.031");
+    EXPECT_EQ(wave[8], "08  1.030");
+    EXPECT_EQ(wave[9], "09  10.100");
+    EXPECT_EQ(wave[10], "10  9.81");
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
@@ -129,17 +133,17 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[6], "06  -12.000");
         EXPECT_EQ(pile[7], "07  1.154");
         EXPECT_EQ(pile[8], "08  1.004");
-        EXPECT_EQ(pile[9], "09   1.030");
-        EXPECT_EQ(pile[10], "10   0.779");
-        EXPECT_EQ(pile[11], "11     6.018");
+        EXPECT_EQ(pile[9], "09   1.029");
+        EXPECT_EQ(pile[10], "10   0.778");
+        EXPECT_EQ(pile[11], "11     6.012");
         EXPECT_EQ(pile[12], "12   -8.333");
     }
     // The trough of the same tide: the same size, the phase of the trough.
     const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
     const auto back = block_after(doc, trough, "CW_GAI10.PFM");
-    ASSERT_EQ(back.size(), 9u);
+    ASSERT_EQ(back.size(), 11u);
     EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.018");
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.012");
     // No pile wave force in the earthquake: the earthquake cases come last.
     const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));

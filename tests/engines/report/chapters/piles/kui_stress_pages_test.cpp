@@ -302,7 +302,7 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsWithItsNotes) {
     EXPECT_TRUE(has(d, "14  1.000  OUT")) << "the verdict";
     EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 > 30"));
     EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
-    EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.1 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+    EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.100 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
 }
 
 // A pulled H pile whose flange buckles laterally: the table holds the
