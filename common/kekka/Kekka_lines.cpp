@@ -59,4 +59,6 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
     return std::isfinite(r) && r < shown_max ? r : file_ratio;
 }
 
+int Ratio_decimals(double ratio) { return ratio < 10.0 ? 3 : (ratio < 100.0 ? 2 : 1); }
+
 }  // namespace Kekka_lines

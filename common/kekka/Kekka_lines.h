@@ -44,4 +44,9 @@ double Printed_value(double value, int dec, bool count, Round round);
 // above 0 or the quotient is not below `shown_max`.
 double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max);
 
+// The decimals a ratio is printed with in the summary's five columns:
+// three as far as they fit (12.75, 103.4). The run's last line prints the
+// governing ratio with the same digits.
+int Ratio_decimals(double ratio);
+
 }  // namespace Kekka_lines

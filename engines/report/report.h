@@ -119,6 +119,7 @@ struct Report {
     int dan_x0 = 0;
     double frmk_cwscale = 0.0, frmk_kscale = 0.0;
     std::vector<double> frmk_q, frmk_p;
+    std::vector<double> frmk_f;  // the pile wave force's drag per pile (kN/m)
 
     // The verdicts the chapters print, in the order printed: the one record
     // the writers add to (through record_check), for the result-case file

@@ -49,18 +49,21 @@ void put_stress(const Kek& k, int r, int key, FILE* fp) {
     const double a = tension ? k.st_t[r] : k.st_hi[r];
     const double lim = tension ? k.st_ta[r] : k.st_hi_a[r];
     const char* sign = a < lim ? "≦" : (a > lim ? "＞" : "≧");
+    // A tensile stress and its allowable with the 0.1 N/mm2 of the stress
+    // page ("60.2 ≦ 185.0", as the page's "60.2 < 185.0").
     if (tension) {
-        pdt_value(fp, key, " %s ", comparison(a, sign, lim, 5, 5, 0).c_str());
+        pdt_value(fp, key, " %s ", comparison(a, sign, lim, 5, 5, 1).c_str());
     } else {
         pdt_value(fp, key, "%s ", comparison(a, sign, lim, 6, 5, 3).c_str());
     }
 }
 
 // Ra equal to R passes; a safety factor equal to the required one does not.
+// Ra with the 0.1 kN of the bearing page, R with its 0.001 kN.
 void put_bearing(const Kek& k, int r, int k0, FILE* fp) {
     const int key = k0 + 5 * r;
     pdt_value(fp, key + 6, "%s", bearing_kind[k.sj_kind[r]]);
-    pdt_value(fp, key + 7, " Ra =%8.3f", k.sj_ra[r]);
+    pdt_value(fp, key + 7, " Ra =%8.1f", k.sj_ra[r]);
     pdt_value(fp, key + 8, "%sR =%7.3f", k.sj_ra[r] >= k.sj_r[r] ? "  ≧ " : "  ＜ ", k.sj_r[r]);
     pdt_value(fp, key + 9, "安全率");
     const double fs = k.sj_fs[r], fa = k.sj_fa[r];

@@ -60,9 +60,8 @@ double shown_ratio(const KekChk& c) {
 
 // The ratio in its 5 columns, three decimals as far as they fit.
 std::string ratio_text(double r) {
-    const char* fmt = r < 10.0 ? "%5.3f" : (r < 100.0 ? "%5.2f" : "%5.1f");
     char buf[64];
-    rep_snprintf(buf, sizeof buf, fmt, r);
+    rep_snprintf(buf, sizeof buf, "%5.*f", Kekka_lines::Ratio_decimals(r), r);
     return buf;
 }
 
@@ -117,18 +116,18 @@ std::string out_pages_text(const KekChk& c) {
 // topic heading.
 constexpr const char* NOTE_INDENT = "    ";
 
-// "後杭 l/r = 143.1 > 120 : P.27": the value to the tenth the pages print
-// it with, the limit as the rule gives it, the relation as the value lies
-// (a spacing below its least value prints "<"); a note without a limit
-// (0) gives its value alone.
+// "後杭 l/r = 143.057 > 120 : P.27": the value with the digits the pages'
+// table and note print it with, the limit as the rule gives it, the
+// relation as the value lies (a spacing below its least value prints "<");
+// a note without a limit (0) gives its value alone.
 std::string note_text(const KekNote& n) {
     char limit[64];
     rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
     char buf[256];
     if (n.limit == 0.0) {
-        rep_snprintf(buf, sizeof buf, "%s%s = %.1f : %s", NOTE_INDENT, n.subject.c_str(), n.value, place_text(n.place).c_str());
+        rep_snprintf(buf, sizeof buf, "%s%s = %.3f : %s", NOTE_INDENT, n.subject.c_str(), n.value, place_text(n.place).c_str());
     } else {
-        rep_snprintf(buf, sizeof buf, "%s%s = %.1f %s %s : %s", NOTE_INDENT, n.subject.c_str(), n.value,
+        rep_snprintf(buf, sizeof buf, "%s%s = %.3f %s %s : %s", NOTE_INDENT, n.subject.c_str(), n.value,
                      n.value < n.limit ? "<" : ">", limit, place_text(n.place).c_str());
     }
     return buf;

@@ -101,13 +101,21 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
 }
 
+// The bearing page prints Ru to 0.1 kN and the axial force, the pile's and
+// the curtain plate's weights to 0.001 kN: the case table's safety factor
+// is worked from those printed values, so that it recomputes from the page
+// (SAMPLE's pull-out Ru 4778.2 kN, not the 4778.24 behind it).
+constexpr int SJ_RU_DEC = 1;
+constexpr int SJ_LOAD_DEC = 3;
+
 void put_shiji(FILE* fp, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
-    const double n = sj.n[k], w = sj.w[k][2], ru = sj.ru[k];
+    const double n = rep_round(sj.n[k], SJ_LOAD_DEC), w = rep_round(sj.w[k][2], SJ_LOAD_DEC);
+    const double ru = rep_round(sj.ru[k], SJ_RU_DEC);
     const bool push = sj.sj_kind[k] == 0;
     // The curtain-plate weight is part of the axial force when the engine
     // carried it; installation method 3 adds it in the same place.
-    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? sj.l7[k][5] : 0.0;
+    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? rep_round(sj.l7[k][5], SJ_LOAD_DEC) : 0.0;
     double r, fs;
     if (rp.gaibu.dasetu_sw == 1 || rp.gaibu.dasetu_sw == 2) {
         r = push ? n + w + wcw : std::fabs(n);

@@ -8,7 +8,8 @@
 // Its last two lines on stdout are always the run's verdict: "verdict: "
 // with the count of the OUT verdicts of the report and their checks and
 // documents (or that all are OK), and "governing: " with the check of the
-// largest ratio.
+// largest ratio as the result summary's row prints it (of the failing
+// checks where the design is OUT, then ending in "OUT").
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -88,7 +88,9 @@ std::string Kekka_place_text(const Kekka_place& p);
 // The run's last two lines, in English ASCII up to the texts of the
 // checks (CP932): "verdict: ..." counts the OUT verdicts of the report and
 // names their checks and pages, or says that all are OK; "governing:
-// ..." names the check with the largest ratio, its case and ratio.
+// ..." names the check with the largest ratio, its case and the ratio of
+// its summary row as printed (of the failing checks, and "OUT" after the
+// page, where any fails).
 std::string Kekka_verdict_line(const Kekka_state& st);
 std::string Kekka_governing_line(const Kekka_state& st);
 // The same count as the window shows it under the check list (CP932).

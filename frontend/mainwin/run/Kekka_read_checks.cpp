@@ -193,14 +193,26 @@ std::string Kekka_verdict_line(const Kekka_state& st) {
     return "verdict: " + std::to_string(t.out) + " OUT/NG: " + t.named;
 }
 
+namespace {
+double Shown_ratio(const Kekka_check& c);
+}  // namespace
+
+// The ratio is the summary row's, worked from the row as printed, so that
+// the last line and the summary give one ratio for one check. A design that
+// is OUT is governed by a check that fails: a check can fail by a rule
+// beside its ratio (a flange beyond the buckling rule's l/b) while another
+// check has the larger ratio and passes.
 std::string Kekka_governing_line(const Kekka_state& st) {
+    bool any_out = false;
+    for (const Kekka_check& c : st.checks) any_out = any_out || c.n_out > 0;
     const Kekka_check* gov = nullptr;
     for (const Kekka_check& c : st.checks) {
-        if (gov == nullptr || c.ratio > gov->ratio) gov = &c;
+        if (any_out && c.n_out == 0) continue;
+        if (gov == nullptr || Shown_ratio(c) > Shown_ratio(*gov)) gov = &c;
     }
     if (gov == nullptr) return "governing: none";
-    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Ratio_text(gov->ratio) + " (" +
-           Kekka_place_text(gov->place) + ")";
+    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Kek_format(Shown_ratio(*gov), Kekka_lines::Ratio_decimals(Shown_ratio(*gov))) + " (" +
+           Kekka_place_text(gov->place) + ")" + (gov->n_out > 0 ? " OUT" : "");
 }
 
 std::string Kekka_overall_text(const Kekka_state& st) {

@@ -412,8 +412,8 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
         const char8_t* page_note;
         const char8_t* summary;
     } rows[] = {
-        {u8"前杭 l/r", 1426.5 / 10.5, u8"※前杭 l/r = 135.9 > 120", u8"    前杭 l/r = 135.9 > 120 : P."},
-        {u8"後杭 l/r", 1502.1 / 10.5, u8"※後杭 l/r = 143.1 > 120", u8"    後杭 l/r = 143.1 > 120 : P."},
+        {u8"前杭 l/r", 1426.5 / 10.5, u8"※前杭 l/r = 135.857 > 120", u8"    前杭 l/r = 135.857 > 120 : P."},
+        {u8"後杭 l/r", 1502.1 / 10.5, u8"※後杭 l/r = 143.057 > 120", u8"    後杭 l/r = 143.057 > 120 : P."},
     };
     ASSERT_EQ(notes.size(), 2u);
     std::vector<std::string> summary_lines;

@@ -438,6 +438,8 @@ void SampleReport::each_step_writes_its_files() {
     read_hko_name(rp);
     read_cwall_sik(rp);
     read_p_gairyk(rp);
+    // As the driver reads them: the load diagram draws the pile wave force.
+    if (rp.kozo_sw == 0 && (rp.kei_sw == 0 || rp.kei_sw == 1)) read_kui_nami(rp);
     set_kou_nm(rp);
     rp.w0 = 10.1;
     rp.es = 2.0;

@@ -109,13 +109,13 @@ TEST_F(Tqrrlt, CrestAndTroughWithTwoPileRows) {
     std::string got = summary(kekka(2, {{"H.W.L", 1.5, 0, 1, 5.0, {pass, fail}}, {"H.W.L", 1.5, 0, 2, 5.0, {fail, pass}}}));
     EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ", "03   引張 ",
-                                    "04     185 ＞   140 ", "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000",
+                                    "04   185.4 ＞ 140.0 ", "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0",
                                     "08    ≧ R =1200.500", "09  安全率", "10   3.124 ≧ 2.500 ", "11  引抜き",
-                                    "12   Ra = 300.000", "13    ＜ R =350.250", "14  安全率", "15   2.100 ＜ 3.000 ",
-                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18     185 ＞   140 ", "19   圧縮 ",
-                                    "20   0.800 ≦ 1.000 ", "21    5.000 ＜   6.000", "22  引抜き", "23   Ra = 300.000",
+                                    "12   Ra =   300.0", "13    ＜ R =350.250", "14  安全率", "15   2.100 ＜ 3.000 ",
+                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18   185.4 ＞ 140.0 ", "19   圧縮 ",
+                                    "20   0.800 ≦ 1.000 ", "21    5.000 ＜   6.000", "22  引抜き", "23   Ra =   300.0",
                                     "24    ＜ R =350.250", "25  安全率", "26   2.100 ＜ 3.000 ", "27  押込み",
-                                    "28   Ra =1500.000", "29    ≧ R =1200.500", "30  安全率", "31   3.124 ≧ 2.500 ",
+                                    "28   Ra =  1500.0", "29    ≧ R =1200.500", "30  安全率", "31   3.124 ≧ 2.500 ",
                                     }) + no_checks_tail + crlf({"$E"}));
 }
 
@@ -123,7 +123,7 @@ TEST_F(Tqrrlt, CrestOnlyWithOnePileRow) {
     std::string got = summary(kekka(1, {{"L.W.L", 12.345, 0, 1, 5.0, {pass}}}));
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 L.W.L  12.345m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
@@ -135,17 +135,17 @@ TEST_F(Tqrrlt, FullGroupWithEarthquakePair) {
                                         {"H.H.W.L", 2.0, 0, 1, 5.0, {pass}}}));
     EXPECT_EQ(got, doc_head + crlf({"$R  15", "$0  CW_KEK01.PFM", "00  〔 H.H.W.L  2.000 m 〕", "$0  CW_KEK02.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 ",
-                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18     185 ＞   140 ",
-                                    "21    5.000 ＜   6.000", "22  引抜き", "23   Ra = 300.000", "24    ＜ R =350.250",
+                                    "16   波圧時（波の谷が作用） ", "17   引張 ", "18   185.4 ＞ 140.0 ",
+                                    "21    5.000 ＜   6.000", "22  引抜き", "23   Ra =   300.0", "24    ＜ R =350.250",
                                     "25  安全率", "26   2.100 ＜ 3.000 ",
                                     "$0  BLANK00.PFM", "$0  CW_KEK02.PFM",
                                     "00  地震時（港外側から作用）", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05   10.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05   10.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 ",
-                                    "16  地震時（港内側から作用）", "17   引張 ", "18     185 ＞   140 ",
-                                    "21   10.000 ≧   6.000", "22  引抜き", "23   Ra = 300.000", "24    ＜ R =350.250",
+                                    "16  地震時（港内側から作用）", "17   引張 ", "18   185.4 ＞ 140.0 ",
+                                    "21   10.000 ≧   6.000", "22  引抜き", "23   Ra =   300.0", "24    ＜ R =350.250",
                                     "25  安全率", "26   2.100 ＜ 3.000 ",
                                     }) + no_checks_tail + crlf({"$E"}));
 }
@@ -155,11 +155,11 @@ TEST_F(Tqrrlt, UnknownTideNameComesAfterLowWaterAndTroughOnlyHeading) {
     std::string got = summary(kekka(1, {{"H.W.L.", 1.5, 0, 1, 5.0, {pass}}, {"L.W.L", 0.25, 0, 2, 5.0, {pass}}}));
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 L.W.L  0.250 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の谷が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 ",
                                     "$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L.  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
@@ -175,13 +175,13 @@ TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
     std::string got = summary(kekka(2, {{"H.W.L", 1.5, 0, 1, 5.0, {at_limit, tension_at_limit}},
                                         {"H.W.L", 1.5, 0, 2, 5.0, {just_below, at_limit}}}));
     const std::string expected_cases =
-        crlf({"00   波圧時（波の山が作用） ", "01   圧縮 ", "02   1.000 ≧ 1.000 ", "03   引張 ", "04     140 ≧   140 ",
-              "05    5.000 ≧   5.000", "06  押込み", "07   Ra = 400.000", "08    ≧ R =400.000", "09  安全率",
-              "10   2.500 ≦ 2.500 ", "11  引抜き", "12   Ra = 400.000", "13    ≧ R =400.000", "14  安全率",
+        crlf({"00   波圧時（波の山が作用） ", "01   圧縮 ", "02   1.000 ≧ 1.000 ", "03   引張 ", "04   140.0 ≧ 140.0 ",
+              "05    5.000 ≧   5.000", "06  押込み", "07   Ra =   400.0", "08    ≧ R =400.000", "09  安全率",
+              "10   2.500 ≦ 2.500 ", "11  引抜き", "12   Ra =   400.0", "13    ≧ R =400.000", "14  安全率",
               "15   3.000 ≦ 3.000 ",
               "16   波圧時（波の谷が作用） ", "17   圧縮 ", "18   0.9999 ≦ 1.0000 ", "19   圧縮 ", "20   1.000 ≧ 1.000 ",
-              "21    5.000 ≧   0.000", "22  押込み", "23   Ra = 400.000", "24    ≧ R =400.000", "25  安全率",
-              "26   2.500 ≦ 2.500 ", "27  押込み", "28   Ra = 400.000", "29    ≧ R =400.000", "30  安全率",
+              "21    5.000 ≧   0.000", "22  押込み", "23   Ra =   400.0", "24    ≧ R =400.000", "25  安全率",
+              "26   2.500 ≦ 2.500 ", "27  押込み", "28   Ra =   400.0", "29    ≧ R =400.000", "30  安全率",
               "31   2.500 ≦ 2.500 "});
     EXPECT_EQ(got, doc_head + crlf({"$R  12", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK02.PFM"}) +
                        expected_cases + no_checks_tail + crlf({"$E"}));
@@ -189,25 +189,26 @@ TEST_F(Tqrrlt, TiesFallOnTheGivenSide) {
 
 TEST_F(Tqrrlt, ComparisonsShowTheDecimalsTheirSignNeeds) {
     // KURODA's rear pile in tension: 278.4 against 277.5 N/mm2 is over the
-    // allowable, which "%5.0f" prints as 278 against 278; the printed values
-    // take one decimal more. A safety factor 2.5004 against 2.5 and a head
+    // allowable, printed with the stress page's 0.1 N/mm2 (once "278 ＞ 278"
+    // without decimals). A safety factor 2.5004 against 2.5 and a head
     // displacement 5.0004 against 5.0 cm need four.
     const Row tension{1, 0.5, 1.0, 278.4, 277.5, 5.0004, 0, 400.0, 300.0, 2.5, 1000.0, 2.5004, 10.0};
     const std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {tension}}}));
-    for (const char* line : {"02     278.4 ＞   277.5 ", "05    5.0000 ＜   5.0004", "10   2.5004 ≧ 2.5000 "})
+    for (const char* line : {"02   278.4 ＞ 277.5 ", "05    5.0000 ＜   5.0004", "10   2.5004 ≧ 2.5000 "})
         EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << got;
 }
 
 TEST_F(Tqrrlt, ExactHalvesRoundAwayFromZero) {
     // The result-case file holds values to six decimals; the summary prints
     // them shorter, as the chapters do: an exact half goes away from zero.
-    // SAMPLE's tension 18.5 N/mm2 against 277.5 prints "19 ≦ 278" (not the
-    // C library's even 18), its head displacement -3.8695 cm "3.870", and a
-    // check's ratio 0.0625 (KURODA's) "0.063".
-    const Row tension{1, 0.5, 1.0, 18.5, 277.5, -3.8695, 0, 400.0, 300.0, 2.5, 1000.0, 3.3335, 10.0};
+    // A tension of 18.25 N/mm2 against 277.5 prints with the stress page's
+    // 0.1 as "18.3 ≦ 277.5" (not the C library's even 18.2), SAMPLE's head
+    // displacement -3.8695 cm "3.870", and a check's ratio 0.0625 (KURODA's)
+    // "0.063".
+    const Row tension{1, 0.5, 1.0, 18.25, 277.5, -3.8695, 0, 400.0, 300.0, 2.5, 1000.0, 3.3335, 10.0};
     const std::string checks = "1\r\n杭頭 押抜きせん断\r\n-\r\n1 0 1 0 0.062500 1.000000 0.062500 CW_19KFK\r\n";
     const std::string got = summary(kekka(1, {{"H.W.L", 1.5, 0, 1, 5.0, {tension}}}, -1, checks));
-    for (const char* line : {"02      19 ≦   278 ", "05    5.000 ≧   3.870", "10   3.334 ≧ 2.500 ", "04  0.063"})
+    for (const char* line : {"02    18.3 ≦ 277.5 ", "05    5.000 ≧   3.870", "10   3.334 ≧ 2.500 ", "04  0.063"})
         EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n" << got;
 }
 
@@ -237,7 +238,7 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース7を読み飛ばしました: 潮位名がありません。\n"));
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",
                                     "00   波圧時（波の山が作用） ", "01   圧縮 ", "02   0.800 ≦ 1.000 ",
-                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =1500.000", "08    ≧ R =1200.500",
+                                    "05    5.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0", "08    ≧ R =1200.500",
                                     "09  安全率", "10   3.124 ≧ 2.500 "}) + no_checks_tail + skipped_lines + crlf({"$E"}));
 }
 
@@ -263,10 +264,10 @@ TEST_F(Tqrrlt, EarthquakePairWithoutWaveCasesAndCommentLines) {
     file.insert(file.find("\r\n") + 2, "$ comment line\r\n");
     std::string got = summary(file);
     EXPECT_EQ(got, doc_head + crlf({"$0  BLANK00.PFM", "$0  CW_KEK02.PFM", "00  地震時（港外側から作用）", "01   圧縮 ",
-                                    "02   0.800 ≦ 1.000 ", "05   10.000 ≧   1.234", "06  押込み", "07   Ra =1500.000",
+                                    "02   0.800 ≦ 1.000 ", "05   10.000 ≧   1.234", "06  押込み", "07   Ra =  1500.0",
                                     "08    ≧ R =1200.500", "09  安全率", "10   3.124 ≧ 2.500 ",
                                     "16  地震時（港内側から作用）", "17   圧縮 ", "18   0.800 ≦ 1.000 ",
-                                    "21   10.000 ≧   1.234", "22  押込み", "23   Ra =1500.000", "24    ≧ R =1200.500",
+                                    "21   10.000 ≧   1.234", "22  押込み", "23   Ra =  1500.0", "24    ≧ R =1200.500",
                                     "25  安全率", "26   3.124 ≧ 2.500 "}) + no_checks_tail + crlf({"$E"}));
 }
 
@@ -322,17 +323,18 @@ TEST_F(Tqrrlt, NotesAreListedUnderTheChecksWithTheirPages) {
     put("CW_12KRK.PDT", "KRK\r\n  24   5   7   9   3  58  SAMPLE\r\n$1  BLANK00.PFM\r\n00  ※後杭\r\n"
                         "$1  BLANK00.PFM\r\n00  ※前杭\r\n$E\r\n");
     const std::string topic = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
-    // LIMIT2's rear pile: l/r 143.057 to the tenth 143.1, an exact half
-    // (120.05) away from zero; a limit with decimals keeps its tenth.
+    // LIMIT2's rear pile: l/r 143.057 with the digits of its page's table
+    // and note, an exact half (120.0625) away from zero; a limit with
+    // decimals keeps its tenth.
     const std::string notes = "3\r\n" + topic + "\r\n後杭 l/r\r\n143.057000 120.000000 CW_12KRK:4\r\n" + topic +
-                              "\r\n前杭(継手より下) l/r\r\n120.050000 120.000000 CW_12KRK:6\r\n" +
+                              "\r\n前杭(継手より下) l/r\r\n120.062500 120.000000 CW_12KRK:6\r\n" +
                               "※ 別の注記\r\n鋼管矢板 x\r\n2.000000 1.500000 CW_14YYY:30\r\n";
     EXPECT_EQ(summary(kekka(1, {}, -1, no_checks, notes)),
               doc_head + no_checks_tail +
                   crlf({"$R   3", "$0  CW_KEK08.PFM", "00  " + topic, "$0  CW_KEK08.PFM",
-                        "00      後杭 l/r = 143.1 > 120 : P.2", "$0  CW_KEK08.PFM",
-                        "00      前杭(継手より下) l/r = 120.1 > 120 : P.3", "$R   2", "$0  CW_KEK08.PFM",
-                        "00  ※ 別の注記", "$0  CW_KEK08.PFM", "00      鋼管矢板 x = 2.0 > 1.5 : CW_14YYY", "$E"}));
+                        "00      後杭 l/r = 143.057 > 120 : P.2", "$0  CW_KEK08.PFM",
+                        "00      前杭(継手より下) l/r = 120.063 > 120 : P.3", "$R   2", "$0  CW_KEK08.PFM",
+                        "00  ※ 別の注記", "$0  CW_KEK08.PFM", "00      鋼管矢板 x = 2.000 > 1.5 : CW_14YYY", "$E"}));
 }
 
 // A check whose page's digits the file gives prints its value and limit

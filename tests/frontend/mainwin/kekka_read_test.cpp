@@ -118,7 +118,23 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         // The sigma_ch of the connection fixture: 10.06 / 7.20 = 1.397.
         {"an OUT", "2\r\n" + ok_check + out_check, true, true, 2,
          "verdict: 3 OUT/NG: \x8d\x59\x93\xaa x3 (CW_19KFK CW_20KFK)",
-         "governing: \x8d\x59\x93\xaa, H.H.W.L, ratio 1.397 (CW_19KFK)"},
+         "governing: \x8d\x59\x93\xaa, H.H.W.L, ratio 1.397 (CW_19KFK) OUT"},
+        // The plate's shear 0.534445 N/mm2 against τa1 0.50, printed "0.53 >
+        // τa1 0.50" (two decimals): the summary's row works 0.53 / 0.50 =
+        // 1.060 (hand), and so does the last line, not the file's 1.069.
+        {"the ratio as the row prints it",
+         "1\r\nS\tN/mm$U2$Z\t2\t2\r\nH.H.W.L\r\n0 0 4 1 0.534445 0.500000 1.068890 CW_15CWD:40 CW_15CWD:40\r\n", true, true,
+         1, "verdict: 1 OUT/NG: S x1 (CW_15CWD)", "governing: S, H.H.W.L, ratio 1.060 (CW_15CWD) OUT"},
+        // A check that fails by a rule beside its ratio (a flange beyond
+        // l/b 30: 0.765 of 1.000, OUT) governs an OUT design over a check
+        // of a larger ratio that passes (0.854).
+        // A ratio of 10 and more prints with the summary's digits in its five
+        // columns: 12.7551 reads 12.76 on both.
+        {"a ratio above ten", "1\r\nB\r\n-\r\n0 0 1 1 12.755100 1.000000 12.755100 CW_12KRK CW_12KRK\r\n", true, true, 1,
+         "verdict: 1 OUT/NG: B x1 (CW_12KRK)", "governing: B, -, ratio 12.76 (CW_12KRK) OUT"},
+        {"the failing check governs an OUT design",
+         "2\r\n" + ok_check + "C\r\nL.W.L\r\n0 0 2 1 0.765000 1.000000 0.765000 CW_12KRK:57 CW_12KRK:57\r\n", true, true, 2,
+         "verdict: 1 OUT/NG: C x1 (CW_12KRK)", "governing: C, L.W.L, ratio 0.765 (CW_12KRK) OUT"},
         // The report writes after the name, behind a tab, how its page
         // prints the values; the name is what comes before.
         {"a name with its unit and decimals", "1\r\nB\tkN\t3\t1\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n",
@@ -134,7 +150,7 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
         // Places with their lines; no document of them in the folder, so
         // they are named by their documents, each once.
         {"places with lines", "1\r\nB\r\n-\r\n0 0 4 2 1.2 1.0 1.2 CW_19KFK:412 CW_19KFK:412 CW_19KFK:530\r\n", true,
-         true, 1, "verdict: 2 OUT/NG: B x2 (CW_19KFK)", "governing: B, -, ratio 1.200 (CW_19KFK)"},
+         true, 1, "verdict: 2 OUT/NG: B x2 (CW_19KFK)", "governing: B, -, ratio 1.200 (CW_19KFK) OUT"},
         {"a line that is no number", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 CW_16NIR:4a\r\n", false, false, 0, "",
          ""},
         {"a line without its document", "1\r\nB\r\n-\r\n1 1 1 0 30.5 26.1 0.85 :4\r\n", false, false, 0, "", ""},

@@ -113,7 +113,13 @@ void h_height(const Sym& s, const Fsm& f) {
 
 void put_sym24(const Sym& s, const Fsm& f) {
     FILE* fp = s.fp;
-    pdt_page(fp, false, "CW_SYM24.PFM");
+    // Rnf,max at or above σf・Ae leaves the pile body no strength for Ra:
+    // the allowable σf・Ae - Rnf,max would be negative, which no Ra can be
+    // held to. The page and the summary say the body cannot carry the
+    // negative friction, with the two numbers that show it.
+    const double strength = rep_round(rep_round(f.sigf_kn, 0) * f.ae, 1);
+    const bool cannot = f.lim2 <= 0.0 || rep_round(f.rnf, 1) >= strength;
+    pdt_page(fp, false, cannot ? "CW_SYM25.PFM" : "CW_SYM24.PFM");
     pdt_value(fp, 0, "%6.1f", f.ra);
     pdt_value(fp, 1, "%7.1f", f.rp);
     pdt_value(fp, 2, "%6.1f", f.rnf);
@@ -123,18 +129,37 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 4, "%4.*f", sig_dec, f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
-    if (s.rp.hkui_sw != 0) {
+    if (cannot) {
+        // A wall corroded to a few millimetres: Ae with the digits its
+        // product with σf is worked from (0.0008 m2, where 0.001 would give
+        // a strength above the friction).
+        const int ae_dec = rep_operand_decimals([&](int d) { return rep_round(f.sigf_kn, 0) * rep_round(f.ae, d); },
+                                                strength, 1, 3, 6);
+        if (s.rp.hkui_sw == 0) {
+            pdt_value(fp, 7, "%6.3f", f.d);
+            pdt_value(fp, 8, "%6.3f", f.di);
+        }
+        pdt_value(fp, 9, "%8.*f", s.rp.hkui_sw != 0 ? 6 : ae_dec, f.ae);
+    } else if (s.rp.hkui_sw != 0) {
         pdt_value(fp, 9, "%8.6f", f.ae);
     } else {
         pdt_value(fp, 7, "%6.3f", f.d);
         pdt_value(fp, 8, "%6.3f", f.di);
         pdt_value(fp, 9, "%7.3f", f.ae);
     }
-    pdt_value(fp, 10, "%7.1f", f.lim2);
+    if (!cannot) pdt_value(fp, 10, "%7.1f", f.lim2);
     // Each inequality on its own; a tie satisfies it.
-    const bool ok1 = f.ra <= f.lim1, ok2 = f.ra <= f.lim2;
+    const bool ok1 = f.ra <= f.lim1, ok2 = !cannot && f.ra <= f.lim2;
     pdt_value(fp, 11, "%s", ok1 ? "≦ " : "＞ ");
     pdt_value(fp, 12, "%s", ok1 ? "OK " : "OUT");
+    if (cannot) {
+        pdt_value(fp, 14, "OUT");
+        pdt_value(fp, 15, "%7.1f", strength);
+        record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1, {"kN", 1, 1});
+        // The summary's row names it in the 21 columns of its check cell.
+        record_check(s.rp, fp, "負の周面摩擦 杭体不足", strength, f.rnf, CheckSense::at_least, false, {"kN", 1, 1});
+        return;
+    }
     pdt_value(fp, 13, "%s", ok2 ? "≦ " : "＞ ");
     pdt_value(fp, 14, "%s", ok2 ? "OK " : "OUT");
     record_check(s.rp, fp, "負の周面摩擦(支持力)", f.ra, f.lim1, CheckSense::at_most, ok1, {"kN", 1, 1});

@@ -123,20 +123,22 @@ const Lines GKT02 = {
         "",
 };
 
+// The effective edge distance is h', as the road-bridge standard names it,
+// apart from the flange width B of the push-in check on the same page.
 const Lines GKT03 = {
         "",
         "$00水平方向の押し抜きせん断に対する照査",
         "",
         "                    H",
         "   τ$Sh$Z = ─────────── ≦ f$Spcd$Z/γ$Sb$Z",
-        "          B・(2・l + D + 2・B)",
+        "          h'・(2・l + D + 2・h')",
         "",
         "  ここに",
         "    τ$Sh$Z  : 水平方向の押し抜きせん断応力度　(kN/m$U2$Z)",
         "    f$Spcd$Z : コンクリートの押し抜きせん断強度の設計用値 (kN/m$U2$Z)",
         "    l    : 埋め込み長 (m)",
         "    D    : 杭幅または杭の直径　(m)",
-        "    B    : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
+        "    h'   : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
         "    H    : 水平力",
         "    γ$Sb$Z  : 部材係数",
 };
@@ -235,7 +237,7 @@ const Lines GKT07 = {
         "",
         "                      H                           $04^^^^^",
         "    τh  =  ────────── =  ───────────────────",
-        "            B・(2・l + D + 2・B)     $05^^x( 2x$06^^^ + $07^^ + 2x$05^^ )",
+        "            h'・(2・l + D + 2・h')   $05^^x( 2x$06^^^ + $07^^ + 2x$05^^ )",
         "",
         "         =  $08^^^ (kN/m$U2$Z)",
         "                     $20  f$Spcd$Z／γ$Sb$Z =  $03^^^/$09^^ =  $10^^^ (kN/m$U2$Z) ・・・ $21",

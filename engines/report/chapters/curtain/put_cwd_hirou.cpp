@@ -167,12 +167,13 @@ void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
 
 // One check of the summary tables: design stress or force, the life of the
 // governing wave against 2.0 x 10^6 and the verdict.
-// A life above 2.0 x 10^6 passes here; a shorter one is judged by its
-// detail block.
+// A life above 2.0 x 10^6 passes here; a shorter one is only screened out
+// of this shortcut: its detail block (Miner's sum of every wave) judges it,
+// so the column says that the detailed check follows, not that it fails.
 void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double design, double life, int fail) {
     pdt_value(fp, b, "%10.3f", design);
     put_pow10(fp, b + 1, life, fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z");
-    pdt_value(fp, b + 2, "疲労破壊%s", fail == 1 ? "する  " : "しない");
+    pdt_value(fp, b + 2, "%s", fail == 1 ? "詳細照査を行う" : "疲労破壊しない");
     if (fail != 1)
         record_check(rp, fp, check, life_print(life), FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true,
                      {FATIGUE_UNIT, LIFE_DEC, FATIGUE_LIFE_DEC, true});

@@ -7,6 +7,7 @@
 // "≦" (γi・Md/Mud≦1.0, w≦wlim, Vd≦0.7・Vcd). When the engine found no bar that
 // passes every check, the record holds the last bar it checked, and the
 // tables show it with its OUT verdicts.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -65,7 +66,10 @@ void bending_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& sid
         pdt_value(fp, b + 4, "%9.1f", c.d_cm);
         pdt_value(fp, b + 5, "%9s", bar);
         pdt_value(fp, b + 6, "%9.0f", c.pitch);
-        pdt_value(fp, b + 7, "%9.2f", c.as);
+        // As is the whole bars in the metre's width (1000 / 150 takes 6 bars
+        // of D13: 7.60 cm2), so the cell names the count it is made of; the
+        // record gives the count after the bar's diameter.
+        pdt_value(fp, b + 7, "(%d本)%5.2f", c.dia2, c.as);
         pdt_value(fp, b + 8, "%9.6f", c.pw);
         // Mud is worked from the ultimate strengths in both situations; the
         // engine rounds them to 0.1 N/mm2, so they print as used.
@@ -148,6 +152,16 @@ void shear_crack_table(const Report& rp, FILE* fp, const CwKg& c) {
 
 const char* const CHLORIDE = "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ";
 
+// Millimetres in a centimetre: w, wa and c are printed in the millimetres
+// their formulas take.
+constexpr double MM_PER_CM = 10.0;
+
+// Cd = γcl C0 (1 - erf(0.1 c / (2 √(Dd t)))) of the printed operands, c in mm.
+double chloride_cd(double gcl, double c0, double c_mm, double dd, double t) {
+    if (!(dd > 0.0) || !(t > 0.0)) return gcl * c0;
+    return gcl * c0 * (1.0 - std::erf(0.1 * c_mm / (2.0 * std::sqrt(dd * t))));
+}
+
 void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     const SikGaibu& g = rp.gaibu;
     pdt_page(fp, false, "BLANK00.PFM");
@@ -157,22 +171,36 @@ void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, 2, "%9.3f", g.enka_c0);
     pdt_value(fp, 3, "%9.2f", g.gcl);
     pdt_value(fp, 4, "%9.3f", g.enka_dk);
+    pdt_value(fp, 18, "%9.2f", c.gc[1]);  // the row under Dk
     pdt_value(fp, 5, "%9.3f", c.sse);
     pdt_value(fp, 6, "%9.2f", c.es);
     pdt_value(fp, 7, "%9.6f", c.eps);
-    pdt_value(fp, 8, "%9.6f", c.w);
-    pdt_value(fp, 9, "%9.6f", c.wlim);
+    pdt_value(fp, 8, "%9.5f", c.w * MM_PER_CM);
+    pdt_value(fp, 9, "%9.5f", c.wlim * MM_PER_CM);
     pdt_value(fp, 10, "%9.6f", c.wl);
-    pdt_value(fp, 11, "%9.1f", c.c_cm);
-    pdt_value(fp, 12, "%9.3f", c.dd);
-    pdt_value(fp, 13, "%9.3f", c.cd);
+    pdt_value(fp, 11, "%9.1f", c.c_cm * MM_PER_CM);
+    // Dd with the digits Cd is worked from: the 0.324 of a Dd of 0.323807
+    // gives a Cd of 0.924 where the calculation's is 0.923.
+    const double c_mm = rep_round(c.c_cm * MM_PER_CM, 1);
+    const auto cd_of = [&](int d) {
+        return chloride_cd(rep_round(g.gcl, 2), rep_round(g.enka_c0, 3), c_mm, rep_round(c.dd, d),
+                           rep_round(rp.taiyo_nensu, 0));
+    };
+    pdt_value(fp, 12, "%9.*f", rep_operand_decimals(cd_of, c.cd, 3, 3, 6), c.dd);
+    // The ratio from Cd as printed, with Cd's digits; more of both where
+    // three would put the ratio on the other side of 1 than the value's.
+    const double exact = g.enka_lim > 0.0 ? g.enka_gi * c.cd / g.enka_lim : 0.0;
+    int dec = 3;
+    auto shown_ratio = [&](int d) { return rep_round(g.enka_gi, 2) * rep_round(c.cd, d) / rep_round(g.enka_lim, 3); };
+    if (g.enka_lim > 0.0 && (rep_round(shown_ratio(3), 3) <= 1.0) != (exact <= 1.0)) dec = 6;
+    pdt_value(fp, 13, "%9.*f", dec, c.cd);
     pdt_value(fp, 14, "%9.3f", g.enka_lim);
     pdt_value(fp, 15, "%9.2f", g.enka_gi);
     // Without a corrosion limit the ratio has no value and the check fails.
     if (g.enka_lim > 0.0) {
-        const double r = g.enka_gi * c.cd / g.enka_lim;
-        pdt_value(fp, 16, "%9.6f", r);
-        judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0, {"", 6, 1});
+        const double r = rep_round(shown_ratio(dec), dec);
+        pdt_value(fp, 16, "%9.*f", dec, r);
+        judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0, {"", dec, 1});
     } else {
         pdt_value(fp, 16, "%9s", "―");
         judge(rp, fp, 17, CHLORIDE, g.enka_gi * c.cd, g.enka_lim, false, {"kg/m$U3$Z", 3, 3});

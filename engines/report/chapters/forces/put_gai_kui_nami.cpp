@@ -21,7 +21,11 @@ const char* phase_text(int phase) {
                       : "波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ";
 }
 
-void put_wave(FILE* doc, const KuiNami& k) {
+// The gravity the calculation divides the unit weight of sea water by for
+// its density (the report's unit weights take the same 9.81 m/s2).
+constexpr double NAMI_G = 9.81;
+
+void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_page(doc, false, "CW_GAI10.PFM");
     pdt_value(doc, 0, "%6.3f", shown(k.H, 3));
     pdt_value(doc, 1, "%6.3f", shown(k.T, 3));
@@ -32,6 +36,8 @@ void put_wave(FILE* doc, const KuiNami& k) {
     pdt_value(doc, 6, "%8.6f", shown(k.omega, 6));
     pdt_value(doc, 7, "%s", phase_text(k.phase));
     pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
+    pdt_value(doc, 9, "%6.3f", rp.w0);
+    pdt_value(doc, 10, "%4.2f", NAMI_G);
 }
 
 // Where the loaded part begins: linear theory gives no flow above the
@@ -100,7 +106,7 @@ void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv) {
         if (first) {
             first = false;
             if (!put_source(rp, doc, k)) return;
-            put_wave(doc, k);
+            put_wave(rp, doc, k);
             // A user's case whose loads end at the plate bottom.
             if (k.src == 1) {
                 put_note(doc, "直接入力の荷重ケース：荷重がカーテン版下端までのため、杭にはこの潮位の",

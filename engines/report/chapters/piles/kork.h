@@ -62,9 +62,11 @@ bool kork_lr_over(const KorkCheck& c);
 // the check is of, as the result summary names it after the row
 // ("(継手より下)", empty for a pile without a joint); the slenderness note
 // is recorded for the summary under the row and part.
-// f: the joint reduction factor of the check (< 0 for none).
+// f: the joint reduction factor of the check (< 0 for none); uplift: the
+// case is a wave trough with uplift, which takes the earthquake allowables;
+// the note says so where it prints them.
 void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
-                double f = -1.0);
+                double f = -1.0, bool uplift = false);
 // The part of row r that check k of the row is of: above or below its
 // joint, nothing for a row without one. below: the check of the pages
 // below the joint.
@@ -96,6 +98,8 @@ void kork_case(const Report& rp, const Kou& k);
 void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);
 // An ordinary case: a wave case without uplift.
 bool kork_ordinary(const Kou& k);
+// A wave case with uplift: it takes the earthquake allowables.
+bool kork_uplift(const Kou& k);
 // "前 杭(grade)" ...: the label of the allowable-stress page of row r.
 std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page);
 // Grade name below the joint of row r.

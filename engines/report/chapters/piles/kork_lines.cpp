@@ -157,6 +157,8 @@ void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label,
 
 bool kork_ordinary(const Kou& k) { return k.jisin == 0 && k.kbn == 2; }
 
+bool kork_uplift(const Kou& k) { return k.jisin == 0 && k.kbn == 1; }
+
 std::string kork_label(const Report& rp, int r, const std::string& grade, bool section_page) {
     const char* fmt;
     if (rp.kozo_sw != 0) {

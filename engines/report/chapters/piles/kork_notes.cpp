@@ -20,6 +20,24 @@ constexpr double LR_MAX = 120.0;
 // the rule once for all the rows it lists, and that no verdict follows it.
 const char* const LR_TOPIC = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
 
+// Page lines of one note: its text and the blank line of CW_KORK01.
+constexpr int NOTE_LINES = 2;
+
+// Where the notes of a check go: counted first, so that the page flow can
+// keep them whole with their heading, then written.
+struct NoteSink {
+    FILE* out = nullptr;
+    bool write = false;
+    int lines = 0;
+};
+
+void note(NoteSink& fp, const char* text) {
+    fp.lines += NOTE_LINES;
+    if (!fp.write) return;
+    pdt_page(fp.out, false, "CW_KORK01.PFM");
+    pdt_value(fp.out, 0, "%s", text);
+}
+
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
     pdt_value(fp, 0, "%s", text);
@@ -92,7 +110,7 @@ double narrowest_flange(const Report& rp, int pile, double l, double b) {
 // the narrowest flange of the buckling length. Beyond the limit the stress
 // check takes sigma_ba at l/b = 30 and follows its own ratio; the pile
 // fails here.
-void ltb_check(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
+void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
     const double l = c.lk / 100.0;
     const double b = narrowest_flange(rp, pile, l, c.ltb_b);
     const double lb = ltb_lb(c.lk, b);
@@ -112,14 +130,19 @@ void ltb_check(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
         note(fp, "      応力度の照査は σba を l/b = 30 の値として行う");
         if (rp.gaibu.zakutu_sw != 0) note(fp, "      断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる");
     }
-    record_check_at(rp, fp, rp.checks.where + check_row_text(rp.kui_hon, pile), "横ねじれ座屈 (l/b)", lb,
-                    LTB_LB_MAX, CheckSense::at_most, ok, {"", 3, 0});
+    if (fp.write) {
+        record_check_at(rp, fp.out, rp.checks.where + check_row_text(rp.kui_hon, pile), "横ねじれ座屈 (l/b)", lb,
+                        LTB_LB_MAX, CheckSense::at_most, ok, {"", 3, 0});
+    }
 }
 
 }  // namespace
 
-void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
-                double f) {
+namespace {
+
+// The allowable bending stress of lateral-torsional buckling and the l/b
+// limit's own check.
+void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, bool quake, bool uplift) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (c.ltb_b > 0.0) {
@@ -138,24 +161,54 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
         const double base = rep_round(quake ? c.sba / 1.5 : c.sba, 1);
         note(fp, ltb_formula(c, base).c_str());
         if (quake) {
+            // The trough with uplift is checked with the earthquake
+            // allowables, as its displacement page says of its limit.
+            if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
             rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x 1.5 = %.1f N/mm2", base, rep_round(c.sba, 1));
             note(fp, buf);
         }
         ltb_check(rp, fp, c, pile);
     }
-    kork_local_notes(rp, fp, c, pile, quake, f);
+}
+
+// The slenderness beyond the compression members' limit and the buckling
+// length of the protrusion alone.
+void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, const std::string& part) {
+    const std::string& nm = rp.kozo.kui_nm[pile];
+    char buf[200];
     if (kork_lr_over(c)) {
-        rep_snprintf(buf, sizeof buf, " ※%s l/r = %.1f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
+        // l/r with the table's digits: one value, printed one way.
+        rep_snprintf(buf, sizeof buf, " ※%s l/r = %.3f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
         // The summary names the row once, with its most slender check.
-        record_note(rp, fp, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
+        if (fp.write) record_note(rp, fp.out, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
     }
     if (rp.gaibu.zakutu_sw == 0 && c.lk > 0.0) {
         rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = 突出長 %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(), c.lk / 100.0);
         note(fp, buf);
         note(fp, "    仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる");
-        record_note(rp, fp, LK_TOPIC, lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
+        if (fp.write) record_note(rp, fp.out, LK_TOPIC, lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
     }
+}
+
+// A group of notes read with its heading: counted first, kept on one page,
+// then written, so that none starts at a page's foot and ends on the next.
+template <class Notes>
+void kept(FILE* fp, Notes notes) {
+    NoteSink count{fp, false, 0};
+    notes(count);
+    if (count.lines > 0) pdt_keep(fp, count.lines);
+    NoteSink out{fp, true, 0};
+    notes(out);
+}
+
+}  // namespace
+
+void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
+                double f, bool uplift) {
+    if (c.ltb_b > 0.0) kept(fp, [&](NoteSink& s) { ltb_notes(rp, s, c, pile, quake, uplift); });
+    kork_local_notes(rp, fp, c, pile, quake, f);
+    kept(fp, [&](NoteSink& s) { length_notes(rp, s, c, pile, part); });
 }
 
 void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {

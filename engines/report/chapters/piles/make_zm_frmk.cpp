@@ -32,6 +32,7 @@ void make_zm_frmk(Report& rp, FILE* doc, int kcase, int quake, int side) {
     // to draw; an earthquake case still carries the curtain wall's force.
     if (quake == 0) {
         if (rp.hat_pmax > 0.0) draw_frmk_hat(rp, fp, kcase, st);
+        draw_frmk_kui_nami(rp, fp, kcase, st);
     } else if (side >= 0 && side < static_cast<int>(rp.dp.size()) && rp.dp[side].list[1].n > 0) {
         draw_frmk_jisin2(rp, fp, side, st);
     } else {

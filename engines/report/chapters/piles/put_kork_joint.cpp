@@ -42,6 +42,6 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
         const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
-        kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true), f);
+        kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true), f, kork_uplift(k));
     }
 }

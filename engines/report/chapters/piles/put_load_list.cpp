@@ -19,7 +19,8 @@ void rows(FILE* fp, char letter, const std::vector<double>& values) {
 }  // namespace
 
 // The loads of the diagram written just before: the resultant, then the
-// labelled curtain-wall weights and pressures in the order drawn.
+// labelled curtain-wall weights and pressures in the order drawn, and the
+// drag of the waves on one pile below the curtain plate.
 void put_load_list(Report& rp, FILE* fp, int kcase) {
     pdt_head(fp, 3, "荷重リスト");
     pdt_page(fp, true, "BLANK00.PFM");
@@ -29,4 +30,5 @@ void put_load_list(Report& rp, FILE* fp, int kcase) {
     row(fp, "M (kN・m)", -k.m);
     rows(fp, 'p', rp.frmk_p);
     rows(fp, 'q', rp.frmk_q);
+    rows(fp, 'f', rp.frmk_f);
 }

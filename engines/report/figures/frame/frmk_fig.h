@@ -41,6 +41,8 @@ void draw_frmk_jisin(Report& rp, FILE* fp, int side, FrmkState& st);
 void draw_frmk_jisin2(Report& rp, FILE* fp, int side, FrmkState& st);
 void draw_frmk_dmv(Report& rp, FILE* fp, int kcase, int quake, int side, FrmkState& st);
 void draw_frmk_force(const Report& rp, FILE* fp, int kcase, FrmkState& st);
+// The wave force on the piles below the curtain plate of a wave case.
+void draw_frmk_kui_nami(Report& rp, FILE* fp, int kcase, FrmkState& st);
 
 // Shared by the pressure drawers.
 // Point of member 0's line at level y for a scaled load t, and its tail.

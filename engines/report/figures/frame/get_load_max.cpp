@@ -17,6 +17,7 @@ void widen(double& m, double v) {
 void clr_load_max(Report& rp) {
     rp.frmk_q.clear();
     rp.frmk_p.clear();
+    rp.frmk_f.clear();
 }
 
 void get_load_max_p(Report& rp) {

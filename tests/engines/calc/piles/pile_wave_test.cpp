@@ -69,22 +69,23 @@ TEST_F(PileWave, SampleCrestDragByHand) {
     // sinh kh = 1.407998.
     EXPECT_NEAR(n.k, 0.0772042, 1e-7);
     EXPECT_NEAR(n.omega, 0.7853982, 1e-7);
-    // rho = 10.1 / 9.8 = 1.030612 t/m3.
-    EXPECT_NEAR(n.rho, 1.030612, 1e-6);
+    // rho = w0 / g = 10.1 / 9.81 = 1.029562 t/m3 (the g of the unit weights).
+    EXPECT_NEAR(n.rho, 1.029562, 1e-6);
     EXPECT_DOUBLE_EQ(n.cd, 1.0);
     EXPECT_DOUBLE_EQ(n.cm, 2.0);
     // u at the bed (s = 0): pi 3.6 / 8 / 1.407998 = 1.004062 m/s; at the plate
     // bottom (s = 7.0): x cosh(0.540429) = 1.154290 m/s.
     EXPECT_NEAR(n.u2, 1.004062, 1e-6);
     EXPECT_NEAR(n.u1, 1.154290, 1e-6);
-    // f = 1/2 rho CD D u^2: 0.779251 kN/m at the bed, 1.029880 at the plate.
-    EXPECT_NEAR(n.f2, 0.779251, 1e-6);
-    EXPECT_NEAR(n.f1, 1.029880, 1e-6);
-    // F = 0.779251 [s/2 + sinh(2ks)/(4k)] from 0 to 7 = 0.779251 x 7.722415
-    // = 6.0177 kN a pile, harbourwards (negative as the crest's plate load);
+    // f = 1/2 rho CD D u^2 = 0.5 x 1.029562 x 1.0 x 1.5 x u^2: 0.778457 kN/m at
+    // the bed (u^2 1.008140), 1.028830 at the plate (u^2 1.332385).
+    EXPECT_NEAR(n.f2, 0.778457, 1e-6);
+    EXPECT_NEAR(n.f1, 1.028830, 1e-6);
+    // F = 0.778457 [s/2 + sinh(2ks)/(4k)] from 0 to 7 = 0.778457 x 7.722415
+    // = 6.01157 kN a pile, harbourwards (negative as the crest's plate load);
     // its height above the bed: [s^2/4 + s sinh(2ks)/(4k) - cosh(2ks)/(8k^2)]
     // / 7.722415 = 28.316887 / 7.722415 = 3.6668 m, depth 15.0 - 3.6668.
-    EXPECT_NEAR(n.F, -6.01770, 1e-5);
+    EXPECT_NEAR(n.F, -6.01157, 1e-5);
     EXPECT_NEAR(n.zf, 15.0 - 3.66684, 1e-5);
     // The rear row sees the same incident wave (conservative: it stands in
     // the transmitted wave).
@@ -97,7 +98,7 @@ TEST_F(PileWave, TroughDragTurnsSeawardWithTheVelocity) {
     // (case 1 stands at the same tide).
     kei_kui_nami(g, r, nami);
     EXPECT_EQ(rec(1, 0).phase, NAMI_TROUGH);
-    EXPECT_NEAR(rec(1, 0).F, 6.01770, 1e-5);
+    EXPECT_NEAR(rec(1, 0).F, 6.01157, 1e-5);
     tskj pile;
     set_tskj_nami(g, r, nami, 1, 0, pile);
     ASSERT_GT(pile.n, 0);
@@ -113,7 +114,7 @@ TEST_F(PileWave, GodaHeightFromH13AndNoForceWhereNoWaterIsBelowThePlate) {
     r.dosit[1].dep[0] = 8.0;
     kei_kui_nami(g, r, nami);
     EXPECT_NEAR(rec(0, 0).H, 3.6, 1e-12);
-    EXPECT_NEAR(rec(0, 0).F, -6.01770, 1e-5);
+    EXPECT_NEAR(rec(0, 0).F, -6.01157, 1e-5);
     EXPECT_EQ(rec(0, 1).on, 0);
     // Neither the free-standing wall nor the sheet-pile methods take it.
     g.kozo_sw = 1;
@@ -124,8 +125,8 @@ TEST_F(PileWave, GodaHeightFromH13AndNoForceWhereNoWaterIsBelowThePlate) {
 TEST_F(PileWave, HSectionTakesTheRectangleWithItsFacingWidth) {
     // H-428 x 407 facing the flow with its flange width 0.407 m: CD 2.0
     // (square prism face-on). F = 1/2 rho 2.0 0.407 A^2 x 7.722415 with
-    // A = 1.004062: 0.5 x 1.030612 x 2.0 x 0.407 x 1.008140 x 7.722415
-    // = 3.26560 kN.
+    // A = 1.004062: 0.5 x 1.029562 x 2.0 x 0.407 x 1.008140 x 7.722415
+    // = 3.26227 kN.
     g.hkui_sw = 1;
     r.hich.d[0] = 0.407;
     kei_kui_nami(g, r, nami);
@@ -133,7 +134,7 @@ TEST_F(PileWave, HSectionTakesTheRectangleWithItsFacingWidth) {
     EXPECT_EQ(n.h_sec, 1);
     EXPECT_DOUBLE_EQ(n.cd, 2.0);
     EXPECT_DOUBLE_EQ(n.cm, 2.19);
-    EXPECT_NEAR(n.F, -3.26560, 1e-5);
+    EXPECT_NEAR(n.F, -3.26227, 1e-5);
 }
 
 TEST_F(PileWave, MemberLoadsAreChordsOfTheDragOnTheInclinedAxis) {
@@ -150,18 +151,18 @@ TEST_F(PileWave, MemberLoadsAreChordsOfTheDragOnTheInclinedAxis) {
     EXPECT_EQ(front.sw[0], 2);
     EXPECT_NEAR(front.x[0][0], 8.0, 1e-12);
     EXPECT_NEAR(front.x[13][1], 15.0, 1e-12);
-    EXPECT_NEAR(front.q[0][0], -1.029880, 1e-6);
-    EXPECT_NEAR(front.q[13][1], -0.779251, 1e-6);
+    EXPECT_NEAR(front.q[0][0], -1.028830, 1e-6);
+    EXPECT_NEAR(front.q[13][1], -0.778457, 1e-6);
     // The chords hold the exact force within 0.05 %.
     double sum = 0.0;
     for (int i = 0; i < front.n; ++i) sum += (front.q[i][0] + front.q[i][1]) / 2.0 * (front.x[i][1] - front.x[i][0]);
-    EXPECT_NEAR(sum / -6.01770, 1.0, 5e-4);
+    EXPECT_NEAR(sum / -6.01157, 1.0, 5e-4);
     const double cs = std::cos(15.0 * 0.01745329252), sn = std::sin(15.0 * 0.01745329252);
     EXPECT_EQ(rear.sw[0], 2);
     EXPECT_EQ(rear.sw[1], 1);
     EXPECT_NEAR(rear.x[0][0], 8.0 / cs, 1e-12);
-    EXPECT_NEAR(rear.q[0][0], -1.029880 * cs * cs, 1e-6);
-    EXPECT_NEAR(rear.q[1][0], -1.029880 * sn * cs, 1e-6);
+    EXPECT_NEAR(rear.q[0][0], -1.028830 * cs * cs, 1e-6);
+    EXPECT_NEAR(rear.q[1][0], -1.028830 * sn * cs, 1e-6);
 }
 
 TEST_F(PileWave, UserLoadsBelowThePlateActOnEveryPileOverItsWidth) {

@@ -151,8 +151,8 @@ TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
     // The report's documents are not in this folder: the note names its document.
     const std::string doc = tqr::test::read_bytes(folder.file("CW_32KEK.PDT"));
     EXPECT_NE(doc.find("$R   3\r\n$0  CW_KEK08.PFM\r\n00  " + topic + "\r\n$0  CW_KEK08.PFM\r\n"
-                       "00      後杭 l/r = 143.1 > 120 : CW_12KRK\r\n$0  CW_KEK08.PFM\r\n"
-                       "00      前杭(継手より下) l/r = 131.2 > 120 : CW_12KRK\r\n$E\r\n"),
+                       "00      後杭 l/r = 143.057 > 120 : CW_12KRK\r\n$0  CW_KEK08.PFM\r\n"
+                       "00      前杭(継手より下) l/r = 131.200 > 120 : CW_12KRK\r\n$E\r\n"),
               std::string::npos)
         << doc;
 }
@@ -188,6 +188,22 @@ TEST(KekkaDat, BearingLinesByInstallationAndDirection) {
         rp.ksj[0].n[0] = c.n;
         EXPECT_EQ(lines_of(kekka(rp)).at(7), c.line) << c.what;
     }
+}
+
+// The case table's safety factor is worked from the bearing page's printed
+// values: SAMPLE's front pile pulled at the H.H.W.L. crest (before the drag
+// took g 9.81), Ru 4778.2449 kN printed 4778.2, |N| 702.516, W 216.333 and
+// Wc 234.440 kN; hand: 4778.2 / (702.516 - 216.333 - 234.440) = 4778.2 /
+// 251.743 = 18.980468, where the unrounded values gave 18.980677 (printed
+// 18.981 beside a page that gives 18.980).
+TEST(KekkaDat, SafetyFactorFromThePagesPrintedValues) {
+    Report rp = one_case();
+    rp.gaibu.cw_jyu_sw = 1;
+    Ksj& j = rp.ksj[0];
+    j.sj_kind[0] = 1;
+    j.n[0] = -702.5163, j.w[0][2] = 216.3334, j.l7[0][5] = 234.4403, j.ru[0] = 4778.2449;
+    const std::string line = lines_of(kekka(rp)).at(7);
+    EXPECT_EQ(line, "1 1200.000000 702.516000 2.500000 4778.200000 18.980468 216.333000");
 }
 
 TEST(KekkaDat, StressLineSources) {

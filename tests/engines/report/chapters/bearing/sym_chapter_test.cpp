@@ -354,3 +354,47 @@ TEST(SymChapter, MoreThanSeventeenLayerRows) {
 }
 
 }  // namespace
+
+// A pile body corroded so far that the negative friction alone reaches its
+// strength: Ae 0.0008 m2 (hand: σf・Ae = 210000 x 0.0008 = 168.0 kN, not
+// above Rnf,max 175.9 kN). No Ra can be held to the allowable 168.0 -
+// 175.9 = -7.9 kN: the page says the body cannot carry the negative
+// friction with the two numbers that show it, and the summary's row sets
+// the strength against Rnf,max (hand: 175.9 / 168.0 = 1.047), OUT. A body
+// with strength to spare keeps the allowable (hand: 210000 x 0.035 - 175.9
+// = 7174.1 kN).
+TEST(SymChapter, ABodyThatCannotCarryTheNegativeFriction) {
+    Report rp = structure(1, 1);
+    rp.fsm[0].ae = 0.0008, rp.fsm[0].lim2 = -7.9;
+    const std::vector<std::string> doc = chapter(rp);
+    EXPECT_EQ(placed(doc, "CW_SYM24.PFM"), 0);
+    ASSERT_EQ(placed(doc, "CW_SYM25.PFM"), 1);
+    const auto v = slots(doc, "CW_SYM25.PFM");
+    EXPECT_EQ(v.back(), "15    168.0");
+    EXPECT_NE(std::find(v.begin(), v.end(), "14  OUT"), v.end());
+    for (const std::string& line : v) EXPECT_EQ(line.rfind("10  ", 0), std::string::npos) << "no negative allowable";
+    bool named = false;
+    for (const CheckEntry& e : rp.checks.entries) {
+        EXPECT_NE(e.name, "負の周面摩擦(杭体)") << "the body's row with a negative limit";
+        if (e.name != "負の周面摩擦 杭体不足") continue;
+        named = true;
+        EXPECT_LE(e.name.size(), 21u) << "the 21 columns of the summary's check cell";
+        EXPECT_FALSE(e.ok);
+        EXPECT_DOUBLE_EQ(e.value, 168.0);
+        EXPECT_DOUBLE_EQ(e.limit, 175.9);
+        EXPECT_NEAR(check_ratio(e), 1.047, 0.0005);
+    }
+    EXPECT_TRUE(named);
+    InFolder dir;
+    make_pfm_sym(rp);
+    const auto page = read_lines(dir.file("CW_SYM25.PFM"));
+    EXPECT_NE(std::find(page.begin(), page.end(),
+                        u8s(u8"  ※ 負の周面摩擦力が杭体の耐力 σf・Ae 以上であり、杭体は負の周面摩擦力を支えられない")),
+              page.end());
+    // Ae with the digits its product is worked from: 210000 x 0.0008 = 168.0.
+    EXPECT_NE(std::find(v.begin(), v.end(), "09    0.0008"), v.end());
+
+    Report sound = structure(1, 1);
+    EXPECT_EQ(placed(chapter(sound), "CW_SYM25.PFM"), 0);
+    EXPECT_EQ(slots(chapter(sound), "CW_SYM24.PFM")[10], "10   7174.1");
+}

@@ -188,11 +188,12 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 436.122 = 436.122 kN");
     EXPECT_EQ(slot(d, shear[0], "16"), " 436.122");
     // The loads stand with the digits the value was summed from. Hand:
-    // 434.237 - 1.20 x 713.480 = 434.237 - 856.176 = -421.939.
+    // 434.2367 - 1.20 x 713.4812 = 434.2367 - 856.17744 = -421.941 (the
+    // wave load with the sea water's density w0 / 9.81 in its pile wave force).
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.237 + 1.20 x (-713.480) = -421.939 kN");
-    EXPECT_EQ(slot(d, shear[1], "16"), " 421.939");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.2367 + 1.20 x (-713.4812) = -421.941 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 421.941");
 
     // The loads are the front pile's V row of the load table of that tide and
     // side; the permanent state shows its wave load with the factor 0.00, and
@@ -204,7 +205,7 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
         const char* variable;
     };
     for (const Table& t : {Table{u8"99  波圧作用時 H.H.W.L 波の山が作用する場合  ", "00     436.122", "03  0.00"},
-                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -713.480"}}) {
+                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -713.481"}}) {
         const auto at = std::find(whole.begin(), whole.end(), u8s(t.title));
         ASSERT_NE(at, whole.end()) << u8s(t.title);
         const Lines v = values_at(whole, static_cast<std::size_t>(at - whole.begin() - 1));

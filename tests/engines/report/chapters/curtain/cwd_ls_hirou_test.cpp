@@ -106,7 +106,9 @@ TEST(CwdLsHirou, TroughOnlyDetailBlock) {
     EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_DKH08.PFM"), 1);
     EXPECT_EQ(values_of(doc, "$0  CW_DKH08.PFM"), (Lines{"00  コンクリート〔波の谷〕"}));
     EXPECT_EQ(values_of(doc, "$0  CW_DKH07.PFM")[4], "04  1.500 x 10$U6 $Z ≦  2.0 x 10$U6$Z");
-    EXPECT_EQ(values_of(doc, "$0  CW_DKH07.PFM")[5], "05  疲労破壊する  ");
+    // The screen does not decide a life below 2.0 x 10^6: it hands the wave
+    // to the detailed check below (never "fails" beside a detail that passes).
+    EXPECT_EQ(values_of(doc, "$0  CW_DKH07.PFM")[5], "05  詳細照査を行う");
     const auto keep = std::find(doc.begin(), doc.end(), "$R  10");
     ASSERT_NE(keep, doc.end());
     EXPECT_EQ(*(keep + 1), "$0  CW_DKH08.PFM");

@@ -26,7 +26,9 @@ Report member_report(int jisin, int hibi, int enka) {
     CwKg& c = rp.cw_kg[0];
     c.jisin = jisin;
     c.b_cm = 100.0, c.h_cm = 40.0, c.d1_cm = 7.0, c.d_cm = 33.0, c.c_cm = 5.9;
-    c.dia = 22, c.phi = 22.0, c.pitch = 150.0, c.as = 25.81, c.pw = 0.007821;
+    // The layout's As is 1000 / 150 x 3.871 cm2 (not whole bars); the count
+    // the record gives beside it is the engine's whole 6.
+    c.dia = 22, c.dia2 = 6, c.phi = 22.0, c.pitch = 150.0, c.as = 25.81, c.pw = 0.007821;
     // SD345 and 24 N/mm2 concrete at γs 1.0, γc 1.3: fyd 345.0, f'cd 18.5.
     // hand: Mud = (1 - pw・fyd/1.7/f'cd)・As・fyd・d/γb
     //   = (1 - 0.007821 x 345.0 / 1.7 / 18.5) x 25.81 x 345.0 x 33.0 / 1000 / γb
@@ -54,7 +56,7 @@ Lines member_doc(Report rp) {
 const Lines WAVE_BENDING = {
         "00    187.500", "01      100.0", "02       40.0", "03        7.0", "04       33.0",
         "05        D22",  // D22 after six blanks
-        "06        150", "07      25.81", "08   0.007821",
+        "06        150", "07  (6本)25.81", "08   0.007821",
         // the strengths Mud is worked from: the ultimate ones in both columns
         "14      345.0", "15       18.5", "09       1.10", "10    244.215", "11       1.10",
         "12      OK   ", "13      0.825",
@@ -104,7 +106,7 @@ TEST(CwdLsMember, UltimateTablesByEarthquake) {
     const Lines doc = member_doc(member_report(1, 1, 1));
     Lines both = WAVE_BENDING;
     const Lines quake = {"20     44.500", "21      100.0", "22       40.0", "23        7.0", "24       33.0",
-                         "25        D22", "26        150", "27      25.81", "28   0.007821", "34      345.0",
+                         "25        D22", "26        150", "27  (6本)25.81", "28   0.007821", "34      345.0",
                          "35       18.5", "29       1.00", "30    268.636", "31       1.00", "32      OK   ",
                          "33      0.171"};
     both.insert(both.end(), quake.begin(), quake.end());
@@ -169,19 +171,27 @@ TEST(CwdLsMember, ChlorideTable) {
     const Lines without = member_doc(member_report(1, 1, 1));
     for (const char* page : {"$0  CW_DKG12.PFM", "$0  CW_DKG25.PFM    CW_DKG25.PZK", "$0  CW_DKG26.PFM"})
         EXPECT_EQ(std::count(without.begin(), without.end(), page), 0) << page;
-    // hand: r = 1.0 x 1.5 / 1.2 = 1.25 > 1.0
-    EXPECT_EQ(values_of(member_doc(member_report(1, 1, 2)), "$0  CW_DKG12.PFM"),
+    // The plate's own chloride values, by hand (concrete standard): Dd =
+    // γc Dk + (w/L)(w/wa)^2 D0 = 1.00 x 0.500 + 0.002123 x (0.21234 /
+    // 0.20650)^2 x 400 = 1.397911 cm2/year; Cd = γcl C0 (1 - erf(0.1 c /
+    // (2 √(Dd t)))) = 1.30 x 4.500 x (1 - erf(5.9 / (2 √(1.397911 x 50))))
+    // = 3.613954 kg/m3, which the printed Dd 1.398 gives as well (3.614);
+    // r = 1.00 x 3.614 / 1.200 = 3.012 > 1.0. w, wa and c in the mm their
+    // formulas take (0.21234, 0.20650, 59.0), γc on its row under Dk.
+    Report with = member_report(1, 1, 2);
+    with.cw_kg[0].gc[1] = 1.0, with.cw_kg[0].dd = 1.397911, with.cw_kg[0].cd = 3.613954;
+    EXPECT_EQ(values_of(member_doc(with), "$0  CW_DKG12.PFM"),
               (Lines{"00         50", "01    400.000", "02      4.500", "03       1.30", "04      0.500",
-                     "05    160.123", "06     200.00", "07   0.000150", "08   0.021234", "09   0.020650",
-                     "10   0.002123", "11        5.9", "12      0.612", "13      1.500", "14      1.200",
-                     "15       1.00", "16   1.250000", "17     OUT   "}));
+                     "18       1.00", "05    160.123", "06     200.00", "07   0.000150", "08    0.21234",
+                     "09    0.20650", "10   0.002123", "11       59.0", "12      1.398", "13      3.614",
+                     "14      1.200", "15       1.00", "16      3.012", "17     OUT   "}));
     // Without a corrosion limit the ratio has no value and the check fails.
     Report rp = member_report(1, 1, 2);
     rp.gaibu.enka_lim = 0.0;
     const Lines v = values_of(member_doc(rp), "$0  CW_DKG12.PFM");
-    ASSERT_EQ(v.size(), 18u);
-    EXPECT_EQ(v[16], "16         ―");
-    EXPECT_EQ(v[17], "17     OUT   ");
+    ASSERT_EQ(v.size(), 19u);
+    EXPECT_EQ(v[17], "16         ―");
+    EXPECT_EQ(v[18], "17     OUT   ");
 }
 
 // A plate for which no bar passes: the tables show the bar the engine
@@ -200,6 +210,20 @@ TEST(CwdLsMember, NoPassingBar) {
     EXPECT_EQ(values_of(doc, "$0  CW_DKG20.PFM")[8], "08     OUT   ");
     EXPECT_EQ(values_of(doc, "$0  CW_DKG09.PFM").back(), "14     OUT   ");
     EXPECT_EQ(values_of(doc, "$0  CW_DKG11.PFM").back(), "09     OUT   ");
+}
+
+// LIMIT2's sea-side plate: D13 at 150 mm takes 1000 / 150 = 6.67, that is
+// 6 whole bars in the metre, As = 6 x π x 12.7^2 / 4 = 6 x 1.267 = 7.60 cm2
+// (hand); the As cell says the count it is made of.
+TEST(CwdLsMember, AsNamesTheBarCountItTakes) {
+    Report rp = member_report(0, 1, 1);
+    CwKg& c = rp.cw_kg[0];
+    c.dia = 13, c.dia2 = 6, c.phi = 12.7, c.pitch = 150.0, c.as = 7.60;
+    const Lines bend = values_of(member_doc(rp), "$1  CW_DKG18.PFM");
+    ASSERT_GT(bend.size(), 7u);
+    EXPECT_EQ(bend[5], "05        D13");
+    EXPECT_EQ(bend[6], "06        150");
+    EXPECT_EQ(bend[7], "07  (6本) 7.60");
 }
 
 }  // namespace

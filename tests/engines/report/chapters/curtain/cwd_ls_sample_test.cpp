@@ -131,7 +131,11 @@ TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
     if (it == doc.end()) it = std::find(doc.begin(), doc.end(), "$1  CW_DKG18.PFM");
     ASSERT_NE(it, doc.end());
     std::map<int, double> v;
-    for (++it; it != doc.end() && (*it)[0] != '$'; ++it) v[std::atoi(it->substr(0, 2).c_str())] = std::atof(it->c_str() + 4);
+    // A cell that names its bar count first ("(6本) 7.60") is read after it.
+    for (++it; it != doc.end() && (*it)[0] != '$'; ++it) {
+        const size_t count = it->find(')');
+        v[std::atoi(it->substr(0, 2).c_str())] = std::atof(it->c_str() + (count == std::string::npos ? 4 : count + 1));
+    }
     const double fyd = v.at(14), fcd = v.at(15);
     EXPECT_DOUBLE_EQ(fcd, cwall2_value(*run_, 7));
     EXPECT_DOUBLE_EQ(fyd, cwall2_value(*run_, 8));

@@ -104,14 +104,16 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     // both rows of 1600 mm pipes below the plate bottom -5.0 down to the bed
     // -12.0. By hand (linear wave theory, Morison's drag with CD 1.0):
     // u = pi 3.6 / 8 cosh(k s) / sinh(1.142622) gives 1.154 m/s at the plate
-    // and 1.004 at the bed; f = 1/2 1.0306 x 1.0 x 1.6 u^2 gives 0.82448 x
-    // 1.15429^2 = 1.099 and 0.82448 x 1.00406^2 = 0.831 kN/m; F = 6.419 kN a
-    // pile (6.018 kN of the 1500 mm pipes x 1.6 / 1.5: the drag grows with
-    // the width), 3.667 m above the bed (-8.333).
+    // and 1.004 at the bed; with rho = w0 / g = 10.100 / 9.81 = 1.02956 t/m3
+    // (the g of the unit weights, printed beside it), f = 1/2 1.02956 x 1.0 x
+    // 1.6 u^2 = 0.82365 u^2 gives 0.82365 x 1.15429^2 = 1.097 and 0.82365 x
+    // 1.00406^2 = 0.830 kN/m; F = 6.412 kN a pile (6.012 kN of the 1500 mm
+    // pipes x 1.6 / 1.5: the drag grows with the width), 3.667 m above the
+    // bed (-8.333).
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
     const std::string head = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の山が作用  ");
     const auto wave = block_after(doc, head, "CW_GAI10.PFM");
-    ASSERT_EQ(wave.size(), 9u);
+    ASSERT_EQ(wave.size(), 11u);
     EXPECT_EQ(wave[0], "00   3.600");
     EXPECT_EQ(wave[1], "01   8.000");
     EXPECT_EQ(wave[2], "02    81.384");
@@ -120,7 +122,9 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     EXPECT_EQ(wave[5], "05  0.077204");
     EXPECT_EQ(wave[6], "06  0.785398");
     EXPECT_EQ(wave[7], u8s(u8"07  波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(wave[8], "08  1.031");
+    EXPECT_EQ(wave[8], "08  1.030");
+    EXPECT_EQ(wave[9], "09  10.100");
+    EXPECT_EQ(wave[10], "10  9.81");
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
         const auto pile = block_after(doc, head, "CW_GAI11.PFM", row);
@@ -133,18 +137,18 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[6], "06  -12.000");
         EXPECT_EQ(pile[7], "07  1.154");
         EXPECT_EQ(pile[8], "08  1.004");
-        EXPECT_EQ(pile[9], "09   1.099");
-        EXPECT_EQ(pile[10], "10   0.831");
-        EXPECT_EQ(pile[11], "11     6.419");
+        EXPECT_EQ(pile[9], "09   1.097");
+        EXPECT_EQ(pile[10], "10   0.830");
+        EXPECT_EQ(pile[11], "11     6.412");
         EXPECT_EQ(pile[12], "12   -8.333");
         EXPECT_EQ(pile[13], u8s(u8"13  （カーテン版下端）"));
     }
     // The trough of the same tide: the same size, the phase of the trough.
     const std::string trough = u8s(u8"$M2 波圧時  H.H.W.L(+2.800m)  波の谷が作用  ");
     const auto back = block_after(doc, trough, "CW_GAI10.PFM");
-    ASSERT_EQ(back.size(), 9u);
+    ASSERT_EQ(back.size(), 11u);
     EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.419");
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.412");
     // No pile wave force in the earthquake: the earthquake cases come last.
     const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));

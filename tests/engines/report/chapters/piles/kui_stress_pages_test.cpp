@@ -308,7 +308,7 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
     EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる"));
-    EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.1 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+    EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.100 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
 }
 
 // A thin pipe wall after corrosion (KURODA on a 2000 x 9 mm pipe: 1997.6 x

@@ -326,7 +326,7 @@ TEST(KoknCasePages, SlendernessBeyondTheLimitIsNoted) {
         const Report rp = stressed(800.0, lr);
         const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
         const bool noted = std::any_of(doc.begin(), doc.end(), [](const std::string& l) {
-            return l.find("l/r = 125.0 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える") !=
+            return l.find("l/r = 125.000 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える") !=
                    std::string::npos;
         });
         EXPECT_EQ(noted, lr > 120.0) << lr;
