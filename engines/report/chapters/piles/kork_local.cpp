@@ -15,6 +15,9 @@ namespace lb = Local_buckling;
 
 namespace {
 
+// Page lines of one note: its text and the blank line of CW_KORK01.
+constexpr int NOTE_LINES = 2;
+
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
     pdt_value(fp, 0, "%s", text);
@@ -73,66 +76,79 @@ KorkLocal kork_local(const KorkCheck& c, bool quake, double f) {
     return l;
 }
 
-void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, double f) {
+namespace {
+
+// The notes of local buckling, each line handed to `note` (counted or written).
+template <class Note>
+void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, bool quake, double f) {
     const KorkLocal l = kork_local(c, quake, f);
     if (!l.known) return;
     const lb::Steel_class k = lb::class_of_base(c.sca0);
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[240];
-    // The heading stays with its ratios and their verdict.
-    pdt_keep(fp, c.h_section ? 4 : 3);
     if (c.h_section) {
         rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 自由突出板・両縁支持板、腐食後)", nm.c_str());
-        note(fp, buf);
+        note(buf);
         rep_snprintf(buf, sizeof buf, "    b/t = B/(2tf) = %.1f/(2 x %.1f) = %.3f %s %.1f", c.dim[1], c.dim[3], l.bt,
                      l.bt > lb::flange_rule(k).knee ? ">" : "≦", lb::flange_rule(k).knee);
-        note(fp, buf);
+        note(buf);
         rep_snprintf(buf, sizeof buf, "    d/tw = (H-2tf)/tw = (%.1f-2 x %.1f)/%.1f = %.3f %s %.1f", c.dim[0], c.dim[3],
                      c.dim[2], l.dt, l.dt > lb::web_rule(k).knee ? ">" : "≦", lb::web_rule(k).knee);
-        note(fp, buf);
+        note(buf);
         if (l.bt > lb::flange_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.bt, lb::flange_rule(k).upper),
                          rep_round(lb::flange_allowable(k, l.bt), 1));
-            note(fp, buf);
+            note(buf);
         }
         if (l.dt > lb::web_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.dt, lb::web_rule(k).upper),
                          rep_round(lb::web_allowable(k, l.dt), 1));
-            note(fp, buf);
+            note(buf);
         }
     } else {
         rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 鋼管、腐食後、R は板厚中心まで)", nm.c_str());
-        note(fp, buf);
+        note(buf);
         rep_snprintf(buf, sizeof buf, "    R/t = (D-t)/(2t) = (%.1f-%.1f)/(2 x %.1f) = %.3f %s %.0f", c.dim[0], c.dim[1],
                      c.dim[1], l.rt, l.rt > lb::tube_rule(k).knee ? ">" : "≦", lb::tube_rule(k).knee);
-        note(fp, buf);
+        note(buf);
         if (l.reduced_c) {
-            note(fp, ("    " + lb::tube_formula(k, l.rt, l.cal_c)).c_str());
+            note(("    " + lb::tube_formula(k, l.rt, l.cal_c)).c_str());
         }
     }
     if (!l.reduced_b && !l.reduced_c) {
-        note(fp, "    局部座屈による許容応力度の低減なし");
+        note("    局部座屈による許容応力度の低減なし");
     } else {
         const std::string fx = factor_text(quake, f);
         if (l.reduced_c) {
             rep_snprintf(buf, sizeof buf, "    σca = σcag x σcal/%d = %.1f x %.1f/%d = %.1f N/mm2", c.sca0,
                          l.sca_col, l.cal_c, c.sca0, rep_round(c.sca, 1));
-            note(fp, buf);
+            note(buf);
         }
         if (l.reduced_b && c.h_section) {
             // The flange's lateral-torsional buckling may bound it further.
             rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm2", fx.c_str(),
                          rep_round(l.cal_b * factor_of(quake, f), 1), rep_round(c.sba, 1));
-            note(fp, buf);
+            note(buf);
         } else if (l.reduced_b) {
             rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm2", fx.c_str(), rep_round(c.sba, 1));
-            note(fp, buf);
+            note(buf);
         }
     }
     if (l.beyond) {
         // The section-constants page checks every corroded layer against the
         // upper limits; the checked section names it here.
         rep_snprintf(buf, sizeof buf, "    ※%s 幅厚比が局部座屈の規定の上限を超える (杭の諸元の頁の照査)", nm.c_str());
-        note(fp, buf);
+        note(buf);
     }
+}
+
+}  // namespace
+
+void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, double f) {
+    // The heading stays with its ratios and their verdict: the lines are
+    // counted first and kept on one page, then written.
+    int lines = 0;
+    local_notes_of(rp, [&](const char*) { lines += NOTE_LINES; }, c, pile, quake, f);
+    if (lines > 0) pdt_keep(fp, lines);
+    local_notes_of(rp, [&](const char* text) { note(fp, text); }, c, pile, quake, f);
 }

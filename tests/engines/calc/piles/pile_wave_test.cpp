@@ -198,11 +198,12 @@ TEST_F(PileWave, WithoutAPlateThePilesStandInTheWholeWaveDownFromTheStillWaterLe
     // The plate bottom at the superstructure bottom (+3.0): nothing hangs in
     // the water, the piles take the flow from the still water level (+2.8,
     // depth 0.2) to the bed, s = 0 .. 14.8 above it. Linear theory has no flow
-    // above the still water level. By hand: F = 0.779251 [s/2 + sinh(2ks)/(4k)]
-    // from 0 to 14.8 = 0.779251 x 23.147743 = 18.0379 kN a pile; the
+    // above the still water level. By hand, with rho = w0/g = 10.100/9.81 =
+    // 1.029562 t/m3: F = 0.778457 [s/2 + sinh(2ks)/(4k)]
+    // from 0 to 14.8 = 0.778457 x 23.147743 = 18.0195 kN a pile; the
     // resultant's height above the bed [s^2/4 + s sinh(2ks)/(4k) -
     // cosh(2ks)/(8k^2)] / 23.147743 = 8.8422 m; u at the water level
-    // 1.004062 cosh(1.142622) = 1.733994 m/s, f = 2.324083 kN/m.
+    // 1.004062 cosh(1.142622) = 1.733994 m/s, f = 2.321714 kN/m.
     g.cw_kabu = 0.0;
     kei_kui_nami(g, r, nami);
     for (int row = 0; row < 2; ++row) {
@@ -212,10 +213,10 @@ TEST_F(PileWave, WithoutAPlateThePilesStandInTheWholeWaveDownFromTheStillWaterLe
         EXPECT_EQ(n.src, NAMI_SRC_FORMULA);
         EXPECT_EQ(n.top_kind, NAMI_TOP_SWL);
         EXPECT_NEAR(n.z1, 0.2, 1e-12);
-        EXPECT_NEAR(n.F, -18.0379, 1e-4);
+        EXPECT_NEAR(n.F, -18.0195, 1e-4);
         EXPECT_NEAR(n.zf, 15.0 - 8.84218, 1e-5);
         EXPECT_NEAR(n.u1, 1.733994, 1e-6);
-        EXPECT_NEAR(n.f1, 2.324083, 1e-6);
+        EXPECT_NEAR(n.f1, 2.321714, 1e-6);
     }
     // Both rows carry it as member loads from the water level down (the front
     // row too, though no plate loads it).
@@ -226,15 +227,15 @@ TEST_F(PileWave, WithoutAPlateThePilesStandInTheWholeWaveDownFromTheStillWaterLe
     EXPECT_NEAR(front.x[front.n - 1][1], 15.0, 1e-12);
     double sum = 0.0;
     for (int i = 0; i < front.n; ++i) sum += (front.q[i][0] + front.q[i][1]) / 2.0 * (front.x[i][1] - front.x[i][0]);
-    EXPECT_NEAR(sum / -18.0379, 1.0, 5e-4);
+    EXPECT_NEAR(sum / -18.0195, 1.0, 5e-4);
 }
 
 TEST_F(PileWave, TheForceNeverFallsAsThePlateBottomRises) {
     // The plate bottom swept from -5.0 (depth 8.0) up to the superstructure
     // bottom in steps of 0.25 m: the loaded part only grows, so the force
     // grows; from the still water level up it stays at the whole wave's
-    // 18.0379 kN (above: 6.0177 at -5.0 and 9.5361 at -2.0, s 0 .. 10.0, by
-    // the same integral: 0.779251 x 12.237578).
+    // 18.0195 kN (above: 6.0116 at -5.0 and 9.5264 at -2.0, s 0 .. 10.0, by
+    // the same integral: 0.778457 x 12.237578).
     double last = 0.0;
     for (int i = 0; i <= 32; ++i) {
         g.cw_kabu = 8.0 - 0.25 * i;
@@ -244,11 +245,11 @@ TEST_F(PileWave, TheForceNeverFallsAsThePlateBottomRises) {
         EXPECT_GE(F, last - 1e-12);
         last = F;
         if (g.cw_kabu == 8.0) {
-            EXPECT_NEAR(F, 6.01770, 1e-5);
+            EXPECT_NEAR(F, 6.01157, 1e-5);
         } else if (g.cw_kabu == 5.0) {
-            EXPECT_NEAR(F, 9.53614, 1e-5);
+            EXPECT_NEAR(F, 9.52643, 1e-5);
         } else if (g.cw_kabu <= 0.2) {
-            EXPECT_NEAR(F, 18.0379, 1e-4);
+            EXPECT_NEAR(F, 18.0195, 1e-4);
         }
     }
 }
@@ -256,9 +257,9 @@ TEST_F(PileWave, TheForceNeverFallsAsThePlateBottomRises) {
 TEST_F(PileWave, WithoutAPlateUnderWaterTheLoadBeginsAtThePileHead) {
     // The still water level 0.5 m above the superstructure bottom (depth
     // -0.5): h = 15.5 m, sinh(kh) = 1.503431, A = pi 3.6 / 8 / 1.503431 =
-    // 0.940327 m/s, C = 1/2 1.030612 x 1.5 x A^2 = 0.683462 kN/m; the piles
-    // stand in water from the head (s = 15.0) to the bed: F = 0.683462 x
-    // [s/2 + sinh(2ks)/(4k)] at 15.0 = 0.683462 x 23.751823 = 16.2335 kN.
+    // 0.940327 m/s, C = 1/2 1.029562 x 1.5 x A^2 = 0.682765 kN/m; the piles
+    // stand in water from the head (s = 15.0) to the bed: F = 0.682765 x
+    // [s/2 + sinh(2ks)/(4k)] at 15.0 = 0.682765 x 23.751823 = 16.2169 kN.
     g.cw_kabu = 0.0;
     g.choi[0] = -0.5;
     kei_kui_nami(g, r, nami);
@@ -266,13 +267,13 @@ TEST_F(PileWave, WithoutAPlateUnderWaterTheLoadBeginsAtThePileHead) {
     ASSERT_EQ(n.on, 1);
     EXPECT_EQ(n.top_kind, NAMI_TOP_HEAD);
     EXPECT_NEAR(n.z1, 0.0, 1e-12);
-    EXPECT_NEAR(n.F, -16.2335, 1e-4);
+    EXPECT_NEAR(n.F, -16.2169, 1e-4);
 }
 
 TEST_F(PileWave, AUserCaseKeepsItsTidesWaveUnlessItsRowsReachBelowThePlate) {
     // Rows down to the plate bottom -5.0 at most: the user's loads are the
     // plate's, the piles below take the drag of the tide's wave (H.H.W.L.
-    // Hmax 3.6 m, T 8 s): 6.0177 kN as in the formula case.
+    // Hmax 3.6 m, T 8 s): 6.0116 kN as in the formula case.
     kajyu& u = r.tohen[0][1];
     mlkajyu(u, 4);
     u.n = 1;
@@ -286,8 +287,8 @@ TEST_F(PileWave, AUserCaseKeepsItsTidesWaveUnlessItsRowsReachBelowThePlate) {
         double F;        // the drag a pile takes
     };
     const Case cases[] = {
-        {"rows end at the plate bottom", -5.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01770},
-        {"rows end above the plate bottom", -3.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01770},
+        {"rows end at the plate bottom", -5.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01157},
+        {"rows end above the plate bottom", -3.0, 3.6, NAMI_SRC_TIDE_WAVE, -6.01157},
         {"rows reach below the plate bottom", -8.0, 3.6, NAMI_SRC_USER_ROWS, 0.0},
         {"no wave height given", -5.0, 0.0, NAMI_SRC_NO_WAVE, 0.0},
     };
@@ -307,7 +308,7 @@ TEST_F(PileWave, AUserCaseKeepsItsTidesWaveUnlessItsRowsReachBelowThePlate) {
         set_tskj_nami(g, r, nami, 0, 1, rear);
         if (c.src == NAMI_SRC_TIDE_WAVE) {
             ASSERT_EQ(rear.n, 14);
-            EXPECT_NEAR(rear.q[0][0], -1.029880, 1e-6);
+            EXPECT_NEAR(rear.q[0][0], -1.028830, 1e-6);
         } else if (c.src == NAMI_SRC_USER_ROWS) {
             // -5.0 .. -8.0 at 30 kN/m2 over 1.5 m.
             ASSERT_EQ(rear.n, 1);

@@ -394,8 +394,12 @@ Kkn_check first_weak_check(const std::string& text) {
 //   A = pi / 4 (1397^2 - 1382^2) = 32 739 mm2 = 327.39 cm2,
 //   Z = pi / 32 (1397^4 - 1382^4) / 1397 = 11 312 cm3;
 //   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1655.770 kN.m / Z = 146.4 N/mm2;
-//   l/r = 23.299: sigma_ca = 140 - 0.82 (23.299 - 18) = 135.65 -> 135.7 (SKK400,
-//   to 0.1 N/mm2); ratio = 5.2 / 135.7 + 146.4 / 140 = 1.084 (OUT)
+//   l/r = 23.299: sigma_cag = 140 - 0.82 (23.299 - 18) = 135.65 -> 135.7 (SKK400,
+//   to 0.1 N/mm2); the thin wall buckles locally first (road-bridge rule for a
+//   circular tube, 400 class, 140 - 0.38 (R/t - 50) beyond R/t 50): R/t =
+//   (1397 - 7.5) / 15 = 92.633, sigma_cal = 140 - 0.38 x 42.633 = 123.8;
+//   sigma_ca = 135.7 x 123.8 / 140 = 120.0, sigma_ba = 123.8;
+//   ratio = 5.2 / 120.0 + 146.4 / 123.8 = 1.226 (OUT; 1.084 without local buckling)
 // (allowable stresses of steel pipe piles, port standard; the maximum
 // moment of the method acts between the ground and the first zero of the
 // moment, so every section there must carry it). With the 22 mm wall the
@@ -414,9 +418,9 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     EXPECT_NEAR(k.M, 1655.770, 1e-9);  // the method's Mmax: an operand of the hand check
     EXPECT_NEAR(k.sc, 5.2, 1e-9);
     EXPECT_NEAR(k.sb, 146.4, 1e-9);
-    EXPECT_NEAR(k.sca, 135.7, 1e-9);
-    EXPECT_NEAR(k.sta, 140.0, 1e-9);
-    EXPECT_NEAR(k.hi, 5.2 / 135.7 + 146.4 / 140.0, 5e-7);
+    EXPECT_NEAR(k.sca, 120.0, 1e-9);
+    EXPECT_NEAR(k.sta, 123.8, 1e-9);
+    EXPECT_NEAR(k.hi, 5.2 / 120.0 + 146.4 / 123.8, 5e-7);
     EXPECT_GT(k.hi, 1.0);
 }
 

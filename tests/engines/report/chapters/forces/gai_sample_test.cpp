@@ -174,15 +174,15 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
     // piles stand in the wave from the still water level +2.8 to the bed
     // -12.0. By hand (linear theory up to the still water level, Morison's
     // drag with CD 1.0 over 1.5 m): u = 1.004062 cosh(k s) m/s gives 1.734
-    // at the water level, f = 2.324 kN/m there and 0.779 at the bed; F =
-    // 0.779251 x 23.147743 = 18.038 kN a pile (6.018 below the plate at
-    // -5.0), its resultant 8.842 m above the bed (-3.158).
+    // at the water level, f = 2.322 kN/m there and 0.778 at the bed (rho = w0/g =
+    // 10.100/9.81 = 1.029562 t/m3); F = 0.778457 x 23.147743 = 18.020 kN a
+    // pile (6.012 below the plate at -5.0), its resultant 8.842 m above the bed (-3.158).
     Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     d.Level[2] = d.Level[1];
     const auto doc = gai_of(d);
     const std::string head = u8s(kCrest);
     const auto wave = block_after(doc, head, "CW_GAI10.PFM");
-    ASSERT_EQ(wave.size(), 9u);
+    ASSERT_EQ(wave.size(), 11u);
     EXPECT_EQ(wave[4], "04   +2.800");
     for (int row = 0; row < 2; ++row) {
         SCOPED_TRACE(row);
@@ -191,9 +191,9 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
         EXPECT_EQ(pile[5], "05   +2.800");
         EXPECT_EQ(pile[6], "06  -12.000");
         EXPECT_EQ(pile[7], "07  1.734");
-        EXPECT_EQ(pile[9], "09   2.324");
-        EXPECT_EQ(pile[10], "10   0.779");
-        EXPECT_EQ(pile[11], "11    18.038");
+        EXPECT_EQ(pile[9], "09   2.322");
+        EXPECT_EQ(pile[10], "10   0.778");
+        EXPECT_EQ(pile[11], "11    18.020");
         EXPECT_EQ(pile[12], "12   -3.158");
         EXPECT_EQ(pile[13], u8s(u8"13  （静水面）"));
     }
@@ -202,7 +202,7 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
 TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
     // SAMPLE's H.H.W.L. crest given by a direct load of 30 kN/m2 from the
     // superstructure top +5.0 down to `lowest`: down to the plate bottom -5.0
-    // the piles keep the drag of the tide's wave (6.018 kN a pile, as the
+    // the piles keep the drag of the tide's wave (6.012 kN a pile, as the
     // formula case); below it the user's rows load them instead.
     struct Case {
         const char* what;
@@ -237,7 +237,7 @@ TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
         const auto own = std::find(std::find(doc.begin(), doc.end(), head), next, "$0  CW_GAI11.PFM");
         EXPECT_EQ(own != next, c.drag);
         if (c.drag) {
-            EXPECT_EQ(pile.at(11), "11     6.018");
+            EXPECT_EQ(pile.at(11), "11     6.012");
         }
     }
 }

@@ -126,13 +126,13 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     EXPECT_NE(run.out().find(tqr::test::u8s(u8"governing: 横ねじれ座屈 (l/b)")), std::string::npos) << run.out();
 }
 
-// SAMPLE's rows stand 3.25 m apart for 1.5 m pipes (3.25 / 1.5 = 2.17 D) and
-// its piles 2.5 m apart along the structure (1.67 D): both below the least
+// The former SAMPLE's rows stand 3.25 m apart for 1.5 m pipes (3.25 / 1.5 =
+// 2.17 D) and its piles 2.5 m apart along the structure (1.67 D): both below the least
 // centre spacing of 2.5 D of the road-bridge substructure specifications,
 // noted on the section page and the summary. The ground is taken as typed.
 // A sheet-pile wall stands contiguous by design: no spacing note there.
 TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("tests/fixtures/documents/sample_1500_pipes.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines kui = doc(run, "CW_07KUI.PDT");
     EXPECT_TRUE(has(kui, "列間 (前杭-後杭、杭頭) s = 3.250 m = 2.17 D < 2.5 D (D = 1.500 m)"));
@@ -140,8 +140,8 @@ TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
     EXPECT_TRUE(has(kui, "洗掘に対する余裕 (地盤面の低下) は含めていない"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 道路橋示方書の杭の最小中心間隔 2.5D を下回る (群杭の低減は含めない)"));
-    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.2 < 2.5 : P."));
-    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.7 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.17 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.67 < 2.5 : P."));
 
     SampleRun wall("CSTYPE.pxn");
     ASSERT_EQ(wall.exit_code(), 0) << wall.output();
