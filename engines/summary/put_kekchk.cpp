@@ -120,27 +120,17 @@ constexpr const char* NOTE_INDENT = "    ";
 // table and note print it with, the limit as the rule gives it, the
 // relation as the value lies (a spacing below its least value prints "<");
 // a note without a limit (0) gives its value alone.
-// A note's value as its page prints it: recorded with the page's digits (at
-// most three decimals), so trailing zeros beyond the first decimal are the
-// record's, not the page's (l/r 143.057, t 9.0, s/D 2.167).
-std::string note_value(double v) {
-    char buf[64];
-    rep_snprintf(buf, sizeof buf, "%.3f", v);
-    std::string s = buf;
-    while (s.size() > 2 && s.back() == '0' && s[s.size() - 2] != '.') s.pop_back();
-    return s;
-}
-
 std::string note_text(const KekNote& n) {
     char limit[64];
     rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
-    const std::string value = note_value(n.value);
+    char value[64];
+    rep_snprintf(value, sizeof value, "%.3f", n.value);
     char buf[256];
     if (n.limit == 0.0) {
-        rep_snprintf(buf, sizeof buf, "%s%s = %s : %s", NOTE_INDENT, n.subject.c_str(), value.c_str(),
+        rep_snprintf(buf, sizeof buf, "%s%s = %s : %s", NOTE_INDENT, n.subject.c_str(), value,
                      place_text(n.place).c_str());
     } else {
-        rep_snprintf(buf, sizeof buf, "%s%s = %s %s %s : %s", NOTE_INDENT, n.subject.c_str(), value.c_str(),
+        rep_snprintf(buf, sizeof buf, "%s%s = %s %s %s : %s", NOTE_INDENT, n.subject.c_str(), value,
                      n.value < n.limit ? "<" : ">", limit, place_text(n.place).c_str());
     }
     return buf;

@@ -94,7 +94,7 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(chk, "杭厚さ1 9.0 mm < 20.0 mm : 鋼管杭の最小板厚を下回る"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 鋼管杭の最小板厚 (9 mm 以上かつ外径の 1 % 以上) を下回る (判定に含めない)"));
-    EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.0 < 20 : P."));
+    EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.000 < 20 : P."));
     EXPECT_TRUE(has(kek, "杭の局部座屈 (R/t)"));
 }
 
@@ -140,8 +140,8 @@ TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
     EXPECT_TRUE(has(kui, "洗掘に対する余裕 (地盤面の低下) は含めていない"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 道路橋示方書の杭の最小中心間隔 2.5D を下回る (群杭の低減は含めない)"));
-    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.17 < 2.5 : P."));
-    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.67 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.170 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.670 < 2.5 : P."));
 
     SampleRun wall("CSTYPE.pxn");
     ASSERT_EQ(wall.exit_code(), 0) << wall.output();
