@@ -67,6 +67,9 @@ struct Screen_hooks {
     std::function<void(int)> Toolbar2_ButtonClick;
     // Empties the schematic's model (both its counts to 0), as New does.
     std::function<void()> Section_clear = [] {};
+    // Another document is loaded: the grids' undo histories of the one
+    // before end (New, Open, a recent file).
+    std::function<void()> Forget_edits = [] {};
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 

@@ -62,6 +62,7 @@ void frmMain::mnuFileNew_Click() {
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
     Results_of_other = true;
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -74,6 +75,7 @@ void frmMain::mnuFileOpen_Click() {
     // The folder's results are of the document run last, not of this one.
     Results_of_other = true;
     // No schematic of the previous document is shown for this one.
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -97,6 +99,7 @@ void frmMain::mnuRecentFile_Click(int index) {
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
     Results_of_other = true;
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;

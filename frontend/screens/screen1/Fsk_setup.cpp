@@ -76,6 +76,8 @@ void Screen1::Fsk_setup() {
     for (int i = 0; i < 2; ++i) {
         tqr::grid::Input_grid& g = *OFLG_Fsk[i];
         set_up(g, s_.win.StatusBar1_panel1, s_.form.runtime());
+        // The zones of one pile row are one history across visits of the screen.
+        g.HistoryKey(QStringLiteral("Fsk%1").arg(i));
         fill(g, s_.prj.inp.Fsk_data[i]);
         g.Redraw(true);
     }

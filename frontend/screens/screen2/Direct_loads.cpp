@@ -187,6 +187,9 @@ void Direct_loads::GPow_setup(tqr::grid::Input_grid& g) {
 
 void Direct_loads::GPow_show(tqr::grid::Input_grid& g, int16_t c) {
     GPow_setup(g);
+    // One grid shows every load case: each case's rows are a history of
+    // their own, the steps of another case are not undone here.
+    g.HistoryKey(QStringLiteral("GPow%1").arg(c));
     Project_input& d = s.prj.inp;
     // The list shows the case whose table is filled in.
     choose_entry(c);

@@ -47,6 +47,9 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = wave_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    // The waves of the tides are one history across visits of the screen
+    // (while the formula's columns stand).
+    grid.HistoryKey(QStringLiteral("Wave%1").arg(f));
     grid.RequireNumbers(true);
     grid.Rows(1 + Tides);
     grid.Cols(First_column + static_cast<int>(cols.size()));
