@@ -29,7 +29,8 @@ std::string frmMain::Results_document() const {
 }
 
 QString frmMain::Results_name(const std::string& cal_data_name) {
-    if (cal_data_name == RunCal::CalDataName(std::string())) return QStringLiteral("無題");
+    // A run of an earlier version named a new document "UNTITLED".
+    if (cal_data_name == RunCal::CalDataName(std::string()) || cal_data_name == "UNTITLED") return QStringLiteral("無題");
     return tqr::forms::to_qstring(cal_data_name);
 }
 

@@ -208,8 +208,8 @@ public:
     // leaves the document unsaved (`discard`).
     enum class Leave { ask, discard, stay };
     Leave Leave_document();
-    // A run's document name as the user reads it: "無題" for the name a
-    // document never saved runs under ("UNTITLED", which the files keep).
+    // A run's document name as the user reads it: "無題" for a document
+    // never saved (also for "UNTITLED", as an earlier version named it).
     static QString Results_name(const std::string& cal_data_name);
     enum class Results_use { print, show };
     enum class Results_choice { show, ran, stop };

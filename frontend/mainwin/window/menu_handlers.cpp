@@ -132,11 +132,13 @@ void frmMain::mnuFilePrint_Click() {
     // The report is the folder's last run: of another document, or of this
     // one before its edits, it is said so first.
     if (Results_check(Results_use::print) == Results_choice::stop) return;
-    // Printed to a PDF file, the report is proposed beside its document.
-    if (title() != File_io::Title_untitled && !prj.Doc_name.empty()) {
+    // Printed to a PDF file, the report is proposed beside its document (a
+    // new one's in the documents' folder), by the document's name.
+    if (!prj.Doc_folder.empty() && !prj.Doc_name.empty()) {
+        std::string folder = prj.Doc_folder;
+        if (folder.back() != '/') folder += '/';
         const std::string stem = RunCal::CalDataName(prj.Doc_name);
-        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(
-                                      tqr::text::cp932_to_utf8_lossy(prj.Doc_folder + stem + ".pdf")));
+        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(tqr::text::cp932_to_utf8_lossy(folder + stem + ".pdf")));
     } else {
         qunsetenv("TQR_REPORT_PDF");
     }
