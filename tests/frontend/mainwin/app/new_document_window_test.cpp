@@ -51,3 +51,47 @@ TEST(NewDocument, ItsNameFolderAndRecentEntryAreTheDocuments) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new document (one pile row) given two rows on 基本条件: the pile screen
+// starts the rear pile from the front pile's catalogue section, says so
+// naming the rear pile, keeps both catalogue choices, and the saved
+// document holds the rear section.
+TEST(NewDocument, ARearPileStartsFromTheFrontPilesSection) {
+    Window w;
+    w.window->mnuFileNew_Click();
+    const Project_input& inp = w.window->prj.inp;
+    ASSERT_EQ(inp.Pile_rows, 1);
+    ASSERT_GT(inp.Kui_dia[0], 0.0);
+    ASSERT_EQ(inp.Kui_dia[1], 0.0);
+    w.show(1, 0);
+    w.s->form.opt("opt_gm1", 7).setValue(true);
+    w.sink.messages.clear();
+    w.show(5, 0);
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    const QString text = w.sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("杭寸法：後杭の断面が入力されていません。"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("前杭と同じ断面（外径 "))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("カタログにありません")));
+    picture(w.sink.messages[0], QStringLiteral("rear-pile-from-front-box"));
+    EXPECT_EQ(w.s->form.chk("Chk_gm8", 0).Value(), 1);
+    for (int16_t list : {6, 8, 10}) {
+        EXPECT_GE(w.s->form.cbo("cbo_gm8", list).ListIndex(), 0) << list;
+        EXPECT_EQ(w.s->form.cbo("cbo_gm8", list + 1).Text(), w.s->form.cbo("cbo_gm8", list).Text()) << list;
+    }
+    picture(*w.window, QStringLiteral("rear-pile-from-front"));
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(inp.Kui_dia[1], inp.Kui_dia[0]);
+    EXPECT_EQ(inp.Kui_t1[1], inp.Kui_t1[0]);
+    EXPECT_EQ(inp.Kui_t2[1], inp.Kui_t2[0]);
+    EXPECT_EQ(inp.Kui_reduce1[1], inp.Kui_reduce1[0]);
+    EXPECT_EQ(inp.Kui_reduce2[1], inp.Kui_reduce2[0]);
+    EXPECT_EQ(w.window->prj.Changed_save, Flag_true);
+    // Shown again, nothing more is said.
+    w.sink.messages.clear();
+    w.show(5, 0);
+    EXPECT_TRUE(w.sink.messages.empty());
+}
+
+}  // namespace
