@@ -100,6 +100,11 @@ void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
 }
 
 Screens::~Screens() {
+    // The grids belong to the window, which outlives the screens: an edit
+    // still open when it closes must not reach the screens' checks.
+    for (int16_t i : form.indexes("tab_gm"))
+        for (tqr::grid::Input_grid* g : tab_gm(i).widget()->findChildren<tqr::grid::Input_grid*>())
+            g->cells().check_value = nullptr;
     win.screens.Screen_store_current = [] {};
     win.screens.Screen_can_store = [] { return true; };
     win.screens.Screen_would_store = [] { return true; };

@@ -411,7 +411,7 @@ bool Text_box::user_edit(const QString& t) {
             e->setText(text_);
             e->setCursorPosition(std::min<int>(cursor, text_.size()));
         }
-        form_.runtime().accept_cp932(t);
+        form_.runtime().accept_cp932(t, field_name());
         return false;
     }
     // A line break is no character of a one-line field (a pasted block of

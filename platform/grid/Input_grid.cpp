@@ -345,9 +345,10 @@ QString Input_grid::Place() const {
         }
     }
     if (frame.isEmpty()) frame = caption_;
-    if (tab.isEmpty()) return frame;
-    if (frame.isEmpty()) return tab;
-    return tab + QStringLiteral("：") + frame;
+    QStringList parts;
+    for (const QString& p : {tab, frame, subject_})
+        if (!p.isEmpty()) parts << p;
+    return parts.join(QStringLiteral("："));
 }
 
 QString Input_grid::RowName(int row) const {

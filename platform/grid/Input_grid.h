@@ -173,6 +173,9 @@ public:
     // The grid's own caption for messages, where a label above it names it
     // in place of a frame (two grids on one tab).
     void Caption(const QString& text) { caption_ = text; }
+    // What the rows hold now, where one grid shows one of several tables
+    // (the load case of the direct loads): named after the place.
+    void Subject(const QString& text) { subject_ = text; }
     // A row for messages: its label ("L.W.L.") or, for a numbered row,
     // "3行目".
     QString RowName(int row) const;
@@ -237,6 +240,7 @@ private:
     bool show_grid_ = true;
     QString grid_key_;
     QString caption_;
+    QString subject_;
     int setup_value_ = 0;
     bool setup_flag_ = true;
     std::pair<bool, int> setup_call_{false, 0};

@@ -198,6 +198,9 @@ public:
     // The folder's last run, of this document, stopped before its results
     // were whole: there is nothing to show or print.
     bool Results_stopped = false;
+    // What the engine that stopped this session's last run said (CP932),
+    // empty when it ran to its end or said nothing.
+    std::string Results_stop_reason;
     // The document the last run's "CAL_DATA" names (CP932), empty when none.
     std::string Results_document() const;
     // Before a command that leaves the document (New, Open, a recent file,
@@ -218,6 +221,9 @@ public:
     // to run this one first. `show` to go on with them, `ran` after a
     // complete run of this document, `stop` to end the command.
     Results_choice Results_check(Results_use use);
+    // The message that a stopped run left no results, with the engine's
+    // reason and where to mend it.
+    QString stopped_run_text(const std::string& reason) const;
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 

@@ -190,6 +190,8 @@ void Direct_loads::GPow_show(tqr::grid::Input_grid& g, int16_t c) {
     // One grid shows every load case: each case's rows are a history of
     // their own, the steps of another case are not undone here.
     g.HistoryKey(QStringLiteral("GPow%1").arg(c));
+    // Its messages (the gap question, refused cells) name the case shown.
+    g.Subject(c >= 0 ? QStringLiteral("荷重ケース「%1」").arg(s.form.cbo("Cbo_gm18", 0).List(c)) : QString());
     Project_input& d = s.prj.inp;
     // The list shows the case whose table is filled in.
     choose_entry(c);
@@ -299,9 +301,26 @@ void Direct_loads::GPow_check(int16_t, int16_t& err) {
     const tqr::grid::Input_grid& g = *GridofGPow;
     std::vector<Input_ranges::GPow_range_row> rows;
     for (int r = 1; r <= rows_in_use(g); ++r) rows.push_back({cell_value(g, r, 1), cell_value(g, r, 3)});
-    const std::string text = Input_ranges::GPow_order_error(rows, d.Level[0], d.Level[4]);
+    int failing = -1;
+    const std::string text = Input_ranges::GPow_order_error(rows, d.Level[0], d.Level[4], &failing);
     if (text.empty()) return;
-    s.form.runtime().message_box(to_qstring(text), QStringLiteral("入力値エラー"), tqr::forms::Icon::critical);
+    // The table stays locked until it is mended: the message says where,
+    // and the row's upper position is marked.
+    const auto range = [&rows](int r) {
+        return QStringLiteral("%1行目 %2 ～ %3 m")
+            .arg(r + 1)
+            .arg(to_qstring(Strtool::FormatNumber(rows[static_cast<size_t>(r)].x1, "0.000")),
+                 to_qstring(Strtool::FormatNumber(rows[static_cast<size_t>(r)].x2, "0.000")));
+    };
+    QString where = QStringLiteral("波条件－直接入力：荷重ケース「%1」：").arg(s.form.cbo("Cbo_gm18", 0).Text());
+    if (failing >= 0 && failing < static_cast<int>(rows.size())) {
+        where += QStringLiteral("%1行目\r\r").arg(failing + 1);
+        // Of two rows out of order, the one above it is named too.
+        for (int r = 0; r < failing; ++r) where += range(r) + QStringLiteral("\r");
+        where += range(failing) + QStringLiteral("\r\r");
+    }
+    s.form.runtime().message_box(where + to_qstring(text), QStringLiteral("入力値エラー"), tqr::forms::Icon::critical);
+    if (failing >= 0) GridofGPow->MarkCell(failing + 1, 1);
     err = 1;
 }
 
