@@ -21,26 +21,24 @@
 #include "screen_numbers.h"
 
 namespace screens {
+
+const GPow_column GPow_columns[GPow_value_cols] = {
+    {" 作用位置 上限 (m)", "構造物上部方向に作用する荷重の位置を入力します"},
+    {"荷重上限(kN/m2)", "構造物上部方向に作用する荷重を入力します"},
+    {" 作用位置 下限 (m)", "構造物下部方向に作用する荷重の位置を入力します"},
+    {"荷重下限(kN/m2)", "構造物下部方向に作用する荷重を入力します"},
+};
 namespace {
 
 using tqr::forms::to_qstring;
 
 constexpr int Grid_rows = 9;
 constexpr int Twips_per_pixel = 15;
-constexpr int Value_cols = 4;
+constexpr int Value_cols = GPow_value_cols;
 constexpr int Record_rows = 11;
 constexpr const char* Cell_format = "#0.000";
 
-struct Column {
-    const char* header;
-    const char* help;
-};
-const Column Columns[Value_cols] = {
-    {" 作用位置 上限 (m)", "構造物上部方向に作用する荷重の位置を入力します"},
-    {"荷重上限(kN/m2)", "構造物上部方向に作用する荷重を入力します"},
-    {" 作用位置 下限 (m)", "構造物下部方向に作用する荷重の位置を入力します"},
-    {"荷重下限(kN/m2)", "構造物下部方向に作用する荷重を入力します"},
-};
+const GPow_column* const Columns = GPow_columns;
 
 double cell_value(const tqr::grid::Input_grid& g, int r, int c) {
     return val_of(g.CellText(r, c));

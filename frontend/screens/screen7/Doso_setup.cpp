@@ -7,17 +7,10 @@
 #include "frmMain.h"
 
 namespace screens {
-namespace {
 
-constexpr int Header_height = 600;
-constexpr int Label_width = 400;
-constexpr int Value_width = 900;
-constexpr int Width_margin = 110;
-constexpr int Height_margin = 112;
-
-const char* const Headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
+const char* const Doso_headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
                                         " Kh値の計算方法", "N値(回)",        "地盤反力係数 Kh", "変形係数 E0"};
-const char* const Help[Doso_cols] = {
+const char* const Doso_help[Doso_cols] = {
     "",
     "土層の上限の標高を入力します",
     "粘土層の粘着基準線(DL)での粘着力（C0:kN/m2）を入力します　入力値より土層の上・下限の粘着力を計算します",
@@ -53,6 +46,14 @@ void check_cells(Screens& s, tqr::grid::Input_grid& g, int side) {
     };
 }
 
+namespace {
+
+constexpr int Header_height = 600;
+constexpr int Label_width = 400;
+constexpr int Value_width = 900;
+constexpr int Width_margin = 110;
+constexpr int Height_margin = 112;
+
 }  // namespace
 
 // Kh takes input only in rows of method 1 and E0 only in rows of method 5;
@@ -73,7 +74,7 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.RowHeight(0, Header_height);
     g.ColWidth(0, Label_width);
     for (int c = 1; c < Doso_cols; ++c) g.ColWidth(c, Value_width);
-    for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Headers[c]));
+    for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Doso_headers[c]));
     for (int c = 1; c <= 3; ++c) g.ColFormat(c, QStringLiteral("#0.000"));
     g.ColFormat(4, QString());
     g.ColFormat(5, QString());
@@ -84,7 +85,7 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.ColKind(5, tqr::grid::Choice_kind);
     g.ColList(4, QString::fromUtf8(Doso_friction_list));
     g.ColList(5, QString::fromUtf8(Doso_method_list));
-    for (int c = 1; c < Doso_cols; ++c) g.ColHelp(c, QString::fromUtf8(Help[c]));
+    for (int c = 1; c < Doso_cols; ++c) g.ColHelp(c, QString::fromUtf8(Doso_help[c]));
     g.HelpPanel(s_.win.StatusBar1_panel1);
     g.ShowHelp(true);
     for (const char* m : {"2", "3", "4", "5", "6"}) g.LockRule(7, 5, QString::fromLatin1(m));
