@@ -64,19 +64,6 @@ Grid_help soil(int tab) {
     return g;
 }
 
-const char* wave_field(wave_cells::What w) {
-    using wave_cells::What;
-    switch (w) {
-    case What::hd: return "Wave_h";
-    case What::h13: return "Wave_h13";
-    case What::t: return "Wave_t";
-    case What::l: return "Wave_l";
-    case What::angle: return "Wave_angle";
-    case What::hb_ground: return "Wave_hb_ground";
-    default: return nullptr;
-    }
-}
-
 const char* wave_unit(wave_cells::What w) {
     using wave_cells::What;
     switch (w) {
@@ -102,7 +89,7 @@ Grid_help waves(int16_t f, const char* formula) {
             rules += QStringLiteral("\r波長ＳＷが「直接入力」の行だけ入力できます（「Ｔ→Ｌ」の行は周期と水深から計算します）。"
                                     "Tab と矢印キーは入力できない欄を飛ばします");
         if (c.what == What::uplift) rules += QStringLiteral("\r引き波ＳＷが「検討せず」の行では入力できません");
-        g.columns.push_back(column(c.header, wave_unit(c.what), wave_field(c.what), rules));
+        g.columns.push_back(column(c.header, wave_unit(c.what), wave_cells::wave_field(c.what), rules));
     }
     g.rows = QStringLiteral("行は潮位（H.H.W.L.、H.W.L.、L.W.L.、任意潮位）ごと。潮位は基本条件－条件その１の値です。");
     return g;

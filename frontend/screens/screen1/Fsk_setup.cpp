@@ -78,6 +78,13 @@ void Screen1::Fsk_setup() {
         set_up(g, s_.win.StatusBar1_panel1, s_.form.runtime());
         // The zones of one pile row are one history across visits of the screen.
         g.HistoryKey(QStringLiteral("Fsk%1").arg(i));
+        // A value typed or pasted is held to its field's range.
+        g.cells().check_value = [this, i](int row, int col, double value, const QString& typed) {
+            const char* field = col == 1 ? "Fsk_top" : col == 2 ? "Fsk_rate" : nullptr;
+            if (!field || row < 1) return QString();
+            return field_refusal(s_.prj, "Fsk_data(" + std::to_string(i) + ")." + field + "(" + std::to_string(row - 1) + ")",
+                                 value, typed);
+        };
         fill(g, s_.prj.inp.Fsk_data[i]);
         g.Redraw(true);
     }

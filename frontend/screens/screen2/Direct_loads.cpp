@@ -190,6 +190,13 @@ void Direct_loads::GPow_show(tqr::grid::Input_grid& g, int16_t c) {
     g.HistoryKey(QStringLiteral("GPow%1").arg(c));
     // Its messages (the gap question, refused cells) name the case shown.
     g.Subject(c >= 0 ? QStringLiteral("荷重ケース「%1」").arg(s.form.cbo("Cbo_gm18", 0).List(c)) : QString());
+    // A value typed or pasted is held to its field's range.
+    g.cells().check_value = [this, c](int row, int col, double value, const QString& typed) {
+        const char* const fields[Value_cols] = {"GPow_x1", "GPow_q1", "GPow_x2", "GPow_q2"};
+        if (c < 0 || col < 1 || col > Value_cols || row < 1) return QString();
+        return field_refusal(s.prj, "GPow_load(" + std::to_string(c) + ")." + fields[col - 1] + "(" + std::to_string(row - 1) + ")",
+                             value, typed);
+    };
     Project_input& d = s.prj.inp;
     // The list shows the case whose table is filled in.
     choose_entry(c);

@@ -26,6 +26,7 @@ using namespace stand_in_window;
 QWidget* focus() { return QApplication::focusWidget(); }
 bool numbered(const Input_grid& g) { return g.NumberRows(); }
 bool wave_grid(const Input_grid& g) { return g.GridKey().startsWith(QStringLiteral("Wave")); }
+bool corrosion_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("FUSHOKU"); }
 
 void click(Input_grid& g, int row, int col) {
     g.setFocus();
@@ -180,6 +181,38 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         const double v = QString::fromLatin1(typed).toDouble();
         Project p = record;
         p.inp.Doso_data[0].Doso_nval[0] = v;
+        const auto refused = File_io::Range_failure(p);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+    }
+    // The waves' period (0 .. 30 s) and a corrosion rate (not negative).
+    struct Cell_case {
+        int screen, tab;
+        bool (*pick)(const Input_grid&);
+        int row, col;
+        const char* typed;
+        void (*set)(Project_input&, int side);  // side: the pile row of a grid of one
+    };
+    const Cell_case cells[] = {
+        {2, 0, wave_grid, 1, 5, "40", [](Project_input& p, int) { p.Wave_t[0] = 40; }},
+        {1, 1, corrosion_grid, 1, 2, "-0.1", [](Project_input& p, int side) { p.Fsk_data[side].Fsk_rate[0] = -0.1; }},
+    };
+    for (const Cell_case& c : cells) {
+        SCOPED_TRACE(c.typed);
+        w.show(c.screen, c.tab);
+        Input_grid* cg = w.grid(c.screen, c.tab, c.pick);
+        ASSERT_NE(cg, nullptr);
+        ASSERT_TRUE(cg->cells().is_editable(c.row, c.col));
+        const QString was = cg->CellText(c.row, c.col);
+        click(*cg, c.row, c.col);
+        QTest::keyClicks(cg, QString::fromLatin1(c.typed).left(1));
+        QTest::keyClicks(focus(), QString::fromLatin1(c.typed).mid(1));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        EXPECT_EQ(cg->CellText(c.row, c.col), was);
+        // The corrosion grid shown is the front or the rear pile's.
+        const int side = cg->objectName().endsWith(QStringLiteral("_1")) ? 1 : 0;
+        Project p = record;
+        c.set(p.inp, side);
         const auto refused = File_io::Range_failure(p);
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
