@@ -1,10 +1,13 @@
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
+#include "Default_input.h"
 #include "Field_label.h"
 #include "File_io.h"
+#include "Field_ranges.h"
 #include "Strtool.h"
 
 namespace File_io {
@@ -35,7 +38,12 @@ public:
     }
 
     Out& f(double value, const char* pattern, int width, const std::string& field) {
-        if (walk_) walk_->push_back({field, value, width, line_no_, static_cast<int>(line_.size()) + 1, false});
+        if (walk_) {
+            const std::string p = pattern;
+            const auto point = p.find('.');
+            const int decimals = point == std::string::npos ? 0 : static_cast<int>(p.size() - point - 1);
+            walk_->push_back({field, value, width, line_no_, static_cast<int>(line_.size()) + 1, false, decimals});
+        }
         std::string text;
         try {
             text = Strtool::FormatRight(value, pattern, width);
@@ -476,6 +484,37 @@ bool Layout_fields(const Project& prj, std::vector<Layout_field>* fields, std::s
     }
     if (text) *text = bytes;
     return true;
+}
+
+int Written_decimals(const std::string& field) {
+    // The fields the writer puts down for one record or another: the
+    // template record with each driving method and tip treatment, a curtain
+    // wall and a free-standing wall, both pile kinds.
+    static const std::map<std::string, int> by_name = [] {
+        std::map<std::string, int> out;
+        const auto walk = [&out](const Project_input& d) {
+            Project prj;
+            prj.inp = d;
+            std::vector<Layout_field> fields;
+            Layout_fields(prj, &fields);
+            for (const Layout_field& f : fields) {
+                out.emplace(f.field, f.decimals);
+                out.emplace(Field_base(f.field), f.decimals);
+            }
+        };
+        for (int16_t structure : {0, 1})
+            for (int16_t kind : {0, 1})
+                for (int16_t drive : {1, 2, 3})
+                    for (int16_t tip : {1, 2, 3, 5}) {
+                        Project_input d = Default_input();
+                        d.Struct_type = structure, d.Pile_kind = kind, d.Drive_method = drive, d.Tip_method = tip;
+                        walk(d);
+                    }
+        return out;
+    }();
+    auto it = by_name.find(field);
+    if (it == by_name.end()) it = by_name.find(Field_base(field));
+    return it == by_name.end() ? -1 : it->second;
 }
 
 bool BuildCalcInput(const Project& prj, std::string* bytes, std::string* error) {

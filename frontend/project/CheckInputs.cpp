@@ -209,8 +209,15 @@ Result Check_direct_load_order(Project& prj) {
         const GPow_rec& g = p.GPow_load[c];
         std::vector<Input_ranges::GPow_range_row> rows;
         for (int r = 0; r < Count(g.GPow_rows, Max_load_rows); ++r) rows.push_back({g.GPow_x1[r], g.GPow_x2[r]});
-        std::string text = Input_ranges::GPow_order_error(rows, p.Level[0], p.Level[4]);
-        if (!text.empty()) return Fail(std::move(text), Title_direct_loads, Help_direct_loads);
+        int row = -1;
+        std::string text = Input_ranges::GPow_order_error(rows, p.Level[0], p.Level[4], &row);
+        if (text.empty()) continue;
+        // The case and the row that break the order, with their positions.
+        if (!g.GPow_name.empty()) text += "\r\r荷重ケース「" + g.GPow_name + "」";
+        if (row >= 0)
+            text += Places({Where(fld_name("GPow_load", c, "GPow_x1", row), g.GPow_x1[row]),
+                            Where(fld_name("GPow_load", c, "GPow_x2", row), g.GPow_x2[row])});
+        return Fail(std::move(text), Title_direct_loads, Help_direct_loads);
     }
     return {};
 }

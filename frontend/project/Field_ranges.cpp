@@ -101,21 +101,27 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
 
 }  // namespace
 
+std::optional<Range_refusal> Value_refusal(const Project_input& p, const std::string& field, double value,
+                                           const std::string& typed) {
+    const std::string tail = Field_tail(field);
+    const std::vector<const Field_range*> rows = Input_ranges::Rows_of(tail.substr(0, tail.find('(')), tail);
+    const std::vector<int> idx = rows.empty() ? std::vector<int>{} : Indices_of(field);
+    for (const Field_range* row : rows) {
+        const Field_range& r = *row;
+        // A bound with a check of its own is refused there, with more words.
+        if (r.own_check || !Applies(p, r, field, idx) || In_range(r, value)) continue;
+        return Refuse(field, "「" + Field_caption(field) + "」の入力値 " + typed + " は使えません。" + Range_words(r) +
+                                 "を入力して下さい\r（" + r.source + "）");
+    }
+    return {};
+}
+
 std::optional<Range_refusal> Range_failure(const Project& prj) {
     std::vector<Layout_field> fields;
     Layout_fields(prj, &fields);
     for (const Layout_field& f : fields) {
         if (!std::isfinite(f.value)) return Refuse(f.field, "値が数値ではありません");
-        const std::string tail = Field_tail(f.field);
-        const std::vector<const Field_range*> rows = Input_ranges::Rows_of(tail.substr(0, tail.find('(')), tail);
-        const std::vector<int> idx = rows.empty() ? std::vector<int>{} : Indices_of(f.field);
-        for (const Field_range* row : rows) {
-            const Field_range& r = *row;
-            // A bound with a check of its own is refused there, with more words.
-            if (r.own_check || !Applies(prj.inp, r, f.field, idx) || In_range(r, f.value)) continue;
-            return Refuse(f.field, "「" + Field_caption(f.field) + "」の入力値 " + Shown(f.value) + " は使えません。" + Range_words(r) +
-                                       "を入力して下さい\r（" + r.source + "）");
-        }
+        if (auto refused = Value_refusal(prj.inp, f.field, f.value, Shown(f.value))) return refused;
         if (!f.fits) {
             return Refuse(f.field, "「" + Field_caption(f.field) + "」の入力値 " + Shown(f.value) + " は大きすぎて計算データの欄（" +
                                        std::to_string(f.width) + " 桁、前の値との区切りの空白を含む）に収まりません");

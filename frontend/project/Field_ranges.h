@@ -33,6 +33,13 @@ struct Range_refusal {
 // every value passes. Levels are bounded by their field only.
 std::optional<Range_refusal> Range_failure(const Project& prj);
 
+// A value entered for one field, judged by the rows of the table that apply
+// to it as the record stands, in the words of the input checks; `typed` is
+// the value as the user typed it (quoted as typed, not as a double prints).
+// None when the value is taken.
+std::optional<Range_refusal> Value_refusal(const Project_input& p, const std::string& field, double value,
+                                           const std::string& typed);
+
 // True when the row's bound applies to the field with these indices.
 bool Range_applies(const Project_input& p, const Field_range& r, const std::string& field);
 

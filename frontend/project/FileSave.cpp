@@ -4,6 +4,7 @@
 #include "CheckInputs.h"
 #include "File_commands.h"
 #include "File_io.h"
+#include "Recent_files.h"
 #include "tqr_text.h"
 
 namespace File_io {
@@ -43,10 +44,13 @@ std::string TitleName(const Frontend_hooks& ui) {
 
 Save_outcome SaveDocument(Project& prj, Frontend_hooks& ui) {
     if (CheckInputs(prj, ui) == 1) return Save_outcome::refused;
-    const std::string path =
-        ui.title() == Title_untitled ? SaveDialogConfirmed(prj, Untitled_file, ui) : named_target(prj, ui);
+    const bool untitled = ui.title() == Title_untitled;
+    const std::string path = untitled ? SaveDialogConfirmed(prj, Untitled_file, ui) : named_target(prj, ui);
     if (path.empty()) return Save_outcome::cancelled;
     if (!WriteCalcInput(prj, path, 0, ui)) return Save_outcome::refused;
+    // A new document saved gets its name as Save As gives one: it enters
+    // the recent list the same way.
+    if (untitled) AddRecentFile(prj, path, ui);
     SplitPath(path, prj.Doc_folder, prj.Doc_name);
     return Save_outcome::written;
 }

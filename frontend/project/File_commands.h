@@ -14,8 +14,13 @@ namespace File_io {
 
 // The window title of a document that was never saved.
 inline constexpr const char* Title_untitled = "ネビラ - 無題";
-inline constexpr const char* Untitled_doc_name = "UNTITLED.HVD";
-inline constexpr const char* Untitled_file = "Untitled.pxn";
+// A new document is called by one word everywhere the user reads its name:
+// the title, the save dialog's proposal, the run header the report pages,
+// the viewer's caption and the PDF's title are made from. CP932 bytes,
+// defined once where they are compiled as such (a literal here would be
+// UTF-8 in the window's own code).
+extern const char* const Untitled_doc_name;  // "無題.HVD"
+extern const char* const Untitled_file;      // "無題.pxn"
 inline constexpr const char* Template_doc = "NEWFILE.PXN";
 inline constexpr const char* Open_filter =
     "ネビラ (*.pxn)|*.pxn|ｿﾙｶ２ (*.hv2)|*.hv2|ｿﾙｶ   (*.hvd)|*.hvd";

@@ -35,7 +35,13 @@ struct Layout_field {
     int line;
     int column;
     bool fits;
+    int decimals = -1;  // the decimals its pattern writes
 };
+
+// The decimals the document keeps of a field ("Doso_data(0).Doso_nval(3)"
+// keeps 0), as the writer's pattern gives them, whichever record writes
+// it; -1 for a field the document does not hold as a number.
+int Written_decimals(const std::string& field);
 
 // Every numeric field of the record's text, in the order the writer puts
 // them, on the lines the record's counts and switches call for. A value

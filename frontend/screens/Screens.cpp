@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "Field_help.h"
+#include "Input_grid.h"
 #include "Screen1.h"
 #include "Screen7.h"
 #include "field_list.h"
@@ -39,6 +40,10 @@ Screens::Screens(frmMain& w, Build build) : win(w), prj(w.prj), form(w.runtime()
     win.screens.Screen_would_store = [this] { return Screen_can_store(false); };
     win.screens.Screen_load = [this](int16_t n) { Screen_load(n); };
     win.screens.Toolbar2_ButtonClick = [this](int n) { Toolbar2_ButtonClick(n); };
+    win.screens.Forget_edits = [this] {
+        for (int16_t i : form.indexes("tab_gm"))
+            for (tqr::grid::Input_grid* g : tab_gm(i).widget()->findChildren<tqr::grid::Input_grid*>()) g->ForgetHistory();
+    };
     if (build == Build::all) {
         build_rest();
         return;
@@ -74,6 +79,7 @@ bool Screens::build_rest() {
     install_screen8(*this);
     // After the parts: a field's help comes before a handler of its own.
     install_field_events(*this);
+    install_field_checks(*this);
     return true;
 }
 
@@ -94,11 +100,17 @@ void Screens::mark_number_fields(const tqr::forms::Screen_table& table) {
 }
 
 Screens::~Screens() {
+    // The grids belong to the window, which outlives the screens: an edit
+    // still open when it closes must not reach the screens' checks.
+    for (int16_t i : form.indexes("tab_gm"))
+        for (tqr::grid::Input_grid* g : tab_gm(i).widget()->findChildren<tqr::grid::Input_grid*>())
+            g->cells().check_value = nullptr;
     win.screens.Screen_store_current = [] {};
     win.screens.Screen_can_store = [] { return true; };
     win.screens.Screen_would_store = [] { return true; };
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
+    win.screens.Forget_edits = [] {};
     win.screens.Pile_lists = [] {};
     win.screens.Hk_serieslist = [] {};
 }

@@ -160,6 +160,15 @@ private:
     bool rest_built_ = false;
 };
 
+// The number boxes' checks when they are left: the range of the field and
+// the decimals the document keeps (install_field_checks.cpp).
+void install_field_checks(Screens& s);
+// The record's field a number box fills ("Kui_len(1)"); empty for none.
+std::string box_field(const std::string& array, int16_t index);
+// The input checks' refusal of `value` typed as `typed` for `field`, as the
+// record stands; empty when it is taken.
+QString field_refusal(const Project& prj, const std::string& field, double value, const QString& typed);
+
 // Round trip of screen n for the screen tests: the window's record becomes
 // `record`, screen n is loaded from it and stored again; the result names
 // every field (by its line of the calculation input) whose value changed.

@@ -308,6 +308,30 @@ bool settled_number(const QString& t) { return t.trimmed().isEmpty() || is_whole
 
 }  // namespace
 
+int significant_decimals(const QString& typed) {
+    const QString t = typed.trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (point < 0) return 0;
+    qsizetype end = t.size();
+    while (end > point + 1 && t[end - 1] == QLatin1Char('0')) --end;
+    return static_cast<int>(end - point - 1);
+}
+
+QString Text_box::refusal_of(const QString& typed) const {
+    const QString t = typed.trimmed();
+    if (t.isEmpty()) return {};
+    if (kept_decimals_ == 0 && significant_decimals(t) > 0)
+        return QStringLiteral("「%1」は整数ではありません。%2 には整数を入力してください（小数は保存されません）。")
+            .arg(t, field_name());
+    if (kept_decimals_ > 0 && significant_decimals(t) > kept_decimals_)
+        return QStringLiteral("「%1」は小数第%3位より細かい値です。%2 には小数第%3位までの数値を入力してください"
+                              "（それより下の桁は保存されません）。")
+            .arg(t, field_name())
+            .arg(kept_decimals_);
+    if (check_value) return check_value(QLocale::c().toDouble(t), t);
+    return {};
+}
+
 void Text_box::setNumber(const QString& field_name) {
     if (field_name.isEmpty()) {
         name_of_ = nullptr;
@@ -340,6 +364,14 @@ void Text_box::refuse_number(const QString& typed) {
 bool Text_box::settle() {
     if (!is_number()) return false;
     if (settled_number(text_)) {
+        // Taken only when the value entered is one the field holds.
+        if (text_ != last_number_) {
+            if (const QString why = refusal_of(text_); !why.isEmpty()) {
+                form_.runtime().status_refusal(QString(why).replace(QLatin1Char('\r'), QStringLiteral("　")));
+                setText(last_number_);
+                return true;
+            }
+        }
         last_number_ = text_;
         return false;
     }
@@ -379,7 +411,7 @@ bool Text_box::user_edit(const QString& t) {
             e->setText(text_);
             e->setCursorPosition(std::min<int>(cursor, text_.size()));
         }
-        form_.runtime().accept_cp932(t);
+        form_.runtime().accept_cp932(t, field_name());
         return false;
     }
     // A line break is no character of a one-line field (a pasted block of

@@ -150,6 +150,10 @@ private:
 // How MaxLength counts: CP932 bytes (a full-width character 2) or characters.
 enum class Length_unit { characters, bytes };
 
+// The decimals of a typed number that carry a value: "12.50" has one,
+// "12." and "12" none.
+int significant_decimals(const QString& typed);
+
 class Text_box : public Control {
 public:
     Text_box(Form_controls& form, std::string array, int16_t index, QWidget* parent);
@@ -187,10 +191,24 @@ public:
     bool settle();
     // The user's edit left the box empty (a text set by code clears it).
     bool Emptied() const { return emptied_; }
+    // The decimals the record keeps of the field, where it keeps fewer than
+    // the box shows (a whole number: 0); -1, the default, keeps all. An
+    // entry finer than that is refused when it is left, as a text is, so
+    // the box never shows a value that the document does not hold.
+    void setKeptDecimals(int digits) { kept_decimals_ = digits; }
+    int KeptDecimals() const { return kept_decimals_; }
+    // The field's own check of a number entered (its range, as the input
+    // checks hold it): the message that refuses it, empty when it is taken.
+    // Run when the box is left; the box then goes back to its value.
+    std::function<QString(double value, const QString& typed)> check_value;
 
 private:
     bool fits(const QString& t) const;
     void refuse_number(const QString& typed);
+    // Why a whole number typed is not taken: finer than kept, or the field's
+    // check; empty when it is taken.
+    QString refusal_of(const QString& typed) const;
+    int kept_decimals_ = -1;
     std::function<QString()> name_of_;
     mutable std::optional<QString> field_name_;
     QString last_number_;  // the value before the entry: the last settled or code-set number (or empty)

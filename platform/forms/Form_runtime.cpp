@@ -64,23 +64,31 @@ Answer Form_runtime::message_box(const QString& text, const QString& caption, Ic
     return sink_->message_box({text, caption, icon, buttons, default_button, help_context});
 }
 
-std::optional<std::string> Form_runtime::accept_cp932(const QString& text) {
+namespace {
+
+QString placed(const QString& place, const QString& text) {
+    return place.isEmpty() ? text : place + QStringLiteral("：") + text;
+}
+
+}  // namespace
+
+std::optional<std::string> Form_runtime::accept_cp932(const QString& text, const QString& place) {
     QString refused;
     auto bytes = to_cp932(text, &refused);
-    if (!bytes) message_box(refusal_text(refused), {}, Icon::exclamation);
+    if (!bytes) message_box(placed(place, refusal_text(refused)), {}, Icon::exclamation);
     return bytes;
 }
 
-void Form_runtime::guard_cp932(QLineEdit* box) {
+void Form_runtime::guard_cp932(QLineEdit* box, std::function<QString()> place) {
     auto last_good = std::make_shared<QString>(box->text());
-    QObject::connect(box, &QLineEdit::textChanged, box, [this, box, last_good](const QString& text) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [this, box, last_good, place](const QString& text) {
         QString refused;
         if (to_cp932(text, &refused)) {
             *last_good = text;
             return;
         }
         box->setText(*last_good);
-        message_box(refusal_text(refused), {}, Icon::exclamation);
+        message_box(placed(place ? place() : QString(), refusal_text(refused)), {}, Icon::exclamation);
     });
 }
 

@@ -52,11 +52,13 @@ public:
                        Buttons buttons = Buttons::ok, int default_button = 0, int help_context = No_help);
 
     // The CP932 form of a text typed or chosen; nullopt after a message
-    // naming the first character that has none.
-    std::optional<std::string> accept_cp932(const QString& text);
+    // naming the first character that has none, and the field (`place`,
+    // when given) it was typed into.
+    std::optional<std::string> accept_cp932(const QString& text, const QString& place = {});
     // Refuses, as it is typed, a character without a CP932 form in a text
-    // box: the box keeps its previous text and the message names the character.
-    void guard_cp932(QLineEdit* box);
+    // box: the box keeps its previous text and the message names the
+    // character and, when `place` is given, the field.
+    void guard_cp932(QLineEdit* box, std::function<QString()> place = {});
 
     // The screen-wide wait cursor (nested calls count).
     void set_wait_cursor(bool on);

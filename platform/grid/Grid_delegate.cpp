@@ -21,7 +21,8 @@ QWidget* Grid_delegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     } else {
         auto* box = new QLineEdit(parent);
         box->setFrame(false);
-        grid_.rt_.guard_cp932(box);
+        const QPersistentModelIndex at(index);
+        grid_.rt_.guard_cp932(box, [this, at] { return at.isValid() ? grid_.CellPlace(at.row(), at.column()) : QString(); });
         editor = box;
     }
     grid_.open_editor_ = editor;

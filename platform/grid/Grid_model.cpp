@@ -1,5 +1,7 @@
 #include "Grid_model.h"
 
+#include "Form_controls.h"
+
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
@@ -182,6 +184,16 @@ bool Grid_model::set_col_help(int col, const QString& text) {
     return true;
 }
 
+int Grid_model::col_digits(int col) const {
+    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].digits : -1;
+}
+
+bool Grid_model::set_col_digits(int col, int digits) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].digits = std::max(-1, digits);
+    return true;
+}
+
 bool Grid_model::add_lock_rule(int col_a, int col_b, const QString& text) {
     if (col_a < 0 || col_a >= cols_ || col_b < 0 || col_b >= cols_) return false;
     locks_.push_back({col_a, col_b, text});
@@ -197,6 +209,13 @@ bool Grid_model::is_locked(int row, int col) const {
     });
 }
 
+QString Grid_model::lock_reason(int row, int col) const {
+    for (const Lock_rule& r : locks_)
+        if (r.col_a == col && cell(row, r.col_b) == r.text)
+            return QStringLiteral("「%1」が「%2」の行").arg(column_name(r.col_b), r.text);
+    return {};
+}
+
 bool Grid_model::is_editable(int row, int col) const {
     const bool offered = offered_ && row == rows_;
     if (!(in_grid(row, col) || (offered && col >= 0 && col < cols_))) return false;
@@ -205,9 +224,9 @@ bool Grid_model::is_editable(int row, int col) const {
 
 void Grid_model::clear() {
     marked_row_ = marked_col_ = -1;
-    // A grid set up afresh shows other data: the old steps cannot be undone.
-    undo_.clear();
-    redo_.clear();
+    // A grid set up afresh shows other data, unless its key says it shows
+    // the same: then its steps can still be undone.
+    if (history_key_.isEmpty()) forget_history();
     for (auto& row : cells_) std::fill(row.begin(), row.end(), QString());
     std::fill(columns_.begin(), columns_.end(), Column{});
     std::fill(row_heights_.begin(), row_heights_.end(), Default_row_height);
@@ -296,6 +315,8 @@ bool Grid_model::user_text(int col, const QString& typed, QString* stored) const
             return true;
         }
         if (!is_typed_number(typed)) return false;
+        Refused why;
+        if (finer_than_kept(col, typed, &why)) return false;
         *stored = format_typed_number(typed, col_format(col));
     } else {
         *stored = typed;
@@ -311,8 +332,19 @@ bool Grid_model::setData(const QModelIndex& index, const QVariant& value, int ro
     QString text;
     if (!accept_text(typed)) return false;
     if (!user_text(col, typed, &text)) {
-        if (col_kind(col) != Choice_kind) on_refused(typed, row, col);
+        if (col_kind(col) != Choice_kind) {
+            Refused why = Refused::not_number;
+            if (is_typed_number(typed)) finer_than_kept(col, typed, &why);
+            on_refused(typed, row, col, why, QString());
+        }
         return false;
+    }
+    if (check_value && !text.isEmpty() && col_kind(col) != Choice_kind && !col_format(col).isEmpty()) {
+        const QString message = check_value(row, col, QLocale::c().toDouble(typed.trimmed()), typed.trimmed());
+        if (!message.isEmpty()) {
+            on_refused(typed, row, col, Refused::value, message);
+            return false;
+        }
     }
     if (text == cell(row, col)) return true;  // nothing changed: no event
     if (row == rows_ && text.isEmpty()) return true;
@@ -394,6 +426,13 @@ bool is_typed_number(const QString& typed) {
     return ok && std::isfinite(value);
 }
 
+bool Grid_model::finer_than_kept(int col, const QString& typed, Refused* why) const {
+    const int kept = col_digits(col);
+    if (kept < 0 || tqr::forms::significant_decimals(typed) <= kept) return false;
+    *why = kept == 0 ? Refused::fraction : Refused::finer;
+    return true;
+}
+
 QString Grid_model::column_name(int col) const {
     for (int r = fixed_rows_ - 1; r >= 0; --r) {
         const QString h = cell(r, col).simplified();
@@ -423,6 +462,25 @@ void Grid_model::remember(bool with_side) {
     redo_.clear();
 }
 
+void Grid_model::set_history_key(const QString& key) {
+    if (key != history_key_) forget_history();
+    history_key_ = key;
+}
+
+void Grid_model::forget_history() {
+    undo_.clear();
+    redo_.clear();
+}
+
+bool Grid_model::fits_layout(const Snapshot& snap) const {
+    if (snap.cells.empty() || cells_.empty()) return snap.cells.size() == cells_.size();
+    if (snap.cells.front().size() != static_cast<size_t>(cols_)) return false;
+    for (int r = 0; r < fixed_rows_ && r < rows_; ++r)
+        if (static_cast<size_t>(r) >= snap.cells.size() || snap.cells[static_cast<size_t>(r)] != cells_[static_cast<size_t>(r)])
+            return false;
+    return true;
+}
+
 void Grid_model::restore(const Snapshot& snap) {
     rows_ = snap.rows;
     cells_ = snap.cells;
@@ -435,6 +493,12 @@ void Grid_model::restore(const Snapshot& snap) {
 
 bool Grid_model::undo() {
     if (undo_.empty()) return false;
+    // Steps of another layout (the grid set up for other columns since)
+    // would put values under the wrong headers: they are forgotten.
+    if (!fits_layout(undo_.back())) {
+        forget_history();
+        return false;
+    }
     redo_.push_back(now(undo_.back().has_side));
     const Snapshot snap = undo_.back();
     undo_.pop_back();
@@ -444,6 +508,10 @@ bool Grid_model::undo() {
 
 bool Grid_model::redo() {
     if (redo_.empty()) return false;
+    if (!fits_layout(redo_.back())) {
+        forget_history();
+        return false;
+    }
     undo_.push_back(now(redo_.back().has_side));
     const Snapshot snap = redo_.back();
     redo_.pop_back();
@@ -588,17 +656,36 @@ Grid_model::Edit_result Grid_model::user_paste(int row, int col, const QString& 
             const bool locked = r < rows_ && is_locked(r, c) && locked_with(r, c, brought);
             const bool writable = !is_fixed(r, c) && !locked;
             if (!writable) {
-                if (!typed.isEmpty() && typed != cell(r, c))
-                    return {false, QStringLiteral("%1行目の「%2」は入力できない欄です。貼り付けませんでした。")
+                // A spreadsheet row carries 0 or nothing where the row's
+                // choice locks the cell: nothing to take, so it is passed
+                // over; a value there would be lost, so it stops the paste.
+                const bool nothing = typed.isEmpty() || typed == cell(r, c) ||
+                                     (!is_fixed(r, c) && is_typed_number(typed) && QLocale::c().toDouble(typed) == 0.0);
+                if (!nothing) {
+                    const QString why = is_fixed(r, c) ? QString() : lock_reason(r, c);
+                    return {false, QStringLiteral("%1行目の「%2」は%3入力できない欄です（貼り付ける値「%4」）。"
+                                                  "0 か空欄にしてください。貼り付けませんでした。")
                                        .arg(r - fixed_rows_ + 1)
-                                       .arg(column_name(c))};
+                                       .arg(column_name(c), why.isEmpty() ? QString() : why + QStringLiteral("では"), typed)};
+                }
                 value = cell(r, c);
             } else if (!accept_text(typed) || !user_text(c, typed, &value)) {
-                const QString why = col_kind(c) == Choice_kind ? QStringLiteral("選択肢にない値です")
-                                                               : QStringLiteral("数値ではありません");
+                QString why = col_kind(c) == Choice_kind ? QStringLiteral("選択肢にない値です")
+                                                          : QStringLiteral("数値ではありません");
+                Refused finer;
+                if (col_kind(c) != Choice_kind && is_typed_number(typed) && finer_than_kept(c, typed, &finer))
+                    why = finer == Refused::fraction ? QStringLiteral("整数ではありません（小数は保存されません）")
+                                                     : QStringLiteral("小数第%1位より細かい値です（それより下の桁は保存されません）")
+                                                           .arg(col_digits(c));
                 return {false, QStringLiteral("%1行目の「%2」に貼り付ける「%3」は%4。貼り付けませんでした。")
                                    .arg(r - fixed_rows_ + 1)
                                    .arg(column_name(c), typed, why)};
+            } else if (check_value && !value.isEmpty() && col_kind(c) != Choice_kind && !col_format(c).isEmpty()) {
+                const QString message = check_value(r, c, QLocale::c().toDouble(typed), typed);
+                if (!message.isEmpty())
+                    return {false, QStringLiteral("%1行目の「%2」に貼り付ける「%3」は使えません。貼り付けませんでした。\r\r%4")
+                                       .arg(r - fixed_rows_ + 1)
+                                       .arg(column_name(c), typed, message)};
             }
             stored[static_cast<size_t>(i)].push_back(value);
         }

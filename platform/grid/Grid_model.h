@@ -73,10 +73,19 @@ public:
     bool set_col_align(int col, int align);
     QString col_help(int col) const;
     bool set_col_help(int col, const QString& text);
+    // The decimals the record keeps of a number column, where it keeps fewer
+    // than the pattern shows (a whole number: 0); -1, the default, keeps what
+    // the pattern shows. A typed value finer than that is refused, so no
+    // cell shows a value that the document does not hold.
+    int col_digits(int col) const;
+    bool set_col_digits(int col, int digits);
 
     // In rows whose column `col_b` shows `text`, column `col_a` takes no input.
     bool add_lock_rule(int col_a, int col_b, const QString& text);
     bool is_locked(int row, int col) const;
+    // Why a cell is locked, for a message: "「Kh値の計算方法」が「2」の行"
+    // (empty for a cell no rule locks).
+    QString lock_reason(int row, int col) const;
     bool is_fixed(int row, int col) const;
     bool is_editable(int row, int col) const;
 
@@ -130,6 +139,13 @@ public:
     std::function<void(const QString&)> set_side_value;
     // The cells of a rectangle as tab-separated lines.
     QString copy_text(int top, int left, int bottom, int right) const;
+    // The undo history stays with the data the grid shows: a set-up afresh
+    // (ClearGrid) keeps it while the grid names the same data by its key,
+    // so a step on one screen can be undone after a visit to another;
+    // another key, or none, starts a new history.
+    void set_history_key(const QString& key);
+    QString history_key() const { return history_key_; }
+    void forget_history();
     bool can_undo() const { return !undo_.empty(); }
     bool can_redo() const { return !redo_.empty(); }
     bool undo();
@@ -157,8 +173,19 @@ public:
     void mark(int row, int col);
     bool is_marked(int row, int col) const { return row == marked_row_ && col == marked_col_; }
 
-    // A text typed into a number column that is not a number was refused.
-    std::function<void(const QString& typed, int row, int col)> on_refused = [](const QString&, int, int) {};
+    // A text typed into a number column was refused: not a number, or finer
+    // than the record keeps it, or (`message` given) a value the field's
+    // check refuses.
+    enum class Refused { not_number, fraction, finer, value };
+    std::function<void(const QString& typed, int row, int col, Refused why, const QString& message)> on_refused =
+        [](const QString&, int, int, Refused, const QString&) {};
+    // The field's own check of a number the user enters into a cell (the
+    // range of the value, as the input checks hold it): the message that
+    // refuses it, empty when it is taken. Pastes are held to it too.
+    std::function<QString(int row, int col, double value, const QString& typed)> check_value;
+    // True when a typed number has more decimals than the record keeps of
+    // its column; `why` then says fraction (a whole-number column) or finer.
+    bool finer_than_kept(int col, const QString& typed, Refused* why) const;
     // The name of a column for a message: its header text.
     QString column_name(int col) const;
 
@@ -184,6 +211,7 @@ private:
         QString list;
         int align = 0;
         QString help;
+        int digits = -1;
     };
     struct Lock_rule {
         int col_a;
@@ -237,6 +265,10 @@ private:
     bool row_list_ = false;
     bool numbered_rows_ = false;
     std::vector<Snapshot> undo_, redo_;
+    QString history_key_;
+    // A step taken back restores the rows only into the layout it was taken
+    // in (the same columns and headers).
+    bool fits_layout(const Snapshot& s) const;
 };
 
 // A text a user typed into a number column that is a number whole (blanks

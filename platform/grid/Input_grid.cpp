@@ -29,9 +29,28 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
         if (GridChanged) GridChanged();
     };
     model_->accept_text = [this](const QString& text) { return rt_.accept_cp932(text).has_value(); };
-    model_->on_refused = [this](const QString& typed, int row, int col) {
-        rt_.status_refusal(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
-                               .arg(typed.trimmed(), CellPlace(row, col)));
+    model_->on_refused = [this](const QString& typed, int row, int col, Grid_model::Refused why, const QString& message) {
+        const QString t = typed.trimmed();
+        QString text;
+        switch (why) {
+        case Grid_model::Refused::not_number:
+            text = QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。").arg(t, CellPlace(row, col));
+            break;
+        case Grid_model::Refused::fraction:
+            text = QStringLiteral("「%1」は整数ではありません。%2 には整数を入力してください（小数は保存されません）。")
+                       .arg(t, CellPlace(row, col));
+            break;
+        case Grid_model::Refused::finer:
+            text = QStringLiteral("「%1」は小数第%3位より細かい値です。%2 には小数第%3位までの数値を入力してください"
+                                  "（それより下の桁は保存されません）。")
+                       .arg(t, CellPlace(row, col))
+                       .arg(model_->col_digits(col));
+            break;
+        case Grid_model::Refused::value:
+            text = QString(message).replace(QLatin1Char('\r'), QStringLiteral("　"));
+            break;
+        }
+        rt_.status_refusal(text);
         // The cursor moving on (Return, Tab) must not replace it with the
         // next cell's help.
         refusal_shown_ = true;
@@ -158,19 +177,25 @@ Input_grid::Held_cursor::~Held_cursor() { g_.held_row_ = g_.held_col_ = -1; }
 
 void Input_grid::keyPressEvent(QKeyEvent* event) {
     key_pressed();
-    // Tab on the last cell and Shift+Tab on the first go on to the
-    // controls around the grid; inside it they move from cell to cell.
+    // Tab and Shift+Tab go from one cell that takes input to the next;
+    // past the last (before the first) they go on to the controls around
+    // the grid.
     if (state() != EditingState && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
-        const QModelIndex at = currentIndex();
         const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
-        const bool last = at.row() == model_->rowCount() - 1 && at.column() == model_->cols() - 1;
-        const bool first = at.row() == model_->fixed_rows() && at.column() == model_->fixed_cols();
-        if (!at.isValid() || (back ? first : last)) {
+        const QModelIndex next = next_editable(currentIndex(), !back);
+        if (!next.isValid()) {
             // The widget's own step: the view's would send the key back here.
             QWidget::focusNextPrevChild(!back);
-            event->accept();
-            return;
+        } else {
+            setCurrentIndex(next);
         }
+        event->accept();
+        return;
+    }
+    // A key typed on a cell that takes no input is not lost without a word.
+    if (state() != EditingState && refuse_key_on_locked(event)) {
+        event->accept();
+        return;
     }
     if (state() != EditingState) {
         const auto is = [event](QKeySequence::StandardKey k) { return event->matches(k); };
@@ -217,6 +242,50 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex Input_grid::next_editable(const QModelIndex& from, bool forward) const {
+    const int rows = model_->rowCount(), cols = model_->cols();
+    if (cols == 0 || rows == 0) return {};
+    int pos = from.isValid() ? from.row() * cols + from.column() : (forward ? -1 : rows * cols);
+    for (pos += forward ? 1 : -1; pos >= 0 && pos < rows * cols; pos += forward ? 1 : -1)
+        if (model_->is_editable(pos / cols, pos % cols)) return model_->index(pos / cols, pos % cols);
+    return {};
+}
+
+// The arrows pass over the cells that take no input (labels, and cells a
+// row's choice locks), as Tab does; where none lies that way the cursor
+// stays. With Shift (a selection drawn) they move as the table's own.
+QModelIndex Input_grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex at = currentIndex();
+    if (action == MoveNext || action == MovePrevious) return next_editable(at, action == MoveNext);
+    int dr = 0, dc = 0;
+    switch (action) {
+    case MoveUp: dr = -1; break;
+    case MoveDown: dr = 1; break;
+    case MoveLeft: dc = -1; break;
+    case MoveRight: dc = 1; break;
+    default: return QTableView::moveCursor(action, modifiers);
+    }
+    if (!at.isValid() || (modifiers & Qt::ShiftModifier)) return QTableView::moveCursor(action, modifiers);
+    for (int r = at.row() + dr, c = at.column() + dc; r >= 0 && r < model_->rowCount() && c >= 0 && c < model_->cols();
+         r += dr, c += dc)
+        if (model_->is_editable(r, c)) return model_->index(r, c);
+    return at;
+}
+
+bool Input_grid::refuse_key_on_locked(QKeyEvent* event) {
+    const QModelIndex at = currentIndex();
+    if (!at.isValid() || model_->is_fixed(at.row(), at.column()) || !model_->is_locked(at.row(), at.column()))
+        return false;
+    const QString text = event->text();
+    const bool typing = event->key() == Qt::Key_F2 ||
+                        (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier));
+    if (!typing) return false;
+    rt_.status_refusal(QStringLiteral("%1 は%2では使わないため、入力できません。")
+                           .arg(CellPlace(at.row(), at.column()), model_->lock_reason(at.row(), at.column())));
+    refusal_shown_ = true;
+    return true;
 }
 
 bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -276,9 +345,10 @@ QString Input_grid::Place() const {
         }
     }
     if (frame.isEmpty()) frame = caption_;
-    if (tab.isEmpty()) return frame;
-    if (frame.isEmpty()) return tab;
-    return tab + QStringLiteral("：") + frame;
+    QStringList parts;
+    for (const QString& p : {tab, frame, subject_})
+        if (!p.isEmpty()) parts << p;
+    return parts.join(QStringLiteral("："));
 }
 
 QString Input_grid::RowName(int row) const {

@@ -96,6 +96,15 @@ public:
     void CommitEdit();
     // In rows whose column B shows `text`, column A takes no input.
     bool LockRule(int col_a, int col_b, const QString& text) { return model_->add_lock_rule(col_a, col_b, text); }
+    // The decimals the record keeps of a number column (see Grid_model).
+    bool ColDigits(int col, int digits) { return model_->set_col_digits(col, digits); }
+    int ColDigits(int col) const { return model_->col_digits(col); }
+    // The data the grid shows, for its undo history: a set-up afresh keeps
+    // the history while the key stays the same (the document's soil layers
+    // of one side, one load case), so a step can be undone after the screen
+    // was left and shown again. Set after ClearGrid.
+    void HistoryKey(const QString& key) { model_->set_history_key(key); }
+    void ForgetHistory() { model_->forget_history(); }
 
     // Raised once after each edit of the user (a committed cell, a Delete,
     // a row inserted or deleted, a paste, an undo), when the cells hold the
@@ -164,6 +173,9 @@ public:
     // The grid's own caption for messages, where a label above it names it
     // in place of a frame (two grids on one tab).
     void Caption(const QString& text) { caption_ = text; }
+    // What the rows hold now, where one grid shows one of several tables
+    // (the load case of the direct loads): named after the place.
+    void Subject(const QString& text) { subject_ = text; }
     // A row for messages: its label ("L.W.L.") or, for a numbered row,
     // "3行目".
     QString RowName(int row) const;
@@ -185,6 +197,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -196,6 +209,12 @@ private:
     QModelIndex block_corner() const;
     void show_help(const QModelIndex& current);
     void move_down();
+    // The next (or previous) cell that takes input in reading order; none
+    // past the last (before the first).
+    QModelIndex next_editable(const QModelIndex& from, bool forward) const;
+    // A key typed on a locked cell: the status bar says why it is not
+    // taken; true when it was such a key.
+    bool refuse_key_on_locked(QKeyEvent* event);
     void go_to(int row, int col);
     // While the user's step runs, a reset of the table leaves the cursor on
     // its cell (the last row when the table got shorter).
@@ -221,6 +240,7 @@ private:
     bool show_grid_ = true;
     QString grid_key_;
     QString caption_;
+    QString subject_;
     int setup_value_ = 0;
     bool setup_flag_ = true;
     std::pair<bool, int> setup_call_{false, 0};

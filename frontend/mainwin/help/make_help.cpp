@@ -20,6 +20,7 @@
 #include "CheckInputs.h"
 #include "Cp932_text.h"
 #include "field_list.h"
+#include "grid_help.h"
 #include "frmMain.h"
 
 namespace {
@@ -79,6 +80,24 @@ QString field_table(const std::vector<screens::Field_entry>& fields) {
     return out + QStringLiteral("</table>\n");
 }
 
+// The grids of a tab: each grid's columns with unit, values and rules, and
+// its rules between rows.
+QString grid_tables(int screen, int tab) {
+    QString out;
+    for (const screens::Grid_help& g : screens::grid_help()) {
+        if (g.screen != screen || g.tab != tab) continue;
+        out += QStringLiteral("<h3>表「") + html(g.grid) + QStringLiteral("」の列</h3>\n") +
+               QStringLiteral("<table border=\"1\" cellpadding=\"3\">\n<tr><th>列</th><th>単位</th>"
+                              "<th>入力できる値</th><th>説明と規則</th></tr>\n");
+        for (const screens::Grid_column_help& c : g.columns)
+            out += QStringLiteral("<tr><td>") + html(c.header) + QStringLiteral("</td><td>") + html(c.unit) +
+                   QStringLiteral("</td><td>") + html(c.values) + QStringLiteral("</td><td>") + html(c.rules) +
+                   QStringLiteral("</td></tr>\n");
+        out += QStringLiteral("</table>\n<p>") + html(g.rows) + QStringLiteral("</p>\n");
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -108,9 +127,11 @@ int main(int argc, char** argv) {
             if (t == 0) first_context.push_back(context);
             tabs_of[context].push_back(screens[s].menu + QStringLiteral("－") + screens[s].tabs[t]);
             screen_of[context] = s;
-            if (s < static_cast<int>(fields.size()) && t < static_cast<int>(fields[s].size()))
+            const bool listed = s < static_cast<int>(fields.size()) && t < static_cast<int>(fields[s].size());
+            const QString grids = grid_tables(s, t);
+            if (listed || !grids.isEmpty())
                 fields_of[context] += QStringLiteral("<h2>") + html(screens[s].tabs[t]) + QStringLiteral("</h2>\n") +
-                                      field_table(fields[s][t]);
+                                      (listed ? field_table(fields[s][t]) : QString()) + grids;
         }
     }
     for (const auto& [context, titles] : tabs_of) {

@@ -272,7 +272,7 @@ std::string RunControlMessage(RunMessage m, const std::string& program, const st
 }
 
 std::string CalDataName(const std::string& doc_name) {
-    if (doc_name.empty()) return "UNTITLED";
+    if (doc_name.empty()) return "無題";
     // The extension with its dot is four characters; counted as CP932
     // characters, so a name is never cut inside one.
     std::vector<size_t> starts;

@@ -75,7 +75,7 @@ bool Time_limit_setting(const std::string& value, const std::string& where, int*
 extern const std::vector<std::string> kOldOutputs;
 
 // The document name for "CAL_DATA": the name less its extension with the
-// dot (four characters); "UNTITLED" for a document never saved. Keeps the
+// dot (four characters); "無題" for a document never saved. Keeps the
 // file system's spelling.
 std::string CalDataName(const std::string& doc_name);
 

@@ -210,7 +210,7 @@ frmMain::Start frmMain::Form_Load() {
         File_io::SplitPath(recent_caption(1), folder, name);
         prj.Doc_folder = folder;
     } else {
-        prj.Doc_folder = prj.Prog_path + "/DATA";
+        prj.Doc_folder = prj.Prog_path + "/DATA/";
     }
     // 21. and 22.
     show_limit_state_inputs();

@@ -29,8 +29,32 @@ std::string frmMain::Results_document() const {
 }
 
 QString frmMain::Results_name(const std::string& cal_data_name) {
-    if (cal_data_name == RunCal::CalDataName(std::string())) return QStringLiteral("無題");
+    // A run of an earlier version named a new document "UNTITLED".
+    if (cal_data_name == RunCal::CalDataName(std::string()) || cal_data_name == "UNTITLED") return QStringLiteral("無題");
     return tqr::forms::to_qstring(cal_data_name);
+}
+
+namespace {
+
+// The files installed in the program folder that the engines read: a stop
+// that names one is mended there, not in the input data.
+constexpr const char* Installed_files[] = {"CGATA.MST",    "SGATA.MST",    "GSNPLT.DAT",  "Hk_s_jpn.kui",
+                                           "Kt_s_jpn.kui", "Hko_name.dat", "SYSVER.DAT", "NEWFILE.PXN"};
+
+}  // namespace
+
+QString frmMain::stopped_run_text(const std::string& reason) const {
+    const QString head = QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。");
+    if (reason.empty()) return head + QStringLiteral("\r入力データを確認して、計算を実行し直して下さい。");
+    QString why = tqr::forms::to_qstring(reason).trimmed();
+    if (why.startsWith(QStringLiteral("error"))) why = why.mid(5).trimmed();
+    for (const char* file : Installed_files) {
+        if (!why.contains(QString::fromLatin1(file), Qt::CaseInsensitive)) continue;
+        return head + QStringLiteral("\r停止の理由：%1\r\rプログラムフォルダのファイル %2 が読めません。"
+                                     "プログラムフォルダ（%3）の %2 を入れ直してから、計算を実行し直して下さい。")
+                          .arg(why, QString::fromLatin1(file), QString::fromStdString(prog_path_fs_));
+    }
+    return head + QStringLiteral("\r停止の理由：%1\r\r入力データを確認して、計算を実行し直して下さい。").arg(why);
 }
 
 frmMain::Results_choice frmMain::Results_check(Results_use use) {
@@ -45,9 +69,9 @@ frmMain::Results_choice frmMain::Results_check(Results_use use) {
     const bool stopped = Results_of_other ? tqr::text::find_name(prog_path_fs_ + "/" + Result_cases).empty()
                                           : Results_stopped;
     if (!ran_line.empty() && stopped) {
-        // Why it stopped was said when it stopped; nothing is left to show.
-        rt_.message_box(QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。\r"
-                                       "入力データを確認して、計算を実行し直して下さい。"),
+        // Nothing is left to show; why it stopped is said again, and where
+        // to mend it: a file of the program folder, or the input.
+        rt_.message_box(stopped_run_text(Results_of_other ? std::string() : Results_stop_reason),
                         QStringLiteral("確認"), tqr::forms::Icon::exclamation);
         return Results_choice::stop;
     }

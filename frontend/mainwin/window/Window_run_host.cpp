@@ -26,6 +26,7 @@ void Window_run_host::Clear_changed_calc() {
     main_.Results_of_other = false;
     // The previous results go now; they are whole again when the chain ends.
     main_.Results_stopped = true;
+    main_.Results_stop_reason.clear();
 }
 
 void Window_run_host::Show_progress(const std::string& label) {
@@ -58,7 +59,10 @@ void Window_run_host::box(const std::string& text) {
     main_.setEnabled(was_enabled);
 }
 
-void Window_run_host::Show_error(const std::string& text) { box(text); }
+void Window_run_host::Show_error(const std::string& text) {
+    main_.Results_stop_reason = text;
+    box(text);
+}
 
 void Window_run_host::Show_results() {
     main_.Results_stopped = false;

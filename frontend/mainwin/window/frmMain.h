@@ -67,6 +67,9 @@ struct Screen_hooks {
     std::function<void(int)> Toolbar2_ButtonClick;
     // Empties the schematic's model (both its counts to 0), as New does.
     std::function<void()> Section_clear = [] {};
+    // Another document is loaded: the grids' undo histories of the one
+    // before end (New, Open, a recent file).
+    std::function<void()> Forget_edits = [] {};
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 
@@ -195,6 +198,9 @@ public:
     // The folder's last run, of this document, stopped before its results
     // were whole: there is nothing to show or print.
     bool Results_stopped = false;
+    // What the engine that stopped this session's last run said (CP932),
+    // empty when it ran to its end or said nothing.
+    std::string Results_stop_reason;
     // The document the last run's "CAL_DATA" names (CP932), empty when none.
     std::string Results_document() const;
     // Before a command that leaves the document (New, Open, a recent file,
@@ -205,8 +211,8 @@ public:
     // leaves the document unsaved (`discard`).
     enum class Leave { ask, discard, stay };
     Leave Leave_document();
-    // A run's document name as the user reads it: "無題" for the name a
-    // document never saved runs under ("UNTITLED", which the files keep).
+    // A run's document name as the user reads it: "無題" for a document
+    // never saved (also for "UNTITLED", as an earlier version named it).
     static QString Results_name(const std::string& cal_data_name);
     enum class Results_use { print, show };
     enum class Results_choice { show, ran, stop };
@@ -215,6 +221,9 @@ public:
     // to run this one first. `show` to go on with them, `ran` after a
     // complete run of this document, `stop` to end the command.
     Results_choice Results_check(Results_use use);
+    // The message that a stopped run left no results, with the engine's
+    // reason and where to mend it.
+    QString stopped_run_text(const std::string& reason) const;
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 

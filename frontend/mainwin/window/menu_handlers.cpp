@@ -62,6 +62,7 @@ void frmMain::mnuFileNew_Click() {
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
     Results_of_other = true;
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -74,6 +75,7 @@ void frmMain::mnuFileOpen_Click() {
     // The folder's results are of the document run last, not of this one.
     Results_of_other = true;
     // No schematic of the previous document is shown for this one.
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -97,6 +99,7 @@ void frmMain::mnuRecentFile_Click(int index) {
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
     Results_of_other = true;
+    screens.Forget_edits();
     screens.Section_clear();
     prj.GPow_cur = -1;
     prj.Cur_screen = -1;
@@ -129,11 +132,13 @@ void frmMain::mnuFilePrint_Click() {
     // The report is the folder's last run: of another document, or of this
     // one before its edits, it is said so first.
     if (Results_check(Results_use::print) == Results_choice::stop) return;
-    // Printed to a PDF file, the report is proposed beside its document.
-    if (title() != File_io::Title_untitled && !prj.Doc_name.empty()) {
+    // Printed to a PDF file, the report is proposed beside its document (a
+    // new one's in the documents' folder), by the document's name.
+    if (!prj.Doc_folder.empty() && !prj.Doc_name.empty()) {
+        std::string folder = prj.Doc_folder;
+        if (folder.back() != '/') folder += '/';
         const std::string stem = RunCal::CalDataName(prj.Doc_name);
-        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(
-                                      tqr::text::cp932_to_utf8_lossy(prj.Doc_folder + stem + ".pdf")));
+        qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(tqr::text::cp932_to_utf8_lossy(folder + stem + ".pdf")));
     } else {
         qunsetenv("TQR_REPORT_PDF");
     }

@@ -9,6 +9,9 @@
 #include "frmMain.h"
 
 namespace screens {
+
+const char* const Fsk_headers[Fsk_cols] = {"No", "  範囲上限  (標高)", "腐食速度(mm/年)", "防食方法"};
+const char* const Fsk_help[Fsk_cols] = {"", "範囲上限位置を標高で入力します", "腐食率を入力します", "防食方法を入力します"};
 namespace {
 
 constexpr int Header_height = 600;
@@ -33,8 +36,7 @@ void set_up(tqr::grid::Input_grid& g, QLabel* panel, const tqr::forms::Form_runt
     g.FixedCols(1);
     // The record holds 9 zones: the grid offers no row past them.
     g.MaxRows(1 + Max_corr_zones);
-    const char* heads[Fsk_cols] = {"No", "  範囲上限  (標高)", "腐食速度(mm/年)", "防食方法"};
-    for (int c = 0; c < Fsk_cols; ++c) g.CellText(0, c, QString::fromUtf8(heads[c]));
+    for (int c = 0; c < Fsk_cols; ++c) g.CellText(0, c, QString::fromUtf8(Fsk_headers[c]));
     g.SetupValue(4);
     g.RowHeight(0, Header_height);
     g.ColWidth(0, Label_width);
@@ -44,9 +46,7 @@ void set_up(tqr::grid::Input_grid& g, QLabel* panel, const tqr::forms::Form_runt
     g.ColFormat(3, QString());
     g.ColKind(3, tqr::grid::Choice_kind);
     g.ColList(3, QString::fromUtf8(Fsk_no_protection) + QLatin1Char('|') + QString::fromUtf8(Fsk_cathodic));
-    g.ColHelp(1, QStringLiteral("範囲上限位置を標高で入力します"));
-    g.ColHelp(2, QStringLiteral("腐食率を入力します"));
-    g.ColHelp(3, QStringLiteral("防食方法を入力します"));
+    for (int c = 1; c < Fsk_cols; ++c) g.ColHelp(c, QString::fromUtf8(Fsk_help[c]));
     g.HelpPanel(panel);
     g.ShowHelp(true);
     g.SetupCall(true, 0);
@@ -76,6 +76,15 @@ void Screen1::Fsk_setup() {
     for (int i = 0; i < 2; ++i) {
         tqr::grid::Input_grid& g = *OFLG_Fsk[i];
         set_up(g, s_.win.StatusBar1_panel1, s_.form.runtime());
+        // The zones of one pile row are one history across visits of the screen.
+        g.HistoryKey(QStringLiteral("Fsk%1").arg(i));
+        // A value typed or pasted is held to its field's range.
+        g.cells().check_value = [this, i](int row, int col, double value, const QString& typed) {
+            const char* field = col == 1 ? "Fsk_top" : col == 2 ? "Fsk_rate" : nullptr;
+            if (!field || row < 1) return QString();
+            return field_refusal(s_.prj, "Fsk_data(" + std::to_string(i) + ")." + field + "(" + std::to_string(row - 1) + ")",
+                                 value, typed);
+        };
         fill(g, s_.prj.inp.Fsk_data[i]);
         g.Redraw(true);
     }

@@ -28,6 +28,9 @@ std::vector<tqr::forms::Screen_row> screen1_rows();
 // The corrosion-zone grid layout and its texts.
 inline constexpr int Fsk_cols = 4;
 inline constexpr int Fsk_initial_rows = 6;  // the header and five empty rows
+// The corrosion grids' headers and column help sentences (the help set lists them too).
+extern const char* const Fsk_headers[Fsk_cols];
+extern const char* const Fsk_help[Fsk_cols];
 inline constexpr char Fsk_no_protection[] = "防食なし";
 inline constexpr char Fsk_cathodic[] = "電気防食";
 inline constexpr char Fsk_front_side[] = "前　杭";

@@ -21,26 +21,24 @@
 #include "screen_numbers.h"
 
 namespace screens {
+
+const GPow_column GPow_columns[GPow_value_cols] = {
+    {" 作用位置 上限 (m)", "構造物上部方向に作用する荷重の位置を入力します"},
+    {"荷重上限(kN/m2)", "構造物上部方向に作用する荷重を入力します"},
+    {" 作用位置 下限 (m)", "構造物下部方向に作用する荷重の位置を入力します"},
+    {"荷重下限(kN/m2)", "構造物下部方向に作用する荷重を入力します"},
+};
 namespace {
 
 using tqr::forms::to_qstring;
 
 constexpr int Grid_rows = 9;
 constexpr int Twips_per_pixel = 15;
-constexpr int Value_cols = 4;
+constexpr int Value_cols = GPow_value_cols;
 constexpr int Record_rows = 11;
 constexpr const char* Cell_format = "#0.000";
 
-struct Column {
-    const char* header;
-    const char* help;
-};
-const Column Columns[Value_cols] = {
-    {" 作用位置 上限 (m)", "構造物上部方向に作用する荷重の位置を入力します"},
-    {"荷重上限(kN/m2)", "構造物上部方向に作用する荷重を入力します"},
-    {" 作用位置 下限 (m)", "構造物下部方向に作用する荷重の位置を入力します"},
-    {"荷重下限(kN/m2)", "構造物下部方向に作用する荷重を入力します"},
-};
+const GPow_column* const Columns = GPow_columns;
 
 double cell_value(const tqr::grid::Input_grid& g, int r, int c) {
     return val_of(g.CellText(r, c));
@@ -187,6 +185,18 @@ void Direct_loads::GPow_setup(tqr::grid::Input_grid& g) {
 
 void Direct_loads::GPow_show(tqr::grid::Input_grid& g, int16_t c) {
     GPow_setup(g);
+    // One grid shows every load case: each case's rows are a history of
+    // their own, the steps of another case are not undone here.
+    g.HistoryKey(QStringLiteral("GPow%1").arg(c));
+    // Its messages (the gap question, refused cells) name the case shown.
+    g.Subject(c >= 0 ? QStringLiteral("荷重ケース「%1」").arg(s.form.cbo("Cbo_gm18", 0).List(c)) : QString());
+    // A value typed or pasted is held to its field's range.
+    g.cells().check_value = [this, c](int row, int col, double value, const QString& typed) {
+        const char* const fields[Value_cols] = {"GPow_x1", "GPow_q1", "GPow_x2", "GPow_q2"};
+        if (c < 0 || col < 1 || col > Value_cols || row < 1) return QString();
+        return field_refusal(s.prj, "GPow_load(" + std::to_string(c) + ")." + fields[col - 1] + "(" + std::to_string(row - 1) + ")",
+                             value, typed);
+    };
     Project_input& d = s.prj.inp;
     // The list shows the case whose table is filled in.
     choose_entry(c);
@@ -296,9 +306,26 @@ void Direct_loads::GPow_check(int16_t, int16_t& err) {
     const tqr::grid::Input_grid& g = *GridofGPow;
     std::vector<Input_ranges::GPow_range_row> rows;
     for (int r = 1; r <= rows_in_use(g); ++r) rows.push_back({cell_value(g, r, 1), cell_value(g, r, 3)});
-    const std::string text = Input_ranges::GPow_order_error(rows, d.Level[0], d.Level[4]);
+    int failing = -1;
+    const std::string text = Input_ranges::GPow_order_error(rows, d.Level[0], d.Level[4], &failing);
     if (text.empty()) return;
-    s.form.runtime().message_box(to_qstring(text), QStringLiteral("入力値エラー"), tqr::forms::Icon::critical);
+    // The table stays locked until it is mended: the message says where,
+    // and the row's upper position is marked.
+    const auto range = [&rows](int r) {
+        return QStringLiteral("%1行目 %2 ～ %3 m")
+            .arg(r + 1)
+            .arg(to_qstring(Strtool::FormatNumber(rows[static_cast<size_t>(r)].x1, "0.000")),
+                 to_qstring(Strtool::FormatNumber(rows[static_cast<size_t>(r)].x2, "0.000")));
+    };
+    QString where = QStringLiteral("波条件－直接入力：荷重ケース「%1」：").arg(s.form.cbo("Cbo_gm18", 0).Text());
+    if (failing >= 0 && failing < static_cast<int>(rows.size())) {
+        where += QStringLiteral("%1行目\r\r").arg(failing + 1);
+        // Of two rows out of order, the one above it is named too.
+        for (int r = 0; r < failing; ++r) where += range(r) + QStringLiteral("\r");
+        where += range(failing) + QStringLiteral("\r\r");
+    }
+    s.form.runtime().message_box(where + to_qstring(text), QStringLiteral("入力値エラー"), tqr::forms::Icon::critical);
+    if (failing >= 0) GridofGPow->MarkCell(failing + 1, 1);
     err = 1;
 }
 

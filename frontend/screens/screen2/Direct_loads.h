@@ -14,6 +14,15 @@ class Input_grid;
 
 namespace screens {
 
+// The direct-load grid's value columns: header and help sentence (the help
+// set lists them too).
+inline constexpr int GPow_value_cols = 4;
+struct GPow_column {
+    const char* header;
+    const char* help;
+};
+extern const GPow_column GPow_columns[GPow_value_cols];
+
 class Screens;
 
 struct Direct_loads {

@@ -47,6 +47,9 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = wave_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    // The waves of the tides are one history across visits of the screen
+    // (while the formula's columns stand).
+    grid.HistoryKey(QStringLiteral("Wave%1").arg(f));
     grid.RequireNumbers(true);
     grid.Rows(1 + Tides);
     grid.Cols(First_column + static_cast<int>(cols.size()));
@@ -58,6 +61,13 @@ void Screen2::Wave_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.CellText(0, 1, QStringLiteral("潮位(m)"));
     grid.ColFormat(1, QStringLiteral("#0.000"));
     put_columns(grid, cols, First_column);
+    // A value typed or pasted is held to its field's range for its tide.
+    grid.cells().check_value = [this, cols](int row, int col, double value, const QString& typed) {
+        const int k = col - First_column;
+        const char* field = k >= 0 && k < static_cast<int>(cols.size()) ? wave_field(cols[static_cast<size_t>(k)].what) : nullptr;
+        if (!field || row < 1) return QString();
+        return field_refusal(s.prj, std::string(field) + "(" + std::to_string(row - 1) + ")", value, typed);
+    };
     // The trough study locks the uplift when it is not made.
     if (f == 0 || f == 1)
         grid.LockRule(9, 8, QStringLiteral("検討せず"));

@@ -13,6 +13,7 @@ namespace screens {
 void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.Redraw(false);
     grid.ClearGrid();
+    grid.HistoryKey(QStringLiteral("Jbk"));
     // Its rows are a numbered list: the user inserts and deletes rows.
     grid.RowList(true);
     grid.NumberRows(true);

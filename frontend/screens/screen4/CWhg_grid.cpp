@@ -46,6 +46,7 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = hg_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    grid.HistoryKey(QStringLiteral("CWhg%1").arg(f));
     // Its rows are a list: the user inserts and deletes rows.
     grid.RowList(true);
     // The waves run down to the first empty HD.

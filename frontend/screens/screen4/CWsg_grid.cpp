@@ -39,6 +39,7 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     const std::vector<Column> cols = sg_columns(f);
     grid.Redraw(false);
     grid.ClearGrid();
+    grid.HistoryKey(QStringLiteral("CWsg%1").arg(f));
     grid.RequireNumbers(true);
     grid.Rows(1 + Sg_tides);
     grid.Cols(Sg_first_column + static_cast<int>(cols.size()));

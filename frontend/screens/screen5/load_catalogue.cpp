@@ -86,13 +86,21 @@ bool section_stored(const Project_input& inp, int16_t kind) {
     return false;
 }
 
-void say_not_in_catalogue(Screens& s) {
-    s.form.runtime().message_box(
-        QStringLiteral("杭の断面がカタログにありません。\rカタログ値を用いずに、記録された寸法を表示します。"),
-        QStringLiteral("確認"), tqr::forms::Icon::information);
+void say_not_in_catalogue(Screens& s, const Project_input& inp, int i) {
+    s.form.runtime().message_box(QStringLiteral("杭寸法：%1の断面（%2）がカタログにありません。\r"
+                                                "カタログ値を用いずに、記録された寸法を表示します。")
+                                     .arg(i == 0 ? QStringLiteral("前杭") : QStringLiteral("後杭"), section_words(inp, i)),
+                                 QStringLiteral("確認"), tqr::forms::Icon::information);
 }
 
 }  // namespace
+
+QString section_words(const Project_input& inp, int i) {
+    const auto mm = [](double v) { return catalogue::value_text(v) + QStringLiteral(" mm"); };
+    if (inp.Pile_kind != 0)
+        return QStringLiteral("H %1、B %2、t1 %3、t2 %4").arg(mm(inp.Hsec_h[i]), mm(inp.Hsec_b[i]), mm(inp.Hsec_tw[i]), mm(inp.Hsec_tf[i]));
+    return QStringLiteral("外径 %1、厚さ１ %2、厚さ２ %3").arg(mm(inp.Kui_dia[i]), mm(inp.Kui_t1[i]), mm(inp.Kui_t2[i]));
+}
 
 void load_catalogue_switches(Screens& s, const Project_input& inp) {
     const int16_t kind = inp.Pile_kind != 0 ? 1 : 0;
@@ -105,15 +113,18 @@ void load_catalogue_choice(Screens& s, const Project_input& inp) {
     tqr::forms::Check_box& box = s.form.chk("Chk_gm8", kind);
     if (box.Value() == 0) return;
     bool held = true;
-    for (int i = 0; i < loaded_rows(inp) && held; ++i)
+    int missing = 0;
+    for (int i = 0; i < loaded_rows(inp) && held; ++i) {
         held = kind == 0 ? choose_pipe(s, inp, i) : choose_series(s, inp, i);
+        missing = i;
+    }
     if (held) return;
     // Nothing of this kind to find: the lists wait for the user's choice,
     // and the catalogue switch stays as the record has it.
     if (!section_stored(inp, kind)) return;
     box.setValue(0);  // its Click shows the typed boxes again
     show_typed(s, inp, kind);
-    say_not_in_catalogue(s);
+    say_not_in_catalogue(s, inp, missing);
 }
 
 }  // namespace screens::screen5::detail

@@ -130,6 +130,8 @@ Section stored_section(Screens& s, const Project_input& inp, int i);
 // switch, leaves the stored values in the typed boxes and is said once.
 void load_catalogue_switches(Screens& s, const Project_input& inp);
 void load_catalogue_choice(Screens& s, const Project_input& inp);
+// A pile row's section for a message: "外径 1500.0 mm、厚さ１ 22.0 mm、厚さ２ 19.0 mm".
+QString section_words(const Project_input& inp, int i);
 }  // namespace detail
 
 }  // namespace screens::screen5

@@ -1,22 +1,16 @@
 #include <QStyle>
 
+#include "File_io.h"
 #include "Input_grid.h"
 #include "Screen7.h"
 #include "Screens.h"
 #include "frmMain.h"
 
 namespace screens {
-namespace {
 
-constexpr int Header_height = 600;
-constexpr int Label_width = 400;
-constexpr int Value_width = 900;
-constexpr int Width_margin = 110;
-constexpr int Height_margin = 112;
-
-const char* const Headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
+const char* const Doso_headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
                                         " Kh値の計算方法", "N値(回)",        "地盤反力係数 Kh", "変形係数 E0"};
-const char* const Help[Doso_cols] = {
+const char* const Doso_help[Doso_cols] = {
     "",
     "土層の上限の標高を入力します",
     "粘土層の粘着基準線(DL)での粘着力（C0:kN/m2）を入力します　入力値より土層の上・下限の粘着力を計算します",
@@ -27,6 +21,38 @@ const char* const Help[Doso_cols] = {
     "横方向地盤反力係数（kN/m3）を入力します（kh値直接入力を指定した場合に使用）",
     "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用",
 };
+
+// The record's field of each value column (the layer is the row).
+const char* const Fields[Doso_cols] = {nullptr,  "Doso_elev", "Doso_c0",   "Doso_k",   nullptr,
+                                       nullptr,  "Doso_nval", "Doso_kh",   "Doso_e0"};
+
+std::string layer_field(int side, int col, int row) {
+    return "Doso_data(" + std::to_string(side) + ")." + Fields[col] + "(" + std::to_string(row - 1) + ")";
+}
+
+// A value typed or pasted into a cell is held to the field's range and to
+// the decimals the document keeps of it (N: a whole number).
+void check_cells(Screens& s, tqr::grid::Input_grid& g, int side) {
+    for (int c = 1; c < Doso_cols; ++c) {
+        if (!Fields[c]) continue;
+        const QString pattern = g.ColFormat(c);
+        const int shown = pattern.contains(QLatin1Char('.')) ? int(pattern.size() - pattern.indexOf(QLatin1Char('.')) - 1) : 0;
+        const int kept = File_io::Written_decimals(layer_field(side, c, 1));
+        if (kept == 0 || (kept > 0 && kept < shown)) g.ColDigits(c, kept);
+    }
+    g.cells().check_value = [&s, side](int row, int col, double value, const QString& typed) {
+        if (col <= 0 || col >= Doso_cols || !Fields[col]) return QString();
+        return field_refusal(s.prj, layer_field(side, col, row), value, typed);
+    };
+}
+
+namespace {
+
+constexpr int Header_height = 600;
+constexpr int Label_width = 400;
+constexpr int Value_width = 900;
+constexpr int Width_margin = 110;
+constexpr int Height_margin = 112;
 
 }  // namespace
 
@@ -48,7 +74,7 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.RowHeight(0, Header_height);
     g.ColWidth(0, Label_width);
     for (int c = 1; c < Doso_cols; ++c) g.ColWidth(c, Value_width);
-    for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Headers[c]));
+    for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Doso_headers[c]));
     for (int c = 1; c <= 3; ++c) g.ColFormat(c, QStringLiteral("#0.000"));
     g.ColFormat(4, QString());
     g.ColFormat(5, QString());
@@ -59,13 +85,17 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.ColKind(5, tqr::grid::Choice_kind);
     g.ColList(4, QString::fromUtf8(Doso_friction_list));
     g.ColList(5, QString::fromUtf8(Doso_method_list));
-    for (int c = 1; c < Doso_cols; ++c) g.ColHelp(c, QString::fromUtf8(Help[c]));
+    for (int c = 1; c < Doso_cols; ++c) g.ColHelp(c, QString::fromUtf8(Doso_help[c]));
     g.HelpPanel(s_.win.StatusBar1_panel1);
     g.ShowHelp(true);
     for (const char* m : {"2", "3", "4", "5", "6"}) g.LockRule(7, 5, QString::fromLatin1(m));
     for (const char* m : {"1", "2", "3", "4", "6"}) g.LockRule(8, 5, QString::fromLatin1(m));
     g.SetupCall(true, 0);
     g.GridKey(QStringLiteral("Doso"));
+    const int side = &g == OFLG_Doso[1] ? 1 : 0;
+    // The layers of one side are one history across visits of the screen.
+    g.HistoryKey(QStringLiteral("Doso%1").arg(side));
+    check_cells(s_, g, side);
     int width = Width_margin;
     for (int c = 0; c < Doso_cols; ++c) width += g.ColWidth(c);
     int height = Height_margin;

@@ -27,6 +27,9 @@ std::vector<tqr::forms::Screen_row> screen7_rows();
 inline constexpr int Doso_rows = 16;  // the header and 15 layer rows
 inline constexpr int Doso_cols = 9;
 inline constexpr int Doso_layer_rows = Doso_rows - 1;
+// The grid's headers and column help sentences (the help set lists them too).
+extern const char* const Doso_headers[Doso_cols];
+extern const char* const Doso_help[Doso_cols];
 inline constexpr char Doso_friction_list[] = "支○負×|支○負○|支持地盤|支×負×|支×負○";
 inline constexpr char Doso_method_list[] = "1|2|3|4|5|6";
 

@@ -73,6 +73,18 @@ std::vector<Column> hg_columns(int16_t f) {
     return {Hd, H13, Lsw, Period, Length, Count};
 }
 
+const char* wave_field(What what) {
+    switch (what) {
+    case What::hd: return "Wave_h";
+    case What::h13: return "Wave_h13";
+    case What::t: return "Wave_t";
+    case What::l: return "Wave_l";
+    case What::angle: return "Wave_angle";
+    case What::hb_ground: return "Wave_hb_ground";
+    default: return nullptr;
+    }
+}
+
 const char* list_of(What what) { return texts_of(what).list; }
 
 QString code_text(What what, int16_t code) {

@@ -41,6 +41,9 @@ std::vector<Column> hg_columns(int16_t f);
 extern const char* const Tide_rows[4];
 
 const char* list_of(What what);  // ColList text of a code column, else nullptr
+// The record's field of a number column of the per-tide wave grids
+// ("Wave_t"), nullptr for a code column or the counts.
+const char* wave_field(What what);
 // Code 1 is the fixed text; any other code the other entry.
 QString code_text(What what, int16_t code);
 int16_t code_of(What what, const QString& text);

@@ -209,7 +209,7 @@ TEST_F(RunCalTest, EveryProgramStartsThroughTheHostsWait) {
 }
 
 TEST(RunHeader, CalDataAndTimeDate) {
-    EXPECT_EQ(RunCal::CalDataName(""), "UNTITLED");
+    EXPECT_EQ(RunCal::CalDataName(""), "無題");
     EXPECT_EQ(RunCal::CalDataName("防波堤.pxn"), "防波堤");
     // A name of four characters or fewer has no extension to lose: it is written whole.
     EXPECT_EQ(RunCal::CalDataName(".pxn"), ".pxn");

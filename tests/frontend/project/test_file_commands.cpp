@@ -87,8 +87,10 @@ TEST(SplitPath, FolderAndName) {
 TEST(FileCommands, NewDocumentFromTheTemplate) {
     Desk d;
     EXPECT_EQ(d.ui.window_title, "ネビラ - 無題");
-    EXPECT_EQ(d.prj.Doc_name, "UNTITLED.HVD");
-    EXPECT_EQ(d.prj.Doc_folder, d.prog.path());
+    // One word for a new document; its dialogs open among the documents
+    // (the program folder's DATA), never among the program's files.
+    EXPECT_EQ(d.prj.Doc_name, "無題.HVD");
+    EXPECT_EQ(d.prj.Doc_folder, d.prog.path() + "/DATA/");
     EXPECT_EQ(d.prj.Changed_save, 0);
     EXPECT_TRUE(d.ui.questions.empty());
     Project tmpl;
@@ -121,7 +123,7 @@ TEST(FileCommands, SavePromptAnswers) {
         EXPECT_EQ(d.ui.questions[0].caption, "保存確認");
         EXPECT_EQ(d.prj.inp.Project_title, "編集中");
         EXPECT_EQ(d.prj.Changed_save, Flag_true);
-        EXPECT_EQ(d.prj.Doc_name, "UNTITLED.HVD");
+        EXPECT_EQ(d.prj.Doc_name, "無題.HVD");
         EXPECT_TRUE(d.recent().empty());
     }
     // No: the command goes on and the edits are discarded.
@@ -143,9 +145,9 @@ TEST(FileCommands, SavePromptAnswers) {
         File_io::FileNew(d.prj, d.ui);
         ASSERT_EQ(d.ui.dialogs.size(), 1u);
         EXPECT_TRUE(d.ui.dialogs[0].save);
-        EXPECT_EQ(d.ui.dialogs[0].settings.file_name, "Untitled.pxn");
+        EXPECT_EQ(d.ui.dialogs[0].settings.file_name, "無題.pxn");
         EXPECT_EQ(d.ui.dialogs[0].settings.filter, "ネビラ (*.pxn)|*.pxn");
-        EXPECT_EQ(d.ui.dialogs[0].settings.folder, d.prog.path());
+        EXPECT_EQ(d.ui.dialogs[0].settings.folder, d.prog.path() + "/DATA/");
         EXPECT_NE(d.prj.inp.Project_title, "編集中");
     }
     // Yes while an input check fails: the check's message, and the command stops.
@@ -343,14 +345,16 @@ TEST(FileCommands, SaveOfANewDocument) {
     d.ui.answers = {Answer::no};
     EXPECT_TRUE(File_io::FileSave(d.prj, d.ui));
     ASSERT_EQ(d.ui.dialogs.size(), 2u);
-    EXPECT_EQ(d.ui.dialogs[0].settings.file_name, "Untitled.pxn");
+    EXPECT_EQ(d.ui.dialogs[0].settings.file_name, "無題.pxn");
     EXPECT_EQ(d.ui.dialogs[0].settings.folder, d.docs.path() + "/");
     EXPECT_EQ(d.ui.dialogs[1].settings.file_name, "taken");
     EXPECT_EQ(d.ui.questions.at(0).text, "既存の [taken] に上書きしますか？");
     EXPECT_TRUE(exists(d.doc("fresh.pxn")));
     EXPECT_EQ(d.prj.Doc_name, "fresh.pxn");
     EXPECT_EQ(d.ui.window_title, "ネビラ - fresh");
-    EXPECT_TRUE(d.recent().empty());  // Save leaves the list alone
+    // Saved under its first name, a new document enters the recent list as
+    // Save As puts it there.
+    EXPECT_EQ(d.recent(), std::vector<std::string>{"RecentFile1=" + d.doc("fresh.pxn")});
     // Cancelled dialog: nothing written.
     Desk e;
     e.ui.choices = {std::nullopt};

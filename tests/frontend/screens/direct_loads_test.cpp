@@ -227,7 +227,14 @@ TEST_F(Direct, WrongTableLocksUntilCorrected) {
     sink.messages.clear();
     load(2, p);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].text, QStringLiteral("作用位置は降順になるように設定して下さい"));
+    // The message names the screen, the case and the row that breaks the
+    // order, with the rows' ranges; the row's upper position is marked.
+    const QString text = sink.messages[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("波条件－直接入力：荷重ケース「%1」：2行目\r\r").arg(list().Text())))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r2行目 2.400 ～ "))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\r作用位置は降順になるように設定して下さい"))) << text.toStdString();
+    EXPECT_TRUE(dl().GridofGPow->cells().is_marked(2, 1));
     EXPECT_EQ(sink.messages[0].caption, QStringLiteral("入力値エラー"));
     EXPECT_EQ(sink.messages[0].icon, tqr::forms::Icon::critical);
     auto enabled = [this] {

@@ -63,9 +63,9 @@ struct Format_case {
 const Format_case Format_cases[] = {
     {"txt_gm1", 1, "12.5", "12.500"},
     {"txt_gm1", 1, "-3", "-3.000"},
-    {"txt_gm1", 1, "123.4567", "123.457"},
+    {"txt_gm1", 1, "23.4567", "23.457"},  // a level beyond ±99.999 m is refused (its range)
     {"txt_gm1", 1, "0.0005", "0.001"},
-    {"txt_gm2", 3, "2.5", "3"},           // "#0"
+    {"txt_gm2", 3, "25.", "25"},          // "#0"; a fraction in these whole years is refused
     {"txt_gm8", 21, "0.0123", "0.0123000"},  // rebar ratio, seven decimals
     {"txt_gm1", 2, "", ""},
     {"txt_gm7", 8, "125.5", "126"},       // rebar pitch "0"

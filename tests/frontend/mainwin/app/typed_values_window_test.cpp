@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "stand_in_window.h"
 
@@ -182,17 +183,24 @@ TEST(TypedValues, ANewSoilRowLocksKhOrE0AsItsMethodIsTyped) {
         EXPECT_EQ(g->CellText(5, 5), QString::fromLatin1(c.method));
         EXPECT_FALSE(g->cells().is_editable(5, c.locked));
         EXPECT_TRUE(g->cells().is_editable(5, c.counts));
-        // N, then the cell that counts, then the locked one.
+        // N, then the cell that counts, then the locked one (clicked: the
+        // key is refused there, and the status bar says why).
         for (int col = 6; col <= 8; ++col) {
             g->setCurrentIndex(g->cells().index(5, col));
             g->setFocus();
             QTest::keyClicks(g, QStringLiteral("5"));
-            if (g->editing()) QTest::keyClicks(focus(), QStringLiteral("00"));
+            if (g->editing()) QTest::keyClicks(focus(), QStringLiteral("0"));
             EXPECT_EQ(g->editing(), col != c.locked) << col;
+            if (col == c.locked) {
+                const QString status = w.window->StatusBar1_panel1->text();
+                EXPECT_TRUE(status.contains(QStringLiteral("5行目：%1 は「Kh値の計算方法」が「%2」の行では使わないため、入力できません")
+                                                .arg(g->cells().column_name(c.locked), QString::fromLatin1(c.method))))
+                    << status.toStdString();
+            }
             QTest::keyClick(focus(), Qt::Key_Return);
         }
-        EXPECT_EQ(g->CellText(5, 6), QStringLiteral("500.0"));
-        EXPECT_EQ(g->CellText(5, c.counts), QStringLiteral("500.0"));
+        EXPECT_EQ(g->CellText(5, 6), QStringLiteral("50.0"));
+        EXPECT_EQ(g->CellText(5, c.counts), QStringLiteral("50.0"));
         EXPECT_EQ(g->CellText(5, c.locked), QString());
     }
 }
@@ -262,7 +270,7 @@ TEST(TypedValues, TheDirectLoadRowsAreKeptByTheGapQuestion) {
 // A working day of typing: in every grid of every screen of two samples,
 // each row of input is typed over cell by cell with the value it shows,
 // moving by Tab (a cell reached by Tab is typed over) and ending the row
-// with Return; list and locked cells are passed by Tab. Nothing may
+// with Return; Tab stops on list cells and passes over locked ones. Nothing may
 // change: every row reads as before, and the document saved afterwards is
 // the document saved before, byte for byte.
 TEST(TypedValues, TypingEveryGridOverByTabAndReturnChangesNothing) {
@@ -288,16 +296,22 @@ TEST(TypedValues, TypingEveryGridOverByTabAndReturnChangesNothing) {
                     if (!g->isVisibleTo(page) || !g->isEnabledTo(page)) continue;
                     const auto shown = w.rows(*g);
                     for (int r = g->FixedRows(); r < g->Rows() && g->cells().row_has_input(r); ++r) {
-                        click(*g, r, g->FixedCols());
-                        for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+                        std::vector<int> cells;  // the cells of the row that take input: Tab stops on them alone
+                        for (int c = g->FixedCols(); c < g->Cols(); ++c)
+                            if (g->cells().is_editable(r, c)) cells.push_back(c);
+                        if (cells.empty()) continue;
+                        click(*g, r, cells.front());
+                        for (size_t k = 0; k < cells.size(); ++k) {
+                            const int c = cells[k];
+                            EXPECT_EQ(g->currentIndex(), g->cells().index(r, c)) << "row " << r << " col " << c;
                             const bool number = g->ColKind(c) != tqr::grid::Choice_kind && !g->ColFormat(c).isEmpty();
                             const QString text = g->CellText(r, c);
-                            if (number && g->cells().is_editable(r, c) && !text.isEmpty()) {
+                            if (number && !text.isEmpty()) {
                                 if (!g->editing()) QTest::keyClicks(g, text.left(1)), keys(text.mid(1));
                                 else keys(text);
                                 ++typed_cells;
                             }
-                            QTest::keyClick(focus(), c + 1 < g->Cols() ? Qt::Key_Tab : Qt::Key_Return);
+                            QTest::keyClick(focus(), k + 1 < cells.size() ? Qt::Key_Tab : Qt::Key_Return);
                         }
                         g->CommitEdit();
                     }

@@ -119,7 +119,8 @@ TEST_F(Run_fixture, CompleteRunFromTheMenuInOrderWithProgressAndResults) {
 
     EXPECT_EQ(log(), "tqrchk\ntqrcal\ntqrprn\ntqrrlt\nDXF_PLT\n");
     EXPECT_EQ(read_bytes(f.folder.file("DXF_CONV.TMP")), "GSNPLT.PLT\r\nGSNPLT.DXF\r\n0.0\r\n0.0\r\n");
-    EXPECT_EQ(read_bytes(f.folder.file("CAL_DATA")), "UNTITLED\r\n");
+    // A new document runs under the one word the window calls it (CP932).
+    EXPECT_EQ(read_bytes(f.folder.file("CAL_DATA")), "\x96\xb3\x91\xe8\r\n");
     EXPECT_EQ(w->prj.Changed_calc, 0);
     // "計  算  中" while the check list and the calculation run, then
     // "帳票データ作成中" from the report generator on.

@@ -30,7 +30,7 @@ TEST(Startup, NewDocumentOnScreenOneAtFifteenTwipsPerPixel) {
     Main_window_fixture f;
     frmMain& w = f.start();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("ネビラ - 無題"));
-    EXPECT_EQ(w.prj.Doc_name, "UNTITLED.HVD");
+    EXPECT_EQ(w.prj.Doc_name, "\x96\xb3\x91\xe8.HVD");  // 無題 (CP932)
     EXPECT_EQ(w.prj.Changed_save, 0);
     EXPECT_EQ(w.prj.Changed_calc, 0);
     EXPECT_EQ(w.prj.Cur_screen, 1);
@@ -98,7 +98,7 @@ TEST(Startup, DocumentFolderWithoutAndWithRecentFiles) {
     {
         Main_window_fixture f;
         frmMain& w = f.start();
-        EXPECT_EQ(w.prj.Doc_folder, w.prj.Prog_path + "/DATA");
+        EXPECT_EQ(w.prj.Doc_folder, w.prj.Prog_path + "/DATA/");
     }
     {
         Main_window_fixture f;

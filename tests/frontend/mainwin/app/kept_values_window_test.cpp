@@ -1,0 +1,390 @@
+// What the window shows is what the document keeps, driven by the keys
+// and pasted blocks on the shown window: a value finer than the document
+// keeps it, or outside its field's range, is refused when its box or cell
+// is left (in the input checks' words, quoting what was typed); Tab and the
+// arrows pass over locked cells; a spreadsheet block with 0 or blank in the
+// locked cells pastes; a paste can be undone after a visit to another
+// screen. Each is checked against the saved document's bytes.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Field_ranges.h"
+#include "stand_in_window.h"
+
+namespace {
+
+using namespace stand_in_window;
+
+QWidget* focus() { return QApplication::focusWidget(); }
+bool numbered(const Input_grid& g) { return g.NumberRows(); }
+bool wave_grid(const Input_grid& g) { return g.GridKey().startsWith(QStringLiteral("Wave")); }
+bool corrosion_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("FUSHOKU"); }
+
+void click(Input_grid& g, int row, int col) {
+    g.setFocus();
+    g.selectionModel()->setCurrentIndex(g.cells().index(row, col), QItemSelectionModel::ClearAndSelect);
+}
+
+void type_into(tqr::forms::Text_box& box, const QString& keys) {
+    auto* edit = qobject_cast<QLineEdit*>(box.widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_EQ(focus(), edit);
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+QString status(Window& w) { return w.window->StatusBar1_panel1->text(); }
+
+std::string save(Window& w, const std::string& name) {
+    const std::string path = w.docs.file(name);
+    w.sink.files.push_back(QString::fromStdString(path));
+    w.window->mnuFileSaveAs_Click();
+    EXPECT_TRUE(exists(path)) << name;
+    return exists(path) ? read_bytes(path) : std::string();
+}
+
+// The input checks' message for a value in the record, one line as the
+// status bar shows it.
+QString check_words(const Project& record, void (*set)(Project_input&)) {
+    Project p = record;
+    set(p.inp);
+    const auto refused = File_io::Range_failure(p);
+    if (!refused) return QStringLiteral("(taken)");
+    return tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　"));
+}
+
+// SAMPLE, soil N of the front side's first layer, and number boxes whose
+// document keeps fewer decimals than they show: what is finer than the
+// document keeps is refused with the field named and the entry quoted,
+// the old value stays, and the saved document is the one saved before.
+TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+
+    w.show(7, 0);
+    Input_grid* g = w.grid(7, 0, numbered);
+    ASSERT_NE(g, nullptr);
+    const QString n = g->CellText(1, 6);
+    click(*g, 1, 6);
+    QTest::keyClicks(g, QStringLiteral("1"));
+    QTest::keyClicks(focus(), QStringLiteral("2.7"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(g->CellText(1, 6), n);
+    EXPECT_TRUE(status(w).startsWith(QStringLiteral("「12.7」は整数ではありません。"))) << status(w).toStdString();
+    EXPECT_TRUE(status(w).contains(QStringLiteral("1行目：N値(回) には整数を入力してください"))) << status(w).toStdString();
+    picture(*w.window, QStringLiteral("soil-n-fraction-refused"));
+
+    // Boxes: 打設条件 N1 (the document keeps one decimal of the two shown)
+    // and 電気防食有効年数 (whole years).
+    struct Box_case {
+        int screen, tab;
+        const char* array;
+        int16_t index;
+        const char* typed;
+        const char* says;
+    };
+    const Box_case boxes[] = {
+        {6, 0, "txt_gm9", 0, "12.35", "「12.35」は小数第1位より細かい値です。"},
+        {1, 1, "txt_gm2", 3, "2.5", "「2.5」は整数ではありません。"},
+    };
+    for (const Box_case& c : boxes) {
+        SCOPED_TRACE(c.typed);
+        w.show(c.screen, c.tab);
+        tqr::forms::Text_box& box = w.s->form.txt(c.array, c.index);
+        const QString was = box.Text();
+        type_into(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.Text(), was);
+        EXPECT_TRUE(status(w).startsWith(QString::fromUtf8(c.says))) << status(w).toStdString();
+        EXPECT_TRUE(status(w).contains(box.field_name())) << status(w).toStdString();
+    }
+    w.window->Toolbar2_buttons.at(8)->trigger();
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+
+    // A whole N is taken, saved and shown again as typed.
+    w.show(7, 0);
+    g = w.grid(7, 0, numbered);
+    click(*g, 1, 6);
+    QTest::keyClicks(g, QStringLiteral("1"));
+    QTest::keyClicks(focus(), QStringLiteral("3"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(g->CellText(1, 6), QStringLiteral("13.0"));
+    save(w, "N13.pxn");
+    Window again;
+    again.open_sample("SAMPLE.pxn");
+    again.sink.files.push_back(QString::fromStdString(w.docs.file("N13.pxn")));
+    again.window->mnuFileOpen_Click();
+    again.show(7, 0);
+    Input_grid* h = again.grid(7, 0, numbered);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->CellText(1, 6), QStringLiteral("13.0"));
+    EXPECT_EQ(again.window->prj.inp.Doso_data[0].Doso_nval[0], 13.0);
+}
+
+// Values the save and the run refuse are refused when the box or cell is
+// left, the old value kept, in the words of the save's check; 25 nines are
+// quoted as typed.
+TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+    const Project record = w.window->prj;
+    struct Box_case {
+        int screen, tab;
+        const char* array;
+        int16_t index;
+        const char* typed;
+        void (*set)(Project_input&);
+    };
+    const Box_case boxes[] = {
+        {1, 1, "txt_gm2", 0, "-1", [](Project_input& p) { p.Kh_alpha[0] = -1; }},
+        {5, 0, "txt_gm8", 2, "99999999999", [](Project_input& p) { p.Kui_len[0] = 99999999999.0; }},
+    };
+    for (const Box_case& c : boxes) {
+        SCOPED_TRACE(c.typed);
+        w.show(c.screen, c.tab);
+        tqr::forms::Text_box& box = w.s->form.txt(c.array, c.index);
+        const QString was = box.Text();
+        type_into(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.Text(), was);
+        EXPECT_EQ(status(w), check_words(record, c.set));
+    }
+    picture(*w.window, QStringLiteral("pile-length-range-refused"));
+    // 杭長 with 25 nines: quoted as typed, not as the double prints.
+    tqr::forms::Text_box& length = w.s->form.txt("txt_gm8", 2);
+    type_into(length, QString(25, QLatin1Char('9')));
+    EXPECT_TRUE(status(w).contains(QStringLiteral("入力値 %1 は使えません").arg(QString(25, QLatin1Char('9')))))
+        << status(w).toStdString();
+
+    // N of a soil cell: -5 and 99999999.
+    w.show(7, 0);
+    Input_grid* g = w.grid(7, 0, numbered);
+    ASSERT_NE(g, nullptr);
+    const QString n = g->CellText(1, 6);
+    for (const char* typed : {"-5", "99999999"}) {
+        SCOPED_TRACE(typed);
+        click(*g, 1, 6);
+        QTest::keyClicks(g, QString::fromLatin1(typed).left(1));
+        QTest::keyClicks(focus(), QString::fromLatin1(typed).mid(1));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        EXPECT_EQ(g->CellText(1, 6), n);
+        const double v = QString::fromLatin1(typed).toDouble();
+        Project p = record;
+        p.inp.Doso_data[0].Doso_nval[0] = v;
+        const auto refused = File_io::Range_failure(p);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+    }
+    // The waves' period (0 .. 30 s) and a corrosion rate (not negative).
+    struct Cell_case {
+        int screen, tab;
+        bool (*pick)(const Input_grid&);
+        int row, col;
+        const char* typed;
+        void (*set)(Project_input&, int side);  // side: the pile row of a grid of one
+    };
+    const Cell_case cells[] = {
+        {2, 0, wave_grid, 1, 5, "40", [](Project_input& p, int) { p.Wave_t[0] = 40; }},
+        {1, 1, corrosion_grid, 1, 2, "-0.1", [](Project_input& p, int side) { p.Fsk_data[side].Fsk_rate[0] = -0.1; }},
+    };
+    for (const Cell_case& c : cells) {
+        SCOPED_TRACE(c.typed);
+        w.show(c.screen, c.tab);
+        Input_grid* cg = w.grid(c.screen, c.tab, c.pick);
+        ASSERT_NE(cg, nullptr);
+        ASSERT_TRUE(cg->cells().is_editable(c.row, c.col));
+        const QString was = cg->CellText(c.row, c.col);
+        click(*cg, c.row, c.col);
+        QTest::keyClicks(cg, QString::fromLatin1(c.typed).left(1));
+        QTest::keyClicks(focus(), QString::fromLatin1(c.typed).mid(1));
+        QTest::keyClick(focus(), Qt::Key_Return);
+        EXPECT_EQ(cg->CellText(c.row, c.col), was);
+        // The corrosion grid shown is the front or the rear pile's.
+        const int side = cg->objectName().endsWith(QStringLiteral("_1")) ? 1 : 0;
+        Project p = record;
+        c.set(p.inp, side);
+        const auto refused = File_io::Range_failure(p);
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+    }
+    w.window->Toolbar2_buttons.at(8)->trigger();
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+}
+
+// Tab and the arrows pass over the locked cells: SAMPLE's wave grid, where
+// 波長Ｌ is computed from the period (Ｔ→Ｌ), and a method-1 soil row, where
+// E0 is not used. What is typed after the Tab lands in the cell after the
+// locked one, and reaches the document.
+TEST(KeptValues, TabAndTheArrowsPassOverLockedCells) {
+    struct Case {
+        int screen;
+        bool (*pick)(const Input_grid&);
+        int row, from;  // the cell before the locked one
+        Qt::Key key;
+        int lands;
+    };
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.show(2, 0);
+    Input_grid* waves = w.grid(2, 0, wave_grid);
+    ASSERT_NE(waves, nullptr);
+    ASSERT_EQ(waves->CellText(1, 4), QStringLiteral("Ｔ→Ｌ"));
+    ASSERT_FALSE(waves->cells().is_editable(1, 6));
+    const Case cases[] = {
+        {2, wave_grid, 1, 5, Qt::Key_Tab, 7},
+        {2, wave_grid, 1, 5, Qt::Key_Right, 7},
+        {2, wave_grid, 1, 7, Qt::Key_Left, 5},
+        {2, wave_grid, 1, 7, Qt::Key_Backtab, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Input_grid* g = w.grid(c.screen, 0, c.pick);
+        click(*g, c.row, c.from);
+        QTest::keyClick(g, c.key, c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(g->currentIndex(), g->cells().index(c.row, c.lands));
+    }
+    // Typed by Tab across the period into the angle: 12.5 s, then 10 degrees.
+    click(*waves, 1, 5);
+    QTest::keyClicks(waves, QStringLiteral("1"));
+    QTest::keyClicks(focus(), QStringLiteral("2.5"));
+    QTest::keyClick(focus(), Qt::Key_Tab);
+    QTest::keyClicks(focus(), QStringLiteral("10"));
+    QTest::keyClick(focus(), Qt::Key_Return);
+    EXPECT_EQ(waves->CellText(1, 5), QStringLiteral("12.500"));
+    EXPECT_EQ(waves->CellText(1, 7), QStringLiteral("10.000"));
+    picture(*w.window, QStringLiteral("wave-tab-passes-length"));
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(w.window->prj.inp.Wave_t[0], 12.5);
+    EXPECT_EQ(w.window->prj.inp.Wave_angle[0], 10.0);
+
+    // Soil: a row whose method computes Kh from N locks both Kh and E0;
+    // Tab from N goes on to the next layer's top.
+    w.show(7, 0);
+    Input_grid* soil = w.grid(7, 0, numbered);
+    ASSERT_NE(soil, nullptr);
+    int row = -1;
+    for (int r = 1; r + 1 < soil->Rows() && row < 0; ++r) {
+        const QString method = soil->CellText(r, 5);
+        if (!method.isEmpty() && QStringLiteral("2346").contains(method) && soil->cells().row_has_input(r + 1)) row = r;
+    }
+    ASSERT_GT(row, 0) << "SAMPLE has a layer of method 2, 3, 4 or 6 above another";
+    click(*soil, row, 6);
+    QTest::keyClick(soil, Qt::Key_Tab);
+    EXPECT_EQ(soil->currentIndex(), soil->cells().index(row + 1, 1));
+    click(*soil, row + 1, 1);
+    QTest::keyClick(soil, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(soil->currentIndex(), soil->cells().index(row, 6));
+}
+
+// A spreadsheet block of SAMPLE's soil layers with 0 (or blank) in every
+// cell the row's method locks pastes and changes nothing; a non-zero value
+// there is refused naming row and column and the value.
+TEST(KeptValues, ASoilBlockWithZerosInLockedCellsPastes) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+    w.show(7, 0);
+    Input_grid* g = w.grid(7, 0, numbered);
+    ASSERT_NE(g, nullptr);
+    const auto shown = w.rows(*g);
+    int locked_cells = 0;
+    const auto block = [&](const QString& locked_text) {
+        QString text;
+        for (int r = 1; g->cells().row_has_input(r); ++r) {
+            QStringList cells;
+            for (int c = 1; c < g->Cols(); ++c) {
+                const bool locked = g->cells().is_locked(r, c);
+                locked_cells += locked ? 1 : 0;
+                cells << (locked ? (r % 2 ? locked_text : QString()) : g->CellText(r, c));
+            }
+            text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
+        }
+        return text;
+    };
+    const QString zeros = block(QStringLiteral("0"));
+    ASSERT_GT(locked_cells, 2);
+    w.sink.messages.clear();
+    click(*g, 1, 1);
+    EXPECT_TRUE(g->Paste(&zeros));
+    EXPECT_TRUE(w.sink.messages.empty()) << w.sink.messages.front().text.toStdString();
+    EXPECT_EQ(w.rows(*g), shown);
+
+    // 12.5 where a row's method locks the cell: refused whole.
+    const QString value = block(QStringLiteral("12.5"));
+    int r = 1, c = 1;
+    while (!g->cells().is_locked(r, c)) (c + 1 < g->Cols() ? ++c : (c = 1, ++r));
+    click(*g, 1, 1);
+    EXPECT_FALSE(g->Paste(&value));
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_TRUE(w.sink.messages[0].text.contains(
+        QStringLiteral("%1行目の「%2」は").arg(r).arg(g->cells().column_name(c))))
+        << w.sink.messages[0].text.toStdString();
+    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("（貼り付ける値「12.5」）"))) << w.sink.messages[0].text.toStdString();
+    EXPECT_EQ(w.rows(*g), shown);
+    picture(w.sink.messages[0], QStringLiteral("soil-paste-locked-value-box"));
+    w.sink.messages.clear();
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+}
+
+// A paste on the soil screen, noticed on the next screen: back on the soil
+// screen Ctrl+Z takes it back and Ctrl+Y puts it again; the document saved
+// after the undo is the one saved before. Opening a document ends the
+// history.
+TEST(KeptValues, APasteIsUndoneAfterAVisitToAnotherScreen) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+    w.show(7, 0);
+    Input_grid* g = w.grid(7, 0, numbered);
+    ASSERT_NE(g, nullptr);
+    const auto shown = w.rows(*g);
+    const QString block = QStringLiteral("20\n21\n");
+    click(*g, 1, 6);
+    ASSERT_TRUE(g->Paste(&block));
+    const auto pasted = w.rows(*g);
+    ASSERT_NE(pasted, shown);
+    w.show(8, 0);
+    EXPECT_EQ(w.window->prj.inp.Doso_data[0].Doso_nval[0], 20.0);
+    w.show(7, 0);
+    g = w.grid(7, 0, numbered);
+    EXPECT_EQ(w.rows(*g), pasted);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.rows(*g), shown);
+    QTest::keyClick(g, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(w.rows(*g), pasted);
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+
+    // Another document: nothing of this one's history is undone into it.
+    w.show(7, 0);
+    g = w.grid(7, 0, numbered);
+    click(*g, 1, 6);
+    ASSERT_TRUE(g->Paste(&block));
+    w.window->Toolbar2_buttons.at(1)->trigger();
+    w.sink.answers = {Answer::no};
+    w.sink.files.push_back(QString::fromStdString(w.docs.file("BEFORE.pxn")));
+    w.window->mnuFileOpen_Click();
+    w.show(7, 0);
+    g = w.grid(7, 0, numbered);
+    const auto opened = w.rows(*g);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.rows(*g), opened);
+    EXPECT_EQ(opened, shown);
+}
+
+}  // namespace
