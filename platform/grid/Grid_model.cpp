@@ -385,15 +385,6 @@ constexpr size_t Undo_steps = 100;
 
 }  // namespace
 
-bool is_typed_number(const QString& typed) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString t = typed.trimmed();
-    if (!number.match(t).hasMatch()) return false;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(value);
-}
-
 QString Grid_model::column_name(int col) const {
     for (int r = fixed_rows_ - 1; r >= 0; --r) {
         const QString h = cell(r, col).simplified();
