@@ -47,12 +47,8 @@ kui_ltb kui_ltb_of(const kui_elm& e, int i, bool strong) {
 }
 
 kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong) {
-    double end = 0.0;
-    for (int i = 0; i < e.n && i < static_cast<int>(e.hh.size()); ++i) {
-        end += e.hh[i];
-        if (end >= x) return kui_ltb_of(e, i, strong);
-    }
-    return kui_ltb_of(e, e.n - 1, strong);
+    const int i = kui_elm_at(e, x);
+    return kui_ltb_of(e, i < 0 ? e.n - 1 : i, strong);
 }
 
 double kui_sba_ltb(int base, double lb, double aw_ac) {
