@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,11 +95,13 @@ double printed(double v, int d) {
         if (i >= 0) ++n[static_cast<size_t>(i)];
         else n.insert(n.begin(), '1');
     }
-    if (n.empty()) n = "0";
-    // n holds the value in units of 10^-d; read as a decimal whatever the locale.
-    const std::string text = n + "e-" + std::to_string(d);
+    if (n.empty()) n.push_back('0');
+    // n holds the value in units of 10^-d (at most 16 digits); read as a
+    // decimal whatever the locale.
+    char text[48];
+    const int len = std::snprintf(text, sizeof text, "%se-%d", n.c_str(), d);
     double r = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), r);
+    std::from_chars(text, text + len, r);
     return std::copysign(r, v);
 }
 
