@@ -52,16 +52,21 @@ endfunction()
 # Unity build: a target's sources compiled in groups of up to 16, one
 # compiler start, one precompiled-header load and one instantiation of the
 # common templates per group instead of per source (a third to a quarter of
-# the compile time under the sanitizers). The groups are written in
-# cmake/unity_groups.cmake by scripts/unity_clashes.py, which keeps apart the
-# sources that define the same file-local name; a source in no group (a new
-# one, until the groups are written again) is compiled on its own. Each
-# target's sources and groups are listed in <build>/unity/<target>.txt for
-# the script and the test "unity_clashes". TQR_UNITY=OFF compiles every
-# source on its own (quicker after a one-file change).
+# the compile time under the sanitizers). The groups are made when the build
+# is configured, by scripts/unity_clashes.py, which keeps apart the sources
+# that define the same file-local name: each target's sources are listed in
+# <build>/unity/<target>.txt, the script writes <build>/unity_groups.cmake,
+# and the sources take their groups from it. A new source is grouped at the
+# next configure, which the build runs by itself when a folder gains a
+# source (the globs are CONFIGURE_DEPENDS); the test "unity_clashes" checks
+# the groups against the sources as they are now. TQR_UNITY=OFF compiles
+# every source on its own (quicker after a one-file change).
 option(TQR_UNITY "Compile the sources of a target in groups (unity build)" ON)
-include(${CMAKE_CURRENT_LIST_DIR}/unity_groups.cmake)
-function(tqr_unity_assign_groups target)
+if(TQR_UNITY)
+  find_package(Python3 COMPONENTS Interpreter REQUIRED)
+endif()
+# A unity target's sources, relative to the source folder, for the script.
+function(tqr_unity_list_sources target)
   get_target_property(srcs ${target} SOURCES)
   set(listing "")
   foreach(src IN LISTS srcs)
@@ -70,25 +75,57 @@ function(tqr_unity_assign_groups target)
     endif()
     get_filename_component(abs ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${abs})
-    set(group "")
-    foreach(g IN LISTS TQR_UNITY_GROUPS_${target})
-      if(rel IN_LIST TQR_UNITY_GROUP_${g})
-        set(group ${g})
-        set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${g})
-        break()
-      endif()
-    endforeach()
-    string(APPEND listing "${rel}\t${group}\n")
+    string(APPEND listing "${rel}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/unity/${target}.txt "${listing}")
+  set_property(GLOBAL APPEND PROPERTY TQR_UNITY_TARGETS ${target})
 endfunction()
+# Once every folder is read: the groups of all unity targets made from their
+# listings, each source given its group, and the listings rewritten with the
+# groups (source TAB group) for the test.
+function(tqr_unity_make_groups)
+  get_property(targets GLOBAL PROPERTY TQR_UNITY_TARGETS)
+  if(NOT targets)
+    return()
+  endif()
+  set(out ${CMAKE_BINARY_DIR}/unity_groups.cmake)
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/unity_clashes.py ${CMAKE_BINARY_DIR} --write ${out}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "The unity groups could not be made (scripts/unity_clashes.py):\n${said}")
+  endif()
+  include(${out})
+  foreach(target IN LISTS targets)
+    file(STRINGS ${CMAKE_BINARY_DIR}/unity/${target}.txt entries)
+    set(listing "")
+    foreach(entry IN LISTS entries)
+      string(REGEX REPLACE "\t.*" "" rel "${entry}")
+      set(group "")
+      foreach(g IN LISTS TQR_UNITY_GROUPS_${target})
+        if(rel IN_LIST TQR_UNITY_GROUP_${g})
+          set(group ${g})
+          set_source_files_properties(${PROJECT_SOURCE_DIR}/${rel} TARGET_DIRECTORY ${target}
+                                      PROPERTIES UNITY_GROUP ${g})
+          break()
+        endif()
+      endforeach()
+      string(APPEND listing "${rel}\t${group}\n")
+    endforeach()
+    file(WRITE ${CMAKE_BINARY_DIR}/unity/${target}.txt "${listing}")
+  endforeach()
+endfunction()
+if(TQR_UNITY)
+  file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/unity)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL tqr_unity_make_groups)
+endif()
 function(tqr_unity target)
   if(NOT TQR_UNITY)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  # Assigned once the folder is read, after every target_sources of the target.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_unity_assign_groups [[${target}]])")
+  # Listed once the folder is read, after every target_sources of the target.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL tqr_unity_list_sources [[${target}]])")
 endfunction()
 
 # A library of every .cpp in the current folder and its SUBDIRS (minus

@@ -10,26 +10,48 @@
 # (NAME-limit-state.png), and the screens an option change reshapes, after
 # the change made live on screen 1 (live-CHANGE-screenN-tabT.png: free-
 # standing, Chang, C-type, S-type, limit state on and off, curtain type).
-# A disabled inner tab gets no picture.
-# Usage: scripts/screenshots.sh [document]
+# A disabled inner tab gets no picture. The test "screenshots" draws them
+# all with the build's programs and fails where one differs from the
+# committed picture: run this script after a change to what a window shows.
+# Usage: scripts/screenshots.sh [--bin PROGRAM_FOLDER] [--out DIR] [document]
+#   --bin  take the programs of a built program folder (nothing is built);
+#          its own run goes to a copy of the folder
+#   --out  write the pictures there instead of docs/screens
 set -uo pipefail
+BIN="" OUT=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --bin) BIN=$(realpath -m -- "$2"); shift 2 ;;
+    --out) OUT=$(realpath -m -- "$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 # A document given is named from the folder it was typed in.
 DOC=""
 [ $# -ge 1 ] && DOC=$(realpath -m -- "$1")
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 DOC=${DOC:-$ROOT/samples/SAMPLE.pxn}
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
-cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt \
-  DXF_PLT || exit 1
+OUT=${OUT:-$ROOT/docs/screens}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [ -z "$BIN" ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
+  cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt \
+    DXF_PLT || exit 1
+  BIN="$ROOT/build/bin"
+else
+  # The run writes its outputs into its program folder: a copy of the one given.
+  mkdir -p "$work/bin" && cp -a "$BIN/." "$work/bin/" || exit 1
+  BIN="$work/bin"
+fi
 # The results window shows the document's own run, with the report page of
 # every verdict ("P.50"): the run goes to the program folder, as run.sh's.
-"$ROOT/build/bin/tqr_run" "$DOC" > /dev/null || exit 1
-mkdir -p "$ROOT/docs/screens"
+"$BIN/tqr_run" "$DOC" > /dev/null || exit 1
+mkdir -p "$OUT"
 # Every picture is taken afresh: none of an inner tab that is disabled now stays behind.
-rm -f "$ROOT/docs/screens/"*.png
-TQR_SHOTS_RESULTS="$ROOT/build/bin" QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$ROOT/docs/screens" \
-  "$DOC" || exit 1
+rm -f "$OUT/"*.png
+TQR_SHOTS_RESULTS="$BIN" QT_QPA_PLATFORM=offscreen "$BIN/tqr_win_shots" "$OUT" "$DOC" || exit 1
 # The pictures of the main window, which differ from sample to sample (the
 # small windows do not).
 window_pictures() {
@@ -41,10 +63,10 @@ shots() {
   local doc=$1 suffix=$2 tmp
   shift 2
   tmp=$(mktemp -d)
-  QT_QPA_PLATFORM=offscreen "$ROOT/build/bin/tqr_win_shots" "$tmp" "$ROOT/samples/$doc" > /dev/null 2>&1 || { rm -rf "$tmp"; return 1; }
+  QT_QPA_PLATFORM=offscreen "$BIN/tqr_win_shots" "$tmp" "$ROOT/samples/$doc" > /dev/null 2>&1 || { rm -rf "$tmp"; return 1; }
   local pictures=("$@")
   [ ${#pictures[@]} -eq 0 ] && mapfile -t pictures < <(window_pictures "$tmp")
-  for p in "${pictures[@]}"; do cp "$tmp/$p.png" "$ROOT/docs/screens/$p-$suffix.png" || { rm -rf "$tmp"; return 1; }; done
+  for p in "${pictures[@]}"; do cp "$tmp/$p.png" "$OUT/$p-$suffix.png" || { rm -rf "$tmp"; return 1; }; done
   rm -rf "$tmp"
 }
 shots CSTYPE.pxn free-standing || exit 1
@@ -52,4 +74,4 @@ shots HSECTION.pxn hsection || exit 1
 shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
 # The limit-state tabs, disabled for the allowable-stress design of SAMPLE.pxn.
 shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
-echo "pictures: $ROOT/docs/screens"
+echo "pictures: $OUT"

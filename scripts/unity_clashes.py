@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The unity build compiles the sources of a target in groups, each group one
-translation unit (cmake/unity_groups.cmake says which). Two sources of one
+translation unit (BUILD_DIR/unity_groups.cmake, made at configure time, says
+which). Two sources of one
 group must not meet: a file-local name (a helper in an anonymous namespace, a
 static, a constant, a type) that the other source, or a header the other
 includes, defines too either fails to build or, worse, binds a call silently
@@ -11,13 +12,13 @@ using-directive or #define, is compiled on its own.
   scripts/unity_clashes.py BUILD_DIR           checks every group of a
                                                configured build: lists the
                                                sources that meet, exit 1
-  scripts/unity_clashes.py BUILD_DIR --write   groups the sources of every
-                                               unity target anew and writes
-                                               cmake/unity_groups.cmake
+  scripts/unity_clashes.py BUILD_DIR --write FILE
+                                               groups the sources of every
+                                               unity target and writes FILE
+                                               (CMake does, when it configures)
 
 BUILD_DIR/unity/<target>.txt (written by CMake) lists each target's sources
-and their groups. A source new since the groups were written is compiled on
-its own until they are written again.
+and, once grouped, their groups (source TAB group).
 """
 import collections
 import os
@@ -42,6 +43,10 @@ OTHER = re.compile(
     r'|^(?:struct|class|enum(?:\s+class)?)\s+(\w+)\s*[{:]'
     r'|^using\s+(\w+)\s*=')
 NAMESPACE = re.compile(r'^(?:inline\s+)?namespace\s*([\w:]*)\s*\{')
+# A test of a fixture: outside the anonymous namespace of its fixture, the
+# test's class derives from a type of no linkage, which GCC warns of
+# (-Wsubobject-linkage) in any translation unit whose main file it is not.
+FIXTURE_TEST = re.compile(r'^TEST_F\s*\(\s*(\w+)\s*,')
 LEAKS = re.compile(r'^(?:using\s+namespace\s|#\s*define\s)')
 NOT_NAMES = {'if', 'for', 'while', 'switch', 'return', 'main', 'operator', 'TEST', 'TEST_F', 'TEST_P',
              'INSTANTIATE_TEST_SUITE_P', 'TYPED_TEST', 'TYPED_TEST_SUITE', 'Q_OBJECT'}
@@ -53,8 +58,10 @@ def scan(path):
     header: the names defined at file scope in an anonymous namespace, as
     static or as a constant; the functions and types declared at namespace
     scope elsewhere, and of them the types and aliases; and whether it has a
-    file-scope using-directive or #define."""
+    file-scope using-directive or #define, or a test of a fixture of its
+    anonymous namespace outside it (either keeps it out of every group)."""
     local, public, types, leaks = set(), set(), set(), False
+    fixtures_outside = set()
     depth = 0
     spaces = []  # (depth inside the namespace, anonymous)
     in_comment = False
@@ -75,6 +82,9 @@ def scan(path):
                 if LEAKS.match(line):
                     leaks = True
                 anonymous = any(a for _, a in spaces)
+                t = FIXTURE_TEST.match(line)
+                if t and not anonymous:
+                    fixtures_outside.add(t.group(1))
                 ns = NAMESPACE.match(line)
                 m = FUNCTION.match(line)
                 o = OTHER.match(line)
@@ -95,6 +105,8 @@ def scan(path):
             depth += code.count('{') - code.count('}')
             while spaces and depth < spaces[-1][0]:
                 spaces.pop()
+    if fixtures_outside & local:
+        leaks = True
     return local, public, types, leaks
 
 
@@ -185,8 +197,8 @@ class Sources:
         return names | {t for t in a_types.keys() & b_types.keys() if a_types[t] != b_types[t]}
 
 
-def write_groups(root, sources, targets):
-    lines = ['# The unity groups of each target (scripts/unity_clashes.py --write): no two',
+def write_groups(path, sources, targets):
+    lines = ['# The unity groups of each target, made by scripts/unity_clashes.py: no two',
              '# sources of a group define the same file-local name, and none has a file-scope',
              '# using-directive or #define. A source in no group is compiled on its own.']
     for target, entries in targets.items():
@@ -207,7 +219,7 @@ def write_groups(root, sources, targets):
             lines.append(f'set(TQR_UNITY_GROUP_{name}')
             lines += ['  ' + rel for rel in g]
             lines.append(')')
-    with open(os.path.join(root, 'cmake', 'unity_groups.cmake'), 'w', encoding='utf-8') as f:
+    with open(path, 'w', encoding='utf-8') as f:
         f.write('\n'.join(lines) + '\n')
 
 
@@ -225,14 +237,15 @@ def check_groups(sources, targets):
                     print(f'{target}: {a} must stay an object of its own (group {group})')
                 if sources.facts(a)[3]:
                     found = True
-                    print(f'{target}: {a} has a file-scope using-directive or #define (group {group})')
+                    print(f'{target}: {a} has a file-scope using-directive or #define, or a test outside its'
+                          f' fixture\'s anonymous namespace (group {group})')
                 for b in members[i + 1:]:
                     names = sources.meet(a, b)
                     if names:
                         found = True
                         print(f'{target}: {a} and {b} (group {group}) both define ' + ', '.join(sorted(names)))
     if found:
-        print('Rename the name, or write the groups anew: scripts/unity_clashes.py BUILD_DIR --write')
+        print('Rename the name, or configure the build again (cmake BUILD_DIR): it makes the groups anew')
     return found
 
 
@@ -244,8 +257,8 @@ def main():
         print(f'{build_dir} has no unity targets (configure it with TQR_UNITY=ON)')
         return 1
     sources = Sources(root)
-    if '--write' in sys.argv[2:]:
-        write_groups(root, sources, targets)
+    if len(sys.argv) > 3 and sys.argv[2] == '--write':
+        write_groups(sys.argv[3], sources, targets)
         return 0
     return 1 if check_groups(sources, targets) else 0
 

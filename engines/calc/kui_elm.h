@@ -51,6 +51,10 @@ struct kui_elm {
     std::vector<double> h_h, h_b, h_tw, h_tf;
 };
 
+// The element that holds the section at length x from the pile head: the
+// first whose running length along the axis reaches x; -1 beyond the last.
+int kui_elm_at(const kui_elm& e, double x);
+
 // Element arrays of a steel-pipe record (8 arrays) or an H-pile record (12)
 // for cap elements, all zero; the head counts and lengths are set to 0.
 void mlkuielm(kui_elm& r, int cap);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "cwdk.h"
+#include "steel_catalogues.h"
 #include "rep_kernel.h"
 
 // Capacities of the tables the pages print: the table sizes of the project

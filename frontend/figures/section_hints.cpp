@@ -1,6 +1,8 @@
 // The status-bar hints of screen 9's buttons (panel 1).
 #include <QLabel>
 
+#include "Form_controls.h"
+#include "Form_runtime.h"
 #include "Screens.h"
 #include "Section_controls.h"
 #include "frmMain.h"
@@ -10,7 +12,7 @@ namespace figures {
 namespace {
 
 void hint(screens::Screens& s, const QString& text) {
-    if (s.win.StatusBar1_panel1) s.win.StatusBar1_panel1->setText(text);
+    s.form.runtime().status_help(s.win.StatusBar1_panel1, text);
 }
 
 }  // namespace

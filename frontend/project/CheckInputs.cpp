@@ -869,10 +869,13 @@ Result Check_catalogue_sections(Project& prj) {
     const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
     const int rows = Count(p.Pile_rows, Max_pile_rows);
     std::string error;
+    // The tables the window read at start-up, else the one file needed.
+    Pile_catalogues read{};
+    const Pile_catalogues& cat = prj.catalogues ? *prj.catalogues : read;
     if (!h_pile && p.Kui_catalog[0] != 0) {
-        int16_t groups = 0;
-        Kt_table tab{};
-        if (!ReadPileTableKt(prj.Prog_path + "/Kt_s_jpn.kui", groups, tab, error)) return {};
+        if (!prj.catalogues && !ReadPileTableKt(prj.Prog_path + "/Kt_s_jpn.kui", read.Kt_n, read.Kt_tab, error)) return {};
+        const Kt_table& tab = cat.Kt_tab;
+        const int16_t groups = cat.Kt_n;
         for (int r = 0; r < rows; ++r) {
             for (int part = 0; part < 2; ++part) {
                 if (part == 1 && !(p.Kui_tchange[r] > 0)) continue;
@@ -888,9 +891,9 @@ Result Check_catalogue_sections(Project& prj) {
         }
     }
     if (h_pile && p.Kui_catalog[1] != 0) {
-        int16_t series = 0;
-        Hk_table tab{};
-        if (!ReadPileTableHk(prj.Prog_path + "/Hk_s_jpn.kui", series, tab, error)) return {};
+        if (!prj.catalogues && !ReadPileTableHk(prj.Prog_path + "/Hk_s_jpn.kui", read.Hk_n, read.Hk_tab, error)) return {};
+        const Hk_table& tab = cat.Hk_tab;
+        const int16_t series = cat.Hk_n;
         for (int r = 0; r < rows; ++r) {
             if (H_in_catalogue(tab, series, p, r)) continue;
             auto mm = [](double v) { return Strtool::FormatNumber(v, "#0.0"); };

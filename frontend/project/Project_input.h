@@ -249,8 +249,13 @@ struct Project_input {
 // The front end's module state: the one record and the state several
 // procedures share. One object lives for the whole run of the front end;
 // tests make their own.
+struct Pile_catalogues;
+
 struct Project {
     Project_input inp;
+    // The steel catalogues as the window read them at start-up; without a
+    // window (none here), the check that needs a catalogue reads it.
+    const Pile_catalogues* catalogues = nullptr;
 
     std::string Prog_path;                  // program folder, no trailing slash
     std::string Doc_name;                   // file name of the current document, no folder

@@ -36,6 +36,15 @@ constexpr int Pile_tab_len = 51;
 using Kt_table = std::array<Kt_rec, Pile_tab_len>;
 using Hk_table = std::array<Hk_rec, Pile_tab_len>;
 
+// The steel catalogues read at start-up, for the pile screen and the
+// input checks.
+struct Pile_catalogues {
+    int16_t Kt_n = 0;
+    Kt_table Kt_tab{};
+    int16_t Hk_n = 0;
+    Hk_table Hk_tab{};
+};
+
 namespace File_io {
 
 // Fills Kt_n (the highest group index: groups 0 .. Kt_n are read, one more

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "GetSysVer.h"
+#include "System_version.h"
 #include "tqr_text.h"
 
 namespace GetSysVer {
@@ -12,18 +13,7 @@ bool ReadSysVer(Project& prj, std::string* error) {
         if (error) *error = path + " ﾌｧｲﾙを開けません";
         return false;
     }
-    const std::string line = bytes.substr(0, bytes.find_first_of("\r\n"));
-    size_t i = line.find_first_not_of(" \t");
-    std::string item;
-    if (i != std::string::npos && line[i] == '"') {
-        const size_t close = line.find('"', i + 1);
-        item = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
-    } else if (i != std::string::npos) {
-        item = line.substr(i, line.find(',', i) - i);
-        const size_t last = item.find_last_not_of(" \t");
-        item.erase(last == std::string::npos ? 0 : last + 1);
-    }
-    prj.Sys_ver = item;
+    prj.Sys_ver = tqr::text::system_version_item(bytes);
     return true;
 }
 

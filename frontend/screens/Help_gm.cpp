@@ -37,8 +37,7 @@ bool show(Screens& s, const char* array, int16_t index) {
     const std::string& sentence = field_help(array, index);
     if (sentence.empty()) return false;
     // A refused entry's sentence stays until the user's next key.
-    if (s.win.StatusBar1_panel1 && !s.form.runtime().status_held())
-        s.win.StatusBar1_panel1->setText(QString::fromStdString(sentence));
+    s.form.runtime().status_help(s.win.StatusBar1_panel1, QString::fromStdString(sentence));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "Form_controls.h"
+#include "Typed_number.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -279,32 +280,7 @@ Text_box::Text_box(Form_controls& form, std::string array, int16_t index, QWidge
 
 namespace {
 
-// A whole number as an engineer types one into a field, nothing before or
-// after it but blanks: sign, digits with at most one point (a digit on one
-// side of it); within the range of a double. No exponent: "1e3" in a length
-// is a slip, not a thousand. Scanned by hand: every number box filled at
-// start-up asks this, and a pattern would be compiled for the first of them.
-bool is_whole_number(const QString& t) {
-    const QString s = t.trimmed();
-    qsizetype i = 0;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
-    auto digits = [&] {
-        const qsizetype from = i;
-        while (i < s.size() && s[i] >= u'0' && s[i] <= u'9') ++i;
-        return i - from;
-    };
-    qsizetype mantissa = digits();
-    if (i < s.size() && s[i] == u'.') {
-        ++i;
-        mantissa += digits();
-    }
-    if (mantissa == 0 || i != s.size()) return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(s, &ok);
-    return ok && std::isfinite(v);
-}
-
-bool settled_number(const QString& t) { return t.trimmed().isEmpty() || is_whole_number(t); }
+bool settled_number(const QString& t) { return t.trimmed().isEmpty() || is_typed_number(t); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "Form_runtime.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -43,6 +44,10 @@ void Form_runtime::status_refusal(const QString& text) {
         status_release_ = std::make_unique<Refusal_release>(status_held_);
         QCoreApplication::instance()->installEventFilter(status_release_.get());
     }
+}
+
+void Form_runtime::status_help(QLabel* panel, const QString& text) const {
+    if (panel && !status_held_) panel->setText(text);
 }
 
 int round_even(double value) { return static_cast<int>(std::nearbyint(value)); }

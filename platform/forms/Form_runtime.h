@@ -15,6 +15,7 @@
 #include "Dialog_sink.h"
 
 class QDialog;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -68,9 +69,13 @@ public:
     std::function<void(const QString&)> status_hook = [](const QString&) {};
     // A refused entry's sentence: it stays in the status bar until the
     // user's next key or click, so the help of the field the focus moves to
-    // does not replace it; the help writers ask status_held() first.
+    // does not replace it.
     void status_refusal(const QString& text);
     bool status_held() const { return status_held_; }
+    // The one writer of help into a status panel (a field's sentence, a
+    // button's hint, the clearing over a screen's tabs): nothing while a
+    // refused entry's sentence is held there, or without a panel.
+    void status_help(QLabel* panel, const QString& text) const;
     // Help with a context number; a no-op until the help layer is plugged in.
     std::function<void(int)> help_hook = [](int) {};
     // Shows a window modally and returns its result; tests record the

@@ -417,15 +417,6 @@ constexpr size_t Undo_steps = 100;
 
 }  // namespace
 
-bool is_typed_number(const QString& typed) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString t = typed.trimmed();
-    if (!number.match(t).hasMatch()) return false;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(t, &ok);
-    return ok && std::isfinite(value);
-}
-
 bool Grid_model::finer_than_kept(int col, const QString& typed, Refused* why) const {
     const int kept = col_digits(col);
     if (kept < 0 || tqr::forms::significant_decimals(typed) <= kept) return false;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "Typed_number.h"
+
 #include <functional>
 #include <vector>
 
@@ -271,10 +273,8 @@ private:
     bool fits_layout(const Snapshot& s) const;
 };
 
-// A text a user typed into a number column that is a number whole (blanks
-// around it allowed) and finite; no exponent: "1e3" in a cell of lengths or
-// loads is a slip, not a thousand.
-bool is_typed_number(const QString& typed);
+// A text a user typed into a number column: the screens' one rule.
+using tqr::forms::is_typed_number;
 
 // A typed text in a number column's pattern; a text that is not a number
 // whole (or a pattern the formatter does not know) stays as typed.

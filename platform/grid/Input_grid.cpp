@@ -308,8 +308,8 @@ bool Input_grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 }
 
 void Input_grid::show_help(const QModelIndex& current) {
-    if (refusal_shown_ || rt_.status_held()) return;
-    if (show_help_ && help_panel_ && current.isValid()) help_panel_->setText(model_->col_help(current.column()));
+    if (refusal_shown_ || !show_help_ || !current.isValid()) return;
+    rt_.status_help(help_panel_, model_->col_help(current.column()));
 }
 
 // The panel shows the help of the field the user is in: the grid writes it

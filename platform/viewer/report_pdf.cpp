@@ -10,11 +10,13 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QSaveFile>
+#include <QSettings>
 #include <array>
 #include <cstring>
 #include <exception>
 #include <set>
 
+#include "System_version.h"
 #include "tqr_text.h"
 
 namespace tqr::viewer {
@@ -183,6 +185,11 @@ void set_info(QPDF& pdf, const PdfInfo& info) {
     }
     dict.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(info.title));
     dict.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(info.creator));
+    if (info.author.empty()) {
+        dict.removeKey("/Author");
+    } else {
+        dict.replaceKey("/Author", QPDFObjectHandle::newUnicodeString(info.author));
+    }
 }
 
 }  // namespace
@@ -199,9 +206,24 @@ std::string project_title(const std::string& folder) {
     return {};
 }
 
+std::string report_creator(const std::string& folder) {
+    const std::string name = "ネビラシステム";
+    std::string bytes;
+    if (!text::read_bytes(folder + "/SYSVER.DAT", &bytes)) return name;
+    const std::string version = text::system_version_item(bytes);
+    return version.empty() ? name : name + " " + text::cp932_to_utf8_lossy(version);
+}
+
+std::string report_author() {
+    // The settings file the window keeps (organisation and application PXN_SI).
+    const QSettings settings(QStringLiteral("PXN_SI"), QStringLiteral("PXN_SI"));
+    return settings.value(QStringLiteral("Report/Author")).toString().trimmed().toStdString();
+}
+
 PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932) {
     PdfInfo info;
-    info.creator = "VIEWOLM2";
+    info.creator = report_creator(folder);
+    info.author = report_author();
     std::set<std::string> with_headings;
     for (const Page& page : report.pages)
         for (const Block& b : page.blocks)

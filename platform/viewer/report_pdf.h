@@ -29,15 +29,27 @@ struct PdfMark {
 
 struct PdfInfo {
     std::string title;    // UTF-8
-    std::string creator;  // UTF-8
+    std::string creator;  // UTF-8: the program and its version
+    std::string author;   // UTF-8: the engineer's name of the settings; none when empty
     std::vector<PdfMark> marks;
 };
+
+// The program that made the report and its version ("SYSVER.DAT" of the
+// program folder `folder`): "ネビラシステム 1.1.0", the name alone without
+// the file.
+std::string report_creator(const std::string& folder);
+
+// The author the engineer sets in the user's settings of the program
+// (section "Report", key "Author" of PXN_SI.conf), UTF-8; empty when none
+// is set. Not a field of the document: a document handed to a colleague
+// reports under the colleague's name.
+std::string report_author();
 
 // The project's name (業務名称) of the calculation input "DMV_WIN.CAL" in
 // `folder`, CP932; empty when there is none.
 std::string project_title(const std::string& folder);
 
-// Title, creator and bookmarks of the pages of `report` (laid out from the
+// Title, creator (report_creator) and bookmarks of the pages of `report` (laid out from the
 // documents of `folder`), in order; the title is the project's name and the
 // document's name (the sample's name at the end of each page's second
 // line), "設計計算書" when neither is known. The bookmarks follow the
@@ -49,7 +61,7 @@ std::string project_title(const std::string& folder);
 // input check list).
 PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932);
 
-// The PDF `in` with the title, the creator and the outline of `info`, and
+// The PDF `in` with the title, the creator, the author and the outline of `info`, and
 // the glyphs' characters mended; false (with `why`, UTF-8) when qpdf cannot
 // read or write it.
 bool finish_pdf(const QByteArray& in, const PdfInfo& info, QByteArray* out, std::string* why);

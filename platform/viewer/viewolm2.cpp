@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "paint_page.h"
@@ -102,6 +103,32 @@ Options read_options(int argc, char** argv) {
 }
 
 void fail(const std::string& text) { std::fprintf(stderr, "error\n%s\n", text.c_str()); }
+
+// Qt wants a private runtime folder and says so on the terminal where the
+// session has none (a root shell, a job): an export made without one gets
+// a folder of its own for its run, removed at the end, so that only the
+// program's own lines reach the terminal.
+class Own_runtime_folder {
+public:
+    Own_runtime_folder() {
+        const char* given = std::getenv("XDG_RUNTIME_DIR");
+        if (given && *given) return;
+        std::string name = (std::filesystem::temp_directory_path() / "VIEWOLM2-runtime-XXXXXX").string();
+        if (!::mkdtemp(name.data())) return;  // Qt then makes do, and says so
+        path_ = name;
+        ::setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+    }
+    ~Own_runtime_folder() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    Own_runtime_folder(const Own_runtime_folder&) = delete;
+    Own_runtime_folder& operator=(const Own_runtime_folder&) = delete;
+
+private:
+    std::string path_;
+};
 
 constexpr const char* USAGE =
     "usage: VIEWOLM2 [/NOTEDIT] [/PDTOPEN]   the report of the program folder in the preview window\n"
@@ -312,6 +339,8 @@ int main(int argc, char** argv) {
         }
         return check(laid, opt.doc);
     }
+    std::unique_ptr<Own_runtime_folder> runtime;
+    if (batch) runtime = std::make_unique<Own_runtime_folder>();
     QApplication app(argc, argv);
     // Qt's own dialogs and tool tips in Japanese, whatever the locale.
     // Texts Qt's translation lacks, asked after it.

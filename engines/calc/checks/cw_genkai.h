@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Design_standards.h"
 #include "gaibu.h"
 #include "inp_rec.h"
 
@@ -83,7 +84,7 @@ constexpr int CW_KG_NM_LEN = 24;
 // the strain the Standard Specifications for Concrete Structures (JSCE,
 // serviceability: crack width) take in general: 150 x 10^-6. It adds to the
 // steel strain sigma_se / Es in the crack width and in the chloride check.
-constexpr double CW_EPS_CSD = 150.0e-6;
+constexpr double CW_EPS_CSD = standards::EPS_CSD;
 
 struct cw_kg {
     char tide_nm[CW_KG_NM_LEN]{};

@@ -10,6 +10,7 @@
 // the pile head.
 #pragma once
 
+#include "Design_standards.h"
 #include "gaibu.h"
 #include "kui_elm.h"
 
@@ -31,7 +32,7 @@ constexpr int SOU_SHI_X_FU_O = 4;  // "支×負○"
 // resistance by static formulas) take N at most 50 in the tip resistance
 // 300 N and in the skin friction 2 N of sandy soil. The drag of a
 // negative-friction layer keeps its N, and the subgrade modulus its own.
-constexpr double RU_N_MAX = 50.0;
+constexpr double RU_N_MAX = standards::N_MAX_DRIVEN;
 inline double ru_n_cap(double N) { return N > RU_N_MAX ? RU_N_MAX : N; }
 
 // Layer table along the inclined pile axis, from the ground surface down to

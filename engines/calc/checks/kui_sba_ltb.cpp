@@ -24,8 +24,8 @@ namespace {
 struct ltb_class {
     double base, knee_k, slope_k;
 };
-constexpr ltb_class LTB_400{140.0, 9.0, 1.2};
-constexpr ltb_class LTB_490{185.0, 8.0, 1.9};
+constexpr ltb_class LTB_400{standards::SA_STEEL_400, 9.0, 1.2};
+constexpr ltb_class LTB_490{standards::SA_STEEL_490, 8.0, 1.9};
 
 // Aw / Ac up to which K is taken as 2.
 constexpr double AW_AC_PLAIN = 2.0;
@@ -47,12 +47,8 @@ kui_ltb kui_ltb_of(const kui_elm& e, int i, bool strong) {
 }
 
 kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong) {
-    double end = 0.0;
-    for (int i = 0; i < e.n && i < static_cast<int>(e.hh.size()); ++i) {
-        end += e.hh[i];
-        if (end >= x) return kui_ltb_of(e, i, strong);
-    }
-    return kui_ltb_of(e, e.n - 1, strong);
+    const int i = kui_elm_at(e, x);
+    return kui_ltb_of(e, i < 0 ? e.n - 1 : i, strong);
 }
 
 kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own) {
@@ -84,5 +80,5 @@ bool kui_ltb_beyond(double l, const kui_ltb& f) { return f.b > 0.0 && kui_ltb_lb
 void kui_sta_ltb(const int kt[9], double l, const kui_ltb& f, int eq, double& sta) {
     if (!(f.b > 0.0)) return;
     sta = kui_sba_ltb(kt[KUI_KT_SA], kui_ltb_lb(l, f), f.aw_ac) * 1000.0;
-    if (eq == 1) sta *= 1.5;
+    if (eq == 1) sta *= standards::SA_QUAKE_FACTOR;
 }

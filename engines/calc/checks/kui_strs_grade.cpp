@@ -15,8 +15,9 @@ struct grade_tbl {
     int lr_low, sa, lr_ofs, lr_up, sa_ofs, den;
     double ka, kb;
 };
-constexpr grade_tbl GRADE_400{18, 140, 18, 92, 140, 6700, 0.82, 1200000.0};
-constexpr grade_tbl GRADE_490{16, 185, 16, 79, 185, 5000, 1.2, 1200000.0};
+constexpr int SA_400 = static_cast<int>(standards::SA_STEEL_400), SA_490 = static_cast<int>(standards::SA_STEEL_490);
+constexpr grade_tbl GRADE_400{18, SA_400, 18, 92, SA_400, 6700, 0.82, 1200000.0};
+constexpr grade_tbl GRADE_490{16, SA_490, 16, 79, SA_490, 5000, 1.2, 1200000.0};
 
 }  // namespace
 
@@ -46,8 +47,8 @@ void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, do
         sca = kb / (kt[KUI_KT_DEN] + pow_i(lr, 2)) * 1000.0;
     }
     if (eq == 1) {
-        sta *= 1.5;
-        sca *= 1.5;
+        sta *= standards::SA_QUAKE_FACTOR;
+        sca *= standards::SA_QUAKE_FACTOR;
     }
 }
 

@@ -2,6 +2,7 @@
 // the profile-point checks of the pile stresses.
 #pragma once
 
+#include "Design_standards.h"
 #include "kui_strs.h"
 
 // Steel grade 1 is the 400 grade, every other value the 490 grade.
@@ -45,7 +46,7 @@ kui_ltb kui_ltb_at(const kui_elm& e, double x, bool strong);
 kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own);
 
 // Upper end of l/b that the allowable bending stress of the rule covers.
-constexpr double KUI_LTB_LB_MAX = 30.0;
+constexpr double KUI_LTB_LB_MAX = standards::LTB_LB_MAX;
 
 // Allowable bending stress (N/mm2, to 0.1) of the compression flange at
 // l/b for the grade of base allowable stress `base` (140 the 400 class,

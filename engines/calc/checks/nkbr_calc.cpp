@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Design_standards.h"
 #include "kui_ru_kit.h"
 
 using ru_kit::r1;
@@ -101,7 +102,7 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
         break;
     case 2:  // cement-milk jet mixing, sand layer: N at the tip
     case 3:  // cement-milk jet mixing, sand-gravel layer
-        if (v1 > 50.0) v1 = 50.0;
+        if (v1 > standards::N_MAX_JET_MIXING) v1 = standards::N_MAX_JET_MIXING;
         qd = r3((g.nkbr_sri == 2 ? 150.0 : 200.0) * v1);
         ru.sen_ref = v1;
         ru.qd_kei = qd;

@@ -110,23 +110,15 @@ double buckling_radius(const nkr& k, int p, double x, double I, double A) {
     if (k.g.hkui_sw == 0) return std::sqrt(I / A);
     const kui_elm& e0 = elm_of(k, 0, p);
     const std::vector<double>& r = k.hn.kui_jyosu[p].r;
-    double end = 0.0;
-    for (int i = 0; i < e0.n && i < static_cast<int>(r.size()); ++i) {
-        end += e0.hh[i];
-        if (end >= x) return r[i];
-    }
-    return std::sqrt(I / A);
+    const int i = kui_elm_at(e0, x);
+    return i >= 0 && i < static_cast<int>(r.size()) ? r[i] : std::sqrt(I / A);
 }
 
-// Index of the element that holds the section at length x from the head:
-// the first whose running length reaches x.
+// Index of the element that holds the section at length x from the head;
+// the last one for a section at the tip.
 int elm_at(const kui_elm& e, double x) {
-    double end = 0.0;
-    for (int i = 0; i < e.n; ++i) {
-        end += e.hh[i];
-        if (end >= x) return i;
-    }
-    return e.n - 1;
+    const int i = kui_elm_at(e, x);
+    return i < 0 ? e.n - 1 : i;
 }
 
 // The corroded section of element i of row p, as the page names it.

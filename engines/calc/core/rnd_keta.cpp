@@ -1,16 +1,7 @@
 #include <cmath>
 
+#include "Half_away.h"
 #include "cwdk.h"
-
-namespace {
-
-// One unit in the fifteenth significant digit of e (e > 0).
-double guard(double e) {
-    int d = to_int(std::log10(e));
-    return pow_i(10.0, d - 15);
-}
-
-}  // namespace
 
 double rnd_keta(double x, int n) {
     if (x == 0.0) return 0.0;
@@ -24,17 +15,9 @@ double rnd_keta(double x, int n) {
     if (e == 0.0) return 0.0;            // far below the last kept digit
     if (!std::isfinite(e)) return x;     // far beyond the digits a double holds
 
-    const double f = std::floor(e + guard(e));
-    const double r = e - f;
-    double v;
-    if (r > 0.4999 && r < 0.5001) {
-        // A tie goes away from zero, as a printed number is rounded: the
-        // report prints this value and its operands, and an engineer who
-        // recomputes 5.5125 expects 5.513, not the even 5.512.
-        v = f + 1.0;
-    } else {
-        v = std::floor(e + 0.5 + guard(e));
-    }
-    v /= s;
+    // A tie goes away from zero, as a printed number is rounded: the report
+    // prints this value and its operands, and an engineer who recomputes
+    // 5.5125 expects 5.513, not the even 5.512.
+    const double v = half_away::nearest_whole(e) / s;
     return negative ? -v : v;
 }

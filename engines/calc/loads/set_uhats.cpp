@@ -1,25 +1,14 @@
 #include <cmath>
+#include <limits>
 
 #include "chk_cw_reach.h"
 #include "hats_kit.h"
 
-// The curtain plate is checked for the strongest pressure the user gives
-// below the superstructure bottom.
-void uhats_max(gaibu& g, int c, const kajyu& low) {
-    for (int j = 0; j < low.n; ++j) {
-        for (double p : low.prs[j]) {
-            if (std::fabs(p) > std::fabs(g.hats_max[c])) g.hats_max[c] = std::fabs(p);
-        }
-    }
-}
-
 namespace {
 
-// The same over the curtain plate only: what the user gives below the
-// plate bottom acts on the piles, not on the plate. A segment across the
-// bottom counts down to it, with its value there.
-void uhats_max_plate(gaibu& g, int c, const kajyu& low) {
-    const double bottom = g.ref_el - g.cw_kabu;  // elevation of the plate bottom
+// The strongest pressure the user gives above the elevation `bottom`: a
+// segment across it counts down to it, with its value there.
+void uhats_max_above(gaibu& g, int c, const kajyu& low, double bottom) {
     auto take = [&](double p) {
         if (std::fabs(p) > std::fabs(g.hats_max[c])) g.hats_max[c] = std::fabs(p);
     };
@@ -35,7 +24,17 @@ void uhats_max_plate(gaibu& g, int c, const kajyu& low) {
     }
 }
 
+// The same over the curtain plate only: what the user gives below the
+// plate bottom acts on the piles, not on the plate.
+void uhats_max_plate(gaibu& g, int c, const kajyu& low) { uhats_max_above(g, c, low, g.ref_el - g.cw_kabu); }
+
 }  // namespace
+
+// The curtain plate is checked for the strongest pressure the user gives
+// below the superstructure bottom.
+void uhats_max(gaibu& g, int c, const kajyu& low) {
+    uhats_max_above(g, c, low, -std::numeric_limits<double>::infinity());
+}
 
 void set_uhats(gaibu& g, int c, kajyu_p kaj[], kj_user tohen) {
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアが確保できません");

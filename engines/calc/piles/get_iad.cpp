@@ -8,15 +8,9 @@ void get_iad(double x, const kui_elm& r, double& I, double& A, double& D) {
     std::snprintf(msg, sizeof msg, "最大モーメントの位置が杭長より長くなりました  maxl=%f > %f   (get_iad)", x,
                   r.zentyo);
     if (x > r.zentyo) err_stop(msg);
-    double end = 0.0;
-    for (int i = 0; i < r.n; ++i) {
-        end += r.hh[i];
-        if (end >= x) {
-            I = r.ii[i];
-            A = r.a[i];
-            D = r.d[i];
-            return;
-        }
-    }
-    err_stop(msg);
+    const int i = kui_elm_at(r, x);
+    if (i < 0) err_stop(msg);
+    I = r.ii[i];
+    A = r.a[i];
+    D = r.d[i];
 }

@@ -201,12 +201,12 @@ constexpr int PZK_MAX_STEPS = 100000;
 
 // ---- rounding ------------------------------------------------------------
 
-// x rounded to a multiple of unit by mode: 0 nearest with ties to even,
-// 1 toward zero, 2 away from zero (both with a tolerance of 0.001 units),
-// 3 by the first decimal, half-up when more decimals follow, 9 unchanged,
-// any other mode by the first decimal only.
+// x rounded to a multiple of unit by mode (half_away::to_unit): 0 nearest,
+// a tie away from zero, 1 toward zero, 2 away from zero (both with a
+// tolerance of 0.001 units), 3 by the first decimal, half-up when more
+// decimals follow, 9 unchanged, any other mode by the first decimal only.
 double rnd_tani(double x, double unit, int mode);
-// The value that "%.*f" with the given decimals prints (half away from zero):
+// The value that "%.*f" with the given decimals prints (half_away::printed):
 // a result computed from it recomputes from the printed operand.
 double rep_round(double v, int decimals);
 // The fewest decimals, from `least` to `most`, at which an operand printed

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <string>
 
+#include "Half_away.h"
 #include "eng_shell.h"
 #include "rep_kernel.h"
 
@@ -94,35 +95,9 @@ int fixed_decimals(const Conversion& s) {
     return std::atoi(s.text.c_str() + dot + 1);
 }
 
-// v rounded half away from zero to d decimals, judged on its 15 significant
-// digits; the double nearest that decimal, which printf prints back as it is.
-double half_away(double v, int d) {
-    if (v == 0.0) return v;
-    char digits[40];
-    std::snprintf(digits, sizeof digits, "%.14e", std::fabs(v));  // d.dddddddddddddde+XX
-    const int exp10 = std::atoi(std::strchr(digits, 'e') + 1);
-    std::string m;  // the 15 digits
-    for (const char* c = digits; *c != 'e'; ++c)
-        if (*c != '.') m += *c;
-    const int kept = exp10 + 1 + d;  // digits left of the rounding place
-    if (kept >= static_cast<int>(m.size())) return v;
-    if (kept < 0) return std::copysign(0.0, v);
-    std::string n = m.substr(0, static_cast<size_t>(kept));
-    if (m[static_cast<size_t>(kept)] >= '5') {
-        int i = kept - 1;
-        for (; i >= 0 && n[static_cast<size_t>(i)] == '9'; --i) n[static_cast<size_t>(i)] = '0';
-        if (i >= 0) ++n[static_cast<size_t>(i)];
-        else n.insert(n.begin(), '1');
-    }
-    if (n.empty()) n = "0";
-    // n holds the value in units of 10^-d.
-    const std::string text = n + "e-" + std::to_string(d);
-    return std::copysign(std::strtod(text.c_str(), nullptr), v);
-}
-
 std::string real_text(FILE* fp, const Conversion& s, double v, const std::string& line) {
     if (!std::isfinite(v)) stop_non_finite(fp, s, v, line);
-    if (s.conv == 'f' || s.conv == 'F') v = half_away(v, fixed_decimals(s));
+    if (s.conv == 'f' || s.conv == 'F') v = half_away::printed(v, fixed_decimals(s));
     const std::string t = one(s, v);
     if (std::signbit(v) && prints_as_zero(t, s.conv)) return one(s, 0.0);
     return t;
@@ -251,7 +226,7 @@ std::string rep_vformat(FILE* fp, const char* fmt, va_list ap, const char* line_
     return out;
 }
 
-double rep_round(double v, int decimals) { return std::isfinite(v) ? half_away(v, decimals) : v; }
+double rep_round(double v, int decimals) { return half_away::printed(v, decimals); }
 
 std::string rep_format(const char* fmt, ...) {
     va_list ap;

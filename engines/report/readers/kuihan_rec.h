@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Design_standards.h"
 #include "sik_rec.h"
 
 // Capacities. The fixed tables are those of the result-file layouts; the
@@ -257,7 +258,7 @@ PullSide pull_side(double st, double sta_t, double ss, double sba);
 // l/b up to which the road-bridge rule gives the allowable bending stress
 // of a compression flange of width b over the buckling length l (cm); a
 // check beyond it fails.
-constexpr double LTB_LB_MAX = 30.0;
+constexpr double LTB_LB_MAX = standards::LTB_LB_MAX;
 // l/b to 3 decimals as the pages print it, 0 without a flange (b 0).
 double ltb_lb(double l_cm, double b);
 bool ltb_beyond(double l_cm, double b);

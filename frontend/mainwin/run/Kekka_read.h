@@ -129,8 +129,9 @@ struct Case_text {
 Case_text Kekka_case_text(const Kekka_state& st, int rows);
 
 // A number with `decimals` decimals, at least one integer digit, rounded
-// half away from zero on its shortest decimal form (so 0.999995 gives
-// 1.000 as the user reads the number, whatever its binary neighbour).
+// half away from zero on its 15 significant digits as the summary page
+// prints (so 0.999995 gives 1.000 as the user reads the number, whatever
+// its binary neighbour).
 std::string Kek_format(double value, int decimals);
 // The same number as a value, read back whatever the C locale's decimal
 // mark (the window runs under the user's locale).

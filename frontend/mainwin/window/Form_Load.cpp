@@ -183,6 +183,7 @@ frmMain::Start frmMain::Form_Load() {
         return installed_file_missing("Kt_s_jpn.kui", error);
     if (!File_io::ReadPileTableHk(prj.Prog_path + "/Hk_s_jpn.kui", catalogues.Hk_n, catalogues.Hk_tab, error))
         return installed_file_missing("Hk_s_jpn.kui", error);
+    prj.catalogues = &catalogues;
     // 12.
     screens.Pile_lists();
     screens.Hk_serieslist();

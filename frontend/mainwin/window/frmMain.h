@@ -73,14 +73,6 @@ struct Screen_hooks {
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 
-// The steel catalogues read at start-up, for the pile screen.
-struct Pile_catalogues {
-    int16_t Kt_n = 0;
-    Kt_table Kt_tab{};
-    int16_t Hk_n = 0;
-    Hk_table Hk_tab{};
-};
-
 class frmMain : public QMainWindow, public Frontend_hooks {
 public:
     // How start-up ended.

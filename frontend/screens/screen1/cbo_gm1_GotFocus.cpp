@@ -11,7 +11,7 @@ namespace screens {
 // Remembers the pattern the list had, for the rule to return to.
 void Screen1::cbo_gm1_GotFocus(int16_t index) {
     Tide_case_prev = static_cast<int16_t>(s_.form.cbo("cbo_gm1", index).ListIndex());
-    if (s_.win.StatusBar1_panel1 && !s_.form.runtime().status_held()) s_.win.StatusBar1_panel1->setText(QString::fromUtf8(Study_pattern_help));
+    s_.form.runtime().status_help(s_.win.StatusBar1_panel1, QString::fromUtf8(Study_pattern_help));
 }
 
 }  // namespace screens

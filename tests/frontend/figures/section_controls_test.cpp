@@ -318,6 +318,17 @@ TEST_F(Schematic, StatusHintsOfTheButtons) {
     EXPECT_EQ(panel->text(), QStringLiteral("指定領域に縮小します"));
 }
 
+// A refused entry's sentence outlasts the buttons' hints.
+TEST_F(Schematic, StatusHintsLeaveARefusal) {
+    enter(ready_input());
+    QLabel* panel = w().StatusBar1_panel1;
+    ASSERT_NE(panel, nullptr);
+    s->form.runtime().status_refusal(QStringLiteral("数値を入力して下さい"));
+    s->form.on("cmd_gm12").MouseMove(0);
+    s->form.on("opt_gm12").MouseMove(1);
+    EXPECT_EQ(panel->text(), QStringLiteral("数値を入力して下さい"));
+}
+
 TEST_F(Schematic, ClicksMovesAndPansInAnyOrderStayInThePicture) {
     enter(ready_input());
     opt("opt_gm12", 1).setValue(true);

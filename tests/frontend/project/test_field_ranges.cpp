@@ -11,6 +11,7 @@
 
 #include "CheckInputs.h"
 #include "File_io.h"
+#include "ReadPileTable.h"
 #include "recording_hooks.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -438,4 +439,28 @@ TEST(FieldRanges, CatalogueSectionsAreInTheCatalogue) {
                 "「カタログ値を用いる」を外して下さい\r\r基本条件－条件その１「鋼管種類」 ： 鋼管杭\r杭寸法「外径 (mm)」(前杭) ： 428.0\r"
                 "杭寸法「厚さ １ (mm)」(前杭) ： 20.000");
     EXPECT_EQ(context, 11);
+}
+
+// With the tables the window read at start-up the check reads no file: a
+// program folder without catalogues still finds HSECTION's rolled sections
+// in them, and a pipe of 428 x 20 mm is refused by the pipe table alone.
+TEST(FieldRanges, CatalogueSectionsAreLookedUpInTheTablesReadAtStartUp) {
+    Pile_catalogues read{};
+    const std::string folder = tqr::test::build_program_folder();
+    std::string error;
+    ASSERT_TRUE(File_io::ReadPileTableKt(folder + "/Kt_s_jpn.kui", read.Kt_n, read.Kt_tab, error)) << error;
+    ASSERT_TRUE(File_io::ReadPileTableHk(folder + "/Hk_s_jpn.kui", read.Hk_n, read.Hk_tab, error)) << error;
+    const tqr::test::TempFolder empty;
+    Project prj = open_sample("HSECTION.pxn");
+    prj.Prog_path = empty.path();
+    prj.catalogues = &read;
+    expect_text(checked(prj), "");
+    prj.inp.Pile_kind = 0;
+    EXPECT_NE(checked(prj).find("鋼管杭の規格表[Kt_s_jpn.kui]に 外径 428.0 mm・板厚 20.000 mm の鋼管がありません"),
+              std::string::npos);
+    // An empty table holds nothing: the same section is refused by it.
+    Pile_catalogues none{};
+    prj.catalogues = &none;
+    prj.inp.Pile_kind = 1;
+    EXPECT_NE(checked(prj).find("Ｈ形鋼杭の規格表[Hk_s_jpn.kui]に"), std::string::npos);
 }

@@ -568,6 +568,19 @@ TEST_F(Fields, MovingOverTheTabsClearsTheSentence) {
     EXPECT_TRUE(panel().isEmpty());
 }
 
+// A refused entry's sentence stays until the user's next key or click:
+// passing over the tabs or moving into a field leaves it (every writer of
+// help goes through the one hold).
+TEST_F(Fields, ARefusalStaysOverTheTabsAndTheNextField) {
+    const QString refusal = QStringLiteral("数値を入力して下さい");
+    s->form.runtime().status_refusal(refusal);
+    ASSERT_EQ(panel(), refusal);
+    mouse_over(s->tab_gm(0).tabs()->tabBar());
+    EXPECT_EQ(panel(), refusal);
+    s->form.move_focus(&txt("txt_gm1", 1));
+    EXPECT_EQ(panel(), refusal);
+}
+
 TEST_F(Fields, HelpButtonsOpenTheirContexts) {
     std::vector<int> opened;
     rt.help_hook = [&opened](int c) { opened.push_back(c); };

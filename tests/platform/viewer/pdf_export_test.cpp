@@ -38,9 +38,32 @@ protected:
             folder_->add_program(p);
         folder_->add_all_data();
         run_ = folder_->run("tqr_run", {std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn"});
-        if (run_.exit_code == 0) export_ = folder_->run("VIEWOLM2", {"--pdf", "report.pdf"});
+        // The export as from a shell without a runtime folder, under the
+        // settings of an engineer who has set an author.
+        settings_ = std::make_unique<tqr::test::TempFolder>();
+        fs::create_directories(settings_->path() + "/PXN_SI");
+        tqr::test::write_bytes(settings_->path() + "/PXN_SI/PXN_SI.conf",
+                               "[Report]\nAuthor=" + u8s(u8"港湾 設計") + "\n");
+        if (run_.exit_code == 0) export_ = export_with(settings_->path(), "report.pdf");
     }
-    static void TearDownTestSuite() { folder_.reset(); }
+    static void TearDownTestSuite() {
+        folder_.reset();
+        settings_.reset();
+    }
+    // VIEWOLM2 --pdf under the settings folder `config` and without
+    // XDG_RUNTIME_DIR; the environment is restored afterwards.
+    static ProgramFolder::Run export_with(const std::string& config, const std::string& pdf) {
+        const char* was_runtime = std::getenv("XDG_RUNTIME_DIR");
+        const char* was_config = std::getenv("XDG_CONFIG_HOME");
+        const std::string runtime = was_runtime ? was_runtime : "", old_config = was_config ? was_config : "";
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        ProgramFolder::Run r = folder_->run("VIEWOLM2", {"--pdf", pdf});
+        if (was_runtime) ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        if (was_config) ::setenv("XDG_CONFIG_HOME", old_config.c_str(), 1);
+        else ::unsetenv("XDG_CONFIG_HOME");
+        return r;
+    }
     void SetUp() override {
         ASSERT_EQ(run_.exit_code, 0) << run_.err;
         ASSERT_EQ(export_.exit_code, 0) << export_.err;
@@ -49,10 +72,12 @@ protected:
     static std::string file(const std::string& name) { return folder_->file(name); }
 
     static std::unique_ptr<ProgramFolder> folder_;
+    static std::unique_ptr<tqr::test::TempFolder> settings_;
     static ProgramFolder::Run run_, export_;
     QPDF pdf_;
 };
 std::unique_ptr<ProgramFolder> SamplePdf::folder_;
+std::unique_ptr<tqr::test::TempFolder> SamplePdf::settings_;
 ProgramFolder::Run SamplePdf::run_, SamplePdf::export_;
 
 std::string without_blanks(const std::string& s) {
@@ -63,12 +88,34 @@ std::string without_blanks(const std::string& s) {
 }
 
 // The title is the project's name (業務名称, samples/SAMPLE.pxn line 3) and
-// the sample's name; the creator is the viewer.
-TEST_F(SamplePdf, TitleAndCreator) {
+// the sample's name; the creator is the program with its version (1.1.0,
+// data/SYSVER.DAT); the author the engineer's of the settings.
+TEST_F(SamplePdf, TitleCreatorAndAuthor) {
     QPDFObjectHandle info = pdf_.getTrailer().getKey("/Info");
     ASSERT_TRUE(info.isDictionary());
     EXPECT_EQ(info.getKey("/Title").getUTF8Value(), u8s(u8"北浜港　カーテン式防波堤（２列杭） - SAMPLE"));
-    EXPECT_EQ(info.getKey("/Creator").getUTF8Value(), "VIEWOLM2");
+    EXPECT_EQ(info.getKey("/Creator").getUTF8Value(), u8s(u8"ネビラシステム 1.1.0"));
+    EXPECT_EQ(info.getKey("/Author").getUTF8Value(), u8s(u8"港湾 設計"));
+}
+
+// Without a runtime folder the export makes its own: only its own line
+// (the PDF's path) reaches the terminal, and no Qt notice.
+TEST_F(SamplePdf, AnExportWithoutARuntimeFolderPrintsOnlyItsOwnLines) {
+    EXPECT_EQ(export_.err, "");
+    EXPECT_EQ(export_.out, folder_->file("report.pdf") + "\n");
+}
+
+// Settings without an author: the PDF names none (no author is made up).
+TEST_F(SamplePdf, NoAuthorWithoutOneInTheSettings) {
+    const tqr::test::TempFolder empty;
+    const ProgramFolder::Run r = export_with(empty.path(), "plain.pdf");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    QPDF plain;
+    plain.processFile(file("plain.pdf").c_str());
+    QPDFObjectHandle info = plain.getTrailer().getKey("/Info");
+    ASSERT_TRUE(info.isDictionary());
+    EXPECT_FALSE(info.hasKey("/Author"));
+    EXPECT_EQ(info.getKey("/Creator").getUTF8Value(), u8s(u8"ネビラシステム 1.1.0"));
 }
 
 // The text of every page of a PDF without blanks (pdftotext -layout), for

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Design_standards.h"
 #include "report.h"
 
 namespace {
@@ -164,9 +165,9 @@ void page_seismic(const Report& rp) {
 
 // Allowable stresses of the wave situation (N/mm2); the earthquake values
 // are half as much again.
-constexpr double SA_STEEL_400 = 140.0;
-constexpr double SA_STEEL_490 = 185.0;
-constexpr double SA_QUAKE_FACTOR = 1.5;
+using standards::SA_QUAKE_FACTOR;
+using standards::SA_STEEL_400;
+using standards::SA_STEEL_490;
 // The grade class code of the 400 class.
 constexpr int GRADE_400 = 1;
 constexpr int GRADE_490 = 2;
@@ -227,8 +228,8 @@ void page_allowable(Report& rp) {
     const SikGaibu& g = rp.gaibu;
     const bool quake = rp.n_jisin > 0;
     set_grade_names(rp);
-    const Stress jbu = stress(g.fck_jbu / 3.0 + 1.0, quake);
-    const Stress cw = stress(g.fck_cw / 3.0 + 1.0, quake);
+    const Stress jbu = stress(standards::concrete_allowables(g.fck_jbu).sigma_ca, quake);
+    const Stress cw = stress(standards::concrete_allowables(g.fck_cw).sigma_ca, quake);
     const bool curtain_line = rp.kozo_sw == 0 && rp.kozo.cw_umu == 0;
 
     Page pg;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "Design_standards.h"
 #include "kork.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // Slenderness limit of main compression members of the Specifications for
 // Highway Bridges, Part II (steel bridges): a warning only, no port rule
 // makes it binding on piles.
-constexpr double LR_MAX = 120.0;
+constexpr double LR_MAX = standards::LR_MAX;
 
 // The heading of the slenderness notes in the result summary: it names
 // the rule once for all the rows it lists, and that no verdict follows it.

@@ -175,6 +175,24 @@ TEST(InputRanges, EveryValueTheEngineBoundsIsAFieldOfTheTable) {
     for (int i = 0; i < n; ++i) EXPECT_FALSE(inp_rows_of(places[i]).empty()) << places[i].field;
 }
 
+// tqrcal's reader names each value by the front end's label of its field:
+// the screen and the caption the input checks print (one table of fields),
+// with the element where the place stands for one.
+TEST(InputRanges, TheReaderNamesEachValueByTheFrontEndsLabel) {
+    int n = 0;
+    const inp_place* places = inp_places(&n);
+    for (int i = 0; i < n; ++i) {
+        const std::string field = places[i].field;
+        const std::string named = File_io::Field_screen(field) + "「" + File_io::Field_caption(field) + "」";
+        ASSERT_FALSE(File_io::Field_caption(field).empty()) << field;
+        EXPECT_EQ(std::string(places[i].words).substr(0, named.size()), named) << field;
+    }
+    // An element the field's name does not carry: the earthquake line's
+    // vertical force (data number 32) and the fatigue state's factor.
+    EXPECT_EQ(std::string(inp_place_of(32, 0, 1)->words), File_io::Field_label("Gai_v(1)"));
+    EXPECT_EQ(std::string(inp_place_of(98, 0, 4)->words), File_io::Field_label("Gf_self(2)"));
+}
+
 Project_input sample_record(const char* name) {
     Project prj;
     Box_hooks ui;

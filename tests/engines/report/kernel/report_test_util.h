@@ -4,10 +4,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 #include "rep_kernel.h"
 #include "test_support.h"
@@ -52,5 +58,31 @@ private:
     tqr::test::TempFolder dir_;
     std::string old_;
 };
+
+// A template file the report writes against its approved copy, byte for
+// byte: `golden` is the folder of the approved copies, below the source
+// folder ("tests/engines/report/chapters/curtain/golden"). The copies were
+// made once from the pages as laid out and checked, so a change of a
+// template's text shows here as a difference instead of living in a second
+// copy of the text. After a deliberate change, looked at on its page, the
+// run with TQR_WRITE_GOLDEN=1 takes the files written as the new copies.
+inline ::testing::AssertionResult matches_golden(const InFolder& dir, const std::string& golden,
+                                                 const std::string& name) {
+    const std::string approved = std::string(TQR_SOURCE_DIR) + "/" + golden + "/" + name;
+    const std::string made = dir.get(name);
+    if (std::getenv("TQR_WRITE_GOLDEN")) {
+        std::filesystem::create_directories(std::string(TQR_SOURCE_DIR) + "/" + golden);
+        tqr::test::write_bytes(approved, made);
+    }
+    if (!std::filesystem::exists(approved)) return ::testing::AssertionFailure() << name << ": no approved copy " << approved;
+    const std::string want = tqr::test::read_bytes(approved);
+    if (made == want) return ::testing::AssertionSuccess();
+    size_t at = 0;
+    while (at < made.size() && at < want.size() && made[at] == want[at]) ++at;
+    const size_t line = static_cast<size_t>(std::count(want.begin(), want.begin() + static_cast<long>(at), '\n')) + 1;
+    return ::testing::AssertionFailure() << name << " differs from " << approved << " from line " << line << " (byte "
+                                         << at << "; " << made.size() << " bytes written, " << want.size()
+                                         << " approved)";
+}
 
 }  // namespace report_test

@@ -28,6 +28,8 @@ struct PrintFolder : tqr::test::TempFolder {
             std::filesystem::copy_file(e.path(), file(e.path().filename().string()));
         tqr::test::write_bytes(file("DMV_WIN.CAL"),
                                tqr::text::utf8_to_cp932_lossy(" 10110 \r\n$業務名称\r\n北浜港　防波堤\r\n$設計条件\r\n"));
+        // The program's version as the program folder gives it.
+        tqr::test::write_bytes(file("SYSVER.DAT"), "\"2.0.1\",\r\n");
     }
 };
 
@@ -52,7 +54,7 @@ TEST(PrintToPdfFile, HasTheTitleCreatorAndBookmarksOfTheExport) {
     pdf.processFile(dir.file("printed.pdf").c_str());
     QPDFObjectHandle meta = pdf.getTrailer().getKey("/Info");
     EXPECT_EQ(meta.getKey("/Title").getUTF8Value(), "北浜港　防波堤 - SAMPLE-1");
-    EXPECT_EQ(meta.getKey("/Creator").getUTF8Value(), "VIEWOLM2");
+    EXPECT_EQ(meta.getKey("/Creator").getUTF8Value(), "ネビラシステム 2.0.1");
     // The fixture's two chapters, the sections of the first from three
     // documents (input conditions, weights, the force summary) under it.
     std::vector<std::string> chapters, sections;

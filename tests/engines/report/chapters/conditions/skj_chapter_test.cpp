@@ -190,6 +190,30 @@ TEST(SkjChapter, AllowableStressesWithEarthquakeAndJoints) {
     EXPECT_EQ(w.page("CW_SKJ03.PFM"), expected);
 }
 
+// The page prints the concrete allowables the curtain-plate check uses: the
+// concrete standard's table sigma_ca 7, 9, 11, 14 N/mm2 at f'ck 18, 24, 30,
+// 40, linear between and constant above 40 (hand values; a straight
+// f'ck / 3 + 1 would print 12.7 at 35 and 14.3 at 40, above the table).
+TEST(SkjChapter, ConcreteAllowablesFollowTheStandardsTable) {
+    const struct {
+        double fck;
+        const char* wave;
+        const char* quake;
+    } cases[] = {
+        {18.0, "  7.0", " 10.5"}, {21.0, "  8.0", " 12.0"}, {35.0, " 12.5", " 18.8"},
+        {40.0, " 14.0", " 21.0"}, {50.0, " 14.0", " 21.0"},
+    };
+    for (const auto& c : cases) {
+        Written w;
+        Report rp = curtain_two_rows();
+        rp.gaibu.fck_jbu = c.fck;
+        make_pdt_skj(rp);
+        const std::vector<std::string> lines = w.page("CW_SKJ03.PFM");
+        ASSERT_GE(lines.size(), 4u);
+        EXPECT_EQ(lines[3], sp(3) + "上部工コンクリート" + sp(27) + c.wave + N + sp(3) + c.quake + N) << c.fck;
+    }
+}
+
 TEST(SkjChapter, AllowableStressesWaveOnlyOneColumn) {
     Written w;
     Report rp = curtain_two_rows();

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "cwdk.h"
+#include "steel_catalogues.h"
 
 namespace {
 

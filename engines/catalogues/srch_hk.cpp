@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "cwdk.h"
+#include "steel_catalogues.h"
 
 int srch_hk(hk_kui& t, double H, double B, double tw, double tf) {
     // The catalogue holds mm; the engine works in m.

@@ -1,9 +1,9 @@
-#include "Field_label.h"
+#include "Field_labels.h"
 
 #include <cstdlib>
 #include <vector>
 
-namespace File_io {
+namespace Input_ranges {
 namespace {
 
 // The screens and inner tabs, as the input checks name them.
@@ -350,9 +350,9 @@ std::string Field_label(const std::string& field) {
     return std::string(l->screen) + "「" + l->label + "」" + (parts.empty() ? "" : "(" + parts + ")");
 }
 
-}  // namespace File_io
+}  // namespace Input_ranges
 
-namespace File_io {
+namespace Input_ranges {
 
 namespace {
 const Label* label_of(const std::string& field) {
@@ -383,4 +383,4 @@ int16_t Field_help_context(const std::string& field) {
     return 1;
 }
 
-}  // namespace File_io
+}  // namespace Input_ranges

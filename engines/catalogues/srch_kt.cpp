@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cwdk.h"
+#include "steel_catalogues.h"
 
 int srch_kt(kt_kui& t, double D, double tt) {
     const double d_mm = 1000.0 * D;

@@ -1,4 +1,4 @@
-#include "cwdk.h"
+#include "steel_catalogues.h"
 #include "kui_lines.h"
 
 namespace {

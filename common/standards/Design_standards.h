@@ -1,0 +1,55 @@
+// Values of the design standards that the calculation checks against and
+// the report prints or judges by, each kept here once with its source.
+#pragma once
+
+namespace standards {
+
+// Allowable stresses of structural steel in the wave (ordinary) situation,
+// N/mm2 (Specifications for Highway Bridges, Part II steel bridges, the
+// allowable axial tensile stress and the bending stress of a member not
+// prone to lateral-torsional buckling): 400 class (SS400, SKK400, SM400)
+// and 490 class (SKK490, SM490).
+constexpr double SA_STEEL_400 = 140.0;
+constexpr double SA_STEEL_490 = 185.0;
+// The earthquake situation raises the allowables by half (port standard,
+// Technical Standards for Port and Harbour Facilities, steel members).
+constexpr double SA_QUAKE_FACTOR = 1.5;
+
+// The allowable bending stress of lateral-torsional buckling is given for
+// l/b up to 30 (Specifications for Highway Bridges, Part II, the compression
+// flange of an I-section); beyond it the flange lies outside the rule.
+constexpr double LTB_LB_MAX = 30.0;
+
+// The slenderness l/r of a compression member at most 120 (Specifications
+// for Highway Bridges, Part II, main members).
+constexpr double LR_MAX = 120.0;
+
+// The SPT N at most 50 in the static bearing formulas of driven piles, the
+// tip resistance 300 N and the skin friction 2 N of sandy soil (port
+// standard, axial resistance of piles by static formulas).
+constexpr double N_MAX_DRIVEN = 50.0;
+// The same cap on N at the tip of an inner-excavation pile whose tip is
+// made by cement-milk jet mixing, qd = 150 N (sand) or 200 N (sand and
+// gravel) (Specifications for Highway Bridges, Part IV, the tip resistance
+// of inner-excavation piles).
+constexpr double N_MAX_JET_MIXING = 50.0;
+
+// The increase of the crack width by shrinkage and creep, epsilon'csd, the
+// ordinary value 150 x 10^-6 (JSCE Standard Specifications for Concrete
+// Structures, crack width of the serviceability limit state).
+constexpr double EPS_CSD = 150.0e-6;
+
+// The allowable stresses of concrete (JSCE Standard Specifications for
+// Concrete Structures, allowable stress design) at the design strength
+// f'ck 18, 24, 30 and 40 N/mm2, linear between them and constant above 40:
+// the bending compressive stress sigma_ca 7, 9, 11, 14 and, for a member
+// without shear reinforcement, the beam shear stress tau_a1 0.4, 0.45, 0.5,
+// 0.55 N/mm2 (the punching values, twice tau_a1, belong to the slab around
+// a pile head). Below 18 the table gives nothing: the lines of the first
+// interval continued, for a caller that refuses such a strength itself.
+struct Concrete_allowables {
+    double sigma_ca, tau_a1;
+};
+Concrete_allowables concrete_allowables(double fck);
+
+}  // namespace standards
