@@ -170,7 +170,7 @@ TEST(CwDkei, ShearAboveTheBeamValueIsKeptForThePageToFail) {
 TEST(CwDkeiDeath, NoBarOfTheListIsEnough) {
     Plate t;
     EXPECT_EXIT(t.run(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"最大鉄筋(D41)でも応力が入りません (cw_dkei)"));
+                fatal(u8"最大鉄筋(D41)でもカーテン版の応力度が許容応力度に収まりません (版厚または鉄筋ピッチを確認してください)"));
 }
 
 }  // namespace

@@ -242,8 +242,14 @@ TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
              EXPECT_EQ(g.case_choi[6], 3);
              EXPECT_EQ(g.case_choi[7], 3);
          }},
-        {"port standard with a regional coefficient 0 has no earthquake pair",
-         [](Project_input& d) { d.Kh_factor = {0.0, 1.0, 1.0, 0.0}; },
+        // With an earthquake tide a coefficient of 0 is refused (it would
+        // remove the earthquake pair unseen: input_ranges_test); without one
+        // it bounds nothing and the run has no pair.
+        {"port standard with a regional coefficient 0 and no earthquake tide has no earthquake pair",
+         [](Project_input& d) {
+             d.Kh_factor = {0.0, 1.0, 1.0, 0.0};
+             d.Tide_case = {1, 1, 1, 3, 0};
+         },
          [](const gaibu& g) {
              EXPECT_EQ(g.case_cnt, g.nami_cnt);
              EXPECT_EQ(g.kh, 0.0);
@@ -318,7 +324,10 @@ TEST(InpGaib, NamesAreWholeLinesCutToTheirSlots) {
 }
 
 TEST(InpGaib, NameLineBeginningWithDollarIsTakenNotSkipped) {
-    std::string bytes = cal_bytes(base());
+    // The other force named below has its force (a name alone is refused).
+    Project_input d = base();
+    d.Gai_v[0] = 10.0;
+    std::string bytes = cal_bytes(d);
     bytes = calc_test::replace_after(bytes, "$業務名称", "$ 防波堤");
     bytes = calc_test::replace_after(bytes, "$任意潮位名称", "$L.W.L.-1");
     bytes = calc_test::replace_after(bytes, "$外力", "$係船柱");
