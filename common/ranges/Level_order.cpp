@@ -21,6 +21,11 @@ std::string Corrosion_start(int rows, int row, int zones, double first_top, doub
     return rows != 2 ? Corrosion_start_text : row == 0 ? Corrosion_start_front_text : Corrosion_start_rear_text;
 }
 
+std::string Curtain_plate_size(int type, double a, double c, double n) {
+    const bool good = a > 0 && c > 0 && (type != 1 || n > 0);
+    return good ? "" : Curtain_plate_size_text;
+}
+
 std::string Other_force_named(int k, bool named, double v, double h) {
     const bool has_force = v != 0 || h != 0;
     if (named == has_force) return "";

@@ -28,10 +28,15 @@ inline constexpr const char* Corrosion_start_text = "腐食速度の開始位置
 inline constexpr const char* Corrosion_start_front_text = "腐食速度の開始位置(前杭側)が上部工下面高と一致しません";
 inline constexpr const char* Corrosion_start_rear_text = "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
 inline constexpr const char* Other_force_text = "その他外力の入力が正しくありません";
+inline constexpr const char* Curtain_plate_size_text = "カーテン版の高さと幅は 0 より大きい値を入力して下さい";
 
 // The corrosion zones of pile row `row` (of `rows`) start at the
 // superstructure bottom (within 0.1 mm), and there is at least one.
 std::string Corrosion_start(int rows, int row, int zones, double first_top, double bottom);
+
+// The curtain plate's section is its height a times its width c, and the
+// ratio type (type 1) divides its widths by the ratio n: each above 0.
+std::string Curtain_plate_size(int type, double a, double c, double n);
 
 // The other force of situation k (0 wave, 1 earthquake) has a name exactly
 // when it has a force: the words with the situation and the values, or "".

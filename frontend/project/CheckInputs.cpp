@@ -347,11 +347,10 @@ Result Check_curtain_plate_size(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0) return {};
     const auto& dim = p.CW_dim;  // a, b, c, d, e, n, haunch
-    bool bad = !(dim[0] > 0) || !(dim[2] > 0);
-    if (p.CW_type == 1) bad = bad || !(dim[5] > 0);
+    bool bad = !Input_ranges::Curtain_plate_size(p.CW_type, dim[0], dim[2], dim[5]).empty();
     for (int i = 0; i < 7; ++i) bad = bad || dim[i] < 0;
     if (!bad) return {};
-    return Fail_on_screen("カーテン版の高さと幅は 0 より大きい値を入力して下さい", "カーテン版", 8);
+    return Fail_on_screen(Input_ranges::Curtain_plate_size_text, "カーテン版", 8);
 }
 
 // Sections, perimeters and stresses divide by the diameter and the wall

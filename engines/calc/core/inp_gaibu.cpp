@@ -598,12 +598,24 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
     g.cw_hari = get_r(c);
     double a = line_r(c, 44);
+    const int a_lno = c.lno;
     double hb = line_r(c, 45);
     double cc = line_r(c, 46);
+    const int c_lno = c.lno;
     double d = line_r(c, 47);
     double e = line_r(c, 48);
     double n = line_r(c, 49);
     double haunch = line_r(c, 50);
+    // The plate's section divides the loads: its height and width above 0,
+    // as the input checks hold them. (The ratio type's ratio of 0 is stopped
+    // where its widths are derived, in words of its own.)
+    if (g.kozo_sw == 0) {
+        const std::string why = Input_ranges::Curtain_plate_size(g.cw_type, a, cc, g.cw_type == 1 ? 1.0 : n);
+        if (!why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 46）の (ｃ) "
+                    "%1.3f：%s",
+                    a_lno, a, c_lno, cc, why.c_str());
+    }
     if (g.cw_type == 3) hb = d = e = n = 0.0;
 
     next_line(c, 51);
@@ -1158,8 +1170,22 @@ void read_tohen(rd& c, const gaibu& g, inp_rec& r, const work& w) {
     }
     int m = line_i(c, 124);
     check_cnt("等変分布荷重のケース", m, 0, TOHEN_MAX);
+    std::vector<std::string> labels;
     for (int j = 0; j < m; ++j) {
-        int k = line_i(c, 124);  // the case name after the count is not read
+        int k = line_i(c, 124);
+        // The case's label after its count names the tide and the side; each
+        // case has its own. A label line written twice would make every later
+        // case take the rows of the one before it and drop the last unseen.
+        std::string label = c.line;
+        label.erase(label.find_last_not_of(" \r\n") + 1);
+        label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size() : label.find_first_not_of(' '));
+        for (size_t i = 0; i < labels.size() && !label.empty(); ++i) {
+            if (labels[i] == label)
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
+                        "荷重のケースは一つずつ入力して下さい",
+                        c.lno, j + 1, label.c_str(), i + 1);
+        }
+        labels.push_back(label);
         check_cnt("等変分布荷重の荷重行", k, 0, TOHEN_ROW_MAX);
         kajyu& lo = r.tohen[j][1];
         mlkajyu(lo, k + 2);

@@ -307,6 +307,18 @@ TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
     }
 }
 
+// The limit-state waves' correction factors read 0 as the vertical wall's
+// 1.0, as the design wave's do: a 0 took the wave pressure of the fatigue
+// check away (LIMIT2's plate fatigue life 1640 became 4933).
+TEST(InpGaib, FatigueWaveLambdaZeroReadsAsOne) {
+    Project_input d = base();
+    d.CWhg_data.Hg_lambda1 = 0.0;
+    d.CWhg_data.Hg_lambda2 = 0.9;
+    auto res = read_rec(d);
+    EXPECT_DOUBLE_EQ(res->r.cw_hirou.lambda1, 1.0);
+    EXPECT_DOUBLE_EQ(res->r.cw_hirou.lambda2, 0.9);
+}
+
 TEST(InpGaib, NamesAreWholeLinesCutToTheirSlots) {
     Project_input d = base();
     d.Tide_name = "朔望 平均";

@@ -300,6 +300,10 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"SAMPLE.pxn", [](Project_input& d) { d.Fsk_data[0].Fsk_top[0] = 2.0; },
          u8"計算データ(DMV_WIN.CAL)の 48 行目（データ番号 35）の 腐食区間(前杭) の開始位置 2.000 m と上部工下面高 3.000 m："
          u8"腐食速度の開始位置(前杭側)が上部工下面高と一致しません"},
+        // SAMPLE's curtain plate 0 wide (lines 71 and 73 hold a and c).
+        {"SAMPLE.pxn", [](Project_input& d) { d.CW_dim[2] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 71 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) 0.800、73 行目（データ番号 46）の (ｃ) "
+         u8"0.000：カーテン版の高さと幅は 0 より大きい値を入力して下さい"},
         // An other force of 100 kN/m under waves without its name (line 40).
         {"SAMPLE.pxn", [](Project_input& d) { d.Gai_v[0] = 100.0; },
          u8"計算データ(DMV_WIN.CAL)の 40 行目（データ番号 31）と その他外力「名称」(データ番号 29)：その他外力の入力が正しく"
@@ -317,6 +321,27 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.err, calc_test::shown(c.message));
     }
+}
+
+// A direct-load case label written twice: every later case would take the
+// rows of the one before it and the last case would be dropped, exit 0.
+// SAMPLE's eight cases, its first label line doubled.
+TEST(InputRanges, TqrcalRefusesADirectLoadCaseLabelWrittenTwice) {
+    const std::string bytes = cal_bytes(sample_record("SAMPLE.pxn"));
+    const std::string label = tqr::text::utf8_to_cp932_lossy(tqr::test::u8s(u8"H.H.W.L  波の山"));
+    const size_t at = bytes.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const size_t begin = bytes.rfind('\n', at) + 1;
+    const size_t end = bytes.find('\n', at) + 1;
+    std::string doubled = bytes;
+    doubled.insert(end, bytes.substr(begin, end - begin));
+    const auto run = run_tqrcal(doubled);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(tqr::test::u8s(u8"（データ番号 124）の 波条件－直接入力 のケース2「H.H.W.L  波の山」がケース1 と同じです。")),
+              std::string::npos)
+        << run.err;
+    // The file as written runs.
+    EXPECT_EQ(run_tqrcal(bytes).exit_code, 0);
 }
 
 }  // namespace
