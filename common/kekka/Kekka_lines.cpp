@@ -61,4 +61,19 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
 
 int Ratio_decimals(double ratio) { return ratio < 10.0 ? 3 : (ratio < 100.0 ? 2 : 1); }
 
+bool Is_text_line(const std::string& line) {
+    if (line.empty()) return false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7F) return false;
+        if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) continue;  // ASCII, half-width kana
+        // A CP932 lead byte and its trail byte; any other byte is free.
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (!lead || i + 1 >= line.size()) return false;
+        const auto t = static_cast<unsigned char>(line[++i]);
+        if (t < 0x40 || t == 0x7F || t > 0xFC) return false;
+    }
+    return true;
+}
+
 }  // namespace Kekka_lines

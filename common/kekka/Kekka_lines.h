@@ -25,6 +25,12 @@ struct Check_name {
 // name alone. False for anything else: the name is still set.
 bool Read_check_name(const std::string& line, Check_name& out);
 
+// A text line of the file (a check's place, a note's topic and subject, the
+// name before its tab): printable CP932 without a tab or a control byte, and
+// not empty. A line of another kind read in its place (a name line with its
+// tabs, a line of numbers cut short, free bytes) is not one.
+bool Is_text_line(const std::string& line);
+
 // A count given in 10^6 cycles as its page prints it: mantissa and power
 // of ten, the exponent the common logarithm truncated (5722 is 5.722 x 10^9).
 struct Count_form {

@@ -12,6 +12,7 @@ constexpr double None = std::numeric_limits<double>::infinity();
 constexpr bool Open = true;     // the lower bound itself is refused
 constexpr bool Closed = false;  // the lower bound itself is allowed
 constexpr bool Own = true;      // refused by a check of its own in the front end
+constexpr bool Zero_default = true;  // 0 is read as the field's default
 
 // Where the bounds come from, named once.
 constexpr const char* Src_level =
@@ -80,7 +81,21 @@ constexpr const char* Src_fuk = "鉄筋の引張強度 fuk：限界状態設計�
 constexpr const char* Src_count = "回数：負の回数はない。10^10 回以下（周期 3 s の波が 100 年間に寄せる回数 1.05×10^9 回を超える）";
 constexpr const char* Src_chloride = "塩化物イオンの濃度・拡散係数：負はない";
 constexpr const char* Src_embed_x = "根入れ長の検討の X：負はない。0 は既定値 3.0、2.0 として読む";
-constexpr const char* Src_disp = "許容変位量：負はない";
+// The embedment rules (l >= X / beta, or the sum of beta L against X) hold
+// a pile long enough to act as semi-infinite (Chang): beta l of about 3, the
+// value the port standard and the program's default take.
+constexpr double Embed_x_min = 3.0;
+constexpr const char* Src_embed_x0 =
+    "根入れ長計算の X：3.0 以上（根入れ長の規定は杭を半無限長として扱える βl ≒ 3 から導かれる。0 は既定値 3.0 として読む）";
+// The largest allowable head displacement the program's defaults name (5 cm
+// under waves, 10 cm in an earthquake); no standard allows more.
+constexpr double Head_disp_max = 10.0;  // cm
+constexpr const char* Src_disp =
+    "許容変位量：負はない。10 cm 以下（既定値の波圧作用時 5 cm・異常時 10 cm の大きい方。これを超える許容変位量を定める基準はない）";
+constexpr const char* Src_kh_factor_used =
+    "地域別震度・地盤種別係数・重要度係数：地震時を検討するとき 0 より大きい（0 は設計震度を 0 にして地震時のケースを消す。地震時の検討は検討ケースで選ぶ）";
+constexpr const char* Src_kh_used =
+    "設計震度（直接入力）：地震時を検討するとき 0 より大きい（0 は地震時のケースを消す。地震時の検討は検討ケースで選ぶ）";
 constexpr const char* Src_divisor = "qu = N / X の X：負はない（使うときは 0 より大きい）";
 
 const std::vector<Field_range> Table = {
@@ -128,7 +143,11 @@ const std::vector<Field_range> Table = {
     {"GPow_q2", Load_lo, Closed, Load_hi, Range_when::always, Src_load},
     // Seismic coefficient.
     {"Kh_factor", 0, Closed, 2, Range_when::always, Src_kh_factor},
+    {"Kh_factor(0)", 0, Open, 2, Range_when::quake_factors, Src_kh_factor_used},
+    {"Kh_factor(1)", 0, Open, 2, Range_when::quake_factors, Src_kh_factor_used},
+    {"Kh_factor(2)", 0, Open, 2, Range_when::quake_factors, Src_kh_factor_used},
     {"Kh_value", 0, Closed, 1, Range_when::always, Src_kh},
+    {"Kh_value", 0, Open, 1, Range_when::quake_direct, Src_kh_used},
     // Corrosion.
     {"Fsk_rate", 0, Closed, None, Range_when::always, Src_rate},
     {"Cp_rate", 0, Closed, 1, Range_when::always, Src_cp_rate},
@@ -164,8 +183,9 @@ const std::vector<Field_range> Table = {
     {"Pile_pitch", 0, Open, Max_length, Range_when::always, Src_dimension_used, Own},
     {"Joint_reduce", 0, Closed, 100, Range_when::always, Src_percent},
     {"Joint_reduce", 0, Open, 100, Range_when::joint_present, Src_joint_reduce},
-    {"Head_disp", 0, Closed, None, Range_when::always, Src_disp},
+    {"Head_disp", 0, Closed, Head_disp_max, Range_when::always, Src_disp},
     {"Embed_x", 0, Closed, None, Range_when::always, Src_embed_x},
+    {"Embed_x(0)", Embed_x_min, Closed, None, Range_when::always, Src_embed_x0, false, Zero_default},
     {"Kui_reduce1", 0, Closed, 100, Range_when::always, Src_section_factor},
     {"Kui_reduce2", 0, Closed, 100, Range_when::always, Src_section_factor},
     {"Kui_pos", 0, Closed, Max_length, Range_when::always, Src_dimension},
@@ -287,6 +307,7 @@ std::vector<const Field_range*> Rows_of(const std::string& base, const std::stri
 }
 
 bool In_range(const Field_range& r, double v) {
+    if (r.zero_default && v == 0.0) return true;
     if (r.lo_open ? !(v > r.lo) : !(v >= r.lo)) return false;
     return v <= r.hi;
 }
@@ -308,6 +329,7 @@ std::string Range_words(const Field_range& r) {
     if (r.hi != None) hi = Shown(r.hi) + " 以下";
     // "0 より大きく、100 以下" but "0 より大きい" alone.
     if (r.lo != -None) lo = Shown(r.lo) + (!r.lo_open ? " 以上" : hi.empty() ? " より大きい" : " より大きく");
+    if (r.zero_default) lo = "0（既定値）または " + lo;
     if (!lo.empty() && !hi.empty()) return lo + "、" + hi + "の値";
     if (lo.empty()) return hi + "の値";
     return lo + (r.lo_open ? "値" : "の値");

@@ -32,6 +32,8 @@ enum class Range_when {
     lsd_punching,       // limit-state design with the pile-head punching check
     fishing_port_tip,   // inner excavation by the fishing-port guide
     road_bridge_tip,    // inner excavation by the road-bridge design rules
+    quake_factors,      // an earthquake case is studied and the seismic coefficient is the factors' product
+    quake_direct,       // an earthquake case is studied and the seismic coefficient is given directly
 };
 
 // One bound of the fields named `field` (the record's name without its
@@ -40,6 +42,8 @@ enum class Range_when {
 // `own_check` is one the front end refuses by a check of its own, whose
 // message says more than the range (the wall against the diameter, the
 // length against the embedment); the engine's reader takes it from here.
+// A bound with `zero_default` lets 0 through: both readers read 0 as the
+// field's default value.
 struct Field_range {
     const char* field;
     double lo;
@@ -48,6 +52,7 @@ struct Field_range {
     Range_when when;
     const char* source;
     bool own_check = false;
+    bool zero_default = false;
 };
 
 // The table, every numeric field of the document with at least one row.

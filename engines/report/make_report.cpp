@@ -12,6 +12,9 @@ void make_report() {
 }
 
 void make_report(Report& rp) {
+    // The calculation's results of one whole commit, never a set that a
+    // stopped calculation left half new.
+    eng_require_committed({"*.sik", "*.qqq", "KJ_*.DAT"}, {}, "計算結果ファイル");
     read_cal_data(rp.head);
     read_timedate(rp.head);
     read_hko_name(rp);

@@ -3,8 +3,11 @@
 // way (a fatal stop, a full disk) leaves the outputs of the previous run as
 // they were, never a mix of old files and new ones cut short. Readers of the
 // same run see what it has written so far.
+#include <dirent.h>
 #include <fnmatch.h>
+#include <unistd.h>
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Run_set.h"
 #include "eng_num.h"
 #include "eng_shell.h"
 
@@ -32,6 +36,7 @@ struct output_state {
     std::vector<std::string> deleted;  // patterns of previous outputs to remove at the end
     std::string kind = "報告書作成用ファイル";
     int open_errno = 0;
+    eng_commit_seam seam = nullptr;
 };
 
 output_state& outputs() {
@@ -93,7 +98,33 @@ FILE* open_staged(const char* name, const char* mode) {
 
 }  // namespace
 
-void eng_stage_outputs() { outputs().staging = true; }
+namespace {
+
+// What a killed run of an engine was still writing is no output of anyone:
+// it goes before this run writes, so it can never be taken for (or appended
+// to as) a file of this run. A killed run leaves files; anything else of
+// such a name is not its to remove.
+void remove_stale_staged() {
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr) return;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, STAGE_PREFIX, std::strlen(STAGE_PREFIX)) != 0) continue;
+        struct stat st;
+        if (::lstat(e->d_name, &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) stale.push_back(e->d_name);
+    }
+    ::closedir(dir);
+    for (const std::string& name : stale) ::unlink(name.c_str());
+}
+
+}  // namespace
+
+void eng_stage_outputs() {
+    remove_stale_staged();
+    outputs().staging = true;
+}
+
+void eng_set_commit_seam(eng_commit_seam seam) { outputs().seam = seam; }
 
 void eng_output_kind(const char* kind) { outputs().kind = kind; }
 
@@ -186,6 +217,36 @@ void eng_discard_outputs() {
     s.deleted.clear();
 }
 
+namespace {
+
+[[noreturn]] void commit_stop(const std::string& name, const std::string& cause) {
+    const std::string msg = eng_output_kind_text() + "(" + name + ")を作成できません。(" + cause + ")";
+    err_stop(msg.c_str());
+}
+
+// Every output must be able to take its name before the first one does: a
+// folder of that name (or anything else that is no file) refuses the rename,
+// and a set renamed up to it would be half new and half old.
+void check_targets(const std::vector<staged_output>& outs) {
+    for (const staged_output& o : outs) {
+        struct stat st;
+        if (::lstat(o.staged.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            commit_stop(o.name, tqr::text::errno_text(ENOENT));
+        const std::string target = tqr::text::name_for_write(o.name);
+        if (::lstat(target.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) commit_stop(o.name, tqr::text::errno_text(EISDIR));
+        if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) commit_stop(o.name, "ファイルではない同じ名前のものがあります");
+    }
+}
+
+std::vector<std::string> names_of(const std::vector<staged_output>& outs) {
+    std::vector<std::string> names;
+    for (const staged_output& o : outs) names.push_back(o.name);
+    return names;
+}
+
+}  // namespace
+
 void eng_commit_outputs() {
     output_state& s = outputs();
     if (!s.staging) return;
@@ -194,10 +255,19 @@ void eng_commit_outputs() {
         const std::string msg = eng_output_kind_text() + "に書き込めません。(" + tqr::text::errno_text(errno) + ")";
         err_stop(msg.c_str());
     }
+    check_targets(s.outputs);
+    // The finished mark stops vouching for what this commit replaces before
+    // the first file changes, and vouches for the new files only after the
+    // last one has its name: a commit cut short at any step leaves a set
+    // that every reader can tell is not whole.
+    const std::vector<std::string> names = names_of(s.outputs);
+    std::string error;
+    if (!Run_set::Begin_change(".", names, s.deleted, &error)) err_stop(error.c_str());
     for (const std::string& p : s.deleted) tqr::text::delete_pattern(".", p);
     std::vector<staged_output> done = std::move(s.outputs);
     s.outputs.clear();
     for (size_t i = 0; i < done.size(); ++i) {
+        if (s.seam) s.seam(i);
         // The rename replaces a symbolic link of the name, never writes
         // through it.
         const std::string target = tqr::text::name_for_write(done[i].name);
@@ -206,10 +276,18 @@ void eng_commit_outputs() {
             // What is not renamed yet is discarded with the run.
             s.outputs.assign(done.begin() + static_cast<long>(i) + 1, done.end());
             std::remove(done[i].staged.c_str());
-            const std::string msg = eng_output_kind_text() + "(" + done[i].name + ")を作成できません。(" +
-                                    tqr::text::errno_text(e) + ")";
-            err_stop(msg.c_str());
+            commit_stop(done[i].name, tqr::text::errno_text(e));
         }
     }
+    if (s.seam) s.seam(done.size());
     s.deleted.clear();
+    if (!Run_set::Record(".", names, &error)) err_stop(error.c_str());
+}
+
+void eng_require_committed(const std::vector<std::string>& patterns, const std::vector<std::string>& own,
+                           const char* kind) {
+    const std::vector<std::string> problems = Run_set::Committed_problems(".", patterns, own, kind);
+    if (problems.empty()) return;
+    const std::string msg = Run_set::Joined(problems) + "\n前の処理が途中で止まっています。計算をやり直してください。";
+    err_stop(msg.c_str());
 }

@@ -2,6 +2,7 @@
 // helpers they read their inputs with.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,6 +37,20 @@ FILE* eng_fopen(const char* name, const char* mode);
 void eng_stage_outputs();
 void eng_commit_outputs();
 void eng_discard_outputs();
+
+// A test's hook into the commit: called with the index of each rename
+// before it is made, and with the count of outputs after the last. Programs
+// never set it.
+using eng_commit_seam = void (*)(std::size_t step);
+void eng_set_commit_seam(eng_commit_seam seam);
+
+// The files of the folder matching `patterns`, written by an earlier engine
+// of the run, must be its whole outputs (see Run_set): otherwise the run
+// stops, naming each file that is missing or not of that engine's whole
+// commit. `own` are the engine's own outputs among them; `kind` names the
+// files ("計算結果ファイル").
+void eng_require_committed(const std::vector<std::string>& patterns, const std::vector<std::string>& own,
+                           const char* kind);
 
 // What the engine's outputs are called in its messages: "報告書作成用ファイル"
 // unless the run step names them otherwise (the calculation's results).

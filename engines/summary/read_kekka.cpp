@@ -183,13 +183,22 @@ std::string text_line(KekReader& in, int room) {
     return std::string(in.line);
 }
 
+// A text line where the file has one (the shared rule of the result-case
+// file): a line of another kind in its place means lines lost or swapped.
+void need_text(const KekReader& in, const std::string& line, const char* what) {
+    if (Kekka_lines::Is_text_line(line)) return;
+    const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目の" +
+                            what + "が正しくありません。";
+    err_stop(msg.c_str());
+}
+
 // The name line with how the page prints the check's values (the shared
 // rule of the result-case file); anything else after the name is damage.
 void split_name(const KekReader& in, const std::string& line, KekChk& c) {
     Kekka_lines::Check_name n;
     const bool good = Kekka_lines::Read_check_name(line, n);
     c.name = n.name;
-    if (!good) {
+    if (!good || !Kekka_lines::Is_text_line(n.name)) {
         const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) +
                                 " 行目の単位と桁数が正しくありません。";
         err_stop(msg.c_str());
@@ -212,6 +221,7 @@ void read_checks(KekReader& in, Rlt& rt) {
         KekChk c;
         split_name(in, text_line(in, KEK_CHK_TEXT), c);
         c.where = text_line(in, KEK_CHK_TEXT);
+        need_text(in, c.where, "検討項目の照査箇所");
         if (!in.next()) in.bad_value();
         c.ok = in.int_value();
         c.sense = in.int_value();
@@ -248,7 +258,9 @@ void read_notes(KekReader& in, Rlt& rt) {
     for (int i = 0; i < m; ++i) {
         KekNote n;
         n.topic = text_line(in, KEK_NOTE_TEXT);
+        need_text(in, n.topic, "注記の見出し");
         n.subject = text_line(in, KEK_CHK_TEXT);
+        need_text(in, n.subject, "注記の対象");
         if (!in.next()) in.bad_value();
         n.value = in.real_value();
         n.limit = in.real_value();

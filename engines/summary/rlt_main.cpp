@@ -7,6 +7,9 @@ void rlt_main() {
 }
 
 void rlt_main(Rlt& rt) {
+    // The result cases and the chapters whose pages the summary names, of
+    // the report generator's whole commit.
+    eng_require_committed({"CW_KEKKA.DAT", "*.pdt"}, {"CW_32KEK.PDT"}, "報告書作成用ファイル");
     read_head(rt);
     read_kekka(rt);
     find_pages(rt);

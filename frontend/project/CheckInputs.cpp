@@ -12,6 +12,7 @@
 #include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Gai_y_floor.h"
+#include "Level_order.h"
 #include "Local_buckling.h"
 #include "ReadPileTable.h"
 #include "Strtool.h"
@@ -37,7 +38,7 @@ constexpr int16_t Help_direct_loads = 23;
 
 // The messages of the checks with a help topic of their own (contexts 16 to
 // 29), named once: the checks show them and the help set is made from them.
-constexpr const char* Msg_plate_bottom = "カーテン版の下端位置がマウンド高よりも低い位置に設定されています";
+constexpr const char* Msg_plate_bottom = Input_ranges::Plate_above_mound_text;
 constexpr const char* Msg_curtain_trough = "カーテン版の検討を内外で行う場合\r検討する潮位のいずれかは引き波を検討して下さい";
 constexpr const char* Msg_chloride = "塩化物イオン濃度が設定されている場合は所定数を入力して下さい";
 constexpr const char* Msg_load_below_soil = "杭の土層最上限の標高より小さい作用位置が設定されています";
@@ -51,11 +52,11 @@ constexpr const char* Msg_mound_pile = "杭の土層最上限の標高はマウ�
 constexpr const char* Msg_mound_sheet = "鋼管矢板の土層最上限の標高はマウンド高よりも高い位置に入力されています";
 constexpr const char* Msg_no_tide = "潮位が検討されていません";
 constexpr const char* Msg_thickness = "腐食後の杭の厚みが 0 以下になる部分があります";
-constexpr const char* Msg_corr_start = "腐食速度の開始位置が上部工下面高と一致しません";
-constexpr const char* Msg_corr_start_front = "腐食速度の開始位置(前杭側)が上部工下面高と一致しません";
-constexpr const char* Msg_corr_start_rear = "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
+constexpr const char* Msg_corr_start = Input_ranges::Corrosion_start_text;
+constexpr const char* Msg_corr_start_front = Input_ranges::Corrosion_start_front_text;
+constexpr const char* Msg_corr_start_rear = Input_ranges::Corrosion_start_rear_text;
 constexpr const char* Msg_settings = "設定が正しくありませんので次の画面をチェックして下さい";
-constexpr const char* Msg_other_forces = "その他外力の入力が正しくありません";
+constexpr const char* Msg_other_forces = Input_ranges::Other_force_text;
 constexpr const char* Msg_other_force_level =
     "その他外力の入力が正しくありません" "\r"
     "水平力の作用位置 Y がカーテン版下端（カーテン版のないときは上部工下面、矢板の計算方法では地盤面）より下にあります";
@@ -124,19 +125,9 @@ Result Check_settings(Project& prj) {
 Result Check_other_forces(Project& prj) {
     const auto& p = prj.inp;
     for (int k = 0; k <= 1; ++k) {
-        const bool has_force = p.Gai_v[k] != 0 || p.Gai_h[k] != 0;
-        if (p.Gai_name[k].empty() == has_force) {
-            // A force without its name, or a name without a force.
-            const char* situation = k == 0 ? "波圧時" : "地震時";
-            char detail[256];
-            if (has_force) {
-                std::snprintf(detail, sizeof detail, "%s：鉛直力 %.3f、水平力 %.3f が入力されていますが、名称がありません",
-                              situation, p.Gai_v[k], p.Gai_h[k]);
-            } else {
-                std::snprintf(detail, sizeof detail, "%s：名称が入力されていますが、鉛直力と水平力がともに 0 です",
-                              situation);
-            }
-            return Fail(std::string(Msg_other_forces) + "\r" + detail +
+        const std::string text = Input_ranges::Other_force_named(k, !p.Gai_name[k].empty(), p.Gai_v[k], p.Gai_h[k]);
+        if (!text.empty()) {
+            return Fail(text +
                             Places({Where(fld_name("Gai_name", k)) + " ： " + p.Gai_name[k],
                                     Where(fld_name("Gai_v", k), p.Gai_v[k]), Where(fld_name("Gai_h", k), p.Gai_h[k])}),
                         Title_input, 29);
@@ -149,10 +140,8 @@ Result Check_corrosion_start(Project& prj) {
     const auto& p = prj.inp;
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         const Fsk_rec& f = p.Fsk_data[r];
-        if (std::fabs(f.Fsk_top[0] - p.Level[1]) >= 0.0001 || f.Fsk_n == 0) {
-            const char* text = p.Pile_rows != 2 ? Msg_corr_start
-                               : r == 0         ? Msg_corr_start_front
-                                                : Msg_corr_start_rear;
+        const std::string text = Input_ranges::Corrosion_start(p.Pile_rows, r, f.Fsk_n, f.Fsk_top[0], p.Level[1]);
+        if (!text.empty()) {
             const std::string zone = f.Fsk_n == 0 ? Where("Fsk_data(" + std::to_string(r) + ").Fsk_n") + " ： 0"
                                                   : Where(fld_name("Fsk_data", r, "Fsk_top", 0), f.Fsk_top[0]);
             return Fail(text + Places({zone, Where(fld_name("Level", 1), p.Level[1])}), Title_input, 27);
@@ -305,7 +294,7 @@ Result Check_soil_above_mound(Project& prj) {
 
 Result Check_curtain_bottom(Project& prj) {
     const auto& p = prj.inp;
-    if (p.Struct_type != 0 || !(p.Level[2] < p.Level[3])) return {};
+    if (p.Struct_type != 0 || Input_ranges::Plate_above_mound(p.Level[2], p.Level[3], p.Level[4]).empty()) return {};
     return Fail(Msg_plate_bottom + Places({Where(fld_name("Level", 2), p.Level[2]), Where(fld_name("Level", 3), p.Level[3])}),
                 Title_input, 16);
 }
@@ -394,11 +383,10 @@ Result Check_curtain_plate_size(Project& prj) {
     const auto& p = prj.inp;
     if (p.Struct_type != 0) return {};
     const auto& dim = p.CW_dim;  // a, b, c, d, e, n, haunch
-    bool bad = !(dim[0] > 0) || !(dim[2] > 0);
-    if (p.CW_type == 1) bad = bad || !(dim[5] > 0);
+    bool bad = !Input_ranges::Curtain_plate_size(p.CW_type, dim[0], dim[2], dim[5]).empty();
     for (int i = 0; i < 7; ++i) bad = bad || dim[i] < 0;
     if (!bad) return {};
-    return Fail_on_screen("カーテン版の高さと幅は 0 より大きい値を入力して下さい", "カーテン版", 8);
+    return Fail_on_screen(Input_ranges::Curtain_plate_size_text, "カーテン版", 8);
 }
 
 // Sections, perimeters and stresses divide by the diameter and the wall
@@ -677,13 +665,15 @@ Result Check_soil_order(Project& prj) {
 // above its bottom, the mound top (0 for none) not below the seabed.
 Result Check_level_order(Project& prj) {
     const auto& p = prj.inp;
-    if (!(As_written(p.Level[0]) > As_written(p.Level[1]))) {
-        return Fail("上部工天端高は上部工下面高より高い値を入力して下さい" +
+    if (const std::string why = Input_ranges::Top_above_bottom(As_written(p.Level[0]), As_written(p.Level[1]));
+        !why.empty()) {
+        return Fail(why +
                         Places({Where(fld_name("Level", 0), p.Level[0]), Where(fld_name("Level", 1), p.Level[1])}),
                     Title_input, 2);
     }
-    if (As_written(p.Level[3]) != 0 && As_written(p.Level[3]) < As_written(p.Level[4])) {
-        return Fail("マウンド天端高は地盤高以上の値を入力して下さい（マウンドがないときは 0）" +
+    if (const std::string why = Input_ranges::Mound_above_seabed(As_written(p.Level[3]), As_written(p.Level[4]));
+        !why.empty()) {
+        return Fail(why +
                         Places({Where(fld_name("Level", 3), p.Level[3]), Where(fld_name("Level", 4), p.Level[4])}),
                     Title_input, 2);
     }

@@ -20,7 +20,12 @@ struct Reading {
     int16_t version;
     std::vector<Cut>& cuts;
 
+    // A count beyond its table is cut and reported; a negative count counts
+    // nothing a document of this edition can hold: the file is damaged, and
+    // refused as the calculation engine refuses such a count (it used to
+    // load as an empty table).
     int kept(int16_t& count, int capacity, const std::string& field) {
+        if (count < 0) throw Bad_value{field, std::to_string(count), "0～" + std::to_string(capacity)};
         return kept_count(count, capacity, field, cuts);
     }
 };
@@ -330,7 +335,7 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
 
     in.skip();
     integer(d.GPow_n, in.next(), 1, 10, "GPow_n");
-    if (d.GPow_n < 0) rd.kept(d.GPow_n, 0, "GPow_n");
+    if (d.GPow_n < 0) throw Bad_value{"GPow_n", std::to_string(d.GPow_n), "0 以上の整数"};
     // Created anew. Each case keeps the name the document gives it (after the
     // count and six blanks), an empty one too: a Save writes back what was
     // read.

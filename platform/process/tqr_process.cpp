@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -207,30 +207,60 @@ RunResult run_program_in(const std::string& folder, const std::string& name,
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     int pipefd[2] = {-1, -1};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (capture_stderr) {
-        if (::pipe2(pipefd, O_CLOEXEC) != 0) {
-            result.failure = StartFailure::cannot_start;
-            result.start_errno = errno;
-            result.error = name + ": cannot start: " + std::strerror(errno);
-            posix_spawn_file_actions_destroy(&actions);
-            return result;
-        }
-        posix_spawn_file_actions_adddup2(&actions, pipefd[1], 2);
-        posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-        posix_spawn_file_actions_addclose(&actions, pipefd[1]);
+    if (capture_stderr && ::pipe2(pipefd, O_CLOEXEC) != 0) {
+        result.failure = StartFailure::cannot_start;
+        result.start_errno = errno;
+        result.error = name + ": cannot start: " + std::strerror(errno);
+        return result;
     }
-    // The program leads a process group of its own (see running_pgid).
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attr, 0);
-    pid_t pid;
-    int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
+    // The child tells a failed exec through this pipe (closed by a good one).
+    int execfd[2] = {-1, -1};
+    if (::pipe2(execfd, O_CLOEXEC) != 0) {
+        const int e = errno;
+        if (capture_stderr) {
+            ::close(pipefd[0]);
+            ::close(pipefd[1]);
+        }
+        result.failure = StartFailure::cannot_start;
+        result.start_errno = e;
+        result.error = name + ": cannot start: " + std::strerror(e);
+        return result;
+    }
+    const pid_t starter = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only calls that are safe between fork and exec. The program leads
+        // a process group of its own (see running_pgid), and it dies with
+        // the program that started it: a run that is killed leaves no engine
+        // writing the run's files with no one waiting for them.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != starter) ::_exit(127);  // the starter ended before the rule took hold
+        if (capture_stderr) ::dup2(pipefd[1], 2);
+        ::execve(path.c_str(), argv.data(), environ);
+        const int e = errno;
+        ssize_t ignored = ::write(execfd[1], &e, sizeof e);
+        (void)ignored;
+        ::_exit(127);
+    }
+    const int fork_errno = errno;
+    ::close(execfd[1]);
     if (capture_stderr) ::close(pipefd[1]);
+    int rc = pid < 0 ? fork_errno : 0;
+    if (pid > 0) {
+        int child_errno = 0;
+        ssize_t n;
+        do {
+            n = ::read(execfd[0], &child_errno, sizeof child_errno);
+        } while (n < 0 && errno == EINTR);
+        if (n == static_cast<ssize_t>(sizeof child_errno)) {
+            rc = child_errno;
+            int ignored = 0;
+            while (::waitpid(pid, &ignored, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    ::close(execfd[0]);
     if (rc != 0) {
         if (capture_stderr) ::close(pipefd[0]);
         result.failure = StartFailure::cannot_start;

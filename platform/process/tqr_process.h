@@ -54,7 +54,8 @@ struct RunResult {
 // is still running when that time has passed is killed (SIGKILL) and the
 // result says so (timed_out); 0 waits without limit. Every program runs as
 // the leader of a process group of its own, and a kill at the time limit
-// ends that whole group: the program and whatever it started.
+// ends that whole group: the program and whatever it started. The program
+// is killed (SIGKILL) when the caller's process ends first, however it ends.
 RunResult run_program(const std::string& name, const std::vector<std::string>& args = {},
                       bool capture_stderr = false, int time_limit_seconds = 0);
 

@@ -38,6 +38,7 @@
 #include <memory>
 #include <string>
 
+#include "Run_set.h"
 #include "paint_page.h"
 #include "preview_window.h"
 #include "Qt_translation.h"
@@ -269,12 +270,23 @@ int show(const Report& report, const tqr::viewer::PdfInfo& info) {
 // line each with its page and document; the notes are the model's CP932
 // texts. A page an engineer cannot read is as unfit to hand in as one with
 // a missing figure, so both kinds make the check fail.
-int check(const Report& report, const std::string& doc) {
-    auto notes = tqr::viewer::layout_notes(report, doc);
+int check(const Report& report, const std::string& folder, const std::string& doc) {
+    // A report whose documents are not all of one finished run is not whole,
+    // whatever its pages look like.
+    std::vector<tqr::viewer::LayoutNote> notes;
+    if (doc.empty())
+        for (const std::string& problem : Run_set::Finished_problems(folder)) notes.push_back({0, "", problem});
+    const auto laid = tqr::viewer::layout_notes(report, doc);
+    notes.insert(notes.end(), laid.begin(), laid.end());
     const auto more = tqr::viewer::legibility_notes(report, doc);
     notes.insert(notes.end(), more.begin(), more.end());
-    for (const auto& n : notes)
-        std::printf("%d %s: %s\n", n.page, n.document.c_str(), tqr::text::cp932_to_utf8_lossy(n.text).c_str());
+    for (const auto& n : notes) {
+        if (n.page == 0) {
+            std::printf("%s\n", tqr::text::cp932_to_utf8_lossy(n.text).c_str());
+        } else {
+            std::printf("%d %s: %s\n", n.page, n.document.c_str(), tqr::text::cp932_to_utf8_lossy(n.text).c_str());
+        }
+    }
     return notes.empty() ? 0 : 1;
 }
 
@@ -337,7 +349,7 @@ int main(int argc, char** argv) {
             fail("帳票ファイル(" + (opt.doc.empty() ? std::string("CW_*.PDT") : opt.doc) + ")が見つかりません。");
             return 1;
         }
-        return check(laid, opt.doc);
+        return check(laid, folder, opt.doc);
     }
     std::unique_ptr<Own_runtime_folder> runtime;
     if (batch) runtime = std::make_unique<Own_runtime_folder>();

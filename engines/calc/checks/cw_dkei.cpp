@@ -68,7 +68,7 @@ void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, 
     if (!(r.d > 0.0)) {
         // A plate no thicker than its cover has no section to check.
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(mm)  d=%.1f(mm)  (cw_dkei)",
+        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(mm)  d=%.1f(mm)  (カーテン版の版厚 h が かぶり以下です)",
                       r.h, r.d);
         err_stop(msg);
     }
@@ -87,11 +87,12 @@ void cw_dkei(const gaibu& g, const p_ki_case& pk, cw_kisnk& r, int c, double w, 
     }
     if (!found && r.sig_c < r.sig_ca && r.sig_s < r.sig_sa) {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "最大鉄筋(D41)でも最小鉄筋量 %.1f(mm2/m) に足りません  As=%.1f(mm2/m)  (cw_dkei)",
+        std::snprintf(msg, sizeof msg,
+                      "最大鉄筋(D41)でもカーテン版の最小鉄筋量 %.1f(mm2/m) に足りません  As=%.1f(mm2/m) (版厚を確認してください)",
                       r.as_min.as_min, r.as);
         err_stop(msg);
     }
-    if (!found) err_stop("最大鉄筋(D41)でも応力が入りません (cw_dkei)");
+    if (!found) err_stop("最大鉄筋(D41)でもカーテン版の応力度が許容応力度に収まりません (版厚または鉄筋ピッチを確認してください)");
 
     // The plate has no shear reinforcement: a shear stress above the beam
     // value fails the check, which the section page shows with the

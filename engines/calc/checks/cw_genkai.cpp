@@ -106,8 +106,8 @@ void set_bar(cw_kg& r, const bar& b) {
     if (!(r.d > 0.0)) {
         // A plate no thicker than the bar's centroid depth has no section
         // to check: stop rather than carry non-finite ratios.
-        char msg[128];
-        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(cm)  d=%.1f(cm)  (cw_genkai)",
+        char msg[256];
+        std::snprintf(msg, sizeof msg, "カーテン版の有効高さが 0 以下です  h=%.1f(cm)  d=%.1f(cm)  (カーテン版の版厚 h が かぶりと鉄筋の図心までの深さの和以下です)",
                       r.h, r.d);
         err_stop(msg);
     }

@@ -27,9 +27,9 @@ struct depths {
 };
 
 template <class R>
-void goda(const gaibu& g, R& r, int i, const depths& z, const char* routine, const char* wave) {
+void goda(const gaibu& g, R& r, int i, const depths& z, const char* wave) {
     r.hb[i] = z.tide - r.el_hb[i];
-    goda_a2_check(routine, wave, r.hb[i], z.d);
+    goda_a2_check(wave, r.hb[i], z.d);
     if (r.l_sw[i] == 1) r.l[i] = r3(kei_hacho(r.t[i], z.h));
     r.hd[i] = r.h_sw[i] == 1 ? r3(1.8 * r.h_in[i]) : r3(r.h_in[i]);
     const double hd = r.hd[i];

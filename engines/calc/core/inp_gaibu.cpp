@@ -17,6 +17,7 @@
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "GPow_order.h"
+#include "Level_order.h"
 #include "Local_buckling.h"
 #include "inp_gaibu.h"
 #include "gcc12_string_warnings.h"
@@ -170,6 +171,14 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
         return past(106, 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
     case Range_when::fishing_port_tip: return yes_if(g.dasetu_sw == 3);
     case Range_when::road_bridge_tip: return yes_if(g.dasetu_sw == 2);
+    case Range_when::quake_factors:
+    case Range_when::quake_direct: {
+        // The tides' cases (data number 19) and the coefficient's switch
+        // (the first value of its line) come before the values.
+        bool quake = false;
+        for (int t = 0; t < TIDE_CNT; ++t) quake = quake || g.kento_sw0[t] == 2;
+        return yes_if(quake && g.kh_sw == (r.when == Range_when::quake_factors ? 1 : 0));
+    }
     }
     return holds::yes;
 }
@@ -349,14 +358,33 @@ void read_design(rd& c, gaibu& g) {
 
 // seq 9 to 13: levels, still elevations here.
 void read_levels(rd& c, gaibu& g, work& w) {
+    int lno[5] = {};
     g.jbu_ten = line_r(c, 9);
+    lno[0] = c.lno;
     w.top_el = g.jbu_ten;
     g.jbu_kmen = line_r(c, 10);
+    lno[1] = c.lno;
     g.jbu_kmen_el = g.jbu_kmen;
     g.cw_kabu = line_r(c, 11);
+    lno[2] = c.lno;
     g.mound = line_r(c, 12);
+    lno[3] = c.lno;
     g.jiban = line_r(c, 13);
+    lno[4] = c.lno;
     w.ground_el = g.jiban;
+    // The levels one above the other, by the rules the input checks apply.
+    const double el[5] = {g.jbu_ten, g.jbu_kmen, g.cw_kabu, g.mound, g.jiban};
+    auto refuse = [&](int upper, int lower, const std::string& why) {
+        if (why.empty()) return;
+        const inp_place* a = inp_place_of(9 + upper, 0, 1);
+        const inp_place* b = inp_place_of(9 + lower, 0, 1);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s %1.3f m と %d 行目（データ番号 %d）の %s %1.3f m：%s",
+                lno[upper], 9 + upper, a ? a->words : "", el[upper], lno[lower], 9 + lower, b ? b->words : "",
+                el[lower], why.c_str());
+    };
+    refuse(0, 1, Input_ranges::Top_above_bottom(el[0], el[1]));
+    refuse(3, 4, Input_ranges::Mound_above_seabed(el[3], el[4]));
+    if (g.kozo_sw == 0) refuse(2, el[3] == 0.0 ? 4 : 3, Input_ranges::Plate_above_mound(el[2], el[3], el[4]));
     g.young = 2.0e8;
     // A mound crest of exactly 0 means "no mound": the ground level. It is
     // applied before the free-standing wall takes its lower end from the
@@ -432,6 +460,11 @@ void read_gairyk(rd& c, inp_rec& r) {
         gr.h[k] = get_r(c);
         gr.y[k] = get_r(c);
         if (gr.v[k] != 0.0 || gr.h[k] != 0.0) gr.n = 1;
+        // A force and its name go together, as the input checks hold them.
+        const std::string why = Input_ranges::Other_force_named(k, gr.name[k][0] != '\0', gr.v[k], gr.h[k]);
+        if (!why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）と その他外力「名称」(データ番号 %d)：%s", c.lno, 31 + k,
+                    29 + k, why.c_str());
     }
 }
 
@@ -468,9 +501,11 @@ void read_corrosion(rd& c, gaibu& g) {
     for (int r = 0; r < g.kui_hon; ++r) {
         fsk_tbl& f = g.fsk[r];
         f.n = line_i(c, 35);
+        int first_lno = c.lno;
         check_cnt("腐食区間", f.n, 0, FSK_MAX);
         for (int i = 0; i < f.n; ++i) {
             next_line(c, 35);
+            if (i == 0) first_lno = c.lno;
             c.part = PART_ZONE;
             c.row = r;
             f.top[i] = get_r(c);
@@ -479,6 +514,12 @@ void read_corrosion(rd& c, gaibu& g) {
             check_code(c, "防食", f.prot[i] == 1.0 ? 1 : (f.prot[i] == 0.0 ? 0 : -1), {0, 1});
         }
         c.row = -1;
+        // The zones start at the superstructure bottom, as the input checks
+        // hold them (the levels are still elevations here).
+        const std::string why = Input_ranges::Corrosion_start(g.kui_hon, r, f.n, f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen);
+        if (!why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 35）の 腐食区間(%s) の開始位置 %1.3f m と上部工下面高 %1.3f m：%s",
+                    first_lno, r == 0 ? "前杭" : "後杭", f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen, why.c_str());
         for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
         if (f.n > 0) f.btm[f.n - 1] = -999.0;
     }
@@ -559,12 +600,24 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
     g.cw_hari = get_r(c);
     double a = line_r(c, 44);
+    const int a_lno = c.lno;
     double hb = line_r(c, 45);
     double cc = line_r(c, 46);
+    const int c_lno = c.lno;
     double d = line_r(c, 47);
     double e = line_r(c, 48);
     double n = line_r(c, 49);
     double haunch = line_r(c, 50);
+    // The plate's section divides the loads: its height and width above 0,
+    // as the input checks hold them. (The ratio type's ratio of 0 is stopped
+    // where its widths are derived, in words of its own.)
+    if (g.kozo_sw == 0) {
+        const std::string why = Input_ranges::Curtain_plate_size(g.cw_type, a, cc, g.cw_type == 1 ? 1.0 : n);
+        if (!why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 46）の (ｃ) "
+                    "%1.3f：%s",
+                    a_lno, a, c_lno, cc, why.c_str());
+    }
     if (g.cw_type == 3) hb = d = e = n = 0.0;
 
     next_line(c, 51);
@@ -897,16 +950,19 @@ void line_ls(rd& c, int seq, double* f) {
 
 int ls_cnt(const double* f) { return std::fabs(f[0] - f[1]) < 0.0001 ? 1 : 2; }
 
+// A correction factor of Goda's formula given as 0 is the vertical wall's
+// 1.0 (the range table reads it so), for the design wave and for the
+// limit-state waves alike: a 0 would remove the wave pressure.
+double goda_lambda(double v) { return std::fabs(v) < 0.0001 ? 1.0 : v; }
+
 // seq 92 to 110: switches and the limit-state factors.
 void read_factors(rd& c, gaibu& g) {
     g.dan_sw = line_code(c, 92, "断面変化位置", {0, 1});
     if (g.kei_sw == 1) g.dan_sw = 0;
     g.cw_jyu_sw = line_code(c, 93, "カーテン版重量の考慮", {0, 1});
     next_line(c, 94);
-    g.lambda1 = get_r(c);
-    g.lambda2 = get_r(c);
-    if (std::fabs(g.lambda1) < 0.0001) g.lambda1 = 1.0;
-    if (std::fabs(g.lambda2) < 0.0001) g.lambda2 = 1.0;
+    g.lambda1 = goda_lambda(get_r(c));
+    g.lambda2 = goda_lambda(get_r(c));
     g.sekkei_sw = line_code(c, 95, "設計法", {0, 1});
     next_line(c, 96);
     for (double& v : g.gm_c) v = get_r(c);
@@ -942,8 +998,8 @@ void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
     cw_hirou_rec& f = r.cw_hirou;
     f.tide = line_r(c, 111);
     next_line(c, 112);
-    f.lambda1 = get_r(c);
-    f.lambda2 = get_r(c);
+    f.lambda1 = goda_lambda(get_r(c));
+    f.lambda2 = goda_lambda(get_r(c));
     f.n = line_i(c, 113);
     check_cnt("疲労検討の波", f.n, 0, HIROU_MAX);
     for (int i = 0; i < f.n; ++i) {
@@ -1126,8 +1182,22 @@ void read_tohen(rd& c, const gaibu& g, inp_rec& r, const work& w) {
     }
     int m = line_i(c, 124);
     check_cnt("等変分布荷重のケース", m, 0, TOHEN_MAX);
+    std::vector<std::string> labels;
     for (int j = 0; j < m; ++j) {
-        int k = line_i(c, 124);  // the case name after the count is not read
+        int k = line_i(c, 124);
+        // The case's label after its count names the tide and the side; each
+        // case has its own. A label line written twice would make every later
+        // case take the rows of the one before it and drop the last unseen.
+        std::string label = c.line;
+        label.erase(label.find_last_not_of(" \r\n") + 1);
+        label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size() : label.find_first_not_of(' '));
+        for (size_t i = 0; i < labels.size() && !label.empty(); ++i) {
+            if (labels[i] == label)
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
+                        "荷重のケースは一つずつ入力して下さい",
+                        c.lno, j + 1, label.c_str(), i + 1);
+        }
+        labels.push_back(label);
         check_cnt("等変分布荷重の荷重行", k, 0, TOHEN_ROW_MAX);
         kajyu& lo = r.tohen[j][1];
         mlkajyu(lo, k + 2);

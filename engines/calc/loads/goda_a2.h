@@ -7,4 +7,4 @@
 #pragma once
 
 // Stops the run when hb < d; `wave` names the wave (its tide and kind).
-void goda_a2_check(const char* routine, const char* wave, double hb, double d);
+void goda_a2_check(const char* wave, double hb, double d);

@@ -4,7 +4,7 @@
 #include "goda_a2.h"
 #include "hats_kit.h"
 
-goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
+goda_c goda_aid(gaibu& g, int c, aid& a) {
     const int t = g.case_choi[c];
     const double s = g.choi[t];
     a.kind = 1;
@@ -31,7 +31,7 @@ goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine) {
     hats_need(g, c, "最高波高 Hmax", a.Hmax);
     char wave[96];
     std::snprintf(wave, sizeof wave, "潮位 %.*s の設計波", CHOI_NM_LEN, g.choi_nm[t]);
-    goda_a2_check(routine, wave, a.hb, a.d);
+    goda_a2_check(wave, a.hb, a.d);
 
     const double k = r3(g.pai * a.h / a.L);
     const double x = 4.0 * k;

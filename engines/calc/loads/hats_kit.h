@@ -67,7 +67,7 @@ std::string hats_case_name(const gaibu& g, int c);
 struct goda_c {
     double s, Hmax, eta, p1, p2;
 };
-goda_c goda_aid(gaibu& g, int c, aid& a, const char* routine);
+goda_c goda_aid(gaibu& g, int c, aid& a);
 // Upper end of the loaded face (level and pressure in y1, p1): the crest when
 // it stays below the superstructure top, else the top.
 hats_seg goda_upper(const gaibu& g, const goda_c& v);

@@ -30,7 +30,7 @@ hats_segs set_hats_face(gaibu& g, int c, const goda_c& v) { return kj_face(g, ro
 
 void set_hats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     aid& a = hats_new(aids[c], "波圧用エリアを確保できません");
-    const goda_c v = goda_aid(g, c, a, "set_hats");
+    const goda_c v = goda_aid(g, c, a);
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアが確保できません");
     const hats_segs segs = set_hats_face(g, c, v);
     kj_fill(k, static_cast<int>(segs.size()) + 2, segs);

@@ -2,7 +2,7 @@
 
 void set_hats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
     aid& a = hats_new(aids[c], "波圧用エリアを確保できません");
-    const goda_c v = goda_aid(g, c, a, "set_hats_f");
+    const goda_c v = goda_aid(g, c, a);
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアが確保できません");
     const double s = v.s;
     // The whole wall down to the curtain-plate bottom carries the diagram.

@@ -2,7 +2,7 @@
 
 void set_hats_fu(gaibu& g, int c, aid_p aids[], kajyu_p kaj[], kj_user tohen) {
     aid& a = hats_new(aids[c], "波圧用エリアを確保できません");
-    const goda_c v = goda_aid(g, c, a, "set_hats_fu");
+    const goda_c v = goda_aid(g, c, a);
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアが確保できません");
     const kajyu& low = tohen[c][1];
     // The superstructure face by the formula, the wall below it as the user gave it.

@@ -81,7 +81,7 @@ void chk_h_corrosion(const gaibu& g, int row, int zone, const hich& h, double c)
         char msg[LINE_LEN];
         std::snprintf(msg, sizeof msg,
                       "%s 腐食範囲%d (上限 %+.3f m) で腐食後の%s が 0 以下になります "
-                      "(%.1f - 2 x %.1f = %.1f mm) (set_kui_elm)",
+                      "(%.1f - 2 x %.1f = %.1f mm) (腐食速度と耐用年数を確認してください)",
                       row == 0 ? "前杭" : "後杭", zone + 1, top, p.name, p.size * 1000.0,
                       c * 1000.0, left * 1000.0);
         err_stop(msg);

@@ -496,9 +496,14 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
 
 void kuihan_fsm(KuiIn& in, Report& rp) {
     // The section holds a block per pile row when any row has negative skin
-    // friction; its flag line says so.
+    // friction; its flag line says so, and holds the flag alone: a flag line
+    // lost (the first line of the blocks read in its place, or the end of
+    // the file) stops the run naming the line, never drops the chapter and
+    // its verdicts unseen.
     in.next();
-    if (in.i() == 0) return;
+    const int flag = in.code("負の周辺摩擦の検討の有無", 0, 1);
+    in.end();
+    if (flag == 0) return;
     in.alloc(rp.fsm, KUI_ROWS, "fsm");
     for (int r = 0; r < rp.kui_hon; ++r) {
         Fsm& f = rp.fsm[r];

@@ -3,6 +3,7 @@
 // case says why it takes none.
 #include <cstdio>
 
+#include "Run_set.h"
 #include "eng_shell.h"
 #include "report.h"
 #include "sik_in.h"
@@ -18,9 +19,14 @@ constexpr int KUI_NAMI_MAX = 40;
 void read_kui_nami(Report& rp) {
     rp.kui_nami.clear();
     // A result set written before the engine gave the piles their wave
-    // force has no such file: its pages show none. Any other failure to
-    // open it stops the run as for every result file.
-    if (tqr::text::find_name("kui_nami.sik").empty()) return;
+    // force has no such file: its pages show none. Such a set carries no
+    // run's mark either; in a set of this version (marked) the calculation
+    // always writes the file, so its absence is a lost result and stops the
+    // run like every other. Any other failure to open it stops the run too.
+    if (tqr::text::find_name("kui_nami.sik").empty()) {
+        if (!Run_set::Read(".").present) return;
+        err_stop("報告書作成用ファイル(KUI_NAMI.SIK)が見つかりません。");
+    }
     SikIn in;
     sik_open(in, "kui_nami.sik");
     sik_next(in);

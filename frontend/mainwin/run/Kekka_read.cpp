@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Run_set.h"
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
 #include "tqr_text.h"
@@ -150,6 +151,13 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     st.Kek_kui = 0;
     st.checks.clear();
     st.checks_read = false;
+    st.refused.clear();
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+    if (const auto problems = Run_set::Finished_problems(folder); !problems.empty()) {
+        st.refused = "計算結果がそろっていないため、表示しません。\n" + Run_set::Joined(problems);
+        return false;
+    }
     std::vector<std::string> lines;
     if (!tqr::text::read_lines(path, &lines)) return false;
     Line_reader in(std::move(lines));
@@ -171,8 +179,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
         st.Kek_cnt = static_cast<int16_t>(i + 1);
     }
     if (!Kekka_read_checks(st, in.Rest())) return false;
-    const size_t slash = path.rfind('/');
-    Kekka_find_pages(st, slash == std::string::npos ? "." : path.substr(0, slash));
+    Kekka_find_pages(st, folder);
     return true;
 }
 

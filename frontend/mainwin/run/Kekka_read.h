@@ -70,6 +70,9 @@ struct Kekka_state {
     // Every check of the report; only a file read whole sets checks_read.
     std::vector<Kekka_check> checks;
     bool checks_read = false;
+    // Why the folder's results were not read (CP932): its documents are not
+    // all of one finished run. Empty otherwise.
+    std::string refused;
 };
 
 // The checks after the last case, from the lines that follow it; false
@@ -101,7 +104,8 @@ std::array<std::string, 7> Kekka_check_row(const Kekka_check& c);
 
 // Reads `path` into `st`; true on success. On any read error the cases read
 // completely before it stay and are all that Kek_cnt counts, so nothing
-// unread is ever shown.
+// unread is ever shown. A folder whose documents are not all of one finished
+// run is not read: false, with `refused` naming what is missing or stale.
 bool Kekka_read(Kekka_state& st, const std::string& path);
 
 // What one case shows: per pile row the stress and bearing checks, the

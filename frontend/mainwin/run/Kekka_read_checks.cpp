@@ -89,6 +89,8 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
         lines.size() - from != 1 + 3 * static_cast<size_t>(n))
         return false;
     for (int i = 0; i < n; ++i) {
+        if (!Kekka_lines::Is_text_line(lines[from + 1 + 3 * i]) || !Kekka_lines::Is_text_line(lines[from + 2 + 3 * i]))
+            return false;
         const std::vector<std::string> w = Words(lines[from + 3 + 3 * i]);
         double value = 0, limit = 0;
         Kekka_place p;
@@ -133,8 +135,9 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     std::vector<Kekka_check> checks;
     for (int i = 0; i < m; ++i) {
         Kekka_check c;
-        if (!Read_name(lines[1 + 3 * i], c)) return false;
+        if (!Read_name(lines[1 + 3 * i], c) || !Kekka_lines::Is_text_line(c.name)) return false;
         c.where = lines[2 + 3 * i];
+        if (!Kekka_lines::Is_text_line(c.where)) return false;
         if (!Read_values(lines[3 + 3 * i], c)) return false;
         checks.push_back(std::move(c));
     }

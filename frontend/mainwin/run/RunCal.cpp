@@ -12,13 +12,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "Run_set.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
 
 namespace RunCal {
 
-const std::vector<std::string> kOldOutputs = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
-                                              "*.pfm", "*.pzk", "CW_KEKKA.DAT"};
+const std::vector<std::string>& kOldOutputs = Run_set::RUN_OUTPUTS;
 const std::vector<std::string> kRunPrograms = {"tqrchk.exe", "tqrcal.exe", "tqrprn.exe", "tqrrlt.exe",
                                                "DXF_PLT.EXE"};
 
@@ -385,6 +385,14 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         std::remove(tqr::text::find_name(kCalcInputNew).c_str());
         return RunEnd::SetupFailed;
     }
+    // From here the folder's documents are not those of a finished run until
+    // the run's last program has ended well: the mark says so before the
+    // first old output is deleted, and is made finished last.
+    if (!Run_set::Begin_run(".", &err)) {
+        std::remove(tqr::text::find_name(kCalcInputNew).c_str());
+        host.Show_error(err);
+        return RunEnd::SetupFailed;
+    }
     if (!DeleteOldOutputs(&err)) {
         std::remove(tqr::text::find_name(kCalcInputNew).c_str());
         host.Show_error(err);
@@ -426,11 +434,18 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         return RunEnd::ConverterFailed;
     }
     ShellResult conv = Describe_run("DXF_PLT.EXE", host.Wait_program("DXF_PLT.EXE", time_limit));
-    lock.Release();
-    host.Close_progress();
     if (conv.exit_code != 0) {
+        lock.Release();
+        host.Close_progress();
         host.Show_error(conv.message);
         return RunEnd::ConverterFailed;
+    }
+    const bool finished = Run_set::Finish_run(".", &err);
+    lock.Release();
+    host.Close_progress();
+    if (!finished) {
+        host.Show_error(err);
+        return RunEnd::EngineStopped;
     }
     if (!conv.message.empty()) host.Show_warning(conv.message);
     host.Show_results();

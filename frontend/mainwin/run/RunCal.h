@@ -72,7 +72,7 @@ constexpr const char* kTimeLimitKey = "EngineTimeLimit";
 bool Time_limit_setting(const std::string& value, const std::string& where, int* seconds, std::string* error);
 
 // Patterns of the previous run's outputs, deleted in this order.
-extern const std::vector<std::string> kOldOutputs;
+extern const std::vector<std::string>& kOldOutputs;
 
 // The document name for "CAL_DATA": the name less its extension with the
 // dot (four characters); "無題" for a document never saved. Keeps the

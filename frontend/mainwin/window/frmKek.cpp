@@ -321,7 +321,8 @@ void frmKek::build_layout(int layout) {
 void frmKek::Form_Load() {
     for (QFrame* f : {frm_gm.at(0), frm_gm.at(1)}) f->setFrameShape(QFrame::NoFrame);
     if (!Kekka::Kekka_read(st, folder_ + "/" + Kekka::kKekkaFile))
-        rt_.message_box(QStringLiteral("計算結果ファイルが見つかりません"), QStringLiteral("Error"));
+        rt_.message_box(st.refused.empty() ? QStringLiteral("計算結果ファイルが見つかりません") : qs(st.refused),
+                        QStringLiteral("Error"));
     const bool two = st.Kek_kui == 2;
     frm_gm.at(0)->setVisible(two);
     frm_gm.at(0)->setEnabled(two);

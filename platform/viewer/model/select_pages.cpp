@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "Run_set.h"
 #include "tqr_text.h"
 #include "vw_select.h"
 
@@ -51,6 +52,10 @@ std::vector<LayoutNote> layout_notes(const Report& report, const std::string& as
 
 std::vector<LayoutNote> unfinished_notes(const Report& report, const std::string& folder, const std::string& asked) {
     std::vector<LayoutNote> out;
+    // The whole report is the documents of one finished run: the run's mark
+    // names what is missing, changed since, or left from another run.
+    if (asked.empty())
+        for (const std::string& problem : Run_set::Finished_problems(folder)) out.push_back({0, "", problem});
     if (asked.empty() && text::find_name(folder + "/" + RESULT_CASES).empty())
         out.push_back({0, "", std::string("結果ケースファイル(") + RESULT_CASES +
                                   ")がありません。計算が最後まで終わっていないため、報告書の章がそろっていません。"});

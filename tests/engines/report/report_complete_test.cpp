@@ -234,6 +234,7 @@ protected:
     void templates_one_file_per_name();
     void second_report_writes_the_same_templates();
     void missing_result_files_stop_the_report();
+    void lost_negative_friction_flag_stops_the_report();
     void without_embedment_records();
     void each_step_writes_its_files();
     void no_negative_zero();
@@ -387,6 +388,9 @@ void SampleReport::missing_result_files_stop_the_report() {
     if (flags_.sekkei_sw != 0 && flags_.kozo_sw == 0) {
         EXPECT_GT(needed.size(), 3u) << "a limit-state curtain wall without its serviceability records";
     }
+    // The piles' wave force of a curtain wall on piles: the calculation of a
+    // run of this version (its set marked) always writes it.
+    if (flags_.kozo_sw == 0 && (flags_.kei_sw == 0 || flags_.kei_sw == 1)) needed.push_back("kui_nami.sik");
     for (const auto& name : needed) {
         SCOPED_TRACE(name);
         const std::string path = find_file(dir_, name);
@@ -405,6 +409,40 @@ void SampleReport::missing_result_files_stop_the_report() {
         EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
     }
+}
+
+// The negative-friction flag line of the pile results deleted: in the run's
+// marked set the file no longer is the one the calculation recorded; in a
+// set without the mark (an older version's) the reader finds the lines of
+// the first block where the flag should be. Either way the report stops,
+// naming the file, never dropping the chapter and its verdicts unseen.
+void SampleReport::lost_negative_friction_flag_stops_the_report() {
+    const std::string path = find_file(dir_, "kuihan.sik");
+    ASSERT_FALSE(path.empty());
+    const std::string bytes = tqr::test::read_bytes(path);
+    const std::string label = tqr::text::utf8_to_cp932_lossy(tqr::test::u8s(u8"$ 負の周辺摩擦の検討\r\n"));
+    const size_t at = bytes.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const size_t flag = at + label.size();
+    std::string cut = bytes;
+    cut.erase(flag, bytes.find('\n', flag) + 1 - flag);
+    tqr::test::write_bytes(path, cut);
+    remove_report_outputs(dir_);
+    auto r = run_->run_program("tqrprn");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(tqr::test::u8s(u8"計算結果ファイル(kuihan.sik)は、書き込んだプログラムの終了後に書き換えられています。")),
+              std::string::npos)
+        << r.err;
+    const std::string mark = find_file(dir_, "TQR_RUN.END");
+    ASSERT_FALSE(mark.empty());
+    const std::string mark_bytes = tqr::test::read_bytes(mark);
+    fs::remove(mark);
+    r = run_->run_program("tqrprn");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(tqr::test::u8s(u8"報告書作成用ファイル")), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("KUIHAN.SIK"), std::string::npos) << r.err;
+    tqr::test::write_bytes(path, bytes);
+    tqr::test::write_bytes(mark, mark_bytes);
 }
 
 // Without the calculation's embedment records the report still ends well;
@@ -488,6 +526,7 @@ TEST_P(SampleReport, WholeReport) {
     each_step_writes_its_files();
     second_report_writes_the_same_templates();
     missing_result_files_stop_the_report();
+    lost_negative_friction_flag_stops_the_report();
     without_embedment_records();
 }
 

@@ -459,6 +459,16 @@ TEST_F(Tqrrlt, FatalStops) {
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の 1 番目の値 \"nan\" が正しくありません。\n"},
         {"a topic longer than its line", nullptr, one_case_only + "0\r\n1\r\n" + std::string(77, 'y') + "\r\ny\r\n130.0 120.0 -\r\n",
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が長すぎます。\n"},
+        // A text line read where the file has another kind: the name and
+        // place lines of a check swapped (the place would print the name's
+        // tabs and digits), a note's topic with a byte CP932 does not hold,
+        // a note's subject with a tab.
+        {"name and place swapped", nullptr, one_case_only + "1\r\n-\r\nA\tkN\t3\t1\r\n1 0 1 0 0.2 1.0 0.2 CW_19KFK\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目の検討項目の照査箇所が正しくありません。\n"},
+        {"a free byte in a note's topic", nullptr, one_case_only + "0\r\n1\r\n\x80" "x\r\ny\r\n130.0 120.0 -\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目の注記の見出しが正しくありません。\n"},
+        {"a tab in a note's subject", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\tz\r\n130.0 120.0 -\r\n",
+         u8"error\n結果ファイル(CW_KEKKA.DAT)の 12 行目の注記の対象が正しくありません。\n"},
         // The unit and decimals after the name are the report's own: three
         // fields, a unit without blanks, decimals 0 to 6.
         {"decimals beyond six", nullptr, one_case_only + "1\r\nA\tkN\t7\t1\r\n-\r\n1 0 1 0 0.2 1.0 0.2 CW_19KFK\r\n",

@@ -163,6 +163,13 @@ TEST(KekkaRead, ChecksAfterTheCasesAndTheVerdictLines) {
          false, 0, "", ""},
         {"a note's place damaged", "1\r\n" + ok_check + "1\r\n* l/r\r\nB l/r\r\n143.057 120.0 CW_12KRK:5a\r\n",
          false, false, 0, "", ""},
+        // A text line where another kind stands: a check's name and place
+        // lines swapped (the list would show tabs and digits as its place),
+        // a note's topic with a byte CP932 does not hold.
+        {"name and place swapped", "1\r\n-\r\nB\tkN\t3\t1\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n", false,
+         false, 0, "", ""},
+        {"a free byte in a note's topic", "1\r\n" + ok_check + "1\r\n\x80" "x\r\nB l/r\r\n143.057 120.0 CW_12KRK:5\r\n",
+         false, false, 0, "", ""},
     };
     // The row's numbers round half away from zero as the summary page's:
     // KURODA's ratio 0.0625 reads 0.063, a value of 18.5 at 1000 and more

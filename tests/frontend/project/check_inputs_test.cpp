@@ -88,6 +88,9 @@ Project Passing() {
     p.Kui_reduce1 = {100.0, 100.0, 0};
     p.Kui_reduce2 = {100.0, 100.0, 0};
     p.Joint_reduce = 100.0;
+    // The H.W.L. earthquake case needs a seismic coefficient above 0.
+    p.Kh_switch = 0;
+    p.Kh_value = 0.15;
     p.CWsg_data.Chloride_check = 1;
     p.CW_sides = 0;
     p.GPow_n = 0;

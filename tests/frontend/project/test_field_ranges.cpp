@@ -161,13 +161,61 @@ TEST(FieldRanges, AValueThatFillsItsFieldIsRefused) {
     prj.inp.Gai_v[0] = 100000.0;
     EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << utf8(error);
 
-    // A value without an upper bound of its own: the allowable head
-    // displacement of 100 000 cm is "100000.0", 8 characters in 8 columns.
+    // A value without an upper bound of its own: the joint position's X of
+    // 100 000 is "100000.00", 9 characters in 8 columns.
     prj = open_sample("SAMPLE.pxn");
-    prj.inp.Head_disp[0] = 100000.0;
+    prj.inp.Embed_x[1] = 100000.0;
     expect_text(checked(prj),
-              "「鋼管頭部の許容変位量(cm)」の入力値 100000 は大きすぎて計算データの欄（8 桁、前の値との区切りの空白を含む）に収まりません"
-              "\r\r基本条件－条件その２「鋼管頭部の許容変位量(cm)」(波圧作用時)");
+              "「根入れ長の検討での分子Xの値」の入力値 100000 は大きすぎて計算データの欄（8 桁、前の値との区切りの空白を含む）に収まりません"
+              "\r\r基本条件－条件その２「根入れ長の検討での分子Xの値」(継手位置計算)");
+}
+
+// Bounds that a typed slip would pass through to remove a check: each from
+// the design rule it comes from, named in the message.
+TEST(FieldRanges, SlipsThatWouldRemoveACheckAreRefused) {
+    struct Case {
+        const char* what;
+        std::function<void(Project_input&)> change;
+        const char* text;
+    };
+    const Case cases[] = {
+        // SAMPLE's 5.0 cm typed as 99999.0: every displacement check passes.
+        {"head displacement", [](Project_input& p) { p.Head_disp[0] = 99999.0; },
+         "「鋼管頭部の許容変位量(cm)」の入力値 99999 は使えません。0 以上、10 以下の値を入力して下さい\r（許容変位量：負はない。"
+         "10 cm 以下（既定値の波圧作用時 5 cm・異常時 10 cm の大きい方。これを超える許容変位量を定める基準はない））"
+         "\r\r基本条件－条件その２「鋼管頭部の許容変位量(cm)」(波圧作用時)"},
+        // 3.00 typed as 0.01: the required embedment 0.06 m instead of 15.68 m.
+        {"embedment X", [](Project_input& p) { p.Embed_x[0] = 0.01; },
+         "「根入れ長の検討での分子Xの値」の入力値 0.01 は使えません。0（既定値）または 3 以上の値を入力して下さい\r（根入れ長計算の X："
+         "3.0 以上（根入れ長の規定は杭を半無限長として扱える βl ≒ 3 から導かれる。0 は既定値 3.0 として読む））"
+         "\r\r基本条件－条件その２「根入れ長の検討での分子Xの値」(根入れ長計算)"},
+        // SAMPLE studies the H.W.L. in an earthquake with kh the product of
+        // its factors: a factor of 0 would remove the earthquake cases.
+        {"regional factor", [](Project_input& p) { p.Kh_switch = 1; p.Kh_factor[0] = 0.0; },
+         "「設計震度」の入力値 0 は使えません。0 より大きく、2 以下の値を入力して下さい\r（地域別震度・地盤種別係数・重要度係数："
+         "地震時を検討するとき 0 より大きい（0 は設計震度を 0 にして地震時のケースを消す。地震時の検討は検討ケースで選ぶ））"
+         "\r\r基本条件－条件その２「設計震度」(地域別震度)"},
+        {"importance factor", [](Project_input& p) { p.Kh_switch = 1; p.Kh_factor[2] = 0.0; },
+         "「設計震度」の入力値 0 は使えません。0 より大きく、2 以下の値を入力して下さい\r（地域別震度・地盤種別係数・重要度係数："
+         "地震時を検討するとき 0 より大きい（0 は設計震度を 0 にして地震時のケースを消す。地震時の検討は検討ケースで選ぶ））"
+         "\r\r基本条件－条件その２「設計震度」(重要度係数)"},
+    };
+    for (const Case& c : cases) {
+        Project prj = open_sample("SAMPLE.pxn");
+        c.change(prj.inp);
+        SCOPED_TRACE(c.what);
+        expect_text(checked(prj), c.text);
+    }
+    // The defaults pass: X 0 reads as 3.0; no earthquake studied, a factor 0
+    // removes nothing.
+    Project prj = open_sample("SAMPLE.pxn");
+    prj.inp.Embed_x[0] = 0.0;
+    EXPECT_EQ(checked(prj), "");
+    prj.inp.Kh_switch = 1;
+    prj.inp.Kh_factor[0] = 0.0;
+    for (auto& t : prj.inp.Tide_case)
+        if (t == 2) t = 1;
+    EXPECT_EQ(utf8(checked(prj)), "");
 }
 
 // The summary tells the tides apart by their names: SAMPLE's arbitrary tide

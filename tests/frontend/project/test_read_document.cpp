@@ -8,6 +8,7 @@
 #include "recording_hooks.h"
 #include "test_records.h"
 #include "test_support.h"
+#include "tqr_text.h"
 
 using tqr::test::read_bytes;
 using tqr::test::TempFolder;
@@ -253,6 +254,25 @@ TEST(ReadDocument, CountBeyondItsTableIsCutAndReported) {
     prj.Ver_num = 10110;
     std::string bytes, error;
     EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << error;
+}
+
+// A count of -1 counts nothing the file can hold: the document is damaged
+// and refused, naming the line and the field, as the calculation engine
+// refuses the count; it used to load as an empty table.
+TEST(ReadDocument, NegativeCountIsRefused) {
+    auto lines = split_lines(build(goda_full_record()));
+    const size_t count = find_line(lines, "      51");
+    lines[count] = "      -1";
+    Project prj = kuroda_record();
+    const std::string before = build(prj);
+    Recording_hooks ui;
+    EXPECT_FALSE(read_into(prj, join(lines), ui));
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find(std::to_string(count + 1) + " 行目 上部工「構成点座標の点数」 の値 \"-1\" は使えません。"
+                                    "使える値は 0～"),
+              std::string::npos)
+        << tqr::text::cp932_to_utf8_lossy(ui.boxes[0].text);
+    EXPECT_EQ(build(prj), before);
 }
 
 TEST(ReadDocument, OpenFailureChangesNothing) {

@@ -150,7 +150,7 @@ TEST(CwNamiGoda, GroundAtHbAboveTheMoundStops) {
             cw_nami_hirou(s.g, s.f);
         },
         testing::ExitedWithCode(1),
-        testing::HasSubstr(tqr::test::u8s(u8"(cw_hats_goda) 疲労限界状態の波 2 (潮位 0.000): hbでの水深 "
+        testing::HasSubstr(tqr::test::u8s(u8"疲労限界状態の波 2 (潮位 0.000): hbでの水深 "
                                           u8"hb=7.500 m がマウンド上の水深 d=8.000 m より小さいため合田式の "
                                           u8"α2 が負になります")));
     EXPECT_EXIT(
@@ -169,7 +169,7 @@ TEST(CwNamiGoda, GroundAtHbAboveTheMoundStops) {
             cw_nami_siyou(s.g, v);
         },
         testing::ExitedWithCode(1),
-        testing::HasSubstr(tqr::test::u8s(u8"(cw_hats_goda_s) 潮位 L.W.L. の使用限界状態の波: hbでの水深 "
+        testing::HasSubstr(tqr::test::u8s(u8"潮位 L.W.L. の使用限界状態の波: hbでの水深 "
                                           u8"hb=7.500 m がマウンド上の水深 d=8.000 m")));
 }
 

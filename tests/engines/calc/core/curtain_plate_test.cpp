@@ -162,7 +162,7 @@ TEST_F(InTempFolder, APlateWithoutEffectiveDepthStops) {
     p_ki_case pk{};
     cw_kisnk r{};
     EXPECT_EXIT(cw_dkei(g, pk, r, CW_NO_LOAD, 10.0, 0), testing::ExitedWithCode(1),
-                fatal(u8"カーテン版の有効高さが 0 以下です  h=80.0(mm)  d=-10.0(mm)  (cw_dkei)"));
+                fatal(u8"カーテン版の有効高さが 0 以下です  h=80.0(mm)  d=-10.0(mm)  (カーテン版の版厚 h が かぶり以下です)"));
 
     // Limit state: h 8 cm, cover 7 cm, d' = 7 + 1 + floor(12.7 / 20) = 8 cm.
     g.cw_cover = 70.0;
@@ -175,7 +175,7 @@ TEST_F(InTempFolder, APlateWithoutEffectiveDepthStops) {
     cw_blocks blk{sy, hr, hr2};
     cw_kg k{};
     EXPECT_EXIT(cw_genkai(g, blk, k, 10.0, 0.0, 0, 0), testing::ExitedWithCode(1),
-                fatal(u8"カーテン版の有効高さが 0 以下です  h=8.0(cm)  d=0.0(cm)  (cw_genkai)"));
+                fatal(u8"カーテン版の有効高さが 0 以下です  h=8.0(cm)  d=0.0(cm)  (カーテン版の版厚 h が かぶりと鉄筋の図心までの深さの和以下です)"));
 }
 
 // The standard's limits on the shear coefficients and on f_vcd.

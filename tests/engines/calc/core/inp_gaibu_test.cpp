@@ -242,8 +242,14 @@ TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
              EXPECT_EQ(g.case_choi[6], 3);
              EXPECT_EQ(g.case_choi[7], 3);
          }},
-        {"port standard with a regional coefficient 0 has no earthquake pair",
-         [](Project_input& d) { d.Kh_factor = {0.0, 1.0, 1.0, 0.0}; },
+        // With an earthquake tide a coefficient of 0 is refused (it would
+        // remove the earthquake pair unseen: input_ranges_test); without one
+        // it bounds nothing and the run has no pair.
+        {"port standard with a regional coefficient 0 and no earthquake tide has no earthquake pair",
+         [](Project_input& d) {
+             d.Kh_factor = {0.0, 1.0, 1.0, 0.0};
+             d.Tide_case = {1, 1, 1, 3, 0};
+         },
          [](const gaibu& g) {
              EXPECT_EQ(g.case_cnt, g.nami_cnt);
              EXPECT_EQ(g.kh, 0.0);
@@ -301,6 +307,18 @@ TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
     }
 }
 
+// The limit-state waves' correction factors read 0 as the vertical wall's
+// 1.0, as the design wave's do: a 0 took the wave pressure of the fatigue
+// check away (LIMIT2's plate fatigue life 1640 became 4933).
+TEST(InpGaib, FatigueWaveLambdaZeroReadsAsOne) {
+    Project_input d = base();
+    d.CWhg_data.Hg_lambda1 = 0.0;
+    d.CWhg_data.Hg_lambda2 = 0.9;
+    auto res = read_rec(d);
+    EXPECT_DOUBLE_EQ(res->r.cw_hirou.lambda1, 1.0);
+    EXPECT_DOUBLE_EQ(res->r.cw_hirou.lambda2, 0.9);
+}
+
 TEST(InpGaib, NamesAreWholeLinesCutToTheirSlots) {
     Project_input d = base();
     d.Tide_name = "朔望 平均";
@@ -318,7 +336,10 @@ TEST(InpGaib, NamesAreWholeLinesCutToTheirSlots) {
 }
 
 TEST(InpGaib, NameLineBeginningWithDollarIsTakenNotSkipped) {
-    std::string bytes = cal_bytes(base());
+    // The other force named below has its force (a name alone is refused).
+    Project_input d = base();
+    d.Gai_v[0] = 10.0;
+    std::string bytes = cal_bytes(d);
     bytes = calc_test::replace_after(bytes, "$業務名称", "$ 防波堤");
     bytes = calc_test::replace_after(bytes, "$任意潮位名称", "$L.W.L.-1");
     bytes = calc_test::replace_after(bytes, "$外力", "$係船柱");

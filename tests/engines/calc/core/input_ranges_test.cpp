@@ -290,6 +290,53 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          },
          u8"（杭寸法）H形鋼の寸法 杭番号:1（データ番号 75-78）: フランジの突出幅と板厚の比 b/t = 16.96 が上限 16 を超えています"
          u8" (道路橋示方書 自由突出板の局部座屈)"},
+        // Slips that would remove a check (SAMPLE's lines 87, 88 and 43 of its
+        // calculation input hold them).
+        {"SAMPLE.pxn", [](Project_input& d) { d.Head_disp[0] = 99999.0; },
+         u8"計算データ(DMV_WIN.CAL)の 87 行目（データ番号 59）の 基本条件－条件その２「鋼管頭部の許容変位量(cm)」(波圧作用時) の値 "
+         u8"99999.0 が範囲外です。0 以上、10 以下の値を入力して下さい（許容変位量：負はない。10 cm 以下（既定値の波圧作用時 5 cm・"
+         u8"異常時 10 cm の大きい方。これを超える許容変位量を定める基準はない））"},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Embed_x[0] = 0.01; },
+         u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 60）の 基本条件－条件その２「根入れ長の検討での分子Xの値」(根入れ長計算) "
+         u8"の値 0.01 が範囲外です。0（既定値）または 3 以上の値を入力して下さい（根入れ長計算の X：3.0 以上（根入れ長の規定は杭を"
+         u8"半無限長として扱える βl ≒ 3 から導かれる。0 は既定値 3.0 として読む））"},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Kh_factor[0] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 43 行目（データ番号 33）の 基本条件－条件その２「設計震度」(地域別震度) の値 0.000 が範囲外です。"
+         u8"0 より大きく、2 以下の値を入力して下さい（地域別震度・地盤種別係数・重要度係数：地震時を検討するとき 0 より大きい（0 は"
+         u8"設計震度を 0 にして地震時のケースを消す。地震時の検討は検討ケースで選ぶ））"},
+        {"SAMPLE.pxn", [](Project_input& d) { d.Kh_factor[2] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 43 行目（データ番号 33）の 基本条件－条件その２「設計震度」(重要度係数) の値 0.000 が範囲外です。"
+         u8"0 より大きく、2 以下の値を入力して下さい（地域別震度・地盤種別係数・重要度係数：地震時を検討するとき 0 より大きい（0 は"
+         u8"設計震度を 0 にして地震時のケースを消す。地震時の検討は検討ケースで選ぶ））"},
+        // The levels of the section out of order (lines 12 to 16), refused
+        // with the input checks' words.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Level[0] = 2.0; },
+         u8"計算データ(DMV_WIN.CAL)の 12 行目（データ番号 9）の 基本条件－条件その１「形状高さ (m)」(ａ：上部工天端) 2.000 m と "
+         u8"13 行目（データ番号 10）の 基本条件－条件その１「形状高さ (m)」(ｂ：上部工下面) 3.000 m：上部工天端高は上部工下面高より"
+         u8"高い値を入力して下さい"},
+        // The ground 11 m above SAMPLE's mound top.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Level[4] = -1.0; },
+         u8"計算データ(DMV_WIN.CAL)の 15 行目（データ番号 12）の 基本条件－条件その１「形状高さ (m)」(ｄ：ﾏｳﾝﾄﾞ天端) -12.000 m と "
+         u8"16 行目（データ番号 13）の 基本条件－条件その１「形状高さ (m)」(ｅ：地盤) -1.000 m：マウンド天端高は地盤高以上の値を"
+         u8"入力して下さい（マウンドがないときは 0）"},
+        // FRAME's mound top above its plate bottom at -5.000.
+        {"FRAME.pxn", [](Project_input& d) { d.Level[3] = -4.0; },
+         u8"計算データ(DMV_WIN.CAL)の 14 行目（データ番号 11）の 基本条件－条件その１「形状高さ (m)」(ｃ：ｶｰﾃﾝ版下端) -5.000 m と "
+         u8"15 行目（データ番号 12）の 基本条件－条件その１「形状高さ (m)」(ｄ：ﾏｳﾝﾄﾞ天端) -4.000 m：カーテン版の下端位置がマウンド高"
+         u8"よりも低い位置に設定されています"},
+        // SAMPLE's front-pile corrosion zones from 2.000 m, below the
+        // superstructure bottom at 3.000 m (line 48 holds the first zone).
+        {"SAMPLE.pxn", [](Project_input& d) { d.Fsk_data[0].Fsk_top[0] = 2.0; },
+         u8"計算データ(DMV_WIN.CAL)の 48 行目（データ番号 35）の 腐食区間(前杭) の開始位置 2.000 m と上部工下面高 3.000 m："
+         u8"腐食速度の開始位置(前杭側)が上部工下面高と一致しません"},
+        // SAMPLE's curtain plate 0 wide (lines 71 and 73 hold a and c).
+        {"SAMPLE.pxn", [](Project_input& d) { d.CW_dim[2] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 71 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) 0.800、73 行目（データ番号 46）の (ｃ) "
+         u8"0.000：カーテン版の高さと幅は 0 より大きい値を入力して下さい"},
+        // An other force of 100 kN/m under waves without its name (line 40).
+        {"SAMPLE.pxn", [](Project_input& d) { d.Gai_v[0] = 100.0; },
+         u8"計算データ(DMV_WIN.CAL)の 40 行目（データ番号 31）と その他外力「名称」(データ番号 29)：その他外力の入力が正しく"
+         u8"ありません\n波圧時：鉛直力 100.000、水平力 0.000 が入力されていますが、名称がありません"},
         // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
          u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"
@@ -303,6 +350,27 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.err, calc_test::shown(c.message));
     }
+}
+
+// A direct-load case label written twice: every later case would take the
+// rows of the one before it and the last case would be dropped, exit 0.
+// SAMPLE's eight cases, its first label line doubled.
+TEST(InputRanges, TqrcalRefusesADirectLoadCaseLabelWrittenTwice) {
+    const std::string bytes = cal_bytes(sample_record("SAMPLE.pxn"));
+    const std::string label = tqr::text::utf8_to_cp932_lossy(tqr::test::u8s(u8"H.H.W.L  波の山"));
+    const size_t at = bytes.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const size_t begin = bytes.rfind('\n', at) + 1;
+    const size_t end = bytes.find('\n', at) + 1;
+    std::string doubled = bytes;
+    doubled.insert(end, bytes.substr(begin, end - begin));
+    const auto run = run_tqrcal(doubled);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(tqr::test::u8s(u8"（データ番号 124）の 波条件－直接入力 のケース2「H.H.W.L  波の山」がケース1 と同じです。")),
+              std::string::npos)
+        << run.err;
+    // The file as written runs.
+    EXPECT_EQ(run_tqrcal(bytes).exit_code, 0);
 }
 
 }  // namespace

@@ -298,22 +298,19 @@ TEST(GodaCrest, DepthAtHbLessThanOverTheMoundStops) {
     EXPECT_DOUBLE_EQ(o.a().a2a, 0.0);
     EXPECT_DOUBLE_EQ(o.a().a2, 0.0);
 
-    struct Case {
-        void (*routine)(gaibu&, int, aid_p[], kajyu_p[]);
-        const char8_t* name;
-    };
-    for (const Case c : {Case{set_hats, u8"(set_hats)"}, Case{set_hats_f, u8"(set_hats_f)"}}) {
+    // The stop names the wave and the two depths, not the routine.
+    for (auto* routine : {set_hats, set_hats_f}) {
         EXPECT_EXIT(
             {
                 gaibu b = example(1.0);
                 std::snprintf(b.choi_nm[0], CHOI_NM_LEN, "H.W.L.");
                 b.hb_jiban[0] = 8.5;  // hb 7.5 < d 8.0: alpha2 would be -0.004
                 Out e;
-                c.routine(b, 0, e.aids, e.kaj);
+                routine(b, 0, e.aids, e.kaj);
             },
             ExitedWithCode(1),
-            HasSubstr(u8s(c.name) +
-                      u8s(u8" 潮位 H.W.L. の設計波: hbでの水深 hb=7.500 m がマウンド上の水深 d=8.000 m "
+            HasSubstr("error\n" +
+                      u8s(u8"潮位 H.W.L. の設計波: hbでの水深 hb=7.500 m がマウンド上の水深 d=8.000 m "
                           u8"より小さいため合田式の α2 が負になります")));
     }
 }

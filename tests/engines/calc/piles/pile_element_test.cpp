@@ -349,7 +349,7 @@ TEST_F(HPileRow, PlateCorrodedAwayStopsNamingRowZoneAndPlate) {
     g.fsk[0].rate[0] = 0.1;  // c = 5 mm: tw 8 - 10 = -2 mm
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
                 fatal(u8"前杭 腐食範囲1 (上限 +0.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
-                      u8"(8.0 - 2 x 5.0 = -2.0 mm) (set_kui_elm)"));
+                      u8"(8.0 - 2 x 5.0 = -2.0 mm) (腐食速度と耐用年数を確認してください)"));
 }
 
 TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
@@ -363,13 +363,13 @@ TEST_F(HPileRow, EachPlateIsCheckedInTheZoneThatCorrodesIt) {
     h.tw[0] = 0.016;
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
                 fatal(u8"前杭 腐食範囲2 (上限 -5.000 m) で腐食後のフランジ厚 tf が 0 以下になります "
-                      u8"(13.0 - 2 x 7.0 = -1.0 mm) (set_kui_elm)"));
+                      u8"(13.0 - 2 x 7.0 = -1.0 mm) (腐食速度と耐用年数を確認してください)"));
     // Exactly zero is no section either.
     h.tf[0] = 0.014;
     h.tw[0] = 0.014;
     EXPECT_EXIT(build(), testing::ExitedWithCode(1),
                 fatal(u8"前杭 腐食範囲2 (上限 -5.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
-                      u8"(14.0 - 2 x 7.0 = 0.0 mm) (set_kui_elm)"));
+                      u8"(14.0 - 2 x 7.0 = 0.0 mm) (腐食速度と耐用年数を確認してください)"));
 }
 
 // A steel pipe whose wall corrodes through (4 mm wall, 0.1 mm/year for 50
@@ -423,7 +423,7 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
     const auto out = calc_test::run_tqrcal_in(pf, d);
     EXPECT_EQ(out.exit_code, 1);
     EXPECT_EQ(out.err, tqr::test::u8s(u8"error\n前杭 腐食範囲1 (上限 +2.000 m) で腐食後のウェブ厚 tw が 0 以下になります "
-                                      u8"(20.0 - 2 x 10.0 = 0.0 mm) (set_kui_elm)\n"));
+                                      u8"(20.0 - 2 x 10.0 = 0.0 mm) (腐食速度と耐用年数を確認してください)\n"));
     EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
 }
 

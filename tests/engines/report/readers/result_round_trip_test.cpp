@@ -622,21 +622,18 @@ TEST(CurtainSection, TheMainSamplesPlotFile) {
 
 // A plate without thickness: the type line says so and the model draws the
 // wall's lower edge at the pile's front edge.
-TEST(CurtainSection, APlateWithoutThickness) {
+// A curtain plate of height a 0 has no section; the input checks refuse it,
+// and the calculation engine's reader now refuses it too, with the same
+// words, naming the lines of a and c (71 and 73 of the fixture's calculation
+// input). It used to be computed and drawn as a plate of no
+// height.
+TEST(CurtainSection, APlateWithoutThicknessIsRefusedByTheCalculation) {
     Project_input doc = sample("tests/fixtures/documents/overloaded_two_rows.pxn");
     doc.CW_dim[0] = 0.0;  // a
-    auto run = calculate(doc);
-    RoundTrip t(*run);
-    EXPECT_EQ(cw_umu_line(t.cwall), "1");
-    EXPECT_EQ(t.rp.kozo.cw_umu, 1);
-    make_dan_model(t.rp);
-    const DanModel& dm = t.rp.dan_model;
-    const int n = t.rp.kozo.jbu_n;
-    EXPECT_NEAR(dm.dan_x[n + 12], 0.8, 1e-9);  // the pile's front edge at the plate bottom
-    EXPECT_NEAR(dm.dan_y[n + 12], -5.0, 1e-9);
-    EXPECT_NEAR(dm.dan_x[n + 13], 0.8, 1e-9);  // a = 0 in front of it
-    EXPECT_NEAR(dm.dan_x[n + 14], 0.8, 1e-9);
-    EXPECT_NEAR(dm.dan_y[n + 14], 3.0, 1e-9);
+    const auto run = calc_test::run_tqrcal(calc_test::cal_bytes(doc));
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, calc_test::shown(u8"計算データ(DMV_WIN.CAL)の 71 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) 0.000、"
+                                        u8"73 行目（データ番号 46）の (ｃ) 3.000：カーテン版の高さと幅は 0 より大きい値を入力して下さい"));
 }
 
 }  // namespace

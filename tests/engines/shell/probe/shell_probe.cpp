@@ -2,13 +2,49 @@
 // "quote" reads a line with an unclosed quote; "staged-stop" and
 // "staged-end" write an output as an engine's entry has them written (beside
 // its name) and stop, or end and give it its name.
+//
+// "commit K" writes a small report set (a template, a document and the
+// result-case file) as the report generator does and commits it; with K a
+// number the process is killed (SIGKILL) at step K of the commit: before
+// rename K, or after the last rename for K equal to the count.
+#include <signal.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "eng_num.h"
 #include "eng_shell.h"
 
+namespace {
+
+long kill_at = -1;
+
+void kill_at_step(std::size_t step) {
+    if (static_cast<long>(step) == kill_at) ::raise(SIGKILL);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const char* what = argc > 1 ? argv[1] : "";
+    if (std::strcmp(what, "commit") == 0) {
+        eng_stage_outputs();
+        if (argc > 2) {
+            kill_at = std::strtol(argv[2], nullptr, 10);
+            eng_set_commit_seam(kill_at_step);
+        }
+        const char* const names[] = {"T.PFM", "CW_00A.PDT", "CW_KEKKA.DAT"};
+        const char* const texts[] = {"T.PFM\n1\nnew line\n",
+                                     "title\n  26  12  16  15  33  36        NEW\n$M0 head\n$0  T.PFM\n$E\n",
+                                     "0 1 4.000000 8.000000\n"};
+        for (int i = 0; i < 3; ++i) {
+            FILE* fp = eng_create(names[i], "w");
+            std::fputs(texts[i], fp);
+            close_result(fp, names[i]);
+        }
+        eng_commit_outputs();
+        return 0;
+    }
     if (std::strcmp(what, "stop") == 0) {
         FILE* fp = eng_fopen("partial.txt", "w");
         std::fprintf(fp, "first line\n");

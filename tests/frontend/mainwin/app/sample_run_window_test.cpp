@@ -216,7 +216,9 @@ TEST_P(SampleRunFromTheWindow, EndsAsTheCommandLineRunAndPrintsThroughTheViewer)
         EXPECT_EQ(window_new, cli_new);
         EXPECT_TRUE(cli_new.count("DMV_WIN.CAL"));
         for (const auto& n : cli_new) {
-            if (n == "TIMEDATE" || !window_new.count(n)) continue;
+            // The finished mark holds the digests of the time-stamped
+            // documents, compared here without their stamps.
+            if (n == "TIMEDATE" || n == "TQR_RUN.END" || !window_new.count(n)) continue;
             EXPECT_EQ(comparable(w.folder.file(n)), comparable(cli.file(n))) << n;
         }
     }

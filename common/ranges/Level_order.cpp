@@ -1,0 +1,44 @@
+#include "Level_order.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Input_ranges {
+
+std::string Top_above_bottom(double top, double bottom) { return top > bottom ? "" : Top_above_bottom_text; }
+
+std::string Mound_above_seabed(double mound, double seabed) {
+    return mound == 0.0 || !(mound < seabed) ? "" : Mound_above_seabed_text;
+}
+
+std::string Plate_above_mound(double plate_bottom, double mound, double seabed) {
+    const double top = mound == 0.0 ? seabed : mound;
+    return plate_bottom < top ? Plate_above_mound_text : "";
+}
+
+std::string Corrosion_start(int rows, int row, int zones, double first_top, double bottom) {
+    if (zones > 0 && std::fabs(first_top - bottom) < 0.0001) return "";
+    return rows != 2 ? Corrosion_start_text : row == 0 ? Corrosion_start_front_text : Corrosion_start_rear_text;
+}
+
+std::string Curtain_plate_size(int type, double a, double c, double n) {
+    const bool good = a > 0 && c > 0 && (type != 1 || n > 0);
+    return good ? "" : Curtain_plate_size_text;
+}
+
+std::string Other_force_named(int k, bool named, double v, double h) {
+    const bool has_force = v != 0 || h != 0;
+    if (named == has_force) return "";
+    // A force without its name, or a name without a force.
+    const char* situation = k == 0 ? "波圧時" : "地震時";
+    char detail[256];
+    if (has_force) {
+        std::snprintf(detail, sizeof detail, "%s：鉛直力 %.3f、水平力 %.3f が入力されていますが、名称がありません", situation,
+                      v, h);
+    } else {
+        std::snprintf(detail, sizeof detail, "%s：名称が入力されていますが、鉛直力と水平力がともに 0 です", situation);
+    }
+    return std::string(Other_force_text) + "\r" + detail;
+}
+
+}  // namespace Input_ranges

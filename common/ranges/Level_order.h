@@ -1,0 +1,45 @@
+// The order rules of the section's levels, beside the range table: each
+// level lies where the others leave it room. The run's input checks and the
+// calculation engine's reader apply the same rules, with the same words, so
+// a section turned upside down never reaches the calculation.
+#pragma once
+
+#include <string>
+
+namespace Input_ranges {
+
+// The rules' words (CP932), each naming what to enter.
+inline constexpr const char* Top_above_bottom_text = "上部工天端高は上部工下面高より高い値を入力して下さい";
+inline constexpr const char* Mound_above_seabed_text = "マウンド天端高は地盤高以上の値を入力して下さい（マウンドがないときは 0）";
+inline constexpr const char* Plate_above_mound_text = "カーテン版の下端位置がマウンド高よりも低い位置に設定されています";
+
+// Each rule on the levels as written (elevations, m): "" when it holds,
+// else its words.
+// The superstructure top above its bottom.
+std::string Top_above_bottom(double top, double bottom);
+// A mound top (0 for none) not below the seabed.
+std::string Mound_above_seabed(double mound, double seabed);
+// The curtain plate's bottom not below the mound top; without a mound (a
+// top of 0) the seabed is its top, as the calculation takes it.
+std::string Plate_above_mound(double plate_bottom, double mound, double seabed);
+
+// Rules that a field keeps with its neighbours on its own screen.
+inline constexpr const char* Corrosion_start_text = "腐食速度の開始位置が上部工下面高と一致しません";
+inline constexpr const char* Corrosion_start_front_text = "腐食速度の開始位置(前杭側)が上部工下面高と一致しません";
+inline constexpr const char* Corrosion_start_rear_text = "腐食速度の開始位置(後杭側)が上部工下面高と一致しません";
+inline constexpr const char* Other_force_text = "その他外力の入力が正しくありません";
+inline constexpr const char* Curtain_plate_size_text = "カーテン版の高さと幅は 0 より大きい値を入力して下さい";
+
+// The corrosion zones of pile row `row` (of `rows`) start at the
+// superstructure bottom (within 0.1 mm), and there is at least one.
+std::string Corrosion_start(int rows, int row, int zones, double first_top, double bottom);
+
+// The curtain plate's section is its height a times its width c, and the
+// ratio type (type 1) divides its widths by the ratio n: each above 0.
+std::string Curtain_plate_size(int type, double a, double c, double n);
+
+// The other force of situation k (0 wave, 1 earthquake) has a name exactly
+// when it has a force: the words with the situation and the values, or "".
+std::string Other_force_named(int k, bool named, double v, double h);
+
+}  // namespace Input_ranges

@@ -1,0 +1,280 @@
+#include "Run_set.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tqr_text.h"
+
+namespace Run_set {
+
+const std::vector<std::string> RUN_OUTPUTS = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
+                                              "*.pfm", "*.pzk", "CW_KEKKA.DAT"};
+
+namespace {
+
+// First line of a mark: the state of the set.
+constexpr const char* FINISHED = "finished";
+constexpr const char* UNFINISHED = "unfinished";
+
+std::string path_in(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder == "." ? name : folder + "/" + name;
+}
+
+// FNV-1a over the file's bytes: a change of any byte shows; the mark tells a
+// run's document from another run's, it guards against no one.
+std::string digest_of(const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ULL;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016" PRIx64, h);
+    return buf;
+}
+
+bool same_name(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+bool matches_any(const std::string& name, const std::vector<std::string>& patterns) {
+    for (const std::string& p : patterns)
+        if (::fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD) == 0) return true;
+    return false;
+}
+
+// The ordinary files of `folder` that match the patterns (CP932 names).
+std::vector<std::string> files_matching(const std::string& folder, const std::vector<std::string>& patterns) {
+    std::vector<std::string> out;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return out;
+    while (dirent* e = ::readdir(dir)) {
+        std::string name;
+        if (!tqr::text::fs_name_to_cp932(e->d_name, 0, &name)) continue;
+        // A file an engine was still writing (".~new.<name>") is no document.
+        if (name.rfind(".~", 0) == 0 || !matches_any(name, patterns)) continue;
+        struct stat st;
+        if (::stat(path_in(folder, e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(name);
+    }
+    ::closedir(dir);
+    return out;
+}
+
+const Entry* find_entry(const Mark& mark, const std::string& name) {
+    for (const Entry& e : mark.entries)
+        if (same_name(e.name, name)) return &e;
+    return nullptr;
+}
+
+bool read_unsigned(const std::string& text, std::uint64_t* out) {
+    if (text.empty() || text.size() > 19) return false;
+    std::uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    *out = v;
+    return true;
+}
+
+bool read_entry(const std::string& line, Entry* out) {
+    const size_t t1 = line.find('\t');
+    const size_t t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
+    if (t2 == std::string::npos || t1 == 0) return false;
+    out->name = line.substr(0, t1);
+    out->digest = line.substr(t2 + 1);
+    if (out->digest.size() != 16 || out->digest.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    return read_unsigned(line.substr(t1 + 1, t2 - t1 - 1), &out->size);
+}
+
+// Whether the file is as its entry records it; `why` says how it is not.
+enum class Fit { same, missing, changed };
+Fit fit_of(const std::string& folder, const Entry& e) {
+    Entry now;
+    if (!Entry_of(folder, e.name, &now)) return Fit::missing;
+    return now.size == e.size && now.digest == e.digest ? Fit::same : Fit::changed;
+}
+
+std::string mark_unreadable() {
+    return std::string("計算の終了記録(") + MARK + ")が正しくありません。";
+}
+
+}  // namespace
+
+Mark Read(const std::string& folder) {
+    Mark m;
+    const std::string path = tqr::text::find_name(path_in(folder, MARK));
+    if (path.empty()) return m;
+    m.present = true;
+    std::vector<std::string> lines;
+    if (!tqr::text::read_lines(path, &lines) || lines.empty() ||
+        (lines[0] != FINISHED && lines[0] != UNFINISHED)) {
+        m.readable = false;
+        return m;
+    }
+    m.finished = lines[0] == FINISHED;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Entry e;
+        if (!read_entry(lines[i], &e)) {
+            m.readable = false;
+            m.finished = false;
+            m.entries.clear();
+            return m;
+        }
+        m.entries.push_back(e);
+    }
+    return m;
+}
+
+bool Write(const std::string& folder, const Mark& mark, std::string* error) {
+    std::string bytes = std::string(mark.finished ? FINISHED : UNFINISHED) + "\r\n";
+    for (const Entry& e : mark.entries)
+        bytes += e.name + "\t" + std::to_string(e.size) + "\t" + e.digest + "\r\n";
+    return tqr::text::write_output_atomic(path_in(folder, MARK), bytes, error);
+}
+
+bool Entry_of(const std::string& folder, const std::string& name, Entry* out) {
+    const std::string path = tqr::text::find_name(path_in(folder, name));
+    std::string bytes;
+    if (path.empty() || !tqr::text::read_bytes(path, &bytes)) return false;
+    out->name = name;
+    out->size = bytes.size();
+    out->digest = digest_of(bytes);
+    return true;
+}
+
+bool Begin_run(const std::string& folder, std::string* error) {
+    return Write(folder, Mark{true, true, false, {}}, error);
+}
+
+bool Finish_run(const std::string& folder, std::string* error) {
+    Mark m = Read(folder);
+    if (!m.present || !m.readable) {
+        *error = mark_unreadable();
+        return false;
+    }
+    for (const Entry& e : m.entries) {
+        if (fit_of(folder, e) != Fit::same) {
+            *error = "計算結果の文書(" + e.name + ")が、書き込んだプログラムの終了後に変わっています。";
+            return false;
+        }
+    }
+    // What the run's programs left without recording (no engine writes such a
+    // file) is recorded as it is: the run deleted every earlier output.
+    for (const std::string& name : files_matching(folder, RUN_OUTPUTS)) {
+        if (find_entry(m, name) != nullptr) continue;
+        Entry e;
+        if (Entry_of(folder, name, &e)) m.entries.push_back(e);
+    }
+    m.finished = true;
+    return Write(folder, m, error);
+}
+
+bool Begin_change(const std::string& folder, const std::vector<std::string>& names,
+                  const std::vector<std::string>& patterns, std::string* error) {
+    Mark m = Read(folder);
+    if (!m.present) return true;
+    if (!m.readable) m.entries.clear();
+    std::vector<Entry> kept;
+    for (const Entry& e : m.entries) {
+        bool replaced = matches_any(e.name, patterns);
+        for (const std::string& n : names) replaced = replaced || same_name(n, e.name);
+        if (!replaced) kept.push_back(e);
+    }
+    m.entries = std::move(kept);
+    m.readable = true;
+    m.finished = false;
+    return Write(folder, m, error);
+}
+
+bool Record(const std::string& folder, const std::vector<std::string>& names, std::string* error) {
+    Mark m = Read(folder);
+    if (!m.present) return true;
+    if (!m.readable) {
+        *error = mark_unreadable();
+        return false;
+    }
+    for (const std::string& n : names) {
+        Entry e;
+        if (!Entry_of(folder, n, &e)) continue;  // an output the run deleted again
+        std::vector<Entry> kept;
+        for (const Entry& old : m.entries)
+            if (!same_name(old.name, n)) kept.push_back(old);
+        kept.push_back(e);
+        m.entries = std::move(kept);
+    }
+    return Write(folder, m, error);
+}
+
+std::vector<std::string> Finished_problems(const std::string& folder) {
+    std::vector<std::string> out;
+    const Mark m = Read(folder);
+    if (!m.present) return out;
+    if (!m.readable) {
+        out.push_back(mark_unreadable());
+        return out;
+    }
+    if (!m.finished)
+        out.push_back("計算が最後まで終わっていません。計算結果と報告書の文書は一つの計算のものとしてそろっていません。");
+    for (const Entry& e : m.entries) {
+        switch (fit_of(folder, e)) {
+        case Fit::missing:
+            out.push_back("文書(" + e.name + ")がありません。");
+            break;
+        case Fit::changed:
+            out.push_back("文書(" + e.name + ")は、計算の終了後に書き換えられています。");
+            break;
+        case Fit::same:
+            break;
+        }
+    }
+    for (const std::string& name : files_matching(folder, RUN_OUTPUTS))
+        if (find_entry(m, name) == nullptr)
+            out.push_back("文書(" + name + ")は、最後まで終わった計算のものではありません。");
+    return out;
+}
+
+std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
+                                            const std::vector<std::string>& own, const std::string& kind) {
+    std::vector<std::string> out;
+    const Mark m = Read(folder);
+    if (!m.present) return out;
+    if (!m.readable) {
+        out.push_back(mark_unreadable());
+        return out;
+    }
+    for (const Entry& e : m.entries) {
+        if (!matches_any(e.name, patterns) || matches_any(e.name, own)) continue;
+        // A file that is gone is the reader's to name, as it names every
+        // input it needs and does not find.
+        switch (fit_of(folder, e)) {
+        case Fit::missing:
+            break;
+        case Fit::changed:
+            out.push_back(kind + "(" + e.name + ")は、書き込んだプログラムの終了後に書き換えられています。");
+            break;
+        case Fit::same:
+            break;
+        }
+    }
+    for (const std::string& name : files_matching(folder, patterns))
+        if (find_entry(m, name) == nullptr && !matches_any(name, own))
+            out.push_back(kind + "(" + name + ")は、最後まで終わった書き込みのものではありません。");
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& problems) {
+    std::string text;
+    for (const std::string& p : problems) {
+        if (!text.empty()) text += "\n";
+        text += p;
+    }
+    return text;
+}
+
+}  // namespace Run_set

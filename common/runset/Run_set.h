@@ -1,0 +1,86 @@
+// The finished mark of a calculation run, "TQR_RUN.END" in the program
+// folder: which documents one run wrote, each with its size and a digest of
+// its bytes, and whether the run ended well.
+//
+// The run replaces the mark by an unfinished one before it deletes or writes
+// anything, each engine drops the entries of the outputs it is about to
+// replace before its first rename and records them after its last, and the
+// run marks the set finished after its last program. So a run killed at any
+// point, an engine killed inside its commit, or an engine run alone after
+// the run leaves a mark that does not vouch for the folder's documents, and
+// every reader can say which document is missing or not of that run.
+//
+// A folder without a mark holds a set that no run of this version made (an
+// older version's results, a hand-made set): readers read it as before.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Run_set {
+
+constexpr const char* MARK = "TQR_RUN.END";
+
+// The outputs of a run, as the run deletes them before it starts: every
+// file of the folder that matches one of these belongs to a run.
+extern const std::vector<std::string> RUN_OUTPUTS;
+
+struct Entry {
+    std::string name;  // as the folder spells it
+    std::uint64_t size = 0;
+    std::string digest;  // 16 hexadecimal digits
+};
+
+struct Mark {
+    bool present = false;    // the folder has a mark
+    bool readable = true;    // the mark is in the form this file gives
+    bool finished = false;   // the run ended well and wrote it last
+    std::vector<Entry> entries;
+};
+
+// The mark of `folder` (the current folder for "." ).
+Mark Read(const std::string& folder);
+
+// Writes the mark whole or not at all. False with a message (CP932).
+bool Write(const std::string& folder, const Mark& mark, std::string* error);
+
+// The entry of a file of `folder` as it is now; false when it cannot be read.
+bool Entry_of(const std::string& folder, const std::string& name, Entry* out);
+
+// The run's first step: an unfinished mark without documents.
+bool Begin_run(const std::string& folder, std::string* error);
+
+// The run's last step: every document of the run recorded as it is and the
+// set marked finished. False with a message (CP932) when a recorded document
+// is gone or changed since its engine recorded it.
+bool Finish_run(const std::string& folder, std::string* error);
+
+// An engine's commit, before its first rename or deletion: the mark no
+// longer vouches for the names it replaces nor for what the patterns
+// delete, and the set is unfinished. Nothing happens without a mark.
+bool Begin_change(const std::string& folder, const std::vector<std::string>& names,
+                  const std::vector<std::string>& patterns, std::string* error);
+
+// An engine's commit, after its last rename: its outputs recorded as they
+// now are. Nothing happens without a mark.
+bool Record(const std::string& folder, const std::vector<std::string>& names, std::string* error);
+
+// What keeps the documents of `folder` from being the whole set of one
+// finished run: one message (CP932) a fault, naming the file; empty when
+// the set is whole or the folder has no mark.
+std::vector<std::string> Finished_problems(const std::string& folder);
+
+// What keeps the files of `folder` that match `patterns` from being whole
+// outputs of the engine that wrote them (the run need not have finished):
+// for an engine of the run that reads an earlier engine's outputs. `kind`
+// names the files in the messages ("計算結果ファイル"). Empty when they are
+// whole or the folder has no mark.
+// `own` are the reader's own outputs among them, which it replaces.
+std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
+                                            const std::vector<std::string>& own, const std::string& kind);
+
+// The messages as one text, one a line.
+std::string Joined(const std::vector<std::string>& problems);
+
+}  // namespace Run_set

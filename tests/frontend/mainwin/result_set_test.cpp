@@ -1,0 +1,310 @@
+// A result set is the whole set of one finished run, or every reader says it
+// is not: a run killed while an engine works, a run stopped in its clean-up,
+// an engine killed at each rename of its commit (the shell's test seam, no
+// timing), and an engine run alone after the run. The readers are the
+// viewer's check and PDF export, the result summary engine and the results
+// window's reader.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Kekka_read.h"
+#include "Run_set.h"
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tqr::test::read_bytes;
+using tqr::test::u8s;
+using tqr::test::write_bytes;
+
+// A report of one page: a template and the document that places it, and the
+// result-case file the report generator writes last.
+const std::string Old_template = "T.PFM\r\n1\r\nold line\r\n";
+const std::string Old_document = "title\r\n  26  12  16  15  33  36        OLD\r\n$M0 head\r\n$0  T.PFM\r\n$E\r\n";
+const std::string Old_cases = "0 1 5.000000 10.000000\r\n";
+
+const std::string Unfinished = u8s(u8"計算が最後まで終わっていません。");
+
+std::string not_of_run(const std::string& name) {
+    return u8s(u8"文書(") + name + u8s(u8")は、最後まで終わった計算のものではありません。");
+}
+
+// The previous run's report in `folder`, marked finished as a run leaves it.
+void finished_set(const tqr::test::TempFolder& folder) {
+    write_bytes(folder.file("T.PFM"), Old_template);
+    write_bytes(folder.file("CW_00A.PDT"), Old_document);
+    write_bytes(folder.file("CW_KEKKA.DAT"), Old_cases);
+    std::string error;
+    ASSERT_TRUE(Run_set::Begin_run(folder.path(), &error)) << error;
+    ASSERT_TRUE(Run_set::Finish_run(folder.path(), &error)) << error;
+}
+
+struct Readers {
+    tqr::test::ProgramFolder::Run check, pdf, summary;
+    Kekka::Kekka_state window;
+    bool window_read = false;
+};
+
+// Every reader of the set, run on the folder as it is.
+Readers read_set(const tqr::test::ProgramFolder& folder) {
+    Readers r;
+    r.check = folder.run("VIEWOLM2", {"--check"});
+    r.pdf = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    r.summary = folder.run("tqrrlt");
+    r.window_read = Kekka::Kekka_read(r.window, folder.file(Kekka::kKekkaFile));
+    return r;
+}
+
+// Each reader refuses, saying the run did not finish.
+void expect_refused(const tqr::test::ProgramFolder& folder, const Readers& r, const std::string& where) {
+    EXPECT_EQ(r.check.exit_code, 1) << where;
+    EXPECT_NE(r.check.out.find(Unfinished), std::string::npos) << where << "\n" << r.check.out;
+    EXPECT_EQ(r.pdf.exit_code, 1) << where;
+    EXPECT_NE(r.pdf.err.find(Unfinished), std::string::npos) << where << "\n" << r.pdf.err;
+    EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf"))) << where;
+    EXPECT_FALSE(r.window_read) << where;
+    EXPECT_NE(tqr::text::cp932_to_utf8_lossy(r.window.refused).find(Unfinished), std::string::npos) << where;
+    EXPECT_EQ(r.window.Kek_cnt, 0) << where;
+}
+
+class ResultSet : public ::testing::Test {
+protected:
+    tqr::test::ProgramFolder folder;
+    void SetUp() override {
+        folder.add_program("VIEWOLM2");
+        folder.add_program("tqrrlt");
+        fs::copy_file(SHELL_PROBE, folder.file("shell_probe"));
+    }
+};
+
+// The previous run's set reads whole; every reader takes it.
+TEST_F(ResultSet, FinishedSetIsWhole) {
+    finished_set(folder);
+    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+    const auto check = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
+    EXPECT_EQ(check.out, "");
+    Kekka::Kekka_state st;
+    EXPECT_TRUE(Kekka::Kekka_read(st, folder.file(Kekka::kKekkaFile)));
+    EXPECT_EQ(st.refused, "");
+}
+
+// The report generator's commit renames its three outputs one by one; killed
+// before each rename and after the last, the folder holds a mix of old and
+// new files, or the new ones not yet vouched for. No reader passes it on as
+// a whole report; the summary engine names the result-case file.
+TEST_F(ResultSet, EngineKilledAtEachRenameOfItsCommitLeavesASetEveryReaderRefuses) {
+    const std::vector<std::string> outputs = {"T.PFM", "CW_00A.PDT", "CW_KEKKA.DAT"};
+    for (size_t step = 0; step <= outputs.size(); ++step) {
+        const std::string where = "killed at step " + std::to_string(step);
+        for (const auto& name : outputs) fs::remove(folder.file(name));
+        fs::remove(folder.file(Run_set::MARK));
+        finished_set(folder);
+        const auto killed = folder.run("shell_probe", {"commit", std::to_string(step)});
+        EXPECT_NE(killed.exit_code, 0) << where;
+        // Renamed up to the step: new bytes for the first `step` outputs.
+        const std::string old_bytes[] = {Old_template, Old_document, Old_cases};
+        for (size_t i = 0; i < outputs.size(); ++i)
+            EXPECT_EQ(read_bytes(folder.file(outputs[i])) != old_bytes[i], i < step) << where << " " << outputs[i];
+        const Readers r = read_set(folder);
+        expect_refused(folder, r, where);
+        // Not one output is vouched for: each is named, old or new.
+        for (const auto& name : outputs) EXPECT_NE(r.check.out.find(not_of_run(name)), std::string::npos) << where;
+        EXPECT_EQ(r.summary.exit_code, 1) << where;
+        EXPECT_NE(r.summary.err.find(u8s(u8"報告書作成用ファイル(CW_KEKKA.DAT)は、最後まで終わった書き込みのものではありません。")),
+                  std::string::npos)
+            << where << "\n" << r.summary.err;
+    }
+}
+
+// A commit that ends well vouches for its files: the summary engine of the
+// run may read them. The run itself has not finished (the engine ran alone
+// after it), so the report is still refused as a whole.
+TEST_F(ResultSet, EngineRunAloneAfterTheRunLeavesItsOutputsWholeButTheRunUnfinished) {
+    finished_set(folder);
+    const auto ended = folder.run("shell_probe", {"commit"});
+    ASSERT_EQ(ended.exit_code, 0) << ended.err;
+    EXPECT_TRUE(Run_set::Committed_problems(folder.path(), {"CW_KEKKA.DAT", "*.pdt"}, {}, "x").empty());
+    const std::vector<std::string> problems = Run_set::Finished_problems(folder.path());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(tqr::text::cp932_to_utf8_lossy(problems[0]).rfind(Unfinished, 0), 0u);
+    expect_refused(folder, read_set(folder), "engine alone");
+}
+
+// A file changed or removed after the run finished is named as such.
+TEST_F(ResultSet, DocumentChangedOrMissingAfterTheRunIsNamed) {
+    finished_set(folder);
+    write_bytes(folder.file("CW_00A.PDT"), Old_document + "$E\r\n");
+    fs::remove(folder.file("T.PFM"));
+    const auto check = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(check.exit_code, 1);
+    EXPECT_NE(check.out.find(u8s(u8"文書(CW_00A.PDT)は、計算の終了後に書き換えられています。")), std::string::npos)
+        << check.out;
+    EXPECT_NE(check.out.find(u8s(u8"文書(T.PFM)がありません。")), std::string::npos) << check.out;
+    EXPECT_EQ(check.out.find(Unfinished), std::string::npos) << check.out;
+}
+
+// An output whose name a folder holds cannot take its name: the commit is
+// refused before its first rename, so the previous set stays as it was (and
+// still vouched for), and nothing staged is left behind.
+TEST_F(ResultSet, FolderInTheWayOfAnOutputRefusesTheCommitBeforeAnyRename) {
+    finished_set(folder);
+    fs::remove(folder.file("CW_KEKKA.DAT"));
+    fs::create_directory(folder.file("CW_KEKKA.DAT"));
+    const auto run = folder.run("shell_probe", {"commit"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"報告書作成用ファイル(CW_KEKKA.DAT)を作成できません。(同じ名前のフォルダーがあります)")),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(read_bytes(folder.file("T.PFM")), Old_template);
+    EXPECT_EQ(read_bytes(folder.file("CW_00A.PDT")), Old_document);
+    for (const auto& e : fs::directory_iterator(folder.path()))
+        EXPECT_NE(e.path().filename().string().rfind(".~new.", 0), 0u) << e.path();
+    // The mark was not touched: what is missing is named, the rest whole.
+    const std::vector<std::string> problems = Run_set::Finished_problems(folder.path());
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(tqr::text::cp932_to_utf8_lossy(problems[0]), u8s(u8"文書(CW_KEKKA.DAT)がありません。"));
+}
+
+// ---- The run itself: tqr_run with stand-in engines. ----
+
+// A stand-in engine: `body` runs, then it ends with 0.
+std::string stub(const std::string& body = "") { return "#!/bin/sh\n" + body + "exit 0\n"; }
+
+// The report generator's stand-in writes the one-page report; with "hold"
+// present it first writes its process id and waits for "go".
+// Its chapter comes first, its result-case file last (as the report
+// generator writes them), so a run killed in between leaves the chapter
+// without the summary's file.
+const std::string report_body =
+    "printf 'T.PFM\\r\\n1\\r\\nline\\r\\n' > T.PFM\n"
+    "printf 'title\\r\\n  26  12  16  15  33  36        RUN\\r\\n$M0 head\\r\\n$0  T.PFM\\r\\n$E\\r\\n' > CW_00A.PDT\n"
+    "if [ -e hold ]; then\n  echo $$ > engine.pid\n  i=0\n"
+    "  while [ ! -e go ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done\n  touch survived\nfi\n"
+    "printf '0 1 5.000000 10.000000\\r\\n' > CW_KEKKA.DAT\n";
+
+bool wait_for(const std::string& path) {
+    for (int i = 0; i < 1000 && !tqr::test::exists(path); ++i) ::usleep(20000);
+    return tqr::test::exists(path);
+}
+
+// Whether the process has ended: gone, or a zombie nobody has reaped yet.
+bool ended(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    if (!stat) return true;
+    std::string line;
+    std::getline(stat, line);
+    const size_t paren = line.rfind(')');
+    return paren == std::string::npos || paren + 2 >= line.size() || line[paren + 2] == 'Z' ||
+           line[paren + 2] == 'X';
+}
+
+class ResultSetRun : public ::testing::Test {
+protected:
+    tqr::test::ProgramFolder folder;
+    tqr::test::TempFolder docs;
+    std::string document;
+
+    void SetUp() override {
+        folder.add_program("tqr_run");
+        folder.add_program("VIEWOLM2");
+        folder.add_data("SYSVER.DAT");
+        for (const char* name : {"tqrchk", "tqrcal", "tqrrlt", "DXF_PLT"}) program(name, stub());
+        program("tqrprn", stub(report_body));
+        document = docs.file("run.pxn");
+        fs::copy_file(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", document);
+    }
+    void program(const std::string& name, const std::string& script) {
+        write_bytes(folder.file(name), script);
+        fs::permissions(folder.file(name), fs::perms::owner_all);
+    }
+    // The readers with the real summary engine in place of the stand-in
+    // (removed first: the build's program is linked in, never written to).
+    Readers read_with_summary() {
+        fs::remove(folder.file("tqrrlt"));
+        folder.add_program("tqrrlt");
+        Readers r = read_set(folder);
+        fs::remove(folder.file("tqrrlt"));
+        program("tqrrlt", stub());
+        return r;
+    }
+    pid_t start() {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+            const std::string prog = folder.file("tqr_run");
+            ::execl(prog.c_str(), prog.c_str(), document.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        return pid;
+    }
+};
+
+// A complete run marks its set finished: every reader takes it.
+TEST_F(ResultSetRun, CompleteRunLeavesAFinishedSet) {
+    const auto run = folder.run("tqr_run", {document});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+    const auto check = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(check.exit_code, 0) << check.out;
+}
+
+// tqr_run killed while its report generator works: the engine dies with it
+// (it never goes on to commit a report with no summary), and the folder, the
+// previous run's outputs gone, is refused by every reader.
+TEST_F(ResultSetRun, KilledRunTakesItsEngineWithItAndItsSetIsRefused) {
+    ASSERT_EQ(folder.run("tqr_run", {document}).exit_code, 0);
+    write_bytes(folder.file("hold"), "");
+    const pid_t run = start();
+    ASSERT_TRUE(wait_for(folder.file("engine.pid")));
+    const pid_t engine = std::stoi(read_bytes(folder.file("engine.pid")));
+    ASSERT_EQ(::kill(run, SIGKILL), 0);
+    int status = 0;
+    ::waitpid(run, &status, 0);
+    bool engine_ended = false;
+    for (int i = 0; i < 500 && !(engine_ended = ended(engine)); ++i) ::usleep(10000);
+    EXPECT_TRUE(engine_ended) << "the report generator runs on without its run";
+    write_bytes(folder.file("go"), "");  // a survivor would now write its report
+    fs::remove(folder.file("hold"));
+    EXPECT_FALSE(tqr::test::exists(folder.file("survived")));
+
+    const Readers r = read_with_summary();
+    expect_refused(folder, r, "tqr_run killed");
+    EXPECT_NE(r.check.out.find(not_of_run("CW_00A.PDT")), std::string::npos) << r.check.out;
+    EXPECT_EQ(r.summary.exit_code, 1);
+    EXPECT_NE(r.summary.err.find("CW_00A.PDT"), std::string::npos) << r.summary.err;
+    // The next run is not held by the killed one, and finishes its set.
+    ASSERT_EQ(folder.run("tqr_run", {document}).exit_code, 0);
+    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+}
+
+// A run that stops in its clean-up (an old output it cannot delete: a
+// folder of a result file's name) has already taken the finished mark back:
+// the previous run's documents it did not reach are refused as not of a
+// finished run.
+TEST_F(ResultSetRun, RunStoppedInItsCleanUpLeavesASetEveryReaderRefuses) {
+    ASSERT_EQ(folder.run("tqr_run", {document}).exit_code, 0);
+    fs::create_directory(folder.file("ZZ.sik"));
+    const auto run = folder.run("tqr_run", {document});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find(u8s(u8"前回の計算結果ファイル(ZZ.sik)を削除できません。")), std::string::npos) << run.err;
+    const Readers r = read_with_summary();
+    expect_refused(folder, r, "clean-up stopped");
+    for (const char* name : {"T.PFM", "CW_00A.PDT", "CW_KEKKA.DAT"})
+        EXPECT_NE(r.check.out.find(not_of_run(name)), std::string::npos) << r.check.out;
+    EXPECT_EQ(r.summary.exit_code, 1);
+    EXPECT_NE(r.summary.err.find("CW_KEKKA.DAT"), std::string::npos) << r.summary.err;
+}
+
+}  // namespace
