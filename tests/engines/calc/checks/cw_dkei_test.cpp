@@ -216,7 +216,7 @@ TEST(CwDkeiDeath, NoBarOfTheListIsEnough) {
     Plate t;
     EXPECT_EXIT(t.run(1000.0), testing::ExitedWithCode(1),
                 fatal(u8"最大鉄筋(D41)でもカーテン版の応力度が許容応力度に収まりません (版厚または鉄筋ピッチを確認してください)"));
-                    // A plate 5 m thick: D41 at 200 mm (13.396 cm2 a bar, 6698 mm2/m) is
+    // A plate 5 m thick: D41 at 200 mm (13.396 cm2 a bar, 6698 mm2/m) is
     // short of 0.2 % of 1000 x 4930 = 9860 mm2/m though its stresses pass
     // under a light load.
     t.g.cw_sun[1] = 5.0;
