@@ -3,6 +3,7 @@
 #include "eng_shell.h"
 #include "kork.h"
 #include "pile_pages.h"
+#include "uplift_note.h"
 
 void put_kork(const Report& rp, FILE* fp, int kcase) {
     if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return;  // no checks read for the case
@@ -25,5 +26,6 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
         kork_sca_page(fp, kork_of(k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
     for (int r = 0; r < rows; ++r) kork_notes(rp, fp, kork_of(k, r), r, !kork_ordinary(k), kork_part(rp, k, r, false));
+    uplift_note(fp, k.jisin, k.kbn, UpliftCheck::stress);
     put_kork_joint(rp, fp, kcase);
 }

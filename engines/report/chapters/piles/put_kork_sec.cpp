@@ -5,6 +5,7 @@
 #include "eng_shell.h"
 #include "kork.h"
 #include "pile_pages.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void common_section(const Report& rp, FILE* fp, int kcase, int rows, int j, SecR
         const Kh2Kui& t = rp.kh2_kui[r];
         kork_notes(rp, fp, kork_of(t, t.sec[kcase][j], j), r, !kork_ordinary(k), kork_part(rp, k, r, false));
     }
+    uplift_note(fp, k.jisin, k.kbn, UpliftCheck::stress);
 }
 
 void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& run) {
@@ -89,6 +91,7 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
     const std::string label = kork_label(rp, r, rp.kui_kou_nm[r], false);
     kork_sca_page(fp, c, label, kork_ordinary(rp.kou[kcase]), -1.0);
     kork_notes(rp, fp, c, r, !kork_ordinary(rp.kou[kcase]), kork_part(rp, rp.kou[kcase], r, false));
+    uplift_note(fp, rp.kou[kcase].jisin, rp.kou[kcase].kbn, UpliftCheck::stress);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ double drag_of(const std::string& bytes, int c, int row) {
 }
 
 TEST(PileWaveSweep, TheForceNeverFallsAsThePlateBottomRises) {
-    Project_input base = loads_test::sample("SAMPLE.pxn");
+    // The former SAMPLE on 1500 mm pipes, which the drags below were worked on.
+    Project_input base = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     for (int t = 1; t < 4; ++t) base.Tide_case[t] = 3;
     ASSERT_DOUBLE_EQ(base.Level[1], 3.0);
     const double plates[] = {-5.0, -4.0, -3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 2.75, 3.0};

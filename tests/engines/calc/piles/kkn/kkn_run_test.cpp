@@ -456,8 +456,14 @@ namespace {
 
 // The sample CSTYPE with its splash zone (+2.5 .. -1.0 m) corroding at
 // `rate` mm/y and its thickness change at `joint` m (0 keeps the sample's).
+// The wall the hand values below were worked on: CSTYPE as it stood on
+// 1500 mm pipes 25.5 m long (the sample now stands on 1600 mm ones 2 m
+// longer), with the mean N over four diameters above the tip of that wall.
 Project_input cstype(double rate, double joint = 0.0) {
     Project_input d = loads_test::sample("CSTYPE.pxn");
+    d.Kui_dia[0] = 1500.0;
+    d.Kui_len[0] = 25.5;
+    d.Drv_n2[0] = 43.3;
     d.Fsk_data[0].Fsk_rate[0] = rate;
     if (joint > 0.0) d.Kui_tchange[0] = joint;
     return d;

@@ -173,7 +173,8 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
     // at the water level, f = 2.324 kN/m there and 0.779 at the bed; F =
     // 0.779251 x 23.147743 = 18.038 kN a pile (6.018 below the plate at
     // -5.0), its resultant 8.842 m above the bed (-3.158).
-    Project_input d = loads_test::sample("SAMPLE.pxn");
+    // The former SAMPLE on 1500 mm pipes, which the drags were worked on.
+    Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     d.Level[2] = d.Level[1];
     const auto doc = gai_of(d);
     const std::string head = u8s(kCrest);
@@ -215,7 +216,8 @@ TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Project_input d = loads_test::sample("SAMPLE.pxn");
+        // The former SAMPLE on 1500 mm pipes, which the drag was worked on.
+        Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
         ASSERT_GE(d.GPow_n, 1);
         GPow_rec& g = d.GPow_load[0];
         g.GPow_rows = 1;
