@@ -8,6 +8,14 @@
 
 namespace Kekka_lines {
 
+// The situation code of a case block ("level jisin kind"): of a wave case
+// (jisin 0) 1 the crest, 2 the trough, 3 the crest with the uplift on the
+// superstructure bottom; of an earthquake case 1 the seaward side, 2 the
+// harbour side.
+constexpr int CASE_CREST = 1;
+constexpr int CASE_TROUGH = 2;
+constexpr int CASE_CREST_UPLIFT = 3;
+
 // The most decimals a page prints a checked value with (a crack width in
 // cm to six), and the longest unit (kg/m3 with its raised 3).
 constexpr int MAX_DECIMALS = 6;

@@ -39,6 +39,7 @@ void clear_settings(gaibu& g) {
     clr_mem(g.hats_max, sizeof g.hats_max);
     clr_mem(g.choi_nm, sizeof g.choi_nm);
     clr_mem(g.case_choi, sizeof g.case_choi);
+    clr_mem(g.case_up, sizeof g.case_up);
     clr_mem(g.choi, sizeof g.choi);
     clr_mem(g.kento_sw, sizeof g.kento_sw);
     clr_mem(g.saiha_sw, sizeof g.saiha_sw);

@@ -12,11 +12,13 @@
 //    1 ultimate in earthquake, 2 serviceability, 4 fatigue; 3 stays 0.
 #pragma once
 
+#include "load_cases.h"
+
 // Capacities of the engine's fixed tables. Input counts above them stop the
 // run with a message; nothing is written past a table.
 constexpr int TIDE_CNT = 4;       // tides
 constexpr int KUI_ROW_MAX = 2;    // pile rows
-constexpr int CASE_MAX = 10;      // superstructure load cases
+constexpr int CASE_MAX = LOAD_CASE_MAX;  // superstructure load cases
 constexpr int KUI_CASE_MAX = 40;  // pile load cases of limit-state design
 constexpr int FSK_MAX = 8;        // corrosion zones per pile row
 constexpr int HIROU_MAX = 20;     // fatigue waves
@@ -24,7 +26,7 @@ constexpr int JBU_PT_MAX = 50;    // superstructure outline points
 constexpr int DOSO_MAX = 20;      // soil layers per pile row
 constexpr int GAI_MAX = 6;        // slots of the other external forces
 constexpr int BRK_MAX = 20;       // superstructure blocks
-constexpr int TOHEN_MAX = 10;     // case entries of the user load lists
+constexpr int TOHEN_MAX = 10;     // case entries of the user load lists as read
 constexpr int LS_COL = 5;         // columns of the limit-state factor arrays
 
 constexpr int CHOI_NM_LEN = 16;   // bytes of a tide name, NUL included
@@ -102,6 +104,11 @@ struct gaibu {
     int case_cnt{};             // all cases
     int case_kind[CASE_MAX]{};  // wave 1..4; earthquake 1 seaward, 2 harbour
     int case_choi[CASE_MAX]{};  // tide index of each superstructure case
+    int case_up[CASE_MAX]{};    // 1: a crest case that carries its tide's uplift
+    // Per tide with uplift: the crest above the still water level at the wall
+    // (eta*, m) and whether it reaches the superstructure bottom (crest_up).
+    double crest_eta[TIDE_CNT]{};
+    int crest_up[TIDE_CNT]{};   // CREST_UP_NONE .. CREST_UP_USER
     int jbu_case_cnt{};         // superstructure cases (driver)
     int kui_case_cnt{};         // pile cases (driver)
     kui_case_rec kui_case[KUI_CASE_MAX]{};

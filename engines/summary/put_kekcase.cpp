@@ -14,6 +14,7 @@ const char* const situation_label[KEK_SLOTS] = {
     " 波圧時（波の谷が作用） ",
     "地震時（港外側から作用）",
     "地震時（港内側から作用）",
+    "波圧時（波の山と揚圧力）",
 };
 const char* const stress_kind[2] = {" 圧縮 ", " 引張 "};
 const char* const bearing_kind[2] = {"押込み", "引抜き"};
@@ -76,7 +77,7 @@ void put_bearing(const Kek& k, int r, int k0, FILE* fp) {
 void put_kekcase(const Rlt& rt, int c, int b, FILE* fp) {
     const Kek& k = rt.kek[c];
     const int k0 = 16 * b;
-    pdt_value(fp, k0, "%s", situation_label[2 * k.jisin + k.kind - 1]);
+    pdt_value(fp, k0, "%s", situation_label[kek_slot(k)]);
     for (int r = 0; r < rt.n_kui; ++r) {
         pdt_value(fp, k0 + 2 * r + 1, "%s", stress_kind[k.st_kind[r]]);
         put_stress(k, r, k0 + 2 * r + 2, fp);

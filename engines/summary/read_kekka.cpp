@@ -130,7 +130,9 @@ std::string read_case(KekReader& in, int n_kui, Kek& k) {
     }
     // The text tables and the case table have entries for these codes only.
     if (why.empty() && (k.jisin < 0 || k.jisin > 1)) why = "地震時の区分(" + std::to_string(k.jisin) + ")が範囲外です";
-    if (why.empty() && (k.kind < 1 || k.kind > 2)) why = "作用方向の区分(" + std::to_string(k.kind) + ")が範囲外です";
+    const int kind_max = k.jisin == 0 ? Kekka_lines::CASE_CREST_UPLIFT : Kekka_lines::CASE_TROUGH;
+    if (why.empty() && (k.kind < 1 || k.kind > kind_max))
+        why = "作用方向の区分(" + std::to_string(k.kind) + ")が範囲外です";
     for (int r = 0; r < n_kui && why.empty(); ++r) {
         if (k.st_kind[r] < 0 || k.st_kind[r] > 1)
             why = "応力度の区分(" + std::to_string(k.st_kind[r]) + ")が範囲外です";
@@ -333,7 +335,7 @@ void group_cases(Rlt& rt) {
     }
     for (size_t i = 0; i < rt.kek.size(); ++i) {
         const Kek& k = rt.kek[i];
-        int& cell = rt.kek_idx[group_of[static_cast<size_t>(tide_of[i])]][2 * k.jisin + k.kind - 1];
+        int& cell = rt.kek_idx[group_of[static_cast<size_t>(tide_of[i])]][kek_slot(k)];
         if (cell >= 0) {
             char lv[32];
             rep_snprintf(lv, sizeof lv, "%.3f", k.lv);

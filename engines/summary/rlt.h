@@ -2,6 +2,8 @@
 // file "CW_KEKKA.DAT" in, the summary chapter "CW_32KEK.PDT" out.
 #pragma once
 
+#include "Kekka_lines.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,8 +85,16 @@ constexpr int KEK_CHK_MAX = 1000;
 
 // Tide groups of the summary, in the order they are written.
 constexpr int KEK_GROUPS = 4;  // H.H.W.L, H.W.L, L.W.L, any other name
-// Situation slots: 2 x jisin + kind - 1.
-constexpr int KEK_SLOTS = 4;  // crest, trough, seaward earthquake, harbour-side earthquake
+// Situation slots: crest, trough, seaward earthquake, harbour-side
+// earthquake, the crest with the uplift on the superstructure bottom.
+constexpr int KEK_SLOTS = 5;
+constexpr int KEK_SLOT_CREST_UPLIFT = 4;
+
+// The situation slot of a case in its tide group.
+inline int kek_slot(const Kek& k) {
+    if (k.jisin == 0 && k.kind == Kekka_lines::CASE_CREST_UPLIFT) return KEK_SLOT_CREST_UPLIFT;
+    return 2 * k.jisin + k.kind - 1;
+}
 
 struct Rlt {
     RunHeader head;  // pdt_title_txt, pdt_ymd

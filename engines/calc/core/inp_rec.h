@@ -280,7 +280,7 @@ struct inp_rec {
     ::brk_name brk_name{};         // block list
     ::hich hich{};                 // pile arrangement
     ::dosit dosit[KUI_ROW_MAX]{};  // soil constants per pile row
-    kajyu tohen[TOHEN_MAX][2];     // user loads: above, below the bottom
+    kajyu tohen[CASE_MAX][2];      // user loads per case: above, below the bottom
     cw_siyou_rec cw_siyou{};       // serviceability input
     cw_hirou_rec cw_hirou{};       // fatigue input
     std::FILE* chwrite = nullptr;  // trace stream, left open

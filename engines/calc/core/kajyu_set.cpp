@@ -1,5 +1,7 @@
 #include "kajyu_set.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -82,6 +84,87 @@ void wave_case(gaibu& g, int c, inp_rec& r, kajyu_rec& k) {
         break;
     default:
         break;  // no formula: the case keeps no record
+    }
+}
+
+// The crest above the still water level at the wall of wave case c, as its
+// formula record gives it: Goda's eta*, the breaking crest 1.25 H, the
+// standing wave's rise of the mean level plus H, the wave along the wall
+// 0.75 H. False when the case has no formula record (the user's own pressure).
+bool crest_height(const kajyu_rec& k, int c, double& eta) {
+    if (k.aid[c]) {
+        eta = k.aid[c]->eta;
+    } else if (k.sih[c]) {
+        eta = k.sih[c]->eta_c;
+    } else if (k.gyo_nami[c]) {
+        eta = k.gyo_nami[c]->d0 + k.gyo_nami[c]->H;
+    } else if (k.soi[c]) {
+        eta = k.soi[c]->H75;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Opens case slot `at` for a new wave case: the later cases (the earthquake
+// pair, not yet built) move up one slot with their user lists.
+void open_case(gaibu& g, inp_rec& r, int at) {
+    const int last = std::max(g.case_cnt, g.nami_cnt + 2);
+    if (last >= CASE_MAX) {
+        char msg[96];
+        std::snprintf(msg, sizeof msg, "上部工の荷重ケースの数が %d を超えます (cwall)", CASE_MAX);
+        err_stop(msg);
+    }
+    for (int j = last; j > at; --j) {
+        g.case_kind[j] = g.case_kind[j - 1];
+        g.case_choi[j] = g.case_choi[j - 1];
+        g.case_up[j] = g.case_up[j - 1];
+        r.tohen[j][0] = r.tohen[j - 1][0];
+        r.tohen[j][1] = r.tohen[j - 1][1];
+    }
+    ++g.nami_cnt;
+    ++g.case_cnt;
+}
+
+// The uplift on the superstructure bottom acts when the water under it
+// rises, that is with the crest. Whether the crest of case c (a crest case
+// at a tide with uplift) reaches the bottom: the tide level plus the crest
+// height at or above it. A pressure the user gives has no crest height to
+// test: the uplift is taken with it. The test is kept per tide for the page.
+bool crest_takes_uplift(gaibu& g, const kajyu_rec& k, int c) {
+    const int kind = g.case_kind[c];
+    const int t = g.case_choi[c];
+    if (kind != 1 && kind != 3) return false;
+    if (g.kento_sw[t] == 0 || g.yoatu_sw[t] != 1) return false;
+    double eta = 0.0;
+    if (crest_height(k, c, eta)) {
+        g.crest_eta[t] = eta;
+        // Depths are positive downward from the bottom: the crest stands
+        // eta - choi[t] above it.
+        g.crest_up[t] = eta - g.choi[t] >= 0.0 ? CREST_UP_REACHES : CREST_UP_BELOW;
+    } else {
+        g.crest_eta[t] = 0.0;
+        g.crest_up[t] = CREST_UP_USER;
+    }
+    return g.crest_up[t] != CREST_UP_BELOW;
+}
+
+// The crest cases with the uplift follow the plain wave cases, one per
+// crest that takes the uplift, before the earthquake pair: the plain crest
+// stays, since the uplift lessens the push on a pushed pile. Each is built
+// as its crest is, with the crest's user lists.
+void crest_uplift_cases(gaibu& g, inp_rec& r, kajyu_rec& k) {
+    const int plain = g.nami_cnt;
+    for (int c = 0; c < plain; ++c) {
+        if (!crest_takes_uplift(g, k, c)) continue;
+        const int n = g.nami_cnt;
+        open_case(g, r, n);
+        g.case_kind[n] = 1;  // built as a crest again (a breaking crest turns 3 again)
+        g.case_choi[n] = g.case_choi[c];
+        g.case_up[n] = 1;
+        r.tohen[n][0] = r.tohen[c][0];
+        r.tohen[n][1] = r.tohen[c][1];
+        wave_case(g, n, r, k);
     }
 }
 
@@ -182,7 +265,12 @@ void curtain_plate(gaibu& g, const hich& h, hk_kui& hk) {
 }  // namespace
 
 void kajyu_set(gaibu& g, inp_rec& r, hk_kui& hk, kajyu_rec& k) {
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        g.crest_eta[t] = 0.0;
+        g.crest_up[t] = CREST_UP_NONE;
+    }
     for (int c = 0; c < g.nami_cnt; ++c) wave_case(g, c, r, k);
+    crest_uplift_cases(g, r, k);
     quake_pair(g, r, k);
     stability_groups(g, k.an_jy);
     kei_jijyu(g, r.xy, k.an_jy, 0, r.brk_name, &r.pxy, k.c_jijyu, KEI_JIJYU_SELF, k.j_bnkt,

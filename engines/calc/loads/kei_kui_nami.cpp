@@ -59,7 +59,7 @@ int nami_phase(const gaibu& g, int w, int side) {
     return kind == 2 || kind == 4 ? NAMI_TROUGH : NAMI_CREST;
 }
 
-bool nami_user(const inp_rec& r, int w) { return w < TOHEN_MAX && r.tohen[w][1].n > 0; }
+bool nami_user(const inp_rec& r, int w) { return w < CASE_MAX && r.tohen[w][1].n > 0; }
 
 bool nami_user_below(const gaibu& g, const inp_rec& r, int w) {
     if (!nami_user(r, w)) return false;

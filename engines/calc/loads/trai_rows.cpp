@@ -140,10 +140,11 @@ struct builder {
         add(NM_BUOY, ROW_BUOYANCY, -env.frk[t]->W, 0.0, -env.frk[t]->MW, 0.0);
     }
 
-    // The uplift of a trough case s (wave case) at tide t, when the tide has one.
+    // The uplift of wave case s at tide t, when the tide has one: a trough
+    // case, or the crest case that carries it.
     void add_uplift(int s, int t) {
         const int kind = env.g.case_kind[s];
-        if ((kind != 2 && kind != 4) || !env.yat[t]) return;
+        if ((kind != 2 && kind != 4 && env.g.case_up[s] != 1) || !env.yat[t]) return;
         add(NM_UPLIFT, ROW_UPLIFT, -env.yat[t]->U, 0.0, -env.yat[t]->M, 0.0);
     }
 

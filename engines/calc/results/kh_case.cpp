@@ -15,7 +15,8 @@ int kh_side(const gaibu& g, int c) {
 
 int kh_uplift(const gaibu& g, int c) {
     const int k = g.case_kind[c];
-    return g.yoatu_sw[g.case_choi[c]] == 1 && (k == 2 || k == 4) ? 1 : 2;
+    if (c < g.nami_cnt && g.case_up[c] == 1) return UPLIFT_CREST;
+    return g.yoatu_sw[g.case_choi[c]] == 1 && (k == 2 || k == 4) ? UPLIFT_TROUGH : UPLIFT_NONE;
 }
 
 double kh_ve(const ka_case& ka, int c) { return std::fabs(ka.V[c]) > 0.00001 ? ka.V[c] * ka.e[c] : ka.M[c]; }

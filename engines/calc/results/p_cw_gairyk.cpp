@@ -201,6 +201,10 @@ void uplift(const ctx& x) {
         sik_put(x.fp, "%s %f\n", sik_tok(x.g.choi_nm[t]).c_str(), x.el(x.g.choi[t]));
         sik_put(x.fp, "%f %f\n", u->pu, u->H);
         sik_put(x.fp, "%f %f %f %f\n", u->B, u->U, u->a, u->M);
+        // Whether the crest reaches the bottom and takes the uplift too: the
+        // test, the crest height eta* above the still water and the
+        // elevation of the bottom.
+        sik_put(x.fp, "%d %f %f\n", x.g.crest_up[t], x.g.crest_eta[t], x.g.ref_el);
     }
 }
 

@@ -53,7 +53,9 @@ void p_osnk(std::FILE* fp, const cwall_state& st) {
         const int side = kh_side(g, c);
         sik_put(fp, "$ケース番号  %d\n", c);
         sik_put(fp, "%s %f %d %d %d\n", sik_tok(g.choi_nm[t]).c_str(), kh_el(g, g.choi[t]), case_sw, side,
-                case_sw == 0 && g.yoatu_sw[t] == 1 && side == 2 ? 1 : 2);
+                case_sw == 0 && g.yoatu_sw[t] == 1 && side == 2 ? UPLIFT_TROUGH
+                : c < g.nami_cnt && g.case_up[c] == 1              ? UPLIFT_CREST
+                                                                   : UPLIFT_NONE);
         for (int r = 0; r < st.r.hich.n; ++r) p_osnk_pile(fp, tou_rec(st, 2 * c + r));
     }
 }

@@ -34,8 +34,9 @@ struct ru_cw;
 double kh_el(const gaibu& g, double depth);
 // 1 for a wave-crest or seaward case (case_kind 1 or 3), else 2.
 int kh_side(const gaibu& g, int c);
-// 1 when case c lies at a tide with uplift and is a trough or harbour-side
-// case (case_kind 2 or 4), else 2.
+// UPLIFT_TROUGH when case c lies at a tide with uplift and is a trough or
+// harbour-side case (case_kind 2 or 4), UPLIFT_CREST for the crest case that
+// carries the uplift, else UPLIFT_NONE.
 int kh_uplift(const gaibu& g, int c);
 // 1 for an earthquake case (c at or after nami_cnt), else 0.
 int kh_jisin(const gaibu& g, int c);

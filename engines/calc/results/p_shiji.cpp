@@ -21,9 +21,9 @@ void p_shiji(std::FILE* fp, const cwall_state& st) {
     sik_put(fp, "$  支持力に対する検討\n");
     std::fflush(fp);
     for (int c = 0; c < st.ka_case.n; ++c) {
-        // The bearing check counts a trough case with uplift of a wave
-        // situation as uplift; an earthquake case never.
-        p_chk_head(fp, g, c, kh_jisin(g, c) == 0 && kh_uplift(g, c) == 1 ? 1 : 2);
+        // The bearing check counts a wave case with uplift (the trough or the
+        // crest that carries it) as uplift; an earthquake case never.
+        p_chk_head(fp, g, c, kh_jisin(g, c) == 0 ? kh_uplift(g, c) : UPLIFT_NONE);
         const int piles = c < static_cast<int>(st.p_kui_strs.size()) && st.p_kui_strs[c] ? st.p_kui_strs[c]->n
                                                                                          : st.r.hich.n;
         sik_put(fp, "%d\n", piles);
@@ -48,7 +48,7 @@ int neg_f_case(const cwall_state& st, int r) {
     double best = 0.0;
     int gov = 0;
     for (int c = 0; c < g.nami_cnt && c < st.ka_case.n; ++c) {
-        if (kh_uplift(g, c) == 1) continue;  // a trough with uplift is checked as an earthquake case
+        if (kh_uplift(g, c) == UPLIFT_TROUGH) continue;  // a trough with uplift is checked as an earthquake case
         const p_neg_f& f = neg_rec(st, c, r);
         // A case without reserve fails the check whatever Ra is: it is the
         // case to print. Comparing ratios alone would never pick it.

@@ -5,6 +5,8 @@
 // and the same judgement as the page.
 #pragma once
 
+#include "load_cases.h"
+
 #include <string>
 #include <vector>
 
@@ -113,7 +115,7 @@ struct CheckLog {
 void resolve_check_lines(CheckLog& log);
 
 // "H.W.L 波の山", "L.W.L 地震港外": a load case as the summary names it.
-std::string check_case_text(const std::string& nm, int jisin, int kind);
+std::string check_case_text(const std::string& nm, int jisin, int kind, int kbn = UPLIFT_NONE);
 // The pile-row words after a case text: " 前杭", " 後杭", nothing with one row.
 const char* check_row_text(int kui_hon, int row);
 // The pile row alone: "前杭", "後杭", nothing with one row.

@@ -421,7 +421,7 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         k.lv = in.m();
         k.jisin = in.code("地震時の区分", 0, 1);
         k.kind = in.code("波の山・谷の区分", 1, 2);
-        k.kbn = in.code("揚圧力の区分", 1, 2);
+        k.kbn = in.code("揚圧力の区分", UPLIFT_TROUGH, UPLIFT_CREST);
         Kou& kr = rp.kour[c];
         kr.nm = k.nm;
         kr.lv = k.lv;
@@ -447,7 +447,7 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
         k.lv = in.m();
         k.jisin = in.code("地震時の区分", 0, 1);
         k.kind = in.code("波の山・谷の区分", 1, 2);
-        k.kbn = in.code("揚圧力の区分", 1, 2);
+        k.kbn = in.code("揚圧力の区分", UPLIFT_TROUGH, UPLIFT_CREST);
         in.skip();
         for (int r = 0; r < rp.kui_hon; ++r) {
             in.next();

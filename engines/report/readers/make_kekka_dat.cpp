@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Kekka_lines.h"
 #include "report.h"
 
 namespace {
@@ -181,7 +182,10 @@ void make_kekka_dat(Report& rp) {
         const Kou& kou = rp.kou[j];
         std::fputs("======================================================================\n", fp);
         std::fprintf(fp, "%s\n", kou.nm.c_str());
-        std::fprintf(fp, "%f %d %d\n", kou.lv, kou.jisin, kou.kind);
+        // The crest with the uplift is a situation of its own beside the
+        // plain crest of its tide.
+        const int kind = kou.jisin == 0 && kou.kbn == UPLIFT_CREST ? Kekka_lines::CASE_CREST_UPLIFT : kou.kind;
+        std::fprintf(fp, "%f %d %d\n", kou.lv, kou.jisin, kind);
         for (int k = 0; k < rows; ++k) put_strs(fp, rp, j, k);
         std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
         // The displacement with the digits the pile result file gives it,

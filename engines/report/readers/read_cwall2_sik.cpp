@@ -26,7 +26,7 @@ void connection_as(SikIn& in, Report& rp) {
         // as "off" and drop a check from the report.
         k.jisin = sik_code(in, "地震時の区分", 0, 1);
         k.kind = sik_code(in, "波の山・谷の区分", 1, 2);
-        k.kbn = sik_code(in, "揚圧力の区分", 1, 2);
+        k.kbn = sik_code(in, "揚圧力の区分", UPLIFT_TROUGH, UPLIFT_CREST);
         for (int r = 0; r < rp.kui_hon; ++r) {
             double* v = k.r[r];
             sik_next(in);

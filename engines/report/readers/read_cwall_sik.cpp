@@ -317,6 +317,10 @@ void uplift(SikIn& in, Report& rp) {
         y.u[0] = sik_d(in);
         sik_next(in);
         for (int s = 2; s < 6; ++s) y.u[s] = sik_d(in);
+        sik_next(in);
+        y.crest = sik_code(in, "波の山と揚圧力の組合せ", CREST_UP_NONE, CREST_UP_USER);
+        y.eta = sik_d(in);
+        y.bottom = sik_d(in);
     }
 }
 

@@ -114,9 +114,11 @@ std::vector<CheckNote> check_note_lines(const std::vector<CheckNote>& notes) {
     return out;
 }
 
-std::string check_case_text(const std::string& nm, int jisin, int kind) {
+std::string check_case_text(const std::string& nm, int jisin, int kind, int kbn) {
     const char* side = jisin == 0 ? (kind == 1 ? "波の山" : "波の谷") : (kind == 1 ? "地震港外" : "地震港内");
-    return nm + " " + side;
+    // The crest that carries the uplift is a case of its own beside the
+    // plain crest: the summary tells them apart.
+    return nm + " " + (jisin == 0 && kbn == UPLIFT_CREST ? "山+揚圧" : side);
 }
 
 const char* check_row_text(int kui_hon, int row) {

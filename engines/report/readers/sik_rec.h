@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "load_cases.h"
+
 // Capacities of the layouts.
 constexpr int SIK_ROWS = 2;        // pile rows
 constexpr int SIK_TIDES = 4;       // tides
 constexpr int SIK_JBU_MAX = 50;    // outline points
 constexpr int SIK_LAYER_MAX = 20;  // soil layers per pile row (the engine's table)
-constexpr int SIK_CASE_MAX = 10;   // load cases
+constexpr int SIK_CASE_MAX = LOAD_CASE_MAX;  // load cases
 constexpr int SIK_SEG_MAX = 64;    // pressure segments of a case
 constexpr int SIK_LOAD_MAX = 256;  // lines of a load list
 constexpr int SIK_BLK_MAX = 100;   // elements and division lines of a division
@@ -132,6 +134,9 @@ struct Yat {
     std::string nm;
     double lv = 0;
     double u[6] = {};
+    int crest = CREST_UP_NONE;  // how the crest stands against the bottom
+    double eta = 0;     // crest above the still water level at the wall (m)
+    double bottom = 0;  // elevation of the superstructure bottom
 };
 
 struct Dsa {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "Kekka_lines.h"
 #include "Kekka_read.h"
 
 namespace Kekka {
@@ -22,8 +23,12 @@ std::string Title(const Kekka_rec& c) {
     std::string t = c.nm;
     if (c.jisin == 0) {
         t += "  波圧作用時";
-        t += c.kind == 1 ? "  波の山" : "  波の谷";
-        t += "が作用";
+        if (c.kind == Kekka_lines::CASE_CREST_UPLIFT) {
+            t += "  波の山と揚圧力が作用";
+        } else {
+            t += c.kind == Kekka_lines::CASE_CREST ? "  波の山" : "  波の谷";
+            t += "が作用";
+        }
     } else {
         t += "  地震時";
         t += c.kind == 1 ? "  港外側" : "  港内側";

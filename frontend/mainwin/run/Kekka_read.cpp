@@ -172,7 +172,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     const int row_count = rows > 0 ? rows : 0;
 
     for (int i = 0; i < cases; ++i) {
-        if (i >= kMaxCases) return false;  // a 12th case
+        if (i >= kMaxCases) return false;  // a case beyond the table
         Kekka_rec c;
         if (!Read_case(in, row_count, c)) return false;
         st.Kek_data[i] = std::move(c);

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "load_cases.h"
+
 namespace Kekka {
 
-// The window holds at most this many cases and pile rows.
-constexpr int kMaxCases = 11;
+// The window holds at most this many cases (the calculation's table of
+// superstructure load cases) and pile rows.
+constexpr int kMaxCases = LOAD_CASE_MAX;
 constexpr int kMaxRows = 3;
 
 constexpr const char* kKekkaFile = "CW_KEKKA.DAT";

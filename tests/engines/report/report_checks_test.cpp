@@ -353,9 +353,13 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
         int n_out;
         const char* doc;
     } cases[] = {
-        {"tests/fixtures/documents/sample_pile_head_connection_out.pxn", "杭頭 水平支圧応力度", 3, "CW_19KFK"},
-        {"tests/fixtures/documents/frame_two_rows_batter_joint.pxn", "杭頭 水平支圧応力度", 4, "CW_21KFK"},
-        {"tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn", "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ", 2, "CW_20CWD"},
+        // The crests with the uplift on the deck are cases of their own (three
+        // more of each fixture): they fail the horizontal bearing at the pile
+        // head as their plain crests do, whose head force they share; the
+        // chapters follow the longer list of case documents.
+        {"tests/fixtures/documents/sample_pile_head_connection_out.pxn", "杭頭 水平支圧応力度", 6, "CW_22KFK"},
+        {"tests/fixtures/documents/frame_two_rows_batter_joint.pxn", "杭頭 水平支圧応力度", 9, "CW_24KFK"},
+        {"tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn", "ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ", 2, "CW_23CWD"},
     };
     for (const Expected& e : cases) {
         const report_test::SampleReport& r = report_test::sample_report(e.document);

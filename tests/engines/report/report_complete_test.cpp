@@ -251,19 +251,21 @@ struct SampleFacts {
     int rows, n_case;
     bool curtain, piles, limit_state, other_forces, neg_friction;
 };
+// The case counts take the crests with the uplift on the deck (one per tide
+// with uplift whose crest reaches the deck's bottom).
 const SampleFacts sample_facts[] = {
-    {"SAMPLE", 2, 8, true, true, false, false, true},
-    {"KURODA", 1, 7, true, true, false, false, false},
-    {"HSECTION", 1, 7, true, true, false, false, false},
-    {"SOIHA", 1, 8, true, true, true, false, true},
-    {"CHANG", 1, 8, false, false, false, false, true},
-    {"FRAME", 2, 10, true, true, false, true, true},
-    {"STYPE", 1, 8, false, false, false, false, false},
-    {"LIMIT2", 2, 8, true, true, true, false, false},
-    {"CSTYPE", 1, 8, false, false, true, false, true},
-    {"tests/fixtures/documents/overloaded_two_rows", 2, 8, true, true, false, false, true},
-    {"h_section_one_row_inner_excavation", 1, 7, true, true, false, false, false},
-    {"h_section_two_rows_inner_excavation", 2, 8, true, true, true, false, true},
+    {"SAMPLE", 2, 11, true, true, false, false, true},
+    {"KURODA", 1, 10, true, true, false, false, false},
+    {"HSECTION", 1, 9, true, true, false, false, false},
+    {"SOIHA", 1, 10, true, true, true, false, true},
+    {"CHANG", 1, 11, false, false, false, false, true},
+    {"FRAME", 2, 13, true, true, false, true, true},
+    {"STYPE", 1, 11, false, false, false, false, false},
+    {"LIMIT2", 2, 11, true, true, true, false, false},
+    {"CSTYPE", 1, 11, false, false, true, false, true},
+    {"tests/fixtures/documents/overloaded_two_rows", 2, 11, true, true, false, false, true},
+    {"h_section_one_row_inner_excavation", 1, 10, true, true, false, false, false},
+    {"h_section_two_rows_inner_excavation", 2, 11, true, true, true, false, true},
 };
 
 void SampleReport::documents_of_the_table() {

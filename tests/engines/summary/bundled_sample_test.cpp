@@ -105,8 +105,9 @@ std::vector<KekCase> read_kekka(const std::vector<std::string>& l) {
 TEST(BundledSample, EveryJudgementOfTheSummaryPasses) {
     const SampleRun& run = sample_run();
     const auto cases = read_kekka(run.lines("CW_KEKKA.DAT"));
-    // Three tides with crest and trough, the earthquake pair at H.W.L.
-    ASSERT_EQ(cases.size(), 8u);
+    // Three tides with crest and trough, the three crests with the uplift on
+    // the deck, the earthquake pair at H.W.L.
+    ASSERT_EQ(cases.size(), 11u);
     for (const KekCase& k : cases) {
         ASSERT_EQ(k.rows.size(), 2u) << k.name;
         // The summary's rules: a ratio or a stress equal to its limit fails,
@@ -138,12 +139,15 @@ TEST(BundledSample, EveryJudgementOfTheSummaryPasses) {
 TEST(BundledSample, GoverningChecksByHand) {
     const SampleRun& run = sample_run();
     const auto cases = read_kekka(run.lines("CW_KEKKA.DAT"));
-    ASSERT_EQ(cases.size(), 8u);
-    // Head displacement governs: the H.H.W.L. crest, 4.389 cm of 5 cm with
-    // the wave's drag on the piles below the curtain plate.
+    ASSERT_EQ(cases.size(), 11u);
+    // Head displacement governs: the H.H.W.L. crest with the uplift on the
+    // deck (case 6, after the crests and troughs), 4.532 cm of 5 cm, beyond
+    // the plain crest's 4.389 cm with the wave's drag on the piles below the
+    // curtain plate: the uplift adds to the pull of the front row.
     double worst = 0.0;
     for (const KekCase& k : cases) worst = std::max(worst, std::fabs(k.rows[0].hen) / k.hen_a);
-    EXPECT_NEAR(std::fabs(cases[0].rows[0].hen) / cases[0].hen_a, worst, 1e-12);
+    EXPECT_NEAR(std::fabs(cases[6].rows[0].hen) / cases[6].hen_a, worst, 1e-12);
+    EXPECT_GT(std::fabs(cases[6].rows[0].hen), std::fabs(cases[0].rows[0].hen));
     EXPECT_GT(worst, 0.85);
     EXPECT_LT(worst, 1.0);
 

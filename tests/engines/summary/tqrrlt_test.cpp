@@ -214,7 +214,8 @@ TEST_F(Tqrrlt, ExactHalvesRoundAwayFromZero) {
 
 TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     std::string file = kekka(1, {
-                                    {"H.W.L", 1.5, 0, 3, 5.0, {pass}},                      // kind out of range
+                                    // Kind 3, the crest with the uplift, is a wave case's only.
+                                    {"H.W.L", 1.5, 1, 3, 10.0, {pass}},                     // kind out of range
                                     {"ABCDEFGHIJKLMNOPQRSTUVWX", 1.0, 0, 1, 5.0, {pass}},  // 24-byte name
                                     {"H.W.L", 1.5, 2, 1, 5.0, {pass}},                      // situation out of range
                                     {"L.W.L", 0.5, 0, 1, 5.0, {{2, 0.8, 1.0, 0, 0, 1.234, 0, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},

@@ -72,7 +72,8 @@ TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
         {"one row", File(3, 1), true, 3, 1},
         {"three rows", File(2, 3), true, 2, 3},
         {"empty file", "", false, 0, 0},
-        {"a 12th case", File(12, 1), false, 11, 1},
+        // One case beyond the calculation's table of load cases.
+        {"a case beyond the table", File(Kekka::kMaxCases + 1, 1), false, Kekka::kMaxCases, 1},
         {"a 4th pile row", File(2, 4), false, 0, 4},
         {"cases without pile rows", File(2, 0), false, 0, 0},
         // Case 3 lacks its name line: cases 1 and 2 stay.

@@ -384,9 +384,10 @@ TEST(TqrRunChain, JapaneseDocumentNameIsPrintedOnTheReport) {
 // The failing designs kept as fixtures, each run whole: the results
 // window's model holds the check that fails on the pages with its count and
 // document, and tqr_run's last two lines are the window's verdict (the
-// connection fixture prints "σch = 10.06 ... > σca = 7.20 ・・・ OUT" on three
-// pages, the joint frame on four, the H-section excavation two chloride
-// checks OUT on its curtain-wall pages).
+// connection fixture prints "σch ... > σca = 7.20 ・・・ OUT" on six pages,
+// its three crests and the same crests with the uplift on the deck, the
+// joint frame on nine, the H-section excavation two chloride checks OUT on
+// its curtain-wall pages).
 TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
     struct Expected {
         const char* document;
@@ -394,9 +395,9 @@ TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
         int n_out;
         const char* doc;
     } cases[] = {
-        {"sample_pile_head_connection_out", u8"杭頭 水平支圧応力度", 3, "CW_19KFK"},
-        {"frame_two_rows_batter_joint", u8"杭頭 水平支圧応力度", 4, "CW_21KFK"},
-        {"h_section_two_rows_inner_excavation", u8"ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ", 2, "CW_20CWD"},
+        {"sample_pile_head_connection_out", u8"杭頭 水平支圧応力度", 6, "CW_22KFK"},
+        {"frame_two_rows_batter_joint", u8"杭頭 水平支圧応力度", 9, "CW_24KFK"},
+        {"h_section_two_rows_inner_excavation", u8"ｶｰﾃﾝｳｫｰﾙ 塩化物ｲｵﾝ", 2, "CW_23CWD"},
     };
     for (const Expected& e : cases) {
         tqr::test::ProgramFolder folder;

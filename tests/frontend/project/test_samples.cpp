@@ -622,12 +622,14 @@ Project_input sample_frame() {
     d.CW_dim = {0.8, 0.0, 2.5, 0.0, 0.0, 0.0, 0.0};  // 0.8 thick, one 2.5 m spacing wide
     d.CW_pile_dist = 1.4;
     d.Pile_pitch = 2.5;
-    // 19 mm walls to the joint (16 mm stood at 4.97 cm of 5 cm head
-    // displacement), the rear row 19 mm throughout.
-    pipe(d, 0, 1.4, 36.5, 1200.0, 19.0, 14.0, 18.5);  // the plate's face under the deck's edge
+    // 1400 mm pipes: with 1200 mm the crest that carries the uplift on the
+    // deck pulled the front row 1812.7 kN against 1767.3 and moved the head
+    // 6.02 cm of 5 cm (the battered rear row turns the vertical relief into
+    // a sway). 19 mm walls to the joint, the rear row 19 mm throughout.
+    pipe(d, 0, 1.4, 36.5, 1400.0, 19.0, 14.0, 18.5);  // the plate's face under the deck's edge
     d.Kui_grade[0] = 1;
     d.Kui_grade2[0] = 2;
-    pipe(d, 1, 3.6, 36.5, 1200.0, 19.0, 19.0, 0.0);
+    pipe(d, 1, 3.6, 36.5, 1400.0, 19.0, 19.0, 0.0);
     d.Kui_angle[1] = -10.0;  // counter-clockwise: its tip towards the harbour
     for (int r = 0; r < 2; ++r) {
         d.Kui_embed[r] = 1.5;

@@ -10,6 +10,7 @@
 
 #include "report.h"
 #include "sij_text.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ bool pull_out(const Sij& s, int c, int r) {
 
 // ---- labels ----------------------------------------------------------------
 
-const char* uplift(int yoatu) { return yoatu == 1 ? " (揚圧力が作用) " : "                "; }
+const char* uplift(int kbn) { return kbn != UPLIFT_NONE ? " (揚圧力が作用) " : "                "; }
 
 const char* row_label(const Sij& s, int r) {
     const Report& rp = s.rp;
@@ -94,6 +95,7 @@ void row_heading(const Sij& s, int c, int r) {
         pdt_head(fp, 2, "%s  %s(%+7.3fm)  %s%s", situation(k.jisin), k.nm.c_str(), k.lv, side(k.jisin, k.kind),
                  uplift(k.kbn));
         pdt_page(fp, c != 0, "BLANK00.PFM");
+        uplift_note(fp, k.jisin, k.kbn, UpliftCheck::bearing);
     }
     // The second row starts a new page.
     pdt_page(fp, r != 0, k.sj_tau[r] == 1 ? "CW_SIJ52.PFM" : "CW_SIJ02.PFM");
@@ -220,7 +222,7 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.l7[r][5];
-    const std::string where = check_case_text(k.nm, k.jisin, k.kind) + check_row_text(s.rp.kui_hon, r);
+    const std::string where = check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
         // The fishing-port rules judge every row so, Ra holding the weights:
         // a pushed row is still the push-in check.

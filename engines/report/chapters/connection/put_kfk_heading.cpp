@@ -45,7 +45,7 @@ void put_width(const Report& rp, FILE* fp, const double* v, bool with_b) {
 void put_kfk_heading(const Report& rp, FILE* fp, int c) {
     const Kfk& k = rp.kfk[c];
     pdt_head(fp, 2, "%s  %s(%+7.3fm)  %s%s", k.jisin == 0 ? "波圧時" : "地震時", k.nm.c_str(), k.lv,
-             side_text(k), k.kbn == 1 ? "（揚圧力が作用）" : NO_UPLIFT);
+             side_text(k), k.kbn != UPLIFT_NONE ? "（揚圧力が作用）" : NO_UPLIFT);
     // Every case starts a page.
     pdt_page(fp, c > 0, "CW_KFK08.PFM");
 }
@@ -67,7 +67,7 @@ void put_kfk_judge(const Report& rp, FILE* fp, int k, const char* name, double v
 void put_kfk_vertical(const Report& rp, FILE* fp, int c, int row, bool with_b) {
     const double* v = rp.kfk[c].r[row];
     const Kfk& k = rp.kfk[c];
-    set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind) + check_row_text(rp.kui_hon, row));
+    set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(rp.kui_hon, row));
     // The rear row's pages start a new page; the front row's follow the heading.
     const bool new_page = row >= 1;
     if (rp.kfk[c].i1[row] == KFK_PUSH_IN) {

@@ -37,7 +37,7 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     return c;
 }
 
-void kork_case(const Report& rp, const Kou& k) { set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind)); }
+void kork_case(const Report& rp, const Kou& k) { set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind, k.kbn)); }
 
 void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile, const std::string* header,
                 bool wide_stress) {
@@ -155,7 +155,7 @@ void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label,
     if (f >= 0.0) pdt_value(fp, 8, "・%4.2f", f);
 }
 
-bool kork_ordinary(const Kou& k) { return k.jisin == 0 && k.kbn == 2; }
+bool kork_ordinary(const Kou& k) { return k.jisin == 0 && k.kbn != UPLIFT_TROUGH; }
 
 bool kork_uplift(const Kou& k) { return k.jisin == 0 && k.kbn == 1; }
 

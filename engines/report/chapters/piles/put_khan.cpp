@@ -65,7 +65,7 @@ void put_khan_check(const Report& rp, FILE* fp, int kcase) {
         pdt_value(fp, 4 * r + 3, "%s", ok ? "OK " : "OUT");
         if (kcase < static_cast<int>(rp.kou.size())) {
             const Kou& kou = rp.kou[kcase];
-            record_check_at(rp, fp, check_case_text(kou.nm, kou.jisin, kou.kind) + check_row_text(rp.kui_hon, r),
+            record_check_at(rp, fp, check_case_text(kou.nm, kou.jisin, kou.kind, kou.kbn) + check_row_text(rp.kui_hon, r),
                             "杭頭変位量", d, k.hen_a, CheckSense::at_most, ok, {"cm", 3, 3});
         }
     }
@@ -75,4 +75,10 @@ void put_khan_check(const Report& rp, FILE* fp, int kcase) {
     const bool wave = kcase < static_cast<int>(rp.kuh.size()) && rp.kuh[kcase].jisin == 0;
     if (wave && k.hen_a != rp.gaibu.hen_a0 && k.hen_a == rp.gaibu.hen_a1)
         pdt_value(fp, 8, "※ 揚圧力を考慮する波の谷は、地震時の許容変位量 %.3f cm による", k.hen_a);
+    // The crest with the uplift is the design wave itself: the ordinary
+    // allowable, said since the case carries the uplift the trough's raised
+    // allowable goes with.
+    const bool crest_up = wave && kcase < static_cast<int>(rp.kou.size()) && rp.kou[kcase].kbn == UPLIFT_CREST;
+    if (crest_up)
+        pdt_value(fp, 8, "※ 揚圧力を伴う波の山は、常時の許容変位量 %.3f cm による", k.hen_a);
 }

@@ -3,6 +3,7 @@
 #include "eng_shell.h"
 #include "kork.h"
 #include "pile_pages.h"
+#include "uplift_note.h"
 
 void put_kork(const Report& rp, FILE* fp, int kcase) {
     if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return;  // no checks read for the case
@@ -27,5 +28,6 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < rows; ++r) {
         kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, false), -1.0, kork_uplift(k));
     }
+    uplift_note(fp, k.jisin, k.kbn, UpliftCheck::stress);
     put_kork_joint(rp, fp, kcase);
 }

@@ -5,6 +5,7 @@
 #include "eng_shell.h"
 #include "kork.h"
 #include "pile_pages.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void common_section(const Report& rp, FILE* fp, int kcase, int rows, int j, SecR
         kork_notes(rp, fp, kork_of(t, t.sec[kcase][j], j), r, !kork_ordinary(k), kork_part(rp, k, r, false), -1.0,
                    kork_uplift(k));
     }
+    uplift_note(fp, k.jisin, k.kbn, UpliftCheck::stress);
 }
 
 void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& run) {
@@ -91,6 +93,7 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
     kork_sca_page(fp, c, label, kork_ordinary(rp.kou[kcase]), -1.0);
     kork_notes(rp, fp, c, r, !kork_ordinary(rp.kou[kcase]), kork_part(rp, rp.kou[kcase], r, false), -1.0,
                kork_uplift(rp.kou[kcase]));
+    uplift_note(fp, rp.kou[kcase].jisin, rp.kou[kcase].kbn, UpliftCheck::stress);
 }
 
 }  // namespace

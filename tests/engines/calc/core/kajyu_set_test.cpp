@@ -213,7 +213,8 @@ TEST(KajyuSet, EquilibriumOfEveryCaseOfTheTwoRowSample) {
         const double sgn = c == g.nami_cnt + 1 ? -1.0 : 1.0;
         double V = w.W, H = wave ? 0.0 : sgn * w.kW, MV = w.MW, MH = wave ? 0.0 : sgn * w.MkW;
         if (k.frk[t]) V -= k.frk[t]->W, MV -= k.frk[t]->MW;
-        if (wave && (g.case_kind[c] == 2 || g.case_kind[c] == 4) && k.yat[t]) {
+        // The uplift with the trough, and with the crest case that carries it.
+        if (wave && (g.case_kind[c] == 2 || g.case_kind[c] == 4 || g.case_up[c] == 1) && k.yat[t]) {
             V -= k.yat[t]->U, MV -= k.yat[t]->M;
         }
         if (gr.n == 1) {
@@ -236,6 +237,108 @@ TEST(KajyuSet, EquilibriumOfEveryCaseOfTheTwoRowSample) {
         EXPECT_NEAR(trai[c]->sMV, MV, 1e-9) << "case " << c;
         EXPECT_NEAR(trai[c]->sMH, MH, 0.05) << "case " << c;
         EXPECT_NEAR(kf[c]->V[1], V * g.kui_kan, 1e-6) << "case " << c;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The crest cases with the uplift on the deck, on the former SAMPLE: Goda's
+// waves with Hmax = 1.8 x 2.0 = 3.6 m at three tides with uplift, the deck
+// bottom 6.0 m wide. Goda's crest height at the wall is eta* = 0.75 (1 +
+// cos beta) lambda1 Hmax = 1.5 x 3.6 = 5.4 m (beta 0, lambda1 1.0; Goda
+// 1973, the port standard's wave pressure on an upright wall); the crest
+// reaches the bottom where the tide level plus eta* stands at or above it,
+// that is where the tide's depth below the bottom is at most 5.4 m.
+TEST(KajyuSet, CrestWithTheUpliftWhereTheCrestReachesTheBottom) {
+    const Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
+    struct Case {
+        const char* what;
+        void (*change)(gaibu&, inp_rec&);
+        int want[TIDE_CNT];  // crest_up of each tide
+    };
+    const Case cases[] = {
+        {"as read", [](gaibu&, inp_rec&) {}, {CREST_UP_REACHES, CREST_UP_REACHES, CREST_UP_REACHES, CREST_UP_NONE}},
+        {"no uplift at H.W.L.", [](gaibu& g, inp_rec&) { g.yoatu_sw[1] = 2; },
+         {CREST_UP_REACHES, CREST_UP_NONE, CREST_UP_REACHES, CREST_UP_NONE}},
+        // L.W.L. 6 m below the bottom (still 9 m of water over the ground at
+        // -12): a crest of at most 5.4 m stays below it.
+        {"L.W.L. 6 m below the bottom", [](gaibu& g, inp_rec&) { g.choi[2] = 6.0; },
+         {CREST_UP_REACHES, CREST_UP_REACHES, CREST_UP_BELOW, CREST_UP_NONE}},
+        // The user's own pressure has no crest height: the uplift goes with it.
+        {"user pressure at H.H.W.L.",
+         [](gaibu&, inp_rec& r) {
+             hats_test::user_list(r.tohen[0][0], {{7.0, 5.0, 3.0, 3.0}});
+             hats_test::user_list(r.tohen[0][1], {{5.0, 3.0, 3.0, 3.0}});
+         },
+         {CREST_UP_USER, CREST_UP_REACHES, CREST_UP_REACHES, CREST_UP_NONE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto l = load(d, c.change);
+        const gaibu& g = l->g();
+        int paired = 0;
+        for (int t = 0; t < TIDE_CNT; ++t) {
+            EXPECT_EQ(g.crest_up[t], c.want[t]) << "tide " << t;
+            if (c.want[t] == CREST_UP_REACHES) EXPECT_NEAR(g.crest_eta[t], 5.4, 1e-9) << "tide " << t;
+            paired += c.want[t] == CREST_UP_REACHES || c.want[t] == CREST_UP_USER ? 1 : 0;
+        }
+        // The six crests and troughs, then one crest with the uplift per
+        // tide that takes it, in tide order, then the earthquake pair.
+        ASSERT_EQ(g.nami_cnt, 6 + paired);
+        int k = 6;
+        for (int t = 0; t < TIDE_CNT; ++t) {
+            if (c.want[t] != CREST_UP_REACHES && c.want[t] != CREST_UP_USER) continue;
+            EXPECT_EQ(g.case_up[k], 1);
+            EXPECT_EQ(g.case_choi[k], t);
+            // The same wave as the plain crest of its tide (case 2 t), of
+            // its kind (a Goda crest that breaks is kind 3 in both).
+            EXPECT_EQ(g.case_kind[k], g.case_kind[2 * t]);
+            ASSERT_TRUE(l->ld.kajyu[k]);
+            EXPECT_EQ(l->ld.kajyu[k]->n, l->ld.kajyu[2 * t]->n);
+            EXPECT_EQ(record_of(l->ld, k), record_of(l->ld, 2 * t));
+            ++k;
+        }
+        for (int j = 0; j < 6; ++j) EXPECT_EQ(g.case_up[j], 0) << j;
+        EXPECT_EQ(g.case_kind[g.nami_cnt], 1);
+        EXPECT_EQ(g.case_kind[g.nami_cnt + 1], 2);
+        EXPECT_EQ(g.case_up[g.nami_cnt], 0);
+        EXPECT_EQ(g.case_cnt, g.nami_cnt + 2);
+    }
+}
+
+// The statics of the crest with the uplift: its equilibrium table is its
+// crest's with the uplift row, V = -U and MV = -U B / 2, U = pu B with
+// pu = 4 w0 H = 4 x 10.1 x 3.6 = 145.44 kN/m2 over B = 6.0 m: 872.64 kN/m
+// and 2617.92 kN.m/m; the loads on the pile foundation take it times the
+// pile spacing 2.5 m: 2181.6 kN and 6544.8 kN.m.
+TEST(KajyuSet, TheCrestWithTheUpliftCarriesTheUpliftRow) {
+    const Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
+    auto l = load(d);
+    gaibu& g = l->g();
+    inp_rec& r = l->r();
+    kajyu_rec& k = l->ld;
+    g.jbu_case_cnt = g.case_cnt;
+    trai_t_p trai[CASE_TBL];
+    kui_f_p kf[CASE_TBL];
+    for (int c = 0; c < g.case_cnt; ++c) {
+        trai[c] = std::make_unique<trai_t>();
+        kf[c] = std::make_unique<kui_f>();
+    }
+    set_trai_t(g, r.xy, k.c_jijyu, k.frk, k.yat, r.gairyk, k.kajyu, k.dsiat[0].get(), trai, kf);
+    ASSERT_EQ(g.nami_cnt, 9);
+    ASSERT_DOUBLE_EQ(g.kui_kan, 2.5);
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(t);
+        const int crest = 2 * t, up = 6 + t;
+        ASSERT_EQ(g.case_choi[up], g.case_choi[crest]);
+        EXPECT_NEAR(trai[up]->sV, trai[crest]->sV - 872.64, 1e-6);
+        EXPECT_NEAR(trai[up]->sMV, trai[crest]->sMV - 2617.92, 1e-6);
+        EXPECT_NEAR(trai[up]->sH, trai[crest]->sH, 1e-9);
+        EXPECT_NEAR(trai[up]->sMH, trai[crest]->sMH, 1e-9);
+        EXPECT_NEAR(kf[up]->V[1], kf[crest]->V[1] - 2181.6, 1e-6);
+        EXPECT_EQ(trai[up]->n, trai[crest]->n + 1);
     }
 }
 

@@ -456,7 +456,9 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     std::size_t at = 0;
     while (at < lines.size() && lines[at].rfind("$ 杭の応力を求める", 0) != 0) ++at;
     // One row: per case a head line, two counts and two five-line records.
-    constexpr int CASE_LINES = 13, EQ_HARBOUR = 6;
+    // Five wave cases, the three crests that carry the uplift, then the
+    // earthquake pair: the harbour-side case is the tenth.
+    constexpr int CASE_LINES = 13, EQ_HARBOUR = 9;
     at += 1 + CASE_LINES * EQ_HARBOUR;
     ASSERT_LT(at + 6, lines.size());
     double kui, N, M, lk, r, lr, sta, sca, A, Z, sc, sb, hi;

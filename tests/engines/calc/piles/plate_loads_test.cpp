@@ -289,8 +289,10 @@ TEST_P(NoPlate, FrontPileCarriesNoMemberLoads) {
     const std::string kuihan = run.bytes("kuihan.sik");
     const std::string nami = run.bytes("kui_nami.sik");
     const int cases = kuihan_cases(kuihan);
-    ASSERT_EQ(cases, 8);  // crests and troughs of three tides, the earthquake pair
-    const int waves = 6;
+    // Crests and troughs of three tides, the three crests with the uplift on
+    // the deck, the earthquake pair.
+    ASSERT_EQ(cases, 11);
+    const int waves = 9;
     const double ground_x = kBottom - kGround;  // vertical piles
     for (int c = 0; c < cases; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
@@ -353,7 +355,9 @@ TEST_P(WithPlate, WaveCasesPrintThePlateSegmentsTheAnalysisUsed) {
     ASSERT_EQ(run.res.exit_code, 0) << run.res.err;
     const std::string cwall = run.bytes("cwall.sik");
     // Case order: H.H.W.L. crest and trough, H.W.L., L.W.L.
-    for (int c : {0, 2, 4}) expect_goda_crest_plate(cwall, c);
+    // The crests of the three tides, then the same crests with the uplift on
+    // the deck: the same wave on the plate.
+    for (int c : {0, 2, 4, 6, 7, 8}) expect_goda_crest_plate(cwall, c);
     // The numbers of the hand calculation above, case 0.
     const std::vector<Seg> hhwl = plate_segs(wave_case(cwall, 0), kBottom);
     ASSERT_EQ(hhwl.size(), 3u);

@@ -320,6 +320,7 @@ Found walk_cwall_sik(Walk& w) {
         w.data(2);
         w.data(2);
         w.data(4);
+        w.data(3);
     }
     w.section_ends();
 

@@ -35,7 +35,7 @@ TEST(KuihanChnRoundTrip, TheReaderTakesTheEnginesFileBack) {
     rp.hkui_sw = 0;
     rp.kei_sw = 2;
     read_kuihan_chn(rp);
-    ASSERT_EQ(rp.n_case, 8);
+    ASSERT_EQ(rp.n_case, 11);  // with the three crests that carry the uplift
     ASSERT_EQ(rp.n_kui, 1);
     for (int c = 0; c < rp.n_case; ++c) {
         const ChnKui& b = rp.chn_kui[c][0];

@@ -77,7 +77,7 @@ TEST(ResultLineFields, ExtraValuesLinesAndSwitchesOutsideTheirListStopTheReport)
          u8"行目の波の山・谷の区分 999999999 が範囲外です（1 以上 2 以下）"},
         {"pile-head uplift switch 999999999", false, "cwall2.sik",
          [](std::vector<std::string>& l) { set_after(l, "$ケース番号  0", 4, "999999999"); },
-         u8"行目の揚圧力の区分 999999999 が範囲外です（1 以上 2 以下）"},
+         u8"行目の揚圧力の区分 999999999 が範囲外です（1 以上 3 以下）"},
         {"pile case kind 999999999", false, "kuihan.sik",
          [](std::vector<std::string>& l) { set_after(l, "$ka_case.h  杭群中心と合力の偏心距離 ", 3, "999999999"); },
          u8"行目の波の山・谷の区分 999999999 が範囲外です（1 以上 2 以下）"},

@@ -44,7 +44,7 @@ TEST(PlateSegmentsRead, EveryWaveCaseHoldsFaceAndPlateSegments) {
     dir.put("cwall.sik", cwall);
     Report rp;
     read_cwall_sik(rp);
-    ASSERT_EQ(rp.kozo.n_ha, 6);
+    ASSERT_EQ(rp.kozo.n_ha, 9);  // six crests and troughs, then the three crests with the uplift
 
     const auto lines = calc_test::split_lines(cwall);
     for (int c = 0; c < rp.kozo.n_ha; ++c) {

@@ -310,7 +310,9 @@ TEST_F(Results, BadFilesGiveTheMessageAndCompleteCasesOnly) {
         {"line missing in case 3", gap, true, "1/2"},
         {"truncated", five.substr(0, five.size() / 2), true, "1/2"},
         {"a 4th pile row", File({Case{}}, 4), true, "0/0"},
-        {"twelve cases", File(std::vector<Case>(12), 1), true, "1/11"},
+        // One case beyond the calculation's table of load cases.
+        {"a case beyond the table", File(std::vector<Case>(Kekka::kMaxCases + 1), 1), true,
+         QString("1/%1").arg(Kekka::kMaxCases)},
         {"binary garbage", std::string("\x00\xff\x81\r\n\x01", 6), true, "0/0"},
         {"integer field of 40000", "40000 2 10.0 15.0\r\n", true, "0/0"},
     };

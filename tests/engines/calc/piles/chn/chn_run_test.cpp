@@ -309,12 +309,14 @@ TEST(TqrcalChn, PileResultFileCarriesBothCorrosionStatesAndTheProfiles) {
         EXPECT_EQ(line.find("nan"), std::string::npos) << line;
         EXPECT_EQ(line.find("inf"), std::string::npos) << line;
     }
-    ASSERT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "8 1");
+    // Crests and troughs of three tides, the three crests with the uplift,
+    // the earthquake pair.
+    ASSERT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "11 1");
     EXPECT_LT(find_line(l, cp(u8"$チャンの方法による反力　　　設計条件"), 0), l.size());
     EXPECT_LT(find_line(l, cp(u8"$各層での諸常数"), 0), l.size());
 
     std::size_t at = 0;
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < 11; ++c) {
         // Block d: head forces, the loads, then five lines per state.
         at = find_line(l, cp(u8"$  杭反力と杭頭作用力 "), at) + 2;
         ASSERT_LT(at + 2, l.size());
@@ -354,10 +356,10 @@ TEST(TqrcalChn, PileResultFileCarriesBothCorrosionStatesAndTheProfiles) {
         }
         EXPECT_DOUBLE_EQ(reals(l[at + 4 + static_cast<std::size_t>(n)])[1], mmax_after) << c;
     }
-    // The stress checks below the joint close the file, four cases of the
+    // The stress checks below the joint close the file, the eleven cases of
     // header, count and five lines per pile with the shorter last line.
     at = find_line(l, cp(u8"$ 応力を求める(継手以降) "), at);
-    EXPECT_EQ(l.size() - at - 1, 8u * (2 + 5));
+    EXPECT_EQ(l.size() - at - 1, 11u * (2 + 5));
     EXPECT_EQ(reals(l.back()).size(), 1u);
 }
 
@@ -376,8 +378,10 @@ TEST(TqrcalChn, LimitStateDesignRunsThroughThePileCases) {
     const auto l = run.lines("kuihan.sik");
     ASSERT_FALSE(l.empty());
     const auto cp = [](const char8_t* s) { return tqr::text::utf8_to_cp932(tqr::test::u8s(s)); };
-    EXPECT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "8 1");
-    EXPECT_EQ(std::count(l.begin(), l.end(), cp(u8"$  杭反力と杭頭作用力 ")), 8);
+    // The superstructure cases: crests and troughs of three tides, the three
+    // crests with the uplift, the earthquake pair.
+    EXPECT_EQ(l[find_line(l, cp(u8"$ケース数と杭本数"), 0) + 1], "11 1");
+    EXPECT_EQ(std::count(l.begin(), l.end(), cp(u8"$  杭反力と杭頭作用力 ")), 11);
 }
 
 }  // namespace

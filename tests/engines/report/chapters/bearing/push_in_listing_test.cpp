@@ -52,14 +52,15 @@ const std::string kPull = tqr::test::u8s(u8"杭の支持力 (引抜き)");
 TEST(FishingPortListing, APushedRowIsThePushInCheck) {
     Project_input d = loads_test::sample("STYPE.pxn");
     ASSERT_EQ(d.Drive_method, 3);
-    // As shipped: seven push-in pages (the wave crests and troughs without
-    // uplift and the earthquake pair) and one pull-out page, all OK.
+    // As shipped: nine push-in pages and two pull-out pages, all OK: at
+    // H.H.W.L. the trough and the crest, each with the uplift, pull the
+    // wall; the other crests with the uplift still push it.
     auto c = run_checks(d);
     ASSERT_EQ(c.count(kPush), 1u);
     ASSERT_EQ(c.count(kPull), 1u);
-    EXPECT_EQ(c[kPush].n, 7);
+    EXPECT_EQ(c[kPush].n, 9);
     EXPECT_EQ(c[kPush].n_out, 0);
-    EXPECT_EQ(c[kPull].n, 1);
+    EXPECT_EQ(c[kPull].n, 2);
     // V 8000 kN/m under waves: the pushed rows fail their push-in check, and
     // no pull-out check fails.
     d.Gai_name[0] = "上載荷重";

@@ -42,12 +42,12 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
         const char* pull_page;
     };
     const Case cases[] = {
-        {"SAMPLE.pxn", "CW_17SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
-        {"SOIHA.pxn", "CW_17SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
+        {"SAMPLE.pxn", "CW_20SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
+        {"SOIHA.pxn", "CW_19SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
         {"CHANG.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
-        {"KURODA.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
-        {"HSECTION.pxn", "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
-        {kHInner, "CW_16SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
+        {"KURODA.pxn", "CW_19SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
+        {"HSECTION.pxn", "CW_18SIJ.PDT", "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
+        {kHInner, "CW_19SIJ.PDT", "$0  CW_SIJ00.PFM", "$0  CW_SIJ01.PFM"},
         {"STYPE.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$0  CW_SIJ01.PFM"},
         {"FRAME.pxn", nullptr, "$0  CW_SIJ00.PFM    CW_SIJ00.PZK", "$1  CW_SIJ01.PFM"},
     };
@@ -89,7 +89,7 @@ TEST(SijSamples, EverySampleHasTheChapterWithTheSetOfItsInstallationMethod) {
 TEST(SijSamples, MainSampleUltimateCapacityFromItsPrintedTerms) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
-    const auto doc = report_test::read_lines(run.file("CW_17SIJ.PDT"));
+    const auto doc = report_test::read_lines(run.file("CW_20SIJ.PDT"));
     const std::string p = "CW_SIJ05.PFM";
     const double ap = slot_value(doc, p, "01"), n = slot_value(doc, p, "04"), u = slot_value(doc, p, "05");
     const double s1 = slot_value(doc, p, "06"), s2 = slot_value(doc, p, "07"), ru = slot_value(doc, p, "08");
@@ -126,8 +126,8 @@ TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
         const char* doc;
         double h, b;
     } cases[] = {
-        {kHInner, "CW_16SIJ.PDT", 0.426, 0.405},
-        {kHInner2, "CW_17SIJ.PDT", 0.425, 0.404},
+        {kHInner, "CW_19SIJ.PDT", 0.426, 0.405},
+        {kHInner2, "CW_20SIJ.PDT", 0.425, 0.404},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);

@@ -74,10 +74,11 @@ double value(const std::vector<std::string>& lines, const char* key) {
 TEST(SymSamples, MarkedLayerGivesTheChapterAndItsNumbersHoldTogether) {
     const DocRun r(sample_with(UPLIFT_ALL, UPLIFT_NOT_FIRST));
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
-    // Eight load cases: CW_17SIJ and CW_18SYM.
+    // Ten load cases (without uplift at H.H.W.L. two crests carry it):
+    // CW_19SIJ and CW_20SYM.
     const auto names = report_test::pdt_names(r.folder.path());
-    ASSERT_NE(std::find(names.begin(), names.end(), "CW_18SYM.PDT"), names.end());
-    const auto doc = r.doc("CW_18SYM.PDT");
+    ASSERT_NE(std::find(names.begin(), names.end(), "CW_20SYM.PDT"), names.end());
+    const auto doc = r.doc("CW_20SYM.PDT");
     ASSERT_GE(doc.size(), 8u);
     EXPECT_EQ(doc[0], u8s(u8"負の周面摩擦の検討"));
     EXPECT_EQ(doc[5], "$0  CW_SYM00.PFM    CW_SYM00.PZK");
@@ -113,7 +114,7 @@ TEST(SymSamples, RearRowOnlyMarkedStillGetsTheChapter) {
     bytes.replace(at, FRONT_MARKED.size(), FRONT_PLAIN);
     const DocRun r(bytes);
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
-    const auto doc = r.doc("CW_18SYM.PDT");
+    const auto doc = r.doc("CW_20SYM.PDT");
     ASSERT_FALSE(doc.empty());
     EXPECT_EQ(doc.back(), "$E");
     const auto rear = u8s(u8"$M1 〔後 杭〕");
@@ -131,8 +132,9 @@ TEST(SymSamples, FrameSampleFrontRow) {
     char name[32];
     std::snprintf(name, sizeof name, "CW_%02dSYM.PDT", n_case + 10);
     // Four studied tides with crest and trough, and the earthquake pair:
-    // 4 x 2 + 2 = 10 cases, so the chapter is CW_20SYM.
-    EXPECT_STREQ(name, "CW_20SYM.PDT");
+    // 4 x 2 + 3 + 2 = 13 cases (the three tides with uplift add their
+    // crests with it), so the chapter is CW_23SYM.
+    EXPECT_STREQ(name, "CW_23SYM.PDT");
     const auto names = report_test::pdt_names(r.folder().path());
     ASSERT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     const auto doc = report_test::read_lines(r.file(name));

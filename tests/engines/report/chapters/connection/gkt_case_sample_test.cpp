@@ -29,7 +29,7 @@ protected:
         limit2_.reset();
         cstype_.reset();
     }
-    static Lines doc(const SampleRun& run) { return report_test::read_lines(run.file("CW_19KFK.PDT")); }
+    static Lines doc(const SampleRun& run) { return report_test::read_lines(run.file("CW_22KFK.PDT")); }
     // The check part of the document: from its heading to the end.
     static Lines checks(const SampleRun& run) {
         const Lines d = doc(run);

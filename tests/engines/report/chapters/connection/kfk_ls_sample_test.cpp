@@ -40,8 +40,8 @@ TEST(KfkLsSamples, FirstLoadTableRowIsTheFirstPatternLine) {
         const char* doc;
         const char* pile_label;
     };
-    for (const Case& c : {Case{"SOIHA.pxn", "CW_19KFK.PDT", "95  杭"}, Case{"LIMIT2.pxn", "CW_19KFK.PDT", "95  前杭"},
-                          Case{"CSTYPE.pxn", "CW_19KFK.PDT", "95  鋼管矢板"}}) {
+    for (const Case& c : {Case{"SOIHA.pxn", "CW_21KFK.PDT", "95  杭"}, Case{"LIMIT2.pxn", "CW_22KFK.PDT", "95  前杭"},
+                          Case{"CSTYPE.pxn", "CW_22KFK.PDT", "95  鋼管矢板"}}) {
         SCOPED_TRACE(c.sample);
         SampleRun run(c.sample);
         ASSERT_EQ(run.exit_code(), 0) << run.output();

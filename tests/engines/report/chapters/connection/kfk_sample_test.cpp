@@ -52,9 +52,11 @@ double num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
 TEST_F(KfkSamples, SampleHasBothDocumentsAndItsStressesFollowTheFormulas) {
     const SampleRun& r = run("SAMPLE.pxn");
     ASSERT_EQ(r.exit_code(), 0) << r.output();
-    EXPECT_TRUE(has_doc(r, "CW_19KFK.PDT"));
-    ASSERT_TRUE(has_doc(r, "CW_20CWD.PDT"));
-    const Lines doc = report_test::read_lines(r.file("CW_20CWD.PDT"));
+    // Eleven cases (the three crests with the uplift among them): the
+    // connection and curtain-wall chapters follow as CW_22 and CW_23.
+    EXPECT_TRUE(has_doc(r, "CW_22KFK.PDT"));
+    ASSERT_TRUE(has_doc(r, "CW_23CWD.PDT"));
+    const Lines doc = report_test::read_lines(r.file("CW_23CWD.PDT"));
     const std::string page = "$1  CW_CWDM0.PFM    CW_CWDM0.PZK";
     const double M = num(slot(doc, page, "04")), k = num(slot(doc, page, "12")), j = num(slot(doc, page, "13"));
     const double d = num(slot(doc, page, "08")), As = num(slot(doc, page, "10"));
@@ -70,13 +72,19 @@ TEST_F(KfkSamples, SampleHasBothDocumentsAndItsStressesFollowTheFormulas) {
 }
 
 TEST_F(KfkSamples, OneRowCurtainSamplesNameThePileAndShowTheirChecks) {
-    for (const char* sample : {"KURODA.pxn", "HSECTION.pxn"}) {
-        SCOPED_TRACE(sample);
-        const SampleRun& r = run(sample);
+    // The chapters follow the case documents: KURODA has ten cases,
+    // HSECTION nine (the crests with the uplift among them).
+    struct Case {
+        const char *sample, *kfk, *cwd;
+    };
+    for (const Case& c : {Case{"KURODA.pxn", "CW_21KFK.PDT", "CW_22CWD.PDT"},
+                          Case{"HSECTION.pxn", "CW_20KFK.PDT", "CW_21CWD.PDT"}}) {
+        SCOPED_TRACE(c.sample);
+        const SampleRun& r = run(c.sample);
         ASSERT_EQ(r.exit_code(), 0) << r.output();
-        ASSERT_TRUE(has_doc(r, "CW_18KFK.PDT"));
-        EXPECT_TRUE(has_doc(r, "CW_19CWD.PDT"));
-        const Lines doc = report_test::read_lines(r.file("CW_18KFK.PDT"));
+        ASSERT_TRUE(has_doc(r, c.kfk));
+        EXPECT_TRUE(has_doc(r, c.cwd));
+        const Lines doc = report_test::read_lines(r.file(c.kfk));
         EXPECT_EQ(doc[0], u8s(u8"杭とﾌｰﾁﾝｸﾞの結合計算"));
         EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_KFK06.PFM"), 0);
         EXPECT_EQ(slot(doc, "$0  CW_KFK09.PFM", "50"), u8s(u8" 杭 "));
@@ -89,7 +97,7 @@ TEST_F(KfkSamples, HSectionPagesCarryWebAndFlange) {
     const SampleRun& r = run("HSECTION.pxn");
     ASSERT_EQ(r.exit_code(), 0) << r.output();
     EXPECT_EQ(report_test::read_lines(r.file("CW_KFK01.PFM"))[1], "58");
-    const Lines doc = report_test::read_lines(r.file("CW_18KFK.PDT"));
+    const Lines doc = report_test::read_lines(r.file("CW_20KFK.PDT"));
     const auto push = std::find(doc.begin(), doc.end(), "$0  CW_KFK02.PFM");
     const auto pull = std::find(doc.begin(), doc.end(), "$0  CW_KFK03.PFM");
     const auto page = push != doc.end() ? push : pull;
@@ -107,8 +115,8 @@ TEST_F(KfkSamples, ChangTakesTheSheetPileFamilyAndHasNoCurtainWall) {
     EXPECT_TRUE(tqr::test::exists(r.file("CW_CWDM0.PZK")));
     const auto names = report_test::pdt_names(r.folder().path());
     for (const auto& n : names) EXPECT_EQ(n.find("CWD"), std::string::npos) << n;
-    ASSERT_TRUE(has_doc(r, "CW_19KFK.PDT"));
-    const Lines doc = report_test::read_lines(r.file("CW_19KFK.PDT"));
+    ASSERT_TRUE(has_doc(r, "CW_22KFK.PDT"));
+    const Lines doc = report_test::read_lines(r.file("CW_22KFK.PDT"));
     EXPECT_EQ(std::count(doc.begin(), doc.end(), "$0  CW_KFK04.PFM"), 0);
     EXPECT_EQ(slot(doc, "$0  CW_KFK09.PFM", "50"), u8s(u8"鋼管矢板"));
 }
@@ -153,8 +161,15 @@ std::vector<PrintedAllowable> printed_allowables(const Lines& doc) {
 
 // The calculation raises the bearing allowable in the earthquake cases and
 // in the wave-trough cases of a tide with uplift, whose heading says so.
+// The earthquake and the trough with the uplift (a temporary load) take the
+// raised allowable; the crest with the uplift is the design wave itself and
+// takes the ordinary one.
 bool raised_case(const std::string& heading) {
-    return heading.rfind(u8s(u8"$M2 地震時"), 0) == 0 || heading.find(u8s(u8"（揚圧力が作用）")) != std::string::npos;
+    return heading.rfind(u8s(u8"$M2 地震時"), 0) == 0 || heading.find(u8s(u8"波の谷が作用（揚圧力が作用）")) != std::string::npos;
+}
+
+bool crest_with_uplift(const std::string& heading) {
+    return heading.find(u8s(u8"波の山が作用（揚圧力が作用）")) != std::string::npos;
 }
 
 // Hand values: every sample's footing concrete has sigma_ck = 24 N/mm2, so
@@ -166,8 +181,8 @@ bool raised_case(const std::string& heading) {
 constexpr double SIGMA_CA = 7.20, SIGMA_CA_RAISED = 10.80, TAU_A = 0.90;
 
 TEST_F(KfkSamples, RaisedBearingAllowableIsTheOneTheNoteNames) {
-    for (const RaisedCase& c : {RaisedCase{"SAMPLE.pxn", "CW_19KFK.PDT"}, RaisedCase{"KURODA.pxn", "CW_18KFK.PDT"},
-                                RaisedCase{"FRAME.pxn", "CW_21KFK.PDT"}, RaisedCase{"CHANG.pxn", "CW_19KFK.PDT"}}) {
+    for (const RaisedCase& c : {RaisedCase{"SAMPLE.pxn", "CW_22KFK.PDT"}, RaisedCase{"KURODA.pxn", "CW_21KFK.PDT"},
+                                RaisedCase{"FRAME.pxn", "CW_24KFK.PDT"}, RaisedCase{"CHANG.pxn", "CW_22KFK.PDT"}}) {
         SCOPED_TRACE(c.sample);
         const SampleRun& r = run(c.sample);
         ASSERT_EQ(r.exit_code(), 0) << r.output();
@@ -186,7 +201,7 @@ TEST_F(KfkSamples, RaisedBearingAllowableIsTheOneTheNoteNames) {
         const std::string table = slot(doc, "$0  CW_KFK10.PFM", "01");  // "σca =   7.20 N/mm2"
         ASSERT_NE(table.find('='), std::string::npos) << table;
         EXPECT_NEAR(num(table.substr(table.find('=') + 1)), SIGMA_CA, 1e-9);
-        int raised_uplift = 0;
+        int raised_uplift = 0, ordinary_uplift = 0;
         const auto printed = printed_allowables(doc);
         ASSERT_FALSE(printed.empty());
         for (const PrintedAllowable& a : printed) {
@@ -198,12 +213,14 @@ TEST_F(KfkSamples, RaisedBearingAllowableIsTheOneTheNoteNames) {
             const bool raised = raised_case(a.heading);
             EXPECT_NEAR(a.value, raised ? SIGMA_CA_RAISED : SIGMA_CA, 1e-9);
             if (raised && a.heading.rfind(u8s(u8"$M2 波圧時"), 0) == 0) ++raised_uplift;
+            if (crest_with_uplift(a.heading)) ++ordinary_uplift;
         }
         // The pile structures print the raised value in an uplift trough (on
         // the horizontal bearing page); the sheet piles' uplift troughs pull
         // out and print the shear allowable only.
         if (std::string(c.sample) != "CHANG.pxn") {
             EXPECT_GT(raised_uplift, 0);
+            EXPECT_GT(ordinary_uplift, 0);
         }
     }
 }

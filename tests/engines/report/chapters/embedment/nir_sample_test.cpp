@@ -60,8 +60,9 @@ TEST(NirSamples, TheMainSamplesFrontRowShowsItsLargestLength) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const auto names = report_test::pdt_names(run.folder().path());
-    ASSERT_TRUE(has(names, "CW_16NIR.PDT"));
-    const auto doc = report_test::read_lines(run.file("CW_16NIR.PDT"));
+    // Eleven cases (the three crests with the uplift among them): CW_19NIR.
+    ASSERT_TRUE(has(names, "CW_19NIR.PDT"));
+    const auto doc = report_test::read_lines(run.file("CW_19NIR.PDT"));
     ASSERT_GE(doc.size(), 3u);
     EXPECT_EQ(doc[0], u8s(u8"杭の根入れ長"));
     char expected[32];

@@ -219,9 +219,10 @@ TEST_F(PileCaseSamples, MaximumMomentRowAndDiagramLabel) {
 
 // The resultant's arrow in the eccentricity figure leans the way the load
 // acts, in both methods: both print H in one sign on their reaction pages
-// (SAMPLE's crest -133.090, FRAME's crest -208.468), and a wave crest
+// (SAMPLE's crest, FRAME's crest), and a wave crest
 // pushes towards the harbour (+x, the origin being the seaward edge) in
-// both; the earthquake pair of FRAME leans both ways.
+// both; the earthquake pair of FRAME (cases 11 and 12, after its eight
+// wave cases and the three crests with the uplift) leans both ways.
 // The horizontal part is the third arrow of the resultant, the last of
 // the figure.
 TEST_F(PileCaseSamples, ResultantArrowFollowsTheLoadInBothMethods) {
@@ -230,8 +231,8 @@ TEST_F(PileCaseSamples, ResultantArrowFollowsTheLoadInBothMethods) {
         int kcase;
         int direction;  // +1 towards the harbour
     };
-    for (const Case& c : {Case{"SAMPLE.pxn", 0, 1}, Case{"FRAME.pxn", 0, 1}, Case{"FRAME.pxn", 8, 1},
-                          Case{"FRAME.pxn", 9, -1}}) {
+    for (const Case& c : {Case{"SAMPLE.pxn", 0, 1}, Case{"FRAME.pxn", 0, 1}, Case{"FRAME.pxn", 11, 1},
+                          Case{"FRAME.pxn", 12, -1}}) {
         SCOPED_TRACE(std::string(c.sample) + " case " + std::to_string(c.kcase));
         const SampleRun& r = run(c.sample);
         ASSERT_EQ(r.exit_code(), 0) << r.output();
@@ -332,16 +333,17 @@ TEST(KuiSamples, PileChapterForThePileMethodsOnly) {
     }
 }
 
-// The main sample: eight load cases, CW_08HAN to CW_15HAN; its piles are
+// The main sample: eleven load cases (the three crests with the uplift
+// among them), CW_08HAN to CW_18HAN; its piles are
 // pipes 1600 x 22 mm: A = pi/4 (160^2 - 155.6^2) = 1090.6 cm2, I = pi/64
 // (160^4 - 155.6^4) = 3395377 cm4 (hand calculation).
 TEST(KuiSamples, TheMainSamplesCasesAndSection) {
     SampleRun run("SAMPLE.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const auto names = report_test::pdt_names(run.folder().path());
-    EXPECT_EQ(han_count(names), 8);
+    EXPECT_EQ(han_count(names), 11);
     EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_08HAN.PDT") != names.end());
-    EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_15HAN.PDT") != names.end());
+    EXPECT_TRUE(std::find(names.begin(), names.end(), "CW_18HAN.PDT") != names.end());
     const auto doc = report_test::read_lines(run.file("CW_07KUI.PDT"));
     EXPECT_TRUE(std::find(doc.begin(), doc.end(), "07    1090.6") != doc.end());
     EXPECT_TRUE(std::find(doc.begin(), doc.end(), "08   3395377") != doc.end());
