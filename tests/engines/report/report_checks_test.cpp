@@ -443,8 +443,10 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
     }
     const std::vector<std::string> last = last_lines(r.run->out());
     ASSERT_EQ(last.size(), 2u);
-    // 3 stress verdicts and 16 of the l/b limit, a check of its own.
-    EXPECT_EQ(last[0].rfind("verdict: 19 OUT/NG: ", 0), 0u) << last[0];
+    // The l/b limit is a check of its own, and the crests with the uplift
+    // add their cases: 6 head displacements, 6 stress verdicts, 22 of the l/b
+    // limit and 2 pull-outs.
+    EXPECT_EQ(last[0].rfind("verdict: 36 OUT/NG: ", 0), 0u) << last[0];
 
     const report_test::SampleReport& sample = report_test::sample_report("SAMPLE.pxn");
     ASSERT_EQ(sample.exit_code, 0) << sample.output;

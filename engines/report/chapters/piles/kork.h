@@ -8,6 +8,10 @@
 
 #include "report.h"
 
+// Page lines of one line of the note template CW_KORK01: its text and its
+// blank line (what a keep of a note's lines counts).
+constexpr int KORK01_LINES = 2;
+
 struct KorkCheck {
     double n = 0, m = 0, lk = 0, rg = 0, lr = 0, sba = 0, sca = 0, a = 0, z = 0, sc = 0, sbc = 0, hi = 0, st = 0;
     // Under a pull: the allowable tensile stress of the tension side, and

@@ -15,8 +15,6 @@ namespace lb = Local_buckling;
 
 namespace {
 
-// Page lines of one note: its text and the blank line of CW_KORK01.
-constexpr int NOTE_LINES = 2;
 
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
@@ -148,7 +146,7 @@ void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, 
     // The heading stays with its ratios and their verdict: the lines are
     // counted first and kept on one page, then written.
     int lines = 0;
-    local_notes_of(rp, [&](const char*) { lines += NOTE_LINES; }, c, pile, quake, f);
+    local_notes_of(rp, [&](const char*) { lines += KORK01_LINES; }, c, pile, quake, f);
     if (lines > 0) pdt_keep(fp, lines);
     local_notes_of(rp, [&](const char* text) { note(fp, text); }, c, pile, quake, f);
 }

@@ -21,8 +21,6 @@ constexpr double LR_MAX = standards::LR_MAX;
 // the rule once for all the rows it lists, and that no verdict follows it.
 const char* const LR_TOPIC = "※ 道路橋示方書の圧縮部材の細長比の上限 120 を超える断面 (判定に含めない)";
 
-// Page lines of one note: its text and the blank line of CW_KORK01.
-constexpr int NOTE_LINES = 2;
 
 // Where the notes of a check go: counted first, so that the page flow can
 // keep them whole with their heading, then written.
@@ -33,7 +31,7 @@ struct NoteSink {
 };
 
 void note(NoteSink& fp, const char* text) {
-    fp.lines += NOTE_LINES;
+    fp.lines += KORK01_LINES;
     if (!fp.write) return;
     pdt_page(fp.out, false, "CW_KORK01.PFM");
     pdt_value(fp.out, 0, "%s", text);

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "Local_buckling.h"
+#include "kork.h"
 #include "ksho_pages.h"
+#include "kork.h"
 #include "report.h"
 
 namespace lb = Local_buckling;
@@ -24,8 +26,6 @@ constexpr double SPACING_MIN_D = 2.5;
 const char* const WALL_TOPIC = "※ 鋼管杭の最小板厚 (9 mm 以上かつ外径の 1 % 以上) を下回る (判定に含めない)";
 const char* const SPACING_TOPIC = "※ 道路橋示方書の杭の最小中心間隔 2.5D を下回る (群杭の低減は含めない)";
 
-// Page lines of one line of CW_KORK01: its text and its blank line.
-constexpr int NOTE_LINES = 2;
 
 void line(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
@@ -65,7 +65,7 @@ void limit_line(const Report& rp, FILE* fp, int r, const char* name, const char*
 // The local-buckling limits of every corroded layer of each row.
 void put_local_limits(const Report& rp, FILE* fp, int rows) {
     // The heading stays with its lines.
-    pdt_keep(fp, NOTE_LINES * (1 + rows * (rp.hkui_sw == 1 ? 2 : 1)));
+    pdt_keep(fp, KORK01_LINES * (1 + rows * (rp.hkui_sw == 1 ? 2 : 1)));
     line(fp, " ※局部座屈の幅厚比の上限 (道路橋示方書、腐食後の各層のうち最大)");
     for (int r = 0; r < rows && r < static_cast<int>(rp.kub.size()); ++r) {
         const Kub& k = rp.kub[r];
@@ -141,7 +141,7 @@ void put_spacing(const Report& rp, FILE* fp, int rows) {
     const bool close_along = d > 0.0 && rep_round(along / d, 2) < SPACING_MIN_D;
     const bool close_across = d > 0.0 && rows == 2 && rep_round(across / d, 2) < SPACING_MIN_D;
     if (!close_along && !close_across) return;
-    pdt_keep(fp, NOTE_LINES * (2 + (close_along ? 1 : 0) + (close_across ? 1 : 0)));
+    pdt_keep(fp, KORK01_LINES * (2 + (close_along ? 1 : 0) + (close_across ? 1 : 0)));
     line(fp, " ※杭の中心間隔が 2.5D 未満 (道路橋示方書 下部構造編 : 最小中心間隔 2.5D)");
     line(fp, "    群杭としての水平地盤反力係数の低減は計算に含めていない");
     if (rows == 2) spacing_line(rp, fp, "列間 (前杭-後杭、杭頭)", across, d);

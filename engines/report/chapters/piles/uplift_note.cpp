@@ -5,9 +5,11 @@
 #include "uplift_note.h"
 
 #include "load_cases.h"
+#include "kork.h"
 #include "report.h"
 
 namespace {
+
 
 void note(FILE* fp, const char* text) {
     pdt_page(fp, false, "CW_KORK01.PFM");
@@ -19,6 +21,8 @@ void note(FILE* fp, const char* text) {
 void uplift_note(FILE* fp, int jisin, int kbn, UpliftCheck what) {
     if (jisin != 0) return;
     const bool stress = what == UpliftCheck::stress;
+    // The note's two lines stay together on one page.
+    if (kbn == UPLIFT_CREST || kbn == UPLIFT_TROUGH) pdt_keep(fp, 2 * KORK01_LINES);
     if (kbn == UPLIFT_CREST) {
         note(fp, stress ? "※ 揚圧力を伴う波の山 : 常時の許容応力度による" : "※ 揚圧力を伴う波の山 : 常時の安全率による");
         note(fp, "   (揚圧力は設計波の山とともに作用する波浪時の荷重であり、割増ししない)");

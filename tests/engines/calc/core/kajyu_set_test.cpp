@@ -281,7 +281,9 @@ TEST(KajyuSet, CrestWithTheUpliftWhereTheCrestReachesTheBottom) {
         int paired = 0;
         for (int t = 0; t < TIDE_CNT; ++t) {
             EXPECT_EQ(g.crest_up[t], c.want[t]) << "tide " << t;
-            if (c.want[t] == CREST_UP_REACHES) EXPECT_NEAR(g.crest_eta[t], 5.4, 1e-9) << "tide " << t;
+            if (c.want[t] == CREST_UP_REACHES) {
+                EXPECT_NEAR(g.crest_eta[t], 5.4, 1e-9) << "tide " << t;
+            }
             paired += c.want[t] == CREST_UP_REACHES || c.want[t] == CREST_UP_USER ? 1 : 0;
         }
         // The six crests and troughs, then one crest with the uplift per
