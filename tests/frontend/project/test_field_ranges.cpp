@@ -322,9 +322,10 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "マウンド天端高 ： -12.000m\rhbでの地盤高はマウンド天端高以下の値を入力して下さい\r\r"
          "波条件「hbでの地盤高(m)」(Ｈ．Ｈ．Ｗ．Ｌ) ： -1.000",
          5},
-        // LIMIT2's front pile at the superstructure's front end.
+        // LIMIT2's front pile at the superstructure's front end: the half
+        // width of its H-section's 603 mm flange, 0.3015 m, to the mm.
         {"front pile head outside the superstructure", "LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0; },
-         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.277m\r"
+         "前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： 0.000m　杭の半幅 ： 0.302m\r"
          "杭間隔は杭の半幅より大きい値を入力して下さい\r\r杭寸法「杭間隔 (m)」(前杭) ： 0.000",
          11},
         // SAMPLE's rear pile 3.800 m behind the front one (at 1.600 m): its

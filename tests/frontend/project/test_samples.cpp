@@ -443,14 +443,14 @@ Project_input sample_chang() {
 }
 
 // A two-row curtain-wall breakwater in limit-state design on H-section
-// piles, welded H-sections 603 x 553 x 25 x 40 (typed, not from the catalogue), the rear row
+// piles, welded H-sections 603 x 603 x 25 x 40 (typed, not from the catalogue), the rear row
 // battered 15 degrees towards the harbour, driven; Goda's formula (H1/3
 // 1.5 m, Hmax 2.7 m, T 6 s at 9 m depth) with the earthquake pair at
 // H.W.L.; the curtain plate checked on its sea and land side separately,
 // the crack width by the 2002 formula, chloride ingress checked, six
 // fatigue waves (below the design wave). The batter makes the two rows a
-// truss: the head displacement under the H.H.W.L. crest governs (about
-// 3.2 cm of 5 cm).
+// truss (head displacement about 1.2 cm of 5 cm): the rear pile's l/b of
+// the lateral-torsional buckling rule governs (26.7 of 30, 0.89).
 Project_input sample_limit2() {
     Project_input d = Default_input();
     d.Project_title = "北浜港　カーテン式防波堤（限界状態・Ｈ形鋼杭）";
@@ -474,12 +474,15 @@ Project_input sample_limit2() {
     for (int p = 0; p < 4; ++p) d.Jbk_x[p] = x[p], d.Jbk_y[p] = y[p];
     // The plate 0.8 m thick in front of the flange, its face under the
     // deck's edge, one pile spacing wide.
-    // The piles are welded H-sections 603 x 553 x 25 x 40 given by their
-    // dimensions (600 x 550 at the tip after 1.5 mm of corrosion a face):
-    // standing some 11.5 m in water, the compression flange is unrestrained
-    // over the buckling length of about 15 m, and the allowable bending
-    // stress of lateral-torsional buckling needs a flange of l / 30, some
-    // 0.5 m (the rolled 428 x 407 reaches l/b 37).
+    // The piles are welded H-sections 603 x 603 x 25 x 40 given by their
+    // dimensions (600 x 600 after 1.5 mm of corrosion a face): standing
+    // some 11.5 m in water, the compression flange is unrestrained over the
+    // buckling length h + 1/beta of about 16 m, and the allowable bending
+    // stress of lateral-torsional buckling holds up to l/b 30. The 600 mm
+    // flange keeps l/b near 27 (0.89 of 30); with 550 mm it stood at 29.1
+    // (0.97), the rolled 428 x 407 at 37. Its outstand b/t 300 / 37 = 8.1
+    // stays below 11.2, where the flange's local buckling starts to cut
+    // its allowable stress.
     d.CW_dim = {0.8, 0.0, 2.0, 0.0, 0.0, 0.0, 0.0};
     d.CW_pile_dist = 0.8 + 0.603 / 2.0;
     d.Pile_pitch = 2.0;
@@ -489,7 +492,7 @@ Project_input sample_limit2() {
     d.Kui_catalog = {0, 0};
     for (int r = 0; r < 2; ++r) {
         h_section(d, r);
-        d.Hsec_h[r] = 603.0, d.Hsec_b[r] = 553.0, d.Hsec_tw[r] = 25.0, d.Hsec_tf[r] = 40.0;
+        d.Hsec_h[r] = 603.0, d.Hsec_b[r] = 603.0, d.Hsec_tw[r] = 25.0, d.Hsec_tf[r] = 40.0;
         d.Kui_dia[r] = 603.0;
         d.Kui_t1[r] = d.Kui_t2[r] = 25.0;
         d.Hsec_series[r] = 0;
@@ -536,6 +539,17 @@ Project_input sample_limit2() {
     layer(soil, 2, -20.0, 0.0, 0.0, 3, 4, 50);
     d.Doso_data[0] = d.Doso_data[1] = soil;
     list_load_cases(d);
+    return d;
+}
+
+// LIMIT2 as it was shipped on welded H-sections 603 x 553 x 25 x 40: sound,
+// but its rear pile's compression flange (550 mm after corrosion) stood at
+// l/b 29.1 of the lateral-torsional buckling rule's 30 (0.97). Kept as a
+// test fixture: the hand checks of the buckling length, the flange width
+// and the allowable bending stress were worked on it.
+Project_input sample_limit2_h553() {
+    Project_input d = sample_limit2();
+    for (int r = 0; r < 2; ++r) d.Hsec_b[r] = 553.0;
     return d;
 }
 
@@ -692,6 +706,7 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/HSECTION.pxn", sample_hsection},
                           {"samples/CHANG.pxn", sample_chang},
                           {"samples/LIMIT2.pxn", sample_limit2},
+                          {"tests/fixtures/documents/limit2_h553.pxn", sample_limit2_h553},
                           {"samples/CSTYPE.pxn", sample_cstype},
                           {"samples/STYPE.pxn", sample_stype},
                           {"samples/FRAME.pxn", sample_frame}};

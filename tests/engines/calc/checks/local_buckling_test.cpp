@@ -91,7 +91,7 @@ TEST(LocalBuckling, FlangeOutstandAndWebByClass) {
     EXPECT_TRUE(lb::beyond(lb::flange_rule(Steel_class::c490), 16.1));
     EXPECT_FALSE(lb::beyond(lb::web_rule(Steel_class::c400), 80.0));
     EXPECT_TRUE(lb::beyond(lb::web_rule(Steel_class::c490), 70.5));
-    // LIMIT2's welded H 733 x 553 x 25 x 40 corroded by 1.5 mm a face:
+    // LIMIT2's former welded H 603 x 553 x 25 x 40 made 733 deep, corroded by 1.5 mm a face:
     // b/t = 550 / 2 / 37 = 7.432, d/tw = (730 - 74) / 22 = 29.818.
     EXPECT_NEAR(lb::flange_bt(550.0, 37.0), 7.432, 5e-4);
     EXPECT_NEAR(lb::web_dt(730.0, 37.0, 22.0), 29.818, 5e-4);
@@ -105,7 +105,9 @@ TEST(LocalBuckling, NominalHSectionRefusedBeyondTheUpperLimits) {
     EXPECT_NE(lb::h_section_error(900, 300, 10, 20, 140).find("d/tw = 86.00"), std::string::npos);
     // H 800 x 300 x 11 x 20: d/tw = 760 / 11 = 69.1: within 70 for the 490 class.
     EXPECT_EQ(lb::h_section_error(800, 300, 11, 20, 185), "");
-    // The samples' sections pass: LIMIT2 603 x 553 x 25 x 40, HSECTION 425 x 404 x 17 x 32.
+    // The samples' sections pass: LIMIT2 603 x 603 x 25 x 40 (b/t = 301.5 / 40 = 7.54, d/tw =
+    // 523 / 25 = 20.9), HSECTION 425 x 404 x 17 x 32; LIMIT2's former 603 x 553 x 25 x 40.
+    EXPECT_EQ(lb::h_section_error(603, 603, 25, 40, 185), "");
     EXPECT_EQ(lb::h_section_error(603, 553, 25, 40, 185), "");
     EXPECT_EQ(lb::h_section_error(425, 404, 17, 32, 185), "");
 }

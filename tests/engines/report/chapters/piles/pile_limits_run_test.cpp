@@ -98,7 +98,8 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(kek, "杭の局部座屈 (R/t)"));
 }
 
-// LIMIT2 with the welded H-section 733 mm deep: the rear pile's buckling
+// LIMIT2 as it was on welded H-sections 603 x 553 x 25 x 40 (the fixture
+// limit2_h553.pxn), made 733 mm deep: the rear pile's buckling
 // length l = h + 1/beta is 16.528 m, and the narrowest corroded flange
 // within it is 553 - 2 x 1.5 = 550 mm (1.5 mm a face below -1.0 m): l/b =
 // 16.528 / 0.550 = 30.051 beyond the road-bridge rule's 30, (l/b) / 30 =
@@ -106,7 +107,7 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
 // takes sigma_ba of that flange at l/b = 30 and follows its ratio. The
 // summary and tqr_run's governing line name the l/b check.
 TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
-    const std::string path = edited("LIMIT2.pxn", {{"", "   603.0", "   733.0"}},
+    const std::string path = edited("tests/fixtures/documents/limit2_h553.pxn", {{"", "   603.0", "   733.0"}},
                                     "limit2_h733");
     SampleRun run(path);
     std::filesystem::remove(path);
@@ -124,6 +125,35 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "OUT  横ねじれ座屈 (l/b) : P."));
     EXPECT_NE(run.out().find(tqr::test::u8s(u8"governing: 横ねじれ座屈 (l/b)")), std::string::npos) << run.out();
+}
+
+// The shipped LIMIT2 on welded H-sections 603 x 603 x 25 x 40: the rear
+// pile's flange after 1.5 mm of corrosion a face is 603 - 2 x 1.5 = 600 mm,
+// and l/b keeps a margin to the road-bridge rule's 30 a user who copies
+// the sample can rely on (at most 0.92 of it). Its allowable bending
+// stress is the rule's 490 class line, Aw / Ac = (600 - 74) x 22 / (600 x
+// 37) = 0.52 within 2: sigma_ba = 185 - 3.8 (l/b - 4.0), to 0.1 N/mm2.
+TEST(PileLimitsRun, ShippedHSectionKeepsItsMarginToTheLateralTorsionalRule) {
+    SampleRun run("LIMIT2.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    bool seen = false;
+    for (size_t i = 0; i + 4 < han.size(); ++i) {
+        if (han[i].find("※後杭 σba") == std::string::npos) continue;
+        double l = 0, b = 0, lb = 0, sba = 0;
+        const size_t at = han[i + 2].find("l = ");
+        ASSERT_NE(at, std::string::npos) << han[i + 2];
+        ASSERT_EQ(std::sscanf(han[i + 2].c_str() + at, "l = %lf m, b = %lf m, l/b = %lf", &l, &b, &lb), 3);
+        EXPECT_DOUBLE_EQ(b, 0.600);
+        EXPECT_NEAR(lb, l / 0.600, 5e-4 + 5e-4 / 0.600) << han[i + 2];
+        EXPECT_LE(lb / 30.0, 0.92) << han[i + 2];
+        const size_t eq = han[i + 4].rfind("= ");
+        ASSERT_NE(eq, std::string::npos) << han[i + 4];
+        sba = std::atof(han[i + 4].c_str() + eq + 2);
+        EXPECT_NEAR(sba, 185.0 - 3.8 * (lb - 4.0), 0.05 + 1e-9) << han[i + 4];
+        seen = true;
+    }
+    EXPECT_TRUE(seen) << "no rear-pile sigma_ba note on the stress pages";
 }
 
 // The former SAMPLE's rows stand 3.25 m apart for 1.5 m pipes (3.25 / 1.5 =
