@@ -41,4 +41,25 @@ std::string Other_force_named(int k, bool named, double v, double h) {
     return std::string(Other_force_text) + "\r" + detail;
 }
 
+std::string Pile_head_inside(int rows, int row, double x, double half, double width) {
+    char detail[256];
+    if (row == 0 && !(x - half > 0)) {
+        std::snprintf(detail, sizeof detail, "\r杭中心の位置 ： %.3fm　杭の半幅 ： %.3fm\r杭間隔は杭の半幅より大きい値を入力して下さい",
+                      x, half);
+        return std::string(Pile_head_front_text) + detail;
+    }
+    if (row == rows - 1 && !(width - x - half > 0)) {
+        std::snprintf(detail, sizeof detail,
+                      "\r杭中心の位置 ： %.3fm　杭の半幅 ： %.3fm　上部工下面の幅 ： %.3fm"
+                      "\r杭間隔か上部工の形状（上部工）を確かめて下さい",
+                      x, half, width);
+        return std::string(rows == 1 ? Pile_head_one_rear_text : Pile_head_rear_text) + detail;
+    }
+    return "";
+}
+
+std::string Method_for_structure(int structure, int method) {
+    return structure == 0 && method >= 2 ? Method_for_structure_text : "";
+}
+
 }  // namespace Input_ranges

@@ -42,4 +42,29 @@ std::string Curtain_plate_size(int type, double a, double c, double n);
 // when it has a force: the words with the situation and the values, or "".
 std::string Other_force_named(int k, bool named, double v, double h);
 
+// The head of a pile row, with its half width along the superstructure's
+// underside, inside the underside: the pile-head checks take the edge
+// distances to its front and rear ends, and a head outside the concrete has
+// no embedment. The words name the end it leaves.
+inline constexpr const char* Pile_head_front_text = "前杭の杭頭が上部工の前面からはみ出しています";
+inline constexpr const char* Pile_head_rear_text = "後杭の杭頭が上部工の後面からはみ出しています";
+inline constexpr const char* Pile_head_one_rear_text = "杭の杭頭が上部工の後面からはみ出しています";
+
+// Row `row` of `rows`, its centre x from the underside's front end, its
+// half width along the underside `half` (d / 2 / cos of its angle), the
+// underside `width` long (m). The front row keeps clear of the front end,
+// the last of the rear end: "" when it does, else the words with the values
+// and what to change.
+std::string Pile_head_inside(int rows, int row, double x, double half, double width);
+
+// The sheet-pile methods (Chang's method, the C- and S-type ground) serve
+// the free-standing steel pipe sheet pile only; the curtain-type breakwater
+// (structure 0) takes the displacement method or the frame.
+inline constexpr const char* Method_for_structure_text =
+    "カーテン式防波堤の計算方法は変位法またはフレーム計算を選んで下さい（チャンの方法とＣ型地盤・Ｓ型地盤は自立鋼管矢板の計算方法です）";
+
+// Structure `structure` (0 curtain type, 1 free-standing) with calculation
+// method `method` (0 displacement, 1 frame, 2 Chang, 3 C-type, 4 S-type).
+std::string Method_for_structure(int structure, int method);
+
 }  // namespace Input_ranges

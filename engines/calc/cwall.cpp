@@ -83,7 +83,7 @@ void load_summary(cwall_state& st) {
 // hand; empty in allowable-stress design.
 void write_kj_check(const gaibu& g, const kui_f_p kui_f[]) {
     std::FILE* fp =
-        open_or_stop("KJ_CHECK.CSV", "wt", "ファイル[KJ_CHECK.CSV]をオープンできません (cwall)");
+        open_or_stop("KJ_CHECK.CSV", "wt", "ファイル[KJ_CHECK.CSV]をオープンできません");
     for (int c = g.jbu_case_cnt; c < g.case_cnt; ++c) {
         const ::kui_f& f = *kui_f[c];
         for (int k = 0; k < 2; ++k) sik_put(fp, "%f,%f,%f,%f\n", f.V[k], f.H[k], f.MV[k], f.MH[k]);
@@ -94,16 +94,16 @@ void write_kj_check(const gaibu& g, const kui_f_p kui_f[]) {
 
 void alloc_pile_records(cwall_state& st) {
     const int n = st.g.case_cnt;
-    mal_array(st.ckuikj, n, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(st.ckuikjz, n, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(st.ckuitwm, n, "ckuitwm のエリアを確保できません (cwall)");
+    mal_array(st.ckuikj, n, "ckuikj のエリアを確保できません");
+    mal_array(st.ckuikjz, n, "ckuikjz のエリアを確保できません");
+    mal_array(st.ckuitwm, n, "ckuitwm のエリアを確保できません");
     try {
         st.kui_kiso.resize(static_cast<std::size_t>(n));
     } catch (const std::exception&) {
-        err_stop("kui_kiso のエリアを確保できません (cwall)");
+        err_stop("kui_kiso のエリアを確保できません");
     }
     for (int c = 0; c < n; ++c) {
-        alloc_case(st.kui_kiso[c], "kui_kiso[%d] のエリアを確保できません (cwall)", c);
+        alloc_case(st.kui_kiso[c], "kui_kiso[%d] のエリアを確保できません", c);
         st.kui_kiso[c]->hich = &st.r.hich;
     }
 }
@@ -170,14 +170,14 @@ cw_loads loads_of(const cwall_state& st) {
 }
 
 void write_cwall_sik(cwall_state& st) {
-    std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません (cwall)");
+    std::FILE* fp = open_or_stop("cwall.sik", "w", "ファイル[cwall.sik]をオープンできません");
     p_gaibu(fp, st.g);
     p_cwall(fp, st.g, st.r, loads_of(st));
     close_result(fp, "cwall.sik");
 }
 
 void write_kuihan(cwall_state& st) {
-    std::FILE* fp = open_or_stop("kuihan.sik", "w", "ファイル[kuihan.sik]をオープンできません (cwall)");
+    std::FILE* fp = open_or_stop("kuihan.sik", "w", "ファイル[kuihan.sik]をオープンできません");
     switch (st.g.kei_sw) {
     case 0: p_kuihan_hni(fp, st); break;
     case 1: p_kuihan_frm(fp, st); break;
@@ -189,7 +189,7 @@ void write_kuihan(cwall_state& st) {
     close_result(fp, "kuihan.sik");
     // "cwall2.sik" follows for every method and stays open until the section
     // stress file is written.
-    std::FILE* fp2 = open_or_stop("cwall2.sik", "w", "ファイル[cwall2.sik]をオープンできません (cwall)");
+    std::FILE* fp2 = open_or_stop("cwall2.sik", "w", "ファイル[cwall2.sik]をオープンできません");
     p_cwall2(fp2, st);
     if (st.g.kei_sw >= 0 && st.g.kei_sw <= 2) p_kuihan2(st);
     close_result(fp2, "cwall2.sik");
@@ -232,7 +232,7 @@ void run(cwall_state& st) {
     write_kj_check(g, st.kui_f);
 
     st.p_ki_case.reset(new (std::nothrow) p_ki_case{});
-    if (!st.p_ki_case) err_stop("p_ki_case のエリアを確保できません (cwall)");
+    if (!st.p_ki_case) err_stop("p_ki_case のエリアを確保できません");
     set_p_ki_case(g, *st.p_ki_case);
 
     kei_kui_nami(g, st.r, st.kui_nami);

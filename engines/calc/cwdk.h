@@ -112,23 +112,22 @@ void mal_array(std::vector<T>& v, long long count, const char* fail_text) {
     }
 }
 
-// The fatal texts of the allocators, byte for byte (a blank before
-// "(mlkuielm)", none before "(mlkttwm)").
+// The fatal texts of the allocators, byte for byte.
 namespace mal_text {
-inline constexpr char mal_poi[] = "p_int のエリアを確保できません(mal_poi)";
-inline constexpr char mal_zhy[] = "p_dbl のエリアを確保できません(mal_zhy)";
-inline constexpr char mlkajyu[] = "p_dbl のエリアを確保できません(mlkajyu)";
-inline constexpr char mal_tskj_sw[] = "突出部の荷重用のエリア(sw)を確保できません(mal_tskj)";
-inline constexpr char mal_tskj_x[] = "突出部の荷重用のエリア(x)を確保できません(mal_tskj)";
-inline constexpr char mal_tskj_q[] = "突出部の荷重用のエリア(q)を確保できません(mal_tskj)";
-inline constexpr char mlkacase_dbl[] = "p_dbl のエリアを確保できません(mlkacase)";
-inline constexpr char mlkacase_int[] = "p_int のエリアを確保できません(mlkacase)";
-inline constexpr char mlkacase_vhm[] = "vhm のエリアを確保できません(mlkacase)";
-inline constexpr char mlkttwm_poi[] = "kt_twmのエリア(poi)を確保できません(mlkttwm)";
-inline constexpr char mlkttwm_x[] = "kt_twmのエリア(x)を確保できません(mlkttwm)";
-inline constexpr char mlkttwm_hen[] = "kt_twmのエリア(hen)を確保できません(mlkttwm)";
-inline constexpr char mlkuielm[] = "p_dblのエリアを確保できません (mlkuielm)";
-inline constexpr char mltstbel[] = "tstb_elmのエリアを確保できません(mltstbel)";
+inline constexpr char mal_poi[] = "p_int のエリアを確保できません";
+inline constexpr char mal_zhy[] = "p_dbl のエリアを確保できません";
+inline constexpr char mlkajyu[] = "p_dbl のエリアを確保できません";
+inline constexpr char mal_tskj_sw[] = "突出部の荷重用のエリア(sw)を確保できません";
+inline constexpr char mal_tskj_x[] = "突出部の荷重用のエリア(x)を確保できません";
+inline constexpr char mal_tskj_q[] = "突出部の荷重用のエリア(q)を確保できません";
+inline constexpr char mlkacase_dbl[] = "p_dbl のエリアを確保できません";
+inline constexpr char mlkacase_int[] = "p_int のエリアを確保できません";
+inline constexpr char mlkacase_vhm[] = "vhm のエリアを確保できません";
+inline constexpr char mlkttwm_poi[] = "kt_twmのエリア(poi)を確保できません";
+inline constexpr char mlkttwm_x[] = "kt_twmのエリア(x)を確保できません";
+inline constexpr char mlkttwm_hen[] = "kt_twmのエリア(hen)を確保できません";
+inline constexpr char mlkuielm[] = "p_dblのエリアを確保できません";
+inline constexpr char mltstbel[] = "tstb_elmのエリアを確保できません";
 }  // namespace mal_text
 
 // Entries of each array of a protruding-part load list for n loads: n + 5,

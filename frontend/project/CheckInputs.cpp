@@ -106,13 +106,13 @@ Result Check_outline_origin(Project& prj) {
 
 Result Check_settings(Project& prj) {
     const auto& p = prj.inp;
-    const bool a = p.Struct_type == 0 && p.Calc_method >= 2;
+    const bool a = !Input_ranges::Method_for_structure(p.Struct_type, p.Calc_method).empty();
     const bool b = p.Struct_type == 0 ? (p.Wave_formula == 2 && p.Wave_range == 3)
                                       : ((p.Wave_formula == 1 || p.Wave_formula == 3) && p.Wave_range == 2);
     const bool c = (p.Calc_method == 3 && p.Cs_method == 2) || (p.Calc_method == 4 && p.Cs_method == 1);
     if (!a && !b && !c) return {};
     std::string text = std::string(Msg_settings) + "\r\r";
-    if (a) text += "\r基本条件－条件その２";
+    if (a) text += "\r基本条件－条件その２：" + Input_ranges::Method_for_structure(p.Struct_type, p.Calc_method);
     if (b) text += "\r波条件";
     if (c) text += "\r土質条件";
     std::string fields;
@@ -700,14 +700,10 @@ Result Check_rear_edge(const Project_input& p, int last) {
     const double half = d / 2 / std::cos(p.Kui_angle[last] * 3.14159265358979 / 180);
     double x = 0;
     for (int r = 0; r <= last; ++r) x += As_written(p.Kui_pos[r]);
-    const double width = Underside_width(p);
-    if (width - x - half > 0) return {};
-    const std::string pile = last == 0 ? "杭" : "後杭";
-    return Fail(pile + "の杭頭が上部工の後面からはみ出しています\r杭中心の位置 ： " + Metres(x) + "　杭の半幅 ： " +
-                    Metres(half) + "　上部工下面の幅 ： " + Metres(width) +
-                    "\r杭間隔か上部工の形状（上部工）を確かめて下さい" +
-                    Places({Where(fld_name("Kui_pos", last), p.Kui_pos[last])}),
-                Title_input, 11);
+    const int rows = Count(p.Pile_rows, Max_pile_rows);
+    const std::string why = Input_ranges::Pile_head_inside(rows, last, x, half, Underside_width(p));
+    if (why.empty()) return {};
+    return Fail(why + Places({Where(fld_name("Kui_pos", last), p.Kui_pos[last])}), Title_input, 11);
 }
 
 Result Check_pile_order(Project& prj) {
@@ -717,13 +713,11 @@ Result Check_pile_order(Project& prj) {
     const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
     const double d = (h_pile ? (p.Hsec_dir[0] == 0 ? p.Hsec_b[0] : p.Hsec_h[0]) : p.Kui_dia[0]) * 0.001;
     const double half = d / 2 / std::cos(p.Kui_angle[0] * 3.14159265358979 / 180);
-    if (!(As_written(p.Kui_pos[0]) - half > 0)) {
-        return Fail("前杭の杭頭が上部工の前面からはみ出しています\r杭中心の位置 ： " + Metres(p.Kui_pos[0]) +
-                        "　杭の半幅 ： " + Metres(half) + "\r杭間隔は杭の半幅より大きい値を入力して下さい" +
-                        Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}),
-                    Title_input, 11);
-    }
     const int rows = Count(p.Pile_rows, Max_pile_rows);
+    if (const std::string why = Input_ranges::Pile_head_inside(rows, 0, As_written(p.Kui_pos[0]), half, Underside_width(p));
+        !why.empty()) {
+        return Fail(why + Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}), Title_input, 11);
+    }
     for (int r = 1; r < rows; ++r) {
         if (As_written(p.Kui_pos[r]) > 0) continue;
         return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +

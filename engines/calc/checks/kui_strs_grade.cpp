@@ -52,11 +52,11 @@ void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, do
     }
 }
 
-double kui_stress(double force, double section, int row, const char* what, const char* who) {
+double kui_stress(double force, double section, int row, const char* what, const char*) {
     if (section != 0.0) return force / section;
     if (force == 0.0) return 0.0;
     char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "杭列%d の%sが 0 のため応力度を計算できません (%s)", row, what, who);
+    std::snprintf(msg, sizeof msg, "杭列%d の%sが 0 のため応力度を計算できません", row, what);
     err_stop(msg);
 }
 

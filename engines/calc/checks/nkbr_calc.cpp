@@ -122,7 +122,7 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
         break;
     default: {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d   (stnkbrra)",
+        std::snprintf(msg, sizeof msg, "中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d",
                       g.nkbr_sri);
         err_stop(msg);
     }
@@ -155,7 +155,7 @@ void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
     if (ru.hiki == 0) {
         if (qd == 0.0 || !(std::fabs(qd) <= 1e10)) {
             char msg[160];
-            std::snprintf(msg, sizeof msg, "極限支持力 qd が不正です qd=%f (stnkbrra)", qd);
+            std::snprintf(msg, sizeof msg, "極限支持力 qd が不正です qd=%f", qd);
             err_stop(msg);
         }
         ru.qd = qd;

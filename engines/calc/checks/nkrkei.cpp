@@ -95,7 +95,7 @@ double section_w(const nkr& k, int c, int p, double x) {
 // radius under a buckling length stops the run.
 void slenderness(int p, double l, double r, double& lr) {
     if (r == 0.0) {
-        if (l != 0.0) err_stop(fmt("杭列%d の断面二次半径が 0 のため細長比を計算できません (nkrkei)", p).c_str());
+        if (l != 0.0) err_stop(fmt("杭列%d の断面二次半径が 0 のため細長比を計算できません", p).c_str());
         lr = 0.0;
         return;
     }
@@ -142,7 +142,7 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     const double where = x <= e0.zentyo ? std::min(at, e0.zentyo) : at;
     get_iad(where, e0, I, A, D);
     if (A <= 0.0 || D <= 0.0) {
-        err_stop(fmt("杭列%d の断面積または径が 0 のため断面性能を計算できません (nkrkei)", p).c_str());
+        err_stop(fmt("杭列%d の断面積または径が 0 のため断面性能を計算できません", p).c_str());
     }
     const double w = section_w(k, c, p, x);
     rec.N[p] = k.hn.vhm[c].n_tou[p] + w;
@@ -448,14 +448,14 @@ void bearing_case(nkr& k, int c) {
     cwall_state& st = k.st;
     const bool driven = k.g.dasetu_sw == 1;
     for (int p = 0; p < k.rows; ++p) {
-        st.p_neg_f[c][p] = nkr_alloc<p_neg_f>(fmt("p_neg_f[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+        st.p_neg_f[c][p] = nkr_alloc<p_neg_f>(fmt("p_neg_f[%d][%d] のエリアを確保できません", c, p).c_str());
         if (driven) {
             st.p_ru_uckm[c][p] =
-                nkr_alloc<p_ru_uckm>(fmt("p_ru_uckm[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+                nkr_alloc<p_ru_uckm>(fmt("p_ru_uckm[%d][%d] のエリアを確保できません", c, p).c_str());
             bearing_row(k, c, p, *st.p_ru_uckm[c][p], *st.p_neg_f[c][p]);
         } else {
             st.p_ru_nkbr[c][p] =
-                nkr_alloc<p_ru_nkbr>(fmt("p_ru_nkbr[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+                nkr_alloc<p_ru_nkbr>(fmt("p_ru_nkbr[%d][%d] のエリアを確保できません", c, p).c_str());
             bearing_row(k, c, p, *st.p_ru_nkbr[c][p], *st.p_neg_f[c][p]);
         }
     }
@@ -469,7 +469,7 @@ void pile_head(nkr& k) {
     if (g.sekkei_sw != 1) {
         for (int c = 0; c < k.cases; ++c) {
             for (int p = 0; p < k.rows; ++p) {
-                auto rec = nkr_alloc<kui_tou>(fmt("kui_tou[%d][%d] のエリアを確保できません (nkrkei)", c, p).c_str());
+                auto rec = nkr_alloc<kui_tou>(fmt("kui_tou[%d][%d] のエリアを確保できません", c, p).c_str());
                 st.kui_tou[2 * c + p] = rec;
                 const vhm& v = k.hn.vhm[c];
                 const double a = k.h.kakudo[p] * g.deg_rad;
@@ -483,7 +483,7 @@ void pile_head(nkr& k) {
     }
     for (int s = 0; s < 2; ++s) {
         for (int p = 0; p < k.rows; ++p) {
-            auto rec = nkr_alloc<gkui_t>(fmt("gkui_t[%d][%d] のエリアを確保できません (nkrkei)", s, p).c_str());
+            auto rec = nkr_alloc<gkui_t>(fmt("gkui_t[%d][%d] のエリアを確保できません", s, p).c_str());
             st.gkui_t[2 * s + p] = rec;
             const double* d = g.kj_sekkei[s][p];
             kei_gkui_t(g, s, p, d[0], d[3], d[1], d[2], k.h, *rec);
@@ -498,7 +498,7 @@ void curtain_wall(nkr& k) {
     const int sides = g.cw_ryomen_sw == 1 ? 2 : 1;
     if (g.sekkei_sw != 1) {
         for (int s = 0; s < sides; ++s) {
-            st.cw_kisnk[s] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません (nkrkei)");
+            st.cw_kisnk[s] = nkr_alloc<cw_kisnk>("cw_kisnk のエリアを確保できません");
             if (sides == 1) {
                 const nkr_cw_pick m = nkr_cw_asd(g, k.cases, 0, 0);
                 if (plate) {
@@ -516,7 +516,7 @@ void curtain_wall(nkr& k) {
     }
     ::cw_blocks blk = st.cw_blk();
     for (int s = 0; s < sides; ++s) {
-        st.cw_kg[s] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません (nkrkei)");
+        st.cw_kg[s] = nkr_alloc<cw_kg>("cw_kg のエリアを確保できません");
         nkr_cw_pick wave;
         double other = 0.0;
         nkr_cw_lsd(g, k.cases, sides == 1 ? 0 : (s == 0 ? 1 : -1), wave, other);

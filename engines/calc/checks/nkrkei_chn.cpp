@@ -315,7 +315,7 @@ void cut_at_joint(cwall_state& st) {
 }  // namespace
 
 void nkrkei_chn(cwall_state& st) {
-    if (!st.hni || !st.chn || !st.p_ki_case) err_stop("チャンの方法の計算結果がありません (nkrkei_chn)");
+    if (!st.hni || !st.chn || !st.p_ki_case) err_stop("チャンの方法の計算結果がありません");
     const int n = nkr_cases(st);
     // One bearing entry per case and row: the wall has one pile row.
     nkr_alloc_arrays(st, n);

@@ -140,7 +140,7 @@ void stress_case(cwall_state& st, int c) {
     const int rows = std::min(st.r.hich.n, KUI_ROW_MAX);
     const int V = nkr_jisin(g, *st.p_ki_case, c);
     const trai_t2* t = st.trai_t2[c].get();
-    if (t == nullptr) err_stop("矢板の荷重表がありません (nkrkei_kkn)");
+    if (t == nullptr) err_stop("矢板の荷重表がありません");
     int grade0[KUI_ROW_MAX];
     for (int p = 0; p < KUI_ROW_MAX; ++p) grade0[p] = g.kui_type[p];
     for (int p = 0; p < rows; ++p) {
@@ -174,7 +174,7 @@ void stress_case(cwall_state& st, int c) {
 }  // namespace
 
 void nkrkei_kkn(cwall_state& st) {
-    if (!st.kkn || !st.hni || !st.p_ki_case) err_stop("港研方式の解析結果がありません (nkrkei_kkn)");
+    if (!st.kkn || !st.hni || !st.p_ki_case) err_stop("港研方式の解析結果がありません");
     const int cases = nkr_cases(st);
     nkr_alloc_arrays(st, cases);
     for (int c = 0; c < cases; ++c) stress_case(st, c);

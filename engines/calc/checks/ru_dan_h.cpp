@@ -3,7 +3,7 @@
 #include "kui_ru_kit.h"
 
 ru_dan ru_dan_h(double H, double B, double tw, double tf, bool round3, const kui_elm& elm,
-                int row, const char* who) {
+                int row, const char*) {
     ru_dan s;
     const double a = 2.0 * B * tf + (H - 2.0 * tf) * tw;
     s.a1 = s.a2 = round3 ? ru_kit::r3(a) : a;
@@ -19,7 +19,7 @@ ru_dan ru_dan_h(double H, double B, double tw, double tf, bool round3, const kui
     s.u = 2.0 * (h + b);
     if (!(h > 0.0 && b > 0.0)) {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "（支持力）杭先端の断面積または周長が0.0です  杭番号:%d  (%s)", row + 1, who);
+        std::snprintf(msg, sizeof msg, "（支持力）杭先端の断面積または周長が0.0です  杭番号:%d", row + 1);
         err_stop(msg);
     }
     s.dim1 = h;

@@ -11,7 +11,7 @@ double ring(const gaibu& g, double D, double d_in) { return r3(g.pai / 4.0 * (D 
 }  // namespace
 
 ru_dan ru_dan_pipe(const gaibu& g, double D, double t1, double t2, int tugite_umu,
-                   const kui_elm& elm, int row, const char* who) {
+                   const kui_elm& elm, int row, const char*) {
     ru_dan s;
     s.a1 = ring(g, D, D - 2.0 * t1);
     s.a2 = ring(g, D, D - 2.0 * t2);
@@ -21,7 +21,7 @@ ru_dan ru_dan_pipe(const gaibu& g, double D, double t1, double t2, int tugite_um
     s.u = r3(g.pai * d_tip);
     if (!(s.a > 0.0 && s.u > 0.0)) {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "（支持力）杭先端の断面積または周長が0.0です  杭番号:%d  (%s)", row + 1, who);
+        std::snprintf(msg, sizeof msg, "（支持力）杭先端の断面積または周長が0.0です  杭番号:%d", row + 1);
         err_stop(msg);
     }
     // Corrosion takes the outside of the tip; the inside keeps the wall of

@@ -25,7 +25,7 @@ double cohesive(const gaibu& g, const dosit& s, int i, double el0, double z1, do
 
 [[noreturn]] void table_full(int row, std::size_t cap) {
     char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "杭列%d の土層数が支持力計算の層テーブル(%d層)を超えます (set_kuiso)",
+    std::snprintf(msg, sizeof msg, "杭列%d の土層数が支持力計算の層テーブル(%d層)を超えます",
                   row, static_cast<int>(cap));
     err_stop(msg);
 }

@@ -17,6 +17,7 @@
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "GPow_order.h"
+#include "Field_labels.h"
 #include "Level_order.h"
 #include "Local_buckling.h"
 #include "inp_gaibu.h"
@@ -342,6 +343,7 @@ void read_design(rd& c, gaibu& g) {
     line_r(c, 1);  // the version number is not kept
     read_text(c, 2, "$業務名称", nullptr, 0);
     next_line(c, 3);
+    const int structure_lno = c.lno;
     g.kozo_sw = get_code(c, "設計構造物", {0, 1});
     g.hkui_sw = get_code(c, "杭の種類", {0, 1});
     if (g.kozo_sw != 0) g.hkui_sw = 0;
@@ -351,8 +353,14 @@ void read_design(rd& c, gaibu& g) {
     g.hats_sw = line_code(c, 6, "波圧式", {1, 2, 3});
     g.hats_hni = line_code(c, 7, "波圧の作用範囲", {1, 2, 3});
     g.kei_sw = line_code(c, 8, "計算方法", {0, 1, 2, 3, 4});
-    // Chang's method and the ground methods serve the free-standing wall only.
-    if (g.kozo_sw == 0 && g.kei_sw >= 2) g.kei_sw = 0;
+    // Chang's method and the ground methods serve the free-standing wall
+    // only: a curtain-type structure with one of them is refused, not
+    // computed by another method than the one written.
+    if (const std::string why = Input_ranges::Method_for_structure(g.kozo_sw, g.kei_sw); !why.empty()) {
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 3）の %s %d と %d 行目（データ番号 8）の %s %d：%s",
+                structure_lno, Input_ranges::Field_label("Struct_type").c_str(), g.kozo_sw, c.lno,
+                Input_ranges::Field_label("Calc_method").c_str(), g.kei_sw, why.c_str());
+    }
     if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
 }
 
@@ -678,6 +686,7 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     g.kui_teigen2[r] = section_factor(get_r(c));
 
     next_line(c, 62);
+    const int spacing_lno = c.lno;
     const double spacing = get_r(c);
     // A rear pile at the front pile's place would give the frame a member of
     // no length.
@@ -741,6 +750,14 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     next_line(c, 80);  // series of the catalogue: not used here
     if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
     set_heri(g, h, r);
+    // The head inside the superstructure's underside, by the input checks'
+    // rule: an edge distance of 0 or less leaves the head without concrete.
+    const double half = h.d[r] / 2.0 / std::cos(h.kakudo[r] * g.deg_rad);
+    if (const std::string why = Input_ranges::Pile_head_inside(g.kui_hon, r, h.x[r], half, g.jbu_taka); !why.empty()) {
+        const inp_place* at = inp_place_of(62, 0, 1);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(%s) の値 %1.3f：%s", spacing_lno,
+                at ? at->words : "", r == 0 ? "前杭" : "後杭", spacing, why.c_str());
+    }
 }
 
 // seq 54 to 80: pile settings and the pile arrangement.

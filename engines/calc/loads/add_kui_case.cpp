@@ -13,7 +13,7 @@ constexpr double KH_EPS = 0.0000001;
 void add(gaibu& g, int kind, int t, int side, int jisin) {
     if (g.kui_case_cnt >= KUI_CASE_MAX) {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "杭の荷重ケースの数が %d を超えます (cwall)", KUI_CASE_MAX);
+        std::snprintf(msg, sizeof msg, "杭の荷重ケースの数が %d を超えます", KUI_CASE_MAX);
         err_stop(msg);
     }
     g.kui_case[g.kui_case_cnt++] = kui_case_rec{kind, t, side, jisin, 0};

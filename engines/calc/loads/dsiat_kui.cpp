@@ -16,7 +16,7 @@ constexpr double SEVEN_SIXTHS = 1.1666666666666667;
 void add_load(trai_t2& t, int kind, double P, double y) {
     if (t.ld_n >= TRAI_LOAD_MAX) {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "集中荷重の数が %d を超えます (dsiat_kui)", TRAI_LOAD_MAX);
+        std::snprintf(msg, sizeof msg, "集中荷重の数が %d を超えます", TRAI_LOAD_MAX);
         err_stop(msg);
     }
     t.ld_kind[t.ld_n] = kind;

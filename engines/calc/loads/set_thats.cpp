@@ -39,7 +39,7 @@ hats_segs rows(const gaibu& g, const goda_t& v) {
 hats_segs set_thats_face(const gaibu& g, const goda_t& v) { return kj_face(g, rows(g, v)); }
 
 void set_thats(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
-    aid& a = hats_new(aids[c], "波圧用のエリアを確保できません(set_thats)");
+    aid& a = hats_new(aids[c], "波圧用のエリアを確保できません");
     const goda_t v = goda_taid(g, c, a, "set_thats");
     kajyu& k = hats_new(kaj[c], "波圧モーメントのエリアを確保できません");
     const hats_segs segs = set_thats_face(g, v);

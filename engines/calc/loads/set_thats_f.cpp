@@ -3,7 +3,7 @@
 #include "hats_kit.h"
 
 void set_thats_f(gaibu& g, int c, aid_p aids[], kajyu_p kaj[]) {
-    aid& a = hats_new(aids[c], "波圧用のエリアを確保できません(set_thats)");
+    aid& a = hats_new(aids[c], "波圧用のエリアを確保できません");
     const goda_t v = goda_taid(g, c, a, "set_thats_f");
     kajyu& k = hats_new(kaj[c], "波圧モーメントのエリアを確保できません");
     const double s = v.s, eta = v.eta, pn = v.pn;

@@ -31,7 +31,7 @@ hats_segs rows(gaibu& g, int c, const trough_sg& v) {
 hats_segs sg_thats_face(gaibu& g, int c, const trough_sg& v) { return kj_face(g, rows(g, c, v)); }
 
 void sg_thats(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
-    gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません(s_g_thats)");
+    gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません");
     const trough_sg v = sg_rec(g, c, r, "sg_thats");
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアを確保できません");
     const hats_segs segs = sg_thats_face(g, c, v);

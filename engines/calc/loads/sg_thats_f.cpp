@@ -1,7 +1,7 @@
 #include "hats_kit.h"
 
 void sg_thats_f(gaibu& g, int c, gyo_nami_p recs[], kajyu_p kaj[]) {
-    gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません(s_g_thats)");
+    gyo_nami& r = hats_new(recs[c], "波圧用エリアを確保できません");
     const trough_sg v = sg_rec(g, c, r, "sg_thats_f");
     kajyu& k = hats_new(kaj[c], "波圧モーメント用エリアを確保できません");
     const double s = v.s, gap = v.gap, p1 = v.p1;

@@ -23,6 +23,6 @@ void bnd_solve(int ne, const std::vector<stf6>& k, std::vector<double>& band,
     // A chain clamped at one end is never singular; a failed pivot means
     // degenerate sections, and a solution from it would be garbage.
     if (dlneq5(neq, 3, band.data(), sol.data(), HALF_BAND, HALF_BAND, SOLVE_TOL) != 0) {
-        err_stop("突出部の剛性方程式が解けません (ktmytht)");
+        err_stop("突出部の剛性方程式が解けません");
     }
 }

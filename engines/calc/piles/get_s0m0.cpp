@@ -160,8 +160,8 @@ void get_s0m0(const gaibu& g, double Kv, double Kv_e, const tskj& o_kajyu, kt_tw
 
     std::vector<stf6> k;
     std::vector<frc6> f;
-    mal_array(k, ne, "t_mat のエリアを確保できません(get_s0m0)");
-    mal_array(f, ne, "ktitnr のエリアを確保できません(get_s0m0)");
+    mal_array(k, ne, "t_mat のエリアを確保できません");
+    mal_array(f, ne, "ktitnr のエリアを確保できません");
     for (int i = 0; i < ne; ++i) bstfnmat(sub.e[i], sub.a[i], sub.ii[i], sub.l[i], k[i].data());
     load_pieces(o_kajyu, sub, f);
 

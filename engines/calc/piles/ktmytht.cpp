@@ -6,7 +6,7 @@ void ktmytht(int ne, const std::vector<stf6>& k, const std::vector<frc6>& f,
              std::vector<double>& sol, double res[6]) {
     const int neq = 3 * ne;
     char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "trai_matのエリアが取れない n=%d (ktmytht)", neq);
+    std::snprintf(msg, sizeof msg, "trai_matのエリアが取れない n=%d", neq);
     std::vector<double> band;
     mal_array(band, 11LL * neq, msg);
     mal_array(sol, 3LL * neq, msg);

@@ -7,16 +7,16 @@
 void mal_hni_cases(hni_state& h, const cwall_state& st) {
     const gaibu& g = st.g;
     const int nc = g.case_cnt;
-    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
-    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
-    mal_array(h.vhm, nc, "vhm のエリアを確保できません (cwall)");
+    mal_array(h.ckuikj, nc, "ckuikj のエリアを確保できません");
+    mal_array(h.ckuikjz, nc, "ckuikjz のエリアを確保できません");
+    mal_array(h.ckuitwm, nc, "ckuitwm のエリアを確保できません");
+    mal_array(h.kui_kiso, nc, "杭常数のエリアを確保できません");
+    mal_array(h.vhm, nc, "vhm のエリアを確保できません");
     // No superstructure displacement and no equivalent nodal forces: the
     // writers find zeros.
-    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+    for (auto* v : {&h.dx, &h.dy, &h.alpha}) mal_array(*v, nc, "vhm のエリアを確保できません");
     for (auto* v : {&h.touka_v, &h.touka_h, &h.touka_m})
-        mal_array(*v, nc, "vhm のエリアを確保できません (cwall)");
+        mal_array(*v, nc, "vhm のエリアを確保できません");
     for (int c = 0; c < nc; ++c) {
         h.ki_kind.push_back(st.p_ki_case->kind[c]);
         h.ki_side.push_back(st.p_ki_case->side[c]);

@@ -110,7 +110,7 @@ void collect(const cwall_state& st, kj_tables& t) {
         if (i >= static_cast<int>(st.hni->vhm.size()) ||
             i >= static_cast<int>(st.kui_kiso.size()) || !st.kui_kiso[i] ||
             !st.kui_kiso[i]->hich) {
-            err_stop("杭頭荷重の組合せに必要な杭の計算結果がありません (p_kj_max)");
+            err_stop("杭頭荷重の組合せに必要な杭の計算結果がありません");
         }
         const ::vhm& v = st.hni->vhm[i];
         int rows = st.kui_kiso[i]->hich->n;

@@ -11,7 +11,7 @@
 
 void p_kui_nami(const gaibu& g, const std::vector<kui_nami>& nami) {
     std::FILE* fp = eng_fopen("kui_nami.sik", "wt");
-    if (fp == nullptr) err_stop("ファイル[kui_nami.sik]をオープンできません (p_kui_nami)");
+    if (fp == nullptr) err_stop("ファイル[kui_nami.sik]をオープンできません");
     int n = 0;
     for (const kui_nami& k : nami) n += nami_shown(k) ? 1 : 0;
     sik_put(fp, "$kui_nami    杭に作用する波力\n");

@@ -7,7 +7,7 @@
 namespace {
 
 const p_kui_strs& strs_rec(const std::vector<std::shared_ptr<p_kui_strs>>& tbl, int c) {
-    if (c >= static_cast<int>(tbl.size()) || !tbl[c]) err_stop("杭の応力照査の結果がありません (p_kuihan)");
+    if (c >= static_cast<int>(tbl.size()) || !tbl[c]) err_stop("杭の応力照査の結果がありません");
     return *tbl[c];
 }
 

@@ -10,7 +10,7 @@ void p_kui_strs_t(std::FILE* fp, const cwall_state& st) {
     for (int c = 0; c < st.ka_case.n; ++c) {
         if (c >= static_cast<int>(st.p_kui_strs.size()) || c >= static_cast<int>(st.p_kui_strsr.size()) ||
             !st.p_kui_strs[c] || !st.p_kui_strsr[c])
-            err_stop("杭の応力照査の結果がありません (p_kuihan)");
+            err_stop("杭の応力照査の結果がありません");
         p_chk_head(fp, g, c, kh_uplift(g, c));
         sik_put(fp, "%d\n", st.p_kui_strs[c]->n);
         const p_kui_strs& rec = *st.p_kui_strsr[c];

@@ -50,7 +50,7 @@ void p_kuihan2(cwall_state& st) {
             // Every case has its block of points; a missing one is a fault
             // of the analysis, not a part of the format.
             if (c >= static_cast<int>(j.kui_pt.size()) || static_cast<int>(j.kui_pt[c].pt.size()) < j.n)
-                err_stop("杭の応力照査の結果がありません (p_kuihan2)");
+                err_stop("杭の応力照査の結果がありません");
             for (int i = 0; i < j.n; ++i) p_point(fp, j, j.kui_pt[c].pt[i], i);
         }
     }

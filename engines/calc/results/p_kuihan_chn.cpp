@@ -11,7 +11,7 @@
 namespace {
 
 const hni_state& results(const cwall_state& st) {
-    if (!st.hni || !st.chn) err_stop("チャンの方法の計算結果がありません (p_kuihan_chn)");
+    if (!st.hni || !st.chn) err_stop("チャンの方法の計算結果がありません");
     return *st.hni;
 }
 
@@ -20,7 +20,7 @@ void p_hr_chn(std::FILE* fp, const cwall_state& st, int c) {
     const ka_case& ka = st.ka_case;
     const vhm& v = results(st).vhm[static_cast<std::size_t>(c)];
     const trai_t2* t = st.trai_t2[c].get();
-    if (t == nullptr) err_stop("矢板の荷重表がありません (p_kuihan_chn)");
+    if (t == nullptr) err_stop("矢板の荷重表がありません");
     sik_put(fp, "$  杭反力と杭頭作用力 \n");
     sik_put(fp, "%f %f %f %f %f %f %f\n", ka.H[c], ka.V[c], ka.V[c] * ka.e[c], ka.ana[0][c] * 100,
             ka.ana[1][c] * 100, ka.ana[2][c], ka.ana[3][c]);

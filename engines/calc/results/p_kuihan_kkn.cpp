@@ -30,7 +30,7 @@ void p_kkn_hr(std::FILE* fp, const cwall_state& st, int c) {
 }  // namespace
 
 void p_kuihan_kkn(std::FILE* fp, cwall_state& st) {
-    if (!st.kkn || !st.hni) err_stop("港研方式の解析結果がありません (p_kuihan_kkn)");
+    if (!st.kkn || !st.hni) err_stop("港研方式の解析結果がありません");
     p_gaibu(fp, st.g);
     p_case_kui(fp, st);
     p_sekkei_jk(fp, st, "$港研方式による反力           設計条件\n", true);

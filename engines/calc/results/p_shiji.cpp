@@ -10,7 +10,7 @@ namespace {
 template <class T>
 const T& row_rec(const std::vector<kui_row_recs<T>>& tbl, int c, int r) {
     if (c >= static_cast<int>(tbl.size()) || r < 0 || r >= KUI_ROW_MAX || !tbl[c][r])
-        err_stop("杭の支持力の結果がありません (p_kuihan)");
+        err_stop("杭の支持力の結果がありません");
     return *tbl[c][r];
 }
 

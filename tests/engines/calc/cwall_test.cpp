@@ -80,7 +80,7 @@ TEST(AddKuiCase, MoreThanFortyCasesStop) {
     gr.v[0] = gr.v[1] = gr.h[0] = gr.h[1] = 1.0;
     for (int t = 0; t < TIDE_CNT; ++t) g.kento_sw0[t] = 2, g.hikinami_sw[t] = 1;
     EXPECT_EXIT(add_kui_case(g, gr), testing::ExitedWithCode(1),
-                fatal(u8"杭の荷重ケースの数が 40 を超えます (cwall)"));
+                fatal(u8"杭の荷重ケースの数が 40 を超えます"));
 }
 
 TEST(LinkKuiCase, EarthquakePairAndFirstMatchingSuperstructureCase) {

@@ -164,7 +164,11 @@ struct Case {
 const char* const Setting_head = "設定が正しくありませんので次の画面をチェックして下さい\r\r";
 
 TEST(CheckInputs, EachCheckWithItsTextTitleAndContext) {
-    const std::string ac = std::string(Setting_head) + "\r基本条件－条件その２\r土質条件";
+    // The curtain type with the C-type ground method of the free-standing wall
+    // names the method rule, as tqrcal's reader does.
+    const std::string ac = std::string(Setting_head) +
+                           "\r基本条件－条件その２：カーテン式防波堤の計算方法は変位法またはフレーム計算を選んで下さい"
+                           "（チャンの方法とＣ型地盤・Ｓ型地盤は自立鋼管矢板の計算方法です）\r土質条件";
     const std::string b = std::string(Setting_head) + "\r波条件";
     const std::string c = std::string(Setting_head) + "\r土質条件";
     const Case cases[] = {

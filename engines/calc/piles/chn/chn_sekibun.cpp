@@ -43,8 +43,8 @@ void size_profile(kui_ms& ms, double lg, double le) {
     const long long cap = static_cast<long long>(std::ceil(std::max(lg, 0.0)) + std::ceil(std::max(le, 0.0))) +
                           4 + CHN_MS_EXTRA + 2;
     for (auto* v : {&ms.x, &ms.dlt, &ms.mom, &ms.sen, &ms.wrk})
-        mal_array(*v, cap, "中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (cwall)");
-    mal_array(ms.pit, std::max<long long>(cap, CHN_MARKS_MAX), "中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (cwall)");
+        mal_array(*v, cap, "中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
+    mal_array(ms.pit, std::max<long long>(cap, CHN_MARKS_MAX), "中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
     ms.n = ms.n_top = 0;
 }
 

@@ -59,14 +59,14 @@ struct chn_run {
 
 const trai_t2& load_table(const cwall_state& st, int c) {
     const trai_t2* t = st.trai_t2[c].get();
-    if (t == nullptr) err_stop("矢板の荷重表がありません (cwall_chn)");
+    if (t == nullptr) err_stop("矢板の荷重表がありません");
     return *t;
 }
 
 void alloc_cases(chn_run& run) {
     const int nc = run.st.g.case_cnt;
-    mal_array(run.res.cne, nc, "c_cne のエリアを確保できません (cwall)");
-    mal_array(run.res.loads, nc, "c_cne のエリアを確保できません (cwall)");
+    mal_array(run.res.cne, nc, "c_cne のエリアを確保できません");
+    mal_array(run.res.loads, nc, "c_cne のエリアを確保できません");
     mal_hni_cases(run.h, run.st);
 }
 
@@ -90,7 +90,7 @@ std::vector<chn_ground_sec> ground_sections(const kui_elm& m, int c, int r) {
     const chn_elm_view v{m.hh, m.kk, m.e, m.ii, m.bt, m.haba};
     if (chn_ground_sections(v, secs) == 0) return secs;
     char msg[LINE_LEN];
-    std::snprintf(msg, sizeof msg, "根入れ部の長さが1/βより短く、βを求められません  ケース:%d 列:%d (cwall_chn)",
+    std::snprintf(msg, sizeof msg, "根入れ部の長さが1/βより短く、βを求められません  ケース:%d 列:%d",
                   c + 1, r + 1);
     err_stop(msg);
 }
@@ -216,7 +216,7 @@ void chn_case(chn_run& run, int c) {
 void cwall_chn(cwall_state& st) {
     gaibu& g = st.g;
     // The check records of the sheet-pile methods hold one pile row per case.
-    if (st.r.hich.n != 1) err_stop("チャンの方法で計算できる杭列は1列だけです (cwall_chn)");
+    if (st.r.hich.n != 1) err_stop("チャンの方法で計算できる杭列は1列だけです");
     auto hp = std::make_shared<hni_state>(g, st.kt, st.hk, st.r.hich, st.r.dosit);
     auto rp = std::make_shared<chn_results>();
     {

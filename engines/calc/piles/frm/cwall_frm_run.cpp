@@ -108,7 +108,7 @@ void one_case(hni_state& st, int f, const frm_files& fl) {
     // A row without a protruding member has nothing to carry its head: the
     // frame would be singular.
     for (int r = 0; r < h.n; ++r)
-        if (fr.row[r].mcnt < 1) err_stop("杭の突出部がないため骨組計算ができません (cwall_frm)");
+        if (fr.row[r].mcnt < 1) err_stop("杭の突出部がないため骨組計算ができません");
     if (f < g.jbu_case_cnt) frm_sgn(fl.sgn, fr);
 
     set_k124_frm(kiso);
@@ -138,17 +138,17 @@ void cwall_frm_run(hni_state& st) {
     std::fprintf(fl.dat, "%d\n", g.jbu_case_cnt);
     for (int r = 0; r < st.hich.n; ++r) st.kui_jyosu[r].case_n = g.jbu_case_cnt;
 
-    mal_array(st.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(st.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(st.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
-    mal_array(st.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
-    mal_array(st.vhm, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+    mal_array(st.ckuikj, nc, "ckuikj のエリアを確保できません");
+    mal_array(st.ckuikjz, nc, "ckuikjz のエリアを確保できません");
+    mal_array(st.ckuitwm, nc, "ckuitwm のエリアを確保できません");
+    mal_array(st.kui_kiso, nc, "杭常数のエリアを確保できません");
+    mal_array(st.vhm, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
     // The frame has no rigid superstructure and no equivalent nodal forces:
     // these stay 0 for the writers.
     for (auto* v : {&st.dx, &st.dy, &st.alpha})
-        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
     for (auto* v : {&st.touka_v, &st.touka_h, &st.touka_m})
-        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
 
     for (int f = 0; f < nc; ++f) one_case(st, f, fl);
 

@@ -33,8 +33,8 @@ void write_debug(const std::vector<frm_setten>& nod, const std::vector<double>& 
 void frm_gsolve(std::vector<frm_buzai>& mem, std::vector<frm_setten>& nod) {
     const int n = 3 * static_cast<int>(nod.size());
     std::vector<double> K, b;
-    mal_array(K, static_cast<long long>(n) * n, "全体剛性マトリクスのエリアを確保できません (cwall)");
-    mal_array(b, n, "全体剛性マトリクスのエリアを確保できません (cwall)");
+    mal_array(K, static_cast<long long>(n) * n, "全体剛性マトリクスのエリアを確保できません");
+    mal_array(b, n, "全体剛性マトリクスのエリアを確保できません");
     for (const frm_buzai& m : mem)
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 6; ++j)

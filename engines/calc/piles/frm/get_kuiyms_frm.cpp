@@ -30,7 +30,7 @@ struct frm_prof {
     }
     void add(double x, double y, double th, double m, double s) const {
         if (ms.n + 1 >= static_cast<int>(ms.x.size()))
-            err_stop("中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+            err_stop("中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
         const int i = ms.n++;
         ms.x[i] = x;
         ms.dlt[i] = y;

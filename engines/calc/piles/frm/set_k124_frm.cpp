@@ -1,7 +1,7 @@
 #include "frm.h"
 
 namespace {
-constexpr char kTmatFail[] = "tmat のエリアを確保できません(set_k124)";
+constexpr char kTmatFail[] = "tmat のエリアを確保できません";
 }
 
 // The frame carries the protruding part itself: the springs are those of the

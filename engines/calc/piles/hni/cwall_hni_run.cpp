@@ -52,27 +52,27 @@ void cwall_hni_run(hni_state& st) {
     gaibu& g = st.g;
     const int nc = g.case_cnt;
     std::FILE* katamo =
-        open_or_stop("katamo.dat", "w", "ファイル[katamo.dat]をオープンできません (cwall)");
+        open_or_stop("katamo.dat", "w", "ファイル[katamo.dat]をオープンできません");
     std::FILE* neire =
-        open_or_stop("K_NEIRE.SIK", "wt", "ファイル[K_NEIRE.SIK]をオープンできません (cwall)");
+        open_or_stop("K_NEIRE.SIK", "wt", "ファイル[K_NEIRE.SIK]をオープンできません");
     std::fprintf(neire, "%d\n", g.jbu_case_cnt);
     std::FILE* tugit = nullptr;
     if (g.tugite_x > 0.0001) {
-        tugit = open_or_stop("K_TUGIT.SIK", "wt", "ファイル[K_TUGIT.SIK]をオープンできません (cwall)");
+        tugit = open_or_stop("K_TUGIT.SIK", "wt", "ファイル[K_TUGIT.SIK]をオープンできません");
         std::fprintf(tugit, "%d\n", g.jbu_case_cnt);
     }
     for (int e = 0; e < st.hich.n; ++e) st.kui_jyosu[e].case_n = g.jbu_case_cnt;
 
-    mal_array(st.ckuikj, nc, "ckuikj のエリアを確保できません (cwall)");
-    mal_array(st.ckuikjz, nc, "ckuikjz のエリアを確保できません (cwall)");
-    mal_array(st.ckuitwm, nc, "ckuitwm のエリアを確保できません (cwall)");
-    mal_array(st.kui_kiso, nc, "杭常数のエリアを確保できません (cwall)");
+    mal_array(st.ckuikj, nc, "ckuikj のエリアを確保できません");
+    mal_array(st.ckuikjz, nc, "ckuikjz のエリアを確保できません");
+    mal_array(st.ckuitwm, nc, "ckuitwm のエリアを確保できません");
+    mal_array(st.kui_kiso, nc, "杭常数のエリアを確保できません");
     for (auto* v : {&st.dx, &st.dy, &st.alpha})
-        mal_array(*v, nc, "tmatf用エリアを確保できません(kikuihan)");
-    mal_array(st.vhm, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+        mal_array(*v, nc, "tmatf用エリアを確保できません");
+    mal_array(st.vhm, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
     for (auto* v : {&st.touka_v, &st.touka_h, &st.touka_m})
-        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
-    mal_array(st.gnd_r, nc, "tmatp用エリアを確保できません(kikuihan)");
+        mal_array(*v, nc, "杭頭のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
+    mal_array(st.gnd_r, nc, "tmatp用エリアを確保できません");
 
     for (int f = 0; f < nc; ++f) first_pass(st, f, katamo, neire, tugit);
     close_result(katamo, "katamo.dat");

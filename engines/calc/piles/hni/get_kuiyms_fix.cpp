@@ -32,7 +32,7 @@ struct prof {
     pt5 get(int i) const { return {ms.x[i], ms.dlt[i], ms.pit[i], ms.mom[i], ms.sen[i]}; }
     void add(const pt5& p) const {
         if (ms.n >= static_cast<int>(ms.x.size()) - KUI_MS_EXTRA)
-            err_stop("（杭頭固定）中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません (kikuihan)");
+            err_stop("（杭頭固定）中間部のｙ,θ,Ｍ,Ｓの結果を入れるエリアを確保できません");
         put(ms.n++, p);
     }
 

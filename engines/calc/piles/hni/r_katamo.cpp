@@ -3,7 +3,7 @@
 namespace {
 // The scratch file is this run's own; a record that does not read back means
 // it was cut short or overwritten, and no result may be built from it.
-[[noreturn]] void bad_record() { err_stop("ファイル[katamo.dat]の内容が不正です (r_katamo)"); }
+[[noreturn]] void bad_record() { err_stop("ファイル[katamo.dat]の内容が不正です"); }
 }  // namespace
 
 void r_katamo(std::FILE* fp, double R[6], double& N, double& S, double& M, kt_twm& twm) {

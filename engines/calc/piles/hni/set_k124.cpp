@@ -1,7 +1,7 @@
 #include "kui_elm.h"
 
 namespace {
-constexpr char kTmatFail[] = "tmat のエリアを確保できません(set_k124)";
+constexpr char kTmatFail[] = "tmat のエリアを確保できません";
 }
 
 void set_k124(kui_kiso& k) {

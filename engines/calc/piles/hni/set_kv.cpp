@@ -43,7 +43,7 @@ void set_kv(const gaibu& g, kui_kiso& k) {
         f /= g.young;
         // A pile with no embedded element has no axial support at all; the
         // mean area and the spring would be 0 / 0.
-        if (!(le > 0.0)) err_stop("杭の根入れ部がないため軸方向ばねが計算できません (set_kv)");
+        if (!(le > 0.0)) err_stop("杭の根入れ部がないため軸方向ばねが計算できません");
         const double amean = al / le;
         r.min_d = dmin;
         r.kui_a = rnd_keta(amean, 3);

@@ -51,6 +51,6 @@ void set_mat(const gaibu& g, int f, kui_kiso& k, double H, double Ec) {
     int ir[3], ic[3];
     // A group that cannot take one of the three motions (a single vertical
     // row without bending stiffness) has no unique displacement.
-    if (dlinv(3, A, w, ir, ic, GUN_TOL) != 0) err_stop("杭群の剛性マトリックスが特異で変位が求まりません (set_mat)");
+    if (dlinv(3, A, w, ir, ic, GUN_TOL) != 0) err_stop("杭群の剛性マトリックスが特異で変位が求まりません");
     for (int i = 0; i < 9; ++i) k.gun_inv[i] = A[i];
 }

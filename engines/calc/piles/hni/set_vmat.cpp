@@ -13,7 +13,7 @@ constexpr int VMAT_TOL = 12;
 void inv2(double* a) {
     double w[2];
     int ir[2], ic[2];
-    if (dlinv(2, a, w, ir, ic, VMAT_TOL) != 0) err_stop("杭の伝達マトリックスが特異で解けません (set_vmat)");
+    if (dlinv(2, a, w, ir, ic, VMAT_TOL) != 0) err_stop("杭の伝達マトリックスが特異で解けません");
 }
 
 void mul4(const kui_mat4& a, const kui_mat4& b, kui_mat4& out) {
@@ -41,7 +41,7 @@ void set_vmat(int mode, double m, double h, tmat& t, double out[4]) {
     case 3: ra = 0; rb = 1; break;
     default: {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "杭先端条件がおかしい  sw=%d (set_vmat)", t.sentan);
+        std::snprintf(msg, sizeof msg, "杭先端条件がおかしい  sw=%d", t.sentan);
         err_stop(msg);
     }
     }

@@ -29,7 +29,7 @@ struct kkn_loads {
 
 kkn_loads loads_of(const cwall_state& st, int c) {
     const trai_t2* t = st.trai_t2[c].get();
-    if (t == nullptr) err_stop("矢板の荷重表がありません (cwall_kkn)");
+    if (t == nullptr) err_stop("矢板の荷重表がありません");
     return {t->sum_V[1], t->res_P, t->res_y, t->wall_h, t->res_m};
 }
 
@@ -44,11 +44,11 @@ kkn_elms view(const kui_elm& e) {
 
 void alloc_cases(hni_state& h, kkn_results& res, const cwall_state& st) {
     const int nc = st.g.case_cnt;
-    mal_array(res.k_nre, nc, "k_nre のエリアを確保できません (cwall)");
+    mal_array(res.k_nre, nc, "k_nre のエリアを確保できません");
     mal_hni_cases(h, st);
     for (int c = 0; c < nc; ++c) {
         char msg[LINE_LEN];
-        std::snprintf(msg, sizeof msg, "k_nre[%d] のエリアを確保できません (cwall)", c);
+        std::snprintf(msg, sizeof msg, "k_nre[%d] のエリアを確保できません", c);
         mal_array(res.k_nre[c], h.hich.n, msg);
     }
 }

@@ -4,27 +4,27 @@
 #include "kkn.h"
 
 void kkn_ratio(k_nre& r, double h_p, double k, double B) {
-    if (!(h_p > 0.0)) err_stop("荷重の作用高さが 0 以下です (cwall_kkn)");
+    if (!(h_p > 0.0)) err_stop("荷重の作用高さが 0 以下です");
     r.k = k;
     r.hr = h_p / 1.0;
     r.log_hr = r3(std::log10(r.hr));
     r.kr = r3(B * k / 1000.0);
     // N near 0 gives k = 0, and a coefficient below 0.0005 rounds to 0.
-    if (!(r.kr > 0.0)) err_stop("地盤係数が 0 です (cwall_kkn)");
+    if (!(r.kr > 0.0)) err_stop("地盤係数が 0 です");
     r.log_kr = r3(std::log10(r.kr));
 }
 
 void kkn_state(k_nre& r, int s, int type, double e, double p_tot) {
     const kkn_expo x = kkn_exponents(type);
     r.eir[s] = r3(r.i[s] * e / 10000.0);
-    if (!(r.eir[s] > 0.0)) err_stop("杭の曲げ剛性が 0 です (cwall_kkn)");
+    if (!(r.eir[s] > 0.0)) err_stop("杭の曲げ剛性が 0 です");
     r.log_eir[s] = r3(std::log10(r.eir[s]));
     r.log_sp[s] = kkn_scale(x.n_p * r.log_hr, r.log_eir[s], r.log_kr);
     r.log_sm[s] = kkn_scale(x.n_m * r.log_hr, r.log_eir[s], r.log_kr);
     r.log_si[s] = kkn_scale(x.n_i * r.log_hr, 2.0 * r.log_eir[s], r.log_kr);
     r.log_sy[s] = kkn_scale(x.n_y * r.log_hr, 2.0 * r.log_eir[s], r.log_kr);
 
-    if (!(std::fabs(p_tot) > 0.0)) err_stop("水平力の合計が 0 です (cwall_kkn)");
+    if (!(std::fabs(p_tot) > 0.0)) err_stop("水平力の合計が 0 です");
     r.log_p0[s] = r3(std::log10(std::fabs(p_tot)) - r.log_sp[s]);
 
     // [s][0] row A, [s][1] row B.

@@ -669,7 +669,7 @@ TEST_F(BearingDeathTest, TipTreatmentOutsideTheRangeStops) {
     g.nkbr_sri = 7;
     set_layers(nk.sou, kInner);
     EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=7   (stnkbrra)"));
+                fatal(u8"中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=7"));
 }
 
 TEST_F(BearingDeathTest, ZeroPluggingEfficiencyStopsAPushedPile) {
@@ -679,7 +679,7 @@ TEST_F(BearingDeathTest, ZeroPluggingEfficiencyStopsAPushedPile) {
     g.nkbr_v2[0] = 30.0;
     set_layers(nk.sou, kInner);
     EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"極限支持力 qd が不正です qd=0.000000 (stnkbrra)"));
+                fatal(u8"極限支持力 qd が不正です qd=0.000000"));
 }
 
 TEST_F(BearingDeathTest, ImpossibleUltimateResistanceStops) {
@@ -702,21 +702,21 @@ TEST_F(BearingDeathTest, NoTipSectionStopsNamingThePileRow) {
     EXPECT_EXIT(stuckmra(g, 0, 0.8, 0.012, 140000.0, 1000.0, 30.0, 2.0, uc, nf, 1, 0.0, 1e38, 0,
                          elm, 0.0),
                 testing::ExitedWithCode(1),
-                fatal(u8"（支持力）杭先端の断面積または周長が0.0です  杭番号:2  (stuckmra)"));
+                fatal(u8"（支持力）杭先端の断面積または周長が0.0です  杭番号:2"));
     elm = h_elm(20.0, 0.0078, 0.0, 0.198, 0.006, 0.011);
     EXPECT_EXIT(stnkbrra2(g, 0, 0.4, 0.2, 0.008, 0.013, 140000.0, 1000.0, 20.0, 2.0, nk, nf, 0,
                           1e38, 0, elm, 0.0),
                 testing::ExitedWithCode(1),
-                fatal(u8"（支持力）杭先端の断面積または周長が0.0です  杭番号:1  (stnkbrra)"));
+                fatal(u8"（支持力）杭先端の断面積または周長が0.0です  杭番号:1"));
     elm = kui_elm{};
     EXPECT_EXIT(driven(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"（支持力）杭の要素がありません  杭番号:1  (stuckmra)"));
+                fatal(u8"（支持力）杭の要素がありません  杭番号:1"));
 }
 
 TEST_F(BearingDeathTest, LayerCountBeyondTheTableStops) {
     uc.sou.cnt = KUISO_MAX + 1;
     EXPECT_EXIT(driven(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"（支持力）杭に沿う土層の数が 20 を超えます  杭番号:1  層の数:21  (stuckmra)"));
+                fatal(u8"（支持力）杭に沿う土層の数が 20 を超えます  杭番号:1  層の数:21"));
 }
 
 }  // namespace

@@ -199,10 +199,10 @@ TEST(KuiStrsDeathTest, ZeroSectionUnderAForceNamesTheRow) {
     p_kui_strs a = one_entry(100.0, 0.0, 18.0, 0.0, 0.01);
     a.kui[0] = 1;
     EXPECT_EXIT(set_strs(g, 0, a, grades, 0), testing::ExitedWithCode(1),
-                fatal(u8"杭列1 の断面積が 0 のため応力度を計算できません (set_strs)"));
+                fatal(u8"杭列1 の断面積が 0 のため応力度を計算できません"));
     p_kui_strs z = one_entry(0.0, 50.0, 18.0, 0.01, 0.0);
     EXPECT_EXIT(set_strs(g, 0, z, grades, 0), testing::ExitedWithCode(1),
-                fatal(u8"杭列0 の断面係数が 0 のため応力度を計算できません (set_strs)"));
+                fatal(u8"杭列0 の断面係数が 0 のため応力度を計算できません"));
 }
 
 // ---------------------------------------------------------------------------
@@ -343,7 +343,7 @@ TEST(KuiSoDeathTest, TableTooSmallForTheLayersStops) {
     EXPECT_EQ(t.count, 2);
     t.h.len_net[0] = 20.0;
     EXPECT_EXIT(t.run(0.0, 0), testing::ExitedWithCode(1),
-                fatal(u8"杭列0 の土層数が支持力計算の層テーブル(2層)を超えます (set_kuiso)"));
+                fatal(u8"杭列0 の土層数が支持力計算の層テーブル(2層)を超えます"));
 }
 
 }  // namespace

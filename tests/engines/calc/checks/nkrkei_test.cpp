@@ -554,11 +554,11 @@ TEST(NkrkeiStressDeathTest, SectionWithoutAreaOrRadiusNamesTheRow) {
     Pile t;
     t.st.kui_kiso[0]->elm[0].a[1] = 0.0;  // the element of the maximum moment
     EXPECT_EXIT(nkr_stress_pass(t.st, 1, nullptr), testing::ExitedWithCode(1),
-                fatal(u8"杭列0 の断面積または径が 0 のため断面性能を計算できません (nkrkei)"));
+                fatal(u8"杭列0 の断面積または径が 0 のため断面性能を計算できません"));
     Pile u;
     u.st.hni->kui_jyosu[0].r[2] = 0.0;  // a profile element without radius
     EXPECT_EXIT(nkr_stress_pass(u.st, 1, nullptr), testing::ExitedWithCode(1),
-                fatal(u8"杭列0 の断面二次半径が 0 のため細長比を計算できません (nkrkei)"));
+                fatal(u8"杭列0 の断面二次半径が 0 のため細長比を計算できません"));
 }
 
 // ---------------------------------------------------------------------------

@@ -23,10 +23,10 @@ TEST(MalArray, SizesAndZeroesReplacingEarlierContents) {
 TEST(MalArrayDeathTest, ImpossibleCountsStopWithTheAllocatorsText) {
     std::vector<double> x;
     EXPECT_EXIT(mal_array(x, -1, mal_text::mlkuielm), testing::ExitedWithCode(1),
-                fatal(u8"p_dblのエリアを確保できません (mlkuielm)"));
+                fatal(u8"p_dblのエリアを確保できません"));
     // Beyond what a vector can address: the length check, not the allocator.
     EXPECT_EXIT(mal_array(x, 1LL << 61, mal_text::mltstbel), testing::ExitedWithCode(1),
-                fatal(u8"tstb_elmのエリアを確保できません(mltstbel)"));
+                fatal(u8"tstb_elmのエリアを確保できません"));
 }
 
 TEST(MalText, EveryAllocatorsTextByteForByte) {
@@ -35,20 +35,20 @@ TEST(MalText, EveryAllocatorsTextByteForByte) {
         const char8_t* want;
     };
     const Case cases[] = {
-        {mal_text::mal_poi, u8"p_int のエリアを確保できません(mal_poi)"},
-        {mal_text::mal_zhy, u8"p_dbl のエリアを確保できません(mal_zhy)"},
-        {mal_text::mlkajyu, u8"p_dbl のエリアを確保できません(mlkajyu)"},
-        {mal_text::mal_tskj_sw, u8"突出部の荷重用のエリア(sw)を確保できません(mal_tskj)"},
-        {mal_text::mal_tskj_x, u8"突出部の荷重用のエリア(x)を確保できません(mal_tskj)"},
-        {mal_text::mal_tskj_q, u8"突出部の荷重用のエリア(q)を確保できません(mal_tskj)"},
-        {mal_text::mlkacase_dbl, u8"p_dbl のエリアを確保できません(mlkacase)"},
-        {mal_text::mlkacase_int, u8"p_int のエリアを確保できません(mlkacase)"},
-        {mal_text::mlkacase_vhm, u8"vhm のエリアを確保できません(mlkacase)"},
-        {mal_text::mlkttwm_poi, u8"kt_twmのエリア(poi)を確保できません(mlkttwm)"},
-        {mal_text::mlkttwm_x, u8"kt_twmのエリア(x)を確保できません(mlkttwm)"},
-        {mal_text::mlkttwm_hen, u8"kt_twmのエリア(hen)を確保できません(mlkttwm)"},
-        {mal_text::mlkuielm, u8"p_dblのエリアを確保できません (mlkuielm)"},
-        {mal_text::mltstbel, u8"tstb_elmのエリアを確保できません(mltstbel)"},
+        {mal_text::mal_poi, u8"p_int のエリアを確保できません"},
+        {mal_text::mal_zhy, u8"p_dbl のエリアを確保できません"},
+        {mal_text::mlkajyu, u8"p_dbl のエリアを確保できません"},
+        {mal_text::mal_tskj_sw, u8"突出部の荷重用のエリア(sw)を確保できません"},
+        {mal_text::mal_tskj_x, u8"突出部の荷重用のエリア(x)を確保できません"},
+        {mal_text::mal_tskj_q, u8"突出部の荷重用のエリア(q)を確保できません"},
+        {mal_text::mlkacase_dbl, u8"p_dbl のエリアを確保できません"},
+        {mal_text::mlkacase_int, u8"p_int のエリアを確保できません"},
+        {mal_text::mlkacase_vhm, u8"vhm のエリアを確保できません"},
+        {mal_text::mlkttwm_poi, u8"kt_twmのエリア(poi)を確保できません"},
+        {mal_text::mlkttwm_x, u8"kt_twmのエリア(x)を確保できません"},
+        {mal_text::mlkttwm_hen, u8"kt_twmのエリア(hen)を確保できません"},
+        {mal_text::mlkuielm, u8"p_dblのエリアを確保できません"},
+        {mal_text::mltstbel, u8"tstb_elmのエリアを確保できません"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(tqr::text::cp932_to_utf8_lossy(c.got), tqr::test::u8s(c.want));
@@ -78,7 +78,7 @@ TEST(Mlkttwm, AttachesThreeArraysAndKeepsTheCounts) {
 TEST(MlkttwmDeathTest, ImpossibleCountStopsNamingTheFirstArray) {
     kt_twm r;
     EXPECT_EXIT(mlkttwm(r, -5), testing::ExitedWithCode(1),
-                fatal(u8"kt_twmのエリア(poi)を確保できません(mlkttwm)"));
+                fatal(u8"kt_twmのエリア(poi)を確保できません"));
 }
 
 TEST(FreeKaj2, ReleasesBothArrays) {

@@ -175,8 +175,8 @@ struct Rule {
 
 TEST(InpGaib, ForcedSwitchesAndDerivedSettings) {
     const Rule rules[] = {
-        {"curtain type with method 3 runs as 0", [](Project_input& d) { d.Calc_method = 3; },
-         [](const gaibu& g) { EXPECT_EQ(g.kei_sw, 0); }},
+        // The curtain type with a method of the free-standing wall is refused
+        // by the reader (the input ranges test), no longer run by method 0.
         {"free-standing type keeps method 3",
          [](Project_input& d) {
              d.Struct_type = 1;

@@ -337,6 +337,32 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"SAMPLE.pxn", [](Project_input& d) { d.Gai_v[0] = 100.0; },
          u8"計算データ(DMV_WIN.CAL)の 40 行目（データ番号 31）と その他外力「名称」(データ番号 29)：その他外力の入力が正しく"
          u8"ありません\n波圧時：鉛直力 100.000、水平力 0.000 が入力されていますが、名称がありません"},
+        // LIMIT2's front pile at the superstructure's front end: its head,
+        // 0.277 m half wide along the underside, leaves the concrete.
+        {"LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(前杭) の値 0.000：前杭の杭頭が上部工の"
+         u8"前面からはみ出しています\n杭中心の位置 ： 0.000m　杭の半幅 ： 0.277m\n杭間隔は杭の半幅より大きい値を入力して下さい"},
+        // SAMPLE's rear pile 1.6 + 3.8 = 5.4 m from the front end, 0.8 m half
+        // wide: 6.2 m beyond the underside's 6.0 m.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 3.8; },
+         u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 3.800：後杭の杭頭が上部工の"
+         u8"後面からはみ出しています\n杭中心の位置 ： 5.400m　杭の半幅 ： 0.800m　上部工下面の幅 ： 6.000m\n"
+         u8"杭間隔か上部工の形状（上部工）を確かめて下さい"},
+        // FRAME, a curtain-type breakwater, with Chang's method of the
+        // free-standing sheet pile (code 2), the S-type (4) and the C-type
+        // ground (3).
+        {"FRAME.pxn", [](Project_input& d) { d.Calc_method = 2; },
+         u8"計算データ(DMV_WIN.CAL)の 5 行目（データ番号 3）の 基本条件－条件その１「設計構造物」 0 と 10 行目（データ番号 8）の "
+         u8"基本条件－条件その２「計算方法」 2：カーテン式防波堤の計算方法は変位法またはフレーム計算を選んで下さい（チャンの方法と"
+         u8"Ｃ型地盤・Ｓ型地盤は自立鋼管矢板の計算方法です）"},
+        {"FRAME.pxn", [](Project_input& d) { d.Calc_method = 4; },
+         u8"計算データ(DMV_WIN.CAL)の 5 行目（データ番号 3）の 基本条件－条件その１「設計構造物」 0 と 10 行目（データ番号 8）の "
+         u8"基本条件－条件その２「計算方法」 4：カーテン式防波堤の計算方法は変位法またはフレーム計算を選んで下さい（チャンの方法と"
+         u8"Ｃ型地盤・Ｓ型地盤は自立鋼管矢板の計算方法です）"},
+        {"FRAME.pxn", [](Project_input& d) { d.Calc_method = 3; },
+         u8"計算データ(DMV_WIN.CAL)の 5 行目（データ番号 3）の 基本条件－条件その１「設計構造物」 0 と 10 行目（データ番号 8）の "
+         u8"基本条件－条件その２「計算方法」 3：カーテン式防波堤の計算方法は変位法またはフレーム計算を選んで下さい（チャンの方法と"
+         u8"Ｃ型地盤・Ｓ型地盤は自立鋼管矢板の計算方法です）"},
         // SAMPLE's front-pile layer 2 from -16.000 up to -11.000, above layer 1.
         {"SAMPLE.pxn", [](Project_input& d) { d.Doso_data[0].Doso_elev[1] = -11.0; },
          u8"計算データ(DMV_WIN.CAL)の 147 行目（データ番号 91）：土質条件(前杭側)「層上限の標高(m)」の第 2 層 -11.000 m が"

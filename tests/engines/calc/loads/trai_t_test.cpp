@@ -190,7 +190,7 @@ TEST(SetTraiT2, TablesThatWouldOverflowStop) {
     segs.pop_back();
     u.list(0, segs);
     EXPECT_EXIT(u.run2(), testing::ExitedWithCode(1),
-                fatal(u8"集中荷重の数が 40 を超えます (dsiat_kui)"));
+                fatal(u8"集中荷重の数が 40 を超えます"));
 }
 
 TEST(SetTraiT, EarthquakeListTakesThePlaceOfTheHydrodynamicRow) {

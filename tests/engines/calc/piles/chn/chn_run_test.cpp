@@ -253,7 +253,7 @@ TEST(TqrcalChn, TwoPileRowsAreRefused) {
     d.Doso_data[1] = d.Doso_data[0];
     ChnRun run(d);
     EXPECT_EQ(run.out.exit_code, 1);
-    EXPECT_EQ(run.out.err, calc_test::shown(u8"チャンの方法で計算できる杭列は1列だけです (cwall_chn)"));
+    EXPECT_EQ(run.out.err, calc_test::shown(u8"チャンの方法で計算できる杭列は1列だけです"));
 }
 
 }  // namespace
@@ -272,7 +272,7 @@ TEST(TqrcalChn, EmbeddedPartShorterThanOneOverBetaStops) {
     ChnRun run(d);
     EXPECT_EQ(run.out.exit_code, 1);
     EXPECT_EQ(run.out.err,
-              calc_test::shown(u8"根入れ部の長さが1/βより短く、βを求められません  ケース:1 列:1 (cwall_chn)"));
+              calc_test::shown(u8"根入れ部の長さが1/βより短く、βを求められません  ケース:1 列:1"));
 }
 
 }  // namespace

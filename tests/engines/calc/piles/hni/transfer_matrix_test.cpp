@@ -149,7 +149,7 @@ TEST(SetVmatDeathTest, UnknownTipConditionStops) {
     make_trnsf(make_pile(0.0, 2, 5.0, 30000.0, 4), t);
     double c[4];
     EXPECT_EXIT(set_vmat(0, 0, 0, t, c), testing::ExitedWithCode(1),
-                fatal(u8"杭先端条件がおかしい  sw=4 (set_vmat)"));
+                fatal(u8"杭先端条件がおかしい  sw=4"));
 }
 
 TEST(SetVmatDeathTest, PileWithoutSoilAndFreeTipStops) {
@@ -158,7 +158,7 @@ TEST(SetVmatDeathTest, PileWithoutSoilAndFreeTipStops) {
     make_trnsf(make_pile(5.0, 0, 0.0, 0.0, 1), t);
     double c[4];
     EXPECT_EXIT(set_vmat(1, 0, 1, t, c), testing::ExitedWithCode(1),
-                fatal(u8"杭の伝達マトリックスが特異で解けません (set_vmat)"));
+                fatal(u8"杭の伝達マトリックスが特異で解けません"));
 }
 
 // Axial spring: Kv = 1 / (1 / Kv_e + f), Kv_e = a A E / L_e, f = h / (A E)

@@ -122,13 +122,13 @@ TEST_F(KknFolder, LookupStopsOutsideTheTableOrWithoutIt) {
 TEST(KknState, ZeroCoefficientLoadOrHeightStops) {
     k_nre r;
     EXPECT_EXIT(kkn_ratio(r, 5.0, kkn_kcs(KKN_C, 0.0), 0.868), testing::ExitedWithCode(1),
-                fatal(u8"地盤係数が 0 です (cwall_kkn)"));
+                fatal(u8"地盤係数が 0 です"));
     EXPECT_EXIT(kkn_ratio(r, 0.0, 1000.0, 1.0), testing::ExitedWithCode(1),
-                fatal(u8"荷重の作用高さが 0 以下です (cwall_kkn)"));
+                fatal(u8"荷重の作用高さが 0 以下です"));
     kkn_ratio(r, 5.0, 1000.0, 1.0);
     r.i[0] = 0.001;
     EXPECT_EXIT(kkn_state(r, 0, KKN_C, 2.0e8, 0.0), testing::ExitedWithCode(1),
-                fatal(u8"水平力の合計が 0 です (cwall_kkn)"));
+                fatal(u8"水平力の合計が 0 です"));
 }
 
 TEST(KknState, ScaleFactorsFollowTheSimilarityLaw) {
