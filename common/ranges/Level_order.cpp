@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Half_away.h"
+
 namespace Input_ranges {
 
 std::string Top_above_bottom(double top, double bottom) { return top > bottom ? "" : Top_above_bottom_text; }
@@ -41,18 +43,26 @@ std::string Other_force_named(int k, bool named, double v, double h) {
     return std::string(Other_force_text) + "\r" + detail;
 }
 
+namespace {
+
+// A length in metres to the millimetre, a tie away from zero (half of a
+// 603 mm section is 0.302 m), as every printed number of the system.
+std::string m3(double v) { return half_away::printed_text(v, 3); }
+
+}  // namespace
+
 std::string Pile_head_inside(int rows, int row, double x, double half, double width) {
     char detail[256];
     if (row == 0 && !(x - half > 0)) {
-        std::snprintf(detail, sizeof detail, "\r杭中心の位置 ： %.3fm　杭の半幅 ： %.3fm\r杭間隔は杭の半幅より大きい値を入力して下さい",
-                      x, half);
+        std::snprintf(detail, sizeof detail, "\r杭中心の位置 ： %sm　杭の半幅 ： %sm\r杭間隔は杭の半幅より大きい値を入力して下さい",
+                      m3(x).c_str(), m3(half).c_str());
         return std::string(Pile_head_front_text) + detail;
     }
     if (row == rows - 1 && !(width - x - half > 0)) {
         std::snprintf(detail, sizeof detail,
-                      "\r杭中心の位置 ： %.3fm　杭の半幅 ： %.3fm　上部工下面の幅 ： %.3fm"
+                      "\r杭中心の位置 ： %sm　杭の半幅 ： %sm　上部工下面の幅 ： %sm"
                       "\r杭間隔か上部工の形状（上部工）を確かめて下さい",
-                      x, half, width);
+                      m3(x).c_str(), m3(half).c_str(), m3(width).c_str());
         return std::string(rows == 1 ? Pile_head_one_rear_text : Pile_head_rear_text) + detail;
     }
     return "";

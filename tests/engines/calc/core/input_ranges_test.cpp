@@ -338,10 +338,11 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"計算データ(DMV_WIN.CAL)の 40 行目（データ番号 31）と その他外力「名称」(データ番号 29)：その他外力の入力が正しく"
          u8"ありません\n波圧時：鉛直力 100.000、水平力 0.000 が入力されていますが、名称がありません"},
         // LIMIT2's front pile at the superstructure's front end: its head,
-        // 0.277 m half wide along the underside, leaves the concrete.
+        // 603 / 2 = 301.5 mm half wide along the underside (0.302 m, a tie
+        // rounded away from zero), leaves the concrete.
         {"LIMIT2.pxn", [](Project_input& d) { d.Kui_pos[0] = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(前杭) の値 0.000：前杭の杭頭が上部工の"
-         u8"前面からはみ出しています\n杭中心の位置 ： 0.000m　杭の半幅 ： 0.277m\n杭間隔は杭の半幅より大きい値を入力して下さい"},
+         u8"前面からはみ出しています\n杭中心の位置 ： 0.000m　杭の半幅 ： 0.302m\n杭間隔は杭の半幅より大きい値を入力して下さい"},
         // SAMPLE's rear pile 1.6 + 3.8 = 5.4 m from the front end, 0.8 m half
         // wide: 6.2 m beyond the underside's 6.0 m.
         {"SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 3.8; },
