@@ -1,6 +1,7 @@
 #include "Kekka_lines.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Kekka_lines {
@@ -17,6 +18,12 @@ bool Read_decimals(std::string t, int& out, bool& count) {
 }
 
 }  // namespace
+
+std::string Check_name_line(const Check_name& c) {
+    const std::string e = c.count ? "e" : "";
+    return c.name + "\t" + (c.unit.empty() ? "-" : c.unit) + "\t" + e + std::to_string(c.value_dec) + "\t" + e +
+           std::to_string(c.limit_dec);
+}
 
 bool Read_check_name(const std::string& line, Check_name& out) {
     const std::size_t tab = line.find('\t');

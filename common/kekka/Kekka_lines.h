@@ -32,6 +32,9 @@ struct Check_name {
 // ratio; "e3", "e1" for counts in 10^6 cycles, both or neither), or the
 // name alone. False for anything else: the name is still set.
 bool Read_check_name(const std::string& line, Check_name& out);
+// The name line as the report writes it (without its line end): the form
+// Read_check_name takes, so that writer and readers hold one layout.
+std::string Check_name_line(const Check_name& c);
 
 // A text line of the file (a check's place, a note's topic and subject, the
 // name before its tab): printable CP932 without a tab or a control byte, and

@@ -10,6 +10,7 @@
 
 #include "gaibu.h"
 #include "inp_rec.h"
+#include "Kui_nami_record.h"
 
 // Coefficients of Morison's equation as the port standards give them: a
 // circular cylinder, and a square prism with a face against the flow for
@@ -27,26 +28,9 @@ constexpr double MORISON_G = 9.81;
 // above it.
 constexpr double MORISON_PIECE = 0.5;
 
-// Phase of the plate's load: 1 under the crest, 2 under the trough.
-constexpr int NAMI_CREST = 1;
-constexpr int NAMI_TROUGH = 2;
-
-// What the piles take in a wave case: the drag of the case's own wave (a
-// formula case); the drag of the tide's wave in a case whose pressures the
-// user gives down to the plate bottom at most; the user's pressures below
-// the plate bottom, which stand for the drag; nothing, where the case has no
-// wave height to compute the drag from.
-constexpr int NAMI_SRC_FORMULA = 0;
-constexpr int NAMI_SRC_TIDE_WAVE = 1;
-constexpr int NAMI_SRC_USER_ROWS = 2;
-constexpr int NAMI_SRC_NO_WAVE = 3;
-
-// Where the loaded part of a row begins: the curtain-plate bottom, the still
-// water level (no plate reaches below it), or the superstructure bottom
-// (no plate, the still water level above the pile head).
-constexpr int NAMI_TOP_PLATE = 0;
-constexpr int NAMI_TOP_SWL = 1;
-constexpr int NAMI_TOP_HEAD = 2;
+// The phases, the sources of the piles' load and the tops of the loaded
+// part (NAMI_CREST, NAMI_SRC_*, NAMI_TOP_*) are the codes of the result
+// record, kept with it.
 
 // The pile wave force of one pile row in one wave case.
 struct kui_nami {

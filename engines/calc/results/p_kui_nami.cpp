@@ -6,24 +6,56 @@
 #include "cwdk.h"
 #include "eng_num.h"
 #include "eng_shell.h"
+#include "Kui_nami_record.h"
 #include "kui_nami.h"
 #include "p_cwall.h"
 
+namespace {
+
+// The record as the file holds it: levels as elevations, the force on the
+// side of the plate's load.
+Kui_nami_record record_of(const gaibu& g, const kui_nami& k) {
+    Kui_nami_record r;
+    r.kase = k.kase;
+    r.row = k.row;
+    r.phase = k.phase;
+    r.h_sec = k.h_sec;
+    r.src = k.src;
+    r.top_kind = k.top_kind;
+    r.H = k.H;
+    r.T = k.T;
+    r.L = k.L;
+    r.h = k.h;
+    r.swl = cnv_depth2(k.ht, g.ref_el);
+    r.k = k.k;
+    r.omega = k.omega;
+    r.rho = k.rho;
+    r.cd = k.cd;
+    r.cm = k.cm;
+    r.b = k.b;
+    r.top = cnv_depth2(k.z1, g.ref_el);
+    r.btm = cnv_depth2(k.z2, g.ref_el);
+    r.u1 = k.u1;
+    r.u2 = k.u2;
+    r.f1 = k.f1;
+    r.f2 = k.f2;
+    r.F = k.F;
+    r.zf = cnv_depth2(k.zf, g.ref_el);
+    return r;
+}
+
+}  // namespace
+
 void p_kui_nami(const gaibu& g, const std::vector<kui_nami>& nami) {
-    std::FILE* fp = eng_fopen("kui_nami.sik", "wt");
+    std::FILE* fp = eng_fopen(KUI_NAMI_FILE, "wt");
     if (fp == nullptr) err_stop("ファイル[kui_nami.sik]をオープンできません");
     int n = 0;
     for (const kui_nami& k : nami) n += nami_shown(k) ? 1 : 0;
-    sik_put(fp, "$kui_nami    杭に作用する波力\n");
+    sik_put(fp, "%s\n", KUI_NAMI_TITLE);
     sik_put(fp, "%d\n", n);
     for (const kui_nami& k : nami) {
         if (!nami_shown(k)) continue;
-        // Levels as elevations; the force on the side of the plate's load.
-        sik_put(fp, "%d %d %d %d %d %d\n", k.kase, k.row, k.phase, k.h_sec, k.src, k.top_kind);
-        sik_put(fp, "%f %f %f %f %f %f %f\n", k.H, k.T, k.L, k.h, cnv_depth2(k.ht, g.ref_el), k.k, k.omega);
-        sik_put(fp, "%f %f %f %f %f %f\n", k.rho, k.cd, k.cm, k.b, cnv_depth2(k.z1, g.ref_el),
-                cnv_depth2(k.z2, g.ref_el));
-        sik_put(fp, "%f %f %f %f %f %f\n", k.u1, k.u2, k.f1, k.f2, k.F, cnv_depth2(k.zf, g.ref_el));
+        put_kui_nami_record(record_of(g, k), [fp](const char* format, auto value) { sik_put(fp, format, value); });
     }
-    close_result(fp, "kui_nami.sik");
+    close_result(fp, KUI_NAMI_FILE);
 }

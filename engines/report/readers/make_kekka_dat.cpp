@@ -147,9 +147,8 @@ void put_checks(FILE* fp, const Report& rp) {
     std::fprintf(fp, "%d\n", static_cast<int>(groups.size()));
     for (const CheckGroup& g : groups) {
         const CheckPrint& p = g.gov.print;
-        const char* e = p.mega_count ? "e" : "";
-        std::fprintf(fp, "%s\t%s\t%s%d\t%s%d\n", g.gov.name.c_str(), p.unit.empty() ? "-" : p.unit.c_str(), e,
-                     p.value_dec, e, p.limit_dec);
+        const Kekka_lines::Check_name name{g.gov.name, p.unit, p.value_dec, p.limit_dec, p.mega_count};
+        std::fprintf(fp, "%s\n", Kekka_lines::Check_name_line(name).c_str());
         std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
         std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
                      g.n_out, g.gov.value, g.gov.limit, g.ratio, check_place_text(g.gov).c_str());

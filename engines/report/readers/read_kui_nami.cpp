@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Run_set.h"
+#include "Kui_nami_record.h"
 #include "eng_shell.h"
 #include "report.h"
 #include "sik_in.h"
@@ -11,8 +12,33 @@
 
 namespace {
 
-// Records a run can hold: every wave case of the four tides, both rows.
-constexpr int KUI_NAMI_MAX = 40;
+// One record's lines, field by field in the table's order and form.
+KuiNami read_record(SikIn& in) {
+    KuiNami k;
+    int line = -1;
+    // The late fields come all or none: a line that ends before the first
+    // is a file of an earlier run, one that holds some of them is damaged.
+    bool late_seen = false, late_absent = false;
+    for (const Kui_nami_field& f : KUI_NAMI_FIELDS) {
+        if (f.line != line) {
+            if (line >= 0) sik_end(in);
+            sik_next(in);
+            line = f.line;
+        }
+        if (f.late) {
+            if (!late_seen) late_absent = !sik_more(in);
+            late_seen = true;
+            if (late_absent) continue;
+        }
+        switch (f.kind) {
+        case Nami_kind::code: k.*f.code = sik_code(in, f.what, f.lo, f.hi); break;
+        case Nami_kind::real: k.*f.value = sik_d(in); break;
+        case Nami_kind::length: k.*f.value = sik_m(in); break;
+        }
+    }
+    sik_end(in);
+    return k;
+}
 
 }  // namespace
 
@@ -23,55 +49,15 @@ void read_kui_nami(Report& rp) {
     // run's mark either; in a set of this version (marked) the calculation
     // always writes the file, so its absence is a lost result and stops the
     // run like every other. Any other failure to open it stops the run too.
-    if (tqr::text::find_name("kui_nami.sik").empty()) {
+    if (tqr::text::find_name(KUI_NAMI_FILE).empty()) {
         if (!Run_set::Read(".").present) return;
         err_stop("報告書作成用ファイル(KUI_NAMI.SIK)が見つかりません。");
     }
     SikIn in;
-    sik_open(in, "kui_nami.sik");
+    sik_open(in, KUI_NAMI_FILE);
     sik_next(in);
-    const int n = sik_count(in, "杭に作用する波力", sik_i(in), KUI_NAMI_MAX);
+    const int n = sik_count(in, KUI_NAMI_WHAT, sik_i(in), KUI_NAMI_MAX);
     sik_end(in);
-    for (int i = 0; i < n; ++i) {
-        KuiNami k;
-        sik_next(in);
-        k.kase = sik_code(in, "荷重ケース", 0, KUI_NAMI_MAX - 1);
-        k.row = sik_code(in, "杭列", 0, 1);
-        k.phase = sik_code(in, "位相", 1, 2);
-        k.h_sec = sik_code(in, "杭種", 0, 1);
-        // A run before the cases without their own drag were recorded ends
-        // the line here: a formula case loaded from the plate bottom.
-        if (sik_more(in)) {
-            k.src = sik_code(in, "波力の根拠", 0, 3);
-            k.top_kind = sik_code(in, "作用範囲の上端", 0, 2);
-        }
-        sik_end(in);
-        sik_next(in);
-        k.H = sik_m(in);
-        k.T = sik_d(in);
-        k.L = sik_m(in);
-        k.h = sik_m(in);
-        k.swl = sik_m(in);
-        k.k = sik_d(in);
-        k.omega = sik_d(in);
-        sik_end(in);
-        sik_next(in);
-        k.rho = sik_d(in);
-        k.cd = sik_d(in);
-        k.cm = sik_d(in);
-        k.b = sik_m(in);
-        k.top = sik_m(in);
-        k.btm = sik_m(in);
-        sik_end(in);
-        sik_next(in);
-        k.u1 = sik_d(in);
-        k.u2 = sik_d(in);
-        k.f1 = sik_d(in);
-        k.f2 = sik_d(in);
-        k.F = sik_d(in);
-        k.zf = sik_m(in);
-        sik_end(in);
-        rp.kui_nami.push_back(k);
-    }
+    for (int i = 0; i < n; ++i) rp.kui_nami.push_back(read_record(in));
     sik_done(in, true);
 }

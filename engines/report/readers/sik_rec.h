@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Kui_nami_record.h"
 #include "load_cases.h"
 
 // Capacities of the layouts.
@@ -174,24 +175,9 @@ struct Dmv {
     double val[17] = {};
 };
 
-// The wave force on one pile row in one wave case
-// ("kui_nami.sik"): the wave, its kinematics, the coefficients and the drag.
-struct KuiNami {
-    int kase = 0, row = 0;
-    int phase = 0;  // 1 under the crest, 2 under the trough
-    int h_sec = 0;  // 1 H-section: the coefficients of a rectangle
-    // What the piles take: 0 the drag of the case's wave, 1 the drag of the
-    // tide's wave in a user's case, 2 the user's pressures below the plate
-    // bottom (no drag), 3 nothing (no wave height).
-    int src = 0;
-    int top_kind = 0;  // top of the loaded part: 0 plate bottom, 1 still water level, 2 superstructure bottom
-    double H = 0, T = 0, L = 0, h = 0, swl = 0;  // wave; swl an elevation
-    double k = 0, omega = 0, rho = 0, cd = 0, cm = 0, b = 0;
-    double top = 0, btm = 0;  // elevations of the loaded part
-    double u1 = 0, u2 = 0, f1 = 0, f2 = 0;
-    double F = 0;   // drag per pile (kN), negative on the harbour side
-    double zf = 0;  // elevation of the resultant
-};
+// The wave force on one pile row in one wave case ("kui_nami.sik"): the
+// record as the calculation writes it.
+using KuiNami = Kui_nami_record;
 
 struct Zgai {
     int kind = 0;  // 0 wave pressure, 1 earthquake

@@ -17,7 +17,7 @@ const char* phase_text(int phase) {
     // Linear theory: under the crest and the trough the horizontal velocity
     // is largest and the acceleration zero, so the inertia term vanishes at
     // the moment the plate's load is taken.
-    return phase == 1 ? "波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"
+    return phase == NAMI_CREST ? "波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"
                       : "波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ";
 }
 
@@ -44,8 +44,8 @@ void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
 // still water level, so without a plate reaching below it the load starts
 // there (or at the pile head when the water stands above it).
 const char* top_text(int top) {
-    if (top == 1) return "（静水面）";
-    return top == 2 ? "（上部工下面、静水面はその上）" : "（カーテン版下端）";
+    if (top == NAMI_TOP_SWL) return "（静水面）";
+    return top == NAMI_TOP_HEAD ? "（上部工下面、静水面はその上）" : "（カーテン版下端）";
 }
 
 // A note of two lines: with its heading where no drag follows, else under
@@ -62,14 +62,14 @@ bool put_source(const Report& rp, FILE* doc, const KuiNami& k) {
     // The plate hangs below the superstructure bottom, or there is none.
     const bool plate = rp.gaibu.jbu_kmen - rp.gaibu.cw_kabu > 0.0001;
     switch (k.src) {
-    case 1: return true;
-    case 2:
+    case NAMI_SRC_TIDE_WAVE: return true;
+    case NAMI_SRC_USER_ROWS:
         put_note(doc,
                  plate ? "直接入力の荷重がカーテン版下端より下に及ぶため、その荷重を杭に作用させる"
                        : "直接入力の荷重が上部工下面より下に及ぶため、その荷重を杭に作用させる",
                  "（各杭列の杭幅当り、地盤面まで）。モリソン式の波力は加えない");
         return false;
-    case 3:
+    case NAMI_SRC_NO_WAVE:
         put_note(doc, "この荷重ケースには波高が与えられていないため、杭に作用する波力は含めない", "");
         return false;
     default: return true;
@@ -108,7 +108,7 @@ void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv) {
             if (!put_source(rp, doc, k)) return;
             put_wave(rp, doc, k);
             // A user's case whose loads end at the plate bottom.
-            if (k.src == 1) {
+            if (k.src == NAMI_SRC_TIDE_WAVE) {
                 put_note(doc, "直接入力の荷重ケース：荷重がカーテン版下端までのため、杭にはこの潮位の",
                          "設計波による波力を作用させる", false);
             }
