@@ -1,6 +1,7 @@
 // The bearing-capacity templates: every text page's count line against its
 // lines for each formula set, pile kind and skin-friction rule, the one set
-// a run writes, and the texts transcribed from the page layouts.
+// a run writes, and the texts transcribed from the page layouts against
+// their approved copies (golden/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,13 @@ using report_test::read_lines;
 using tqr::test::u8s;
 
 std::string sp(int n) { return std::string(n, ' '); }
+
+// The approved copies of the pages and figures (golden/), one folder a
+// formula set and pile kind.
+const char* const SET1_PIPE = "tests/engines/report/chapters/bearing/golden/sij-set1-pipe";
+const char* const SET1_H = "tests/engines/report/chapters/bearing/golden/sij-set1-h";
+const char* const SET2_PIPE = "tests/engines/report/chapters/bearing/golden/sij-set2-pipe";
+const char* const SET3_PIPE = "tests/engines/report/chapters/bearing/golden/sij-set3-pipe";
 
 Report settings(int das, int hkui, int syumen) {
     Report rp;
@@ -112,46 +120,16 @@ TEST(SijTemplates, JudgementAndWeightPagesAsLaidOut) {
     InFolder dir;
     Report rp = settings(1, 0, 0);
     make_pfm_sij(rp);
-    const std::vector<std::string> p24 = {
-        "CW_SIJ24.PFM", "6", "", "", "",
-        u8s(u8"   許容軸方向支持力 ≧ 軸方向力 + 杭の自重") + sp(16) + u8s(u8"ならば  OK"), "",
-        sp(5) + "$00^^^^ (kN)" + sp(3) + "$04$01^^^^^ +$02^^^^ = $03^^^^^ (kN)  " + u8s(u8"・・・") + "  $05^^^"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ24.PFM")), p24);
-    const std::vector<std::string> p32 = {
-        "CW_SIJ32.PFM", "6", "", "", "",
-        u8s(u8"   許容軸方向支持力 ≧ 軸方向力") + sp(7) + u8s(u8"ならば  OK"), "",
-        sp(5) + "$00^^^^ (kN)" + sp(3) + "$02$01^^^^^ (kN)  " + u8s(u8"・・・") + "  $03^^^"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ32.PFM")), p32);
-    const std::vector<std::string> p41 = {
-        "CW_SIJ41.PFM", "10", "",
-        "    W$S1$Z =  A" + u8s(u8"・γ・") + "L - A" + u8s(u8"・γw・") + "Lw ", "",
-        "       = $11^^^^^ x$12^^^ x$13^^^^ -$11^^^^^ x$14^^^ x$15^^^^ = $16^^^^ (kN)", "",
-        "    W$S2$Z =  A" + u8s(u8"・γ・") + "L - A" + u8s(u8"・γw・") + "Lw ", "",
-        "       = $17^^^^^ x$12^^^ x$18^^^^ -$17^^^^^ x$14^^^ x$19^^^^ = $20^^^^ (kN)", "",
-        "    W  =  W$S1$Z + W$S2$Z =  $16^^^^ + $20^^^^" + sp(22) + "= $21^^^^ (kN)"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ41.PFM")), p41);
-    const std::vector<std::string> p43 = {
-        "CW_SIJ43.PFM", "4", "", sp(30) + "$06^^^",
-        "   Ra =  $05^^^^ + $13^^^^ + " + u8s(u8"────") + sp(23) + "= $08^^^^ (kN)", sp(31) + "$07"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ43.PFM")), p43);
+    for (const char* name : {"CW_SIJ24.PFM", "CW_SIJ32.PFM", "CW_SIJ41.PFM", "CW_SIJ43.PFM"})
+        EXPECT_TRUE(report_test::matches_golden(dir, SET1_PIPE, name));
 }
 
 TEST(SijTemplates, SkinFrictionTables) {
     InFolder dir;
     Report rp = settings(2, 0, 0);
     make_pfm_sij(rp);
-    const std::vector<std::string> head = {"CW_SIJ02.PFM", "3,6,3,0", "6,10,10,14,10,14",
-                                           "2,@,@,@,@,@", "$00,@,@,@,@,@", "0000,@,@,@,@,@",
-                                           "3,3,3,3,3,3", u8s(u8",層　厚,平均 N値,,付着力,"),
-                                           "1011,1011,1011,1011,1011,1011",
-                                           "3,3,3,3,3,3", ",Li,Ni,$01,Cai,$02", "1110,1110,1110,1110,1110,1110"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ02.PFM")), head);
-    const std::vector<std::string> row = {"CW_SIJ03.PFM", "1,6,3", "6,10,10,14,10,14", "1,1,1,1,1,1",
-                                          "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ03.PFM")), row);
-    const std::vector<std::string> sum = {"CW_SIJ04.PFM", "1,6,3", "6,10,10,14,10,14", "3,3,@,1,3,1",
-                                          u8s(u8"計,,@,$00 ,,$01 "), "1111,1111,@,1111,1111,1111"};
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ04.PFM")), sum);
+    for (const char* name : {"CW_SIJ02.PFM", "CW_SIJ03.PFM", "CW_SIJ04.PFM"})
+        EXPECT_TRUE(report_test::matches_golden(dir, SET2_PIPE, name));
     const auto slip = read_lines(dir.file("CW_SIJ52.PFM"));
     ASSERT_EQ(slip.size(), 12u);
     EXPECT_EQ(slip[7], u8s(u8",層  厚,Ni,$01,Cai,$02"));
@@ -213,38 +191,27 @@ TEST(SijTemplates, BracketFigures) {
     // "   N2 : ..." column 4 (x 150). Steel pipe (legend U, B): the sum is
     // template line 27 and the legend line 33; the H-section's legend has
     // H as well, one line more.
-    struct Case {
-        int hkui;
-        const char* sum_bar;
-        const char* legend_bar;
-        const char* case_bar;   // the case page's N̄2 (its sum on line 8, or 6 with the one-line Ap)
-    };
-    const Case cases[] = {
-        {0, "L  700 2705  775 2705 0 3", "L  150 3305  225 3305 0 3", "L  850  805  925  805 0 3"},
-        {1, "L  700 2805  775 2805 0 3", "L  150 3405  225 3405 0 3", "L  850  605  925  605 0 3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.hkui);
+    // The case page's bar stands over its sum on line 8, or 6 with the
+    // one-line Ap of the H-section.
+    for (int hkui : {0, 1}) {
+        SCOPED_TRACE(hkui);
         InFolder dir;
-        Report rp = settings(1, c.hkui, 0);
+        Report rp = settings(1, hkui, 0);
         make_pfm_sij(rp);
-        EXPECT_EQ(read_lines(dir.file("CW_SIJ00.PZK")),
-                  (std::vector<std::string>{"CW_SIJ00.PZK", "46  48", c.sum_bar, c.legend_bar}));
-        EXPECT_EQ(read_lines(dir.file("CW_SIJ05.PZK")), (std::vector<std::string>{"CW_SIJ05.PZK", "46  18", c.case_bar}));
+        for (const char* name : {"CW_SIJ00.PZK", "CW_SIJ05.PZK"})
+            EXPECT_TRUE(report_test::matches_golden(dir, hkui == 0 ? SET1_PIPE : SET1_H, name));
         // The lines named above hold N2 (the file starts with its name and its count line).
         const auto p = read_lines(dir.file("CW_SIJ00.PFM"));
-        ASSERT_GT(p.size(), 36u + c.hkui);
-        EXPECT_NE(p[2 + 27 + c.hkui].find("N$S1$Z + N$S2$Z"), std::string::npos) << p[2 + 27 + c.hkui];
-        EXPECT_EQ(p[2 + 33 + c.hkui].rfind("   N$S2$Z : ", 0), 0u) << p[2 + 33 + c.hkui];
+        const size_t h = static_cast<size_t>(hkui);
+        ASSERT_GT(p.size(), 36u + h);
+        EXPECT_NE(p[2 + 27 + h].find("N$S1$Z + N$S2$Z"), std::string::npos) << p[2 + 27 + h];
+        EXPECT_EQ(p[2 + 33 + h].rfind("   N$S2$Z : ", 0), 0u) << p[2 + 33 + h];
     }
     InFolder dir;
     Report rp = settings(3, 0, 0);
     make_pfm_sij(rp);
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ00.PZK")),
-              (std::vector<std::string>{"CW_SIJ00.PZK", "46  23", "L 1150  200 1200  200 0 3",
-                                        "L  150  900  200  900 0 3"}));
-    EXPECT_EQ(read_lines(dir.file("CW_SIJ05.PZK")),
-              (std::vector<std::string>{"CW_SIJ05.PZK", "46   8", "L 1150  200 1200  200 0 3"}));
+    for (const char* name : {"CW_SIJ00.PZK", "CW_SIJ05.PZK"})
+        EXPECT_TRUE(report_test::matches_golden(dir, SET3_PIPE, name));
 }
 
 }  // namespace

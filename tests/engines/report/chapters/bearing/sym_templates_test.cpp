@@ -1,5 +1,6 @@
 // The negative skin friction templates: count lines of every text page by
-// set and pile kind, the files of each set, and the stability page.
+// set and pile kind, the files of each set, the stability page, and the
+// figures and tables against their approved copies (golden/).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,11 @@ namespace {
 using report_test::InFolder;
 using report_test::read_lines;
 using tqr::test::u8s;
+
+// The approved copies of the figures and tables (golden/), one folder a
+// formula set and pile kind.
+const char* const SET1_PIPE = "tests/engines/report/chapters/bearing/golden/sym-set1-pipe";
+const char* const SET3_H = "tests/engines/report/chapters/bearing/golden/sym-set3-h";
 
 Report settings(int das, int hkui, int syumen = 0) {
     Report rp;
@@ -127,28 +133,14 @@ TEST(SymTemplates, FiguresAndTables) {
         InFolder dir;
         Report rp = settings(1, 0);
         make_pfm_sym(rp);
-        EXPECT_EQ(read_lines(dir.file("CW_SYM00.PZK")),
-                  (std::vector<std::string>{"CW_SYM00.PZK", "45 50", "P  650  300  950  450  650  600 3",
-                                            "P 2000  600 1700  450 2000  300 3"}));
-        EXPECT_EQ(read_lines(dir.file("CW_SYM01.PZK")),
-                  (std::vector<std::string>{"CW_SYM01.PZK", "45  6", "P  750  300 1050  450  750  600 3",
-                                            "P 2100  600 1800  450 2100  300 3"}));
-        EXPECT_EQ(read_lines(dir.file("CW_SYM07.PZK")),
-                  (std::vector<std::string>{"CW_SYM07.PZK", "46  12", "L 1050  500 1125  500 0 3"}));
-        EXPECT_EQ(read_lines(dir.file("CW_SYM05.PFM")),
-                  (std::vector<std::string>{"CW_SYM05.PFM", "2,6,3,0", "8,10,10,14,10,14", "3,3,3,3,3,3",
-                                            u8s(u8",層  厚,平均 N値,,付着力,"), "1011,1011,1011,1011,1011,1011",
-                                            "3,3,3,3,3,3", u8s(u8"支持層,L,Ns,2・Ns・L,Ca,Ca・L"),
-                                            "1110,1110,1110,1110,1110,1110"}));
+        for (const char* name : {"CW_SYM00.PZK", "CW_SYM01.PZK", "CW_SYM07.PZK", "CW_SYM05.PFM"})
+            EXPECT_TRUE(report_test::matches_golden(dir, SET1_PIPE, name));
     }
     InFolder dir;
     Report rp = settings(3, 1);
     make_pfm_sym(rp);
-    EXPECT_EQ(read_lines(dir.file("CW_SYM00.PZK")),
-              (std::vector<std::string>{"CW_SYM00.PZK", "46  56", "L 1050 2100 1100 2100 0 3",
-                                        "L  150 2600  200 2600 0 3", "L 1050 3500 1100 3500 0 3"}));
-    EXPECT_EQ(read_lines(dir.file("CW_SYM08.PZK")),
-              (std::vector<std::string>{"CW_SYM08.PZK", "46   8", "L 1050  300 1100  300 0 3"}));
+    for (const char* name : {"CW_SYM00.PZK", "CW_SYM08.PZK"})
+        EXPECT_TRUE(report_test::matches_golden(dir, SET3_H, name));
     EXPECT_EQ(read_lines(dir.file("CW_SYM06.PFM"))[7], u8s(u8",L,Ns(砂),2・Ns・L,Nc(粘),10・Nc・ L"));
 }
 

@@ -1,7 +1,8 @@
 // The limit-state connection templates: the line counts of every text page,
 // the H-section pages that differ from the steel-pipe ones, the load tables
 // sized by the pile rows and the method, the design-value and dimension
-// tables, and the root-sign figures ending in "^Z" without a line end.
+// tables against their approved copies (golden/), and the root-sign figures
+// ending in "^Z" without a line end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,12 @@ namespace {
 using report_test::InFolder;
 using report_test::read_cp932_lines;
 using Lines = std::vector<std::string>;
+
+// The approved copies of the tables and figures (golden/), one folder a
+// structure: two pile rows, one, and two in the simplified method.
+const char* const TWO_ROWS = "tests/engines/report/chapters/connection/golden/gkt-two-rows";
+const char* const ONE_ROW = "tests/engines/report/chapters/connection/golden/gkt-one-row";
+const char* const WS_TWO_ROWS = "tests/engines/report/chapters/connection/golden/gkt-ws-two-rows";
 
 Report structure(int rows, int hkui) {
     Report rp;
@@ -149,28 +156,14 @@ TEST(GktTemplates, TwoRowLoadTableByteForByte) {
     InFolder dir;
     Report rp = structure(2, 0);
     make_pfm_gkt(rp);
-    const std::string D = "3,3,1,1,1,1,1";
-    const Lines expected = {
-        "CW_CHK10.PFM", "8,7,1", "8,3,12,6,12,6,12",
-        "2,@,@,@,@,@,@", "$99,@,@,@,@,@,@", "0100,@,@,@,@,@,@",
-        "3,3,3,@,3,@,3", ",,永久荷重,@,変動荷重,@,", "1111,1111,1111,@,1111,@,1111",
-        D, ",V,$00 ,$01 ,$02 ,$03 ,$08 ", "1011,1111,1111,1111,1111,1111,1111",
-        D, "$95,H,$10 ,$11 ,$12 ,$13 ,$18 ", "1010,1111,1111,1111,1111,1111,1111",
-        D, ",M,$20 ,$21 ,$22 ,$23 ,$28 ", "1110,1111,1111,1111,1111,1111,1111",
-        D, ",V,$30 ,$31 ,$32 ,$33 ,$38 ", "1011,1111,1111,1111,1111,1111,1111",
-        D, "$96,H,$40 ,$41 ,$42 ,$43 ,$48 ", "1010,1111,1111,1111,1111,1111,1111",
-        D, ",M,$50 ,$51 ,$52 ,$53 ,$58 ", "1110,1111,1111,1111,1111,1111,1111",
-        "1110,1111,1111,1111,1111,1111,1111",
-    };
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_CHK10.PFM")), expected);
-    const Lines t11 = read_cp932_lines(dir.file("CW_CHK11.PFM"));
-    EXPECT_EQ(t11[8], "1011,1011,1111,@,1111,@,1011");
-    EXPECT_EQ(t11[13], "$95,V,$00 ,$01 ,$02 ,$03 ,");
-    EXPECT_EQ(t11[16], ",,$04 ,$05 ,$06 ,$07 ,$08 ");
-    EXPECT_EQ(t11[17], "1010,1110,1110,1110,1110,1110,1110");
-    EXPECT_EQ(t11[31], "$96,V,$30 ,$31 ,$32 ,$33 ,");
-    EXPECT_EQ(t11[47], "1110,1110,1110,1110,1110,1110,1110");
-    EXPECT_EQ(t11[48], "1110,1110,1110,1110,1110,1110,1110");
+    EXPECT_TRUE(report_test::matches_golden(dir, TWO_ROWS, "CW_CHK10.PFM"));
+    EXPECT_TRUE(report_test::matches_golden(dir, TWO_ROWS, "CW_CHK11.PFM"));
+    // Both tables close with one further border line.
+    for (const char* name : {"CW_CHK10.PFM", "CW_CHK11.PFM"}) {
+        const Lines t = read_cp932_lines(dir.file(name));
+        ASSERT_GE(t.size(), 2u) << name;
+        EXPECT_EQ(t[t.size() - 1], t[t.size() - 2]) << name;
+    }
 }
 
 TEST(GktTemplates, OneRowLoadTableLeavesOutTheLabelColumn) {
@@ -193,40 +186,16 @@ TEST(GktTemplates, DesignValueAndDimensionTables) {
     struct Case {
         int rows;
         bool ws;
-        Lines syo1, syo2, snp2;
+        const char* golden;
     };
-    const Case cases[] = {
-        {2, false,
-         {"GKT_SYO1.PFM", "3,5,2,0", "6,12,12,12,12", "2,@,@,@,@", "$99,@,@,@,@", "0000,@,@,@,@", "3,3,3,3,3",
-          ",水平力,鉛直力 +,鉛直力 -,モーメント", "1011,1011,1011,1011,1011", "3,3,3,3,3",
-          ",H (kN),V (kN),V (kN),M (kN・m)", "1110,1110,1110,1110,1110"},
-         {"GKT_SYO2.PFM", "1,5,2", "6,12,12,12,12", "3,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ", "1111,1111,1111,1111,1111",
-          "1111,1111,1111,1111,1111"},
-         {"GKT_SNP2.PFM", "1,7,2", "6,10,10,10,10,10,10", "3,1,1,1,1,3,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
-          "1111,1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111,1111"}},
-        {1, false,
-         {"GKT_SYO1.PFM", "3,4,2,0", "12,12,12,12", "2,@,@,@", "$99,@,@,@", "0000,@,@,@", "3,3,3,3",
-          "水平力,鉛直力 +,鉛直力 -,モーメント", "1011,1011,1011,1011", "3,3,3,3", "H (kN),V (kN),V (kN),M (kN・m)",
-          "1110,1110,1110,1110"},
-         {"GKT_SYO2.PFM", "1,4,2", "12,12,12,12", "1,1,1,1", "$01 ,$02 ,$03 ,$04 ", "1111,1111,1111,1111",
-          "1111,1111,1111,1111"},
-         {"GKT_SNP2.PFM", "1,6,2", "10,10,10,10,10,10", "1,1,1,1,3,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
-          "1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111"}},
-        {2, true,
-         {"GKT_SYO1.PFM", "3,2,2,0", "12,12", "2,@", "$99,@", "0000,@", "3,3", "鉛直力 +,鉛直力 -", "1011,1011", "3,3",
-          "V (kN),V (kN)", "1110,1110"},
-         {"GKT_SYO2.PFM", "1,2,2", "12,12", "1,1", "$02 ,$03 ", "1111,1111", "1111,1111"},
-         {"GKT_SNP2.PFM", "1,6,2", "10,10,10,10,10,10", "1,1,1,1,3,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ",
-          "1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111"}},
-    };
+    const Case cases[] = {{2, false, TWO_ROWS}, {1, false, ONE_ROW}, {2, true, WS_TWO_ROWS}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " ws " << c.ws);
         InFolder dir;
         Report rp = structure(c.rows, 0);
         write(rp, c.ws);
-        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SYO1.PFM")), c.syo1);
-        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SYO2.PFM")), c.syo2);
-        EXPECT_EQ(read_cp932_lines(dir.file("GKT_SNP2.PFM")), c.snp2);
+        for (const char* name : {"GKT_SYO1.PFM", "GKT_SYO2.PFM", "GKT_SNP2.PFM"})
+            EXPECT_TRUE(report_test::matches_golden(dir, c.golden, name));
         EXPECT_EQ(read_cp932_lines(dir.file("GKT_SNP1.PFM"))[1], c.rows == 2 && !c.ws ? "1,7,2,0" : "1,6,2,0");
     }
 }
@@ -235,10 +204,10 @@ TEST(GktTemplates, RootFiguresEndInControlZWithoutALineEnd) {
     InFolder dir;
     Report rp = structure(2, 0);
     make_pfm_gkt(rp);
+    EXPECT_TRUE(report_test::matches_golden(dir, TWO_ROWS, "CW_GKT00.PZK"));
     const std::string g00 = dir.get("CW_GKT00.PZK");
-    EXPECT_EQ(g00, "CW_GKT00.PZK\r\n46 10\r\n" + std::string("# 特性値 (公式) ルート\r\n") +
-                       "L  445 555  450  550 0 3\r\nL  450 550  500  600 0 3\r\nL  500 600  550  280 0 3\r\n"
-                       "L  550 280  950  280 0 3\r\n^Z");
+    ASSERT_GE(g00.size(), 4u);
+    EXPECT_EQ(g00.substr(g00.size() - 4), "\r\n^Z");
     const std::string g01 = dir.get("CW_GKT01.PZK");
     ASSERT_GE(g01.size(), 4u);
     EXPECT_EQ(g01.substr(g01.size() - 4), "\r\n^Z");

@@ -1,5 +1,6 @@
-// The allowable-stress connection templates byte for byte (CP932): the
-// check pages transcribed from their layouts, the H-section pages with the
+// The allowable-stress connection templates byte for byte (CP932) against
+// their approved copies (golden/): the check pages transcribed from their
+// layouts, the force and design-value tables; the H-section pages with the
 // bearing area A x B that the pile-head check divides by, the table heads
 // sized by the pile rows, and the method pages of both families.
 #include <gtest/gtest.h>
@@ -17,12 +18,10 @@ using report_test::InFolder;
 using report_test::read_cp932_lines;
 using Lines = std::vector<std::string>;
 
-// A text page: name, count, lines.
-Lines page(const std::string& name, const Lines& body) {
-    Lines l = {name, std::to_string(body.size())};
-    l.insert(l.end(), body.begin(), body.end());
-    return l;
-}
+// The approved copies of the pages (golden/), one folder a structure.
+const char* const TWO_PIPE_ROWS = "tests/engines/report/chapters/connection/golden/kfk-two-rows";
+const char* const ONE_PIPE_ROW = "tests/engines/report/chapters/connection/golden/kfk-one-row";
+const char* const WS_ONE_PIPE_ROW = "tests/engines/report/chapters/connection/golden/kfk-ws-one-row";
 
 Report structure(int rows, int hkui) {
     Report rp;
@@ -31,51 +30,12 @@ Report structure(int rows, int hkui) {
     return rp;
 }
 
-const Lines KFK02_PIPE = {
-        "",
-        "〔$00^^^^^〕",
-        "",
-        " 1) 押込み力に対する照査",
-        "",
-        "  a. フーチングコンクリートの垂直支圧応力度",
-        "",
-        "                P             $01^^^^^x10$U3$Z",
-        "   σ$Scv$Z =  ────── =  ─────────",
-        "            π・D$U2$Z／4        π  x $02^^^$U2$Z/4",
-        "",
-        "        =  $03^^  (N/mm$U2$Z)   $05  σ$Sca$Z =  $04^^  (N/mm$U2$Z) ・・・ $06",
-        "",
-        "",
-        "  b. フーチングコンクリートの押抜きせん断応力度",
-        "",
-        "                   P                       $01^^^^^x10$U3$Z",
-        "   τ$Sv$Z  =  ───────── =  ────────────────",
-        "             π・(D + h)・h       π x( $02^^^ + $07^^^ )x$07^^^",
-        "",
-        "        =  $08^^  (N/mm$U2$Z)   $10  τ$Sa$Z =  $09^^  (N/mm$U2$Z) ・・・ $11",
-};
-
-const Lines KFK03_PIPE = {
-        "",
-        "〔$00^^^^^〕",
-        "",
-        " 1) 引抜き力に対する照査",
-        "",
-        "  a. フーチングコンクリートの引抜きせん断応力度",
-        "",
-        "                    Pt                       $01^^^^^x10$U3$Z",
-        "   τ$Svt$Z =  ────────── =  ────────────────",
-        "             π・(D + ht)・ht       π x( $02^^^ + $03^^^ )x$03^^^",
-        "",
-        "        =  $04^^  (N/mm$U2$Z)   $06  τ$Sat$Z =  $05^^  (N/mm$U2$Z) ・・・ $07",
-};
-
 TEST(KfkTemplates, CheckPagesOfSteelPipePiles) {
     InFolder dir;
     Report rp = structure(2, 0);
     make_pfm_kfk(rp);
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_KFK02.PFM")), page("CW_KFK02.PFM", KFK02_PIPE));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_KFK03.PFM")), page("CW_KFK03.PFM", KFK03_PIPE));
+    EXPECT_TRUE(report_test::matches_golden(dir, TWO_PIPE_ROWS, "CW_KFK02.PFM"));
+    EXPECT_TRUE(report_test::matches_golden(dir, TWO_PIPE_ROWS, "CW_KFK03.PFM"));
 }
 
 TEST(KfkTemplates, HSectionPagesShowTheBearingAreaAxB) {
@@ -148,12 +108,12 @@ TEST(KfkTemplates, SheetPileMethodPageIsThePushInPart) {
     const Lines k03 = read_cp932_lines(dir.file("CW_KFK03.PFM"));
     EXPECT_EQ(k03[2 + 7], "                    P$St$Z                       $01^^^^^x10$U3$Z");
     // Only the V row of the force table carries values.
+    EXPECT_TRUE(report_test::matches_golden(dir, WS_ONE_PIPE_ROW, "CW_KFK07.PFM"));
     const Lines k07 = read_cp932_lines(dir.file("CW_KFK07.PFM"));
-    const Lines expected07 = {"CW_KFK07.PFM", "3,3,3,0", "22,11,12,12",
-                              "3,3,3,3", "$97,         ,,", "1011,1011,1011,1011",
-                              "3,3,3,3", "$98,V    (kN),$01,$04", "1010,1010,1010,1010",
-                              "3,3,3,3", "$99,         ,,", "1110,1110,1110,1110"};
-    EXPECT_EQ(k07, expected07);
+    ASSERT_EQ(k07.size(), 12u);
+    EXPECT_EQ(k07[4].find("$0"), std::string::npos) << k07[4];
+    EXPECT_NE(k07[7].find("V    (kN),$01,$04"), std::string::npos) << k07[7];
+    EXPECT_EQ(k07[10].find("$0"), std::string::npos) << k07[10];
 }
 
 TEST(KfkTemplates, TableHeadsFollowThePileRows) {
@@ -162,10 +122,10 @@ TEST(KfkTemplates, TableHeadsFollowThePileRows) {
         InFolder dir;
         Report rp = structure(rows, 0);
         make_pfm_kfk(rp);
+        for (const char* name : {"CW_KFK06.PFM", "CW_KFK10.PFM"})
+            EXPECT_TRUE(report_test::matches_golden(dir, rows == 2 ? TWO_PIPE_ROWS : ONE_PIPE_ROW, name));
         const std::string cols = std::to_string(rows + 2);
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_KFK06.PFM")),
-                  (Lines{"CW_KFK06.PFM", "1," + cols + ",3,0", "22,11,12,12", "3,3,3,3", ",,$00,$01",
-                         "1011,1011,1011,1011"}));
+        EXPECT_EQ(read_cp932_lines(dir.file("CW_KFK06.PFM"))[1], "1," + cols + ",3,0");
         const Lines k07 = read_cp932_lines(dir.file("CW_KFK07.PFM"));
         EXPECT_EQ(k07[1], "3," + cols + ",3,0");
         EXPECT_EQ(k07[4], "$97,H    (kN),$02,$05");
@@ -176,10 +136,6 @@ TEST(KfkTemplates, TableHeadsFollowThePileRows) {
         ASSERT_EQ(k09.size(), 12u);
         EXPECT_EQ(k09[4], ",D (mm),l (mm),h (mm),ht(mm),h'(mm)");
         EXPECT_EQ(k09[10], "$51,$11,$12,$13,$14,$15");
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_KFK10.PFM")),
-                  (Lines{"CW_KFK10.PFM", "4,2,3", "22,22", "3,3", "設 計 基 準 強 度,$00", "1111,1111", "3,3",
-                         "許 容 支 圧 応 力 度,$01", "1111,1111", "3,3", "押し抜きせん断応力度,$02", "1111,1111", "3,3",
-                         "引き抜きせん断応力度,$03", "1111,1111"}));
     }
 }
 

@@ -1,7 +1,8 @@
 // The allowable-stress curtain-wall section: its page template and overlay
-// figure byte for byte, and the chapter on hand-filled section records.
-// The page lines are transcribed from the page layout; W carries the unit
-// of the plate pressure the engine gives (kN/m2 on the 1 m strip).
+// figure byte for byte against their approved copies (golden/), and the
+// chapter on hand-filled section records. The page lines were transcribed
+// from the page layout; W carries the unit of the plate pressure the engine
+// gives (kN/m2 on the 1 m strip).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,100 +20,35 @@ using report_test::InFolder;
 using report_test::read_cp932_lines;
 using Lines = std::vector<std::string>;
 
-const Lines CWDM0 = {
-    "",
-    "最大波圧は$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
-    "",
-    "",
-    "                                     W = $01^^^^ (kN/m$U2$Z) ",
-    "",
-    "",
-    "",
-    "      $02^^^     $03^^^    $02^^^",
-    "",
-    "",
-    "    最大曲げモーメント",
-    "             W・l$U2$Z      $01^^^^ x $02^^^$U2",
-    "       M =  ──── =  ─────────    = $04^^^^ (kN・m/m)",
-    "               2                2",
-    "",
-    "    最大せん断力",
-    "       S =   W・l  =  $01^^^^ x $02^^^         = $05^^^^ (kN/m)",
-    "",
-    "",
-    "  D$06$07^^mm ピッチで配筋し、有効高は$08^^mmとする",
-    "",
-    "                       1000",
-    "       As =  $09^^^ x ───                                  = $10^^^ (mm$U2$Z)",
-    "                       $07^^",
-    "",
-    "               As        $10^^^",
-    "       p  =  ─── = ───────                          = $11^^^^^",
-    "              b・d     1000 x $08^^",
-    "",
-    "       k  =   2・n・p + ( n・p )$U2$Z - n・p",
-    "",
-    "          =   2x15x$11^^^^^ + (15x$11^^^^^)$U2$Z - 15x$11^^^^^     = $12^^",
-    "",
-    "                  k          $12^^",
-    "       j  =  1 - ── = 1 - ────                           = $13^^",
-    "                  3            3",
-    "",
-    "",
-    " コンクリートの圧縮応力度",
-    "               2・M               2 x $04^^^^ x 10$U6",
-    "   σc =  ─────── = ────────────────",
-    "           k・j・b・d$U2$Z      $12^^ x $13^^ x 1000 x $08^^$U2",
-    "",
-    "       =  $14^^ (N/mm$U2$Z)  $16 σca =  $15^^ (N/mm$U2$Z) ・・・ $17",
-    "",
-    "",
-    " 鉄筋の引張応力度",
-    "                M               $04^^^^ x 10$U6",
-    "   σs =  ────── = ────────────",
-    "            As・j・d      $10^^^ x $13^^ x $08^^",
-    "",
-    "       =  $18^^ (N/mm$U2$Z)  $20 σsa =  $19^^ (N/mm$U2$Z) ・・・ $21",
-    "",
-    "",
-    " コンクリートのせん断応力度",
-    "               S           $05^^^^ x 10$U3",
-    "   τ  =  ───── = ───────────",
-    "            b・j・d     1000 x $13^^ x $08^^",
-    "",
-    "       =  $22^^ (N/mm$U2$Z)  $24 τa1 =  $23^^ (N/mm$U2$Z) ・・・ $25",
-};
+// The approved copies of the page and its figure (golden/).
+const char* const GOLDEN = "tests/engines/report/chapters/curtain/golden";
 
 TEST(CwdTemplate, PageByteForByte) {
     InFolder dir;
     Report rp;
     make_pfm_cwdm(rp);
-    Lines expected = {"CW_CWDM0.PFM", "61"};
-    expected.insert(expected.end(), CWDM0.begin(), CWDM0.end());
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_CWDM0.PFM")), expected);
+    EXPECT_TRUE(report_test::matches_golden(dir, GOLDEN, "CW_CWDM0.PFM"));
+    const Lines l = read_cp932_lines(dir.file("CW_CWDM0.PFM"));
+    ASSERT_EQ(l.size(), 63u);
+    EXPECT_EQ(l[0], "CW_CWDM0.PFM");
+    EXPECT_EQ(l[1], "61");
 }
 
 TEST(CwdTemplate, OverlayFigure) {
     InFolder dir;
     Report rp;
     make_pfm_cwdm(rp);
+    EXPECT_TRUE(report_test::matches_golden(dir, GOLDEN, "CW_CWDM0.PZK"));
     const Lines l = read_cp932_lines(dir.file("CW_CWDM0.PZK"));
     // Name, size, 5 labels, 4 + 16 + 6 + 7 + 6 commands.
     ASSERT_EQ(l.size(), 46u);
     EXPECT_EQ(l[0], "CW_CWDM0.PZK");
     EXPECT_EQ(l[1], "46 60");
     EXPECT_EQ(l[2], "# ｶｰﾃﾝ版");
-    EXPECT_EQ(l[3], "L  300  600 1700  600 0 3");
     EXPECT_EQ(l[7], "# 荷重矢線");
-    EXPECT_EQ(l[8], "L  300  400 1700  400 0 1");
-    EXPECT_EQ(l[9], "Y  300  400  300  600   30   20 1");
-    EXPECT_EQ(l[23], "Y 1700  400 1700  600   30   20 1");
     EXPECT_EQ(l[24], "# 支点");
-    EXPECT_EQ(l[28], "L 1350  650 1325  700 0 3");
     EXPECT_EQ(l[31], "# 寸法線");
-    EXPECT_EQ(l[38], "Y 1350  900 1700  900   30   20 2");
     EXPECT_EQ(l[39], "# √");
-    EXPECT_EQ(l[45], "L  640 3190 2185 3190 0 3");
 }
 
 // A governing wave case at H.W.L with the crest acting.

@@ -20,6 +20,11 @@ using report_test::PzkCommand;
 using report_test::PzkFile;
 using tqr::test::u8s;
 
+// The approved copies of the force tables and pages (golden/): five
+// columns for the pile methods, four for the sheet-pile ones.
+const char* const GAI_PILES = "tests/engines/report/chapters/forces/golden/gai-piles";
+const char* const GAI_SHEET_PILES = "tests/engines/report/chapters/forces/golden/gai-sheet-piles";
+
 std::vector<std::string> lines(const InFolder& dir, const char* name) {
     return report_test::read_cp932_lines(dir.file(name));
 }
@@ -29,37 +34,12 @@ TEST(GaiTemplates, FiveColumnsForThePileMethods) {
     Report rp;
     rp.kei_sw = 1;
     make_pfm_gai(rp);
-    EXPECT_EQ(lines(dir, "CW_GAI01.PFM"),
-              (std::vector<std::string>{"CW_GAI01.PFM", "2,5,2,0", "22,12,12,12,12", "3,3,3,3,3", ",V,H,V・x,H・y",
-                                        "1011,1011,1011,1011,1011", "3,3,3,3,3",
-                                        ",(kN/m),(kN/m),(kN・m/m),(kN・m/m)", "1110,1110,1110,1110,1110"}));
-    EXPECT_EQ(lines(dir, "CW_GAI02.PFM"),
-              (std::vector<std::string>{"CW_GAI02.PFM", "1,5,2", "22,12,12,12,12", "2,1,1,1,1",
-                                        " $00,$01 ,$02 ,$03 ,$04 ", "1010,1010,1010,1010,1010",
-                                        "1010,1010,1010,1010,1010"}));
-    EXPECT_EQ(lines(dir, "CW_GAI03.PFM"),
-              (std::vector<std::string>{"CW_GAI03.PFM", "2,5,2", "22,12,12,12,12", "3,1,1,1,1",
-                                        "幅 1.000 m当たり,$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111,1111",
-                                        "3,1,1,1,1", "$08,$04 ,$05 ,$06 ,$07 ", "1111,1111,1111,1111,1111",
-                                        "1111,1111,1111,1111,1111"}));
-    const std::string b2(2, ' '), b3(3, ' '), b5(5, ' '), b16(16, ' ');
-    EXPECT_EQ(lines(dir, "CW_GAI09.PFM"),
-              (std::vector<std::string>{"CW_GAI09.PFM", "2",
-                                        b2 + "全水平力の合力の作用高さ h = $00^^^^^^^ / $01^^^^^^^ = $02^^^^ (m)", ""}));
-    EXPECT_EQ(lines(dir, "CW_GAI04.PFM"), (std::vector<std::string>{"CW_GAI04.PFM", "1", b2 + "・鉛直力"}));
-    EXPECT_EQ(lines(dir, "CW_GAI05.PFM"),
-              (std::vector<std::string>{"CW_GAI05.PFM", "1",
-                                        b5 + "$02^部分" + b3 + "幅$00^^^m" + b2 + "長さ1.000m当り" + b2 + "$01^^^^ (kN)"}));
-    EXPECT_EQ(lines(dir, "CW_GAI06.PFM"),
-              (std::vector<std::string>{"CW_GAI06.PFM", "3", "", b2 + "・水平力",
-                                        b5 + "波による水平力は、次ページのように作用する"}));
-    EXPECT_EQ(lines(dir, "CW_GAI07.PFM"),
-              (std::vector<std::string>{"CW_GAI07.PFM", "5", "", b2 + "・水平力",
-                                        b16 + "幅$00^^^m" + b2 + "長さ1.000m当り" + b2 + "$01^^^^ (kN)", "",
-                                        b5 + "地震による動水圧は、次ページのように作用する"}));
-    EXPECT_EQ(lines(dir, "CW_GAI08.PFM"),
-              (std::vector<std::string>{"CW_GAI08.PFM", "3", "", b2 + "・水平力",
-                                        b5 + "地震による動水圧は、次ページのように作用する"}));
+    for (const char* name : {"CW_GAI01.PFM", "CW_GAI02.PFM", "CW_GAI03.PFM", "CW_GAI09.PFM", "CW_GAI04.PFM",
+                             "CW_GAI05.PFM", "CW_GAI06.PFM", "CW_GAI07.PFM", "CW_GAI08.PFM"})
+        EXPECT_TRUE(report_test::matches_golden(dir, GAI_PILES, name));
+    const auto head = lines(dir, "CW_GAI01.PFM");
+    ASSERT_GE(head.size(), 4u);
+    EXPECT_EQ(head[1], "2,5,2,0");
 }
 
 TEST(GaiTemplates, FourColumnsForTheSheetPileMethods) {
@@ -69,18 +49,14 @@ TEST(GaiTemplates, FourColumnsForTheSheetPileMethods) {
         Report rp;
         rp.kei_sw = kei;
         make_pfm_gai(rp);
+        for (const char* name : {"CW_GAI01.PFM", "CW_GAI02.PFM", "CW_GAI03.PFM"})
+            EXPECT_TRUE(report_test::matches_golden(dir, GAI_SHEET_PILES, name));
         // The head's alignment keeps five codes for four columns.
-        EXPECT_EQ(lines(dir, "CW_GAI01.PFM"),
-                  (std::vector<std::string>{"CW_GAI01.PFM", "2,4,2,0", "22,12,12,12", "3,3,3,3,3", ",V,H,H・y",
-                                            "1011,1011,1011,1011", "3,3,3,3,3", ",(kN/m),(kN/m),(kN・m/m)",
-                                            "1110,1110,1110,1110"}));
-        EXPECT_EQ(lines(dir, "CW_GAI02.PFM"),
-                  (std::vector<std::string>{"CW_GAI02.PFM", "1,4,2", "22,12,12,12", "2,1,1,1", " $00,$01 ,$02 ,$04 ",
-                                            "1010,1010,1010,1010", "1010,1010,1010,1010"}));
-        EXPECT_EQ(lines(dir, "CW_GAI03.PFM"),
-                  (std::vector<std::string>{"CW_GAI03.PFM", "2,4,2", "22,12,12,12", "3,1,1,1",
-                                            "幅 1.000 m当たり,$00 ,$01 ,$03 ", "1111,1111,1111,1111", "3,1,1,1",
-                                            "$08,$04 ,$05 ,$07 ", "1111,1111,1111,1111", "1111,1111,1111,1111"}));
+        const auto head = lines(dir, "CW_GAI01.PFM");
+        ASSERT_GE(head.size(), 7u);
+        EXPECT_EQ(head[1], "2,4,2,0");
+        EXPECT_EQ(head[3], "3,3,3,3,3");
+        EXPECT_EQ(head[6], "3,3,3,3,3");
     }
 }
 

@@ -22,6 +22,11 @@ using report_test::read_cp932_lines;
 
 using Lines = std::vector<std::string>;
 
+// The approved copies of the weight tables and pages (golden/): five
+// columns for the pile methods, three for the sheet-pile ones.
+const char* const BLK_FIVE = "tests/engines/report/chapters/superstructure/golden/blk-five-columns";
+const char* const BLK_THREE = "tests/engines/report/chapters/superstructure/golden/blk-three-columns";
+
 bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
 
 // An outline 10 m wide and 2 m high whose extent starts left of point 0:
@@ -79,31 +84,18 @@ TEST(BlkTemplates, ByteForByteWithFiveOrThreeColumns) {
         rp.kei_sw = kei;
         make_pfm_blk(rp);
         const std::string c = kei <= 1 ? "5" : "3";
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK01.PFM")),
-                  (Lines{"CW_BLK01.PFM", "2," + c + ",1,0", "4,28,10,10,12", "3,3,3,3,3", "No,$00,重量 W,作用長さ,W・x",
-                         "1011,1011,1011,1011,1011", "3,3,3,3,3", ",,(kN/m),x (m),(kN・m/m)",
-                         "1110,1110,1110,1110,1110"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK02.PFM")),
-                  (Lines{"CW_BLK02.PFM", "1," + c + ",1", "4,28,10,10,12", "1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ",
-                         "1010,1010,1010,1010,1010", "1010,1010,1010,1010,1010"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK03.PFM")),
-                  (Lines{"CW_BLK03.PFM", "1," + c + ",1", "4,28,10,10,12", "3,3,1,3,1", "計,,$00 ,,$01 ",
-                         "1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111"}));
-        // The seismic table keeps its five columns for every method.
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK05.PFM")),
-                  (Lines{"CW_BLK05.PFM", "2,5,1,0", "4,20,12,10,14", "3,3,3,3,3",
-                         "No,      W       Kh    ,水平力,作用長さ,Wh・y", "1011,1011,1011,1011,1011", "3,3,3,3,3",
-                         ",   (kN/m)           ,Wh(kN/m),y (m),(kN・m/m)", "1110,1110,1110,1110,1110"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK06.PFM")),
-                  (Lines{"CW_BLK06.PFM", "1,5,1", "4,20,12,10,14", "1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ",
-                         "1010,1010,1010,1010,1010", "1010,1010,1010,1010,1010"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK07.PFM")),
-                  (Lines{"CW_BLK07.PFM", "1,5,1", "4,20,12,10,14", "3,3,1,3,1", "計,,$00 ,,$01 ",
-                         "1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK09.PFM")),
-                  (Lines{"CW_BLK09.PFM", "2", "", " $00 $01^^^^^^^^^^^^^^^^^^^^"}));
-        EXPECT_EQ(read_cp932_lines(dir.file("CW_BLK10.PFM")),
-                  (Lines{"CW_BLK10.PFM", "2", "   上部工に浮力は作用しない", ""}));
+        for (const char* name : {"CW_BLK01.PFM", "CW_BLK02.PFM", "CW_BLK03.PFM", "CW_BLK05.PFM", "CW_BLK06.PFM",
+                                 "CW_BLK07.PFM", "CW_BLK09.PFM", "CW_BLK10.PFM"})
+            EXPECT_TRUE(report_test::matches_golden(dir, kei <= 1 ? BLK_FIVE : BLK_THREE, name));
+        // The layout lines: the weight table's columns follow the method;
+        // the seismic table keeps its five columns for every method.
+        const struct {
+            const char* name;
+            std::string layout;
+        } layouts[] = {{"CW_BLK01.PFM", "2," + c + ",1,0"}, {"CW_BLK02.PFM", "1," + c + ",1"},
+                       {"CW_BLK03.PFM", "1," + c + ",1"},   {"CW_BLK05.PFM", "2,5,1,0"},
+                       {"CW_BLK06.PFM", "1,5,1"},           {"CW_BLK07.PFM", "1,5,1"}};
+        for (const auto& t : layouts) EXPECT_EQ(read_cp932_lines(dir.file(t.name)).at(1), t.layout) << t.name;
     }
 }
 

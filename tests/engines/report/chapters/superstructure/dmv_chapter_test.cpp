@@ -24,6 +24,11 @@ using tqr::test::u8s;
 
 using Lines = std::vector<std::string>;
 
+// The approved copies of the section-area and weight pages (golden/), for
+// steel pipe piles and for H-section piles.
+const char* const DMV_PIPE = "tests/engines/report/chapters/superstructure/golden/dmv-pipe";
+const char* const DMV_H = "tests/engines/report/chapters/superstructure/golden/dmv-h";
+
 bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
 
 // The dimensions by their meaning (a top width, b top height, c lower
@@ -205,46 +210,16 @@ TEST(DmvTemplates, ByteForByteForPipesAndHSections) {
     InFolder dir;
     Report rp;
     make_pfm_dmv(rp);
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV00.PFM")),
-              (Lines{"CW_DMV00.PFM", "6", "",
-                     "                              ($03^^^ +$04^^^)             π x$06^^^$U2$Z",
-                     "断面積  A = $01^^^ x $02^^^ + ──────── x $05^^^ - ──────",
-                     "                                      2                        4", "",
-                     "          = $07^^^ (m$U2$Z)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV03.PFM")),
-              (Lines{"CW_DMV03.PFM", "1",
-                     "  水上部分($00^^^^～$01^^^^)    W =  A・γ  = $02^^^ x $03^^^ =$04^^^^ (kN/m)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV04.PFM")),
-              (Lines{"CW_DMV04.PFM", "1",
-                     "  水中部分($00^^^^～$01^^^^)    W =  A・γ' = $02^^^ x $03^^^ =$04^^^^ (kN/m)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV05.PFM")),
-              (Lines{"CW_DMV05.PFM", "1", "   H =  A・γ・Kh = $01^^^ x $02^^^ x $03^^  =$04^^^^ (kN/m)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV06.PFM")),
-              (Lines{"CW_DMV06.PFM", "1",
-                     "断面積  A = $01^^^ x $02^^^                                 = $03^^^ (m$U2$Z)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV07.PFM")),
-              (Lines{"CW_DMV07.PFM", "8", "",
-                     "断面積  A = $01^^^ x $02^^^ + $03^^^ x $04^^^ + 0.5 x $05^^^$U2$Z x 2 ", "",
-                     "                                    π x$06^^^$U2$Z",
-                     "            - 0.5 x $08^^^$U2$Z x 2  - ──────", "                                        4", "",
-                     "          = $07^^^ (m$U2$Z)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV08.PFM")),
-              (Lines{"CW_DMV08.PFM", "8", "", "断面積  A = $01^^^ x $02^^^ + $03^^^ x $04^^^ + $05^^^ x $06^^^ ", "",
-                     "                              π x$08^^^$U2$Z", "            + 2 x $07^^^$U2$Z  - ──────",
-                     "                                  4", "", "          = $09^^^ (m$U2$Z)"}));
+    for (const char* name : {"CW_DMV00.PFM", "CW_DMV03.PFM", "CW_DMV04.PFM", "CW_DMV05.PFM", "CW_DMV06.PFM",
+                             "CW_DMV07.PFM", "CW_DMV08.PFM"})
+        EXPECT_TRUE(report_test::matches_golden(dir, DMV_PIPE, name));
     rp.hkui_sw = 1;
     make_pfm_dmv(rp);
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV00.PFM")),
-              (Lines{"CW_DMV00.PFM", "6", "", "                              ($03^^^ +$04^^^) ",
-                     "断面積  A = $01^^^ x $02^^^ + ──────── x $05^^^ - $06^^^^^",
-                     "                                      2        ", "", "          = $07^^^ (m$U2$Z)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV07.PFM")),
-              (Lines{"CW_DMV07.PFM", "6", "",
-                     "断面積  A = $01^^^ x $02^^^ + $03^^^ x $04^^^ + 0.5 x $05^^^$U2$Z x 2 ", "",
-                     "            - 0.5 x $08^^^$U2$Z x 2  - $06^^^^^", "", "          = $07^^^ (m$U2$Z)"}));
-    EXPECT_EQ(read_cp932_lines(dir.file("CW_DMV08.PFM")),
-              (Lines{"CW_DMV08.PFM", "6", "", "断面積  A = $01^^^ x $02^^^ + $03^^^ x $04^^^ + $05^^^ x $06^^^ ", "",
-                     "            + 2 x $07^^^$U2$Z  - $08^^^^^", "", "          = $09^^^ (m$U2$Z)"}));
+    for (const char* name : {"CW_DMV00.PFM", "CW_DMV07.PFM", "CW_DMV08.PFM"})
+        EXPECT_TRUE(report_test::matches_golden(dir, DMV_H, name));
+    // An H-section's area is taken off as one slot, not as the circle of a pipe.
+    for (const char* name : {"CW_DMV00.PFM", "CW_DMV07.PFM", "CW_DMV08.PFM"})
+        for (const std::string& l : read_cp932_lines(dir.file(name))) EXPECT_EQ(l.find("π"), std::string::npos) << name;
 }
 
 std::vector<int> v(std::initializer_list<int> l) { return l; }
