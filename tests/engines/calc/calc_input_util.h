@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,31 @@ inline void prepare_report_run(tqr::test::ProgramFolder& pf, const Project_input
     tqr::test::write_bytes(pf.file("DMV_WIN.CAL"), cal_bytes(d));
     tqr::test::write_bytes(pf.file("CAL_DATA"), name + "\r\n");
     tqr::test::write_bytes(pf.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+}
+
+// Runs tqrcal and then tqrprn on the record in a folder made ready for both
+// (prepare_report_run); each must end well.
+inline void run_report_engines(tqr::test::ProgramFolder& pf, const Project_input& d, const std::string& name) {
+    prepare_report_run(pf, d, name);
+    const auto cal = pf.run("tqrcal");
+    EXPECT_EQ(cal.exit_code, 0) << cal.err;
+    const auto prn = pf.run("tqrprn");
+    EXPECT_EQ(prn.exit_code, 0) << prn.err;
+}
+
+// The wave force per pile of case c and row `row` in "kui_nami.sik" (0 when
+// the file has no record of them): the fifth value of a record's last line.
+inline double kui_nami_force(const std::string& bytes, int c, int row) {
+    const auto lines = split_lines(bytes);
+    if (lines.size() < 2) return 0.0;
+    const int n = std::atoi(lines[1].c_str());
+    for (int i = 0; i < n; ++i) {
+        const std::size_t at = 2 + 4 * static_cast<std::size_t>(i);
+        if (at + 3 >= lines.size()) break;
+        const auto id = tqr::test::reals(lines[at]);
+        if (id.size() >= 2 && id[0] == c && id[1] == row) return tqr::test::reals(lines[at + 3]).at(4);
+    }
+    return 0.0;
 }
 
 // The text err_stop shows for a message, UTF-8.

@@ -19,21 +19,6 @@
 
 namespace {
 
-// The drag per pile of case c, row `row` in "kui_nami.sik" (its record's
-// last line, fifth value), 0 without a record.
-double drag_of(const std::string& bytes, int c, int row) {
-    const auto lines = calc_test::split_lines(bytes);
-    if (lines.size() < 2) return 0.0;
-    const int n = std::atoi(lines[1].c_str());
-    for (int i = 0; i < n; ++i) {
-        const std::size_t at = 2 + 4 * static_cast<std::size_t>(i);
-        if (at + 3 >= lines.size()) break;
-        const auto id = tqr::test::reals(lines[at]);
-        if (id.size() >= 2 && id[0] == c && id[1] == row) return tqr::test::reals(lines[at + 3]).at(4);
-    }
-    return 0.0;
-}
-
 TEST(PileWaveSweep, TheForceNeverFallsAsThePlateBottomRises) {
     Project_input base = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     for (int t = 1; t < 4; ++t) base.Tide_case[t] = 3;
@@ -49,7 +34,7 @@ TEST(PileWaveSweep, TheForceNeverFallsAsThePlateBottomRises) {
         ASSERT_EQ(run.exit_code, 0) << run.err;
         const std::string nami = tqr::test::read_bytes(pf.file("kui_nami.sik"));
         for (int row = 0; row < 2; ++row) {
-            const double F = std::fabs(drag_of(nami, 0, row));
+            const double F = std::fabs(calc_test::kui_nami_force(nami, 0, row));
             EXPECT_GE(F, last[row] - 1e-6) << "row " << row;
             last[row] = F;
             if (plate == -5.0) {

@@ -250,21 +250,6 @@ void expect_continuous(const Profile& p, double ground_x, double drag = 0.0) {
     }
 }
 
-// The wave force per pile of case c and row `row` in "kui_nami.sik" (0 when
-// the file has no record of them): the fifth value of a record's last line.
-double kui_nami_force(const std::string& bytes, int c, int row) {
-    const auto lines = calc_test::split_lines(bytes);
-    if (lines.size() < 2) return 0.0;
-    const int n = std::atoi(lines[1].c_str());
-    for (int i = 0; i < n; ++i) {
-        const std::size_t at = 2 + 4 * static_cast<std::size_t>(i);
-        if (at + 3 >= lines.size()) break;
-        const Fields id = tokens(lines[at]);
-        if (static_cast<int>(num(id, 0)) == c && static_cast<int>(num(id, 1)) == row) return num(tokens(lines[at + 3]), 4);
-    }
-    return 0.0;
-}
-
 Project_input sample() { return loads_test::sample("tests/fixtures/documents/overloaded_two_rows.pxn"); }
 
 Project_input no_plate(int method) {
@@ -296,7 +281,7 @@ TEST_P(NoPlate, FrontPileCarriesNoMemberLoads) {
     const double ground_x = kBottom - kGround;  // vertical piles
     for (int c = 0; c < cases; ++c) {
         SCOPED_TRACE("case " + std::to_string(c));
-        const double drag = c < waves ? kui_nami_force(nami, c, 0) : 0.0;
+        const double drag = c < waves ? calc_test::kui_nami_force(nami, c, 0) : 0.0;
         if (c < waves) {
             EXPECT_GT(std::fabs(drag), 1.0);
         }

@@ -26,11 +26,7 @@ struct Chapters {
 
 Chapters run_report(const Project_input& d) {
     tqr::test::ProgramFolder pf;
-    calc_test::prepare_report_run(pf, d, "NCAP");
-    const auto cal = pf.run("tqrcal");
-    EXPECT_EQ(cal.exit_code, 0) << cal.err;
-    const auto prn = pf.run("tqrprn");
-    EXPECT_EQ(prn.exit_code, 0) << prn.err;
+    calc_test::run_report_engines(pf, d, "NCAP");
     Chapters out;
     for (const auto& n : report_test::pdt_names(pf.path())) {
         if (n.size() != 12) continue;

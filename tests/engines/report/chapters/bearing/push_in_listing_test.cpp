@@ -38,11 +38,7 @@ std::map<std::string, Listed> checks_of(const std::vector<std::string>& lines) {
 
 std::map<std::string, Listed> run_checks(const Project_input& d) {
     tqr::test::ProgramFolder pf;
-    calc_test::prepare_report_run(pf, d, "STYPE");
-    const auto cal = pf.run("tqrcal");
-    EXPECT_EQ(cal.exit_code, 0) << cal.err;
-    const auto prn = pf.run("tqrprn");
-    EXPECT_EQ(prn.exit_code, 0) << prn.err;
+    calc_test::run_report_engines(pf, d, "STYPE");
     return checks_of(report_test::read_lines(pf.file("CW_KEKKA.DAT")));
 }
 

@@ -159,11 +159,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
 // The external-force summary of a run of the record (tqrcal, then tqrprn).
 std::vector<std::string> gai_of(const Project_input& d) {
     tqr::test::ProgramFolder pf;
-    calc_test::prepare_report_run(pf, d, "SAMPLE");
-    const auto cal = pf.run("tqrcal");
-    EXPECT_EQ(cal.exit_code, 0) << cal.err;
-    const auto prn = pf.run("tqrprn");
-    EXPECT_EQ(prn.exit_code, 0) << prn.err;
+    calc_test::run_report_engines(pf, d, "SAMPLE");
     return report_test::read_lines(pf.file("CW_06GAI.PDT"));
 }
 
