@@ -34,6 +34,11 @@ constexpr double N_MAX_DRIVEN = 50.0;
 // of inner-excavation piles).
 constexpr double N_MAX_JET_MIXING = 50.0;
 
+// Gravity of the sea water's density w0 / g, m/s2: the 9.81 that the unit
+// weights take (1.03 t/m3 x 9.81 = 10.10 kN/m3), so that the density the
+// report prints for the pile wave force is the one the drag is worked with.
+constexpr double G_SEA_WATER = 9.81;
+
 // The increase of the crack width by shrinkage and creep, epsilon'csd, the
 // ordinary value 150 x 10^-6 (JSCE Standard Specifications for Concrete
 // Structures, crack width of the serviceability limit state).

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "Design_standards.h"
 #include "gaibu.h"
 #include "inp_rec.h"
 #include "Kui_nami_record.h"
@@ -19,10 +20,8 @@ constexpr double MORISON_CD_PIPE = 1.0;
 constexpr double MORISON_CM_PIPE = 2.0;
 constexpr double MORISON_CD_RECT = 2.0;
 constexpr double MORISON_CM_RECT = 2.19;
-// Gravity of the sea water's density w0 / g: the 9.81 m/s2 that the unit
-// weights of the report take (1.03 t/m3 x 9.81 = 10.10 kN/m3), so that the
-// density printed on the page is the one the drag is worked with.
-constexpr double MORISON_G = 9.81;
+// Gravity of the sea water's density w0 / g.
+constexpr double MORISON_G = standards::G_SEA_WATER;
 // Longest piece of the distributed drag as a linear member load: the drag
 // grows with cosh^2 over the depth, a chord of 0.5 m stays within 0.05 %
 // above it.

@@ -6,6 +6,7 @@
 // without a wave height that no pile wave force is included.
 #include <cmath>
 
+#include "Design_standards.h"
 #include "report.h"
 
 namespace {
@@ -21,10 +22,6 @@ const char* phase_text(int phase) {
                       : "波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ";
 }
 
-// The gravity the calculation divides the unit weight of sea water by for
-// its density (the report's unit weights take the same 9.81 m/s2).
-constexpr double NAMI_G = 9.81;
-
 void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_page(doc, false, "CW_GAI10.PFM");
     pdt_value(doc, 0, "%6.3f", shown(k.H, 3));
@@ -37,7 +34,7 @@ void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_value(doc, 7, "%s", phase_text(k.phase));
     pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
     pdt_value(doc, 9, "%6.3f", rp.w0);
-    pdt_value(doc, 10, "%4.2f", NAMI_G);
+    pdt_value(doc, 10, "%4.2f", standards::G_SEA_WATER);
 }
 
 // Where the loaded part begins: linear theory gives no flow above the
