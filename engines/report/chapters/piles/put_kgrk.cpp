@@ -1,6 +1,7 @@
 // Eccentricity of the resultant on the pile group: headings, the figure and
 // the formula page of a case.
 #include "pile_pages.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ void put_kgrk(Report& rp, FILE* fp, int kcase) {
         pdt_head(fp, 1, "検討ケース毎の杭反力の算定");
         pdt_page(fp, true, "BLANK00.PFM");
     }
-    pdt_head(fp, 2, "%s  %s(%+7.3fm)  %s", situation(h), h.nm.c_str(), h.lv, direction(h));
+    pdt_head(fp, 2, "%s  %s(%+7.3fm)  %s%s", situation(h), h.nm.c_str(), h.lv, direction(h),
+             uplift_heading(rp, kcase));
     // The first case stays below the chapter heading; every later case
     // starts a page of its own.
     pdt_page(fp, kcase != 0, "BLANK00.PFM");

@@ -32,3 +32,9 @@ void uplift_note(FILE* fp, int jisin, int kbn, UpliftCheck what) {
         note(fp, "   (波の谷に揚圧力が重なる状態は一時的な荷重として扱う)");
     }
 }
+
+const char* uplift_heading(const Report& rp, int kcase) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return "";
+    const Kou& k = rp.kou[kcase];
+    return k.jisin == 0 && (k.kbn == UPLIFT_CREST || k.kbn == UPLIFT_TROUGH) ? " (揚圧力が作用)" : "";
+}

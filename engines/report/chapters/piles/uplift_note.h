@@ -8,3 +8,8 @@ enum class UpliftCheck { stress, bearing };
 
 // Prints nothing for a case without uplift or an earthquake case.
 void uplift_note(FILE* fp, int jisin, int kbn, UpliftCheck what);
+// The words after a case heading's side ("波の山が作用 (揚圧力が作用)"), so
+// that a case with the uplift is told from the plain case of its tide where
+// its pages begin; "" for a case without uplift or an earthquake case.
+struct Report;
+const char* uplift_heading(const Report& rp, int kcase);

@@ -158,6 +158,18 @@ TEST_F(CrestUplift, EachUpliftCaseSaysWhichAllowablesItTakes) {
               3);
     EXPECT_GE(count_with(lines, u8s(u8"波圧時（波の山と揚圧力）")), 3);
     EXPECT_GE(count_with(lines, u8s(u8"H.H.W.L 山+揚圧")), 1);
+    // The pile chapter of each uplift case begins with a heading that tells it
+    // from the plain case of its tide, as the bearing chapter's does: at
+    // SAMPLE's H.H.W.L. the plain crest, the trough with the uplift and the
+    // crest with the uplift.
+    const std::vector<std::string> han = report_test::read_lines(run_->file("CW_14HAN.PDT"));
+    const std::vector<std::string> trough = report_test::read_lines(run_->file("CW_09HAN.PDT"));
+    const std::vector<std::string> plain = report_test::read_lines(run_->file("CW_08HAN.PDT"));
+    ASSERT_FALSE(han.empty() || trough.empty() || plain.empty());
+    EXPECT_EQ(count_with(han, u8s(u8"$M2 波圧時  H.H.W.L( +2.800m)  波の山が作用 (揚圧力が作用)")), 1);
+    EXPECT_EQ(count_with(trough, u8s(u8"$M2 波圧時  H.H.W.L( +2.800m)  波の谷が作用 (揚圧力が作用)")), 1);
+    EXPECT_EQ(count_with(plain, u8s(u8"$M2 波圧時  H.H.W.L( +2.800m)  波の山が作用")), 1);
+    EXPECT_EQ(count_with(plain, u8s(u8"揚圧力が作用")), 0);
 }
 
 }  // namespace
