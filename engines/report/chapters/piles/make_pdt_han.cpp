@@ -4,6 +4,7 @@
 
 #include "eng_shell.h"
 #include "report.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ void make_pdt_han(Report& rp) {
         char name[32];
         rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", i + 8);
         FILE* fp = rep_create(name);
-        pdt_title(fp, "杭反力/応力 %s %s %s", h.jisin == 0 ? "波圧時" : "地震時", h.nm.c_str(), DIRECTIONS[dir]);
+        pdt_title(fp, "杭反力/応力 %s %s %s", h.jisin == 0 ? "波圧時" : "地震時", h.nm.c_str(),
+                  uplift_title_side(rp, i, DIRECTIONS[dir]));
         put_pdt_head(fp, rp.head);
         put_case(rp, fp, i);
         pdt_end(fp);

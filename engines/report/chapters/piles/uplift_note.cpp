@@ -38,3 +38,9 @@ const char* uplift_heading(const Report& rp, int kcase) {
     const Kou& k = rp.kou[kcase];
     return k.jisin == 0 && (k.kbn == UPLIFT_CREST || k.kbn == UPLIFT_TROUGH) ? " (揚圧力が作用)" : "";
 }
+
+const char* uplift_title_side(const Report& rp, int kcase, const char* side) {
+    if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return side;
+    const Kou& k = rp.kou[kcase];
+    return k.jisin == 0 && k.kbn == UPLIFT_CREST ? "山+揚圧" : side;
+}

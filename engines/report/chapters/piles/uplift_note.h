@@ -13,3 +13,6 @@ void uplift_note(FILE* fp, int jisin, int kbn, UpliftCheck what);
 // its pages begin; "" for a case without uplift or an earthquake case.
 struct Report;
 const char* uplift_heading(const Report& rp, int kcase);
+// The side word of a case document's title: "山+揚圧" for the crest with the
+// uplift, as the summary and the run's last line name that case, else `side`.
+const char* uplift_title_side(const Report& rp, int kcase, const char* side);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "sheetpiles.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void make_pdt_han_chn(Report& rp, YNeireTable& yn) {
         char name[32];
         rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
         FILE* fp = rep_create(name);
-        pdt_title(fp, "矢板の検討 %s %s %s", han_situation(k.jisin), k.nm.c_str(), han_side_word(k.jisin, k.kind));
+        pdt_title(fp, "矢板の検討 %s %s %s", han_situation(k.jisin), k.nm.c_str(),
+                  uplift_title_side(rp, c, han_side_word(k.jisin, k.kind)));
         put_pdt_head(fp, rp.head);
         put_case(rp, fp, c, yn);
         pdt_end(fp);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "kokn.h"
+#include "uplift_note.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ void case_document(Report& rp, int c) {
     char name[32];
     rep_snprintf(name, sizeof name, "CW_%02dHAN.PDT", c + 8);
     FILE* fp = rep_create(name);
-    pdt_title(fp, "矢板の検討 %s %s %s", han_situation(h.jisin), h.nm.c_str(), han_side_word(h.jisin, h.kind));
+    pdt_title(fp, "矢板の検討 %s %s %s", han_situation(h.jisin), h.nm.c_str(),
+                  uplift_title_side(rp, c, han_side_word(h.jisin, h.kind)));
     put_pdt_head(fp, rp.head);
     put_han_case(rp, fp, c);
     pdt_head(fp, 3, "根入れ部の計算");

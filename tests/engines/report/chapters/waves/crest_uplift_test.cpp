@@ -170,6 +170,10 @@ TEST_F(CrestUplift, EachUpliftCaseSaysWhichAllowablesItTakes) {
     EXPECT_EQ(count_with(trough, u8s(u8"$M2 波圧時  H.H.W.L( +2.800m)  波の谷が作用 (揚圧力が作用)")), 1);
     EXPECT_EQ(count_with(plain, u8s(u8"$M2 波圧時  H.H.W.L( +2.800m)  波の山が作用")), 1);
     EXPECT_EQ(count_with(plain, u8s(u8"揚圧力が作用")), 0);
+    // The document's title, which heads every page and the viewer's list,
+    // names the case as the summary does.
+    EXPECT_EQ(han[0], u8s(u8"杭反力/応力 波圧時 H.H.W.L 山+揚圧"));
+    EXPECT_EQ(plain[0], u8s(u8"杭反力/応力 波圧時 H.H.W.L 波の山"));
 }
 
 }  // namespace
