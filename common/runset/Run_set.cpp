@@ -211,14 +211,27 @@ bool Record(const std::string& folder, const std::vector<std::string>& names, st
     return Write(folder, m, error);
 }
 
-std::vector<std::string> Finished_problems(const std::string& folder) {
-    std::vector<std::string> out;
-    const Mark m = Read(folder);
-    if (!m.present) return out;
+namespace {
+
+// The mark of the folder, for a reader that checks the set against it: no
+// mark is a folder of an earlier version, where nothing can be checked; a
+// mark that cannot be read is the one problem said.
+bool checkable_mark(const std::string& folder, Mark& m, std::vector<std::string>& out) {
+    m = Read(folder);
+    if (!m.present) return false;
     if (!m.readable) {
         out.push_back(mark_unreadable());
-        return out;
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> Finished_problems(const std::string& folder) {
+    std::vector<std::string> out;
+    Mark m;
+    if (!checkable_mark(folder, m, out)) return out;
     if (!m.finished)
         out.push_back("計算が最後まで終わっていません。計算結果と報告書の文書は一つの計算のものとしてそろっていません。");
     for (const Entry& e : m.entries) {
@@ -242,12 +255,8 @@ std::vector<std::string> Finished_problems(const std::string& folder) {
 std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
                                             const std::vector<std::string>& own, const std::string& kind) {
     std::vector<std::string> out;
-    const Mark m = Read(folder);
-    if (!m.present) return out;
-    if (!m.readable) {
-        out.push_back(mark_unreadable());
-        return out;
-    }
+    Mark m;
+    if (!checkable_mark(folder, m, out)) return out;
     for (const Entry& e : m.entries) {
         if (!matches_any(e.name, patterns) || matches_any(e.name, own)) continue;
         // A file that is gone is the reader's to name, as it names every
