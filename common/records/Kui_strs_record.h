@@ -138,13 +138,6 @@ constexpr auto& kui_strs_real(Rec& r, const Kui_strs_field& f) {
     return f.values != nullptr ? (r.*f.values)[f.at] : r.*f.value;
 }
 
-// Fields of line `line` in the fifth line's form `form`.
-constexpr int kui_strs_line_fields(int line, int form = KUI_STRS_FULL) {
-    int n = 0;
-    for (const Kui_strs_field& f : KUI_STRS_FIELDS) n += f.line == line && f.form <= form ? 1 : 0;
-    return n;
-}
-
 // The table is whole: its lines in order; each field with one member of its
 // kind (an array's entry within the array); the shorter forms of the fifth
 // line its beginnings; no member twice; and every member of the record in it
