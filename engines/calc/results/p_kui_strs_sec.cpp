@@ -1,5 +1,8 @@
 // Stress checks of every case: the section above the joint and the section
 // below it, five lines per pile.
+#include <type_traits>
+
+#include "Kui_strs_record.h"
 #include "kui_strs.h"
 #include "p_cwall.h"
 #include "p_kuihan.h"
@@ -11,6 +14,51 @@ const p_kui_strs& strs_rec(const std::vector<std::shared_ptr<p_kui_strs>>& tbl, 
     return *tbl[c];
 }
 
+// The units of the file: the check keeps stresses in kN/m2 and lengths in m.
+constexpr double KN_M2_TO_N_MM2 = 0.001;
+constexpr double M_TO_CM = 100;
+constexpr double M2_TO_CM2 = 1e4;
+constexpr double M3_TO_CM3 = 1e6;
+constexpr double M_TO_MM = 1000;
+static_assert(std::extent_v<decltype(p_kui_strs::kt), 1> == KUI_STRS_KT);
+static_assert(std::extent_v<decltype(p_kui_strs::dim), 1> == KUI_STRS_DIM);
+
+// Entry p of a check as the file holds it. The compression side is checked
+// against the allowable bending stress, which its line repeats; the section
+// below the joint of the sheet-pile methods' last section gives kb alone on
+// the fifth line.
+Kui_strs_record strs_record_of(const p_kui_strs& s, int p, bool kb_only) {
+    Kui_strs_record r;
+    r.fifth = kb_only ? KUI_STRS_KB_ONLY : KUI_STRS_FULL;
+    r.kui = s.kui[p];
+    r.N = s.N[p];
+    r.M = s.M[p];
+    r.lk = s.lk[p] * M_TO_CM;
+    r.r = s.r[p] * M_TO_CM;
+    r.lr = s.lr[p];
+    r.sta = s.sta[p] * KN_M2_TO_N_MM2;
+    r.sca = s.sca[p] * KN_M2_TO_N_MM2;
+    r.A = s.A[p] * M2_TO_CM2;
+    r.Z = s.Z[p] * M3_TO_CM3;
+    r.sc = s.sc[p] * KN_M2_TO_N_MM2;
+    r.sb = s.sb[p] * KN_M2_TO_N_MM2;
+    r.hi = s.hi[p];
+    r.st = s.st[p] * KN_M2_TO_N_MM2;
+    r.sta_t = s.sta_t[p] * KN_M2_TO_N_MM2;
+    r.ss = s.ss[p] * KN_M2_TO_N_MM2;
+    r.sta_ss = s.sta[p] * KN_M2_TO_N_MM2;
+    for (int i = 0; i < KUI_STRS_KT; ++i) r.kt[i] = s.kt[p][i];
+    r.ka = s.ka[p];
+    r.kb = s.kb[p];
+    r.cw_w = s.cw_w[p];
+    r.x = s.x[p];
+    r.at_joint = s.at_joint[p];
+    for (int i = 0; i < KUI_STRS_DIM; ++i) r.dim[i] = s.dim[p][i] * M_TO_MM;
+    r.ltb_b = s.ltb[p].b;
+    r.ltb_awac = s.ltb[p].aw_ac;
+    return r;
+}
+
 void p_strs_group(std::FILE* fp, const p_kui_strs& rec) {
     sik_put(fp, "%d\n", rec.n);
     for (int p = 0; p < rec.n; ++p) p_strs_lines(fp, rec, p, false);
@@ -19,30 +67,8 @@ void p_strs_group(std::FILE* fp, const p_kui_strs& rec) {
 }  // namespace
 
 void p_strs_lines(std::FILE* fp, const p_kui_strs& s, int p, bool kb_only) {
-    // Stresses are kept in kN/m2 and printed in N/mm2.
-    sik_put(fp, "%d %f %f %f %f %f %f %f\n", s.kui[p], s.N[p], s.M[p], s.lk[p] * 100, s.r[p] * 100, s.lr[p],
-            s.sta[p] * 0.001, s.sca[p] * 0.001);
-    sik_put(fp, "%f %f %f %f\n", s.A[p] * 1e4, s.Z[p] * 1e6, s.sc[p] * 0.001, s.sb[p] * 0.001);
-    // The tension side against the allowable tensile stress, the compression
-    // side against the allowable bending stress.
-    sik_put(fp, "%f %f %f %f %f\n", s.hi[p], s.st[p] * 0.001, s.sta_t[p] * 0.001, s.ss[p] * 0.001,
-            s.sta[p] * 0.001);
-    const int* k = s.kt[p];
-    sik_put(fp, " %d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8],
-            s.ka[p]);
-    if (kb_only) {
-        sik_put(fp, "%f\n", s.kb[p]);
-    } else {
-        // Then where the section lies (length from the pile head), whether
-        // it is the joint, checked with the joint's reduction, the corroded
-        // section checked there (mm), and the compression flange width of an
-        // H pile whose allowable bending stress is reduced for
-        // lateral-torsional buckling (0 for none) with its web area over the
-        // flange's.
-        const double* d = s.dim[p];
-        sik_put(fp, "%f %f %f %d %f %f %f %f %f %f\n", s.kb[p], s.cw_w[p], s.x[p], s.at_joint[p], d[0] * 1000,
-                d[1] * 1000, d[2] * 1000, d[3] * 1000, s.ltb[p].b, s.ltb[p].aw_ac);
-    }
+    put_kui_strs_record(strs_record_of(s, p, kb_only),
+                        [fp](const char* format, auto value) { sik_put(fp, format, value); });
 }
 
 void p_kui_strs_sec(std::FILE* fp, const cwall_state& st, const char* label) {

@@ -89,9 +89,9 @@ void p_kuihan_kui(std::FILE* fp, cwall_state& st, p_case_blk head_forces, p_case
 // ---------------------------------------------------------------------------
 // Check sections of "kuihan.sik"
 
-// The five lines of pile entry p of a stress-check record; kb_only ends with
-// the line of `kb` alone (the section below the joint of the sheet-pile
-// methods).
+// The five lines of pile entry p of a stress-check record, in the file's
+// units and layout (Kui_strs_record.h); kb_only ends with the line of `kb`
+// alone (the section below the joint of the sheet-pile methods).
 void p_strs_lines(std::FILE* fp, const p_kui_strs& rec, int p, bool kb_only);
 
 // Stress checks of every case (both check sections) under the label line,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Kui_strs_record.h"
 #include "eng_shell.h"
 #include "report.h"
 
@@ -97,6 +98,10 @@ void kuihan_sheet_tables(KuiIn& in, Report& rp, KuiMethod m, int c);
 void kuihan_khs(KuiIn& in, Report& rp, KuiMethod m, int c);
 void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c);
 void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m);
+// One stress-check record (five lines), and the same taken into entry r of
+// a case's check.
+Kui_strs_record read_kui_strs(KuiIn& in);
+void kuihan_stress_lines(KuiIn& in, Kou& k, int r);
 void kuihan_ksj(KuiIn& in, Report& rp);
 void kuihan_fsm(KuiIn& in, Report& rp);
 // The whole file in the method's layout.

@@ -1,6 +1,8 @@
 // The steps of the pile result file that the four readers share; where a
 // step differs by calculation method, the method picks the layout.
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "kuihan_in.h"
 
@@ -20,49 +22,6 @@ void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c,
 // The larger top displacement of the two corrosion states; on a tie the
 // state after corrosion.
 double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
-
-// The five lines of the stress check of one pile row, above or below the
-// joint alike; the last line ends with the curtain-plate weight that the
-// axial force of the check includes, the section's length from the pile head
-// and whether it is the joint (checked with the joint's reduction), then
-// the compression flange width of an H pile checked for lateral-torsional
-// buckling (0 where the rule does not apply) and its web area over the
-// flange's.
-void stress_lines(KuiIn& in, Kou& k, int r) {
-    in.next();
-    in.i();
-    k.n[r] = in.r();
-    k.m[r] = in.r();
-    k.l[r] = in.r();
-    k.r[r] = in.r();
-    k.lr[r] = in.r();
-    k.sba[r] = in.r();
-    k.sca[r] = in.r();
-    in.next();
-    k.a[r] = in.r();
-    k.z[r] = in.r();
-    k.sc[r] = in.r();
-    k.sbc[r] = in.r();
-    in.next();
-    k.hi[r] = in.r();
-    k.st[r] = in.r();
-    k.sta_t[r] = in.r();
-    k.ss[r] = in.r();
-    in.next();
-    for (int& v : k.ca_c[r]) v = in.i();
-    k.ca_k[r] = in.r();
-    in.next();
-    k.ca_a[r] = in.r();
-    k.wc[r] = in.r();
-    k.x[r] = in.m();
-    k.at_joint[r] = in.code("継手位置の照査", 0, 1);
-    // A file of an earlier run names no section.
-    if (in.more()) {
-        for (double& v : k.dim[r]) v = in.r();
-        k.ltb_b[r] = in.m();
-        k.ltb_awac[r] = in.r();
-    }
-}
 
 // The load line's entries of a sheet-pile block.
 void load_entries(KuiIn& in, ChnKui& b) {
@@ -411,6 +370,41 @@ void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c) {
     }
 }
 
+static_assert(std::extent_v<decltype(Kou::ca_c), 1> == KUI_STRS_KT);
+static_assert(std::extent_v<decltype(Kou::dim), 1> == KUI_STRS_DIM);
+
+// The stress check of one pile row, above or below the joint alike. The
+// report passes over the pile number (the entries come in row order) and
+// the allowable bending stress that the third line repeats.
+void kuihan_stress_lines(KuiIn& in, Kou& k, int r) {
+    const Kui_strs_record s = read_kui_strs(in);
+    k.n[r] = s.N;
+    k.m[r] = s.M;
+    k.l[r] = s.lk;
+    k.r[r] = s.r;
+    k.lr[r] = s.lr;
+    k.sba[r] = s.sta;
+    k.sca[r] = s.sca;
+    k.a[r] = s.A;
+    k.z[r] = s.Z;
+    k.sc[r] = s.sc;
+    k.sbc[r] = s.sb;
+    k.hi[r] = s.hi;
+    k.st[r] = s.st;
+    k.sta_t[r] = s.sta_t;
+    k.ss[r] = s.ss;
+    std::copy(std::begin(s.kt), std::end(s.kt), std::begin(k.ca_c[r]));
+    k.ca_k[r] = s.ka;
+    k.ca_a[r] = s.kb;
+    k.wc[r] = s.cw_w;
+    k.x[r] = s.x;
+    k.at_joint[r] = s.at_joint;
+    // 0 where a file of an earlier run names no section.
+    std::copy(std::begin(s.dim), std::end(s.dim), std::begin(k.dim[r]));
+    k.ltb_b[r] = s.ltb_b;
+    k.ltb_awac[r] = s.ltb_awac;
+}
+
 void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
     in.alloc(rp.kou, rp.n_case, "kou");
     in.alloc(rp.kour, rp.n_case, "kour");
@@ -429,12 +423,12 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
         kr.kind = k.kind;
         kr.kbn = k.kbn;
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, k, r);
+        for (int r = 0; r < rp.kui_hon; ++r) kuihan_stress_lines(in, k, r);
         if (!pile_method(m)) {
             for (int r = 0; r < rp.kui_hon; ++r) sheet_block(rp, m, c, r).jisin = k.jisin;
         }
         in.skip();
-        for (int r = 0; r < rp.kui_hon; ++r) stress_lines(in, kr, r);
+        for (int r = 0; r < rp.kui_hon; ++r) kuihan_stress_lines(in, kr, r);
     }
 }
 

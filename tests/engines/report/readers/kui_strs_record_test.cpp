@@ -1,0 +1,183 @@
+// The stress-check records of the pile result file between the calculation's
+// writer and the report's reader: the writer puts the checks in the file's
+// units, the reader takes them back field by field, and both follow the one
+// table of the record's fields.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Kui_strs_record.h"
+#include "engine_stop.h"
+#include "kernel/report_test_util.h"
+#include "kui_strs.h"
+#include "kuihan_in.h"
+#include "p_kuihan.h"
+#include "test_support.h"
+#include "tqr_text.h"
+
+namespace {
+
+constexpr const char* FILE_NAME = "strs.sik";
+
+// Two entries of distinct values in every field, in the check's own units
+// (kN, kN/m2, m): a pipe of the front row at its largest moment, an H pile
+// of the rear row at the joint, its flange reduced for lateral-torsional
+// buckling.
+p_kui_strs two_entries() {
+    p_kui_strs s;
+    s.n = 2;
+    const int kt[2][KUI_STRS_KT] = {{20, 140, 9, 93, 140, 20, 93, 0, 6700}, {18, 185, 7, 92, 185, 18, 92, 0, 5000}};
+    for (int p = 0; p < 2; ++p) {
+        s.kui[p] = p;
+        for (int i = 0; i < KUI_STRS_KT; ++i) s.kt[p][i] = kt[p][i];
+    }
+    s.N[0] = 1234.5, s.M[0] = 567.25, s.lk[0] = 12.5, s.r[0] = 0.2785, s.lr[0] = 44.883;
+    s.sta[0] = 185000, s.sca[0] = 160500, s.A[0] = 0.029707, s.Z[0] = 0.005766;
+    s.sc[0] = 41560, s.sb[0] = 98375, s.hi[0] = 0.837, s.st[0] = 56815, s.sta_t[0] = 185500, s.ss[0] = 139935;
+    s.ka[0] = 0.82, s.kb[0] = 1200000, s.cw_w[0] = 35.75, s.x[0] = 10.5, s.at_joint[0] = 0;
+    s.dim[0][0] = 0.8, s.dim[0][1] = 0.011;
+    s.N[1] = -310.25, s.M[1] = 402.5, s.lk[1] = 8.75, s.r[1] = 0.1275, s.lr[1] = 68.627;
+    s.sta[1] = 152250, s.sca[1] = 121750, s.A[1] = 0.018755, s.Z[1] = 0.004125;
+    s.sc[1] = -16540, s.sb[1] = 97580, s.hi[1] = 0.775, s.st[1] = 114120, s.sta_t[1] = 277500, s.ss[1] = 81040;
+    s.ka[1] = 1.08, s.kb[1] = 900000, s.cw_w[1] = 12.125, s.x[1] = 21.25, s.at_joint[1] = 1;
+    s.dim[1][0] = 0.588, s.dim[1][1] = 0.3, s.dim[1][2] = 0.012, s.dim[1][3] = 0.02;
+    s.ltb[1] = {0.3, 0.912};
+    return s;
+}
+
+// The same checks as the file is to hold them, converted by hand: stresses
+// in N/mm2 (kN/m2 / 1000), the buckling length and radius of gyration in cm
+// (m x 100), the area in cm2 (m2 x 1e4), the modulus in cm3 (m3 x 1e6), the
+// section's dimensions in mm (m x 1000); the allowable bending stress again
+// after the compression side.
+Kui_strs_record expected(int p) {
+    Kui_strs_record r;
+    const p_kui_strs s = two_entries();
+    r.kui = p;
+    for (int i = 0; i < KUI_STRS_KT; ++i) r.kt[i] = s.kt[p][i];
+    if (p == 0) {
+        r.N = 1234.5, r.M = 567.25, r.lk = 1250, r.r = 27.85, r.lr = 44.883, r.sta = 185, r.sca = 160.5;
+        r.A = 297.07, r.Z = 5766, r.sc = 41.56, r.sb = 98.375;
+        r.hi = 0.837, r.st = 56.815, r.sta_t = 185.5, r.ss = 139.935, r.sta_ss = 185;
+        r.ka = 0.82, r.kb = 1200000, r.cw_w = 35.75, r.x = 10.5, r.at_joint = 0;
+        r.dim[0] = 800, r.dim[1] = 11;
+    } else {
+        r.N = -310.25, r.M = 402.5, r.lk = 875, r.r = 12.75, r.lr = 68.627, r.sta = 152.25, r.sca = 121.75;
+        r.A = 187.55, r.Z = 4125, r.sc = -16.54, r.sb = 97.58;
+        r.hi = 0.775, r.st = 114.12, r.sta_t = 277.5, r.ss = 81.04, r.sta_ss = 152.25;
+        r.ka = 1.08, r.kb = 900000, r.cw_w = 12.125, r.x = 21.25, r.at_joint = 1;
+        r.dim[0] = 588, r.dim[1] = 300, r.dim[2] = 12, r.dim[3] = 20;
+        r.ltb_b = 0.3, r.ltb_awac = 0.912;
+    }
+    return r;
+}
+
+void write_entries(const p_kui_strs& s, bool kb_only) {
+    std::FILE* fp = tqr::text::open(FILE_NAME, "w");
+    ASSERT_NE(fp, nullptr);
+    for (int p = 0; p < s.n; ++p) p_strs_lines(fp, s, p, kb_only);
+    std::fclose(fp);
+}
+
+void expect_record(const Kui_strs_record& got, const Kui_strs_record& want, const std::string& what) {
+    EXPECT_EQ(got.fifth, want.fifth) << what;
+    for (std::size_t i = 0; i < KUI_STRS_FIELDS.size(); ++i) {
+        const Kui_strs_field& f = KUI_STRS_FIELDS[i];
+        if (kui_strs_integer(f)) EXPECT_EQ(kui_strs_int(got, f), kui_strs_int(want, f)) << what << " field " << i;
+        else EXPECT_NEAR(kui_strs_real(got, f), kui_strs_real(want, f), 5e-7) << what << " field " << i;
+    }
+}
+
+TEST(KuiStrsRecord, TheReaderTakesBackEveryFieldTheWriterPuts) {
+    report_test::InFolder dir;
+    write_entries(two_entries(), false);
+    KuiIn in(FILE_NAME, "missing");
+    for (int p = 0; p < 2; ++p) expect_record(read_kui_strs(in), expected(p), "entry " + std::to_string(p));
+    in.done(true);
+}
+
+// The report's check of a case takes every value it prints from the record
+// in its own place; the pile number and the repeated allowable stress it
+// passes over.
+TEST(KuiStrsRecord, TheCaseCheckTakesEachValueInItsPlace) {
+    report_test::InFolder dir;
+    write_entries(two_entries(), false);
+    KuiIn in(FILE_NAME, "missing");
+    Kou k;
+    for (int p = 0; p < 2; ++p) kuihan_stress_lines(in, k, p);
+    using K = double (Kou::*)[KUI_ROWS];
+    using R = Kui_strs_record;
+    const struct {
+        K kou;
+        double R::*rec;
+    } places[] = {
+        {&Kou::n, &R::N},      {&Kou::m, &R::M},         {&Kou::l, &R::lk},   {&Kou::r, &R::r},
+        {&Kou::lr, &R::lr},    {&Kou::sba, &R::sta},     {&Kou::sca, &R::sca}, {&Kou::a, &R::A},
+        {&Kou::z, &R::Z},      {&Kou::sc, &R::sc},       {&Kou::sbc, &R::sb}, {&Kou::hi, &R::hi},
+        {&Kou::st, &R::st},    {&Kou::sta_t, &R::sta_t}, {&Kou::ss, &R::ss},  {&Kou::ca_k, &R::ka},
+        {&Kou::ca_a, &R::kb},  {&Kou::wc, &R::cw_w},     {&Kou::x, &R::x},    {&Kou::ltb_b, &R::ltb_b},
+        {&Kou::ltb_awac, &R::ltb_awac},
+    };
+    for (int p = 0; p < 2; ++p) {
+        const Kui_strs_record want = expected(p);
+        for (std::size_t i = 0; i < std::size(places); ++i)
+            EXPECT_NEAR((k.*places[i].kou)[p], want.*places[i].rec, 5e-7) << "entry " << p << " place " << i;
+        for (int i = 0; i < KUI_STRS_KT; ++i) EXPECT_EQ(k.ca_c[p][i], want.kt[i]) << "entry " << p << " kt " << i;
+        for (int i = 0; i < KUI_STRS_DIM; ++i) EXPECT_NEAR(k.dim[p][i], want.dim[i], 5e-7) << "entry " << p;
+        EXPECT_EQ(k.at_joint[p], want.at_joint) << "entry " << p;
+    }
+}
+
+// The lines byte for byte: one blank between values, the grade constants'
+// line begun with a blank, the lines ended as every result file's; the last
+// section of the sheet-pile methods ends the record with kb alone.
+TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
+    report_test::InFolder dir;
+    p_kui_strs one = two_entries();
+    one.n = 1;
+    const std::string head =
+        "0 1234.500000 567.250000 1250.000000 27.850000 44.883000 185.000000 160.500000\r\n"
+        "297.070000 5766.000000 41.560000 98.375000\r\n"
+        "0.837000 56.815000 185.500000 139.935000 185.000000\r\n"
+        " 20 140 9 93 140 20 93 0 6700 0.820000\r\n";
+    write_entries(one, false);
+    EXPECT_EQ(dir.get(FILE_NAME), head +
+                                      "1200000.000000 35.750000 10.500000 0 800.000000 11.000000 0.000000 "
+                                      "0.000000 0.000000 0.000000\r\n");
+    write_entries(one, true);
+    EXPECT_EQ(dir.get(FILE_NAME), head + "1200000.000000\r\n");
+}
+
+// A file of a run before the checked section was recorded ends the fifth
+// line after the joint's code: the record reads with no section (zeros); a
+// line that names only part of the section is damaged and stops the run at
+// the first value missing.
+TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
+    const std::string head =
+        "1 -310.250000 402.500000 875.000000 12.750000 68.627000 152.250000 121.750000\n"
+        "187.550000 4125.000000 -16.540000 97.580000\n"
+        "0.775000 114.120000 277.500000 81.040000 152.250000\n"
+        " 18 185 7 92 185 18 92 0 5000 1.080000\n";
+    {
+        report_test::InFolder dir;
+        dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1\n");
+        KuiIn in(FILE_NAME, "missing");
+        Kui_strs_record want = expected(1);
+        want.fifth = KUI_STRS_NO_SECTION;
+        for (double& d : want.dim) d = 0;
+        want.ltb_b = want.ltb_awac = 0;
+        expect_record(read_kui_strs(in), want, "earlier fifth line");
+    }
+    report_test::InFolder dir;
+    dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1 588.000000 300.000000\n");
+    const auto read = tqr::test::read_catching_stop([] {
+        KuiIn in(FILE_NAME, "missing");
+        read_kui_strs(in);
+    });
+    EXPECT_FALSE(read.accepted);
+    EXPECT_NE(read.message.find(tqr::test::u8s(u8"(strs.sik)の 5 行目の 7 番目の値がありません。")), std::string::npos)
+        << read.message;
+}
+
+}  // namespace
