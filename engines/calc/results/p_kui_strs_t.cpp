@@ -12,8 +12,10 @@ void p_kui_strs_t(std::FILE* fp, const cwall_state& st) {
             !st.p_kui_strs[c] || !st.p_kui_strsr[c])
             err_stop("杭の応力照査の結果がありません");
         p_chk_head(fp, g, c, kh_uplift(g, c));
-        sik_put(fp, "%d\n", st.p_kui_strs[c]->n);
+        // The count is the below-the-joint record's own, so that it always
+        // says how many entries follow.
         const p_kui_strs& rec = *st.p_kui_strsr[c];
+        sik_put(fp, "%d\n", rec.n);
         for (int p = 0; p < rec.n; ++p) p_strs_lines(fp, rec, p, true);
     }
 }
