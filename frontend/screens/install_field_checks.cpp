@@ -177,7 +177,7 @@ void keep_written_decimals(tqr::grid::Input_grid& grid, int col, const std::stri
 
 namespace {
 
-void check_box(Screens& s, const std::string& array, int16_t index, const std::string& field) {
+void install_box_check(Screens& s, const std::string& array, int16_t index, const std::string& field) {
     if (!s.form.has(array, index)) return;
     tqr::forms::Text_box& box = s.form.txt(array, index);
     box.check_value = [&s, field](double value, const QString& typed) { return field_refusal(s.prj, field, value, typed); };
@@ -189,8 +189,8 @@ void check_box(Screens& s, const std::string& array, int16_t index, const std::s
 
 void install_field_checks(Screens& s) {
     for (const Box_field& f : Box_fields)
-        for (int16_t i = f.first; i <= f.last; ++i) check_box(s, f.array, i, element_name(f, i));
-    for (int16_t i = First_factor_box; i <= Last_factor_box; ++i) check_box(s, "txt_gm13", i, factor_field(i));
+        for (int16_t i = f.first; i <= f.last; ++i) install_box_check(s, f.array, i, element_name(f, i));
+    for (int16_t i = First_factor_box; i <= Last_factor_box; ++i) install_box_check(s, "txt_gm13", i, factor_field(i));
 }
 
 }  // namespace screens
