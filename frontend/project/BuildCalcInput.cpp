@@ -489,7 +489,8 @@ bool Layout_fields(const Project& prj, std::vector<Layout_field>* fields, std::s
 int Written_decimals(const std::string& field) {
     // The fields the writer puts down for one record or another: the
     // template record with each driving method and tip treatment, a curtain
-    // wall and a free-standing wall, both pile kinds.
+    // wall and a free-standing wall, both pile kinds, and a fatigue wave
+    // (the template has none).
     static const std::map<std::string, int> by_name = [] {
         std::map<std::string, int> out;
         const auto walk = [&out](const Project_input& d) {
@@ -508,6 +509,7 @@ int Written_decimals(const std::string& field) {
                     for (int16_t tip : {1, 2, 3, 5}) {
                         Project_input d = Default_input();
                         d.Struct_type = structure, d.Pile_kind = kind, d.Drive_method = drive, d.Tip_method = tip;
+                        d.CWhg_data.Hg_n = 1;
                         walk(d);
                     }
         return out;

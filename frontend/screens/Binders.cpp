@@ -17,9 +17,7 @@ namespace {
 
 void refuse_whole(const Field_place& place, const QString& text) {
     if (!place.rt) return;
-    place.rt->message_box(QStringLiteral("%1の「%2」の値 %3 は整数の範囲を超えるため、設定できません。")
-                              .arg(place.screen, place.field, text),
-                          QStringLiteral("入力値エラー"), tqr::forms::Icon::exclamation);
+    place.rt->message_box(out_of_range_words(place, text), QStringLiteral("入力値エラー"), tqr::forms::Icon::exclamation);
 }
 
 template <class Whole>
@@ -42,6 +40,10 @@ Bind whole(tqr::forms::Text_box& box, Whole& field, std::string pattern, Field_p
 }  // namespace
 
 void refuse_out_of_range(const Field_place& place, const QString& text) { refuse_whole(place, text); }
+
+QString out_of_range_words(const Field_place& place, const QString& text) {
+    return QStringLiteral("%1の「%2」の値 %3 は整数の範囲を超えるため、設定できません。").arg(place.screen, place.field, text);
+}
 
 void load_rows(const Rows& rows) {
     for (const Bind& r : rows)

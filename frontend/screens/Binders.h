@@ -39,6 +39,8 @@ struct Field_place {
 // The message that refuses a whole number beyond its field's range, for
 // whole-number cells of grids that their read procedures convert.
 void refuse_out_of_range(const Field_place& place, const QString& text);
+// Its words, for a check that says them in the status bar.
+QString out_of_range_words(const Field_place& place, const QString& text);
 
 // A real number: Format(value, pattern) / Val(Text) / exact compare.
 Bind real_box(tqr::forms::Text_box& box, double& field, std::string pattern);

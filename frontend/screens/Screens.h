@@ -25,6 +25,10 @@
 class frmMain;
 struct Project;
 
+namespace tqr::grid {
+class Input_grid;
+}
+
 namespace screens {
 
 class Screen1;
@@ -168,6 +172,9 @@ std::string box_field(const std::string& array, int16_t index);
 // The input checks' refusal of `value` typed as `typed` for `field`, as the
 // record stands; empty when it is taken.
 QString field_refusal(const Project& prj, const std::string& field, double value, const QString& typed);
+// A number column of a grid refuses what is finer than the document keeps of
+// `field` (its cells' field, "Hg_count(0)"): a whole-number field any fraction.
+void keep_written_decimals(tqr::grid::Input_grid& grid, int col, const std::string& field);
 
 // Round trip of screen n for the screen tests: the window's record becomes
 // `record`, screen n is loaded from it and stored again; the result names

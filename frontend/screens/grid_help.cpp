@@ -9,6 +9,8 @@
 #include "Input_ranges.h"
 #include "Project_input.h"
 #include "Screen1.h"
+#include "Screen3.h"
+#include "Screen4.h"
 #include "Screen7.h"
 #include "screen2/Direct_loads.h"
 #include "wave_columns.h"
@@ -20,8 +22,8 @@ using tqr::forms::to_qstring;
 
 // The values a field takes, each bound of the range table with its source;
 // a bound that holds only where the calculation uses the value says so.
-QString values_of(const char* field) {
-    if (!field) return {};
+QString values_of(const std::string& field) {
+    if (field.empty()) return {};
     QStringList out;
     for (const Input_ranges::Field_range* r : Input_ranges::Rows_of(field, field)) {
         QString words = to_qstring(Input_ranges::Range_words(*r));
@@ -36,8 +38,12 @@ QString values_of(const char* field) {
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-Grid_column_help column(const char* header, const char* unit, const char* field, QString rules) {
+// `field`: the record's field of the column's cells, nullptr or "" for a choice.
+Grid_column_help column(const char* header, const char* unit, const std::string& field, QString rules) {
     return {u8(header).simplified(), u8(unit), values_of(field), std::move(rules)};
+}
+Grid_column_help column(const char* header, const char* unit, const char* field, QString rules) {
+    return column(header, unit, std::string(field ? field : ""), std::move(rules));
 }
 
 Grid_help soil(int tab) {
@@ -73,25 +79,69 @@ const char* wave_unit(wave_cells::What w) {
     case What::hb_ground: return "m（標高）";
     case What::t: return "s";
     case What::angle: return "度";
+    case What::count: return "回";
     default: return "";
     }
 }
 
-Grid_help waves(int16_t f, const char* formula) {
+// A wave column's help sentence with its choices and the rows it takes no input in.
+QString wave_rules(const wave_cells::Column& c) {
     using wave_cells::What;
-    Grid_help g{1, 0, QStringLiteral("波条件（%1）").arg(u8(formula)), {}, {}};
-    for (const wave_cells::Column& c : wave_cells::wave_columns(f)) {
-        QString rules = u8(c.help);
-        if (const char* list = wave_cells::list_of(c.what))
-            rules += QStringLiteral("\r選択肢：") + u8(list).replace(QLatin1Char('|'), QStringLiteral("、"));
-        if (c.what == What::t) rules += QStringLiteral("\r波長ＳＷが「Ｔ→Ｌ」の行だけ入力できます（「直接入力」の行では使いません）");
-        if (c.what == What::l)
-            rules += QStringLiteral("\r波長ＳＷが「直接入力」の行だけ入力できます（「Ｔ→Ｌ」の行は周期と水深から計算します）。"
-                                    "Tab と矢印キーは入力できない欄を飛ばします");
-        if (c.what == What::uplift) rules += QStringLiteral("\r引き波ＳＷが「検討せず」の行では入力できません");
-        g.columns.push_back(column(c.header, wave_unit(c.what), wave_cells::wave_field(c.what), rules));
-    }
-    g.rows = QStringLiteral("行は潮位（H.H.W.L.、H.W.L.、L.W.L.、任意潮位）ごと。潮位は基本条件－条件その１の値です。");
+    QString rules = u8(c.help);
+    if (const char* list = wave_cells::list_of(c.what))
+        rules += QStringLiteral("\r選択肢：") + u8(list).replace(QLatin1Char('|'), QStringLiteral("、"));
+    if (c.what == What::t) rules += QStringLiteral("\r波長ＳＷが「Ｔ→Ｌ」の行だけ入力できます（「直接入力」の行では使いません）");
+    if (c.what == What::l)
+        rules += QStringLiteral("\r波長ＳＷが「直接入力」の行だけ入力できます（「Ｔ→Ｌ」の行は周期と水深から計算します）。"
+                                "Tab と矢印キーは入力できない欄を飛ばします");
+    if (c.what == What::uplift) rules += QStringLiteral("\r引き波ＳＷが「検討せず」の行では入力できません");
+    if (c.what == What::count)
+        rules += QStringLiteral("\r2147483647 回を超える値は設定できません（32 ビットの整数で記録されます）");
+    return rules;
+}
+
+constexpr const char* Tide_rows_rule = "行は潮位（H.H.W.L.、H.W.L.、L.W.L.、任意潮位）ごと。潮位は基本条件－条件その１の値です。";
+
+Grid_help waves(int16_t f, const char* formula) {
+    Grid_help g{1, 0, QStringLiteral("波条件（%1）").arg(u8(formula)), {}, u8(Tide_rows_rule)};
+    for (const wave_cells::Column& c : wave_cells::wave_columns(f))
+        g.columns.push_back(column(c.header, wave_unit(c.what), wave_cells::wave_field(c.what), wave_rules(c)));
+    return g;
+}
+
+// The curtain plate's limit-state waves: the serviceability grid (one row
+// per tide) and the fatigue grid (one row per wave).
+constexpr int Curtain_screen = 3;
+constexpr int Curtain_wave_tab = 2;
+
+Grid_help limit_waves(const char* grid, const char* prefix, const std::vector<wave_cells::Column>& cols,
+                      const char* formula, QString rows) {
+    Grid_help g{Curtain_screen, Curtain_wave_tab, QStringLiteral("%1（%2）").arg(u8(grid), u8(formula)), {}, std::move(rows)};
+    for (const wave_cells::Column& c : cols)
+        g.columns.push_back(column(c.header, wave_unit(c.what), wave_cells::limit_field(prefix, c.what), wave_rules(c)));
+    return g;
+}
+
+Grid_help serviceability_waves(int16_t f, const char* formula) {
+    return limit_waves("波条件〔使用限界用〕", "Sg_", wave_cells::sg_columns(f), formula, u8(Tide_rows_rule));
+}
+
+Grid_help fatigue_waves(int16_t f, const char* formula) {
+    return limit_waves("波条件〔疲労限界用〕", "Hg_", wave_cells::hg_columns(f), formula,
+                       QStringLiteral("最高波高ランクから順に 1 行に 1 波（%1 波まで）。波高HD が空欄の行で読み取りを終え、"
+                                      "間の空行は詰めます。潮位は〔共通項目〕の検討潮位です。")
+                           .arg(CWhg_grid_waves));
+}
+
+Grid_help outline() {
+    Grid_help g{2, 0, QStringLiteral("構成点座標"), {}, {}};
+    g.columns.push_back(column(Jbk_headers[1], "m", "Jbk_x", u8(Jbk_help)));
+    g.columns.push_back(column(Jbk_headers[2], "m（上部工下面から）", "Jbk_y",
+                               u8(Jbk_help) + QStringLiteral("\r範囲は標高（Y ＋ 上部工下面の高さ ｂ）の範囲です。"
+                                                             "文書には標高で保存されます")));
+    g.rows = QStringLiteral("1 行に 1 点（%1 点まで）。X が空欄の行で読み取りを終え、間の空行は詰めます。"
+                            "開始点は [0.000,0.000]、右回りに入力します（保存のとき開始点から右回りに並べ直します）。")
+                 .arg(Jbk_grid_points);
     return g;
 }
 
@@ -99,7 +149,7 @@ Grid_help corrosion() {
     Grid_help g{0, 1, QStringLiteral("腐食速度（前杭・後杭）"), {}, {}};
     g.columns.push_back(column(Fsk_headers[1], "m（標高）", "Fsk_top", u8(Fsk_help[1])));
     g.columns.push_back(column(Fsk_headers[2], "mm/年", "Fsk_rate", u8(Fsk_help[2])));
-    g.columns.push_back(column(Fsk_headers[3], "", nullptr,
+    g.columns.push_back(column(Fsk_headers[3], "", "",
                                u8(Fsk_help[3]) + QStringLiteral("\r選択肢：%1、%2").arg(u8(Fsk_no_protection), u8(Fsk_cathodic))));
     g.rows = QStringLiteral("1 行に 1 区間（%1 区間まで）。数値の欄は空欄にできません。").arg(Max_corr_zones);
     return g;
@@ -121,7 +171,20 @@ Grid_help direct_loads() {
 }  // namespace
 
 std::vector<Grid_help> grid_help() {
-    return {corrosion(), waves(0, "合田式"), waves(1, "黒田／広井式"), waves(2, "沿い波"), direct_loads(), soil(0), soil(1)};
+    return {corrosion(),
+            waves(0, "合田式"),
+            waves(1, "黒田／広井式"),
+            waves(2, "沿い波"),
+            direct_loads(),
+            outline(),
+            serviceability_waves(0, "合田式"),
+            serviceability_waves(1, "黒田／広井式"),
+            serviceability_waves(2, "沿い波"),
+            fatigue_waves(0, "合田式"),
+            fatigue_waves(1, "黒田／広井式"),
+            fatigue_waves(2, "沿い波"),
+            soil(0),
+            soil(1)};
 }
 
 }  // namespace screens

@@ -6,6 +6,7 @@
 // field it fills; the decimals kept come from the document's writer.
 #include <QString>
 
+#include <iterator>
 #include <string>
 
 #include "Cp932_text.h"
@@ -14,6 +15,7 @@
 #include "Project_input.h"
 #include "Screens.h"
 #include "Field_help.h"
+#include "Input_grid.h"
 
 namespace screens {
 namespace {
@@ -118,6 +120,24 @@ const Box_field Box_fields[] = {
     {"txt_gm11", 4, 4, "Gai_y", 0}, {"txt_gm11", 9, 9, "Gai_y", 1},
 };
 
+// Screen 1's limit-state factors, four boxes to a factor from txt_gm13 6 on:
+// the ultimate state under wave pressure, the serviceability state, the
+// fatigue state, the ultimate state in an earthquake (the record's cells).
+const char* const Factor_fields[] = {"Gf_self",     "Gf_wave", "Gf_quake",  "Gf_gai_wave",
+                                     "Gf_gai_quake", "Gb_bend", "Gb_shear", "Gi_struct"};
+constexpr int16_t First_factor_box = 6;
+constexpr int Boxes_per_factor = 4;
+constexpr int Factor_cells[Boxes_per_factor][2] = {{0, 0}, {1, 0}, {2, 0}, {0, 1}};
+constexpr int16_t Last_factor_box =
+    static_cast<int16_t>(First_factor_box + Boxes_per_factor * static_cast<int>(std::size(Factor_fields)) - 1);
+
+std::string factor_field(int16_t index) {
+    const int k = index - First_factor_box;
+    const int* cell = Factor_cells[k % Boxes_per_factor];
+    return std::string(Factor_fields[k / Boxes_per_factor]) + "(" + std::to_string(cell[0]) + "," +
+           std::to_string(cell[1]) + ")";
+}
+
 std::string element_name(const Box_field& f, int16_t index) {
     if (f.first_element < 0) return f.field;
     return std::string(f.field) + "(" + std::to_string(f.first_element + index - f.first) + ")";
@@ -139,24 +159,38 @@ QString field_refusal(const Project& prj, const std::string& field, double value
 std::string box_field(const std::string& array, int16_t index) {
     for (const Box_field& f : Box_fields)
         if (array == f.array && index >= f.first && index <= f.last) return element_name(f, index);
+    if (array == "txt_gm13" && index >= First_factor_box && index <= Last_factor_box) return factor_field(index);
     return {};
 }
 
+int held_decimals(const std::string& field, const std::string& pattern) {
+    const int kept = File_io::Written_decimals(field);
+    // A whole-number field takes no fraction even where the pattern would
+    // round one away.
+    return kept == 0 || (kept > 0 && kept < pattern_decimals(pattern)) ? kept : -1;
+}
+
+void keep_written_decimals(tqr::grid::Input_grid& grid, int col, const std::string& field) {
+    const int kept = held_decimals(field, grid.ColFormat(col).toStdString());
+    if (kept >= 0) grid.ColDigits(col, kept);
+}
+
+namespace {
+
+void install_box_check(Screens& s, const std::string& array, int16_t index, const std::string& field) {
+    if (!s.form.has(array, index)) return;
+    tqr::forms::Text_box& box = s.form.txt(array, index);
+    box.check_value = [&s, field](double value, const QString& typed) { return field_refusal(s.prj, field, value, typed); };
+    const int kept = held_decimals(field, field_pattern(array, index));
+    if (kept >= 0) box.setKeptDecimals(kept);
+}
+
+}  // namespace
+
 void install_field_checks(Screens& s) {
-    for (const Box_field& f : Box_fields) {
-        for (int16_t i = f.first; i <= f.last; ++i) {
-            if (!s.form.has(f.array, i)) continue;
-            tqr::forms::Text_box& box = s.form.txt(f.array, i);
-            const std::string field = element_name(f, i);
-            box.check_value = [&s, field](double value, const QString& typed) {
-                return field_refusal(s.prj, field, value, typed);
-            };
-            const int kept = File_io::Written_decimals(field);
-            // A whole-number field takes no fraction even where the box's
-            // pattern would round one away.
-            if (kept == 0 || (kept > 0 && kept < pattern_decimals(field_pattern(f.array, i)))) box.setKeptDecimals(kept);
-        }
-    }
+    for (const Box_field& f : Box_fields)
+        for (int16_t i = f.first; i <= f.last; ++i) install_box_check(s, f.array, i, element_name(f, i));
+    for (int16_t i = First_factor_box; i <= Last_factor_box; ++i) install_box_check(s, "txt_gm13", i, factor_field(i));
 }
 
 }  // namespace screens

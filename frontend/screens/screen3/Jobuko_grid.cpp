@@ -1,6 +1,7 @@
 // The vertex grid of the superstructure outline: Jobuko_setup, Jobuko_show,
 // Jobuko_read and its change event.
 #include "Form_runtime.h"
+#include "Input_ranges.h"
 #include "Input_grid.h"
 #include "Project_input.h"
 #include "Screen3.h"
@@ -9,6 +10,26 @@
 #include "wave_columns.h"
 
 namespace screens {
+
+const char* const Jbk_headers[Jbk_cols] = {"", "X(m)", "Y(m)"};
+const char* const Jbk_help =
+    "上部工構成点座標を入力します。開始点は必ず[0.000,0.000]の点を指定し、右回りで入力します（最大２０点）";
+
+namespace {
+
+// A value typed or pasted is held to its field's range. Y is measured from
+// the superstructure's underside; the document holds, and the range bounds,
+// its elevation Y + b, which the message gives beside what was typed.
+QString point_refusal(const Project& prj, int row, int col, double value, const QString& typed) {
+    if (row < 1 || col < 1 || col >= Jbk_cols) return {};
+    const std::string point = "(" + std::to_string(row - 1) + ")";
+    if (col == 1) return field_refusal(prj, "Jbk_x" + point, value, typed);
+    const double elevation = value + prj.inp.Level[1];
+    return field_refusal(prj, "Jbk_y" + point, elevation,
+                         QStringLiteral("%1（標高 %2）").arg(typed, QString::fromStdString(Input_ranges::Shown(elevation))));
+}
+
+}  // namespace
 
 void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     grid.Redraw(false);
@@ -20,18 +41,20 @@ void Screen3::Jobuko_setup(tqr::grid::Input_grid& grid) {
     // The points run down to the first empty X.
     grid.KeyColumn(1, Jbk_grid_points);
     grid.RequireNumbers(true);
-    grid.Cols(3);
+    grid.Cols(Jbk_cols);
     grid.Rows(1 + Jbk_grid_points);
     grid.ColWidth(0, 500);
     for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
-    grid.CellText(0, 1, QStringLiteral("X(m)"));
-    grid.CellText(0, 2, QStringLiteral("Y(m)"));
-    const QString help = QStringLiteral(
-        "上部工構成点座標を入力します。開始点は必ず[0.000,0.000]の点を指定し、右回りで入力します（最大２０点）");
-    for (int c = 1; c <= 2; ++c) {
+    for (int c = 1; c < Jbk_cols; ++c) {
+        grid.CellText(0, c, QString::fromUtf8(Jbk_headers[c]));
         grid.ColFormat(c, QStringLiteral("#0.000"));
-        grid.ColHelp(c, help);
+        grid.ColHelp(c, QString::fromUtf8(Jbk_help));
     }
+    keep_written_decimals(grid, 1, "Jbk_x(0)");
+    keep_written_decimals(grid, 2, "Jbk_y(0)");
+    grid.cells().check_value = [this](int row, int col, double value, const QString& typed) {
+        return point_refusal(s.prj, row, col, value, typed);
+    };
     grid.HelpPanel(s.win.StatusBar1_panel1);
     grid.ShowHelp(true);
     grid.SetupValue(4);

@@ -23,6 +23,12 @@ std::vector<tqr::forms::Screen_row> screen3_rows();
 // Points the grid holds (the record has room for 51).
 constexpr int Jbk_grid_points = 50;
 
+// The vertex grid's columns: the point's number, X, Y; their headers and
+// the help of X and Y.
+constexpr int Jbk_cols = 3;
+extern const char* const Jbk_headers[Jbk_cols];
+extern const char* const Jbk_help;
+
 struct Screen3 {
     explicit Screen3(Screens& s);
     Screen3(const Screen3&) = delete;

@@ -40,6 +40,26 @@ void tell_dropped(tqr::forms::Form_runtime& rt, int n) {
                    QStringLiteral("確認"), tqr::forms::Icon::information);
 }
 
+QString count_place(int wave) { return QStringLiteral("発生回数（%1 波目）").arg(wave); }
+
+// A value typed or pasted is held to its field's range, and an occurrence
+// count to the 32 bits the record keeps it in, in the store's words.
+QString wave_refusal(const Project& prj, const std::vector<Column>& cols, int row, int col, double value,
+                     const QString& typed) {
+    const int k = col - 1;
+    if (row < 1 || k < 0 || k >= static_cast<int>(cols.size())) return {};
+    const std::string field = limit_field("Hg_", cols[static_cast<size_t>(k)].what);
+    if (field.empty()) return {};
+    const QString refused = field_refusal(prj, field + "(" + std::to_string(row - 1) + ")", value, typed);
+    if (!refused.isEmpty() || cols[static_cast<size_t>(k)].what != What::count) return refused;
+    try {
+        Strtool::CLng(value);
+    } catch (const std::overflow_error&) {
+        return out_of_range_words({nullptr, QStringLiteral("カーテン版"), count_place(row)}, typed);
+    }
+    return {};
+}
+
 }  // namespace
 
 void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
@@ -61,6 +81,13 @@ void Screen4::CWhg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     for (int c = 1; c < grid.Cols(); ++c) grid.ColWidth(c, 900);
     grid.ColWidth(grid.Cols() - 1, 1100);  // the occurrences
     put_columns(grid, cols, 1);
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const std::string field = limit_field("Hg_", cols[k].what);
+        if (!field.empty()) keep_written_decimals(grid, 1 + static_cast<int>(k), field + "(0)");
+    }
+    grid.cells().check_value = [this, cols](int row, int col, double value, const QString& typed) {
+        return wave_refusal(s.prj, cols, row, col, value, typed);
+    };
     grid.HelpPanel(s.win.StatusBar1_panel1);
     grid.ShowHelp(true);
     grid.SetupValue(4);
@@ -119,9 +146,7 @@ void Screen4::CWhg_read(tqr::grid::Input_grid& grid, int16_t f, bool tell) {
                     Wk_CWhg.Hg_count[i] = Strtool::CLng(val_of(text));
                 } catch (const std::overflow_error&) {
                     if (tell)
-                        refuse_out_of_range({&s.form.runtime(), QStringLiteral("カーテン版"),
-                                      QStringLiteral("発生回数（%1 波目）").arg(i + 1)},
-                                     text);
+                        refuse_out_of_range({&s.form.runtime(), QStringLiteral("カーテン版"), count_place(i + 1)}, text);
                 }
             } else if (list_of(what)) {
                 code(Wk_CWhg, what, i) = code_of(what, text);

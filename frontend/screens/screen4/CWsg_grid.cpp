@@ -51,6 +51,18 @@ void Screen4::CWsg_setup(tqr::grid::Input_grid& grid, int16_t f) {
     grid.CellText(0, 1, QStringLiteral("潮位(m)"));
     grid.ColFormat(1, QStringLiteral("#0.000"));
     put_columns(grid, cols, Sg_first_column);
+    for (size_t k = 0; k < cols.size(); ++k) {
+        const std::string field = limit_field("Sg_", cols[k].what);
+        if (!field.empty()) keep_written_decimals(grid, Sg_first_column + static_cast<int>(k), field + "(0)");
+    }
+    // A value typed or pasted is held to its field's range for its tide.
+    grid.cells().check_value = [this, cols](int row, int col, double value, const QString& typed) {
+        const int k = col - Sg_first_column;
+        const std::string field =
+            k >= 0 && k < static_cast<int>(cols.size()) ? limit_field("Sg_", cols[static_cast<size_t>(k)].what) : std::string();
+        if (field.empty() || row < 1 || row > Sg_tides) return QString();
+        return field_refusal(s.prj, field + "(" + std::to_string(row - 1) + ")", value, typed);
+    };
     grid.HelpPanel(s.win.StatusBar1_panel1);
     grid.ShowHelp(true);
     grid.SetupValue(4);

@@ -1,6 +1,5 @@
 #include <QStyle>
 
-#include "File_io.h"
 #include "Input_grid.h"
 #include "Screen7.h"
 #include "Screens.h"
@@ -33,13 +32,8 @@ std::string layer_field(int side, int col, int row) {
 // A value typed or pasted into a cell is held to the field's range and to
 // the decimals the document keeps of it (N: a whole number).
 void check_cells(Screens& s, tqr::grid::Input_grid& g, int side) {
-    for (int c = 1; c < Doso_cols; ++c) {
-        if (!Fields[c]) continue;
-        const QString pattern = g.ColFormat(c);
-        const int shown = pattern.contains(QLatin1Char('.')) ? int(pattern.size() - pattern.indexOf(QLatin1Char('.')) - 1) : 0;
-        const int kept = File_io::Written_decimals(layer_field(side, c, 1));
-        if (kept == 0 || (kept > 0 && kept < shown)) g.ColDigits(c, kept);
-    }
+    for (int c = 1; c < Doso_cols; ++c)
+        if (Fields[c]) keep_written_decimals(g, c, layer_field(side, c, 1));
     g.cells().check_value = [&s, side](int row, int col, double value, const QString& typed) {
         if (col <= 0 || col >= Doso_cols || !Fields[col]) return QString();
         return field_refusal(s.prj, layer_field(side, col, row), value, typed);

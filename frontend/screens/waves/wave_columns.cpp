@@ -85,6 +85,19 @@ const char* wave_field(What what) {
     }
 }
 
+std::string limit_field(const char* prefix, What what) {
+    switch (what) {
+    case What::hd: return prefix + std::string("h");
+    case What::h13: return prefix + std::string("h13");
+    case What::t: return prefix + std::string("t");
+    case What::l: return prefix + std::string("l");
+    case What::angle: return prefix + std::string("angle");
+    case What::hb_ground: return prefix + std::string("hb_ground");
+    case What::count: return prefix + std::string("count");
+    default: return {};
+    }
+}
+
 const char* list_of(What what) { return texts_of(what).list; }
 
 QString code_text(What what, int16_t code) {

@@ -44,6 +44,10 @@ const char* list_of(What what);  // ColList text of a code column, else nullptr
 // The record's field of a number column of the per-tide wave grids
 // ("Wave_t"), nullptr for a code column or the counts.
 const char* wave_field(What what);
+// The record's field of a number column of a limit-state wave grid: the
+// record's prefix and the value ("Hg_" and the period give "Hg_t"); empty
+// for a code column.
+std::string limit_field(const char* prefix, What what);
 // Code 1 is the fixed text; any other code the other entry.
 QString code_text(What what, int16_t code);
 int16_t code_of(What what, const QString& text);

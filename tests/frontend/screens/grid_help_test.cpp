@@ -55,7 +55,9 @@ TEST_F(Grid_help_fixture, EveryListedColumnIsAColumnOfItsTabsGrid) {
 
 // The soil grid's N, the waves' period and the corrosion rate, by hand
 // from the range table: N 0 .. 300, a whole number; T 0 .. 30 s; the rate
-// not negative. The soil rows' rule names the supporting layer.
+// not negative. The fatigue occurrences are whole numbers; the outline's Y
+// is bounded as the elevation it is stored as (±99.999 m). The soil rows'
+// rule names the supporting layer.
 TEST(GridHelp, TheValuesAreTheRangeTablesBounds) {
     struct Case {
         const char* grid;
@@ -68,6 +70,9 @@ TEST(GridHelp, TheValuesAreTheRangeTablesBounds) {
         {"土層", "N値(回)", "回", "整数（小数は保存されないため入力できません）"},
         {"波条件（合田式）", "周期Ｔ(s)", "s", "0 以上、30 以下の値"},
         {"腐食速度（前杭・後杭）", "腐食速度(mm/年)", "mm/年", "0 以上の値"},
+        {"波条件〔疲労限界用〕（合田式）", "発生回数 (回)", "回", "整数（小数は保存されないため入力できません）"},
+        {"波条件〔使用限界用〕（沿い波）", "周期Ｔ(s)", "s", "0 以上、30 以下の値"},
+        {"構成点座標", "Y(m)", "m（上部工下面から）", "-99.999 以上、99.999 以下の値"},
     };
     const auto helps = screens::grid_help();
     for (const Case& c : cases) {

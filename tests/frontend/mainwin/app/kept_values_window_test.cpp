@@ -27,10 +27,22 @@ QWidget* focus() { return QApplication::focusWidget(); }
 bool numbered(const Input_grid& g) { return g.NumberRows(); }
 bool wave_grid(const Input_grid& g) { return g.GridKey().startsWith(QStringLiteral("Wave")); }
 bool corrosion_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("FUSHOKU"); }
+bool outline_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("Jobuko"); }
+bool fatigue_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("CWhg"); }
+bool serviceability_grid(const Input_grid& g) { return g.GridKey() == QStringLiteral("CWsg"); }
 
 void click(Input_grid& g, int row, int col) {
     g.setFocus();
     g.selectionModel()->setCurrentIndex(g.cells().index(row, col), QItemSelectionModel::ClearAndSelect);
+}
+
+// Typed into a cell: the first key opens the editor, the rest go into it,
+// `leave` leaves the cell.
+void type_into(Input_grid& g, int row, int col, const QString& keys, Qt::Key leave = Qt::Key_Return) {
+    click(g, row, col);
+    QTest::keyClicks(&g, keys.left(1));
+    QTest::keyClicks(focus(), keys.mid(1));
+    QTest::keyClick(focus(), leave);
 }
 
 void type_into(tqr::forms::Text_box& box, const QString& keys) {
@@ -129,6 +141,27 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->CellText(1, 6), QStringLiteral("13.0"));
     EXPECT_EQ(again.window->prj.inp.Doso_data[0].Doso_nval[0], 13.0);
+
+    // LIMIT2's fatigue waves: the document keeps the occurrences as whole
+    // numbers (the grid would show 2.5 as 3 and store 2).
+    Window limit;
+    limit.open_sample("LIMIT2.pxn");
+    const std::string limit_before = save(limit, "LIMIT2_BEFORE.pxn");
+    limit.show(4, 2);
+    Input_grid* waves = limit.grid(4, 2, fatigue_grid);
+    ASSERT_NE(waves, nullptr);
+    const int count = waves->Cols() - 1;
+    ASSERT_EQ(waves->CellText(0, count).simplified(), QStringLiteral("発生回数 (回)"));
+    const QString occurrences = waves->CellText(1, count);
+    type_into(*waves, 1, count, QStringLiteral("2.5"));
+    EXPECT_EQ(waves->CellText(1, count), occurrences);
+    EXPECT_TRUE(status(limit).startsWith(QStringLiteral("「2.5」は整数ではありません。"))) << status(limit).toStdString();
+    EXPECT_TRUE(status(limit).contains(QStringLiteral("1行目：発生回数 (回) には整数を入力してください")))
+        << status(limit).toStdString();
+    picture(*limit.window, QStringLiteral("fatigue-count-fraction-refused"));
+    limit.window->Toolbar2_buttons.at(8)->trigger();
+    EXPECT_TRUE(limit.sink.messages.empty());
+    EXPECT_EQ(save(limit, "LIMIT2_AFTER.pxn"), limit_before);
 }
 
 // Values the save and the run refuse are refused when the box or cell is
@@ -196,6 +229,7 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
     const Cell_case cells[] = {
         {2, 0, wave_grid, 1, 5, "40", [](Project_input& p, int) { p.Wave_t[0] = 40; }},
         {1, 1, corrosion_grid, 1, 2, "-0.1", [](Project_input& p, int side) { p.Fsk_data[side].Fsk_rate[0] = -0.1; }},
+        {3, 0, outline_grid, 2, 1, "250", [](Project_input& p, int) { p.Jbk_x[1] = 250; }},
     };
     for (const Cell_case& c : cells) {
         SCOPED_TRACE(c.typed);
@@ -217,6 +251,82 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         ASSERT_TRUE(refused.has_value());
         EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
     }
+    // An outline point's Y is typed above the superstructure's underside
+    // (b = 3 m in SAMPLE); the document holds its elevation, which the range
+    // bounds: 98 is refused as the elevation 101 the save would refuse.
+    ASSERT_EQ(record.inp.Level[1], 3.0);
+    Input_grid* outline = w.grid(3, 0, outline_grid);
+    ASSERT_NE(outline, nullptr);
+    const QString y = outline->CellText(2, 2);
+    type_into(*outline, 2, 2, QStringLiteral("98"));
+    EXPECT_EQ(outline->CellText(2, 2), y);
+    EXPECT_EQ(status(w), check_words(record, [](Project_input& p) { p.Jbk_y[1] = 98; })
+                             .replace(QStringLiteral("入力値 101 "), QStringLiteral("入力値 98（標高 101） ")));
+    picture(*w.window, QStringLiteral("outline-y-range-refused"));
+    w.window->Toolbar2_buttons.at(8)->trigger();
+    EXPECT_TRUE(w.sink.messages.empty());
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+}
+
+// LIMIT2, a limit-state design: the load and structure factors and the
+// limit-state waves are held to their ranges when left, in the save's
+// words (γf above 0 and γi from 1 in a limit-state design); an occurrence
+// count beyond the 32 bits the record keeps it in is refused in the
+// store's words. The saved document is the one saved before.
+TEST(KeptValues, TheLimitStateFactorsAndWavesAreHeldToTheirRangesWhenLeft) {
+    Window w;
+    w.open_sample("LIMIT2.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+    const Project record = w.window->prj;
+    ASSERT_EQ(record.inp.Design_method, 1);
+    struct Box_case {
+        int16_t index;
+        const char* typed;
+        void (*set)(Project_input&);
+    };
+    const Box_case boxes[] = {
+        {6, "0", [](Project_input& p) { p.Gf_self[0][0] = 0; }},
+        {21, "11", [](Project_input& p) { p.Gf_gai_wave[0][1] = 11; }},
+        {34, "0.9", [](Project_input& p) { p.Gi_struct[0][0] = 0.9; }},
+    };
+    w.show(1, 2);
+    for (const Box_case& c : boxes) {
+        SCOPED_TRACE(c.typed);
+        tqr::forms::Text_box& box = w.s->form.txt("txt_gm13", c.index);
+        const QString was = box.Text();
+        type_into(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.Text(), was);
+        EXPECT_EQ(status(w), check_words(record, c.set));
+    }
+    struct Cell_case {
+        bool (*pick)(const Input_grid&);
+        int row, col;
+        const char* typed;
+        void (*set)(Project_input&);
+    };
+    // Goda's layouts: fatigue HD, 砕波, 波長ＳＷ, T, L, β, hb, count;
+    // serviceability (after the tide and its level) 砕波, HD, 波長ＳＷ, T, L, β, hb.
+    const Cell_case cells[] = {
+        {fatigue_grid, 2, 4, "40", [](Project_input& p) { p.CWhg_data.Hg_t[1] = 40; }},
+        {fatigue_grid, 1, 8, "-1", [](Project_input& p) { p.CWhg_data.Hg_count[0] = -1; }},
+        {serviceability_grid, 3, 7, "100", [](Project_input& p) { p.CWsg_data.Sg_angle[2] = 100; }},
+        {serviceability_grid, 1, 3, "31", [](Project_input& p) { p.CWsg_data.Sg_h[0] = 31; }},
+    };
+    w.show(4, 2);
+    for (const Cell_case& c : cells) {
+        SCOPED_TRACE(c.typed);
+        Input_grid* g = w.grid(4, 2, c.pick);
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->cells().is_editable(c.row, c.col));
+        const QString was = g->CellText(c.row, c.col);
+        type_into(*g, c.row, c.col, QString::fromLatin1(c.typed), Qt::Key_Tab);
+        EXPECT_EQ(g->CellText(c.row, c.col), was);
+        EXPECT_EQ(status(w), check_words(record, c.set));
+    }
+    Input_grid* fatigue = w.grid(4, 2, fatigue_grid);
+    type_into(*fatigue, 3, 8, QStringLiteral("3000000000"));
+    EXPECT_EQ(status(w), QStringLiteral("カーテン版の「発生回数（3 波目）」の値 3000000000 は整数の範囲を超えるため、設定できません。"));
+    picture(*w.window, QStringLiteral("fatigue-count-range-refused"));
     w.window->Toolbar2_buttons.at(8)->trigger();
     EXPECT_TRUE(w.sink.messages.empty());
     EXPECT_EQ(save(w, "AFTER.pxn"), before);
