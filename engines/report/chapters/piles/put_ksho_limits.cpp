@@ -130,21 +130,96 @@ void spacing_line(const Report& rp, FILE* fp, const std::string& where, double s
     record_note(rp, fp, SPACING_TOPIC, where + " s/D", ratio, SPACING_MIN_D);
 }
 
-// Centre spacings below 2.5 D, between the rows at the pile heads and along
-// the structure: the road-bridge specifications reduce the lateral subgrade
+// The centre distance of the two rows at elevation `level`, signed (the
+// rear row's axis less the front row's): the axes pass the outline's
+// reference point level at their positions kui_x and run down at their
+// inclinations (degrees from the vertical, the section drawing's sense), so
+// batter piles that lean towards each other come closer below their heads.
+double across_at(const Report& rp, double level) {
+    const SikKozo& k = rp.kozo;
+    const double depth = k.jbu_y[0] - level;
+    const double deg = M_PI / 180.0;
+    const double lean = std::tan(k.kui_kaku[1] * deg) - std::tan(k.kui_kaku[0] * deg);
+    return (k.kui_x[1] - k.kui_x[0]) - depth * lean;
+}
+
+// Elevation of row r's tip: its length below the head along the axis.
+double tip_level(const Report& rp, int r) {
+    const SikKozo& k = rp.kozo;
+    return k.jbu_y[0] - (k.kui_len[r] - k.kui_umekomi[r]) * std::cos(k.kui_kaku[r] * M_PI / 180.0);
+}
+
+// The least centre distance of the rows in the ground, from the ground to
+// the higher tip: a linear distance is least at an end, or nil where the
+// axes cross between them.
+struct Ground_gap {
+    double s = 0.0;      // m
+    double level = 0.0;  // elevation where it is least
+    bool at_ground = true;
+    bool crossed = false;
+};
+
+Ground_gap least_gap_in_ground(const Report& rp) {
+    Ground_gap g;
+    const double top = rp.gaibu.jiban;
+    const double btm = std::min(top, std::max(tip_level(rp, 0), tip_level(rp, 1)));
+    const double s_top = across_at(rp, top), s_btm = across_at(rp, btm);
+    if ((s_top > 0.0) != (s_btm > 0.0) && s_top != s_btm) {
+        g.crossed = true;
+        g.at_ground = false;
+        g.level = top + (btm - top) * s_top / (s_top - s_btm);
+        return g;
+    }
+    g.s = std::fabs(s_top);
+    g.level = top;
+    if (std::fabs(s_btm) < g.s) {
+        g.s = std::fabs(s_btm);
+        g.level = btm;
+        g.at_ground = false;
+    }
+    return g;
+}
+
+bool close(double s, double d) { return d > 0.0 && rep_round(s / d, 2) < SPACING_MIN_D; }
+
+// The rows' axes cross in the ground: no spacing at all there.
+void crossing_line(const Report& rp, FILE* fp, double level) {
+    char where[96], buf[200];
+    rep_snprintf(where, sizeof where, "列間 (前杭-後杭、標高 %.3f m で交差)", level);
+    rep_snprintf(buf, sizeof buf, "    %s s = 0.000 m < 2.5 D", where);
+    line(fp, buf);
+    record_note(rp, fp, SPACING_TOPIC, std::string(where) + " s/D", 0.0, SPACING_MIN_D);
+}
+
+// Centre spacings below 2.5 D, between the rows at the pile heads and,
+// where they lean towards each other, in the ground, and along the
+// structure: the road-bridge specifications reduce the lateral subgrade
 // reaction of such a group, which the analysis does not.
 void put_spacing(const Report& rp, FILE* fp, int rows) {
     double d = 0.0;
     for (int r = 0; r < rows; ++r) d = std::max(d, pile_width(rp, r));
     const double along = rp.gaibu.kui_kan;
-    const double across = rows == 2 ? std::fabs(rp.kozo.kui_x[1] - rp.kozo.kui_x[0]) : 0.0;
-    const bool close_along = d > 0.0 && rep_round(along / d, 2) < SPACING_MIN_D;
-    const bool close_across = d > 0.0 && rows == 2 && rep_round(across / d, 2) < SPACING_MIN_D;
-    if (!close_along && !close_across) return;
-    pdt_keep(fp, KORK01_LINES * (2 + (close_along ? 1 : 0) + (close_across ? 1 : 0)));
+    const double across = rows == 2 ? std::fabs(across_at(rp, rp.kozo.jbu_y[0])) : 0.0;
+    const Ground_gap ground = rows == 2 ? least_gap_in_ground(rp) : Ground_gap{};
+    const bool close_along = close(along, d);
+    const bool close_across = rows == 2 && close(across, d);
+    const bool close_ground = rows == 2 && (ground.crossed || (ground.s < across && close(ground.s, d)));
+    if (!close_along && !close_across && !close_ground) return;
+    pdt_keep(fp, KORK01_LINES * (2 + (close_along ? 1 : 0) + (close_across ? 1 : 0) + (close_ground ? 1 : 0)));
     line(fp, " ※杭の中心間隔が 2.5D 未満 (道路橋示方書 下部構造編 : 最小中心間隔 2.5D)");
     line(fp, "    群杭としての水平地盤反力係数の低減は計算に含めていない");
-    if (rows == 2) spacing_line(rp, fp, "列間 (前杭-後杭、杭頭)", across, d);
+    if (close_across) spacing_line(rp, fp, "列間 (前杭-後杭、杭頭)", across, d);
+    if (close_ground && ground.crossed) {
+        crossing_line(rp, fp, ground.level);
+    } else if (close_ground) {
+        char where[96];
+        if (ground.at_ground) {
+            rep_snprintf(where, sizeof where, "列間 (前杭-後杭、地盤面)");
+        } else {
+            rep_snprintf(where, sizeof where, "列間 (前杭-後杭、先端側 標高 %.3f m)", ground.level);
+        }
+        spacing_line(rp, fp, where, ground.s, d);
+    }
     spacing_line(rp, fp, "法線方向 (杭間隔)", along, d);
 }
 

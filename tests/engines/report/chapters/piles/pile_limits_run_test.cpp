@@ -178,4 +178,42 @@ TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
     EXPECT_FALSE(has(doc(wall, "CW_32KEK.PDT"), "最小中心間隔"));
 }
 
+// Batter rows that lean towards each other come closer below their heads.
+// FRAME's fixture: rows 3.600 m apart at the outline's reference level +3.000
+// (the superstructure bottom), the front row vertical, 35 m of pile below the
+// head, 1200 mm pipes, ground -12.000. By hand, with the rear row at +a
+// degrees (leaning towards the front row as it goes down):
+//   s(z) = 3.600 - (3.000 - z) tan a.
+// a = 10: s = 0 at 3.000 - 3.600 / tan 10 = 3.000 - 20.417 = -17.417 m, above
+// the tips: the axes cross in the ground. a = 3: at the ground 3.600 - 15.0 x
+// 0.052408 = 2.814 m (2.34 D), and least at the rear tip, 3.000 - 35 cos 3 =
+// -31.952 m, where s = 3.600 - 34.952 x 0.052408 = 1.768 m (1.768 / 1.2 =
+// 1.47 D). The fixture as it stands leans the rear row away (-10 degrees):
+// no row-spacing note.
+TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
+    struct Case {
+        const char* angle;
+        const char* kui_line;  // the section page's note
+        const char* kek_line;  // the summary's note
+    } const cases[] = {
+        {"  10.000", "列間 (前杭-後杭、標高 -17.417 m で交差) s = 0.000 m < 2.5 D",
+         "列間 (前杭-後杭、標高 -17.417 m で交差) s/D = 0.000 < 2.5 : P."},
+        {"   3.000", "列間 (前杭-後杭、先端側 標高 -31.952 m) s = 1.768 m = 1.47 D < 2.5 D (D = 1.200 m)",
+         "列間 (前杭-後杭、先端側 標高 -31.952 m) s/D = 1.470 < 2.5 : P."},
+    };
+    for (const Case& c : cases) {
+        const std::string path = edited("tests/fixtures/documents/frame_two_rows_batter_joint.pxn",
+                                        {{"$傾斜角", " -10.000", c.angle}}, "frame_batter_in");
+        SampleRun run(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(run.exit_code(), 0) << run.output();
+        EXPECT_TRUE(has(doc(run, "CW_07KUI.PDT"), c.kui_line)) << c.angle;
+        EXPECT_TRUE(has(doc(run, "CW_32KEK.PDT"), c.kek_line)) << c.angle;
+        EXPECT_FALSE(has(doc(run, "CW_07KUI.PDT"), "列間 (前杭-後杭、杭頭)")) << c.angle;
+    }
+    SampleRun away("tests/fixtures/documents/frame_two_rows_batter_joint.pxn");
+    ASSERT_EQ(away.exit_code(), 0) << away.output();
+    EXPECT_FALSE(has(doc(away, "CW_07KUI.PDT"), "列間"));
+}
+
 }  // namespace
