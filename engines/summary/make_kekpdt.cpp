@@ -25,7 +25,7 @@ void put_group(const Rlt& rt, const int* idx, FILE* fp) {
         pdt_keep(fp, group_lines(quake, u >= 0, rt.n_kui));
         const Kek& head = rt.kek[a >= 0 ? a : (s >= 0 ? s : u)];
         pdt_page(fp, false, "CW_KEK01.PFM");
-        pdt_value(fp, 0, "〔 %s  %-6.3fm 〕", head.nm, head.lv);
+        pdt_value(fp, 0, "〔 %s  %-6.3fm 〕", head.nm.c_str(), head.lv);
         if (a >= 0 && s >= 0) {
             pdt_page(fp, false, "CW_KEK02.PFM");
             put_kekcase(rt, a, 0, fp);

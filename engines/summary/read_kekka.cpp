@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "Kekka_lines.h"
+#include "Kekka_record.h"
 #include "eng_shell.h"
 #include "rlt.h"
 
 namespace {
 
-const char* const KEKKA = "CW_KEKKA.DAT";
+const char* const KEKKA = KEKKA_FILE;
 
 // A non-fatal note on stderr, in the same form as the fatal stop's.
 void warn(const std::string& text) {
@@ -87,47 +88,113 @@ struct KekReader {
     }
 };
 
-// Reads one case after its separator line; an empty text when it is good,
+// The next line as a text of at most `room` bytes; a longer one is damage.
+std::string text_line(KekReader& in, int room) {
+    if (!in.next()) in.bad_value();
+    if (std::strlen(in.line) > static_cast<size_t>(room)) {
+        const std::string msg =
+            std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
+        err_stop(msg.c_str());
+    }
+    return std::string(in.line);
+}
+
+// A text line where the file has one (the shared rule of the result-case
+// file): a line of another kind in its place means lines lost or swapped.
+void need_text(const KekReader& in, const std::string& line, const char* what) {
+    if (Kekka_lines::Is_text_line(line)) return;
+    const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目の" +
+                            what + "が正しくありません。";
+    err_stop(msg.c_str());
+}
+
+void split_name(const KekReader& in, const std::string& line, KekChk& c);
+
+// The hooks by which the shared record layout takes the file's lines and
+// fields: every damage stops the run naming the line and the field, so
+// each hook says true. A case's tide name that the tables cannot take
+// only sets why the case is skipped.
+struct KekHooks {
+    KekReader& in;
+    int case_no = 0;   // of the case block being read, from 1
+    std::string why;   // why that case is skipped, empty while it is good
+
+    bool line(Kekka_line line, int) {
+        const bool got = in.next();
+        // The report generator always writes the head line; a file without
+        // it is what a stopped or crashed writer leaves, and an empty
+        // summary would pass for a calculation without cases.
+        if (line == Kekka_line::head && (!got || in.line[0] == '\0'))
+            err_stop("結果ファイル(CW_KEKKA.DAT)が空です。");
+        if ((line == Kekka_line::check_values || line == Kekka_line::note_values) && !got) in.bad_value();
+        return true;
+    }
+    bool text(Kekka_line line, std::string& out) {
+        switch (line) {
+        case Kekka_line::separator:
+            if (!in.next()) {
+                const std::string msg = std::string("結果ファイル(") + KEKKA + ")はケース" +
+                                        std::to_string(case_no) + "の前で終わっています。";
+                err_stop(msg.c_str());
+            }
+            break;
+        case Kekka_line::tide:
+            tide(out);
+            break;
+        case Kekka_line::check_name:
+            out = text_line(in, KEK_CHK_TEXT);
+            break;
+        case Kekka_line::check_where:
+            out = text_line(in, KEK_CHK_TEXT);
+            need_text(in, out, "検討項目の照査箇所");
+            break;
+        case Kekka_line::note_topic:
+            out = text_line(in, KEK_NOTE_TEXT);
+            need_text(in, out, "注記の見出し");
+            break;
+        case Kekka_line::note_subject:
+            out = text_line(in, KEK_CHK_TEXT);
+            need_text(in, out, "注記の対象");
+            break;
+        default:  // no other line is a text
+            break;
+        }
+        return true;
+    }
+    bool name(const std::string& line, KekChk& c) {
+        split_name(in, line, c);
+        return true;
+    }
+    template <class R>
+    bool field(const Kekka_field<R>&, int& out) {
+        out = in.int_value();
+        return true;
+    }
+    template <class R>
+    bool field(const Kekka_field<R>&, double& out) {
+        out = in.real_value();
+        return true;
+    }
+
+    void tide(std::string& out) {
+        in.next();
+        if (std::strlen(in.line) >= static_cast<size_t>(KEK_NM_LEN)) {
+            why = "潮位名が" + std::to_string(KEK_NM_LEN - 1) + "バイトを超えています";
+        } else if (std::strspn(in.line, " ") == std::strlen(in.line)) {
+            // The report generator names every case's tide.
+            why = "潮位名がありません";
+        } else {
+            out = in.line;
+        }
+    }
+};
+
+// Reads case `no` with its separator line; an empty text when it is good,
 // else why it is skipped.
-std::string read_case(KekReader& in, int n_kui, Kek& k) {
-    std::string why;
-    in.next();
-    if (std::strlen(in.line) >= static_cast<size_t>(KEK_NM_LEN)) {
-        why = "潮位名が" + std::to_string(KEK_NM_LEN - 1) + "バイトを超えています";
-    } else if (std::strspn(in.line, " ") == std::strlen(in.line)) {
-        // The report generator names every case's tide.
-        why = "潮位名がありません";
-    } else {
-        std::strcpy(k.nm, in.line);
-    }
-    in.next();
-    k.lv = in.real_value();
-    k.jisin = in.int_value();
-    k.kind = in.int_value();
-    for (int r = 0; r < n_kui; ++r) {
-        in.next();
-        k.st_kind[r] = in.int_value();
-        k.st_hi[r] = in.real_value();
-        k.st_hi_a[r] = in.real_value();
-        k.st_t[r] = in.real_value();
-        k.st_ta[r] = in.real_value();
-    }
-    in.next();
-    k.hen_a = in.real_value();
-    for (int r = 0; r < n_kui; ++r) {
-        in.next();
-        k.hen[r] = in.real_value();
-    }
-    for (int r = 0; r < n_kui; ++r) {
-        in.next();
-        k.sj_kind[r] = in.int_value();
-        k.sj_ra[r] = in.real_value();
-        k.sj_r[r] = in.real_value();
-        k.sj_fa[r] = in.real_value();
-        k.sj_ru[r] = in.real_value();
-        k.sj_fs[r] = in.real_value();
-        k.sj_w[r] = in.real_value();
-    }
+std::string read_case(KekReader& in, int no, int n_kui, Kek& k) {
+    KekHooks hooks{in, no, {}};
+    get_kekka_case(k, n_kui, hooks);
+    std::string why = hooks.why;
     // The text tables and the case table have entries for these codes only.
     if (why.empty() && (k.jisin < 0 || k.jisin > 1)) why = "地震時の区分(" + std::to_string(k.jisin) + ")が範囲外です";
     const int kind_max = k.jisin == 0 ? Kekka_lines::CASE_CREST_UPLIFT : Kekka_lines::CASE_TROUGH;
@@ -174,26 +241,6 @@ KekPlace read_place(const KekReader& in) {
     return p;
 }
 
-// The next line as a text of at most `room` bytes; a longer one is damage.
-std::string text_line(KekReader& in, int room) {
-    if (!in.next()) in.bad_value();
-    if (std::strlen(in.line) > static_cast<size_t>(room)) {
-        const std::string msg =
-            std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
-        err_stop(msg.c_str());
-    }
-    return std::string(in.line);
-}
-
-// A text line where the file has one (the shared rule of the result-case
-// file): a line of another kind in its place means lines lost or swapped.
-void need_text(const KekReader& in, const std::string& line, const char* what) {
-    if (Kekka_lines::Is_text_line(line)) return;
-    const std::string msg = std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目の" +
-                            what + "が正しくありません。";
-    err_stop(msg.c_str());
-}
-
 // The name line with how the page prints the check's values (the shared
 // rule of the result-case file); anything else after the name is damage.
 void split_name(const KekReader& in, const std::string& line, KekChk& c) {
@@ -219,19 +266,10 @@ void read_checks(KekReader& in, Rlt& rt) {
     if (!in.next()) err_stop("結果ファイル(CW_KEKKA.DAT)に検討項目の判定がありません。");
     const int m = in.int_value();
     if (m < 0 || m > KEK_CHK_MAX) stop_bad_count("検討項目数", m);
+    KekHooks hooks{in, 0, {}};
     for (int i = 0; i < m; ++i) {
         KekChk c;
-        split_name(in, text_line(in, KEK_CHK_TEXT), c);
-        c.where = text_line(in, KEK_CHK_TEXT);
-        need_text(in, c.where, "検討項目の照査箇所");
-        if (!in.next()) in.bad_value();
-        c.ok = in.int_value();
-        c.sense = in.int_value();
-        c.n = in.int_value();
-        c.n_out = in.int_value();
-        c.value = in.real_value();
-        c.limit = in.real_value();
-        c.ratio = in.real_value();
+        get_kekka_check(c, hooks);
         if (c.ok < 0 || c.ok > 1 || c.sense < 0 || c.sense > 1 || c.n < 1 || c.n_out < 0 || c.n_out > c.n ||
             (c.ok == 1) != (c.n_out == 0)) {
             const std::string msg =
@@ -257,15 +295,10 @@ void read_notes(KekReader& in, Rlt& rt) {
     if (!in.next()) err_stop("結果ファイル(CW_KEKKA.DAT)に注記の数がありません。");
     const int m = in.int_value();
     if (m < 0 || m > KEK_NOTE_MAX) stop_bad_count("注記数", m);
+    KekHooks hooks{in, 0, {}};
     for (int i = 0; i < m; ++i) {
         KekNote n;
-        n.topic = text_line(in, KEK_NOTE_TEXT);
-        need_text(in, n.topic, "注記の見出し");
-        n.subject = text_line(in, KEK_CHK_TEXT);
-        need_text(in, n.subject, "注記の対象");
-        if (!in.next()) in.bad_value();
-        n.value = in.real_value();
-        n.limit = in.real_value();
+        get_kekka_note(n, hooks);
         // The report notes a value beyond its limit only: above an upper
         // limit (a slenderness), below a least value (a spacing, a wall); a
         // note of a setting gives a limit of 0.
@@ -288,10 +321,10 @@ void read_notes(KekReader& in, Rlt& rt) {
     }
 }
 
-int tide_group(const char* nm) {
-    if (std::strcmp(nm, "H.H.W.L") == 0) return 0;
-    if (std::strcmp(nm, "H.W.L") == 0) return 1;
-    if (std::strcmp(nm, "L.W.L") == 0) return 2;
+int tide_group(const std::string& nm) {
+    if (nm == "H.H.W.L") return 0;
+    if (nm == "H.W.L") return 1;
+    if (nm == "L.W.L") return 2;
     return 3;  // the arbitrary tide
 }
 
@@ -354,14 +387,8 @@ void read_kekka(Rlt& rt) {
     FILE* fp = eng_fopen(KEKKA, "rt");
     if (fp == nullptr) err_stop("報告書作成用ファイル(CW_KEKKA.DAT)が見つかりません。");
     KekReader in{fp, {}, {}};
-    // The report generator always writes the head line; a file without it
-    // is what a stopped or crashed writer leaves, and an empty summary
-    // would pass for a calculation without cases.
-    if (!in.next() || in.line[0] == '\0') err_stop("結果ファイル(CW_KEKKA.DAT)が空です。");
-    rt.n_case = in.int_value();
-    rt.n_kui = in.int_value();
-    rt.hen_a0 = in.real_value();
-    rt.hen_a1 = in.real_value();
+    KekHooks head{in, 0, {}};
+    get_kekka_head(rt, head);
     if (rt.n_case < 0) stop_bad_count("ケース数", rt.n_case);
     // The lines of every case depend on the pile rows, and the record has
     // room for two.
@@ -369,13 +396,8 @@ void read_kekka(Rlt& rt) {
 
     try {
         for (int i = 0; i < rt.n_case; ++i) {
-            if (!in.next()) {  // the separator line
-                const std::string msg = std::string("結果ファイル(") + KEKKA + ")はケース" + std::to_string(i + 1) +
-                                        "の前で終わっています。";
-                err_stop(msg.c_str());
-            }
             Kek k;
-            std::string why = read_case(in, rt.n_kui, k);
+            std::string why = read_case(in, i + 1, rt.n_kui, k);
             if (!why.empty()) {
                 const std::string text = "ケース" + std::to_string(i + 1) + "を読み飛ばしました: " + why + "。";
                 warn(std::string("結果ファイル(") + KEKKA + ")の" + text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Kekka_lines.h"
+#include "Kekka_record.h"
 
 #include <cstdio>
 #include <string>
@@ -10,25 +11,17 @@
 
 #include "rep_kernel.h"
 
-// Room of the case records: pile rows and the tide name with its end.
-constexpr int KEK_ROWS = 2;
+// Pile rows of the summary's case tables, and the room of a tide name
+// with its end.
+constexpr int KEK_ROWS = KEKKA_ROWS;
 constexpr int KEK_NM_LEN = 24;
 
-// One load case of the result-case file.
-struct Kek {
-    int no = 0;                  // the case's number in the file, from 1
-    char nm[KEK_NM_LEN] = {};    // tide name, at most 23 bytes
-    double lv = 0.0;             // tide elevation (m)
-    int jisin = 0;               // 0 wave pressure, 1 earthquake
-    int kind = 0;                // 1 crest / from the seaward side, 2 trough / from the harbour side
-    int st_kind[KEK_ROWS] = {};  // 0 compression, 1 tension
-    double st_hi[KEK_ROWS] = {}, st_hi_a[KEK_ROWS] = {};
-    double st_t[KEK_ROWS] = {}, st_ta[KEK_ROWS] = {};
-    double hen_a = 0.0;          // allowable pile-head displacement (cm)
-    double hen[KEK_ROWS] = {};   // pile-head displacement of each row (cm)
-    int sj_kind[KEK_ROWS] = {};  // 0 push-in, 1 pull-out
-    double sj_ra[KEK_ROWS] = {}, sj_r[KEK_ROWS] = {};
-    double sj_fa[KEK_ROWS] = {}, sj_ru[KEK_ROWS] = {}, sj_fs[KEK_ROWS] = {}, sj_w[KEK_ROWS] = {};
+// One load case of the result-case file, as its record is laid out there:
+// the tide name at most 23 bytes, codes checked when read (jisin 0 wave
+// pressure, 1 earthquake; st_kind 0 compression, 1 tension; sj_kind 0
+// push-in, 1 pull-out).
+struct Kek : Kekka_case {
+    int no = 0;  // the case's number in the file, from 1
 };
 
 // Where a verdict stands: its document (without ".PDT") and line there as
@@ -43,13 +36,10 @@ struct KekPlace {
 
 // One check of the report after the cases of the file: the governing
 // verdict of all those the chapters printed under its name.
-struct KekChk {
+// Its numbers (ok, sense, n, n_out, value, limit, ratio) are the record's.
+struct KekChk : Kekka_verdict {
     std::string name;   // the check (CP932)
     std::string where;  // its governing case and pile row, "-" for none
-    int ok = 1;         // 1 every verdict OK, 0 at least one OUT
-    int sense = 0;      // 0 the value passes at most the limit, 1 at least
-    int n = 0, n_out = 0;
-    double value = 0.0, limit = 0.0, ratio = 0.0;
     // How the check's page prints value and limit: the unit (empty for a
     // ratio) and their decimals; -1 where the file does not say (the list
     // then chooses the digits by the value's size).
@@ -65,23 +55,22 @@ struct KekChk {
 // under its checks: the topic heading it stands under, its subject (a pile
 // row, its part and the quantity), its worst value above the limit, and
 // the place of that value in the report.
-struct KekNote {
+struct KekNote : Kekka_note_values {
     std::string topic;    // CP932
     std::string subject;  // CP932
-    double value = 0.0, limit = 0.0;
     KekPlace place;
 };
 // Room of a topic: the summary's note line; and of the number of notes
 // (one per topic, pile row, part and quantity).
 constexpr int KEK_NOTE_TEXT = 76;
-constexpr int KEK_NOTE_MAX = 100;
+constexpr int KEK_NOTE_MAX = KEKKA_NOTE_MAX;
 
 // Room of a line of the file: a check's values line names up to 200
 // places of its failures, some 14 bytes each.
 constexpr int KEK_LINE_LEN = 4096;
 // Room of the check lines: a name or place longer than this is damage.
 constexpr int KEK_CHK_TEXT = 64;
-constexpr int KEK_CHK_MAX = 1000;
+constexpr int KEK_CHK_MAX = KEKKA_CHECK_MAX;
 
 // Tide groups of the summary, in the order they are written.
 constexpr int KEK_GROUPS = 4;  // H.H.W.L, H.W.L, L.W.L, any other name
@@ -96,11 +85,10 @@ inline int kek_slot(const Kek& k) {
     return 2 * k.jisin + k.kind - 1;
 }
 
-struct Rlt {
+// The file's head line (n_case, n_kui: 1 or 2, hen_a0, hen_a1) is the
+// record's.
+struct Rlt : Kekka_head {
     RunHeader head;  // pdt_title_txt, pdt_ymd
-    int n_case = 0;  // load cases of the file
-    int n_kui = 0;   // pile rows, 1 or 2
-    double hen_a0 = 0.0, hen_a1 = 0.0;
     std::vector<Kek> kek;                // the cases kept, in file order
     std::vector<KekChk> chk;             // every check of the report
     std::vector<std::string> skipped;    // why each case left out of the tables was skipped

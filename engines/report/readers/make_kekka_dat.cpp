@@ -10,11 +10,19 @@
 #include <cstdio>
 
 #include "Kekka_lines.h"
+#include "Kekka_record.h"
 #include "report.h"
+
+static_assert(KUI_ROWS <= KEKKA_ROWS, "a case block of CW_KEKKA.DAT holds every pile row");
 
 namespace {
 
-const char* const KEKKA = "CW_KEKKA.DAT";
+const char* const KEKKA = KEKKA_FILE;
+
+// The file's pieces as the shared record layout puts them.
+auto file_put(FILE* fp) {
+    return [fp](const char* format, auto value) { std::fprintf(fp, format, value); };
+}
 
 // Safety factor written when the pile carries no net load in the checked
 // direction (a pull-out force no larger than the weights that hold the pile
@@ -80,9 +88,9 @@ const Kou& governing_part(const Report& rp, int j, int k) {
     return used(low, k) > used(up, k) ? low : up;
 }
 
-void put_strs(FILE* fp, const Report& rp, int j, int k) {
+// Row k's stress check of case j, as the case table shows it.
+void case_stress(Kekka_case& c, const Report& rp, int j, int k) {
     const bool pulled = rp.kou[j].n[k] < 0.0;
-    std::fputs(pulled ? "1 " : "0 ", fp);
     Stress s;
     // A row without sections is reported from the pile stress check.
     if (rp.kh2_sw == 0 || !section_stress(rp, j, k, pulled, s)) {
@@ -99,7 +107,12 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
     // The row follows its ratios: the l/b limit of lateral-torsional
     // buckling and the width-thickness limits of local buckling are checks
     // of their own in the list of checks.
-    std::fprintf(fp, "%f %f %f %f\n", s.hi, 1.0, s.t, s.ta);
+    const std::size_t r = static_cast<std::size_t>(k);
+    c.st_kind[r] = pulled ? 1 : 0;
+    c.st_hi[r] = s.hi;
+    c.st_hi_a[r] = 1.0;
+    c.st_t[r] = s.t;
+    c.st_ta[r] = s.ta;
 }
 
 // The bearing page prints Ru to 0.1 kN and the axial force, the pile's and
@@ -109,7 +122,8 @@ void put_strs(FILE* fp, const Report& rp, int j, int k) {
 constexpr int SJ_RU_DEC = 1;
 constexpr int SJ_LOAD_DEC = 3;
 
-void put_shiji(FILE* fp, const Report& rp, int j, int k) {
+// Row k's axial bearing check of case j.
+void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
     const double n = rep_round(sj.n[k], SJ_LOAD_DEC), w = rep_round(sj.w[k][2], SJ_LOAD_DEC);
     const double ru = rep_round(sj.ru[k], SJ_RU_DEC);
@@ -124,12 +138,16 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
         r = std::fabs(n);
     }
     fs = push ? safety(ru, n + w + wcw) : safety(ru, std::fabs(n) - w - wcw);
-    std::fprintf(fp, "%d ", sj.sj_kind[k]);
-    std::fprintf(fp, "%f %f ", sj.ra[k], r);
-    std::fprintf(fp, "%f %f ", sj.fa[k], ru);
+    const std::size_t row = static_cast<std::size_t>(k);
+    c.sj_kind[row] = sj.sj_kind[k];
+    c.sj_ra[row] = sj.ra[k];
+    c.sj_r[row] = r;
+    c.sj_fa[row] = sj.fa[k];
     // The safety factor is shown in the case table, not judged again: F >= Fa
     // is the inequality Ra >= R of the bearing page, whose verdict counts.
-    std::fprintf(fp, "%f %f\n", fs, w);
+    c.sj_ru[row] = ru;
+    c.sj_fs[row] = fs;
+    c.sj_w[row] = w;
 }
 
 // The checks after the cases: their count, then per check its name line,
@@ -144,16 +162,14 @@ void put_shiji(FILE* fp, const Report& rp, int j, int k) {
 void put_checks(FILE* fp, const Report& rp) {
     resolve_check_lines(rp.checks);
     const std::vector<CheckGroup> groups = check_groups(rp.checks.entries);
-    std::fprintf(fp, "%d\n", static_cast<int>(groups.size()));
+    put_kekka_count(static_cast<int>(groups.size()), file_put(fp));
     for (const CheckGroup& g : groups) {
         const CheckPrint& p = g.gov.print;
         const Kekka_lines::Check_name name{g.gov.name, p.unit, p.value_dec, p.limit_dec, p.mega_count};
-        std::fprintf(fp, "%s\n", Kekka_lines::Check_name_line(name).c_str());
-        std::fprintf(fp, "%s\n", g.gov.where.empty() ? "-" : g.gov.where.c_str());
-        std::fprintf(fp, "%d %d %d %d %f %f %f %s", g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n,
-                     g.n_out, g.gov.value, g.gov.limit, g.ratio, check_place_text(g.gov).c_str());
-        for (const std::string& d : g.out_places) std::fprintf(fp, " %s", d.c_str());
-        std::fputs("\n", fp);
+        const Kekka_verdict v{g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n, g.n_out,
+                              g.gov.value,          g.gov.limit,                   g.ratio};
+        put_kekka_check(name, g.gov.where.empty() ? "-" : g.gov.where, v, check_place_text(g.gov), g.out_places,
+                        file_put(fp));
     }
 }
 
@@ -164,10 +180,10 @@ void put_checks(FILE* fp, const Report& rp) {
 // without notes.
 void put_notes(FILE* fp, const Report& rp) {
     const std::vector<CheckNote> notes = check_note_lines(rp.checks.notes);
-    std::fprintf(fp, "%d\n", static_cast<int>(notes.size()));
+    put_kekka_count(static_cast<int>(notes.size()), file_put(fp));
     for (const CheckNote& n : notes) {
-        std::fprintf(fp, "%s\n%s\n%f %f %s\n", n.topic.c_str(), n.subject.c_str(), n.value, n.limit,
-                     check_note_place_text(n).c_str());
+        put_kekka_note(n.topic, n.subject, Kekka_note_values{n.value, n.limit}, check_note_place_text(n),
+                       file_put(fp));
     }
 }
 
@@ -175,22 +191,24 @@ void put_notes(FILE* fp, const Report& rp) {
 
 void make_kekka_dat(Report& rp) {
     FILE* fp = rep_create(KEKKA);
-    std::fprintf(fp, "%d %d %f %f\n", rp.n_case, rp.n_kui, rp.gaibu.hen_a0, rp.gaibu.hen_a1);
+    put_kekka_head(Kekka_head{rp.n_case, rp.n_kui, rp.gaibu.hen_a0, rp.gaibu.hen_a1}, file_put(fp));
     const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
     for (int j = 0; j < rp.n_case; ++j) {
         const Kou& kou = rp.kou[j];
-        std::fputs("======================================================================\n", fp);
-        std::fprintf(fp, "%s\n", kou.nm.c_str());
+        Kekka_case c;
+        c.nm = kou.nm;
+        c.lv = kou.lv;
+        c.jisin = kou.jisin;
         // The crest with the uplift is a situation of its own beside the
         // plain crest of its tide.
-        const int kind = kou.jisin == 0 && kou.kbn == UPLIFT_CREST ? Kekka_lines::CASE_CREST_UPLIFT : kou.kind;
-        std::fprintf(fp, "%f %d %d\n", kou.lv, kou.jisin, kind);
-        for (int k = 0; k < rows; ++k) put_strs(fp, rp, j, k);
-        std::fprintf(fp, "%f\n", rp.khs[j].hen_a);
-        // The displacement with the digits the pile result file gives it,
-        // so that the summary's print to three decimals is rounded once.
-        for (int k = 0; k < rows; ++k) std::fprintf(fp, "%.9f\n", rp.khs[j].hen[k]);
-        for (int k = 0; k < rows; ++k) put_shiji(fp, rp, j, k);
+        c.kind = kou.jisin == 0 && kou.kbn == UPLIFT_CREST ? Kekka_lines::CASE_CREST_UPLIFT : kou.kind;
+        c.hen_a = rp.khs[j].hen_a;
+        for (int k = 0; k < rows; ++k) {
+            case_stress(c, rp, j, k);
+            c.hen[static_cast<std::size_t>(k)] = rp.khs[j].hen[k];
+            case_bearing(c, rp, j, k);
+        }
+        put_kekka_case(c, rows, file_put(fp));
     }
     put_checks(fp, rp);
     put_notes(fp, rp);

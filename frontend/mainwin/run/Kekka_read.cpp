@@ -119,30 +119,41 @@ bool Int16(std::string_view f, int16_t* out) {
     return true;
 }
 
-// One case into `c`; false at the first line missing or damaged.
-bool Read_case(Line_reader& in, int rows, Kekka_rec& c) {
-    std::string line;
-    std::vector<std::string_view> f;
-    if (!in.Line(&line)) return false;  // the separator
-    if (!in.Line(&c.nm)) return false;
-    if (!in.Fields_of(3, &f) || !Real(f[0], &c.lv) || !Int16(f[1], &c.jisin) || !Int16(f[2], &c.kind)) return false;
-    for (int j = 0; j < rows; ++j) {
-        if (!in.Fields_of(5, &f) || !Int16(f[0], &c.st_kind[j]) || !Real(f[1], &c.st_hi[j]) ||
-            !Real(f[2], &c.st_hi_a[j]) || !Real(f[3], &c.st_t[j]) || !Real(f[4], &c.st_ta[j]))
-            return false;
+// The hooks by which the shared record layout takes the head and the case
+// blocks: the fields of a line split at single blanks, codes as 16-bit
+// integers; a line missing or short, or a field beyond its type, ends the
+// read. Of the head the window takes the counts, which lay out the file:
+// it shows each case's own allowable displacement, not the head's.
+struct Case_hooks {
+    Line_reader& in;
+    std::vector<std::string_view> f{};
+    size_t next = 0;
+
+    bool line(Kekka_line line, int fields) {
+        next = 0;
+        return in.Fields_of(static_cast<size_t>(line == Kekka_line::head ? kHeadCounts : fields), &f);
     }
-    if (!in.Fields_of(1, &f) || !Real(f[0], &c.hen_a)) return false;
-    for (int j = 0; j < rows; ++j) {
-        if (!in.Fields_of(1, &f) || !Real(f[0], &c.hen[j])) return false;
+    bool text(Kekka_line, std::string& out) { return in.Line(&out); }
+    template <class R>
+    bool field(const Kekka_field<R>& d, int& out) {
+        if (Passed_over(d)) return true;
+        int16_t v = 0;
+        if (!Int16(f[next++], &v)) return false;
+        out = v;
+        return true;
     }
-    for (int j = 0; j < rows; ++j) {
-        if (!in.Fields_of(7, &f) || !Int16(f[0], &c.sj_kind[j]) || !Real(f[1], &c.sj_ra[j]) ||
-            !Real(f[2], &c.sj_r[j]) || !Real(f[3], &c.sj_fa[j]) || !Real(f[4], &c.sj_ru[j]) ||
-            !Real(f[5], &c.sj_fs[j]) || !Real(f[6], &c.sj_w[j]))
-            return false;
+    template <class R>
+    bool field(const Kekka_field<R>& d, double& out) {
+        if (Passed_over(d)) return true;
+        return Real(f[next++], &out);
     }
-    return true;
-}
+
+    static constexpr int kHeadCounts = kekka_line_counts(KEKKA_HEAD_FIELDS, Kekka_line::head);
+    template <class R>
+    static bool Passed_over(const Kekka_field<R>& d) {
+        return d.line == Kekka_line::head && d.kind != Kekka_kind::count;
+    }
+};
 
 }  // namespace
 
@@ -162,10 +173,11 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     if (!tqr::text::read_lines(path, &lines)) return false;
     Line_reader in(std::move(lines));
 
-    std::vector<std::string_view> f;
-    int16_t cases = 0, rows = 0;
-    if (!in.Fields_of(2, &f) || !Int16(f[0], &cases) || !Int16(f[1], &rows)) return false;
-    st.Kek_kui = rows;
+    Case_hooks hooks{in};
+    Kekka_head head;
+    if (!get_kekka_head(head, hooks)) return false;
+    const int cases = head.n_case, rows = head.n_kui;
+    st.Kek_kui = static_cast<int16_t>(rows);
     // More pile rows than the window holds, or none at all: not one case can
     // be read (a case without its pile rows would show zeros as passed checks).
     if (cases > 0 && (rows > kMaxRows || rows < 1)) return false;
@@ -174,7 +186,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     for (int i = 0; i < cases; ++i) {
         if (i >= kMaxCases) return false;  // a case beyond the table
         Kekka_rec c;
-        if (!Read_case(in, row_count, c)) return false;
+        if (!get_kekka_case(c, row_count, hooks)) return false;
         st.Kek_data[i] = std::move(c);
         st.Kek_cnt = static_cast<int16_t>(i + 1);
     }

@@ -9,30 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "load_cases.h"
+#include "Kekka_record.h"
 
 namespace Kekka {
 
 // The window holds at most this many cases (the calculation's table of
 // superstructure load cases) and pile rows.
-constexpr int kMaxCases = LOAD_CASE_MAX;
-constexpr int kMaxRows = 3;
+constexpr int kMaxCases = KEKKA_CASE_MAX;
+constexpr int kMaxRows = KEKKA_ROW_ROOM;
 
-constexpr const char* kKekkaFile = "CW_KEKKA.DAT";
+constexpr const char* kKekkaFile = KEKKA_FILE;
 
-// One load case of the file.
-struct Kekka_rec {
-    std::string nm;  // tide name, the whole name line
-    double lv = 0;
-    int16_t jisin = 0;  // 0 wave pressure, otherwise earthquake
-    int16_t kind = 0;   // 1 crest / seaward side, otherwise trough / harbour side
-    std::array<int16_t, kMaxRows> st_kind{};  // 0 compression, otherwise tension
-    std::array<double, kMaxRows> st_hi{}, st_hi_a{}, st_t{}, st_ta{};
-    double hen_a = 0;
-    std::array<double, kMaxRows> hen{};
-    std::array<int16_t, kMaxRows> sj_kind{};  // 0 push-in, otherwise pull-out
-    std::array<double, kMaxRows> sj_ra{}, sj_r{}, sj_fa{}, sj_ru{}, sj_fs{}, sj_w{};
-};
+// One load case of the file, as its record is laid out there; its codes
+// are 16-bit integers as read (jisin 0 wave pressure, otherwise
+// earthquake; kind 1 the crest or the seaward side; st_kind 0 compression,
+// otherwise tension; sj_kind 0 push-in, otherwise pull-out).
+using Kekka_rec = Kekka_case;
 
 // Where a verdict stands: its document (without ".PDT") and line there as
 // the file gives them ("CW_19KFK:412"; line 0 for a check judged by a table
@@ -45,14 +37,11 @@ struct Kekka_place {
 };
 
 // One check of the report, after the cases of the file: the governing
-// verdict of every one the chapters printed under its name.
-struct Kekka_check {
+// verdict of every one the chapters printed under its name (ok, sense, n,
+// n_out, value, limit, ratio as the record holds them).
+struct Kekka_check : Kekka_verdict {
     std::string name;   // the check
     std::string where;  // its governing case and pile row ("-" for none)
-    bool ok = true;     // every verdict of the check OK
-    int16_t sense = 0;  // 0 passes at most the limit, 1 at least
-    int n = 0, n_out = 0;
-    double value = 0, limit = 0, ratio = 0;
     // How the report's page prints value and limit, from after the name's
     // tab: the unit ("" for a ratio), the decimals (-1 where the file does
     // not say) and whether they are counts in 10^6 cycles, printed as

@@ -9,16 +9,15 @@
 #include "Kekka_lines.h"
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
+#include "Kekka_record.h"
 #include "vw_model.h"
 #include "vw_select.h"
 
 namespace Kekka {
 namespace {
 
-// Room of the list: the report prints a few dozen checks.
-constexpr int kMaxChecks = 1000;
-// Room of the notes after the checks: one per topic, pile row and part.
-constexpr int kMaxNotes = 100;
+constexpr int kMaxChecks = KEKKA_CHECK_MAX;
+constexpr int kMaxNotes = KEKKA_NOTE_MAX;
 
 bool Whole_int(const std::string& f, int* out) {
     double v = 0;
@@ -49,28 +48,60 @@ bool Read_place(const std::string& w, Kekka_place* p) {
     return true;
 }
 
-bool Read_values(const std::string& line, Kekka_check& c) {
-    const std::vector<std::string> w = Words(line);
-    int ok = 0, sense = 0;
-    if (w.size() < 8 || !Whole_int(w[0], &ok) || !Whole_int(w[1], &sense) || !Whole_int(w[2], &c.n) ||
-        !Whole_int(w[3], &c.n_out) || !Kekka_real(w[4], &c.value) || !Kekka_real(w[5], &c.limit) ||
-        !Kekka_real(w[6], &c.ratio))
-        return false;
-    // The verdict and its counts must agree: a list that says OK over
-    // failed verdicts is damage, never a pass.
-    if ((ok != 0 && ok != 1) || (sense != 0 && sense != 1) || c.n < 1 || c.n_out < 0 || c.n_out > c.n ||
-        (ok == 1) != (c.n_out == 0))
-        return false;
-    c.ok = ok == 1;
-    c.sense = static_cast<int16_t>(sense);
-    if (!Read_place(w[7], &c.place)) return false;
-    for (size_t k = 8; k < w.size(); ++k) {
+// The places after a check's numbers: the governing verdict's, then those
+// of its failures.
+bool Read_places(const std::vector<std::string>& w, size_t from, Kekka_check& c) {
+    if (!Read_place(w[from], &c.place)) return false;
+    for (size_t k = from + 1; k < w.size(); ++k) {
         Kekka_place p;
         if (!Read_place(w[k], &p)) return false;
         c.outs.push_back(p);
     }
     return true;
 }
+
+// The verdict and its counts must agree: a list that says OK over failed
+// verdicts is damage, never a pass.
+bool Verdict_agrees(const Kekka_verdict& v) {
+    return (v.ok == 0 || v.ok == 1) && (v.sense == 0 || v.sense == 1) && v.n >= 1 && v.n_out >= 0 &&
+           v.n_out <= v.n && (v.ok == 1) == (v.n_out == 0);
+}
+
+bool Read_name(const std::string& line, Kekka_check& c);
+
+// The hooks by which the shared record layout takes the checks and notes
+// from the lines after the cases, which the caller has counted: the
+// numbers of a values line are its words, followed by the one place of a
+// note or the places of a check; text lines are printable texts.
+struct List_hooks {
+    const std::vector<std::string>& lines;
+    size_t at;  // the next line
+    std::vector<std::string> w{};
+    size_t next = 0;
+
+    bool line(Kekka_line line, int fields) {
+        w = Words(lines[at++]);
+        next = 0;
+        const size_t numbers = static_cast<size_t>(fields);
+        return line == Kekka_line::note_values ? w.size() == numbers + 1 : w.size() >= numbers + 1;
+    }
+    bool text(Kekka_line line, std::string& out) {
+        out = lines[at++];
+        // The name line is taken apart by the name hook.
+        return line == Kekka_line::check_name || Kekka_lines::Is_text_line(out);
+    }
+    bool name(const std::string& line, Kekka_check& c) {
+        return Read_name(line, c) && Kekka_lines::Is_text_line(c.name);
+    }
+    template <class R>
+    bool field(const Kekka_field<R>&, int& out) {
+        return Whole_int(w[next++], &out);
+    }
+    template <class R>
+    bool field(const Kekka_field<R>&, double& out) {
+        return Kekka_real(w[next++], &out);
+    }
+};
 
 // The notes after the checks, which the result summary lists and the
 // window does not show: their count, then per note its topic, its subject
@@ -86,16 +117,15 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
     for (size_t i = 0; digits && i < head[0].size(); ++i) digits = head[0][i] >= '0' && head[0][i] <= '9';
     int n = 0;
     if (!digits || !Whole_int(head[0], &n) || n > kMaxNotes ||
-        lines.size() - from != 1 + 3 * static_cast<size_t>(n))
+        lines.size() - from != 1 + KEKKA_NOTE_LINES * static_cast<size_t>(n))
         return false;
+    List_hooks in{lines, from + 1};
     for (int i = 0; i < n; ++i) {
-        if (!Kekka_lines::Is_text_line(lines[from + 1 + 3 * i]) || !Kekka_lines::Is_text_line(lines[from + 2 + 3 * i]))
-            return false;
-        const std::vector<std::string> w = Words(lines[from + 3 + 3 * i]);
-        double value = 0, limit = 0;
+        struct Note : Kekka_note_values {
+            std::string topic, subject;
+        } note;
         Kekka_place p;
-        if (w.size() != 3 || !Kekka_real(w[0], &value) || !Kekka_real(w[1], &limit) || !Read_place(w[2], &p))
-            return false;
+        if (!get_kekka_note(note, in) || !Read_place(in.w[in.next], &p)) return false;
     }
     return true;
 }
@@ -130,15 +160,14 @@ bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
     if (lines.empty()) return true;
     int m = 0;
     if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 || m > kMaxChecks ||
-        lines.size() < 1 + 3 * static_cast<size_t>(m) || !Skip_notes(lines, 1 + 3 * static_cast<size_t>(m)))
+        lines.size() < 1 + KEKKA_CHECK_LINES * static_cast<size_t>(m) ||
+        !Skip_notes(lines, 1 + KEKKA_CHECK_LINES * static_cast<size_t>(m)))
         return false;
     std::vector<Kekka_check> checks;
+    List_hooks in{lines, 1};
     for (int i = 0; i < m; ++i) {
         Kekka_check c;
-        if (!Read_name(lines[1 + 3 * i], c) || !Kekka_lines::Is_text_line(c.name)) return false;
-        c.where = lines[2 + 3 * i];
-        if (!Kekka_lines::Is_text_line(c.where)) return false;
-        if (!Read_values(lines[3 + 3 * i], c)) return false;
+        if (!get_kekka_check(c, in) || !Verdict_agrees(c) || !Read_places(in.w, in.next, c)) return false;
         checks.push_back(std::move(c));
     }
     st.checks = std::move(checks);

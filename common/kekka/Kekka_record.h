@@ -1,0 +1,411 @@
+// "CW_KEKKA.DAT", the result-case file: the records the report writes and
+// the result summary and the results window read. Each record, the table
+// of its fields and the order of its lines are kept here once: the writer
+// puts the fields in the table's order and both readers take them by the
+// same table through their own hooks, so that a field added to a record is
+// written and read alike or the build stops.
+//
+// The file (values separated by one blank, codes and counts as integers,
+// reals with six decimals, a displacement with nine):
+//   n_case n_kui hen_a0 hen_a1                        the head
+//   per case: the separator line, the tide name line, "lv jisin kind",
+//     per pile row "kind hi hi_a t ta" (the stress check), the "hen_a" line,
+//     per pile row the displacement, per pile row "kind ra r fa ru fs w"
+//     (the bearing check)
+//   the count of checks; per check its name line (Kekka_lines), its place
+//     line and "ok sense n n_out value limit ratio place [out places...]"
+//   the count of notes; per note its topic line, its subject line and
+//     "value limit place"
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "Kekka_lines.h"
+#include "load_cases.h"
+
+constexpr const char* KEKKA_FILE = "CW_KEKKA.DAT";
+// The line before each case block; the readers pass over it as it stands.
+constexpr const char* KEKKA_SEPARATOR = "======================================================================";
+
+// Pile rows the report writes in a case block (the summary's table has
+// room for these), and the room of a case record: the results window lays
+// out a third row.
+constexpr int KEKKA_ROWS = 2;
+constexpr int KEKKA_ROW_ROOM = 3;
+// Cases the results window holds: the calculation's table of load cases.
+constexpr int KEKKA_CASE_MAX = LOAD_CASE_MAX;
+// Checks of a report (it prints a few dozen) and notes (one per topic,
+// pile row, part and quantity) a reader takes.
+constexpr int KEKKA_CHECK_MAX = 1000;
+constexpr int KEKKA_NOTE_MAX = 100;
+
+// The lines of the file, as a reader's hook is told which one it takes.
+enum class Kekka_line {
+    head,
+    separator,
+    tide,       // the case's tide name
+    situation,  // "lv jisin kind"
+    stress,     // per pile row
+    hen_a,
+    hen,      // per pile row
+    bearing,  // per pile row
+    check_name,
+    check_where,
+    check_values,
+    note_topic,
+    note_subject,
+    note_values,
+};
+
+// How a field is written and read: a count that lays out the lines after
+// it, a code ("%d", a value the readers branch on), a real ("%f", a
+// displacement "%.9f"), or a text line (the tide's name).
+enum class Kekka_kind { count, code, real, text };
+
+template <class R>
+struct Kekka_field {
+    Kekka_line line;
+    Kekka_kind kind;
+    const char* format;  // as the writer puts the value, without the blank before it
+    int R::*code;        // a count's or code's member of a line once per record
+    double R::*value;    // a real's
+    std::array<int, KEKKA_ROW_ROOM> R::*row_code;  // of a line per pile row
+    std::array<double, KEKKA_ROW_ROOM> R::*row_value;
+    std::string R::*text;
+};
+
+namespace kekka_fields {
+template <class R>
+constexpr Kekka_field<R> count(Kekka_line l, int R::*m) {
+    return {l, Kekka_kind::count, "%d", m, nullptr, nullptr, nullptr, nullptr};
+}
+template <class R>
+constexpr Kekka_field<R> code(Kekka_line l, int R::*m) {
+    return {l, Kekka_kind::code, "%d", m, nullptr, nullptr, nullptr, nullptr};
+}
+template <class R>
+constexpr Kekka_field<R> real(Kekka_line l, double R::*m, const char* format = "%f") {
+    return {l, Kekka_kind::real, format, nullptr, m, nullptr, nullptr, nullptr};
+}
+template <class R>
+constexpr Kekka_field<R> row_code(Kekka_line l, std::array<int, KEKKA_ROW_ROOM> R::*m) {
+    return {l, Kekka_kind::code, "%d", nullptr, nullptr, m, nullptr, nullptr};
+}
+template <class R>
+constexpr Kekka_field<R> row_real(Kekka_line l, std::array<double, KEKKA_ROW_ROOM> R::*m, const char* format = "%f") {
+    return {l, Kekka_kind::real, format, nullptr, nullptr, nullptr, m, nullptr};
+}
+template <class R>
+constexpr Kekka_field<R> text(Kekka_line l, std::string R::*m) {
+    return {l, Kekka_kind::text, "%s", nullptr, nullptr, nullptr, nullptr, m};
+}
+}  // namespace kekka_fields
+
+// The head line. Every member has its field in KEKKA_HEAD_FIELDS.
+struct Kekka_head {
+    int n_case = 0;  // load cases of the file
+    int n_kui = 0;   // pile rows of each case block
+    double hen_a0 = 0, hen_a1 = 0;  // allowable pile-head displacements (cm)
+};
+
+// One case block after its separator. The members stand ints first, so
+// that the table's whole-check adds them up without padding. Every member
+// has its field in KEKKA_CASE_FIELDS.
+struct Kekka_case {
+    std::string nm;  // tide name, the whole name line
+    int jisin = 0;   // 0 wave pressure, 1 earthquake
+    int kind = 0;    // Kekka_lines::CASE_*: the crest, trough, crest with uplift / seaward, harbour side
+    std::array<int, KEKKA_ROW_ROOM> st_kind{};  // 0 compression, 1 tension
+    std::array<int, KEKKA_ROW_ROOM> sj_kind{};  // 0 push-in, 1 pull-out
+    double lv = 0;     // tide elevation (m)
+    double hen_a = 0;  // allowable pile-head displacement (cm)
+    std::array<double, KEKKA_ROW_ROOM> st_hi{}, st_hi_a{}, st_t{}, st_ta{};
+    std::array<double, KEKKA_ROW_ROOM> hen{};  // pile-head displacement (cm)
+    std::array<double, KEKKA_ROW_ROOM> sj_ra{}, sj_r{}, sj_fa{}, sj_ru{}, sj_fs{}, sj_w{};
+};
+
+// The numbers of a check's values line, before its places: the governing
+// verdict of all those the chapters printed under the check's name.
+struct Kekka_verdict {
+    int ok = 1;     // 1 every verdict OK, 0 at least one OUT
+    int sense = 0;  // 0 the value passes at most the limit, 1 at least
+    int n = 0, n_out = 0;
+    double value = 0, limit = 0, ratio = 0;
+};
+
+// The numbers of a note's values line, before its place: its worst value
+// beyond the limit.
+struct Kekka_note_values {
+    double value = 0, limit = 0;
+};
+
+constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
+    using namespace kekka_fields;
+    using R = Kekka_head;
+    constexpr Kekka_line h = Kekka_line::head;
+    return std::array<Kekka_field<R>, 4>{count(h, &R::n_case), count(h, &R::n_kui), real(h, &R::hen_a0),
+                                         real(h, &R::hen_a1)};
+}();
+
+constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
+    using namespace kekka_fields;
+    using R = Kekka_case;
+    using L = Kekka_line;
+    return std::array<Kekka_field<R>, 18>{
+        text(L::tide, &R::nm),
+        real(L::situation, &R::lv), code(L::situation, &R::jisin), code(L::situation, &R::kind),
+        row_code(L::stress, &R::st_kind), row_real(L::stress, &R::st_hi), row_real(L::stress, &R::st_hi_a),
+        row_real(L::stress, &R::st_t), row_real(L::stress, &R::st_ta),
+        real(L::hen_a, &R::hen_a),
+        // With the digits the pile result file gives it, so that the
+        // summary's print to three decimals is rounded once.
+        row_real(L::hen, &R::hen, "%.9f"),
+        row_code(L::bearing, &R::sj_kind), row_real(L::bearing, &R::sj_ra), row_real(L::bearing, &R::sj_r),
+        row_real(L::bearing, &R::sj_fa), row_real(L::bearing, &R::sj_ru), row_real(L::bearing, &R::sj_fs),
+        row_real(L::bearing, &R::sj_w),
+    };
+}();
+
+constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
+    using namespace kekka_fields;
+    using R = Kekka_verdict;
+    constexpr Kekka_line v = Kekka_line::check_values;
+    return std::array<Kekka_field<R>, 7>{code(v, &R::ok),      code(v, &R::sense),   count(v, &R::n),
+                                         count(v, &R::n_out),  real(v, &R::value),   real(v, &R::limit),
+                                         real(v, &R::ratio)};
+}();
+
+constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
+    using namespace kekka_fields;
+    using R = Kekka_note_values;
+    constexpr Kekka_line v = Kekka_line::note_values;
+    return std::array<Kekka_field<R>, 2>{real(v, &R::value), real(v, &R::limit)};
+}();
+
+// A field's line is put once per pile row.
+template <class R>
+constexpr bool kekka_per_row(const Kekka_field<R>& f) {
+    return f.row_code != nullptr || f.row_value != nullptr;
+}
+
+// Fields of line `line` in a table.
+template <class R, std::size_t N>
+constexpr int kekka_line_fields(const std::array<Kekka_field<R>, N>& table, Kekka_line line) {
+    int n = 0;
+    for (const Kekka_field<R>& f : table) n += f.line == line ? 1 : 0;
+    return n;
+}
+// Counts at the beginning of line `line`: what lays out the lines after it.
+template <class R, std::size_t N>
+constexpr int kekka_line_counts(const std::array<Kekka_field<R>, N>& table, Kekka_line line) {
+    int n = 0;
+    for (const Kekka_field<R>& f : table) {
+        if (f.line != line) continue;
+        if (f.kind != Kekka_kind::count) break;
+        ++n;
+    }
+    return n;
+}
+
+// Lines of a case block with `rows` pile rows, its separator with them.
+constexpr int kekka_case_lines(int rows) {
+    int n = 1;
+    for (std::size_t i = 0; i < KEKKA_CASE_FIELDS.size(); ++i) {
+        const Kekka_field<Kekka_case>& f = KEKKA_CASE_FIELDS[i];
+        if (i > 0 && KEKKA_CASE_FIELDS[i - 1].line == f.line) continue;
+        n += kekka_per_row(f) ? rows : 1;
+    }
+    return n;
+}
+// Lines of a check (its name line, its place line, its values line) and of
+// a note (its topic, its subject and its values line).
+constexpr int KEKKA_CHECK_LINES = 3;
+constexpr int KEKKA_NOTE_LINES = 3;
+
+// The table is whole: one member per field, of its kind, each line's
+// fields together, no member twice, and every member of the record in it
+// (the members' sizes add up to the record's: a member added without its
+// field leaves them short).
+template <class R, std::size_t N>
+constexpr bool kekka_table_whole(const std::array<Kekka_field<R>, N>& table) {
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const Kekka_field<R>& f = table[i];
+        const int members = (f.code != nullptr) + (f.value != nullptr) + (f.row_code != nullptr) +
+                            (f.row_value != nullptr) + (f.text != nullptr);
+        if (members != 1) return false;
+        const bool is_int = f.code != nullptr || f.row_code != nullptr;
+        if ((f.kind == Kekka_kind::count || f.kind == Kekka_kind::code) != is_int) return false;
+        if ((f.kind == Kekka_kind::text) != (f.text != nullptr)) return false;
+        if (f.kind == Kekka_kind::count && kekka_per_row(f)) return false;
+        if (i > 0 && table[i - 1].line != f.line) {
+            for (std::size_t j = 0; j + 1 < i; ++j)
+                if (table[j].line == f.line) return false;
+        }
+        if (i > 0 && table[i - 1].line == f.line && kekka_per_row(table[i - 1]) != kekka_per_row(f)) return false;
+        if (f.text != nullptr && kekka_line_fields(table, f.line) != 1) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Kekka_field<R>& g = table[j];
+            if ((f.code != nullptr && f.code == g.code) || (f.value != nullptr && f.value == g.value) ||
+                (f.row_code != nullptr && f.row_code == g.row_code) ||
+                (f.row_value != nullptr && f.row_value == g.row_value) || (f.text != nullptr && f.text == g.text))
+                return false;
+        }
+        bytes += f.text != nullptr        ? sizeof(std::string)
+                 : f.row_code != nullptr  ? sizeof(std::array<int, KEKKA_ROW_ROOM>)
+                 : f.row_value != nullptr ? sizeof(std::array<double, KEKKA_ROW_ROOM>)
+                 : f.code != nullptr      ? sizeof(int)
+                                          : sizeof(double);
+    }
+    return bytes == sizeof(R);
+}
+static_assert(kekka_table_whole(KEKKA_HEAD_FIELDS), "every member of Kekka_head needs its field");
+static_assert(kekka_table_whole(KEKKA_CASE_FIELDS), "every member of Kekka_case needs its field");
+static_assert(kekka_table_whole(KEKKA_VERDICT_FIELDS), "every member of Kekka_verdict needs its field");
+static_assert(kekka_table_whole(KEKKA_NOTE_FIELDS), "every member of Kekka_note_values needs its field");
+
+// ---- The writer's side: every line put piece by piece through
+// put(format, value), a text as a C string.
+
+namespace kekka_detail {
+// The lines of a table's records in order, rows of a per-row line one
+// after another; `rows` pile rows.
+template <class R, std::size_t N, class Put>
+void put_fields(const std::array<Kekka_field<R>, N>& table, const R& r, int rows, Put& put) {
+    for (std::size_t i = 0; i < N;) {
+        std::size_t end = i;
+        while (end < N && table[end].line == table[i].line) ++end;
+        const int times = kekka_per_row(table[i]) ? rows : 1;
+        for (int k = 0; k < times; ++k) {
+            for (std::size_t j = i; j < end; ++j) {
+                const Kekka_field<R>& f = table[j];
+                if (j > i) put("%s", " ");
+                if (f.text != nullptr) put(f.format, (r.*f.text).c_str());
+                else if (f.code != nullptr) put(f.format, r.*f.code);
+                else if (f.value != nullptr) put(f.format, r.*f.value);
+                else if (f.row_code != nullptr) put(f.format, (r.*f.row_code)[static_cast<std::size_t>(k)]);
+                else put(f.format, (r.*f.row_value)[static_cast<std::size_t>(k)]);
+            }
+            // A values line goes on with its places.
+            if (table[i].line != Kekka_line::check_values && table[i].line != Kekka_line::note_values)
+                put("%s", "\n");
+        }
+        i = end;
+    }
+}
+}  // namespace kekka_detail
+
+template <class Put>
+void put_kekka_head(const Kekka_head& h, Put&& put) {
+    kekka_detail::put_fields(KEKKA_HEAD_FIELDS, h, 0, put);
+}
+// A case block with its separator; `rows` pile rows.
+template <class Put>
+void put_kekka_case(const Kekka_case& c, int rows, Put&& put) {
+    put("%s", KEKKA_SEPARATOR);
+    put("%s", "\n");
+    kekka_detail::put_fields(KEKKA_CASE_FIELDS, c, rows, put);
+}
+// The count before the checks and before the notes.
+template <class Put>
+void put_kekka_count(int n, Put&& put) {
+    put("%d", n);
+    put("%s", "\n");
+}
+// A check: its name line, its place line, its values with the governing
+// place and the places of its failures.
+template <class Put, class Places>
+void put_kekka_check(const Kekka_lines::Check_name& name, const std::string& where, const Kekka_verdict& v,
+                     const std::string& place, const Places& outs, Put&& put) {
+    put("%s", Kekka_lines::Check_name_line(name).c_str());
+    put("%s", "\n");
+    put("%s", where.c_str());
+    put("%s", "\n");
+    kekka_detail::put_fields(KEKKA_VERDICT_FIELDS, v, 0, put);
+    put(" %s", place.c_str());
+    for (const std::string& d : outs) put(" %s", d.c_str());
+    put("%s", "\n");
+}
+// A note: its topic line, its subject line, its values with its place.
+template <class Put>
+void put_kekka_note(const std::string& topic, const std::string& subject, const Kekka_note_values& v,
+                    const std::string& place, Put&& put) {
+    put("%s", topic.c_str());
+    put("%s", "\n");
+    put("%s", subject.c_str());
+    put("%s", "\n");
+    kekka_detail::put_fields(KEKKA_NOTE_FIELDS, v, 0, put);
+    put(" %s", place.c_str());
+    put("%s", "\n");
+}
+
+// ---- The readers' side: a reader's hooks take the lines and fields the
+// table names, each by the reader's own rules, and say false to give up:
+//   bool line(Kekka_line line, int fields)  the next line, `fields` numbers on it
+//   bool text(Kekka_line line, std::string& out)  the next line, a text
+//   bool field(const Kekka_field<R>& f, int& out) / (..., double& out)
+//   bool name(const std::string& line, Check& c)  a check's name line
+// A false ends the record (the reader then refuses it); a reader that
+// stops the run on its own says true throughout.
+
+namespace kekka_detail {
+template <class R, std::size_t N, class In>
+bool get_fields(const std::array<Kekka_field<R>, N>& table, R& r, int rows, In& in) {
+    for (std::size_t i = 0; i < N;) {
+        std::size_t end = i;
+        while (end < N && table[end].line == table[i].line) ++end;
+        const int times = kekka_per_row(table[i]) ? rows : 1;
+        for (int k = 0; k < times; ++k) {
+            const std::size_t row = static_cast<std::size_t>(k);
+            if (table[i].text != nullptr) {
+                if (!in.text(table[i].line, r.*table[i].text)) return false;
+                continue;
+            }
+            if (!in.line(table[i].line, static_cast<int>(end - i))) return false;
+            for (std::size_t j = i; j < end; ++j) {
+                const Kekka_field<R>& f = table[j];
+                const bool got = f.code != nullptr        ? in.field(f, r.*f.code)
+                                 : f.value != nullptr     ? in.field(f, r.*f.value)
+                                 : f.row_code != nullptr  ? in.field(f, (r.*f.row_code)[row])
+                                                          : in.field(f, (r.*f.row_value)[row]);
+                if (!got) return false;
+            }
+        }
+        i = end;
+    }
+    return true;
+}
+}  // namespace kekka_detail
+
+template <class In>
+bool get_kekka_head(Kekka_head& h, In& in) {
+    return kekka_detail::get_fields(KEKKA_HEAD_FIELDS, h, 0, in);
+}
+// A case block with its separator line; `rows` pile rows (at most
+// KEKKA_ROW_ROOM).
+template <class In>
+bool get_kekka_case(Kekka_case& c, int rows, In& in) {
+    std::string separator;
+    if (!in.text(Kekka_line::separator, separator)) return false;
+    return kekka_detail::get_fields(KEKKA_CASE_FIELDS, c, rows, in);
+}
+// A check's name line, its place line and the numbers of its values line;
+// the reader's hook name(line, c) takes the name line apart (by
+// Kekka_lines), and the places after the numbers are the reader's.
+template <class Check, class In>
+bool get_kekka_check(Check& c, In& in) {
+    std::string name;
+    if (!in.text(Kekka_line::check_name, name) || !in.name(name, c)) return false;
+    if (!in.text(Kekka_line::check_where, c.where)) return false;
+    return kekka_detail::get_fields(KEKKA_VERDICT_FIELDS, static_cast<Kekka_verdict&>(c), 0, in);
+}
+// A note's topic and subject lines and the numbers of its values line; the
+// place after them is the reader's.
+template <class Note, class In>
+bool get_kekka_note(Note& n, In& in) {
+    if (!in.text(Kekka_line::note_topic, n.topic)) return false;
+    if (!in.text(Kekka_line::note_subject, n.subject)) return false;
+    return kekka_detail::get_fields(KEKKA_NOTE_FIELDS, static_cast<Kekka_note_values&>(n), 0, in);
+}
