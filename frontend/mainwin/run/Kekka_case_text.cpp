@@ -68,7 +68,9 @@ Check_text Displacement(const Kekka_rec& c) {
 Check_text Bearing(const Kekka_rec& c, int j) {
     Check_text b;
     b.kind = c.sj_kind[j] == 0 ? "押込み" : "引抜き";
-    b.limit = "Ra = " + Kek_format(c.sj_ra[j], 3);
+    // Ra with the 0.1 kN of the bearing page and the summary, R with its
+    // 0.001 kN.
+    b.limit = "Ra = " + Kek_format(c.sj_ra[j], 1);
     b.value = "R = " + Kek_format(c.sj_r[j], 3);
     b.exceeded = c.sj_r[j] + kMargin > c.sj_ra[j];
     b.sign = b.exceeded ? kBearingOver : kBearingWithin;

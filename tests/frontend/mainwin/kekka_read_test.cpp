@@ -389,7 +389,7 @@ TEST(KekkaCaseText, VerdictsAtTheLimits) {
     }
     const Kekka::Case_text eq = Kekka::Kekka_case_text(One_case(0.5, 1.0, 0, 0, 0, 0, 10, 900.0, 900.0), 1);
     EXPECT_EQ(eq.bearing[0].value, "R = 900.000");
-    EXPECT_EQ(eq.bearing[0].limit, "Ra = 900.000");
+    EXPECT_EQ(eq.bearing[0].limit, "Ra = 900.0");
     EXPECT_EQ(eq.bearing[0].kind, "押込み");
     EXPECT_EQ(eq.stress[0].kind, "圧縮");
 }

@@ -213,7 +213,7 @@ TEST_F(Results, ChecksAtTheirLimits) {
         {"ratio 0.99998", ratio_below, 1, 3, 2, "1.000", "≦", "1.000", Blue},
         {"tension at its limit", tension, 1, 3, 2, "140.0", "＞", "140.0", Red},
         {"displacement -10 against 10", disp, 8, 19, 24, "10.000", "≦", "10.000", Blue},
-        {"Ra equal to R", bearing, 11, 12, 10, "R = 900.000", "＜", "Ra = 900.000", Red},
+        {"Ra equal to R", bearing, 11, 12, 10, "R = 900.000", "＜", "Ra = 900.0", Red},
     };
     for (const Row& r : rows) {
         auto w = open(File({r.c}, 2));
