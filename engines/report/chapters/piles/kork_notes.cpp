@@ -148,7 +148,9 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
         const double lb = kork_ltb_lb(c);
         rep_snprintf(buf, sizeof buf, " ※%s σba : 強軸曲げの圧縮フランジの横ねじれ座屈 (道路橋示方書)", nm.c_str());
         note(fp, buf);
-        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f", c.lk / 100.0, c.ltb_b, lb);
+        // b is the narrowest corroded flange along the buckling length, which
+        // need not be the section printed above the table.
+        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f (b : 座屈長内の最小幅)", c.lk / 100.0, c.ltb_b, lb);
         note(fp, buf);
         if (c.ltb_awac > 2.0) {
             rep_snprintf(buf, sizeof buf, "    Aw/Ac = %.3f > 2 : K = √(3 + Aw/2Ac) = %.3f", c.ltb_awac,

@@ -113,7 +113,9 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     std::filesystem::remove(path);
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
-    EXPECT_TRUE(has(han, "l = 16.528 m, b = 0.550 m, l/b = 30.051"));
+    // b is the narrowest corroded flange along the buckling length: 553 mm
+    // less 1.5 mm of corrosion on each side in the most corroded layer.
+    EXPECT_TRUE(has(han, "l = 16.528 m, b = 0.550 m, l/b = 30.051 (b : 座屈長内の最小幅)"));
     EXPECT_TRUE(has(han, "l/b の上限 : (l/b)/30 = 30.051/30 = 1.002 > 1.000 : OUT"));
     EXPECT_TRUE(has(han, "※後杭 l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     // Every composite verdict of the stress tables follows its ratio.
