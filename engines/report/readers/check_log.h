@@ -114,8 +114,10 @@ struct CheckLog {
 // reading each document once; called after the documents are closed.
 void resolve_check_lines(CheckLog& log);
 
-// "H.W.L 波の山", "L.W.L 地震港外": a load case as the summary names it.
-std::string check_case_text(const std::string& nm, int jisin, int kind, int kbn = UPLIFT_NONE);
+// "H.W.L 波の山", "L.W.L 地震港外", "H.H.W.L 山+揚圧": a load case as the
+// summary names it; every caller gives the case's uplift code, so that the
+// crest with the uplift is never named as the plain crest.
+std::string check_case_text(const std::string& nm, int jisin, int kind, int kbn);
 // The pile-row words after a case text: " 前杭", " 後杭", nothing with one row.
 const char* check_row_text(int kui_hon, int row);
 // The pile row alone: "前杭", "後杭", nothing with one row.

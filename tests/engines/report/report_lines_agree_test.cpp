@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -311,6 +313,65 @@ TEST_P(ReportLinesAgree, NoPageOpensWithTheTailOfANote) {
     if (GetParam() == "LIMIT2.pxn") {
         EXPECT_GT(notes, 0);
     }
+}
+
+// A check placed on the pages of a wave-crest case names the case as its
+// pages do: the crest with the uplift (situation code 3 of the result-case
+// file) as "山+揚圧", the plain crest never so. Each case has its document
+// CW_nnHAN (nn = 8 + the case's index), where its stress and displacement
+// verdicts stand.
+TEST_P(ReportLinesAgree, ChecksOnACrestCasePageNameItsUplift) {
+    const report_test::SampleReport& r = report_test::sample_report(GetParam());
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    std::vector<std::string> l;
+    {
+        const std::string bytes = tqr::test::read_bytes(r.run->file("CW_KEKKA.DAT"));
+        for (size_t p = 0; p < bytes.size();) {
+            size_t e = bytes.find('\n', p);
+            if (e == std::string::npos) e = bytes.size();
+            std::string line = bytes.substr(p, e - p);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            l.push_back(line);
+            p = e + 1;
+        }
+    }
+    ASSERT_FALSE(l.empty());
+    int n_case = 0, rows = 0;
+    ASSERT_EQ(std::sscanf(l[0].c_str(), "%d %d", &n_case, &rows), 2);
+    std::map<std::string, int> kind_of_doc;  // "CW_14HAN" -> situation code of a wave case
+    size_t at = 1;
+    for (int c = 0; c < n_case; ++c) {
+        ASSERT_LT(at + 2, l.size());
+        double lv = 0;
+        int jisin = 0, kind = 0;
+        ASSERT_EQ(std::sscanf(l[at + 2].c_str(), "%lf %d %d", &lv, &jisin, &kind), 3);
+        char doc[32];
+        std::snprintf(doc, sizeof doc, "CW_%02dHAN", c + 8);
+        if (jisin == 0) kind_of_doc[doc] = kind;
+        at += 3 + 3 * static_cast<size_t>(rows) + 1;
+    }
+    ASSERT_LT(at, l.size());
+    const int checks = std::atoi(l[at].c_str());
+    int seen = 0;
+    for (int k = 0; k < checks; ++k) {
+        const std::string& where = l[at + 2 + 3 * k];
+        const std::string& values = l[at + 3 + 3 * k];
+        std::vector<std::string> w;
+        for (size_t p = 0; p <= values.size();) {
+            const size_t e = std::min(values.find(' ', p), values.size());
+            if (e > p) w.push_back(values.substr(p, e - p));
+            p = e + 1;
+        }
+        ASSERT_GE(w.size(), 8u) << values;
+        const std::string doc = w[7].substr(0, w[7].find(':'));
+        const auto it = kind_of_doc.find(doc);
+        if (it == kind_of_doc.end() || it->second == 2) continue;
+        ++seen;
+        const bool named = where.find(tqr::text::utf8_to_cp932(tqr::test::u8s(u8"山+揚圧"))) != std::string::npos;
+        EXPECT_EQ(named, it->second == 3) << GetParam() << ": " << utf8(l[at + 1 + 3 * k]) << " / " << utf8(where)
+                                          << " at " << w[7];
+    }
+    EXPECT_GT(seen, 0) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ReportLinesAgree, testing::ValuesIn(report_test::sample_names()),

@@ -22,7 +22,8 @@ void judge(const Report& rp, FILE* fp, int k, const char* name, double value, do
 }
 
 void values(const Report& rp, FILE* fp, const Cwd& c, const char* side) {
-    set_check_where(rp, check_case_text(c.nm, c.jisin, c.kind) + side);
+    // The plate's own cases carry no uplift on the deck.
+    set_check_where(rp, check_case_text(c.nm, c.jisin, c.kind, UPLIFT_NONE) + side);
     pdt_value(fp, 0, "%s %s(%+7.3fm) %sする場合に発生する", c.jisin == 0 ? "波圧時" : "地震時", c.nm.c_str(),
               c.lv, action_text(c));
     pdt_value(fp, 1, "%7.3f", c.w);

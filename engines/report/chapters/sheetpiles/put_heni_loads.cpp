@@ -87,7 +87,7 @@ void put_heni_judge(const Report& rp, FILE* fp, const ChnKui& b, int s, int kcas
     pdt_value(fp, 13, "%s", ok ? "OK " : "OUT");
     if (kcase < static_cast<int>(rp.kou.size())) {
         const Kou& k = rp.kou[static_cast<size_t>(kcase)];
-        set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind) + " " + sp_state_name(s));
+        set_check_where(rp, check_case_text(k.nm, k.jisin, k.kind, k.kbn) + " " + sp_state_name(s));
     }
     record_check(rp, fp, "矢板天端の変位量", b.yhen[s], a, CheckSense::at_most, ok, {"cm", 3, 3});
 }

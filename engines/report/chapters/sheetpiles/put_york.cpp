@@ -31,7 +31,7 @@ void empty(FILE* fp, int key) { pdt_value(fp, key, "%s", ""); }
 // The judgement follows the axial force above the joint (tension when it
 // is negative); the values are those below it.
 void judgement(const Report& rp, FILE* fp, double n_upper, const Kou& k, int r) {
-    const std::string where = check_case_text(k.nm, k.jisin, k.kind) + check_row_text(rp.kui_hon, r);
+    const std::string where = check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(rp.kui_hon, r);
     if (n_upper < 0.0) {
         empty(fp, 12);
         empty(fp, 13);

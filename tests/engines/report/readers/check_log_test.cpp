@@ -96,7 +96,7 @@ TEST(CheckLog, RecordedVerdictIsFoundAtItsLine) {
 
 TEST(CheckLog, RecordedVerdictNamesTheDocumentAndThePlaceSetLast) {
     Report rp;
-    set_check_where(rp, check_case_text("L.W.L", 1, 2) + check_row_text(2, 1));
+    set_check_where(rp, check_case_text("L.W.L", 1, 2, UPLIFT_NONE) + check_row_text(2, 1));
     FILE* fp = std::tmpfile();
     record_check(rp, fp, "x", 1.0, 2.0, CheckSense::at_most, true, {"kN", 3, 1});  // a stream the report did not create
     std::fclose(fp);
@@ -107,7 +107,11 @@ TEST(CheckLog, RecordedVerdictNamesTheDocumentAndThePlaceSetLast) {
     EXPECT_EQ(rp.checks.entries[0].print.limit_dec, 1);
     EXPECT_STREQ(check_pile_text(2, 0), "前杭");
     EXPECT_STREQ(check_pile_text(1, 0), "");
-    EXPECT_EQ(check_case_text("H.W.L", 0, 1), "H.W.L 波の山");
+    EXPECT_EQ(check_case_text("H.W.L", 0, 1, UPLIFT_NONE), "H.W.L 波の山");
+    // The crest with the uplift is a case of its own; the trough with the
+    // uplift keeps the name of the trough.
+    EXPECT_EQ(check_case_text("H.W.L", 0, 1, UPLIFT_CREST), "H.W.L 山+揚圧");
+    EXPECT_EQ(check_case_text("H.W.L", 0, 2, UPLIFT_TROUGH), "H.W.L 波の谷");
 }
 
 }  // namespace
