@@ -303,7 +303,7 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     k.hi[0] = 0.437;
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(d, "14  1.000  OK ")) << "the stress verdict follows its ratio";
-    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907"));
+    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 (b : 座屈長内の最小幅)"));
     EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
     EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
