@@ -47,6 +47,34 @@ struct Step {
         rest.p_int = wi.p_int;
         rest.n = wi.n;
     }
+
+    // Results 1 and 2 of the level-cut test (snkk_trr): the ring is not cut
+    // at the level of the vertex across the top, only the triangle of the
+    // outward side is cut off, down to the level of the side's lower vertex.
+    // Where the new point enters the work ring and which part of it is the
+    // rest follow from the result (at 2 the whole work ring is the rest).
+    // The right side N-M: the point stands below N at M's height.
+    void right_triangle_alone(int t) {
+        const int N = pt(1), M = pt(2);
+        const int q = new_point(pos(t == 1 ? 2 : 1), x(N), y(M));
+        tri(q, N, M);
+        if (t == 1) {
+            rest_wi(in_wi(pos(1)), 0);
+        } else {
+            rest_is_wi();
+        }
+    }
+    // The left side P-C: the point stands below C at P's height.
+    void left_triangle_alone(int t) {
+        const int P = pt(-1), C = pt(0);
+        const int q = new_point(pos(t == 1 ? -2 : -1), x(C), y(P));
+        tri(P, C, q);
+        if (t == 1) {
+            rest_wi(0, in_wi(pos(0)));
+        } else {
+            rest_is_wi();
+        }
+    }
 };
 
 // x of the line through a and b at height h; not a number for a level line
@@ -80,7 +108,7 @@ void case_a(Step& s) {
 }
 
 void case_b(Step& s) {
-    const int pPP = s.pos(-2), pP = s.pos(-1), pC = s.pos(0), pN = s.pos(1), pM = s.pos(2);
+    const int pP = s.pos(-1), pC = s.pos(0), pN = s.pos(1), pM = s.pos(2);
     const int P = s.pt(-1), C = s.pt(0), N = s.pt(1), M = s.pt(2);
     const double xP = s.x(P), yP = s.y(P), xC = s.x(C), yC = s.y(C);
     const double xN = s.x(N), xM = s.x(M), yM = s.y(M);
@@ -127,14 +155,8 @@ void case_b(Step& s) {
                 s.rect(P, C, N, p);
                 s.tri(p, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
-            } else if (t == 1) {
-                const int q = s.new_point(pM, xN, yM);
-                s.tri(q, N, M);
-                s.rest_wi(s.in_wi(pN), 0);
             } else {
-                const int q = s.new_point(pN, xN, yM);
-                s.tri(q, N, M);
-                s.rest_is_wi();
+                s.right_triangle_alone(t);
             }
         }
     } else if (left == PLUMB && right == INWARD) {
@@ -187,14 +209,8 @@ void case_b(Step& s) {
                 s.rect(p, C, N, M);
                 s.tri(q, C, p);
                 s.rest_wi(0, s.in_wi(pM));
-            } else if (t == 1) {
-                const int q = s.new_point(pPP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_wi(0, s.in_wi(pC));
             } else {
-                const int q = s.new_point(pP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_is_wi();
+                s.left_triangle_alone(t);
             }
         } else {
             const int q = s.new_point(pN, xN, yP);
@@ -221,14 +237,8 @@ void case_b(Step& s) {
                 s.tri(q, C, p2);
                 s.tri(p1, N, M);
                 s.rest_wi(0, s.in_wi(pM));
-            } else if (t == 1) {
-                const int q = s.new_point(pPP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_wi(0, s.in_wi(pC));
             } else {
-                const int q = s.new_point(pP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_is_wi();
+                s.left_triangle_alone(t);
             }
         } else {
             const int t = trr(pP, pN, SNKK_BACKWARD, 1);
@@ -240,14 +250,8 @@ void case_b(Step& s) {
                 s.tri(P, C, p2);
                 s.tri(p1, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
-            } else if (t == 1) {
-                const int q = s.new_point(pM, xN, yM);
-                s.tri(q, N, M);
-                s.rest_wi(s.in_wi(pN), 0);
             } else {
-                const int q = s.new_point(pN, xN, yM);
-                s.tri(q, N, M);
-                s.rest_is_wi();
+                s.right_triangle_alone(t);
             }
         }
     } else if (left == OUTWARD && right == INWARD) {
