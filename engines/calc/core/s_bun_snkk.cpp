@@ -54,7 +54,7 @@ struct Step {
     // Where the new point enters the work ring and which part of it is the
     // rest follow from the result (at 2 the whole work ring is the rest).
     // The right side N-M: the point stands below N at M's height.
-    void right_triangle_alone(int t) {
+    void outward_right_alone(int t) {
         const int N = pt(1), M = pt(2);
         const int q = new_point(pos(t == 1 ? 2 : 1), x(N), y(M));
         tri(q, N, M);
@@ -65,7 +65,7 @@ struct Step {
         }
     }
     // The left side P-C: the point stands below C at P's height.
-    void left_triangle_alone(int t) {
+    void outward_left_alone(int t) {
         const int P = pt(-1), C = pt(0);
         const int q = new_point(pos(t == 1 ? -2 : -1), x(C), y(P));
         tri(P, C, q);
@@ -74,6 +74,24 @@ struct Step {
         } else {
             rest_is_wi();
         }
+    }
+
+    // A side that leans inward under the top edge C-N, when the test leaves
+    // the level cut: only its triangle up to the top edge is cut off, the new
+    // point on the top edge above the side's lower vertex.
+    // The left side P-C: the point above P.
+    void inward_left_alone() {
+        const int P = pt(-1), C = pt(0);
+        const int q = new_point(pos(0), x(P), y(C));
+        tri(P, C, q);
+        rest_wi(in_wi(pos(-1)), 0);
+    }
+    // The right side N-M: the point above M.
+    void inward_right_alone() {
+        const int C = pt(0), N = pt(1), M = pt(2);
+        const int q = new_point(pos(0), x(M), y(C));
+        tri(M, q, N);
+        rest_wi(0, in_wi(pos(2)));
     }
 };
 
@@ -156,7 +174,7 @@ void case_b(Step& s) {
                 s.tri(p, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                s.right_triangle_alone(t);
+                s.outward_right_alone(t);
             }
         }
     } else if (left == PLUMB && right == INWARD) {
@@ -190,9 +208,7 @@ void case_b(Step& s) {
                 s.tri(q, p, N);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                const int q = s.new_point(pC, xM, yC);
-                s.tri(M, q, N);
-                s.rest_wi(0, s.in_wi(pM));
+                s.inward_right_alone();
             }
         }
     } else if (left == OUTWARD && right == PLUMB) {
@@ -210,7 +226,7 @@ void case_b(Step& s) {
                 s.tri(q, C, p);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                s.left_triangle_alone(t);
+                s.outward_left_alone(t);
             }
         } else {
             const int q = s.new_point(pN, xN, yP);
@@ -238,7 +254,7 @@ void case_b(Step& s) {
                 s.tri(p1, N, M);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                s.left_triangle_alone(t);
+                s.outward_left_alone(t);
             }
         } else {
             const int t = trr(pP, pN, SNKK_BACKWARD, 1);
@@ -251,7 +267,7 @@ void case_b(Step& s) {
                 s.tri(p1, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                s.right_triangle_alone(t);
+                s.outward_right_alone(t);
             }
         }
     } else if (left == OUTWARD && right == INWARD) {
@@ -282,9 +298,7 @@ void case_b(Step& s) {
                 s.tri(q, C, p);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                const int q = s.new_point(pC, xP, yC);
-                s.tri(P, C, q);
-                s.rest_wi(s.in_wi(pP), 0);
+                s.inward_left_alone();
             }
         } else {
             const int q = s.new_point(pN, xN, yP);
@@ -325,9 +339,7 @@ void case_b(Step& s) {
                 s.tri(M, p2, N);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                const int q = s.new_point(pC, xP, yC);
-                s.tri(P, C, q);
-                s.rest_wi(s.in_wi(pP), 0);
+                s.inward_left_alone();
             }
         } else {
             const int t = trr(pP, pM, SNKK_BACKWARD, 0);
@@ -341,9 +353,7 @@ void case_b(Step& s) {
                 s.tri(q, p1, N);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                const int q = s.new_point(pC, xM, yC);
-                s.tri(M, q, N);
-                s.rest_wi(0, s.in_wi(pM));
+                s.inward_right_alone();
             }
         }
     }
