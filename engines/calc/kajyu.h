@@ -126,7 +126,8 @@ void mlkajyu(kajyu& k, int capacity);
 // flag 1 rounds every force, arm and moment to 3 decimals. Returns n.
 int sum_hats(int flag, int n, const kj_pair* lev, const kj_pair* prs, kj_pair* frc,
              kj_pair* arm, kj_pair* mom, double* tot_m, double* tot_f);
-// The same with every lever arm raised by `offset`.
+// The same with every lever arm raised by `offset` (sum_hats is this with
+// no offset).
 int sum_hats_o(int flag, int n, const kj_pair* lev, const kj_pair* prs, kj_pair* frc,
                kj_pair* arm, kj_pair* mom, double offset, double* tot_m, double* tot_f);
 

@@ -301,6 +301,20 @@ inline int read_fatigue_waves(Doc_lines& in, CWhg_rec& hg, std::vector<Cut>& cut
     return keep;  // the waves stored
 }
 
+// The superstructure outline's points after their count: `points` lines of
+// x and the elevation, of which the first `keep` are stored, each elevation
+// as the height above the superstructure's underside (Level[1]) that the
+// record holds. Every edition writes them alike; the count's own check is
+// the edition's.
+inline void read_outline_points(Doc_lines& in, Project_input& d, int points, int keep) {
+    for (int p = 0; p < points; ++p) {
+        const std::string& l = in.next();
+        if (p >= keep) continue;
+        real(d.Jbk_x[p], l, 1, 8, at("Jbk_x", p));
+        d.Jbk_y[p] = number_of(cols(l, 9, 16), at("Jbk_y", p)) - d.Level[1];
+    }
+}
+
 // Restores the default cursor however the reading ends.
 struct Wait_cursor {
     explicit Wait_cursor(Frontend_hooks& ui) : ui(ui) { ui.set_wait_cursor(true); }

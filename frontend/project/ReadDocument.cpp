@@ -125,13 +125,7 @@ void read_forces_to_curtain_wall(Reading& rd, Project_input& scratch) {
     integer(d.Jbk_n, in.next(), 1, 8, "Jbk_n");
     const int points = d.Jbk_n;
     const int keep = rd.kept(d.Jbk_n, Max_jbk_points, "Jbk_n");
-    for (int p = 0; p < points; ++p) {
-        const std::string& l = in.next();
-        if (p >= keep) continue;
-        real(d.Jbk_x[p], l, 1, 8, at("Jbk_x", p));
-        // The file holds the elevation; the record the height above the underside.
-        d.Jbk_y[p] = number_of(cols(l, 9, 16), at("Jbk_y", p)) - d.Level[1];
-    }
+    read_outline_points(in, d, points, keep);
     in.skip();
     const std::string& l42 = in.next();
     real(d.Jbk_gamma[0], l42, 1, 8, at("Jbk_gamma", 0));

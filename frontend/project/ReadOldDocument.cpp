@@ -137,13 +137,7 @@ void read_superstructure_and_piles(Import& im) {
     integer(d.Jbk_n, in.next(), 1, 8, "Jbk_n");
     const int points = d.Jbk_n;
     const int keep = im.kept(d.Jbk_n, Max_jbk_points, "Jbk_n");
-    for (int p = 0; p < points; ++p) {
-        const std::string& l = in.next();
-        if (p >= keep) continue;
-        real(d.Jbk_x[p], l, 1, 8, at("Jbk_x", p));
-        // The file holds the elevation; the record the height above the underside.
-        d.Jbk_y[p] = number_of(cols(l, 9, 16), at("Jbk_y", p)) - d.Level[1];
-    }
+    read_outline_points(in, d, points, keep);
     in.skip();
     pair_real(d.Jbk_gamma, in.next(), "Jbk_gamma");
     in.skip();

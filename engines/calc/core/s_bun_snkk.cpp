@@ -47,6 +47,52 @@ struct Step {
         rest.p_int = wi.p_int;
         rest.n = wi.n;
     }
+
+    // Results 1 and 2 of the level-cut test (snkk_trr): the ring is not cut
+    // at the level of the vertex across the top, only the triangle of the
+    // outward side is cut off, down to the level of the side's lower vertex.
+    // Where the new point enters the work ring and which part of it is the
+    // rest follow from the result (at 2 the whole work ring is the rest).
+    // The right side N-M: the point stands below N at M's height.
+    void outward_right_alone(int t) {
+        const int N = pt(1), M = pt(2);
+        const int q = new_point(pos(t == 1 ? 2 : 1), x(N), y(M));
+        tri(q, N, M);
+        if (t == 1) {
+            rest_wi(in_wi(pos(1)), 0);
+        } else {
+            rest_is_wi();
+        }
+    }
+    // The left side P-C: the point stands below C at P's height.
+    void outward_left_alone(int t) {
+        const int P = pt(-1), C = pt(0);
+        const int q = new_point(pos(t == 1 ? -2 : -1), x(C), y(P));
+        tri(P, C, q);
+        if (t == 1) {
+            rest_wi(0, in_wi(pos(0)));
+        } else {
+            rest_is_wi();
+        }
+    }
+
+    // A side that leans inward under the top edge C-N, when the test leaves
+    // the level cut: only its triangle up to the top edge is cut off, the new
+    // point on the top edge above the side's lower vertex.
+    // The left side P-C: the point above P.
+    void inward_left_alone() {
+        const int P = pt(-1), C = pt(0);
+        const int q = new_point(pos(0), x(P), y(C));
+        tri(P, C, q);
+        rest_wi(in_wi(pos(-1)), 0);
+    }
+    // The right side N-M: the point above M.
+    void inward_right_alone() {
+        const int C = pt(0), N = pt(1), M = pt(2);
+        const int q = new_point(pos(0), x(M), y(C));
+        tri(M, q, N);
+        rest_wi(0, in_wi(pos(2)));
+    }
 };
 
 // x of the line through a and b at height h; not a number for a level line
@@ -80,7 +126,7 @@ void case_a(Step& s) {
 }
 
 void case_b(Step& s) {
-    const int pPP = s.pos(-2), pP = s.pos(-1), pC = s.pos(0), pN = s.pos(1), pM = s.pos(2);
+    const int pP = s.pos(-1), pC = s.pos(0), pN = s.pos(1), pM = s.pos(2);
     const int P = s.pt(-1), C = s.pt(0), N = s.pt(1), M = s.pt(2);
     const double xP = s.x(P), yP = s.y(P), xC = s.x(C), yC = s.y(C);
     const double xN = s.x(N), xM = s.x(M), yM = s.y(M);
@@ -127,14 +173,8 @@ void case_b(Step& s) {
                 s.rect(P, C, N, p);
                 s.tri(p, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
-            } else if (t == 1) {
-                const int q = s.new_point(pM, xN, yM);
-                s.tri(q, N, M);
-                s.rest_wi(s.in_wi(pN), 0);
             } else {
-                const int q = s.new_point(pN, xN, yM);
-                s.tri(q, N, M);
-                s.rest_is_wi();
+                s.outward_right_alone(t);
             }
         }
     } else if (left == PLUMB && right == INWARD) {
@@ -168,9 +208,7 @@ void case_b(Step& s) {
                 s.tri(q, p, N);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                const int q = s.new_point(pC, xM, yC);
-                s.tri(M, q, N);
-                s.rest_wi(0, s.in_wi(pM));
+                s.inward_right_alone();
             }
         }
     } else if (left == OUTWARD && right == PLUMB) {
@@ -187,14 +225,8 @@ void case_b(Step& s) {
                 s.rect(p, C, N, M);
                 s.tri(q, C, p);
                 s.rest_wi(0, s.in_wi(pM));
-            } else if (t == 1) {
-                const int q = s.new_point(pPP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_wi(0, s.in_wi(pC));
             } else {
-                const int q = s.new_point(pP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_is_wi();
+                s.outward_left_alone(t);
             }
         } else {
             const int q = s.new_point(pN, xN, yP);
@@ -221,14 +253,8 @@ void case_b(Step& s) {
                 s.tri(q, C, p2);
                 s.tri(p1, N, M);
                 s.rest_wi(0, s.in_wi(pM));
-            } else if (t == 1) {
-                const int q = s.new_point(pPP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_wi(0, s.in_wi(pC));
             } else {
-                const int q = s.new_point(pP, xC, yP);
-                s.tri(P, C, q);
-                s.rest_is_wi();
+                s.outward_left_alone(t);
             }
         } else {
             const int t = trr(pP, pN, SNKK_BACKWARD, 1);
@@ -240,14 +266,8 @@ void case_b(Step& s) {
                 s.tri(P, C, p2);
                 s.tri(p1, N, q);
                 s.rest_wi(s.in_wi(pP), 0);
-            } else if (t == 1) {
-                const int q = s.new_point(pM, xN, yM);
-                s.tri(q, N, M);
-                s.rest_wi(s.in_wi(pN), 0);
             } else {
-                const int q = s.new_point(pN, xN, yM);
-                s.tri(q, N, M);
-                s.rest_is_wi();
+                s.outward_right_alone(t);
             }
         }
     } else if (left == OUTWARD && right == INWARD) {
@@ -278,9 +298,7 @@ void case_b(Step& s) {
                 s.tri(q, C, p);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                const int q = s.new_point(pC, xP, yC);
-                s.tri(P, C, q);
-                s.rest_wi(s.in_wi(pP), 0);
+                s.inward_left_alone();
             }
         } else {
             const int q = s.new_point(pN, xN, yP);
@@ -321,9 +339,7 @@ void case_b(Step& s) {
                 s.tri(M, p2, N);
                 s.rest_wi(0, s.in_wi(pM));
             } else {
-                const int q = s.new_point(pC, xP, yC);
-                s.tri(P, C, q);
-                s.rest_wi(s.in_wi(pP), 0);
+                s.inward_left_alone();
             }
         } else {
             const int t = trr(pP, pM, SNKK_BACKWARD, 0);
@@ -337,9 +353,7 @@ void case_b(Step& s) {
                 s.tri(q, p1, N);
                 s.rest_wi(s.in_wi(pP), 0);
             } else {
-                const int q = s.new_point(pC, xM, yC);
-                s.tri(M, q, N);
-                s.rest_wi(0, s.in_wi(pM));
+                s.inward_right_alone();
             }
         }
     }

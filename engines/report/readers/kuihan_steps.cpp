@@ -23,6 +23,32 @@ void alloc_row(KuiIn& in, std::vector<double>& v, int n, const char* rec, int c,
 // state after corrosion.
 double larger_state(const double y[KUI_STATES]) { return y[0] > y[1] ? y[0] : y[1]; }
 
+// The head of a sheet-pile block's load line: the count, q0 and Rh (the
+// other method's block goes on with the line).
+void load_head(KuiIn& in, ChnKui& b) {
+    in.next();
+    b.nload = in.count("荷重の数", CHN_LOAD_MAX);
+    b.q0 = in.r();
+    b.rh = in.r();
+}
+
+// The section line of corrosion state s (its third value the moment of
+// inertia) and the head of its top-displacement line, which both sheet-pile
+// methods write alike; a method's own values follow on the line.
+void state_section(KuiIn& in, ChnKui& b, int s) {
+    in.next();
+    in.r();
+    in.r();
+    b.i[s] = in.r();
+}
+void top_displacement(KuiIn& in, ChnKui& b, int s) {
+    in.next();
+    b.dl1[s] = in.r();
+    b.dl2[s] = in.r();
+    b.dl3[s] = in.r();
+    b.yhen[s] = in.r();
+}
+
 // The load line's entries of a sheet-pile block.
 void load_entries(KuiIn& in, ChnKui& b) {
     for (int e = 0; e < b.nload; ++e) {
@@ -36,16 +62,10 @@ void load_entries(KuiIn& in, ChnKui& b) {
 }
 
 void chn_results(KuiIn& in, ChnKui& b) {
-    in.next();
-    b.nload = in.count("荷重の数", CHN_LOAD_MAX);
-    b.q0 = in.r();
-    b.rh = in.r();
+    load_head(in, b);
     load_entries(in, b);
     for (int s = 0; s < KUI_STATES; ++s) {
-        in.next();
-        in.r();
-        in.r();
-        b.i[s] = in.r();
+        state_section(in, b, s);
         in.next();
         b.kh[s] = in.r();
         b.beta[s] = in.r();
@@ -54,11 +74,7 @@ void chn_results(KuiIn& in, ChnKui& b) {
         b.beta_e[s] = in.r();
         b.beta_i[s] = in.r();
         b.beta_b[s] = in.r();
-        in.next();
-        b.dl1[s] = in.r();
-        b.dl2[s] = in.r();
-        b.dl3[s] = in.r();
-        b.yhen[s] = in.r();
+        top_displacement(in, b, s);
         // The ground terms' section and the free length's I_e; a line of an
         // earlier run without them: those of the section at Mmax.
         b.y_beta[s] = in.more() ? in.r() : b.beta[s];
@@ -73,10 +89,7 @@ void chn_results(KuiIn& in, ChnKui& b) {
 }
 
 void kkn_results(KuiIn& in, KknKui& b) {
-    in.next();
-    b.nload = in.count("荷重の数", CHN_LOAD_MAX);
-    b.q0 = in.r();
-    b.rh = in.r();
+    load_head(in, b);
     b.h = in.r();
     b.t = in.r();
     load_entries(in, b);
@@ -90,10 +103,7 @@ void kkn_results(KuiIn& in, KknKui& b) {
     b.r_bk = in.r();
     b.lr_bk = in.r();
     for (int s = 0; s < KUI_STATES; ++s) {
-        in.next();
-        in.r();
-        in.r();
-        b.i[s] = in.r();
+        state_section(in, b, s);
         in.next();
         b.r_ei[s] = in.r();
         b.lr_ei[s] = in.r();
@@ -111,11 +121,7 @@ void kkn_results(KuiIn& in, KknKui& b) {
             in.next();
             for (int k = 0; k < 4; ++k) four[k] = in.r();
         }
-        in.next();
-        b.dl1[s] = in.r();
-        b.dl2[s] = in.r();
-        b.dl3[s] = in.r();
-        b.yhen[s] = in.r();
+        top_displacement(in, b, s);
         // The free length's I_e; a line of an earlier run: the section's I.
         b.i_free[s] = in.more() ? in.r() : b.i[s];
         b.y_beta[s] = 0.0;

@@ -75,11 +75,7 @@ void make_pfm_sym1(const Report& rp) {
     write_totals_row("CW_SYM04.PFM");
     write_table_head("CW_SYM05.PFM", ",層  厚,平均 N値,,付着力,", "支持層,L,Ns,2・Ns・L,Ca,Ca・L");
 
-    l.clear();
-    blank(l);
-    l.push_back(perimeter_line(h));
-    blank(l);
-    add(l, {RNF_LINE});
+    l = perimeter_page(h);
     blank(l);
     write_text("CW_SYM06.PFM", l);
 

@@ -29,7 +29,8 @@ std::string perimeter_line(bool h_section);
 inline constexpr const char* RNF_LINE = "    Rnf,max = ($02^^^ +$03^^^ ) x $01^^^                       = $04^^^ (kN)";
 
 // Pages the road-bridge and fishing-port sets share: the Rnf,max formula
-// alone (5 lines) and the perimeter with Rnf,max (4 lines).
+// alone (5 lines) and the perimeter with Rnf,max (4 lines; the driven
+// piles' set adds a blank line).
 Lines rnf_page(const char* formula);
 Lines perimeter_page(bool h_section);
 

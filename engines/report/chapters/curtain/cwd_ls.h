@@ -28,3 +28,35 @@ void put_cwd_forces(const Report& rp, FILE* fp, const CwdSide& side);
 void put_cwd_member(const Report& rp, FILE* fp, const CwdSide& side);
 // "疲労限界状態の検討": the fatigue checks.
 void put_cwd_hirou(const Report& rp, FILE* fp, const CwdSide& side);
+
+// A pressure the wave's form does not have.
+inline void put_cwd_dash(FILE* fp, int slot) { pdt_value(fp, slot, " ------ "); }
+
+// Hiroi's pressures of wave i in the ten slots from `first`, in the
+// serviceability and the fatigue wave tables alike: the crest's δ0, pb, p1,
+// p2 when it breaks (brk 1), else its uniform pressure p; its maximum; the
+// trough's p1', p2' when it breaks, else its pn; its maximum. W is the
+// engine's record of the side (CwSiyou or CwHirou), which hold the same
+// fields per wave.
+template <class W>
+void put_hiroi_pressures(FILE* fp, const W& w, int i, int first) {
+    if (w.brk[i][0] == 1) {
+        const double crest[] = {w.del0[i], w.pb[i], w.p1[i], w.p2[i]};
+        for (int k = 0; k < 4; ++k) pdt_value(fp, first + k, "%8.3f", crest[k]);
+        put_cwd_dash(fp, first + 4);
+    } else {
+        for (int k = 0; k < 4; ++k) put_cwd_dash(fp, first + k);
+        pdt_value(fp, first + 4, "%8.3f", w.pb[i]);  // the uniform pressure p
+    }
+    pdt_value(fp, first + 5, "%8.3f", w.pa[i][0]);
+    if (w.brk[i][1] == 1) {
+        pdt_value(fp, first + 6, "%8.3f", w.p1d[i]);
+        pdt_value(fp, first + 7, "%8.3f", w.p2d[i]);
+        put_cwd_dash(fp, first + 8);
+    } else {
+        put_cwd_dash(fp, first + 6);
+        put_cwd_dash(fp, first + 7);
+        pdt_value(fp, first + 8, "%8.3f", w.pn[i]);
+    }
+    pdt_value(fp, first + 9, "%8.3f", w.pa[i][1]);
+}

@@ -19,8 +19,11 @@ struct DkgHead {
 
 // A table template: name line, head line, widths, the rows and, when
 // `further` is given, the one further border line after the last row.
+// With `left_out` (a cell's place, from 0) every row below the title row
+// goes without that cell: the earthquake-only form of a table of both the
+// wave and the earthquake case, without its wave column.
 void put_dkg_table(const char* name, DkgHead head, const char* widths, const std::vector<DkgRow>& rows,
-                   const char* further);
+                   const char* further, int left_out = -1);
 // An overlay figure: its name line, then the size line and the commands
 // exactly as given (a repeated size line included).
 void put_dkg_figure(const char* name, std::initializer_list<const char*> lines);

@@ -50,8 +50,6 @@ void put_pressures(FILE* fp, const CwdSide& side, const CwKg& c) {
     pdt_value(fp, 23, "%7.3f", c.pw_s);
 }
 
-void dash(FILE* fp, int slot) { pdt_value(fp, slot, " ------ "); }
-
 void goda_column(FILE* fp, const CwSiyou& w, int i, int base) {
     const double v[] = {w.lv[i],  w.hd[i], w.t[i],  w.l[i],  w.hb[i],    w.alf1[i], w.alf2[i], w.alf3[i],
                         w.eta[i], w.p1[i], w.p2[i], w.p3[i], w.pa[i][0], w.pn[i],   w.pa[i][1]};
@@ -63,25 +61,7 @@ void hiroi_column(FILE* fp, const CwSiyou& w, int i, int base) {
     pdt_value(fp, base, "%8s", w.nm[i].c_str());
     const double head[] = {w.lv[i], w.hd[i], w.t[i], w.l[i]};
     for (int k = 1; k <= 4; ++k) pdt_value(fp, base + k, "%8.3f", head[k - 1]);
-    if (w.brk[i][0] == 1) {
-        const double crest[] = {w.del0[i], w.pb[i], w.p1[i], w.p2[i]};
-        for (int k = 5; k <= 8; ++k) pdt_value(fp, base + k, "%8.3f", crest[k - 5]);
-        dash(fp, base + 9);
-    } else {
-        for (int k = 5; k <= 8; ++k) dash(fp, base + k);
-        pdt_value(fp, base + 9, "%8.3f", w.pb[i]);  // the uniform pressure p
-    }
-    pdt_value(fp, base + 10, "%8.3f", w.pa[i][0]);
-    if (w.brk[i][1] == 1) {
-        pdt_value(fp, base + 11, "%8.3f", w.p1d[i]);
-        pdt_value(fp, base + 12, "%8.3f", w.p2d[i]);
-        dash(fp, base + 13);
-    } else {
-        dash(fp, base + 11);
-        dash(fp, base + 12);
-        pdt_value(fp, base + 13, "%8.3f", w.pn[i]);
-    }
-    pdt_value(fp, base + 14, "%8.3f", w.pa[i][1]);
+    put_hiroi_pressures(fp, w, i, base + 5);
 }
 
 // One column per checked tide, without gaps for the tides not checked.

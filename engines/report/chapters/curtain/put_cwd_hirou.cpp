@@ -70,8 +70,6 @@ void title(FILE* fp, bool new_page, const char* text) {
     pdt_value(fp, 0, "%s", text);
 }
 
-void dash(FILE* fp, int slot) { pdt_value(fp, slot, " ------ "); }
-
 void goda_wave(FILE* fp, const CwHirou& f, int i, int b) {
     pdt_value(fp, b, "%8.0f", f.ni[i]);
     const double v[] = {f.hd[i],  f.t[i],  f.l[i],  f.hb[i],  f.alf1[i],  f.alf2[i], f.alf3[i],
@@ -84,25 +82,7 @@ void hiroi_wave(FILE* fp, const CwHirou& f, int i, int b) {
     pdt_value(fp, b + 1, "%8.3f", f.hd[i]);
     pdt_value(fp, b + 2, "%8.3f", f.t[i]);
     pdt_value(fp, b + 3, "%8.3f", f.l[i]);
-    if (f.brk[i][0] == 1) {
-        const double crest[] = {f.del0[i], f.pb[i], f.p1[i], f.p2[i]};
-        for (int k = 4; k <= 7; ++k) pdt_value(fp, b + k, "%8.3f", crest[k - 4]);
-        dash(fp, b + 8);
-    } else {
-        for (int k = 4; k <= 7; ++k) dash(fp, b + k);
-        pdt_value(fp, b + 8, "%8.3f", f.pb[i]);  // the uniform pressure p
-    }
-    pdt_value(fp, b + 9, "%8.3f", f.pa[i][0]);
-    if (f.brk[i][1] == 1) {
-        pdt_value(fp, b + 10, "%8.3f", f.p1d[i]);
-        pdt_value(fp, b + 11, "%8.3f", f.p2d[i]);
-        dash(fp, b + 12);
-    } else {
-        dash(fp, b + 10);
-        dash(fp, b + 11);
-        pdt_value(fp, b + 12, "%8.3f", f.pn[i]);
-    }
-    pdt_value(fp, b + 13, "%8.3f", f.pa[i][1]);
+    put_hiroi_pressures(fp, f, i, b + 4);
 }
 
 // c) the waves, five to a page.

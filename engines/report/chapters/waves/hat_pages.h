@@ -36,8 +36,8 @@ void put_hgy(const Report& rp, FILE* fp, int c);
 // breaking wave's are 0.5 x 1.03 x 9.81 HD, the standing wave's 0.5 w0 HD.
 constexpr int TROUGH_SLOT_GODA = 13, TROUGH_SLOT_STANDING_W0 = 11, TROUGH_SLOT_BREAKING = 13;
 void put_hgt(const Report& rp, FILE* fp, int c, int trough_slot);
-void put_hcyk(const Report& rp, FILE* fp, int c);
-void put_hcyg(const Report& rp, FILE* fp, int c);
+// Standing-wave crest of the port standard (port) or the fishing-port one.
+void put_standing_crest(const Report& rp, FILE* fp, int c, bool port);
 void put_hctg(const Report& rp, FILE* fp, int c);
 void put_hsyk(const Report& rp, FILE* fp, int c);
 void put_hsyg(const Report& rp, FILE* fp, int c);

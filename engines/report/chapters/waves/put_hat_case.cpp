@@ -27,7 +27,7 @@ void put_hat_case(const Report& rp, FILE* fp, int c) {
         break;
     case HAT_STANDING:
         if (crest) {
-            port ? put_hcyk(rp, fp, c) : put_hcyg(rp, fp, c);
+            put_standing_crest(rp, fp, c, port);
         } else {
             port ? put_hgt(rp, fp, c, TROUGH_SLOT_STANDING_W0) : put_hctg(rp, fp, c);
         }
