@@ -270,6 +270,19 @@ static_assert(kekka_table_whole(KEKKA_NOTE_FIELDS), "every member of Kekka_note_
 // put(format, value), a text as a C string.
 
 namespace kekka_detail {
+// One field of row k. Kept out of line: inlined into a writer, GCC 12 takes
+// the branches of the kinds a record does not have (a member pointer that is
+// null) for reads of values never made and warns of them
+// (-Wmaybe-uninitialized).
+template <class R, class Put>
+[[gnu::noinline]] void put_field(const Kekka_field<R>& f, const R& r, int k, Put& put) {
+    if (f.text != nullptr) put(f.format, (r.*f.text).c_str());
+    else if (f.code != nullptr) put(f.format, r.*f.code);
+    else if (f.value != nullptr) put(f.format, r.*f.value);
+    else if (f.row_code != nullptr) put(f.format, (r.*f.row_code)[static_cast<std::size_t>(k)]);
+    else put(f.format, (r.*f.row_value)[static_cast<std::size_t>(k)]);
+}
+
 // The lines of a table's records in order, rows of a per-row line one
 // after another; `rows` pile rows.
 template <class R, std::size_t N, class Put>
@@ -280,13 +293,8 @@ void put_fields(const std::array<Kekka_field<R>, N>& table, const R& r, int rows
         const int times = kekka_per_row(table[i]) ? rows : 1;
         for (int k = 0; k < times; ++k) {
             for (std::size_t j = i; j < end; ++j) {
-                const Kekka_field<R>& f = table[j];
                 if (j > i) put("%s", " ");
-                if (f.text != nullptr) put(f.format, (r.*f.text).c_str());
-                else if (f.code != nullptr) put(f.format, r.*f.code);
-                else if (f.value != nullptr) put(f.format, r.*f.value);
-                else if (f.row_code != nullptr) put(f.format, (r.*f.row_code)[static_cast<std::size_t>(k)]);
-                else put(f.format, (r.*f.row_value)[static_cast<std::size_t>(k)]);
+                put_field(table[j], r, k, put);
             }
             // A values line goes on with its places.
             if (table[i].line != Kekka_line::check_values && table[i].line != Kekka_line::note_values)

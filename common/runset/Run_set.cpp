@@ -216,6 +216,14 @@ namespace {
 // The mark of the folder, for a reader that checks the set against it: no
 // mark is a folder of an earlier version, where nothing can be checked; a
 // mark that cannot be read is the one problem said.
+// Built once from its literal: a literal copied into the list where the
+// list's growth is inlined meets GCC 12's false alarm of a read past it.
+const std::string& not_finished_text() {
+    static const std::string text =
+        "計算が最後まで終わっていません。計算結果と報告書の文書は一つの計算のものとしてそろっていません。";
+    return text;
+}
+
 bool checkable_mark(const std::string& folder, Mark& m, std::vector<std::string>& out) {
     m = Read(folder);
     if (!m.present) return false;
@@ -233,7 +241,7 @@ std::vector<std::string> Finished_problems(const std::string& folder) {
     Mark m;
     if (!checkable_mark(folder, m, out)) return out;
     if (!m.finished)
-        out.push_back("計算が最後まで終わっていません。計算結果と報告書の文書は一つの計算のものとしてそろっていません。");
+        out.push_back(not_finished_text());
     for (const Entry& e : m.entries) {
         switch (fit_of(folder, e)) {
         case Fit::missing:
