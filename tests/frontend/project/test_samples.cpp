@@ -3,6 +3,7 @@
 // the committed files equal to them. TQR_WRITE_SAMPLES=1 rewrites them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -511,6 +512,12 @@ Project_input sample_limit2() {
     d.CWsg_data.Cl_co = 9.0;
     d.CWsg_data.Cl_dk = 0.3;
     d.CWsg_data.Cl_do = 200.0;
+    // Fatigue and serviceability waves not affected by breaking. In Goda's
+    // layout the HD column of such a wave takes H1/3, and the pressure
+    // formula raises it to Hmax = 1.8 H1/3 itself: the ranks' Hmax run from
+    // 0.45 to 2.70 m, the design wave's, and the serviceability wave's
+    // Hmax is 1.8 m. Typing Hmax there counted the 1.8 twice (3.24 m, above
+    // the design wave).
     CWhg_rec& hg = d.CWhg_data;
     hg.Hg_tide = 0.8;
     hg.Hg_n = 6;
@@ -518,7 +525,7 @@ Project_input sample_limit2() {
     const int32_t count[6] = {3000000, 900000, 200000, 30000, 3000, 200};
     for (int w = 0; w < 6; ++w) {
         hg.Hg_h13[w] = h13[w];
-        hg.Hg_h[w] = 1.8 * h13[w];
+        hg.Hg_h[w] = h13[w];
         hg.Hg_break[w] = 1;
         hg.Hg_lsw[w] = 1;
         hg.Hg_t[w] = 3.0 + 0.6 * w;
@@ -527,7 +534,7 @@ Project_input sample_limit2() {
     }
     for (int t = 0; t < 4; ++t) {
         d.CWsg_data.Sg_h13[t] = 1.0;
-        d.CWsg_data.Sg_h[t] = 1.8;
+        d.CWsg_data.Sg_h[t] = 1.0;
         d.CWsg_data.Sg_t[t] = 5.0;
         d.CWsg_data.Sg_hb_ground[t] = -9.5;
     }
@@ -711,6 +718,14 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"samples/STYPE.pxn", sample_stype},
                           {"samples/FRAME.pxn", sample_frame}};
 
+// The wave height Hmax a pressure formula takes from a typed one: Goda's
+// formula raises a wave not affected by breaking (code 1) from the H1/3
+// typed to Hmax = 1.8 H1/3 itself; otherwise the height typed is the one.
+double design_wave(const Project_input& d, int16_t breaking, double typed) {
+    constexpr double Hmax_per_h13 = 1.8;
+    return d.Wave_formula == 1 && breaking == 1 ? Hmax_per_h13 * typed : typed;
+}
+
 std::string bytes_of(Project_input (*record)()) {
     Project prj;
     prj.inp = record();
@@ -765,6 +780,24 @@ TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
         EXPECT_LE(d.Doso_data[0].Doso_elev[0], d.Level[3]) << s.path;
         EXPECT_GE(d.Level[2], d.Level[3]) << s.path;
         EXPECT_TRUE(d.Tide_case[0] <= 2 || d.Tide_case[1] <= 2 || d.Tide_case[2] <= 2);
+        // A curtain plate's limit-state waves stay within its design wave:
+        // the serviceability wave of each tide studied and every fatigue
+        // rank, each as its formula takes it.
+        if (d.Design_method == 1 && d.Struct_type == 0) {
+            double design = 0;
+            for (int t = 0; t < 4; ++t) {
+                if (d.Tide_case[t] <= 2) design = std::max(design, design_wave(d, d.Wave_break[t], d.Wave_h[t]));
+            }
+            for (int t = 0; t < 4; ++t) {
+                if (d.Tide_case[t] > 2) continue;
+                EXPECT_LE(design_wave(d, d.CWsg_data.Sg_break[t], d.CWsg_data.Sg_h[t]), design + 1e-9)
+                    << s.path << " serviceability wave of tide " << t;
+            }
+            for (int w = 0; w < d.CWhg_data.Hg_n; ++w) {
+                EXPECT_LE(design_wave(d, d.CWhg_data.Hg_break[w], d.CWhg_data.Hg_h[w]), design + 1e-9)
+                    << s.path << " fatigue wave " << w + 1;
+            }
+        }
         // Every pile reaches its bearing layer.
         for (int r = 0; r < d.Pile_rows; ++r) {
             const Doso_rec& soil = d.Doso_data[r];

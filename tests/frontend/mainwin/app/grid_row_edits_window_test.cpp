@@ -188,8 +188,8 @@ TEST(GridRowEdits, APastedRowBringsItsOwnLocks) {
     };
     const Case cases[] = {
         {"SAMPLE.pxn", 7, 0, 1, 4, "-28.000\t0.000\t0.000\t支持地盤\t5\t50.0\t0.0\t28000.0", 8, 7},
-        {"LIMIT2.pxn", 4, 2, 0, 1, "2.000\t受けず\t1.800\t直接入力\t0.000\t40.000\t0.000\t-9.500", 6, 5},
-        {"LIMIT2.pxn", 4, 2, 1, 1, "0.450\t受けず\t直接入力\t0.000\t12.000\t0.000\t-9.500\t3000000", 5, 4},
+        {"LIMIT2.pxn", 4, 2, 0, 1, "2.000\t受けず\t1.000\t直接入力\t0.000\t40.000\t0.000\t-9.500", 6, 5},
+        {"LIMIT2.pxn", 4, 2, 1, 1, "0.250\t受けず\t直接入力\t0.000\t12.000\t0.000\t-9.500\t3000000", 5, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sample) + " screen " + std::to_string(c.screen) + " key " + std::to_string(c.key));

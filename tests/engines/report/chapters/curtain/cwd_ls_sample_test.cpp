@@ -149,4 +149,41 @@ TEST_F(CwdLsLimit2, FlexuralCapacityFromThePrintedValues) {
     EXPECT_NEAR(v.at(10), 1248.15, 0.01);
 }
 
+// The wave heights HD that the serviceability page (CW_DKG15, slots 2, 22,
+// 42, 62 of the four tides) or the fatigue pages (CW_DKH02, slots 1, 16, 31,
+// 46, 61 of up to five waves a page) print, in page order, as printed.
+Lines printed_hd(const Lines& doc, const std::string& page, int first, int step) {
+    Lines hd;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i] != "$0  " + page) continue;
+        for (size_t k = i + 1; k < doc.size() && doc[k][0] != '$'; ++k) {
+            const int slot = std::atoi(doc[k].substr(0, 2).c_str());
+            const size_t text = doc[k].find_first_not_of(' ', 2);
+            if (slot % step == first && text != std::string::npos) hd.push_back(doc[k].substr(text));
+        }
+    }
+    return hd;
+}
+
+// LIMIT2 by Goda's formula, its limit-state waves not affected by breaking:
+// the HD column holds H1/3 as typed, and the page prints the design wave
+// Hmax = 1.8 H1/3 (Goda; the port standards' rule for waves not affected by
+// breaking), never the typed height raised twice. Hand: serviceability
+// H1/3 1.0 m at every checked tide -> 1.8 x 1.0 = 1.800 m; the six fatigue
+// ranks H1/3 0.25 to 1.50 m by 0.25 -> 0.450, 0.900, 1.350, 1.800, 2.250,
+// 2.700 m, the last equal to the ultimate design wave Hmax 2.70 m (typed
+// there as affected by breaking), none above it. Both faces print them.
+TEST(CwdLsLimit2Sample, WaveHeightsPrintedAreTheTypedH13RaisedToHmax) {
+    const SampleRun run("LIMIT2.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines doc = report_test::read_cp932_lines(run.file(cwd_name(run)));
+    // H.H.W.L., H.W.L. and L.W.L. are checked, the arbitrary tide is not;
+    // the sea face's page, then the land face's.
+    EXPECT_EQ(printed_hd(doc, "CW_DKG15.PFM", 2, 20), Lines(6, "1.800"));
+    const Lines ranks = {"0.450", "0.900", "1.350", "1.800", "2.250", "2.700"};
+    Lines faces = ranks;
+    faces.insert(faces.end(), ranks.begin(), ranks.end());
+    EXPECT_EQ(printed_hd(doc, "CW_DKH02.PFM", 1, 15), faces);
+}
+
 }  // namespace
