@@ -24,6 +24,20 @@ constexpr double LTB_LB_MAX = 30.0;
 // for Highway Bridges, Part II, main members).
 constexpr double LR_MAX = 120.0;
 
+// The buckling length of a pile row is that of a column fixed at the
+// virtual fixed point. Two rows under a rigid deck hold their heads against
+// rotation but let them sway: the length itself (factor 1). A head free to
+// turn, one row of the curtain type (the deck rests on that row alone and
+// turns with its heads) and every free-standing wall, makes the column a
+// cantilever: twice its length (Euler's effective length of a column fixed
+// at one end and free at the other; the same factor 2 stands in the table
+// of buckling lengths of the Specifications for Highway Bridges, Part II).
+constexpr double CANTILEVER_LENGTH_FACTOR = 2.0;
+constexpr bool pile_head_free_to_turn(int kozo_sw, int kui_hon) { return kozo_sw == 1 || kui_hon == 1; }
+constexpr double buckling_length_factor(int kozo_sw, int kui_hon) {
+    return pile_head_free_to_turn(kozo_sw, kui_hon) ? CANTILEVER_LENGTH_FACTOR : 1.0;
+}
+
 // The SPT N at most 50 in the static bearing formulas of driven piles, the
 // tip resistance 300 N and the skin friction 2 N of sandy soil (port
 // standard, axial resistance of piles by static formulas).

@@ -19,10 +19,15 @@
 // pile stays at or below 1; the depth is then the embedded length.
 double nkr_beta_depth(const kui_elm& e, bool& found);
 
-// Buckling length of the section above the joint: the protrusion, or with
-// zakutu_sw the protrusion plus 1/beta. When 1/beta is not defined the
-// embedded length stands in for it and a line saying so goes to trace (may
-// be null).
+// Effective-length factor of the rows: 2 where the heads are free to turn
+// (one row of the curtain type, every free-standing wall: a cantilever),
+// else 1 (standards::buckling_length_factor).
+double nkr_buckling_factor(const gaibu& g);
+
+// Buckling length of the section above the joint: the factor above times
+// the protrusion, or with zakutu_sw times the protrusion plus 1/beta. When
+// 1/beta is not defined the embedded length stands in for it and a line
+// saying so goes to trace (may be null).
 double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace);
 
 // The part below the joint of each of the rows with a joint is checked where

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "Design_standards.h"
 #include "cwdk.h"
 #include "kui_strs.h"
 #include "nkrkei.h"
@@ -22,8 +23,11 @@ double nkr_beta_depth(const kui_elm& e, bool& found) {
     return e.zentyo - e.tosyutu;
 }
 
+double nkr_buckling_factor(const gaibu& g) { return standards::buckling_length_factor(g.kozo_sw, g.kui_hon); }
+
 double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace) {
-    if (g.zakutu_sw == 0) return rnd_keta(e.tosyutu, 3);
+    const double k = nkr_buckling_factor(g);
+    if (g.zakutu_sw == 0) return k * rnd_keta(e.tosyutu, 3);
     bool found = false;
     const double depth = nkr_beta_depth(e, found);
     if (!found && trace != nullptr) {
@@ -31,7 +35,7 @@ double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std
                      "ケース%d 杭列%d: βlの和が杭全長で1以下のため1/βが求まりません。座屈長には根入れ長 %.3f を用います\n",
                      c, row, depth);
     }
-    return rnd_keta(e.tosyutu + depth, 3);
+    return k * rnd_keta(e.tosyutu + depth, 3);
 }
 
 int nkr_jisin(const gaibu& g, const p_ki_case& pk, int c) {

@@ -166,10 +166,15 @@ INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
 // kN plus the 108.000 kN of curtain plate above the section (the page's
 // note). By hand (steel pipe: A = pi/4 (D^2 - d^2), Z = pi (D^4 - d^4) /
 // (32 D)): A = 1176.73 cm2, Z = 45619.1 cm3; sigma = N/A = 4.8 N/mm2,
-// sigma_bc = M/Z = 83.6 N/mm2; SKK490 sigma_ba = 185, sigma_ca = 185 - 1.2
-// (L/r - 16) = 179 at L/r = 21.0 (the allowable axial compressive stress
-// of the 490 grade, Specifications for Highway Bridges, steel part); ratio
-// 4.8/179 + 83.6/185 = 0.4787.
+// sigma_bc = M/Z = 83.6 N/mm2; SKK490 sigma_ba = 185. The one row carries
+// the deck alone and turns with it: the pile is a cantilever column fixed
+// at the virtual fixed point, of effective length 2 l (Euler's cantilever),
+// l = h + 1/beta = 6.5 + 5.189 = 11.689 m (the run's depth 1/beta, whose
+// rule NkrkeiBuckling checks), L = 23.378 m; r = sqrt(D^2 + d^2) / 4 = 556.5 mm -> 0.556 m, L/r =
+// 42.047 and sigma_ca = 185 - 1.2 (L/r - 16) = 153.7 (the allowable axial
+// compressive stress of the 490 grade, Specifications for Highway Bridges,
+// steel part); ratio 4.8/153.7 + 83.6/185 = 0.4831 (with the length l
+// alone, L/r 21.0 and sigma_ca 179.0, it was 0.4787).
 TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     SampleRun run("KURODA.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
@@ -182,8 +187,15 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
     EXPECT_DOUBLE_EQ(sc, 4.8);
     EXPECT_DOUBLE_EQ(sb, 83.6);
-    const double ratio = sc / (185.0 - 1.2 * (21.0 - 16.0)) + sb / 185.0;
-    EXPECT_NEAR(ratio, 0.4787, 0.00005);
+    const double r = std::round(std::sqrt(D * D + d * d) / 4.0) / 1000.0;  // m, as the page's 55.6 cm
+    EXPECT_DOUBLE_EQ(r, 0.556);
+    const double L = 2.0 * (6.5 + 5.189);
+    const double lr = std::round(L / r * 1000.0) / 1000.0;
+    EXPECT_DOUBLE_EQ(lr, 42.047);
+    const double sca = tenth(185.0 - 1.2 * (lr - 16.0));
+    EXPECT_DOUBLE_EQ(sca, 153.7);
+    const double ratio = sc / sca + sb / 185.0;
+    EXPECT_NEAR(ratio, 0.4831, 0.00005);
 
     const auto s = kekka_stress(run, 0, 0);
     EXPECT_EQ(s.at(0), 0.0);  // compression
@@ -192,7 +204,7 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     // The summary page prints the same check (CP932 lines, as the literal).
     bool printed = false;
     for (const std::string& l : report_test::read_cp932_lines(run.file("CW_32KEK.PDT")))
-        printed = printed || l.rfind("02   0.479 ≦ 1.000", 0) == 0;
+        printed = printed || l.rfind("02   0.483 ≦ 1.000", 0) == 0;
     EXPECT_TRUE(printed);
 }
 

@@ -469,8 +469,9 @@ TEST(FieldRanges, PileTipAboveTheGroundOrTheSupportingLayer) {
 }
 
 // The sections the calculation looks up in the installed catalogues: every
-// sample's are there; HSECTION switched to steel pipes keeps its diameter
-// and wall of 428 and 20 mm, which the pipe catalogue does not hold.
+// sample's are there; HSECTION switched to steel pipes with the catalogue
+// on keeps its diameter and wall of 428 and 20 mm, which the pipe catalogue
+// does not hold.
 TEST(FieldRanges, CatalogueSectionsAreInTheCatalogue) {
     for (const char* sample : {"SAMPLE.pxn", "KURODA.pxn", "SOIHA.pxn", "HSECTION.pxn", "LIMIT2.pxn", "CHANG.pxn",
                                "CSTYPE.pxn", "STYPE.pxn", "FRAME.pxn"}) {
@@ -482,6 +483,7 @@ TEST(FieldRanges, CatalogueSectionsAreInTheCatalogue) {
     Project prj = open_sample("HSECTION.pxn");
     prj.Prog_path = tqr::test::build_program_folder();
     prj.inp.Pile_kind = 0;
+    prj.inp.Kui_catalog = {1, 1};
     int context = -1;
     expect_text(checked(prj, &context),
                 "鋼管杭の規格表[Kt_s_jpn.kui]に 外径 428.0 mm・板厚 20.000 mm の鋼管がありません\r規格表にある外径と厚さを選ぶか、"
@@ -491,8 +493,9 @@ TEST(FieldRanges, CatalogueSectionsAreInTheCatalogue) {
 }
 
 // With the tables the window read at start-up the check reads no file: a
-// program folder without catalogues still finds HSECTION's rolled sections
-// in them, and a pipe of 428 x 20 mm is refused by the pipe table alone.
+// program folder without catalogues still finds HSECTION on the rolled
+// H-428 x 407 x 20 x 35 in them, and a pipe of 428 x 20 mm is refused by the
+// pipe table alone.
 TEST(FieldRanges, CatalogueSectionsAreLookedUpInTheTablesReadAtStartUp) {
     Pile_catalogues read{};
     const std::string folder = tqr::test::build_program_folder();
@@ -501,6 +504,8 @@ TEST(FieldRanges, CatalogueSectionsAreLookedUpInTheTablesReadAtStartUp) {
     ASSERT_TRUE(File_io::ReadPileTableHk(folder + "/Hk_s_jpn.kui", read.Hk_n, read.Hk_tab, error)) << error;
     const tqr::test::TempFolder empty;
     Project prj = open_sample("HSECTION.pxn");
+    prj.inp.Hsec_b[0] = 407.0;  // the sample's welded flanges are wider
+    prj.inp.Kui_catalog = {1, 1};
     prj.Prog_path = empty.path();
     prj.catalogues = &read;
     expect_text(checked(prj), "");

@@ -2,7 +2,8 @@
 // allowable bending stress of H piles bent about their strong axis (the
 // lateral-torsional buckling of the compression flange) and the
 // slenderness of sections beyond the limit of the road-bridge standard
-// for compression members.
+// for compression members, and the buckling length of rows whose heads are
+// free to turn (a cantilever's, twice the column's length).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -55,9 +56,28 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
 const char* const PULL_TOPIC = "※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (杭の応力度 (引張) OUT)";
 
 // The heading of the notes of a buckling length taken as the protrusion
-// alone (the option of older documents).
+// alone (the option of older documents), with rows fixed against rotation
+// at their heads and with heads free to turn (a cantilever).
 const char* const LK_TOPIC =
     "※ 座屈長を突出長のみとした断面 (仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる)";
+const char* const LK_TOPIC_CANTILEVER =
+    "※ 座屈長を突出長のみとした断面 (仮想固定点までの 2 (h + 1/β) より短く、l/r・l/b を小さく見積もる)";
+
+// The rows are cantilevers, fixed at the virtual fixed point and free to
+// turn at their heads: the buckling length is twice the column's length.
+bool cantilever(const Report& rp) { return standards::pile_head_free_to_turn(rp.kozo_sw, rp.kui_hon); }
+
+// The column's buckling length as a formula, h the protrusion.
+const char* lk_formula(const Report& rp) {
+    if (rp.gaibu.zakutu_sw == 0) return cantilever(rp) ? "2 h" : "h";
+    return cantilever(rp) ? "2 (h + 1/β)" : "h + 1/β";
+}
+
+// Why a cantilever's length is doubled: the free-standing wall, or the one
+// pile row of the curtain type whose deck turns with its heads.
+const char* cantilever_reason(const Report& rp) {
+    return rp.kozo_sw == 1 ? "自立式 : 片持ち柱" : "杭頭の回転が拘束されない一列杭 : 片持ち柱";
+}
 
 }  // namespace
 
@@ -127,7 +147,10 @@ void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
         rep_snprintf(buf, sizeof buf, "    ※%s l/b > 30 : 横ねじれ座屈の規定の適用範囲外", rp.kozo.kui_nm[pile].c_str());
         note(fp, buf);
         note(fp, "      応力度の照査は σba を l/b = 30 の値として行う");
-        if (rp.gaibu.zakutu_sw != 0) note(fp, "      断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる");
+        if (rp.gaibu.zakutu_sw != 0) {
+            rep_snprintf(buf, sizeof buf, "      断面を深くすると 1/β が長くなり座屈長 l = %s も延びる", lk_formula(rp));
+            note(fp, buf);
+        }
     }
     if (fp.write) {
         record_check_at(rp, fp.out, rp.checks.where + check_row_text(rp.kui_hon, pile), "横ねじれ座屈 (l/b)", lb,
@@ -177,6 +200,12 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
 void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, const std::string& part) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
+    if (cantilever(rp) && c.lk > 0.0) {
+        rep_snprintf(buf, sizeof buf, " ※%s 座屈長 L = %s = %.1f cm", nm.c_str(), lk_formula(rp), c.lk);
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    %s", cantilever_reason(rp));
+        note(fp, buf);
+    }
     if (kork_lr_over(c)) {
         // l/r with the table's digits: one value, printed one way.
         rep_snprintf(buf, sizeof buf, " ※%s l/r = %.3f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
@@ -185,10 +214,16 @@ void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, 
         if (fp.write) record_note(rp, fp.out, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
     }
     if (rp.gaibu.zakutu_sw == 0 && c.lk > 0.0) {
-        rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = 突出長 %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(), c.lk / 100.0);
+        rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = %s %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(),
+                     cantilever(rp) ? "2 x 突出長 =" : "突出長", c.lk / 100.0);
         note(fp, buf);
-        note(fp, "    仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる");
-        if (fp.write) record_note(rp, fp.out, LK_TOPIC, lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
+        rep_snprintf(buf, sizeof buf, "    仮想固定点までの %s より短く、l/r・l/b を小さく見積もる",
+                     cantilever(rp) ? "2 (h + 1/β)" : "h + 1/β");
+        note(fp, buf);
+        if (fp.write) {
+            record_note(rp, fp.out, cantilever(rp) ? LK_TOPIC_CANTILEVER : LK_TOPIC, lr_subject(nm, part) + " l (m)",
+                        c.lk / 100.0, 0.0);
+        }
     }
 }
 

@@ -151,14 +151,17 @@ TEST(GoverningPoint, SplashRateSweepIsMonotone) {
 // are gone in 50 years, so the top 3.5 m are 1752 x 1 mm (A = pi / 4 (1752^2
 // - 1750^2) = 55.01 cm2, Z = 2406.7 cm3). At the bottom of that zone, 3.5 m
 // below the head, M is 666.429 kN.m and N the head's 459.375 kN with the
-// curtain plate above the section, 88.2 kN: 547.575 kN. l/r = 1593.6 / 61.9
-// = 25.745, sigma_cag = 185 - 1.2 (25.745 - 16) = 173.3 N/mm2. A 1 mm wall
+// curtain plate above the section, 88.2 kN: 547.575 kN. The one row turns
+// with the deck it alone carries: a cantilever column fixed at the virtual
+// fixed point, of effective length twice h + 1/beta = 1593.6 cm (Euler's
+// cantilever): l/r = 3187.2 / 61.9 = 51.489, sigma_cag = 185 - 1.2 (51.489
+// - 16) = 142.4 N/mm2 (173.3 at the length alone, l/r 25.745). A 1 mm wall
 // lies far beyond the upper R/t 200 of the road-bridge rule for local
 // buckling of a circular tube (R/t = 1751 / 2 = 875.5; the section page
 // fails it); the stress check takes the rule's value at 200, 185 - 0.57 x
-// 160 = 93.8: sigma_ca = 173.3 x 93.8 / 185 = 87.9, sigma_ba = 93.8:
+// 160 = 93.8: sigma_ca = 142.4 x 93.8 / 185 = 72.2, sigma_ba = 93.8:
 //   sigma_c = 547.575 / 55.01 = 99.5; sigma_b = 666.429 / 2406.7 = 276.9;
-//   99.5 / 87.9 + 276.9 / 93.8 = 4.083994 (2.070906 without local buckling;
+//   99.5 / 72.2 + 276.9 / 93.8 = 4.330142 (4.083994 at the length alone;
 //   the old check printed 0.399 at 10.7 m, in the full section).
 TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     const auto cs = run_checks(splash("samples/SOIHA.pxn", 0.48));
@@ -174,9 +177,11 @@ TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     EXPECT_NEAR(s.M, 666.429, 0.001);  // the run's moment: an operand of the hand check
     EXPECT_DOUBLE_EQ(s.sc, 99.5);
     EXPECT_DOUBLE_EQ(s.sb, 276.9);
-    EXPECT_DOUBLE_EQ(s.sca, 87.9);
+    EXPECT_NEAR(s.lk, 3187.2, 1e-9);  // cm: 2 (h + 1/beta)
+    EXPECT_NEAR(s.lr, 51.489, 1e-9);
+    EXPECT_DOUBLE_EQ(s.sca, 72.2);
     EXPECT_DOUBLE_EQ(s.sta, 93.8);
-    EXPECT_NEAR(s.hi, 99.5 / 87.9 + 276.9 / 93.8, 1e-6);
+    EXPECT_NEAR(s.hi, 99.5 / 72.2 + 276.9 / 93.8, 1e-6);
 }
 
 // SAMPLE on 1500 mm pipes (the fixture), L.W.L. crest (case 4), front pile

@@ -140,6 +140,36 @@ TEST(NkrkeiBuckling, UndefinedOneOverBetaUsesTheEmbeddedLengthAndSaysSo) {
     EXPECT_NE(text.find("根入れ長 8.000"), std::string::npos) << text;
 }
 
+// The effective length of a column fixed at its foot (the virtual fixed
+// point) is 1 x its length when its head is held against rotation and free
+// to sway (two rows under a rigid deck) and 2 x its length when its head is
+// free (a cantilever: Euler's effective-length factor 2 of a member fixed at
+// one end and free at the other). The three elements above: h = 2, h + 1/beta
+// = 7.005 (hand value of ProtrusionPlusOneOverBeta).
+TEST(NkrkeiBuckling, ACantileverTakesTwiceTheColumnLength) {
+    struct {
+        int kozo_sw, kui_hon, zakutu_sw;
+        double lk;
+        const char* what;
+    } rows[] = {
+        {0, 2, 1, 7.005, "two rows under the deck: h + 1/beta"},
+        {0, 2, 0, 2.0, "two rows, protrusion alone: h"},
+        {0, 1, 1, 14.010, "one row of the curtain type: 2 (h + 1/beta)"},
+        {0, 1, 0, 4.0, "one row, protrusion alone: 2 h"},
+        {1, 1, 1, 14.010, "free-standing wall: 2 (h + 1/beta)"},
+        {1, 2, 1, 14.010, "free-standing wall of two rows: 2 (h + 1/beta)"},
+        {1, 1, 0, 4.0, "free-standing wall, protrusion alone: 2 h"},
+    };
+    const kui_elm e = three_elements(0.2);
+    for (const auto& r : rows) {
+        gaibu g{};
+        g.kozo_sw = r.kozo_sw;
+        g.kui_hon = r.kui_hon;
+        g.zakutu_sw = r.zakutu_sw;
+        EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), r.lk) << r.what;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Earthquake flag
 

@@ -276,7 +276,11 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"ありません。最下層には「支持地盤」を指定して下さい"},
         // HSECTION switched to steel pipes, with the catalogue on: the
         // diameter and wall left in the document are not in it.
-        {"HSECTION.pxn", [](Project_input& d) { d.Pile_kind = 0; },
+        {"HSECTION.pxn",
+         [](Project_input& d) {
+             d.Pile_kind = 0;
+             d.Kui_catalog = {1, 1};
+         },
          u8"杭寸法「外径 (mm)」「厚さ (mm)」 の 外径 428.0 mm・板厚 20.0 mm の鋼管は鋼管杭の規格表[Kt_s_jpn.kui]にありません。"
          u8"規格表にある外径と厚さを選ぶか、「カタログ値を用いる」を外して下さい（基本条件－条件その１「鋼管種類」：鋼管杭）"},
         // HSECTION's H 428 x 407 given by its dimensions with a 12 mm
@@ -286,6 +290,7 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"HSECTION.pxn",
          [](Project_input& d) {
              d.Kui_catalog = {0, 0};
+             d.Hsec_b[0] = 407.0;
              d.Hsec_tf[0] = 12.0;
          },
          u8"（杭寸法）H形鋼の寸法 杭番号:1（データ番号 75-78）: フランジの突出幅と板厚の比 b/t = 16.96 が上限 16 を超えています"

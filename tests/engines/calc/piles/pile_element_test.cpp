@@ -427,27 +427,34 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
     EXPECT_FALSE(tqr::test::exists(pf.file("kuihan.sik")));
 }
 
-// The H-section fixture (428 x 407 x 20 x 35, grade 490, 1.2 mm per face:
-// 425.6 x 404.6 x 17.6 x 32.6 mm), its earthquake case from the harbour
-// side: the stress check takes the weak-axis radius for sigma_ca
-// (Japanese Specifications for Highway Bridges, Part II, the allowable axial
-// compressive stress of a column by l/r about its weak axis). By hand:
-//   A = 360.4 x 17.6 + 2 x 404.6 x 32.6 = 32 722.96 mm2
-//   Iy = (2 x 32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 = 360 032 360 mm4
-//   r = sqrt(Iy / A) = 104.89 mm -> 0.105 m
-//   l/r = 10.723 / 0.105 = 102.124 (l the protrusion plus 1/beta)
-//   sigma_ca = 1.5 x 1 200 000 / (5000 + 102.124^2) = 116.66 -> 116.7 N/mm2
-//   sigma_b = M / Z = 1256.18 kN.m / 5120.21 cm3 = 245.3 N/mm2, M taking the
-//   wall's seismic force 0.15 x 183.75 = 27.5625 kN/m, a tie, as 27.563
+// The H-section fixture (428 x 407 x 20 x 35, grade 490), its earthquake
+// case from the harbour side: the stress check takes the weak-axis radius
+// for sigma_ca (Japanese Specifications for Highway Bridges, Part II, the
+// allowable axial compressive stress of a column by l/r about its weak
+// axis). The one row turns with the deck it alone carries: a cantilever
+// column fixed at the virtual fixed point, of effective length twice h +
+// 1/beta (Euler's cantilever), l = 2 x 10.723 = 21.446 m. The check governs
+// in the splash zone (+2.0 to -1.0 m), corroded by 8 mm a face to 412 x 391
+// x 4 x 19 mm. By hand:
+//   A = 374 x 4 + 2 x 391 x 19 = 16 354 mm2
+//   Iy = (2 x 19 x 391^3 + 374 x 4^3) / 12 = 189 294 153 mm4
+//   r = sqrt(Iy / A) = 107.59 mm -> 0.108 m (the strong axis: 190.2 mm)
+//   l/r = 21.446 / 0.108 = 198.574
+//   sigma_cag = 1.5 x 1 200 000 / (5000 + 198.574^2) = 40.51 -> 40.5 N/mm2
+//   the web, d/tw = 374 / 4 = 93.5, lies beyond the upper 70 of the
+//   road-bridge rule for local buckling of a plate supported on both edges
+//   (490 class): its value at 70, 210 000 / 70^2 = 42.9, bounds sigma_ca:
+//   40.5 x 42.9 / 185 = 9.4 N/mm2 (the flange, b/t = 391 / 38 = 10.29, up
+//   to 11.2, keeps 185)
 //   bent about its strong axis, the compression flange is unrestrained
-//   over l from the head, where the splash zone (+2.0 to -1.0 m) has
-//   corroded it to 391 mm (407 - 2 x 8; 404.6 mm at the section): l/b =
-//   10.723 / 0.391 = 27.425, and the allowable bending stress of the
-//   road-bridge rule for lateral-torsional buckling (SM490 class, Aw/Ac <=
-//   2) is 185 - 3.8 (27.425 - 4.0) = 95.985 -> 96.0, x 1.5 = 144.0 N/mm2
-//   ratio = 17.6 / 116.7 + 245.3 / 144.0 = 0.151 + 1.703 = 1.854 (out; with
-//   the section's own flange, l/b 26.503 and 149.3, it was 1.794),
-// where the strong-axis radius (0.182 m) gave l/r 58.8 and sigma_ca 200.0.
+//   over l from the head: l/b = 21.446 / 0.391 = 54.849, beyond the 30 of
+//   the rule for lateral-torsional buckling, whose value at 30 (SM490
+//   class, Aw/Ac <= 2) is 185 - 3.8 (30 - 4.0) = 86.2, x 1.5 = 129.3 N/mm2
+//   sigma_c = 531.75 kN / 163.54 cm2 = 32.5, sigma_b = 136.110 kN.m /
+//   2871.78 cm3 = 47.4 (the run's forces there)
+//   ratio = 32.5 / 9.4 + 47.4 / 129.3 = 3.457 + 0.367 = 3.824 (out)
+// (at the length alone, l 10.723 m, the section at the largest moment
+// governed: r 0.105 m, l/r 102.124, sigma_ca 116.7, sigma_ba 144.0, 1.854).
 TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
     Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
     tqr::test::ProgramFolder pf;
@@ -466,14 +473,15 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
                           &sca), 8);
     ASSERT_EQ(std::sscanf(lines[at + 3].c_str(), "%lf %lf %lf %lf", &A, &Z, &sc, &sb), 4);
     ASSERT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf", &hi), 1);
-    EXPECT_NEAR(r, 10.5, 1e-9);  // cm
-    EXPECT_NEAR(lk, 1072.3, 1e-9);
-    EXPECT_NEAR(lr, 102.124, 1e-9);
-    EXPECT_NEAR(sca, 116.7, 1e-9);
-    EXPECT_NEAR(sta, 144.0, 1e-9);
-    EXPECT_NEAR(sc, 17.6, 1e-9);
-    EXPECT_NEAR(sb, 245.3, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 116.7 + 245.3 / 144.0, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(A, 163.54, 1e-9);  // cm2
+    EXPECT_NEAR(r, 10.8, 1e-9);    // cm
+    EXPECT_NEAR(lk, 2144.6, 1e-9);
+    EXPECT_NEAR(lr, 198.574, 1e-9);
+    EXPECT_NEAR(sca, 9.4, 1e-9);
+    EXPECT_NEAR(sta, 129.3, 1e-9);
+    EXPECT_NEAR(sc, 32.5, 1e-9);
+    EXPECT_NEAR(sb, 47.4, 1e-9);
+    EXPECT_NEAR(hi, 32.5 / 9.4 + 47.4 / 129.3, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
 }
 

@@ -443,16 +443,16 @@ Chang_first chang_first(const ChnRun& run) {
 //   r = sqrt(1454^2 + 1450^2) / 4 = 513.4 mm;
 //   sigma_c = 20.1, sigma_b = 180.9 N/mm2, sigma_ca = 140 - 0.82 (l/r - 18)
 //   to 0.1 N/mm2 (SKK400, 18 < l/r <= 92; allowable stresses of steel pipe
-//   piles, port standard), 132.8 at the wall's l/r 26.8:
-//   20.1 / 132.8 + 180.9 / 140 = 1.443, OUT, where the uncorroded wall
-//   passes at Mmax (0.384). (The C-type method, whose buckling length
-//   differs, gives 20.1 / 132.9 + 180.9 / 140 = 1.443 there too.)
+//   piles, port standard). The free-standing wall is a cantilever column,
+//   of effective length twice its length (Euler's cantilever): l/r = 2 x
+//   26.77 = 53.5 gives 110.9 (the length alone, l/r 26.8, gave 132.8):
+//   20.1 / 110.9 + 180.9 / 140 = 1.473, OUT.
 // The 2 mm wall buckles locally before that (road-bridge rule for a circular
 // tube, 400 class, 140 - 0.38 (R/t - 50) up to its upper limit R/t 200): R/t
 // = (1454 - 2) / 4 = 363 lies beyond the rule, which fails the section; its
 // stresses take the value at 200, sigma_cal = 140 - 0.38 x 150 = 83.0:
-//   sigma_ca = 132.8 x 83.0 / 140 = 78.7, sigma_ba = 83.0;
-//   20.1 / 78.7 + 180.9 / 83.0 = 2.435, OUT.
+//   sigma_ca = 110.9 x 83.0 / 140 = 65.7, sigma_ba = 83.0;
+//   20.1 / 65.7 + 180.9 / 83.0 = 2.486, OUT.
 TEST(TqrcalChn, CorrodedSplashZoneIsCheckedAtItsOwnMoment) {
     ChnRun run(chang_sample(0.46));
     ASSERT_EQ(run.out.exit_code, 0) << run.out.err;
@@ -465,7 +465,7 @@ TEST(TqrcalChn, CorrodedSplashZoneIsCheckedAtItsOwnMoment) {
     EXPECT_NEAR(k.sb, 180.9, 1e-9);
     EXPECT_NEAR(k.r, 51.34, 0.05);  // cm, printed to 0.1
     const double sca = std::round(10.0 * (140.0 - 0.82 * (k.lr - 18.0))) / 10.0;
-    EXPECT_NEAR(sca, 132.8, 0.2);
+    EXPECT_NEAR(sca, 110.9, 0.2);
     const double sca_local = std::round(10.0 * sca * 83.0 / 140.0) / 10.0;
     EXPECT_NEAR(k.sca, sca_local, 1e-9);
     EXPECT_NEAR(k.sta, 83.0, 1e-9);
@@ -482,13 +482,15 @@ TEST(TqrcalChn, CorrodedSplashZoneIsCheckedAtItsOwnMoment) {
 //   A = pi / 4 (1497^2 - 1476^2) = 49 035 mm2 = 490.35 cm2,
 //   Z = pi / 32 (1497^4 - 1476^4) / 1497 = 18 095.6 cm3;
 //   sigma_c = 183.0 / A = 3.7, sigma_b = 2047.656 / Z = 113.2 N/mm2;
-//   SKK400: sigma_ba 140, sigma_ca = 140 - 0.82 (l/r - 18) to 0.1;
-//   ratio = 3.7 / sigma_ca + 113.2 / 140 = 0.836 (with the upper grade's
-//   185 it would read 0.64, with the upper section 0.4);
+//   SKK400: sigma_ba 140, sigma_ca = 140 - 0.82 (l/r - 18) to 0.1, l/r
+//   of the wall's effective length, twice its length (a free-standing wall
+//   is a cantilever column: Euler's factor 2);
 //   with the local buckling of the tube (road-bridge rule, 400 class, 140 -
 //   0.38 (R/t - 50) beyond R/t 50): R/t = (1497 - 10.5) / 21 = 70.786,
 //   sigma_cal = 140 - 0.38 x 20.786 = 132.1, sigma_ca = sigma_cag x 132.1 /
-//   140, sigma_ba = 132.1: 3.7 / 127.0 + 113.2 / 132.1 = 0.886.
+//   140, sigma_ba = 132.1: 3.7 / 108.0 + 113.2 / 132.1 = 0.891 (the length
+//   alone, sigma_ca 127.0, gave 0.886; with the upper grade's 185 the ratio
+//   would read about 0.65, with the upper section 0.4).
 TEST(TqrcalChn, MaximumAtTheJointTakesTheLowerSectionWithItsGrade) {
     Project_input d = chang_sample(0.0, 10.669);
     d.Kui_catalog = {0, 0};
@@ -510,7 +512,8 @@ TEST(TqrcalChn, MaximumAtTheJointTakesTheLowerSectionWithItsGrade) {
     const double sca_local = std::round(10.0 * sca * 132.1 / 140.0) / 10.0;
     EXPECT_NEAR(k.sca, sca_local, 1e-9);
     EXPECT_NEAR(k.hi, 3.7 / sca_local + 113.2 / 132.1, 5e-7);
-    EXPECT_NEAR(k.hi, 0.886, 0.001);
+    EXPECT_NEAR(k.sca, 108.0, 0.15);
+    EXPECT_NEAR(k.hi, 0.891, 0.001);
 }
 
 // Chang's displacement over the splash-zone rate: the ground terms (y1,

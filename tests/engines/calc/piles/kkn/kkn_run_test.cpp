@@ -333,13 +333,16 @@ TEST_F(KknRun, ChecksTakeBothSectionsOfEveryCase) {
             bool one_of_the_wall = false;
             for (int u = 0; u < e.n; ++u) one_of_the_wall = one_of_the_wall || s1.A[0] == e.a[u];
             EXPECT_TRUE(one_of_the_wall);
-            // Both sections buckle over the same length: the protrusion, or
-            // down to 1/beta below the ground.
+            // Both sections buckle over the same length. The free-standing
+            // wall is a cantilever column fixed at the virtual fixed point
+            // and free at its head: twice the protrusion, or twice the
+            // length down to 1/beta below the ground (Euler's effective
+            // length 2 l of a cantilever).
             EXPECT_EQ(s1.lk[0], s0.lk[0]);
             if (buckling == 0) {
-                EXPECT_EQ(s0.lk[0], rnd_keta(e.tosyutu, 3));
+                EXPECT_EQ(s0.lk[0], 2.0 * rnd_keta(e.tosyutu, 3));
             } else {
-                EXPECT_GT(s0.lk[0], e.tosyutu);
+                EXPECT_GT(s0.lk[0], 2.0 * e.tosyutu);
             }
             const bool quake = st.p_ki_case->kind[c] != 0 ||
                                ((g.case_kind[c] == 2 || g.case_kind[c] == 4) && g.yoatu_sw[g.case_choi[c]] == 1);
@@ -394,12 +397,15 @@ Kkn_check first_weak_check(const std::string& text) {
 //   A = pi / 4 (1397^2 - 1382^2) = 32 739 mm2 = 327.39 cm2,
 //   Z = pi / 32 (1397^4 - 1382^4) / 1397 = 11 312 cm3;
 //   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1655.770 kN.m / Z = 146.4 N/mm2;
-//   l/r = 23.299: sigma_cag = 140 - 0.82 (23.299 - 18) = 135.65 -> 135.7 (SKK400,
-//   to 0.1 N/mm2); the thin wall buckles locally first (road-bridge rule for a
-//   circular tube, 400 class, 140 - 0.38 (R/t - 50) beyond R/t 50): R/t =
-//   (1397 - 7.5) / 15 = 92.633, sigma_cal = 140 - 0.38 x 42.633 = 123.8;
-//   sigma_ca = 135.7 x 123.8 / 140 = 120.0, sigma_ba = 123.8;
-//   ratio = 5.2 / 120.0 + 146.4 / 123.8 = 1.226 (OUT; 1.084 without local buckling)
+//   the free-standing wall is a cantilever column (effective length twice
+//   its length, Euler's cantilever): l/r = 2 x 23.299 = 46.598 (23.299 for
+//   the length alone): sigma_cag = 140 - 0.82 (46.598 - 18) = 116.55 -> 116.5
+//   (SKK400, to 0.1 N/mm2); the thin wall buckles locally first (road-bridge
+//   rule for a circular tube, 400 class, 140 - 0.38 (R/t - 50) beyond R/t 50):
+//   R/t = (1397 - 7.5) / 15 = 92.633, sigma_cal = 140 - 0.38 x 42.633 = 123.8;
+//   sigma_ca = 116.5 x 123.8 / 140 = 103.0, sigma_ba = 123.8;
+//   ratio = 5.2 / 103.0 + 146.4 / 123.8 = 1.233 (OUT; with the length alone,
+//   sigma_cag 135.7 and sigma_ca 120.0, it was 1.226)
 // (allowable stresses of steel pipe piles, port standard; the maximum
 // moment of the method acts between the ground and the first zero of the
 // moment, so every section there must carry it). With the 22 mm wall the
@@ -418,9 +424,9 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     EXPECT_NEAR(k.M, 1655.770, 1e-9);  // the method's Mmax: an operand of the hand check
     EXPECT_NEAR(k.sc, 5.2, 1e-9);
     EXPECT_NEAR(k.sb, 146.4, 1e-9);
-    EXPECT_NEAR(k.sca, 120.0, 1e-9);
+    EXPECT_NEAR(k.sca, 103.0, 1e-9);
     EXPECT_NEAR(k.sta, 123.8, 1e-9);
-    EXPECT_NEAR(k.hi, 5.2 / 120.0 + 146.4 / 123.8, 5e-7);
+    EXPECT_NEAR(k.hi, 5.2 / 103.0 + 146.4 / 123.8, 5e-7);
     EXPECT_GT(k.hi, 1.0);
 }
 

@@ -19,6 +19,10 @@ using report_test::read_cp932_lines;
 using Lines = std::vector<std::string>;
 
 bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+// The number of lines that hold s.
+long count_of(const Lines& l, const std::string& s) {
+    return std::count_if(l.begin(), l.end(), [&](const std::string& x) { return x.find(s) != std::string::npos; });
+}
 int count(const Lines& l, const std::string& s) { return static_cast<int>(std::count(l.begin(), l.end(), s)); }
 
 // The value lines that follow the n-th placing of `page` (from 0).
@@ -307,7 +311,8 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
     EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
-    EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり座屈長 l = h + 1/β も延びる"));
+    // One row: its buckling length is the cantilever's 2 (h + 1/beta).
+    EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり座屈長 l = 2 (h + 1/β) も延びる"));
     EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.100 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
 }
 
@@ -353,17 +358,52 @@ TEST(KuiStressPages, ThinPipeWallReducesTheAllowablesWithItsNotes) {
 
 // Documents stored with the buckling length of the protrusion alone (option
 // 0) keep it, and the page says that it is shorter than the length to the
-// virtual fixed point, h + 1/beta, of the column check (so l/r and l/b are
-// understated); the default option prints nothing.
-TEST(KuiStressPages, ProtrusionAloneAsBucklingLengthIsNoted) {
-    for (int zakutu : {0, 1}) {
-        SCOPED_TRACE(zakutu);
+// virtual fixed point of the column check (so l/r and l/b are understated);
+// the default option prints nothing. A row whose head is free to turn (one
+// row of the curtain type, a free-standing wall) is a cantilever column,
+// fixed at the virtual fixed point and free at its head: its length is
+// doubled (Euler's effective length 2 l), and every stress page says so and
+// why; two rows under the deck print no such line.
+TEST(KuiStressPages, BucklingLengthRuleIsNoted) {
+    const struct {
+        int kui_hon, kozo_sw, zakutu;
+        const char* length;  // the cantilever's line, or null
+        const char* why;
+        const char* protrusion;  // the lines of option 0, or null
+        const char* shorter;
+    } cases[] = {
+        {2, 0, 1, nullptr, nullptr, nullptr, nullptr},
+        {2, 0, 0, nullptr, nullptr, "00   ※前杭 座屈長 l = 突出長 10.000 m (座屈長の指定 0 : 旧データ)",
+         "00      仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる"},
+        {1, 0, 1, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 片持ち柱",
+         nullptr, nullptr},
+        {1, 0, 0, "00   ※ 杭  座屈長 L = 2 h = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 片持ち柱",
+         "00   ※ 杭  座屈長 l = 2 x 突出長 = 10.000 m (座屈長の指定 0 : 旧データ)",
+         "00      仮想固定点までの 2 (h + 1/β) より短く、l/r・l/b を小さく見積もる"},
+        {1, 1, 1, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 1000.0 cm", "00      自立式 : 片持ち柱", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kui_hon << " rows, kozo_sw " << c.kozo_sw << ", zakutu " << c.zakutu);
         InFolder dir;
-        Report rp = stress_piles(1);
-        rp.gaibu.zakutu_sw = zakutu;
+        Report rp = stress_piles(c.kui_hon);
+        rp.kozo_sw = c.kozo_sw;
+        rp.gaibu.zakutu_sw = c.zakutu;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
-        EXPECT_EQ(has(d, "00   ※ 杭  座屈長 l = 突出長 10.000 m (座屈長の指定 0 : 旧データ)"), zakutu == 0);
-        EXPECT_EQ(has(d, "00      仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる"), zakutu == 0);
+        EXPECT_EQ(count_of(d, "座屈長 L = "), c.length == nullptr ? 0 : c.kui_hon);
+        EXPECT_EQ(count_of(d, "片持ち柱"), c.length == nullptr ? 0 : c.kui_hon);
+        if (c.length != nullptr) {
+            EXPECT_TRUE(has(d, c.length));
+        }
+        if (c.why != nullptr) {
+            EXPECT_TRUE(has(d, c.why));
+        }
+        EXPECT_EQ(count_of(d, "旧データ"), c.protrusion == nullptr ? 0 : c.kui_hon);
+        if (c.protrusion != nullptr) {
+            EXPECT_TRUE(has(d, c.protrusion));
+        }
+        if (c.shorter != nullptr) {
+            EXPECT_TRUE(has(d, c.shorter));
+        }
     }
 }
 

@@ -61,8 +61,12 @@ Lines doc(const SampleRun& run, const char* name) { return report_test::read_cp9
 // head is 1997.6 x 7.8 mm. The road-bridge rule for local buckling of a
 // circular tube, 490 class, 185 - 0.57 (R/t - 40) beyond R/t 40: R/t =
 // (1997.6 - 7.8) / 15.6 = 127.551, sigma_cal = 185 - 0.57 x 87.551 = 135.1
-// N/mm2 for sigma_ca (l/r below 16: 185 x 135.1 / 185) and sigma_ba; with
-// 185 the pile passed at 0.899, now its H.H.W.L. crest fails. The wall is
+// N/mm2 for sigma_ca and sigma_ba. The one row is a cantilever column of
+// effective length 2 (h + 1/beta) = 2182.6 cm (Euler's cantilever), r =
+// sqrt(1997.6^2 + 1982^2) / 4 = 70.4 cm: l/r = 31.003, sigma_cag = 185 - 1.2
+// (31.003 - 16) = 167.0, sigma_ca = 167.0 x 135.1 / 185 = 122.0 (at the
+// length alone, l/r below 16, 135.1); with 185 the pile passed at 0.899, now
+// its H.H.W.L. crest fails. The wall is
 // below the handling minimum of the pipe-pile standards, t >= 9 mm and t >=
 // D / 100 = 20 mm: noted on the check list and the summary, not refused.
 TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
@@ -78,7 +82,9 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
     EXPECT_TRUE(has(han, "σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
     EXPECT_TRUE(has(han, "06       135.1")) << "sigma_ba of the stress table";
-    EXPECT_TRUE(has(han, "07       135.1")) << "sigma_ca of the stress table";
+    EXPECT_TRUE(has(han, "05      31.003")) << "l/r of the stress table";
+    EXPECT_TRUE(has(han, "07       122.0")) << "sigma_ca of the stress table";
+    EXPECT_TRUE(has(han, "σca = σcag x σcal/185 = 167.0 x 135.1/185 = 122.0 N/mm2"));
     EXPECT_TRUE(has(han, "14  1.000  OUT"));
     // Every corroded layer against the rule's upper limit R/t 200.
     const Lines kui = doc(run, "CW_07KUI.PDT");
