@@ -1,4 +1,5 @@
 // Run step of tqrrlt.
+#include "eng_shell.h"
 #include "rlt.h"
 
 void rlt_main() {
