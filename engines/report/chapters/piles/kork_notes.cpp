@@ -55,23 +55,29 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
 // decides its OUT.
 const char* const PULL_TOPIC = "※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (杭の応力度 (引張) OUT)";
 
-// The heading of the notes of a buckling length taken as the protrusion
-// alone (the option of older documents), with rows fixed against rotation
-// at their heads and with heads free to turn (a cantilever).
-const char* const LK_TOPIC =
-    "※ 座屈長を突出長のみとした断面 (仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる)";
-const char* const LK_TOPIC_CANTILEVER =
-    "※ 座屈長を突出長のみとした断面 (仮想固定点までの 2 (h + 1/β) より短く、l/r・l/b を小さく見積もる)";
-
 // The rows are cantilevers, fixed at the virtual fixed point and free to
 // turn at their heads: the buckling length is twice the column's length.
 bool cantilever(const Report& rp) { return standards::pile_head_free_to_turn(rp.kozo_sw, rp.kui_hon); }
 
-// The column's buckling length as a formula, h the protrusion.
+// The buckling length down to the virtual fixed point as a formula, h the
+// protrusion.
+const char* fixed_point_formula(const Report& rp) { return cantilever(rp) ? "2 (h + 1/β)" : "h + 1/β"; }
+
+// The buckling length the check takes as a formula: the protrusion alone
+// with the option of older documents.
 const char* lk_formula(const Report& rp) {
     if (rp.gaibu.zakutu_sw == 0) return cantilever(rp) ? "2 h" : "h";
-    return cantilever(rp) ? "2 (h + 1/β)" : "h + 1/β";
+    return fixed_point_formula(rp);
 }
+
+// What a buckling length of the protrusion alone leaves out.
+std::string lk_shorter_text(const Report& rp) {
+    return std::string("仮想固定点までの ") + fixed_point_formula(rp) + " より短く、l/r・l/b を小さく見積もる";
+}
+
+// The heading of the notes of a buckling length taken as the protrusion
+// alone.
+std::string lk_topic(const Report& rp) { return "※ 座屈長を突出長のみとした断面 (" + lk_shorter_text(rp) + ")"; }
 
 // Why a cantilever's length is doubled: the free-standing wall, or the one
 // pile row of the curtain type whose deck turns with its heads.
@@ -217,13 +223,8 @@ void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, 
         rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = %s %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(),
                      cantilever(rp) ? "2 x 突出長 =" : "突出長", c.lk / 100.0);
         note(fp, buf);
-        rep_snprintf(buf, sizeof buf, "    仮想固定点までの %s より短く、l/r・l/b を小さく見積もる",
-                     cantilever(rp) ? "2 (h + 1/β)" : "h + 1/β");
-        note(fp, buf);
-        if (fp.write) {
-            record_note(rp, fp.out, cantilever(rp) ? LK_TOPIC_CANTILEVER : LK_TOPIC, lr_subject(nm, part) + " l (m)",
-                        c.lk / 100.0, 0.0);
-        }
+        note(fp, ("    " + lk_shorter_text(rp)).c_str());
+        if (fp.write) record_note(rp, fp.out, lk_topic(rp), lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
     }
 }
 
