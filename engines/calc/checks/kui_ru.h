@@ -172,7 +172,7 @@ struct p_ru_nkbr {
 // in the order the result file prints them. sa is the allowable steel
 // stress passed to the bearing routine.
 struct p_neg_f {
-    double ra = 0;        // Ra (or Ta) of the bearing record
+    double ra = 0;        // Ra, the allowable push-in capacity of the ordinary situation
     double ru2 = 0;       // Ru'
     double pnf = 0;       // PNF
     double ru2_pnf = 0;   // Ru' / 1.2 - PNF, 1 decimal

@@ -22,6 +22,9 @@ constexpr double RU_NEG_SA = 1.5;
 namespace ru_kit {
 using ::r1;
 using ::r3;
+// A steel area (m2) to the square millimetre: the section as computed, to
+// the digits its record and its printed line hold.
+inline double area_mm2(double a) { return rnd_keta(a, 6); }
 }  // namespace ru_kit
 
 // Section values a bearing routine works with.

@@ -132,6 +132,24 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
     return qd;
 }
 
+// The allowable push-in capacity of the ordinary situation from the tip
+// resistance intensity qd. The negative skin friction drags the pile down
+// under its permanent load: its check sets this Ra against the bearing
+// layer and the pile body whatever the case of the row's figures does to
+// the pile, also when that case pulls it. The fishing-port rules deduct the
+// weights the pile and the curtain plate add, as for a pushed pile.
+double push_ra(const gaibu& g, const p_ru_nkbr& ru, const ru_dan& s, double qd) {
+    const double ru_push = r1(qd * s.a + (ru.sum_sn + ru.sum_cl) * s.u);
+    const double fs = ru_fs(0, 0);
+    if (g.dasetu_sw != 3) return r1(ru_push / fs);
+    if (g.jiju_oshi_sw != 0 && g.jiju_oshi_sw != 1) {
+        char msg[160];
+        std::snprintf(msg, sizeof msg, "（支持力）杭の自重の扱いの入力値が不正です  sw=%d", g.jiju_oshi_sw);
+        err_stop(msg);
+    }
+    return r1(ru_push / fs - ru.jiju.w[g.jiju_oshi_sw] - ru.cw.wc);
+}
+
 }  // namespace
 
 void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L, double choi,
@@ -183,5 +201,5 @@ void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
     ru.ru2 = r3((ru.shiji_sn + ru.shiji_cl) * s.u + r3(qd * s.a));
     ru.pnf = r3((ru.neg_sn + ru.neg_cl) * s.u);
 
-    ru_neg_f(nf, ru.ra, ru.ru2, ru.pnf, sa, s);
+    ru_neg_f(nf, push_ra(g, ru, s, qd), ru.ru2, ru.pnf, sa, s);
 }

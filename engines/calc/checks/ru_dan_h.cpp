@@ -26,6 +26,6 @@ ru_dan ru_dan_h(double H, double B, double tw, double tf, bool round3, const kui
     s.dim2 = b;
     // The steel that carries the negative skin friction is the corroded
     // H-section itself, not the closed rectangle of the tip.
-    s.as = 2.0 * b * elm.h_tf[k] + (h - 2.0 * elm.h_tf[k]) * elm.h_tw[k];
+    s.as = ru_kit::area_mm2(2.0 * b * elm.h_tf[k] + (h - 2.0 * elm.h_tf[k]) * elm.h_tw[k]);
     return s;
 }

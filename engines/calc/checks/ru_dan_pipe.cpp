@@ -29,6 +29,9 @@ ru_dan ru_dan_pipe(const gaibu& g, double D, double t1, double t2, int tugite_um
     const double d_in = D - 2.0 * (tugite_umu != 0 ? t2 : t1);
     s.dim1 = d_tip;
     s.dim2 = d_in;
-    s.as = ring(g, d_tip, d_in);
+    // The steel that carries the negative skin friction, as computed: its
+    // strength sigma_f Ae is set against the friction to 0.1 kN, which a
+    // corroded wall's area rounded to 0.001 m2 would not carry.
+    s.as = ru_kit::area_mm2(g.pai / 4.0 * (d_tip * d_tip - d_in * d_in));
     return s;
 }

@@ -60,6 +60,22 @@ void uckm_sou(const gaibu& g, p_ru_uckm& ru) {
     }
 }
 
+// Tip resistance intensity of the bearing layer: the mean N about the tip
+// of sand, or the cohesion of clay.
+double uckm_qd(const gaibu& g, const p_ru_uckm& ru, int row) {
+    if (ru.nen_sen == 0) return r3(RU_SEN_SUNA * (ru_n_cap(g.sen_n[row]) + ru_n_cap(g.hei_n[row])) / 2.0);
+    return r3(RU_SEN_NEN * ru.c_sen);
+}
+
+// The allowable push-in capacity of the ordinary situation. The negative
+// skin friction drags the pile down under its permanent load: its check
+// sets this Ra against the bearing layer and the pile body whatever the
+// case of the row's figures does to the pile, also when that case pulls it.
+double push_ra(const gaibu& g, const p_ru_uckm& ru, const ru_dan& s, int row) {
+    const double sum = ru.sum_sn + ru.sum_cl;
+    return r1(sum * s.u + uckm_qd(g, ru, row) * s.a * g.uckm_alpha[row]) / ru_fs(0, 0);
+}
+
 }  // namespace
 
 void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
@@ -85,14 +101,13 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
             ru.n1 = ru_n_cap(g.sen_n[row]);
             ru.n2 = ru_n_cap(g.hei_n[row]);
             ru.sen_k = 30;
-            ru.qd = r3(RU_SEN_SUNA * (ru.n1 + ru.n2) / 2.0);
             ru.sen_f = RU_SEN_SUNA;
         } else {
             ru.n1 = ru.n2 = 0.0;
             ru.sen_k = 8;
-            ru.qd = r3(RU_SEN_NEN * ru.c_sen);
             ru.sen_f = RU_SEN_NEN;
         }
+        ru.qd = uckm_qd(g, ru, row);
         ru.ru = ru.ru_oshi = r1(sum * s.u + ru.qd * s.a * ru.alpha);
         ru.ra = ru.ru / ru.fs;
     } else {
@@ -117,5 +132,5 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
     }
     ru.pnf = r1((ru.neg_sn + ru.neg_cl) * s.u);
 
-    ru_neg_f(nf, ru.ra, ru.ru2, ru.pnf, sa, s);
+    ru_neg_f(nf, push_ra(g, ru, s, row), ru.ru2, ru.pnf, sa, s);
 }

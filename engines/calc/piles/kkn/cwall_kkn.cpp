@@ -121,45 +121,52 @@ double bending_depth(int type, double ei, double B, double k) {
     return std::pow(4.0 * ei / bk, type == KKN_C ? 1.0 / 4.5 : 1.0 / 5.0);
 }
 
+// The depth below the ground within which the sections are tried for the
+// ground terms, the same for both states: the deepest over which the wall
+// bends against the ground (bending_depth, the 1/beta of this ground) in
+// either state, each section within it reaching on by its own E I. The
+// corroded wall, softer, bends over a shorter depth of its own; taken alone
+// it would leave out a section below a joint that the wall before corrosion
+// counts, and the state after corrosion would move less than the one before.
+double ground_reach(int type, const kui_elm& before, const kui_elm& after, double E, double B, double k) {
+    double reach = 0.0;
+    // A section brought within reach may bring a further one.
+    for (;;) {
+        double next = reach;
+        for (const kui_elm* m : {&before, &after}) {
+            for (const ground_sec& sec : ground_sections(*m, reach)) {
+                next = std::max(next, bending_depth(type, E * sec.i, B, k));
+            }
+        }
+        if (!(next > reach)) return reach;
+        reach = next;
+    }
+}
+
 // State s from model m of that state (0 before, 1 after corrosion). The
 // ground terms (y0, i0, Mmax, lm) are those of the embedded section: each
-// section that begins between the ground and the depth over which the wall
-// bends against the ground (bending_depth, the 1/beta of this ground) is
-// scaled on its own, the record keeps the one that moves the wall top
-// more, and the maximum moment and the embedment are the largest of them.
-// The free length bends with each part's E I where it lies.
-void kkn_state_of(int type, const kui_elm& m, double E, double B, const kkn_loads& ld, const trai_t2& t,
+// section that begins between the ground and `reach` below it is scaled on
+// its own, the record keeps the one that moves the wall top more, and the
+// maximum moment and the embedment are the largest of them. The free length
+// bends with each part's E I where it lies.
+void kkn_state_of(int type, const kui_elm& m, double E, double reach, const kkn_loads& ld, const trai_t2& t,
                   k_nre& rec, int s) {
     const double ei_free = wall_free_ei(t, wall_free_parts(m, ld.h_tot), ld.h_tot);
-    double reach = 0.0;
-    std::vector<ground_sec> done;
     bool any = false;
     k_nre best = rec;
     double mmax = 0.0, neire = 0.0, lm1 = 0.0;
-    // A deeper first zero may bring a further section within reach.
-    for (;;) {
-        bool added = false;
-        for (const ground_sec& sec : ground_sections(m, reach)) {
-            const bool seen = std::any_of(done.begin(), done.end(), [&](const ground_sec& o) {
-                return o.d == sec.d && o.a == sec.a && o.i == sec.i;
-            });
-            if (seen) continue;
-            done.push_back(sec);
-            added = true;
-            k_nre trial = rec;
-            trial.d[s] = sec.d;
-            trial.a[s] = sec.a;
-            trial.i[s] = sec.i;
-            kkn_state(trial, s, type, E, ld.p_tot);
-            kkn_henkei(trial, s, ei_free, trial.y0[s], trial.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
-            if (!any || trial.y[s] > best.y[s]) best = trial;
-            if (!any || std::fabs(trial.mmax_c[s]) > std::fabs(mmax)) mmax = trial.mmax_c[s];
-            neire = std::max(neire, trial.neire[s]);
-            lm1 = std::max(lm1, trial.lm1[s]);
-            reach = std::max(reach, bending_depth(type, E * sec.i, B, rec.k));
-            any = true;
-        }
-        if (!added) break;
+    for (const ground_sec& sec : ground_sections(m, reach)) {
+        k_nre trial = rec;
+        trial.d[s] = sec.d;
+        trial.a[s] = sec.a;
+        trial.i[s] = sec.i;
+        kkn_state(trial, s, type, E, ld.p_tot);
+        kkn_henkei(trial, s, ei_free, trial.y0[s], trial.i0[s], ld.h_tot, ld.c_tawami, ld.p_tot);
+        if (!any || trial.y[s] > best.y[s]) best = trial;
+        if (!any || std::fabs(trial.mmax_c[s]) > std::fabs(mmax)) mmax = trial.mmax_c[s];
+        neire = std::max(neire, trial.neire[s]);
+        lm1 = std::max(lm1, trial.lm1[s]);
+        any = true;
     }
     if (!any) {  // no embedded section: the sections kkn_sections took
         kkn_state(rec, s, type, E, ld.p_tot);
@@ -192,8 +199,9 @@ void kkn_row(const gaibu& g, int type, int c, const kui_elm& A, const kui_elm& B
     // loads per metre of wall.
     kkn_ratio(rec, ld.h_p, k, g.kui_kan);
     const double E = A.e[0];
-    kkn_state_of(type, B, E, g.kui_kan, ld, t, rec, 0);
-    kkn_state_of(type, A, E, g.kui_kan, ld, t, rec, 1);
+    const double reach = ground_reach(type, B, A, E, g.kui_kan, rec.k);
+    kkn_state_of(type, B, E, reach, ld, t, rec, 0);
+    kkn_state_of(type, A, E, reach, ld, t, rec, 1);
 }
 
 void kkn_case(cwall_state& st, hni_state& h, kkn_results& res, int type, int c) {

@@ -129,24 +129,22 @@ void put_sym24(const Sym& s, const Fsm& f) {
     pdt_value(fp, 4, "%4.*f", sig_dec, f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
-    if (cannot) {
-        // A wall corroded to a few millimetres: Ae with the digits its
-        // product with σf is worked from (0.0008 m2, where 0.001 would give
-        // a strength above the friction).
-        const int ae_dec = rep_operand_decimals([&](int d) { return rep_round(f.sigf_kn, 0) * rep_round(f.ae, d); },
-                                                strength, 1, 3, 6);
-        if (s.rp.hkui_sw == 0) {
-            pdt_value(fp, 7, "%6.3f", f.d);
-            pdt_value(fp, 8, "%6.3f", f.di);
-        }
-        pdt_value(fp, 9, "%8.*f", s.rp.hkui_sw != 0 ? 6 : ae_dec, f.ae);
-    } else if (s.rp.hkui_sw != 0) {
-        pdt_value(fp, 9, "%8.6f", f.ae);
-    } else {
+    // Ae as computed (to the square millimetre), printed with the digits
+    // that its line is worked from: σf x Ae - Rnf,max, or σf x Ae alone
+    // where the friction reaches the body's strength (a wall corroded to a
+    // few millimetres, 0.0008 m2, where 0.001 would give a strength above
+    // the friction).
+    const double sigf_printed = rep_round(f.sigf_kn, 0), rnf_printed = rep_round(f.rnf, 1);
+    const int ae_dec = cannot ? rep_operand_decimals([&](int d) { return sigf_printed * rep_round(f.ae, d); },
+                                                     strength, 1, 3, 6)
+                              : rep_operand_decimals(
+                                    [&](int d) { return sigf_printed * rep_round(f.ae, d) - rnf_printed; }, f.lim2,
+                                    1, 3, 6);
+    if (s.rp.hkui_sw == 0) {
         pdt_value(fp, 7, "%6.3f", f.d);
         pdt_value(fp, 8, "%6.3f", f.di);
-        pdt_value(fp, 9, "%7.3f", f.ae);
     }
+    pdt_value(fp, 9, "%8.*f", ae_dec, f.ae);
     if (!cannot) pdt_value(fp, 10, "%7.1f", f.lim2);
     // Each inequality on its own; a tie satisfies it.
     const bool ok1 = f.ra <= f.lim1, ok2 = !cannot && f.ra <= f.lim2;

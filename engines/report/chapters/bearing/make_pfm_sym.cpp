@@ -5,9 +5,9 @@
 
 namespace {
 
-// The stability check page up to its last line; `ae_wide` gives the pipe's
-// Ae the eight columns of a corroded wall's extra digits.
-sym::Lines sym24_head(bool h, bool ae_wide) {
+// The stability check page up to its last line; Ae has eight columns, for
+// the digits of a section to the square millimetre.
+sym::Lines sym24_head(bool h) {
     sym::Lines l;
     sym::blank(l, 2);
     sym::add(l, {"《安定検討》"});
@@ -24,8 +24,7 @@ sym::Lines sym24_head(bool h, bool ae_wide) {
     // The steel area of an H-section (flanges and web, not H x B) is printed
     // to the digits the limit was figured with.
     if (h) sym::add(l, {"  Ae     =  H形鋼の断面積                                      = $09^^^^^ (m$U2$Z)"});
-    else if (ae_wide) sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^^ (m$U2$Z)"});
-    else sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^ (m$U2$Z)"});
+    else sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^^ (m$U2$Z)"});
     sym::blank(l);
     return l;
 }
@@ -34,15 +33,14 @@ sym::Lines sym24_head(bool h, bool ae_wide) {
 
 void make_pfm_sym(Report& rp) {
     const bool h = rp.hkui_sw != 0;
-    sym::Lines l = sym24_head(h, false);
-    if (h) sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^^ -$02^^^ = $10^^^^ (kN)               ・・・  $14^"});
-    else sym::add(l, {"  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)                ・・・  $14^"});
+    sym::Lines l = sym24_head(h);
+    sym::add(l, {"  $00^^^ $13$06^^^ x $09^^^^^ - $02^^^ = $10^^^^ (kN)             ・・・  $14^"});
     sym::write_text("CW_SYM24.PFM", l);
     // Where the negative friction alone reaches the body's strength there is
     // no allowable to set Ra against: CW_SYM25 says so instead of printing
     // a negative limit.
-    sym::Lines none = sym24_head(h, true);
-    sym::add(none, {"  σf・Ae = $06^^^ x$09^^^^^ = $15^^^^ (kN) ≦ Rnf,max = $02^^^ (kN)    ・・・  $14^"});
+    sym::Lines none = sym24_head(h);
+    sym::add(none, {"  σf・Ae = $06^^^ x $09^^^^^ = $15^^^^ (kN) ≦ Rnf,max = $02^^^ (kN)   ・・・  $14^"});
     sym::blank(none);
     sym::add(none, {"  ※ 負の周面摩擦力が杭体の耐力 σf・Ae 以上であり、杭体は負の周面摩擦力を支えられない"});
     sym::write_text("CW_SYM25.PFM", none);

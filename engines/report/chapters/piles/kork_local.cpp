@@ -135,7 +135,8 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
     if (l.beyond) {
         // The section-constants page checks every corroded layer against the
         // upper limits; the checked section names it here.
-        rep_snprintf(buf, sizeof buf, "    ※%s 幅厚比が局部座屈の規定の上限を超える (杭の諸元の頁の照査)", nm.c_str());
+        const char* page = rp.kozo_sw != 0 ? "鋼管矢板の諸元" : "杭の諸元";
+        rep_snprintf(buf, sizeof buf, "    ※%s 幅厚比が局部座屈の規定の上限を超える (%sの頁の照査)", nm.c_str(), page);
         note(buf);
     }
 }

@@ -39,3 +39,6 @@ void put_kub_layers(const Report& rp, FILE* fp, int rows, const KubPages& pages)
 // spacings below 2.5 D (pile types only; noted for the summary), and that
 // no scour allowance is included.
 void put_ksho_limits(const Report& rp, FILE* fp, int rows);
+// The local-buckling limits alone, under the layers of a sheet-pile wall:
+// its pipes are walls of the same tubes, held to the same upper limits.
+void put_ksho_local_limits(const Report& rp, FILE* fp, int rows);

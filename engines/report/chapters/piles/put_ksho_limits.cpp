@@ -225,9 +225,13 @@ void put_spacing(const Report& rp, FILE* fp, int rows) {
 
 }  // namespace
 
-void put_ksho_limits(const Report& rp, FILE* fp, int rows) {
+void put_ksho_local_limits(const Report& rp, FILE* fp, int rows) {
     pdt_page(fp, false, "BLANK00.PFM");
     put_local_limits(rp, fp, rows);
+}
+
+void put_ksho_limits(const Report& rp, FILE* fp, int rows) {
+    put_ksho_local_limits(rp, fp, rows);
     // A sheet-pile wall stands contiguous by design and its walls have a
     // minimum of their own: these notes are of the pile types.
     if (rp.kozo_sw == 0) {

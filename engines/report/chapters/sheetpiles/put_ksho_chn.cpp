@@ -1,5 +1,6 @@
 // the sheet-pile data pages: design conditions, the constants of
-// every pile row before corrosion and, layer by layer, after corrosion.
+// every pile row before corrosion and, layer by layer, after corrosion,
+// with the local-buckling limits of every corroded layer.
 #include <string>
 
 #include "ksho_pages.h"
@@ -40,4 +41,5 @@ void put_ksho_chn(const Report& rp, FILE* fp) {
     put_conditions(rp, fp);
     put_sections(rp, fp, rows);
     put_kub_layers(rp, fp, rows, kLayerPages);
+    put_ksho_local_limits(rp, fp, rows);
 }

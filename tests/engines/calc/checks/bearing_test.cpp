@@ -170,7 +170,8 @@ TEST_F(Bearing, DrivenPipeThreeLayersPushed) {
     EXPECT_DOUBLE_EQ(uc.cw.hw, 1.0);
     EXPECT_DOUBLE_EQ(uc.cw.wc, 30.95);
     // p_neg_f with sa = 140000: Ru'/1.2 - PNF = r1(2665.4167 - 201) = 2464.4;
-    // As = r3(pi/4 (0.8^2 - 0.776^2)) = 0.030; 1.5 sa As - PNF = r1(6300 - 201) = 6099.0.
+    // As to the mm2, not to 0.001 m2: pi/4 (0.8^2 - 0.776^2) = pi/4 x 0.037824 = 0.0297069 -> 0.029707;
+    // 1.5 sa As - PNF = r1(210000 x 0.029707 - 201) = r1(6238.47 - 201) = 6037.5 (6099.0 with 0.030).
     EXPECT_NEAR(nf.ra, 2566.04, 1e-9);
     EXPECT_DOUBLE_EQ(nf.ru2, 3198.5);
     EXPECT_DOUBLE_EQ(nf.pnf, 201.0);
@@ -180,12 +181,12 @@ TEST_F(Bearing, DrivenPipeThreeLayersPushed) {
     EXPECT_DOUBLE_EQ(nf.sa15, 210000.0);
     EXPECT_DOUBLE_EQ(nf.dim1, 0.8);
     EXPECT_DOUBLE_EQ(nf.dim2, 0.776);
-    EXPECT_DOUBLE_EQ(nf.as, 0.030);
+    EXPECT_DOUBLE_EQ(nf.as, 0.029707);
     EXPECT_NEAR(nf.ra_2, 2566.04, 1e-9);
     EXPECT_DOUBLE_EQ(nf.sa15_2, 210000.0);
-    EXPECT_DOUBLE_EQ(nf.as_2, 0.030);
+    EXPECT_DOUBLE_EQ(nf.as_2, 0.029707);
     EXPECT_DOUBLE_EQ(nf.pnf_2, 201.0);
-    EXPECT_DOUBLE_EQ(nf.sa_as_pnf, 6099.0);
+    EXPECT_DOUBLE_EQ(nf.sa_as_pnf, 6037.5);
 }
 
 TEST_F(Bearing, DrivenPipePulledUsesFrictionAndSelfWeight) {
@@ -212,6 +213,12 @@ TEST_F(Bearing, DrivenPipePulledUsesFrictionAndSelfWeight) {
     EXPECT_DOUBLE_EQ(uc.ru2, 3198.5);
     EXPECT_DOUBLE_EQ(uc.pnf, 201.0);
     EXPECT_DOUBLE_EQ(nf.ru2_pnf, 2464.4);  // r1(3198.5 / 1.2 - 201)
+    // Ra of the negative-friction check is the push-in allowable of the
+    // ordinary situation (port standard, negative skin friction: Ra + Rnf,max
+    // within Rp / 1.2 and within sigma_f Ae), not the pull-out Ta 1411.9 of
+    // this case: Ru / 2.5 = 6415.1 / 2.5 = 2566.04, as for the pushed pile.
+    EXPECT_NEAR(nf.ra, 2566.04, 1e-9);
+    EXPECT_NEAR(nf.ra_2, 2566.04, 1e-9);
 }
 
 TEST_F(Bearing, NAboveFiftyIsTakenAsFifty) {
@@ -319,6 +326,9 @@ TEST_F(Bearing, DrivenClayTipInEarthquake) {
     EXPECT_DOUBLE_EQ(uc.ru2, 1367.4);
     EXPECT_DOUBLE_EQ(uc.neg_sn, 120.0);
     EXPECT_DOUBLE_EQ(uc.pnf, 301.6);
+    // The negative-friction check's Ra is the ordinary one whatever the case:
+    // 1367.4 / 2.5 = 546.96 (the earthquake's 911.6 would take 1.5).
+    EXPECT_NEAR(nf.ra, 546.96, 1e-9);
 }
 
 TEST_F(Bearing, NoBearingLayerLeavesTheTipTermAlone) {
@@ -357,9 +367,10 @@ TEST_F(Bearing, SelfWeightWithJointAndTides) {
     EXPECT_DOUBLE_EQ(uc.jiju.w2, 42.057);
     EXPECT_DOUBLE_EQ(uc.jiju.w[0], 45.522);
     EXPECT_EQ(uc.jiju.tugite, 1);
-    // The lower wall gives the inner diameter of the steel area: 0.8 - 0.018 = 0.782, As = 0.022.
+    // The lower wall gives the inner diameter of the steel area: 0.8 - 0.018 = 0.782,
+    // As = pi/4 (0.64 - 0.611524) = pi/4 x 0.028476 = 0.0223650 -> 0.022365 to the mm2.
     EXPECT_DOUBLE_EQ(nf.dim2, 0.782);
-    EXPECT_DOUBLE_EQ(nf.as, 0.022);
+    EXPECT_DOUBLE_EQ(nf.as, 0.022365);
 
     // Joint at 10 m: L1 = 10 with 8 submerged, L2 = 20 all submerged;
     // W1 = r3((770 - 80.8) 0.03) = 20.676, W2 = r3((1540 - 202) 0.022) = 29.436.
@@ -543,6 +554,19 @@ TEST_F(Bearing, FishingPortRulesDeductTheWeights) {
     EXPECT_DOUBLE_EQ(nk.ra, 994.4);
     // Ru' = r3(200 x 2.513 + r3(1810.8)) = 502.6 + 1810.8 = 2313.4.
     EXPECT_NEAR(nk.ru2, 2313.4, 1e-9);
+    EXPECT_DOUBLE_EQ(nf.ra, 994.4);
+
+    // Pulled (-500 + 57.4508 + 30.95 < 0): Ru = r1(360 x 2.513) = 904.7,
+    // Ta = r1(904.7 / 3 + 57.4508 + 30.95) = r1(389.968) = 390.0 (corroded weight, jiju_hiki_sw 1);
+    // the negative-friction check keeps the push-in Ra of the ordinary situation,
+    // with the weights of a pushed pile deducted (nominal, jiju_oshi_sw 0): 994.4.
+    nk = {};
+    nf = {};
+    set_layers(nk.sou, {{10.0, 8.0, 0.0, 0}, {5.0, 0.0, 6.0, 2}});
+    inner(-500.0);
+    EXPECT_EQ(nk.hiki, 1);
+    EXPECT_DOUBLE_EQ(nk.ra, 390.0);
+    EXPECT_DOUBLE_EQ(nf.ra, 994.4);
 }
 
 TEST_F(Bearing, InnerExcavationPulledKeepsTheTipTermOfRuDash) {
@@ -562,6 +586,9 @@ TEST_F(Bearing, InnerExcavationPulledKeepsTheTipTermOfRuDash) {
     EXPECT_DOUBLE_EQ(nk.ra, 473.7);
     EXPECT_DOUBLE_EQ(nk.a_ru2, 0.503);
     EXPECT_NEAR(nk.ru2, 1810.56, 1e-9);
+    // The negative-friction check's Ra: the push-in allowable of the ordinary
+    // situation, Ru = r1(3000 x 0.503 + 1155.98) = 2665.0, r1(2665.0 / 2.5) = 1066.0.
+    EXPECT_DOUBLE_EQ(nf.ra, 1066.0);
 
     // A plugging efficiency of 0 stops only a pushed pile.
     g.kijun_sw = 2;

@@ -550,7 +550,12 @@ namespace {
 // wall begins 7.5 m below the ground.
 //   before corrosion, 1500 x 25 mm, I 0.031514 m4: x = 7.57 m, reaching the
 //   22 mm wall (I 0.027900), whose ground terms move the top more: they stand;
-//   after corrosion, 1497 x 23.5 mm, I 0.029532 m4: x = 7.47 m, short of it.
+//   after corrosion, 1497 x 23.5 mm, I 0.029532 m4: x = 7.47 m, short of it
+//   on its own. Both states try the sections within the deeper of the two
+//   depths, so the corroded wall tries its 22 mm part as well, 1497 x 20.5
+//   mm: I = pi / 64 (1.497^4 - 1.456^4) = 0.025918 m4, which moves the top
+//   more (3.56 cm, where the upper section alone gave 3.31 cm, less than
+//   the 3.40 cm of the wall before corrosion).
 TEST(KknTqrcal, GroundTermsFromEachSectionTheWallBendsOver) {
     const double B = 1.572, k = 1770.7, E = 2.0e8;
     auto depth = [&](double I) { return std::pow(4.0 * E * I / (B * k), 1.0 / 4.5); };
@@ -563,12 +568,14 @@ TEST(KknTqrcal, GroundTermsFromEachSectionTheWallBendsOver) {
     const struct {
         int state;
         double I;
-    } cases[] = {{0, 0.027900}, {1, 0.029532}};
+    } cases[] = {{0, 0.027900}, {1, 0.025918}};
     for (const auto& e : cases) {
         SCOPED_TRACE(e.state);
         const auto sec = wall_test::reals(c.f.lines.at(c.f.after_loads + 2 + 11 * static_cast<std::size_t>(e.state)));
         EXPECT_NEAR(sec.at(2), e.I, 5e-7);
     }
+    // The corroded wall moves more than the wall before corrosion.
+    EXPECT_GT(c.y[1][3], c.y[0][3]);
 }
 
 }  // namespace

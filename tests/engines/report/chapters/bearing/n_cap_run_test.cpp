@@ -92,10 +92,11 @@ TEST(NCapRuns, RoadBridgeFinalDrivingTakesTheMeanNAtMostFifty) {
 // stype_fishing_port_inner_excavation: the fishing-port formula, eta 1.0,
 // Ap 0.499 m2, psi 2.504 m; skin friction 690 (sand) + 240 (clay) kN/m; pile
 // weight 77.27 kN; the bearing layer 2.5 m N 50 (250 kN/m) and the
-// negative friction PNF 601.0 kN; 1.5 sigma_a As = 210000 x 0.031 = 6510 kN.
+// negative friction PNF 601.0 kN; 1.5 sigma_a As = 210000 x 0.030807 = 6469.47 kN
+// (As as computed, to the mm2; rounded to 0.031 it gave 6510 kN).
 // Ra = Ru / 2.5 - W with Ru = 200 eta N Ap + 930 psi; the negative-friction
 // checks hold Ra against Ru'/1.2 - PNF (Ru' = 250 psi + 200 eta N Ap) and
-// against 1.5 sigma_a As - PNF = 5909.0.
+// against 1.5 sigma_a As - PNF = r1(6469.47 - 601.0) = 5868.5.
 TEST(NCapRuns, FishingPortTipTakesNAtMostFifty) {
     struct Case {
         const char* what;
@@ -106,12 +107,12 @@ TEST(NCapRuns, FishingPortTipTakesNAtMostFifty) {
     const Case cases[] = {
         // Ru = r1(3992 + 2328.72) = 6320.7; Ra = r1(2528.28 - 77.27) = 2451.0;
         // Ru' = 626.0 + 3992.0 = 4618.0, 4618.0 / 1.2 - 601.0 = 3247.3.
-        {"N 40 as given", 40.0, "40.0", 2451.0, 4618.0, 3247.3, 5909.0},
+        {"N 40 as given", 40.0, "40.0", 2451.0, 4618.0, 3247.3, 5868.5},
         // N 150 taken as 50: Ru = r1(4990 + 2328.72) = 7318.7; Ra = r1(2927.48 -
         // 77.27) = 2850.2; Ru' = 626.0 + 4990.0 = 5616.0, 5616.0 / 1.2 - 601.0
-        // = 4079.0. Uncapped: Ra 6842.2 against the pile body's 5909.0 (1.158,
+        // = 4079.0. Uncapped: Ra 6842.2 against the pile body's 5868.5 (1.166,
         // OUT) and Ru'/1.2 - PNF = 12395.7.
-        {"N 150 taken as 50", 150.0, "50.0", 2850.2, 5616.0, 4079.0, 5909.0},
+        {"N 150 taken as 50", 150.0, "50.0", 2850.2, 5616.0, 4079.0, 5868.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,6 +126,7 @@ TEST(NCapRuns, FishingPortTipTakesNAtMostFifty) {
         EXPECT_DOUBLE_EQ(value(ch.sym, "CW_SYM24.PFM", "01"), c.ru2);
         EXPECT_NEAR(value(ch.sym, "CW_SYM24.PFM", "03"), c.cap, 0.11);
         EXPECT_DOUBLE_EQ(value(ch.sym, "CW_SYM24.PFM", "10"), c.body);
+        EXPECT_EQ(slot(ch.sym, "CW_SYM24.PFM", "09"), "0.030807");
         // Both negative-friction checks hold.
         EXPECT_EQ(slot(ch.sym, "CW_SYM24.PFM", "12"), "OK ");
         EXPECT_EQ(slot(ch.sym, "CW_SYM24.PFM", "14"), "OK ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -127,7 +128,7 @@ TEST(SymChapter, DrivenRowLineByLine) {
         "06  ( 160.0 +  50.0) x 2.513 =  5809.2 (kN)",
         "$0  CW_SYM24.PFM",
         "00  2000.0", "01   5809.2", "02   175.9", "03    4665.1", "04   140", "05   210.0", "06  210000",
-        "07   0.800", "08   0.772", "09    0.035", "10   7174.1",
+        "07   0.800", "08   0.772", "09     0.035", "10   7174.1",
         u8s(u8"11  ≦ "), "12  OK ", u8s(u8"13  ≦ "), "14  OK ",
         "$E"};
     EXPECT_EQ(chapter(rp), expected);
@@ -237,6 +238,39 @@ TEST(SymChapter, YieldStressWithTheDigitsOfItsProduct) {
         const auto v = slots(chapter(rp), "CW_SYM24.PFM");
         ASSERT_EQ(v.size(), 15u);
         EXPECT_EQ(v[4], shown);
+    }
+}
+
+// Ae is the section as computed (to the square millimetre), printed with
+// the digits its line "Ra <= sigma_f x Ae - Rnf,max" is worked from, so
+// that the printed operands give the printed allowable (hand, each):
+//   0.035:    210000 x 0.035 - 175.9 = 7174.1 (three decimals carry it);
+//   0.00245:  210000 x 0.00245 - 175.9 = 338.6 (0.002 gives 244.1, 0.0025 349.1);
+//   0.086838: 277500 x 0.086838 - 1384.7 = 22712.845 -> 22712.8 (SAMPLE's front
+//             pile, pi / 4 (1.597^2 - 1.562^2) = 0.0868378; 0.08684 gives 22713.4,
+//             0.087 gives 22757.8).
+TEST(SymChapter, SectionAreaWithTheDigitsOfItsLine) {
+    struct Case {
+        double ae, sigf_kn, rnf, lim2;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0.035, 210000.0, 175.9, 7174.1, "09     0.035"},
+        {0.00245, 210000.0, 175.9, 338.6, "09   0.00245"},
+        {0.086838, 277500.0, 1384.7, 22712.8, "09  0.086838"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ae);
+        Report rp = structure(1, 1);
+        Fsm& f = rp.fsm[0];
+        f.ae = c.ae, f.sigf_kn = c.sigf_kn, f.sigf = c.sigf_kn / 1000.0, f.sig = f.sigf / 1.5;
+        f.rnf = c.rnf, f.lim2 = c.lim2, f.ra = 100.0;
+        const auto v = slots(chapter(rp), "CW_SYM24.PFM");
+        ASSERT_EQ(v.size(), 15u);
+        EXPECT_EQ(v[9], c.shown);
+        char lim[32];
+        std::snprintf(lim, sizeof lim, "10  %7.1f", c.lim2);
+        EXPECT_EQ(v[10], lim);
     }
 }
 

@@ -106,6 +106,45 @@ TEST(SymSamples, MarkedLayerGivesTheChapterAndItsNumbersHoldTogether) {
     EXPECT_EQ(slots(doc, "CW_SYM24.PFM", 1).size(), 15u);
 }
 
+// SAMPLE under a design wave of 4.0 m at every tide: every case pulls the
+// front pile. The negative skin friction drags the pile down under its
+// permanent load, and the port standard's check (negative skin friction of
+// piles: Ra + Rnf,max within Rp / 1.2 and within sigma_f Ae) takes Ra, the
+// allowable push-in capacity of the ordinary situation, whatever the case
+// of the row's figures does to the pile: the front pile's Ru pushed is
+// 31957.5 kN (SAMPLE's bearing page; the soil and the pile are the same),
+// Ra = 31957.5 / 2.5 = 12783.0 kN, where the pull-out allowable 2224.1 kN
+// was taken. Ae is the section as computed: pi / 4 (1.597^2 - 1.562^2) =
+// 0.0868378 m2, and 277500 x 0.086838 - 1384.7 = 22712.8 kN (0.087 gave
+// 22757.8). With the push-in Ra the front row governs the body's check:
+// 12783.0 / 22712.8 = 0.563.
+TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
+    const DocRun r(sample_with("   3.600   3.600   3.600   3.600    $", "   4.000   4.000   4.000   4.000    $"));
+    ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
+    std::string name;
+    for (const std::string& n : report_test::pdt_names(r.folder.path()))
+        if (n.size() > 7 && n.compare(n.size() - 7, 7, "SYM.PDT") == 0) name = n;
+    ASSERT_FALSE(name.empty());
+    const auto doc = r.doc(name);
+    EXPECT_EQ(doc[7].rfind(u8s(u8"$M1 〔前 杭〕"), 0), 0u) << doc[7];
+    const auto st = slots(doc, "CW_SYM24.PFM");
+    ASSERT_EQ(st.size(), 15u);
+    EXPECT_EQ(st[0], "00  12783.0");
+    EXPECT_EQ(st[9], "09  0.086838");
+    EXPECT_EQ(st[10], "10  22712.8");
+    // The summary's row of the body's check names the front pile.
+    const auto kek = r.doc("CW_32KEK.PDT");
+    bool seen = false;
+    for (size_t i = 0; i + 3 < kek.size(); ++i) {
+        if (kek[i] != u8s(u8"00  負の周面摩擦(杭体)")) continue;
+        seen = true;
+        EXPECT_EQ(kek[i + 1], u8s(u8"01  前杭"));
+        EXPECT_EQ(kek[i + 2], "02  12783.0");
+        EXPECT_EQ(kek[i + 3], "03  22712.8");
+    }
+    EXPECT_TRUE(seen);
+}
+
 // Our rule: a structure marked on its rear row only is checked as well.
 TEST(SymSamples, RearRowOnlyMarkedStillGetsTheChapter) {
     std::string bytes = sample_with(UPLIFT_ALL, UPLIFT_NOT_FIRST);

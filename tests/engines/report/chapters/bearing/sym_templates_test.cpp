@@ -95,7 +95,7 @@ TEST(SymTemplates, AFreshFolderHoldsOnlyTheSetOfTheRun) {
     }
 }
 
-TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLines) {
+TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLine) {
     std::vector<std::string> pipe, h;
     {
         InFolder dir;
@@ -112,19 +112,19 @@ TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLines) {
     ASSERT_EQ(pipe.size(), 21u);
     ASSERT_EQ(h.size(), 21u);
     for (size_t i = 0; i < pipe.size(); ++i) {
-        if (i == 18 || i == 20) continue;
+        if (i == 18) continue;
         EXPECT_EQ(pipe[i], h[i]) << i;
     }
+    // Ae to the square millimetre, eight columns for either section.
     EXPECT_EQ(pipe[18], u8s(u8"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )") + std::string(22, ' ') +
-                            "= $09^^^^ (m$U2$Z)");
+                            "= $09^^^^^ (m$U2$Z)");
     // An H-section's effective area is its steel area, not H x B: printed by
-    // name, to six decimals, in a slot one wider.
+    // name.
     EXPECT_EQ(h[18], u8s(u8"  Ae     =  H形鋼の断面積") + std::string(38, ' ') + "= $09^^^^^ (m$U2$Z)");
-    EXPECT_EQ(h[20], "  $00^^^ $13$06^^^ x$09^^^^^ -$02^^^ = $10^^^^ (kN)" + std::string(15, ' ') +
-                         u8s(u8"・・・") + "  $14^");
     EXPECT_EQ(pipe[11], "  $00^^^ $11" + u8s(u8"──・") + "$01^^^^ - $02^^^ = $03^^^^^ (kN)" + std::string(16, ' ') +
                             u8s(u8"・・・") + "  $12^");
-    EXPECT_EQ(pipe[20], "  $00^^^ $13$06^^^ x$09^^^^ -$02^^^ = $10^^^^ (kN)" + std::string(16, ' ') +
+    // Its verdict in the column of the line above (the same width).
+    EXPECT_EQ(pipe[20], "  $00^^^ $13$06^^^ x $09^^^^^ - $02^^^ = $10^^^^ (kN)" + std::string(13, ' ') +
                             u8s(u8"・・・") + "  $14^");
 }
 

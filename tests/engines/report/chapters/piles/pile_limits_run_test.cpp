@@ -104,6 +104,58 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(kek, "杭の局部座屈 (R/t)"));
 }
 
+// The record line of check `name` in CW_KEKKA.DAT: "ok sense n n_out value
+// limit ratio place...", two lines below the name (its row between).
+std::string kekka_record(const SampleRun& run, const std::string& name) {
+    const Lines kekka = doc(run, "CW_KEKKA.DAT");
+    for (size_t i = 0; i + 2 < kekka.size(); ++i) {
+        if (kekka[i].rfind(name + "\t", 0) == 0) return kekka[i + 2];
+    }
+    return "";
+}
+
+// A sheet-pile wall is a row of the same steel tubes as a pipe pile: the
+// road-bridge rule of local buckling of a circular tube (allowable stress
+// for local buckling in R/t, R to the middle of the wall) admits no tube
+// beyond its upper limit R/t = 200, for the 400 and the 490 class alike.
+// CHANG with a 1 m splash zone left bare (+2.5 to +1.5 m at 0.46 mm/y over
+// its 50 years): 23 mm of the 25 mm wall is gone from the outer face, the
+// tube is 1554.0 x 2.0 mm and R/t = (1554.0 - 2.0) / (2 x 2.0) = 388.000 >
+// 200. The wall's data page checks every corroded layer as a pile's does,
+// the stress page points to it, and the verdict reaches the result record,
+// the summary and the run's verdict. CSTYPE (the C-type ground method in
+// limit-state design) the same. As shipped, the largest R/t of the wall is
+// that of the lower part after corrosion, 1597 x 20.5 mm: (1597 - 20.5) /
+// (2 x 20.5) = 38.451, OK.
+TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
+    for (const char* sample : {"CHANG.pxn", "CSTYPE.pxn"}) {
+        SCOPED_TRACE(sample);
+        const std::string path = edited(sample,
+                                        {{"", "     2.500     0.000", "     2.500     0.460"},
+                                         {"", "    -1.000     0.100", "     1.500     0.100"}},
+                                        "wall_bare_splash");
+        SampleRun run(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(run.exit_code(), 0) << run.output();
+        EXPECT_TRUE(has(doc(run, "CW_07CYN.PDT"), "鋼管矢板 R/t = 388.000 (第1層) > 200 (鋼管) : OUT"));
+        const Lines han = doc(run, "CW_08HAN.PDT");
+        EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1554.0-2.0)/(2 x 2.0) = 388.000 > 50"));
+        EXPECT_TRUE(has(han, "※鋼管矢板 幅厚比が局部座屈の規定の上限を超える (鋼管矢板の諸元の頁の照査)"));
+        // ok 0, ratio 388 / 200 = 1.94.
+        const std::string rec = kekka_record(run, "杭の局部座屈 (R/t)");
+        EXPECT_EQ(rec.rfind("0 ", 0), 0u) << rec;
+        EXPECT_NE(rec.find(" 388.000000 200.000000 1.940000 "), std::string::npos) << rec;
+        EXPECT_TRUE(has(doc(run, "CW_32KEK.PDT"), "OUT  杭の局部座屈 (R/t) : P."));
+        EXPECT_NE(run.out().find(tqr::test::u8s(u8"verdict: 1 OUT/NG: 杭の局部座屈 (R/t)")), std::string::npos)
+            << run.out();
+    }
+    SampleRun shipped("CHANG.pxn");
+    ASSERT_EQ(shipped.exit_code(), 0) << shipped.output();
+    EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "鋼管矢板 R/t = 38.451 (第"));
+    EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "≦ 200 (鋼管) : OK"));
+    EXPECT_EQ(kekka_record(shipped, "杭の局部座屈 (R/t)").rfind("1 ", 0), 0u);
+}
+
 // LIMIT2 as it was on welded H-sections 603 x 553 x 25 x 40 (the fixture
 // limit2_h553.pxn), made 733 mm deep: the rear pile's buckling
 // length l = h + 1/beta is 16.528 m, and the narrowest corroded flange

@@ -54,6 +54,7 @@ Report wall(int cases = 1) {
     rp.kua.push_back(a);
     Kub b;
     b.n = 1, b.top = {2.5}, b.btm = {-1.0}, b.len = {3.5}, b.d = {780}, b.t = {4}, b.a = {97.5}, b.i = {73403};
+    b.tw = {0}, b.tf = {0};
     rp.kub.push_back(b);
     rp.fsk.assign(1, Fsk{});
     rp.fsk[0].n[0] = 1;
@@ -113,7 +114,11 @@ TEST(CynChapter, DataColumnOfOneRowWithoutJoint) {
         // The layer label ends in a line end of its own.
         "00   1層( +2.500～ -1.000)", "", "03     3.500", "04    780.00", "05      4.00", "06      97.5",
         // Z = 2 x 73403 / 78.0 = 1882.1 cm3 (hand).
-        "07       73403", "08      1882", "$0  BLANK00.PFM"};
+        "07       73403", "08      1882", "$0  BLANK00.PFM",
+        // Every corroded layer against the upper limit of the road-bridge rule
+        // of local buckling of a tube, R/t 200: (780 - 4) / (2 x 4) = 97.000 (hand).
+        "$0  BLANK00.PFM", "$R   4", "$0  CW_KORK01.PFM", "00   ※局部座屈の幅厚比の上限 (道路橋示方書、腐食後の各層のうち最大)",
+        "$0  CW_KORK01.PFM", "00       R/t = 97.000 (第1層) ≦ 200 (鋼管) : OK"};
     EXPECT_EQ(doc, expected);
 }
 
