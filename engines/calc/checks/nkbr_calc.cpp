@@ -199,7 +199,10 @@ void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
     // term counts for a pulled pile too.
     ru.a_ru2 = s.a;
     ru.ru2 = r3((ru.shiji_sn + ru.shiji_cl) * s.u + r3(qd * s.a));
-    ru.pnf = r3((ru.neg_sn + ru.neg_cl) * s.u);
+    // Rnf,max to 0.1 kN, as the driven pile's and as the page prints it: the
+    // stability lines that take it off Rp / 1.2 and sigma_f Ae are worked
+    // from the printed value.
+    ru.pnf = r1((ru.neg_sn + ru.neg_cl) * s.u);
 
     ru_neg_f(nf, push_ra(g, ru, s, qd), ru.ru2, ru.pnf, sa, s);
 }

@@ -514,6 +514,28 @@ TEST_F(Bearing, InnerExcavationTipTreatments) {
     }
 }
 
+// Rnf,max of an inner-excavated pile is taken to 0.1 kN, as printed, so
+// that the stability lines recompute from the page: 10 m sand N 9.01 with
+// negative friction: N L = r1(90.1) = 90.1, PNF = r1(90.1 x 2.513) =
+// r1(226.4213) = 226.4;
+//   1.5 sa As - PNF = r1(210000 x 0.029707 - 226.4) = r1(6012.07) = 6012.1
+//   (6012.0 from 226.421);
+//   Ru' = 301.56 + 1509 = 1810.56 (tip treatment 4), Ru' / 1.2 - PNF =
+//   r1(1508.8 - 226.4) = 1282.4.
+TEST_F(Bearing, InnerExcavationNegativeFrictionToTheTenth) {
+    g.dasetu_sw = 2;
+    g.syumen_sw = 0;
+    g.nkbr_sri = 4;
+    set_layers(nk.sou, {{10.0, 9.01, 0.0, 1}, {8.0, 0.0, 60.0, 0}, {3.0, 40.0, 0.0, 2}});
+    inner(1000.0);
+    EXPECT_DOUBLE_EQ(nk.neg_sn, 90.1);
+    EXPECT_DOUBLE_EQ(nk.pnf, 226.4);
+    EXPECT_DOUBLE_EQ(nf.pnf, 226.4);
+    EXPECT_DOUBLE_EQ(nf.as, 0.029707);
+    EXPECT_DOUBLE_EQ(nf.sa_as_pnf, 6012.1);
+    EXPECT_DOUBLE_EQ(nf.ru2_pnf, 1282.4);
+}
+
 TEST_F(Bearing, InnerExcavationLaterEditionFriction) {
     // syumen_sw 1: 2 N L and 0.8 c L: 200 + 384 + 240 = 824; tip treatment 4:
     // Ru = r1(1509 + 824 x 2.513) = r1(3579.712) = 3579.7; Ra = r1(1431.88) = 1431.9.
