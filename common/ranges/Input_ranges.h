@@ -29,6 +29,7 @@ enum class Range_when {
     cs_selected,        // the C/S-type coefficient the ground method uses
     cs_c_direct,        // C-type ground with its coefficient given directly
     lsd,                // limit-state design
+    asd,                // allowable-stress design
     lsd_punching,       // limit-state design with the pile-head punching check
     fishing_port_tip,   // inner excavation by the fishing-port guide
     road_bridge_tip,    // inner excavation by the road-bridge design rules

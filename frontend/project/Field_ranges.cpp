@@ -89,6 +89,7 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
     case Range_when::road_bridge_tip: return p.Drive_method == 2;  // the lines of the tip treatment chosen
     case Range_when::lsd_punching: return p.Design_method == 1 && p.Head_chk[0] != 0;
     case Range_when::lsd: return p.Design_method == 1;
+    case Range_when::asd: return p.Design_method == 0;
     case Range_when::quake_factors:
     case Range_when::quake_direct: {
         bool quake = false;
