@@ -85,6 +85,14 @@ constexpr const char* Src_cs = "Ｃ型・Ｓ型地盤の係数：負はない。
 // gives (kkn_kcs at N = 300, rounded as it rounds).
 constexpr double Cs_c_at_n300 = 16312.7;
 constexpr double Cs_s_at_n300 = 25047.1;
+// The lowest points of the coefficient lines, N 1 on the C-type line and N
+// 0.5 on the S-type line: the methods scale a standard pile by the ratio
+// k B / 1000 to three decimals, which a coefficient far below these rounds
+// to 0 (the run stopped on "地盤係数が 0 です").
+constexpr double Cs_c_at_n1 = 520.0;
+constexpr double Cs_s_at_n05 = 550.0;
+constexpr const char* Src_cs_c_lo = "Ｃ型地盤の係数 kc：Ｎ値 1 の kc（520 kN/m2.5）以上、Ｎ値 300 の kc（16312.7 kN/m2.5）以下（係数の直線の範囲）";
+constexpr const char* Src_cs_s_lo = "Ｓ型地盤の係数 ks：Ｎ値 0.5 の ks（550 kN/m3.5）以上、Ｎ値 300 の ks（25047.1 kN/m3.5）以下（係数の直線の範囲）";
 constexpr const char* Src_cs_c = "Ｃ型地盤の係数 kc：Ｎ値 300 の kc（16312.7 kN/m2.5）以下。kc は Ｎ値 1 で 520、Ｎ値 100 で 8400 を通る両対数の直線";
 constexpr const char* Src_cs_s = "Ｓ型地盤の係数 ks：Ｎ値 300 の ks（25047.1 kN/m3.5）以下。ks は Ｎ値 0.5 で 550、Ｎ値 100 で 13000 を通る両対数の直線";
 constexpr const char* Src_cs_n = "Ｃ型・Ｓ型地盤の係数を求めるＮ値とその増加率：負はない。300 以下（標準貫入試験のＮ値の範囲）";
@@ -265,6 +273,8 @@ const std::vector<Field_range> Table = {
     {"Kh_alpha", 0, Closed, 8, Range_when::always, Src_kh_alpha},
     {"Cs_value1", 0, Closed, Cs_s_at_n300, Range_when::always, Src_cs_s},
     {"Cs_value1", 0, Closed, Cs_c_at_n300, Range_when::cs_c_direct, Src_cs_c},
+    {"Cs_value1", Cs_c_at_n1, Closed, Cs_c_at_n300, Range_when::cs_c_direct, Src_cs_c_lo},
+    {"Cs_value1", Cs_s_at_n05, Closed, Cs_s_at_n300, Range_when::cs_s_direct, Src_cs_s_lo},
     {"Cs_value2", 0, Closed, 300, Range_when::always, Src_cs_n},
     {"Cs_value3", 0, Closed, 300, Range_when::always, Src_cs_n},
     {"Cs_value1", 0, Open, None, Range_when::cs_selected, Src_cs},

@@ -166,6 +166,7 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
                       std::strcmp(p.field, selected[g.cs_sw]) == 0);
     }
     case Range_when::cs_c_direct: return yes_if(g.kei_sw == 3 && g.cs_sw == 0);
+    case Range_when::cs_s_direct: return yes_if(g.kei_sw == 4 && g.cs_sw == 0);
     case Range_when::lsd: return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
     case Range_when::asd: return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
     case Range_when::lsd_punching:

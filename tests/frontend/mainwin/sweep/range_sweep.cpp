@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -26,6 +27,53 @@ struct Sample {
     std::vector<std::string> lines;
 };
 
+// A sample changed on a path none of the documents takes: the record is
+// written anew as the document writer lays it out (its version line kept).
+struct Variant {
+    const char* name;  // the document's file name
+    const char* base;  // the sample it starts from
+    void (*change)(Project_input&);
+};
+const Variant Variants[] = {
+    // The seismic coefficient given directly.
+    {"SAMPLE_KH_DIRECT.pxn", "SAMPLE.pxn", [](Project_input& d) { d.Kh_switch = 0, d.Kh_value = 0.15; }},
+    // A direct load of one row on the first case: 10 kN/m2 from 0.0 down to -5.0.
+    {"SAMPLE_DIRECT_LOAD.pxn", "SAMPLE.pxn",
+     [](Project_input& d) {
+         GPow_rec& g = d.GPow_load.at(0);
+         g.GPow_rows = 1;
+         g.GPow_x1[0] = 0.0, g.GPow_x2[0] = -5.0, g.GPow_q1[0] = 10.0, g.GPow_q2[0] = 10.0;
+     }},
+    // The curtain plate's overhang given directly.
+    {"SAMPLE_OVERHANG.pxn", "SAMPLE.pxn", [](Project_input& d) { d.CW_overhang_sw = 1, d.CW_overhang = 0.5; }},
+    // The front pile's first layers with Kh given and from E0.
+    {"SAMPLE_KH_E0.pxn", "SAMPLE.pxn",
+     [](Project_input& d) {
+         Doso_rec& s = d.Doso_data[0];
+         s.Doso_kmethod[0] = 1, s.Doso_kh[0] = 20000.0;
+         s.Doso_kmethod[1] = 5, s.Doso_e0[1] = 28000.0;
+     }},
+    // The C- and S-type ground with the coefficient given.
+    {"CSTYPE_C_DIRECT.pxn", "CSTYPE.pxn", [](Project_input& d) { d.Cs_method = 0, d.Cs_value1 = 5000.0; }},
+    {"STYPE_S_DIRECT.pxn", "STYPE.pxn", [](Project_input& d) { d.Cs_method = 0, d.Cs_value1 = 5000.0; }},
+    // The free-standing wall's joint spacing typed in.
+    {"CHANG_JOINT_PITCH.pxn", "CHANG.pxn", [](Project_input& d) { d.Kui_joint_type[0] = 5, d.Kui_joint_pitch[0] = 0.2; }},
+    // The road bridges' other tip treatments of inner excavation.
+    {"KURODA_TIP2.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 2, d.Drv_ntip2[0] = 30.0, d.Drv_qu[0] = 500.0; }},
+    {"KURODA_TIP3.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 3, d.Drv_ntip3[0] = 30.0, d.Drv_qu[0] = 500.0; }},
+    {"KURODA_TIP4.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 4, d.Drv_ntip2[0] = 30.0, d.Drv_qu[0] = 500.0; }},
+    {"KURODA_TIP5.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 5, d.Drv_ntip2[0] = 30.0, d.Drv_qu[0] = 500.0; }},
+    {"KURODA_TIP6.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 6, d.Drv_ntip2[0] = 30.0, d.Drv_qu[0] = 500.0; }},
+};
+
+bool Read(Sample& s, const std::string& path) {
+    Silent_hooks quiet;
+    if (!File_io::ReadDocument(s.prj, path, quiet)) return false;  // the sample tests report it
+    File_io::Layout_fields(s.prj, &s.fields);
+    s.lines = tqr::test::lines_of_crlf_text(tqr::test::read_bytes(path));
+    return true;
+}
+
 const std::vector<Sample>& Samples() {
     static const std::vector<Sample> samples = [] {
         std::vector<Sample> out;
@@ -33,11 +81,19 @@ const std::vector<Sample>& Samples() {
             Sample s;
             s.document = name;
             s.prj.Doc_name = name;
-            Silent_hooks quiet;
-            const std::string path = tqr::test::document_path(name);
-            if (!File_io::ReadDocument(s.prj, path, quiet)) continue;  // the sample tests report it
-            File_io::Layout_fields(s.prj, &s.fields);
-            s.lines = tqr::test::lines_of_crlf_text(tqr::test::read_bytes(path));
+            if (Read(s, tqr::test::document_path(name))) out.push_back(std::move(s));
+        }
+        for (const Variant& v : Variants) {
+            Sample s;
+            s.document = v.name;
+            s.prj.Doc_name = v.name;
+            if (!Read(s, tqr::test::document_path(v.base))) continue;
+            v.change(s.prj.inp);
+            std::string text;
+            if (!File_io::Layout_fields(s.prj, &s.fields, &text)) continue;
+            const std::string version = s.lines.at(0);
+            s.lines = tqr::test::lines_of_crlf_text(text);
+            s.lines.at(0) = version;
             out.push_back(std::move(s));
         }
         return out;
@@ -102,7 +158,8 @@ Sweep_case Make(const Sample& s, const Layout_field& f, size_t row, const char* 
     c.line = f.line;
     c.column = f.column;
     c.width = f.width;
-    c.name = Name_part(s.document.substr(0, s.document.find('.'))) + "_" + Name_part(f.field) + "_r" +
+    const std::string stem = std::filesystem::path(s.document).stem().string();
+    c.name = Name_part(stem) + "_" + Name_part(f.field) + "_r" +
              std::to_string(row) + "_" + kind;
     return c;
 }
@@ -127,8 +184,19 @@ bool Representable(const Sweep_case& c) { return static_cast<int>(c.text.size())
 void PrintTo(const Sweep_case& c, std::ostream* os) { *os << c.document << " " << c.field << " = \"" << c.text << "\""; }
 
 const std::vector<std::string>& Sample_documents() {
-    static const std::vector<std::string> names = {"SAMPLE.pxn", "LIMIT2.pxn", "FRAME.pxn",  "CHANG.pxn", "CSTYPE.pxn",
-                                                   "STYPE.pxn",  "HSECTION.pxn", "KURODA.pxn", "SOIHA.pxn"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out = {"SAMPLE.pxn", "LIMIT2.pxn",   "FRAME.pxn",  "CHANG.pxn", "CSTYPE.pxn",
+                                        "STYPE.pxn",  "HSECTION.pxn", "KURODA.pxn", "SOIHA.pxn"};
+        // Then the documents kept for the paths the samples do not take
+        // (inner-excavation tips, one-row H-sections, ...), in name order.
+        std::vector<std::string> kept;
+        for (const auto& e : std::filesystem::directory_iterator(std::string(TQR_SOURCE_DIR) + "/tests/fixtures/documents")) {
+            if (e.path().extension() == ".pxn") kept.push_back("tests/fixtures/documents/" + e.path().filename().string());
+        }
+        std::sort(kept.begin(), kept.end());
+        out.insert(out.end(), kept.begin(), kept.end());
+        return out;
+    }();
     return names;
 }
 
@@ -255,7 +323,7 @@ Run_result Run_case(const Sweep_case& c) {
     for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) folder.add_program(p);
     folder.add_all_data();
     tqr::test::TempFolder docs;
-    const std::string doc = docs.file(c.document);
+    const std::string doc = docs.file(std::filesystem::path(c.document).filename().string());
     tqr::test::write_bytes(doc, Edited_document(c));
     const auto run = folder.run("tqr_run", {doc});
     const std::string& err = run.err;
