@@ -50,6 +50,21 @@ constexpr const char* Src_kh_soil = "地盤反力係数 Kh：負はない。2240
 constexpr const char* Src_wave_len = "波長：負の長さはない。1500 m 以下（周期 30 s の深海波の波長 1.56 T^2 = 1404 m を超える）";
 constexpr const char* Src_dimension_used = "断面・重量の計算は 0 より大きい寸法で割る・掛ける";
 constexpr const char* Src_rebar = "配筋ピッチ・かぶり厚：鉄筋量と有効高さの計算に 0 より大きい値が要る";
+// The allowable stresses of concrete are tabled from f'ck 18 to 40 N/mm2:
+// the pile-head punching shear of the superstructure (allowable-stress
+// design) within that table, the curtain plate's bending and shear from 18.
+constexpr double Fck_table_lo = 18.0;  // N/mm2
+constexpr double Fck_table_hi = 40.0;  // N/mm2
+constexpr const char* Src_fck_head =
+    "上部工コンクリートの設計基準強度：許容応力度法の杭頭部の押抜きせん断の許容応力度が f'ck 18～40 N/mm2 で与えられる範囲";
+constexpr const char* Src_fck_plate =
+    "カーテン版コンクリートの設計基準強度：許容応力度法の曲げ圧縮・せん断の許容応力度が f'ck 18 N/mm2 から与えられる";
+// The lowest yield point of the bars for reinforced concrete (JIS G 3112,
+// SR235): the limit-state plate divides by the design yield strength fyk/gs,
+// which a strength of a few N/mm2 rounds to 0.
+constexpr double Fyk_lowest_grade = 235.0;  // N/mm2
+constexpr const char* Src_fyk =
+    "鉄筋の引張降伏強度 fyk：JIS G 3112 の最も低い種類 SR235 の降伏点 235 N/mm2 以上（設計降伏強度 fyd = fyk/γs で割る）";
 constexpr const char* Src_strength = "強度・許容応力度：0 より大きい。コンクリートの設計基準強度は 100 N/mm2 以下";
 constexpr const char* Src_percent = "低減率（%）：0～100";
 constexpr const char* Src_section_factor = "断面諸元の低減率（%）：100 以下。0 は既定値 100 として読む（断面を 0 にする低減はない）";
@@ -70,6 +85,14 @@ constexpr const char* Src_cs = "Ｃ型・Ｓ型地盤の係数：負はない。
 // gives (kkn_kcs at N = 300, rounded as it rounds).
 constexpr double Cs_c_at_n300 = 16312.7;
 constexpr double Cs_s_at_n300 = 25047.1;
+// The lowest points of the coefficient lines, N 1 on the C-type line and N
+// 0.5 on the S-type line: the methods scale a standard pile by the ratio
+// k B / 1000 to three decimals, which a coefficient far below these rounds
+// to 0 (the run stopped on "地盤係数が 0 です").
+constexpr double Cs_c_at_n1 = 520.0;
+constexpr double Cs_s_at_n05 = 550.0;
+constexpr const char* Src_cs_c_lo = "Ｃ型地盤の係数 kc：Ｎ値 1 の kc（520 kN/m2.5）以上、Ｎ値 300 の kc（16312.7 kN/m2.5）以下（係数の直線の範囲）";
+constexpr const char* Src_cs_s_lo = "Ｓ型地盤の係数 ks：Ｎ値 0.5 の ks（550 kN/m3.5）以上、Ｎ値 300 の ks（25047.1 kN/m3.5）以下（係数の直線の範囲）";
 constexpr const char* Src_cs_c = "Ｃ型地盤の係数 kc：Ｎ値 300 の kc（16312.7 kN/m2.5）以下。kc は Ｎ値 1 で 520、Ｎ値 100 で 8400 を通る両対数の直線";
 constexpr const char* Src_cs_s = "Ｓ型地盤の係数 ks：Ｎ値 300 の ks（25047.1 kN/m3.5）以下。ks は Ｎ値 0.5 で 550、Ｎ値 100 で 13000 を通る両対数の直線";
 constexpr const char* Src_cs_n = "Ｃ型・Ｓ型地盤の係数を求めるＮ値とその増加率：負はない。300 以下（標準貫入試験のＮ値の範囲）";
@@ -87,6 +110,13 @@ constexpr const char* Src_embed_x = "根入れ長の検討の X：負はない�
 constexpr double Embed_x_min = 3.0;
 constexpr const char* Src_embed_x0 =
     "根入れ長計算の X：3.0 以上（根入れ長の規定は杭を半無限長として扱える βl ≒ 3 から導かれる。0 は既定値 3.0 として読む）";
+// The section-change rule (the joint at l >= X / beta below the ground)
+// keeps the change below the depth 1/beta over which the pile's beta is
+// found from the embedded section: an X below 1 would put the thinner wall
+// inside it (the program's default is 2.0).
+constexpr double Embed_x1_min = 1.0;
+constexpr const char* Src_embed_x1 =
+    "継手位置計算の X：1.0 以上（β は地表面から 1/β の区間の断面で求めるので、断面変化位置はそれより深く置く。0 は既定値 2.0 として読む）";
 // The largest allowable head displacement the program's defaults name (5 cm
 // under waves, 10 cm in an earthquake); no standard allows more.
 constexpr double Head_disp_max = 10.0;  // cm
@@ -171,13 +201,15 @@ const std::vector<Field_range> Table = {
     {"CW_rebar_sa", 0, Closed, 2000, Range_when::always, Src_rebar_strength},
     {"CW_rebar_sa", 0, Open, None, Range_when::curtain_asd, Src_strength},
     {"CW_rebar_fyk", 0, Closed, 2000, Range_when::always, Src_rebar_strength},
-    {"CW_rebar_fyk", 0, Open, None, Range_when::curtain_lsd, Src_strength},
+    {"CW_rebar_fyk", Fyk_lowest_grade, Closed, None, Range_when::curtain_lsd, Src_fyk},
     {"CW_rebar_fuk", 0, Closed, 2000, Range_when::always, Src_rebar_strength},
     {"CW_rebar_fuk", 0, Open, None, Range_when::curtain_lsd, Src_fuk},
     {"CW_pile_dist", 0, Closed, Max_length, Range_when::always, Src_dimension},
     {"Concrete_fck", 0, Closed, 100, Range_when::always, Src_strength},
     {"Concrete_fck(0)", 0, Open, 100, Range_when::always, Src_strength},
     {"Concrete_fck(1)", 0, Open, 100, Range_when::curtain, Src_strength},
+    {"Concrete_fck(0)", Fck_table_lo, Closed, Fck_table_hi, Range_when::asd, Src_fck_head},
+    {"Concrete_fck(1)", Fck_table_lo, Closed, 100, Range_when::curtain_asd, Src_fck_plate},
     // Piles.
     {"Pile_pitch", 0, Closed, Max_length, Range_when::always, Src_dimension},
     {"Pile_pitch", 0, Open, Max_length, Range_when::always, Src_dimension_used, Own},
@@ -186,6 +218,7 @@ const std::vector<Field_range> Table = {
     {"Head_disp", 0, Closed, Head_disp_max, Range_when::always, Src_disp},
     {"Embed_x", 0, Closed, None, Range_when::always, Src_embed_x},
     {"Embed_x(0)", Embed_x_min, Closed, None, Range_when::always, Src_embed_x0, false, Zero_default},
+    {"Embed_x(1)", Embed_x1_min, Closed, None, Range_when::always, Src_embed_x1, false, Zero_default},
     {"Kui_reduce1", 0, Closed, 100, Range_when::always, Src_section_factor},
     {"Kui_reduce2", 0, Closed, 100, Range_when::always, Src_section_factor},
     {"Kui_pos", 0, Closed, Max_length, Range_when::always, Src_dimension},
@@ -243,6 +276,8 @@ const std::vector<Field_range> Table = {
     {"Cs_value2", 0, Closed, 300, Range_when::always, Src_cs_n},
     {"Cs_value3", 0, Closed, 300, Range_when::always, Src_cs_n},
     {"Cs_value1", 0, Open, None, Range_when::cs_selected, Src_cs},
+    {"Cs_value1", Cs_c_at_n1, Closed, Cs_c_at_n300, Range_when::cs_c_direct, Src_cs_c_lo},
+    {"Cs_value1", Cs_s_at_n05, Closed, Cs_s_at_n300, Range_when::cs_s_direct, Src_cs_s_lo},
     {"Cs_value2", 0, Open, None, Range_when::cs_selected, Src_cs},
     {"Cs_value3", 0, Open, None, Range_when::cs_selected, Src_cs},
     {"Doso_c0", 0, Closed, 10000, Range_when::always, Src_cohesion},

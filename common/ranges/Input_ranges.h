@@ -28,7 +28,9 @@ enum class Range_when {
     joint_present,      // a pile row has a joint (a thickness change)
     cs_selected,        // the C/S-type coefficient the ground method uses
     cs_c_direct,        // C-type ground with its coefficient given directly
+    cs_s_direct,        // S-type ground with its coefficient given directly
     lsd,                // limit-state design
+    asd,                // allowable-stress design
     lsd_punching,       // limit-state design with the pile-head punching check
     fishing_port_tip,   // inner excavation by the fishing-port guide
     road_bridge_tip,    // inner excavation by the road-bridge design rules

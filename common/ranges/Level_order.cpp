@@ -1,5 +1,6 @@
 #include "Level_order.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,6 +67,46 @@ std::string Pile_head_inside(int rows, int row, double x, double half, double wi
         return std::string(rows == 1 ? Pile_head_one_rear_text : Pile_head_rear_text) + detail;
     }
     return "";
+}
+
+double Underside_width(const double* x, const double* height, int n) {
+    double lo = 0, hi = -1;
+    bool any = false;
+    for (int i = 0; i < n; ++i) {
+        if (!(std::fabs(height[i]) < 0.00001)) continue;
+        lo = any ? std::min(lo, x[i]) : x[i];
+        hi = any ? std::max(hi, x[i]) : x[i];
+        any = true;
+    }
+    return any ? hi - lo : -1.0;
+}
+
+std::string Underside_width_rule(double width) {
+    if (width > 0 && width <= Underside_width_max) return "";
+    return std::string(Underside_width_text) + "\r上部工下面の幅 ： " + (width < 0 ? std::string("下面の点なし") : m3(width) + "m");
+}
+
+std::string Joint_within_pile(int rows, int row, double tchange, double embed, double len) {
+    if (!(tchange > 0) || (tchange > embed && tchange < len)) return "";
+    const char* side = rows != 2 ? "" : row == 0 ? "(前杭側)" : "(後杭側)";
+    return std::string(Joint_within_pile_text) + "\r" + side + "杭厚変化位置 ： " + m3(tchange) + "m　埋込長 ： " +
+           m3(embed) + "m　杭長 ： " + m3(len) + "m";
+}
+
+double Kh_of_factors(double regional, double ground, double importance) {
+    const double product = regional * ground * importance;
+    const double v = half_away::nearest_whole(std::fabs(product) * 100.0) / 100.0;
+    return product < 0 ? -v : v;
+}
+
+std::string Kh_product(double regional, double ground, double importance) {
+    if (Kh_of_factors(regional, ground, importance) > 0) return "";
+    char detail[256];
+    std::snprintf(detail, sizeof detail, "\r地域別震度 %s × 地盤種別係数 %s × 重要度係数 %s = %s → kh = 0.00",
+                  half_away::printed_text(regional, 3).c_str(), half_away::printed_text(ground, 3).c_str(),
+                  half_away::printed_text(importance, 3).c_str(),
+                  half_away::printed_text(regional * ground * importance, 6).c_str());
+    return std::string(Kh_product_text) + detail;
 }
 
 std::string Method_for_structure(int structure, int method) {

@@ -67,4 +67,45 @@ inline constexpr const char* Method_for_structure_text =
 // method `method` (0 displacement, 1 frame, 2 Chang, 3 C-type, 4 S-type).
 std::string Method_for_structure(int structure, int method);
 
+// The superstructure's underside is the span of its outline points on the
+// underside's elevation, from the leftmost to the rightmost: the pile rows
+// stand within it and the calculation turns the outline to start at its
+// leftmost point. Wider than 100 m is no superstructure of a breakwater's
+// cross-section (the calculation stops there).
+inline constexpr double Underside_width_max = 100.0;  // m
+inline constexpr const char* Underside_width_text =
+    "上部工の構成点で上部工下面の高さにある点の幅（x の最大－最小）が 0 より大きく 100 m 以下になりません";
+
+// The underside's width from the outline points: x and the height above
+// the underside (m) of each of `n` points; -1 when no point lies on it.
+double Underside_width(const double* x, const double* height, int n);
+
+// "" when the width is above 0 and at most 100 m, else the words with it.
+std::string Underside_width_rule(double width);
+
+// A joint (the wall's thickness change, given from the pile head) lies on
+// the pile below its part embedded in the superstructure and above its
+// tip: the pile's elements end at the tip, and a change beyond it has no
+// element to take the thinner wall.
+inline constexpr const char* Joint_within_pile_text = "杭厚変化位置は埋込長より大きく杭長より小さい値を入力して下さい";
+
+// Row `row` of `rows`: "" when the joint `tchange` (0 for none) lies
+// within (embed, len), else the words with the values (m).
+std::string Joint_within_pile(int rows, int row, double tchange, double embed, double len);
+
+// The design seismic coefficient as the product of its factors: the
+// calculation takes kh = regional x ground type x importance to two decimals
+// (half away from zero). A product that rounds to 0.00 would drop the
+// earthquake cases of a tide studied in earthquake without a word, as a
+// factor of 0 is refused for.
+inline constexpr const char* Kh_product_text =
+    "設計震度（地域別震度×地盤種別係数×重要度係数）が小数 2 桁で 0.00 になります。積が 0.005 以上になるように係数を入力して下さい";
+
+// The seismic coefficient the factors give, as the calculation rounds it.
+double Kh_of_factors(double regional, double ground, double importance);
+
+// "" when the product of the three factors rounds to more than 0, else the
+// words with the factors and the product.
+std::string Kh_product(double regional, double ground, double importance);
+
 }  // namespace Input_ranges

@@ -96,12 +96,24 @@ double Front_soil_top(const Project_input& p) { return p.Doso_data[0].Doso_elev[
 
 bool Tide_studied(int16_t c) { return c == 1 || c == 2; }
 
+double As_written(double v);
+
 Result Check_outline_origin(Project& prj) {
     const auto& p = prj.inp;
-    for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i) {
-        if (p.Jbk_y[i] == 0) return {};
+    const int n = Count(p.Jbk_n, Max_jbk_points);
+    bool origin = false;
+    for (int i = 0; i < n; ++i) origin = origin || p.Jbk_y[i] == 0;
+    if (!origin) {
+        return Fail(Msg_outline_origin + Places({Where("Jbk_y"), Where(fld_name("Level", 1), p.Level[1])}), Title_input,
+                    22);
     }
-    return Fail(Msg_outline_origin + Places({Where("Jbk_y"), Where(fld_name("Level", 1), p.Level[1])}), Title_input, 22);
+    // The underside's width as the calculation takes it, from the points as
+    // the document writes them.
+    std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) x[i] = As_written(p.Jbk_x[i]), h[i] = As_written(p.Jbk_y[i]);
+    const std::string why = Input_ranges::Underside_width_rule(Input_ranges::Underside_width(x.data(), h.data(), n));
+    if (why.empty()) return {};
+    return Fail(why + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
 }
 
 Result Check_settings(Project& prj) {
@@ -467,6 +479,11 @@ Result Check_pile_length(Project& prj) {
                                   Metres(p.Kui_len[r]) + "　埋込長 ： " + Metres(p.Kui_embed[r]),
                               "杭寸法", 11);
     }
+    for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
+        const std::string text = Input_ranges::Joint_within_pile(p.Pile_rows, r, As_written(p.Kui_tchange[r]),
+                                                                 As_written(p.Kui_embed[r]), As_written(p.Kui_len[r]));
+        if (!text.empty()) return Fail_on_screen(text, "杭寸法", 11);
+    }
     return {};
 }
 
@@ -624,6 +641,19 @@ Result Check_field_ranges(Project& prj) {
     return Fail(refusal->text, Title_input, refusal->help_context);
 }
 
+// The seismic coefficient of the factors, as the calculation rounds it,
+// must leave the earthquake cases of the tide studied in earthquake.
+Result Check_kh_product(Project& prj) {
+    const auto& p = prj.inp;
+    const bool quake = std::count(p.Tide_case.begin(), p.Tide_case.begin() + 4, int16_t{2}) > 0;
+    if (!quake || p.Kh_switch != 1) return {};
+    const std::string text = Input_ranges::Kh_product(p.Kh_factor[0], p.Kh_factor[1], p.Kh_factor[2]);
+    if (text.empty()) return {};
+    return Fail(text + Places({Where(fld_name("Kh_factor", 0), p.Kh_factor[0]), Where(fld_name("Kh_factor", 1), p.Kh_factor[1]),
+                               Where(fld_name("Kh_factor", 2), p.Kh_factor[2])}),
+                Title_input, Field_help_context("Kh_factor(0)"));
+}
+
 // The result summary and the engines tell the tides apart by their names:
 // the arbitrary tide may not take the name of a fixed one.
 Result Check_tide_name(Project& prj) {
@@ -685,10 +715,10 @@ Result Check_level_order(Project& prj) {
 // The width of the superstructure's underside: from its first point (the
 // origin) to the last outline point on the underside.
 double Underside_width(const Project_input& p) {
-    double w = 0;
-    for (int i = 0; i < Count(p.Jbk_n, Max_jbk_points); ++i)
-        if (As_written(p.Jbk_y[i]) == 0) w = std::max(w, As_written(p.Jbk_x[i]));
-    return w;
+    const int n = Count(p.Jbk_n, Max_jbk_points);
+    std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) x[i] = As_written(p.Jbk_x[i]), h[i] = As_written(p.Jbk_y[i]);
+    return std::max(0.0, Input_ranges::Underside_width(x.data(), h.data(), n));
 }
 
 // The last row's head with its half width inside the superstructure's rear
@@ -903,6 +933,7 @@ constexpr Check Checks[] = {
     Check_other_forces,         // 3
     Check_corrosion_start,      // 4
     Check_field_ranges,
+    Check_kh_product,
     Check_remaining_thickness,  // 5
     Check_tide_studied,         // 6
     Check_chloride,             // 7

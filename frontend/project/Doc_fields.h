@@ -130,15 +130,28 @@ inline double number_of(std::string_view text, const std::string& label) {
     return v;
 }
 
-inline void real(double& field, const std::string& line, int first, int last, const std::string& label) {
-    field = number_of(cols(line, first, last), label);
+// A whole-number field (a count, a code, a number of years or of blows)
+// with a fraction: the writer never puts one there, and rounding it would
+// store another value than the file says (a count of 2.5 cases keeps two
+// and drops the rest). The window and the calculation refuse it alike.
+inline void refuse_fraction(double v, std::string_view text, const std::string& label) {
+    if (v != std::trunc(v)) throw Bad_value{label, std::string(text), {}, true};
 }
 
-// The nearest integer, halves to the even neighbour; a value beyond the
-// field's type is damaged.
+// A number field; one that the document keeps as a whole number (its
+// pattern writes no decimals, as the N value) takes no fraction.
+inline void real(double& field, const std::string& line, int first, int last, const std::string& label) {
+    const std::string_view text = cols(line, first, last);
+    const double v = number_of(text, label);
+    if (Written_decimals(label) == 0) refuse_fraction(v, text, label);
+    field = v;
+}
+
+// A whole number; a fraction or a value beyond the field's type is damaged.
 template <typename Int>
 Int whole_of(std::string_view text, const std::string& label) {
-    const double r = std::nearbyint(number_of(text, label));
+    const double r = number_of(text, label);
+    refuse_fraction(r, text, label);
     if (!(r >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           r <= static_cast<double>(std::numeric_limits<Int>::max()))) {
         throw Bad_value{label, std::string(text), {}};
@@ -181,11 +194,15 @@ void tides_code(A& a, const std::string& line, const char* name, Codes codes) {
 }
 
 // The entries a group stores: the count as read, within the table; a count
-// outside it is cut and remembered for the user.
+// beyond it is cut and remembered for the user. A negative count counts
+// nothing a document can hold: the file is damaged, and refused as the
+// calculation engine refuses such a count (it used to load as an empty
+// table, reported as a count above its limit).
 inline int kept_count(int16_t& count, int capacity, const std::string& field, std::vector<Cut>& cuts) {
     const int n = count;
-    if (n > capacity || n < 0) {
-        count = static_cast<int16_t>(n < 0 ? 0 : capacity);
+    if (n < 0) throw Bad_value{field, std::to_string(n), "0～" + std::to_string(capacity)};
+    if (n > capacity) {
+        count = static_cast<int16_t>(capacity);
         cuts.push_back({field, n, count});
     }
     return count;
@@ -357,9 +374,10 @@ inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t
     // The user corrects the value on a screen: the message names it there.
     std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + Field_label(e.field) +
                        " の値 \"" + shown(e.text) + "\" ";
-    text += e.codes.empty() ? "は正しい数値ではありません)"
-            : e.fraction    ? "は小数を含むため使えません。使える値は " + e.codes + " の整数)"
-                            : "は使えません。使える値は " + e.codes + ")";
+    text += e.fraction && e.codes.empty() ? "は小数を含むため使えません。この欄は整数です)"
+            : e.codes.empty()             ? "は正しい数値ではありません)"
+            : e.fraction                  ? "は小数を含むため使えません。使える値は " + e.codes + " の整数)"
+                                          : "は使えません。使える値は " + e.codes + ")";
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }
 

@@ -89,6 +89,7 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
     case Range_when::road_bridge_tip: return p.Drive_method == 2;  // the lines of the tip treatment chosen
     case Range_when::lsd_punching: return p.Design_method == 1 && p.Head_chk[0] != 0;
     case Range_when::lsd: return p.Design_method == 1;
+    case Range_when::asd: return p.Design_method == 0;
     case Range_when::quake_factors:
     case Range_when::quake_direct: {
         bool quake = false;
@@ -96,6 +97,7 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
         return quake && p.Kh_switch == (r.when == Range_when::quake_factors ? 1 : 0);
     }
     case Range_when::cs_c_direct: return p.Calc_method == 3 && p.Cs_method == 0;
+    case Range_when::cs_s_direct: return p.Calc_method == 4 && p.Cs_method == 0;
     case Range_when::cs_selected: {
         if (p.Calc_method != 3 && p.Calc_method != 4) return false;
         const char* selected[] = {"Cs_value1", "Cs_value2", "Cs_value3"};

@@ -20,14 +20,8 @@ struct Reading {
     int16_t version;
     std::vector<Cut>& cuts;
 
-    // A count beyond its table is cut and reported; a negative count counts
-    // nothing a document of this edition can hold: the file is damaged, and
-    // refused as the calculation engine refuses such a count (it used to
-    // load as an empty table).
-    int kept(int16_t& count, int capacity, const std::string& field) {
-        if (count < 0) throw Bad_value{field, std::to_string(count), "0～" + std::to_string(capacity)};
-        return kept_count(count, capacity, field, cuts);
-    }
+    // A count beyond its table is cut and reported; a negative one refused.
+    int kept(int16_t& count, int capacity, const std::string& field) { return kept_count(count, capacity, field, cuts); }
 };
 
 void read_head(Reading& rd, int16_t& doc_version) {

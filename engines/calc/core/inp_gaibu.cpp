@@ -59,9 +59,8 @@ struct work {
     int eq_tide = -1;     // the tide studied in earthquake
     double pos = 0.0;     // running pile position
     double x_sum = 0.0;   // sum of the pile positions
-    double xmin = 1e38;   // bottom points: smallest x, its index, largest x
+    double xmin = 1e38;   // bottom points: smallest x and its index
     int imin = 0;
-    double xmax = -1e38;
     int bearing = 0;      // a bearing layer has been found
     double mound_el = 0;  // the mound top (the ground where none is given), elevation
     double top_el = 0;    // the superstructure top and the ground as given, elevations
@@ -167,7 +166,9 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
                       std::strcmp(p.field, selected[g.cs_sw]) == 0);
     }
     case Range_when::cs_c_direct: return yes_if(g.kei_sw == 3 && g.cs_sw == 0);
+    case Range_when::cs_s_direct: return yes_if(g.kei_sw == 4 && g.cs_sw == 0);
     case Range_when::lsd: return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
+    case Range_when::asd: return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
     case Range_when::lsd_punching:
         return past(106, 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
     case Range_when::fishing_port_tip: return yes_if(g.dasetu_sw == 3);
@@ -488,6 +489,11 @@ void read_seismic(rd& c, gaibu& g, work& w) {
         g.kh = g.kh_chiiki;
     } else {
         g.kh = rnd_keta(g.kh_chiiki * g.kh_jiban * g.kh_juyo, 2);
+        // A product that rounds to 0.00 would drop the earthquake cases
+        // without a word, as the input checks refuse it.
+        const std::string why = Input_ranges::Kh_product(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
+        if (w.eq_tide >= 0 && !why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
     }
 
     bool pair = w.eq_tide >= 0 &&
@@ -570,6 +576,7 @@ void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
     mal_zhy(r.xy, 3 * n);
     mal_poi(r.pxy, n + 2);
     r.xy.n = r.pxy.n = n;
+    std::vector<double> height(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         next_line(c, 41);
         double x = get_r(c);
@@ -577,16 +584,16 @@ void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
         r.xy.x[i] = x;
         r.xy.y[i] = y;
         r.pxy.p_int[i] = i;
-        if (std::fabs(y - g.jbu_kmen_el) < 0.00001) {
-            if (x < w.xmin) {
-                w.xmin = x;
-                w.imin = i;
-            }
-            if (x > w.xmax) w.xmax = x;
+        height[i] = y - g.jbu_kmen_el;
+        if (std::fabs(height[i]) < 0.00001 && x < w.xmin) {
+            w.xmin = x;
+            w.imin = i;
         }
     }
-    g.jbu_taka = w.xmax - w.xmin;
-    if (g.jbu_taka < 0.0 || g.jbu_taka > 100.0) err_stop("上部工の標高に躯体の底面と同じ高さが無い");
+    // The same width as the input checks take (the span of the points on
+    // the underside), and the same bound.
+    g.jbu_taka = Input_ranges::Underside_width(r.xy.x.data(), height.data(), n);
+    if (!Input_ranges::Underside_width_rule(g.jbu_taka).empty()) err_stop("上部工の標高に躯体の底面と同じ高さが無い");
     if (w.imin != 0) {
         std::printf("pgm=inp_gaib  　原点が 0 ではない %d\n", w.imin);
         rot_zhy(n, w.imin, r.xy);
@@ -720,6 +727,8 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     h.t1[r] = line_r(c, 69) * 0.001;
     h.t2[r] = line_r(c, 70) * 0.001;
     double v = line_r(c, 71);
+    const std::string joint = Input_ranges::Joint_within_pile(g.kui_hon, r, v, h.umekomi[r], h.len[r]);
+    if (!joint.empty()) inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 71）：%s", c.lno, joint.c_str());
     if (v > 0.0) {
         h.tugite[r] = v - h.umekomi[r];
         g.tugite_umu[r] = 1;

@@ -615,7 +615,10 @@ TEST(ReadOldDocument, CountsBeyondTheirTablesAreCutAndReported) {
     ASSERT_EQ(im.ui.boxes.size(), 1u);
     EXPECT_NE(im.ui.boxes[0].text.find("上部工「構成点座標の点数」 60 → 51"), std::string::npos);
 
-    // A count of 0 or less is followed by no lines.
+    // A negative count counts nothing a document can hold: the import is
+    // refused naming the field, as the current format's reader and the
+    // calculation refuse it (it used to read as 0, reported as a count
+    // above its limit).
     lines = split_lines(expected_file("old_2145.hv2.txt"));
     count = 0;
     while (lines[count] != "       4") ++count;
@@ -624,9 +627,10 @@ TEST(ReadOldDocument, CountsBeyondTheirTablesAreCutAndReported) {
     Imported neg;
     neg.prj = start_record();
     import_bytes(neg, join(lines, lines.size()), "plan.hv2");
-    ASSERT_TRUE(neg.ok);
-    EXPECT_EQ(neg.prj.inp.Jbk_n, 0);
-    EXPECT_EQ(neg.prj.inp.Jbk_gamma[0], 24.5);
+    EXPECT_FALSE(neg.ok);
+    ASSERT_EQ(neg.ui.boxes.size(), 1u);
+    EXPECT_NE(neg.ui.boxes[0].text.find("上部工「構成点座標の点数」 の値 \"-3\" は使えません。使える値は 0～51"), std::string::npos)
+        << neg.ui.boxes[0].text;
 }
 
 TEST(ReadOldDocument, GarbageNeverCrashes) {

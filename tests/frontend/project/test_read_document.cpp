@@ -171,7 +171,7 @@ TEST(ReadDocument, VersionRules) {
     }
 }
 
-TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
+TEST(ReadDocument, WholeNumbersTakeNoFractionAndOutOfRangeKeepsTheOldValue) {
     const auto base = split_lines(build(kuroda_record()));
     const size_t grade2 = find_line(base, "   2.000            $杭タイプ");
     const size_t tip = find_line(base, "       2                    $杭先端支持方法");
@@ -192,15 +192,26 @@ TEST(ReadDocument, IntegersRoundHalfToEvenAndOutOfRangeKeepsTheOldValue) {
             EXPECT_EQ(prj.inp.Kui_grade2[0], c.expected) << c.text;
         }
     }
-    // A field without codes takes every rounded value of its type.
+    // A whole-number field without codes takes its whole values as written
+    // ("-2.000" too); a fraction is damage, never rounded to a neighbour
+    // (Embed_aux 2.5 used to read as 2).
     const size_t catalog = find_line(base, "       0       1       1       7");
-    for (const Case& c : {Case{"  -2.500", -2}, Case{"   3.500", 4}, Case{"  -3.500", -4}}) {
+    for (const Case& c : {Case{"  -2.000", -2}, Case{"       4", 4}, Case{"  -2.500", 0}, Case{"   3.500", 0},
+                          Case{"   2.001", 0}}) {
         auto lines = base;
         lines[catalog].replace(24, 8, c.text);
         Project prj;
+        prj.inp.Embed_aux = 9;
         Recording_hooks ui;
-        ASSERT_TRUE(read_into(prj, join(lines), ui)) << c.text;
-        EXPECT_EQ(prj.inp.Embed_aux, c.expected) << c.text;
+        ASSERT_EQ(read_into(prj, join(lines), ui), c.expected != 0) << c.text;
+        if (c.expected != 0) {
+            EXPECT_EQ(prj.inp.Embed_aux, c.expected) << c.text;
+        } else {
+            EXPECT_EQ(prj.inp.Embed_aux, 9) << c.text;
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_NE(ui.boxes[0].text.find("は小数を含むため使えません。この欄は整数です"), std::string::npos)
+                << ui.boxes[0].text;
+        }
     }
     // Beyond the 16-bit range the value is damaged: the read stops and the
     // field keeps its value.

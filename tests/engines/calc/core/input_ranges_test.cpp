@@ -15,6 +15,7 @@
 #include "File_io.h"
 #include "calc_input_util.h"
 #include "Input_ranges.h"
+#include "Level_order.h"
 #include "inp_range.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -250,6 +251,21 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
         {"LIMIT2.pxn", [](Project_input& d) { d.CW_rebar_fuk = 1.0; },
          u8"計算データ(DMV_WIN.CAL)の 171 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 1.000 が"
          u8"カーテン版「鉄筋の引張降伏強度(N/mm2)」 345.000 より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい"},
+        // LIMIT2's regional factor 0.001: kh = 0.001 x 1.0 x 1.0 = 0.00 to
+        // two decimals, which would drop the earthquake cases unsaid.
+        {"LIMIT2.pxn", [](Project_input& d) { d.Kh_factor[0] = 0.001; },
+         u8"計算データ(DMV_WIN.CAL)の 43 行目（データ番号 33）：設計震度（地域別震度×地盤種別係数×重要度係数）が小数 2 桁で 0.00 "
+         u8"になります。積が 0.005 以上になるように係数を入力して下さい\n地域別震度 0.001 × 地盤種別係数 1.000 × 重要度係数 1.000 = "
+         u8"0.001000 → kh = 0.00"},
+        // SAMPLE's front pile with its thickness change 40 m from the head of a 35.6 m pile.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Kui_tchange[0] = 40.0; },
+         u8"計算データ(DMV_WIN.CAL)の 99 行目（データ番号 71）：杭厚変化位置は埋込長より大きく杭長より小さい値を入力して下さい\n"
+         u8"(前杭側)杭厚変化位置 ： 40.000m　埋込長 ： 1.600m　杭長 ： 35.600m"},
+        // SAMPLE's superstructure concrete of 16 N/mm2, below the punching table.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Concrete_fck[0] = 16.0; },
+         u8"計算データ(DMV_WIN.CAL)の 80 行目（データ番号 53）の 基本条件－条件その２「ｺﾝｸﾘｰﾄ基準強度 (N/mm2)」(上部工) の値 "
+         u8"16.000 が範囲外です。18 以上、40 以下の値を入力して下さい（上部工コンクリートの設計基準強度：許容応力度法の杭頭部の"
+         u8"押抜きせん断の許容応力度が f'ck 18～40 N/mm2 で与えられる範囲）"},
         // SAMPLE's joint reduction 0 %.
         {"SAMPLE.pxn", [](Project_input& d) { d.Joint_reduce = 0.0; },
          u8"計算データ(DMV_WIN.CAL)の 84 行目（データ番号 56）の 杭寸法「継手位置許容応力度低減率(%)」 の値 0.000 が範囲外です。"
@@ -406,3 +422,43 @@ TEST(InputRanges, TqrcalRefusesADirectLoadCaseLabelWrittenTwice) {
 }
 
 }  // namespace
+
+// The rules beside the table, by hand.
+TEST(InputRanges, SeismicCoefficientOfTheFactorsAsTheCalculationRoundsIt) {
+    struct Case {
+        double regional, ground, importance, kh;
+    };
+    // kh = product to two decimals, a tie away from zero: 0.15 x 1.0 x 1.2 =
+    // 0.18; 0.005 x 1 x 1 is a tie and gives 0.01; 0.0049 gives 0.00.
+    for (const Case& c : {Case{0.15, 1.0, 1.2, 0.18}, Case{0.005, 1.0, 1.0, 0.01}, Case{0.0049, 1.0, 1.0, 0.0},
+                          Case{0.001, 1.0, 1.0, 0.0}, Case{0.1, 0.5, 0.5, 0.03}}) {
+        EXPECT_DOUBLE_EQ(Input_ranges::Kh_of_factors(c.regional, c.ground, c.importance), c.kh) << c.regional;
+        EXPECT_EQ(Input_ranges::Kh_product(c.regional, c.ground, c.importance).empty(), c.kh > 0) << c.regional;
+    }
+}
+
+TEST(InputRanges, UndersideIsTheSpanOfTheOutlinePointsOnIt) {
+    // SAMPLE's outline: (0, 0) ... (8, 0) on the underside, the rest above.
+    const double x[] = {0.0, 0.0, 1.2, 1.2, 8.0, 8.0};
+    const double h[] = {0.0, 3.0, 3.0, 2.5, 2.5, 0.0};
+    EXPECT_DOUBLE_EQ(Input_ranges::Underside_width(x, h, 6), 8.0);
+    // The first point lifted off the underside: one point is left on it, a
+    // width of 0 that holds no pile (the front end took 8 here, tqrcal 0).
+    const double lifted[] = {99.999, 3.0, 3.0, 2.5, 2.5, 0.0};
+    EXPECT_DOUBLE_EQ(Input_ranges::Underside_width(x, lifted, 6), 0.0);
+    EXPECT_FALSE(Input_ranges::Underside_width_rule(0.0).empty());
+    // No point on the underside, and one 192 m wide.
+    EXPECT_DOUBLE_EQ(Input_ranges::Underside_width(x, h + 1, 4), -1.0);
+    const double far[] = {200.0, 0.0, 1.2, 1.2, 8.0, 8.0};
+    EXPECT_DOUBLE_EQ(Input_ranges::Underside_width(far, h, 6), 192.0);
+    EXPECT_FALSE(Input_ranges::Underside_width_rule(192.0).empty());
+    EXPECT_TRUE(Input_ranges::Underside_width_rule(100.0).empty());
+}
+
+TEST(InputRanges, AJointLiesOnThePileBelowItsEmbedment) {
+    // A 35.6 m pile embedded 1.6 m: a change at 15 m holds; at the tip, past
+    // it, or within the embedment does not; 0 is no joint.
+    EXPECT_TRUE(Input_ranges::Joint_within_pile(2, 0, 15.0, 1.6, 35.6).empty());
+    EXPECT_TRUE(Input_ranges::Joint_within_pile(2, 0, 0.0, 1.6, 35.6).empty());
+    for (double t : {35.6, 40.0, 1.6, 1.0}) EXPECT_FALSE(Input_ranges::Joint_within_pile(2, 1, t, 1.6, 35.6).empty()) << t;
+}

@@ -581,13 +581,15 @@ TEST_F(HniSectionChangeRule, KeepsTheMomentInTheGroundUnderRule1) {
 TEST_F(Hni, LongPileWithManyEmbeddedElements) {
     // 110 m below the superstructure: more than 100 profile entries; 20
     // layers and 5 corrosion zones below the ground give 25 embedded elements.
+    // The ground is soft enough for the pile's sum of beta l to stay within
+    // what the transfer matrices carry (about 23 here).
     row(0, 2.0, 110.0, 5.0);
     dosit& s = soil[0];
     s.n = 20;
     for (int i = 0; i < 20; ++i) {
         s.dep[i] = 5.0 + 4.5 * i;
         s.atu[i] = 4.5;
-        s.kh[i] = 20000.0 + 1000.0 * i;
+        s.kh[i] = 5000.0 + 250.0 * i;
     }
     s.atu[19] = 999.0 - s.dep[19];
     s.dep[20] = 999.0;
@@ -605,6 +607,27 @@ TEST_F(Hni, LongPileWithManyEmbeddedElements) {
     const kui_ms& ms = st.vhm[0].ms[0];
     EXPECT_GT(ms.n, 100);
     EXPECT_DOUBLE_EQ(ms.x[ms.n - 1], 110.0);
+}
+
+// In a ground four times as stiff the same pile has a sum of beta l of 32
+// (beta = (K D / 4 E I)^(1/4) grows by 4^(1/4)): its head state would be
+// rounding errors, and the run stops saying so and what to change.
+TEST_F(Hni, PileBeyondTheDigitsOfTheTransferMatricesStops) {
+    row(0, 2.0, 110.0, 5.0);
+    dosit& s = soil[0];
+    s.n = 20;
+    for (int i = 0; i < 20; ++i) {
+        s.dep[i] = 5.0 + 4.5 * i;
+        s.atu[i] = 4.5;
+        s.kh[i] = 20000.0 + 1000.0 * i;
+    }
+    s.atu[19] = 999.0 - s.dep[19];
+    s.dep[20] = 999.0;
+    st.loads = front_load(-15.0, 5.0);
+    loads(1500.0, -200.0, 0.0);
+    EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
+                ::testing::AllOf(::testing::HasSubstr(tqr::test::u8s(u8"＞ 30.0）")),
+                                 ::testing::HasSubstr(tqr::test::u8s(u8"杭長を短くして下さい"))));
 }
 
 // Embedment record by the beta-sum rule, by hand: layer 1 of 4 m at K 30000

@@ -1,0 +1,61 @@
+// The whole-chain sweep of the range table: every numeric field that the
+// table bounds is set, in a sample document, to its lower bound, its upper
+// bound and a value between them, and the calculation run of the command
+// line (tqr_run) is made on it. A value the table takes is either refused by
+// the input checks, naming the field, or it runs to a verdict: a run that the
+// checks let through and that then ends without a result is a fault, unless
+// it is one of the listed stops that a method gives outside its domain.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Field_ranges.h"
+
+namespace sweep {
+
+// One document edited in one field.
+struct Sweep_case {
+    std::string document;  // a sample's file name ("SAMPLE.pxn")
+    std::string field;     // the element ("Doso_data(0).Doso_nval(2)")
+    int row = 0;           // the range table's row
+    std::string kind;      // "lo", "hi" or "mid"
+    std::string text;      // the value as written into its columns
+    int line = 0, column = 0, width = 0;  // where the document holds it (1-based)
+    std::string name;      // a test name: letters, digits and '_'
+};
+
+// How a case names itself in a test's output.
+void PrintTo(const Sweep_case& c, std::ostream* os);
+
+// The nine bundled samples, in the order the slice takes them.
+const std::vector<std::string>& Sample_documents();
+
+// The cases of the full sweep: every sample, every element of every bounded
+// field, three values of each row that applies to it.
+std::vector<Sweep_case> Full_cases();
+
+// The slice that CI runs: each row of the table at each of its finite
+// bounds once, on the first sample (and the first element) where it applies.
+std::vector<Sweep_case> Slice_cases();
+
+// The rows of the table that apply in none of the samples (no case of the
+// slice bounds them).
+std::vector<int> Rows_without_case();
+
+// The document's lines (CR LF), with the case's value in its columns.
+std::string Edited_document(const Sweep_case& c);
+
+// What came of a run.
+enum class Outcome { verdict, refused, domain_stop, no_result };
+struct Run_result {
+    Outcome outcome;
+    std::string detail;  // what the run printed last on stderr (UTF-8)
+};
+
+// Runs tqr_run on the edited document in a fresh program folder and judges
+// what came of it.
+Run_result Run_case(const Sweep_case& c);
+
+}  // namespace sweep
