@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Design_standards.h"
+
 namespace Local_buckling {
 
 namespace {
@@ -13,8 +15,8 @@ namespace {
 struct Tube_consts {
     double base, knee, slope, upper;
 };
-constexpr Tube_consts TUBE_400{140.0, 50.0, 0.38, 200.0};
-constexpr Tube_consts TUBE_490{185.0, 40.0, 0.57, 200.0};
+constexpr Tube_consts TUBE_400{standards::SA_STEEL_400, 50.0, 0.38, 200.0};
+constexpr Tube_consts TUBE_490{standards::SA_STEEL_490, 40.0, 0.57, 200.0};
 
 // Plates: the base stress up to the knee, then the elastic buckling stress
 // with its margin, k (t/b)^2, down to the upper limit of the ratio.
@@ -22,11 +24,11 @@ struct Plate_consts {
     double base, knee, k, upper;
 };
 // Outstand of a flange (one edge free).
-constexpr Plate_consts FLANGE_400{140.0, 12.8, 23000.0, 16.0};
-constexpr Plate_consts FLANGE_490{185.0, 11.2, 23000.0, 16.0};
+constexpr Plate_consts FLANGE_400{standards::SA_STEEL_400, 12.8, 23000.0, 16.0};
+constexpr Plate_consts FLANGE_490{standards::SA_STEEL_490, 11.2, 23000.0, 16.0};
 // Web (both edges supported, f = 1).
-constexpr Plate_consts WEB_400{140.0, 38.6, 210000.0, 80.0};
-constexpr Plate_consts WEB_490{185.0, 33.7, 210000.0, 70.0};
+constexpr Plate_consts WEB_400{standards::SA_STEEL_400, 38.6, 210000.0, 80.0};
+constexpr Plate_consts WEB_490{standards::SA_STEEL_490, 33.7, 210000.0, 70.0};
 
 const Tube_consts& tube(Steel_class c) { return c == Steel_class::c400 ? TUBE_400 : TUBE_490; }
 const Plate_consts& flange(Steel_class c) { return c == Steel_class::c400 ? FLANGE_400 : FLANGE_490; }
@@ -41,7 +43,9 @@ double plate_allowable(const Plate_consts& p, double ratio) {
 
 }  // namespace
 
-Steel_class class_of_base(int base) { return base == 140 ? Steel_class::c400 : Steel_class::c490; }
+Steel_class class_of_base(int base) {
+    return base == static_cast<int>(standards::SA_STEEL_400) ? Steel_class::c400 : Steel_class::c490;
+}
 
 Plate_rule tube_rule(Steel_class c) { return {tube(c).knee, tube(c).upper}; }
 Plate_rule flange_rule(Steel_class c) { return {flange(c).knee, flange(c).upper}; }

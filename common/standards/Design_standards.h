@@ -48,10 +48,20 @@ constexpr double N_MAX_DRIVEN = 50.0;
 // of inner-excavation piles).
 constexpr double N_MAX_JET_MIXING = 50.0;
 
-// Gravity of the sea water's density w0 / g, m/s2: the 9.81 that the unit
-// weights take (1.03 t/m3 x 9.81 = 10.10 kN/m3), so that the density the
-// report prints for the pile wave force is the one the drag is worked with.
-constexpr double G_SEA_WATER = 9.81;
+// Gravity, m/s2: the 9.81 of the port standard's unit weights (Technical
+// Standards for Port and Harbour Facilities: sea water 1.03 t/m3 x 9.81 =
+// 10.10 kN/m3). The wave length of the dispersion relation, the sea water's
+// density w0 / g of the pile wave force and Goda's pressures all take it,
+// so that one page never works with two values of g.
+constexpr double GRAVITY = 9.81;
+
+// Goda's wave pressures take sea water as 1.03 t/m3 under that g whatever
+// unit weight the document gives (port standard, wave pressure on upright
+// walls by Goda's formulas): w0 = 1.03 x 9.81 kN/m3, and the trough's
+// uniform pressure of a non-breaking wave, 0.5 w0 H, the factor 5.05215.
+constexpr double GODA_SEA_WATER_DENSITY = 1.03;
+constexpr double GODA_SEA_WATER_WEIGHT = GODA_SEA_WATER_DENSITY * GRAVITY;
+constexpr double GODA_TROUGH_FACTOR = 0.5 * GODA_SEA_WATER_WEIGHT;
 
 // The increase of the crack width by shrinkage and creep, epsilon'csd, the
 // ordinary value 150 x 10^-6 (JSCE Standard Specifications for Concrete
@@ -70,5 +80,11 @@ struct Concrete_allowables {
     double sigma_ca, tau_a1;
 };
 Concrete_allowables concrete_allowables(double fck);
+
+// The allowable punching shear stress of the slab around a pile head is
+// twice tau_a1 of the same strength (JSCE Standard Specifications for
+// Concrete Structures, allowable stress design, punching shear: 0.8, 0.9,
+// 1.0, 1.1 N/mm2 at 18, 24, 30, 40).
+constexpr double PUNCHING_OVER_TAU_A1 = 2.0;
 
 }  // namespace standards

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "Design_standards.h"
 #include "cw_genkai.h"
 #include "cwdk.h"
 #include "goda_a2.h"
@@ -14,10 +15,10 @@
 
 namespace cw_nami {
 
-// Goda weight of sea water and the trough coefficient (0.5 x 1.03 x 9.81)
-// are fixed in the plate formulas.
-constexpr double GODA_W = 1.03 * 9.81;
-constexpr double TROUGH_K = 5.05215;
+// The plate formulas take Goda's sea water, 1.03 x 9.81, and its trough
+// factor 0.5 x 1.03 x 9.81, whatever unit weight the document gives.
+constexpr double GODA_W = standards::GODA_SEA_WATER_WEIGHT;
+constexpr double TROUGH_K = standards::GODA_TROUGH_FACTOR;
 
 struct depths {
     double tide;

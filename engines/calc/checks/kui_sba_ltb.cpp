@@ -66,7 +66,7 @@ kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own) {
 }
 
 double kui_sba_ltb(int base, double lb, double aw_ac) {
-    const ltb_class& c = base == 140 ? LTB_400 : LTB_490;
+    const ltb_class& c = base == static_cast<int>(standards::SA_STEEL_400) ? LTB_400 : LTB_490;
     const double K = aw_ac <= AW_AC_PLAIN ? 2.0 : std::sqrt(3.0 + aw_ac / 2.0);
     const double klb = K * std::min(lb, KUI_LTB_LB_MAX);
     const double s = klb <= c.knee_k ? c.base : c.base - c.slope_k * (klb - c.knee_k);
@@ -77,8 +77,8 @@ double kui_ltb_lb(double l, const kui_ltb& f) { return f.b > 0.0 ? rnd_keta(l / 
 
 bool kui_ltb_beyond(double l, const kui_ltb& f) { return f.b > 0.0 && kui_ltb_lb(l, f) > KUI_LTB_LB_MAX; }
 
-void kui_sta_ltb(const int kt[9], double l, const kui_ltb& f, int eq, double& sta) {
+void kui_sta_ltb(const kui_grade& k, double l, const kui_ltb& f, int eq, double& sta) {
     if (!(f.b > 0.0)) return;
-    sta = kui_sba_ltb(kt[KUI_KT_SA], kui_ltb_lb(l, f), f.aw_ac) * 1000.0;
+    sta = kui_sba_ltb(k.sa, kui_ltb_lb(l, f), f.aw_ac) * 1000.0;
     if (eq == 1) sta *= standards::SA_QUAKE_FACTOR;
 }

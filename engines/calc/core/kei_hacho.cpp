@@ -1,23 +1,26 @@
 #include <cmath>
+#include <numbers>
 
+#include "Design_standards.h"
 #include "cwdk.h"
 #include "inp_gaibu.h"
 
-// The wave length keeps the constants of the design charts it reproduces:
-// g 9.8, pi 3.1416 and 2 pi 6.2832, not the engine's full-precision pi.
+// The residual of the dispersion relation L = g T^2 / 2 pi tanh(2 pi h / L),
+// with the g that the pressures and the density w0 / g of the same page take.
 double hacho_f(double T, double h, double L) {
-    return L - (9.8 * T * T / 2.0 / 3.1416) * std::tanh(6.2832 * h / L);
+    constexpr double pi = std::numbers::pi;
+    return L - (standards::GRAVITY * T * T / 2.0 / pi) * std::tanh(2.0 * pi * h / L);
 }
 
 double kei_hacho(double T, double h) {
     h = rnd_keta(h, 3);
-    // The start value T sqrt(9.8 h) and the residual divide by these: a dry
+    // The start value T sqrt(g h) and the residual divide by these: a dry
     // tide or a missing period would give no length at all, only NaN later.
     if (!(h > 0.0)) inp_err("（波長）水深が0.0以下のため波長が計算できません  水深:%1.3f", h);
     if (!(T > 0.0)) inp_err("（波長）周期が0.0以下のため波長が計算できません  周期:%1.3f", T);
 
     // Coarse search for a sign change from the shallow-water length.
-    double la = T * std::sqrt(9.8 * h);
+    double la = T * std::sqrt(standards::GRAVITY * h);
     double step = 0.1 * la;
     double ra = hacho_f(T, h, la);
     double lb = la;

@@ -45,9 +45,8 @@ goda_c goda_aid(gaibu& g, int c, aid& a) {
     const double cb = std::cos(b);
     a.eta = r3((cb + 1.0) * 0.75 * a.Hmax * g.lambda1);
     hats_need(g, c, "η*", a.eta);
-    // Goda's formulas take sea water as 1.03 t/m3 under g = 9.81.
-    a.p1 = r3((cb * cb * a.a2 * g.lambda2 + a.a1 * g.lambda1) * (cb + 1.0) * 1.03 * 9.81 *
-              a.Hmax / 2.0);
+    a.p1 = r3((cb * cb * a.a2 * g.lambda2 + a.a1 * g.lambda1) * (cb + 1.0) * standards::GODA_SEA_WATER_DENSITY *
+              standards::GRAVITY * a.Hmax / 2.0);
     a.p2 = r3(a.p1 / std::cosh(2.0 * k));
     a.p3 = r3(a.a3 * a.p1);
     return {s, a.Hmax, a.eta, a.p1, a.p2};

@@ -10,7 +10,7 @@ goda_t goda_taid(gaibu& g, int c, aid& a, const char* /*routine*/) {
     // The suction grows over the trough depth eta_t: a zero height divides by 0.
     hats_need(g, c, "最高波高 Hmax", a.Hmax);
     a.eta = r3(0.5 * a.Hmax);
-    a.p3 = r3(5.05215 * a.Hmax);  // half of 1.03 x 9.81
+    a.p3 = r3(standards::GODA_TROUGH_FACTOR * a.Hmax);
     g.hats_max[c] = -a.p3;
     return {g.choi[t], a.eta, a.p3};
 }

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "Design_standards.h"
 #include "cwdk.h"
 #include "gaibu.h"
 #include "kajyu.h"

@@ -136,7 +136,7 @@ void kei_kui_nami(const gaibu& g, const inp_rec& r, std::vector<kui_nami>& out) 
             n.on = 1;
             n.k = 2.0 * PAI / n.L;
             n.omega = 2.0 * PAI / n.T;
-            n.rho = g.w0 / MORISON_G;
+            n.rho = g.w0 / standards::GRAVITY;
             n.h_sec = g.hkui_sw != 0 ? 1 : 0;
             n.cd = n.h_sec ? MORISON_CD_RECT : MORISON_CD_PIPE;
             n.cm = n.h_sec ? MORISON_CM_RECT : MORISON_CM_PIPE;

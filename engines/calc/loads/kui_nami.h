@@ -20,8 +20,6 @@ constexpr double MORISON_CD_PIPE = 1.0;
 constexpr double MORISON_CM_PIPE = 2.0;
 constexpr double MORISON_CD_RECT = 2.0;
 constexpr double MORISON_CM_RECT = 2.19;
-// Gravity of the sea water's density w0 / g.
-constexpr double MORISON_G = standards::G_SEA_WATER;
 // Longest piece of the distributed drag as a linear member load: the drag
 // grows with cosh^2 over the depth, a chord of 0.5 m stays within 0.05 %
 // above it.

@@ -34,7 +34,7 @@ trough_sg sg_rec(gaibu& g, int c, gyo_nami& r, const char* /*routine*/) {
         r.H = g.nami_h[t];
         r.L = g.hacho[t];
         r.d0 = r3(0.5 * r.H);
-        r.p1 = r.p2 = port ? r3(5.05215 * r.H) : r3(0.5 * g.w0 * r.H);
+        r.p1 = r.p2 = port ? r3(standards::GODA_TROUGH_FACTOR * r.H) : r3(0.5 * g.w0 * r.H);
     }
     const double gap = r.H - r.d0;
     // The suction grows over the trough depth: a zero depth divides by 0.

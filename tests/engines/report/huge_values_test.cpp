@@ -66,7 +66,7 @@ const Mutation kMutations[] = {
     {chang_wall.c_str(), "cwall.sik", 178, 6, "13.800000", "1e308", false, "depth of the dynamic-pressure curve"},
     {chang_wall.c_str(), "cwall.sik", 178, 7, "13.800000", "1e308", false, "a depth of the earthquake record"},
     {chang_wall.c_str(), "cwall.sik", 5, 2, nullptr, "-1e9", false, "a level of the dynamic-pressure figure"},
-    {kFrame, "kuihan.sik", 573, 0, "676.805667", "-1e308", false, "a value of the depth diagram"},
+    {kFrame, "kuihan.sik", 573, 0, "676.815406", "-1e308", false, "a value of the depth diagram"},
     {kFrame, "FRM_DAT.SIK", 591, 4, nullptr, "-1e308", false, "a frame result of the moment figure"},
     {kFrame, "FRM_DAT.SIK", 554, 4, nullptr, "1e9", false, "a node of the frame model"},
     {"SAMPLE.pxn", "cwall.sik", 43, 1, "-22.500000", "-1e308", false, "a point of the section model"},

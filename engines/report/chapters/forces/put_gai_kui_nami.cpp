@@ -7,12 +7,10 @@
 #include <cmath>
 
 #include "Design_standards.h"
+#include "Half_away.h"
 #include "report.h"
 
 namespace {
-
-// Values as the report shows them: rounded half away from zero first.
-double shown(double v, int decimals) { return rep_round(v, decimals); }
 
 const char* phase_text(int phase) {
     // Linear theory: under the crest and the trough the horizontal velocity
@@ -24,17 +22,17 @@ const char* phase_text(int phase) {
 
 void put_wave(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_page(doc, false, "CW_GAI10.PFM");
-    pdt_value(doc, 0, "%6.3f", shown(k.H, 3));
-    pdt_value(doc, 1, "%6.3f", shown(k.T, 3));
-    pdt_value(doc, 2, "%8.3f", shown(k.L, 3));
-    pdt_value(doc, 3, "%7.3f", shown(k.h, 3));
-    pdt_value(doc, 4, "%+7.3f", shown(k.swl, 3));
-    pdt_value(doc, 5, "%8.6f", shown(k.k, 6));
-    pdt_value(doc, 6, "%8.6f", shown(k.omega, 6));
+    pdt_value(doc, 0, "%6.3f", half_away::printed(k.H, 3));
+    pdt_value(doc, 1, "%6.3f", half_away::printed(k.T, 3));
+    pdt_value(doc, 2, "%8.3f", half_away::printed(k.L, 3));
+    pdt_value(doc, 3, "%7.3f", half_away::printed(k.h, 3));
+    pdt_value(doc, 4, "%+7.3f", half_away::printed(k.swl, 3));
+    pdt_value(doc, 5, "%8.6f", half_away::printed(k.k, 6));
+    pdt_value(doc, 6, "%8.6f", half_away::printed(k.omega, 6));
     pdt_value(doc, 7, "%s", phase_text(k.phase));
-    pdt_value(doc, 8, "%5.3f", shown(k.rho, 3));
+    pdt_value(doc, 8, "%5.3f", half_away::printed(k.rho, 3));
     pdt_value(doc, 9, "%6.3f", rp.w0);
-    pdt_value(doc, 10, "%4.2f", standards::G_SEA_WATER);
+    pdt_value(doc, 10, "%4.2f", standards::GRAVITY);
 }
 
 // Where the loaded part begins: linear theory gives no flow above the
@@ -77,19 +75,19 @@ void put_row(const Report& rp, FILE* doc, const KuiNami& k) {
     pdt_page(doc, false, "CW_GAI11.PFM");
     const std::string& nm = rp.kozo.kui_nm[k.row < SIK_ROWS ? k.row : 0];
     pdt_value(doc, 0, "%s", nm.c_str());
-    pdt_value(doc, 1, "%5.3f", shown(k.b, 3));
+    pdt_value(doc, 1, "%5.3f", half_away::printed(k.b, 3));
     // The H-section takes the coefficients of the rectangle round it.
     pdt_value(doc, 2, "%s", k.h_sec ? "H形鋼（角柱）" : "鋼管（円柱）");
-    pdt_value(doc, 3, "%4.2f", shown(k.cd, 2));
-    pdt_value(doc, 4, "%4.2f", shown(k.cm, 2));
-    pdt_value(doc, 5, "%+7.3f", shown(k.top, 3));
-    pdt_value(doc, 6, "%+7.3f", shown(k.btm, 3));
-    pdt_value(doc, 7, "%5.3f", shown(std::fabs(k.u1), 3));
-    pdt_value(doc, 8, "%5.3f", shown(std::fabs(k.u2), 3));
-    pdt_value(doc, 9, "%6.3f", shown(std::fabs(k.f1), 3));
-    pdt_value(doc, 10, "%6.3f", shown(std::fabs(k.f2), 3));
-    pdt_value(doc, 11, "%8.3f", shown(std::fabs(k.F), 3));
-    pdt_value(doc, 12, "%+7.3f", shown(k.zf, 3));
+    pdt_value(doc, 3, "%4.2f", half_away::printed(k.cd, 2));
+    pdt_value(doc, 4, "%4.2f", half_away::printed(k.cm, 2));
+    pdt_value(doc, 5, "%+7.3f", half_away::printed(k.top, 3));
+    pdt_value(doc, 6, "%+7.3f", half_away::printed(k.btm, 3));
+    pdt_value(doc, 7, "%5.3f", half_away::printed(std::fabs(k.u1), 3));
+    pdt_value(doc, 8, "%5.3f", half_away::printed(std::fabs(k.u2), 3));
+    pdt_value(doc, 9, "%6.3f", half_away::printed(std::fabs(k.f1), 3));
+    pdt_value(doc, 10, "%6.3f", half_away::printed(std::fabs(k.f2), 3));
+    pdt_value(doc, 11, "%8.3f", half_away::printed(std::fabs(k.F), 3));
+    pdt_value(doc, 12, "%+7.3f", half_away::printed(k.zf, 3));
     pdt_value(doc, 13, "%s", top_text(k.top_kind));
 }
 

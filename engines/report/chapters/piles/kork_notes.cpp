@@ -100,7 +100,7 @@ namespace {
 // is at most twice the flange's, else the form in K l/b; the value before
 // the earthquake increase.
 std::string ltb_formula(const KorkCheck& c, double sba) {
-    const bool c400 = c.sca0 == 140;
+    const bool c400 = c.sca0 == standards::SA_STEEL_400;
     const double lb = std::min(kork_ltb_lb(c), LTB_LB_MAX);
     char buf[200];
     if (c.ltb_awac <= 2.0) {
@@ -188,13 +188,14 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
         }
         // The rule's value is kept to 0.1 N/mm2; an earthquake case takes
         // half as much again.
-        const double base = rep_round(quake ? c.sba / 1.5 : c.sba, 1);
+        const double base = rep_round(quake ? c.sba / standards::SA_QUAKE_FACTOR : c.sba, 1);
         note(fp, ltb_formula(c, base).c_str());
         if (quake) {
             // The trough with uplift is checked with the earthquake
             // allowables, as its displacement page says of its limit.
             if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
-            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x 1.5 = %.1f N/mm2", base, rep_round(c.sba, 1));
+            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x %.1f = %.1f N/mm2", base, standards::SA_QUAKE_FACTOR,
+                         rep_round(c.sba, 1));
             note(fp, buf);
         }
         ltb_check(rp, fp, c, pile);

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Design_standards.h"
 #include "report.h"
 #include "wave_text.h"
 
 namespace {
+
+// The formula pages print g and Goda's sea water as these figures.
+static_assert(standards::GRAVITY == 9.81 && standards::GODA_SEA_WATER_DENSITY == 1.03,
+              "the wave pages print g = 9.81 and rho0 = 1.03: write them anew with the standards' values");
 
 // "CW_HSYG.PFM" declares 21 lines and holds 17: the viewer takes the lines
 // present, and the count is kept as the layout states it.
@@ -20,8 +25,8 @@ const std::vector<WaveTextPage>& text_pages() {
          "",
      }},
     {"CW_HLL01.PFM", 4, {
-         "[2]水深(h)における波長 L=1.56T$U2$Z・tanh(2πh/L)より求める[2]L = $00^^^^ (m)",
-         "[5]水深 h = $01^^^ (m)",
+         "[2]水深(h)における波長 L=gT$U2$Z/2π・tanh(2πh/L)より求める[1]L = $00^^^^ (m)",
+         "[5]水深 h = $01^^^ (m)[5]重力加速度 g = 9.81 (m/s$U2$Z)",
          "[5]周期 T = $02^^^ (s)",
          "",
      }},
@@ -79,7 +84,7 @@ const std::vector<WaveTextPage>& text_pages() {
          "[3]h' : 直立壁底面の水深[41]$02^^^^ (m)",
          "[3]d[2]: 根固め工又はマウンド被覆工天端のいずれか小さい方の水深[3]$03^^^^ (m)",
          "[2]ρ$So$Z : 海水の密度[50]1.03 (tf/m$U3$Z)",
-         "[4]g : 重力加速度[55](m/s$U2$Z)",
+         "[4]g : 重力加速度[50]9.81 (m/s$U2$Z)",
          "[3]H$SD$Z : 設計計算に用いる波高[37]$05^^^^ (m)",
          "[3]L[2]: 水深hにおける設計計算に用いる波長[24]$06^^^^ (m)",
          "[2]β[2]: 直立壁法線の垂線と波の主方向から±15ﾟの範囲で",
@@ -125,7 +130,7 @@ const std::vector<WaveTextPage>& text_pages() {
          "ここに",
          "[3]p$Sn$Z : 一様部における波圧強度[40](kN/m$U2$Z)",
          "[2]ρ$So$Z : 海水の密度[47]1.03 (tf/m$U3$Z)",
-         "[4]g : 重力加速度[52](m/s$U2$Z)",
+         "[4]g : 重力加速度[47]9.81 (m/s$U2$Z)",
          "[3]H$SD$Z : 設計計算に用いる波高[35]$01^^^ (m)",
          "",
          "",

@@ -104,7 +104,7 @@ Project_input splash(const char* doc, double rate) {
 // axial compression and bending, sigma_c / sigma_ca + sigma_b / sigma_ba <= 1,
 // with the 490 grade's sigma_ca = 185 - 1.2 (l/r - 16) N/mm2 and sigma_ba
 // 185 N/mm2:
-//   sigma_c = 1353.127 / 321.73 = 42.1; sigma_b = 1848.029 / 11 711.5 = 157.8;
+//   sigma_c = 1353.135 / 321.73 = 42.1; sigma_b = 1848.043 / 11 711.5 = 157.8;
 //   l/r = 2058.5 / 51.7 = 39.816, sigma_cag = 185 - 1.2 x 23.816 = 156.4.
 // The thin head buckles locally first (road-bridge rule for a circular tube,
 // 490 class: 185 - 0.57 (R/t - 40) beyond R/t 40): R/t = (1470 - 7) / 14 =
@@ -122,8 +122,8 @@ TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     EXPECT_NEAR(s.Z, 11711.5, 0.05);
     EXPECT_NEAR(s.dim[0], 1470.0, 1e-6);
     EXPECT_NEAR(s.dim[1], 7.0, 1e-6);
-    EXPECT_NEAR(s.N, 1353.127, 0.001);  // the run's own forces: the operands of the hand check
-    EXPECT_NEAR(s.M, 1848.029, 0.001);
+    EXPECT_NEAR(s.N, 1353.135, 0.001);  // the run's own forces: the operands of the hand check
+    EXPECT_NEAR(s.M, 1848.043, 0.001);
     EXPECT_DOUBLE_EQ(s.sc, 42.1);
     EXPECT_DOUBLE_EQ(s.sb, 157.8);
     EXPECT_NEAR(s.lr, 39.816, 1e-9);

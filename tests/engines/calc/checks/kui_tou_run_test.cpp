@@ -18,7 +18,7 @@ namespace {
 // the waves push the footing harbour-ward and it pushes the pile so (H
 // -209.718 kN, the case's whole horizontal load on the one row): the pile
 // bears on the seaward concrete, and the front edge is checked:
-// th = 209.718e3 / (150 x (2 x 1600 + 1600 + 2 x 150)) = 0.27 N/mm2.
+// th = 209.723e3 / (150 x (2 x 1600 + 1600 + 2 x 150)) = 0.27 N/mm2.
 TEST(KeiKuiTouRun, KurodaCrestChecksTheFrontEdge) {
     Project_input d = loads_test::sample("KURODA.pxn");
     d.Kui_pos[0] = 0.95;
@@ -37,7 +37,7 @@ TEST(KeiKuiTouRun, KurodaCrestChecksTheFrontEdge) {
     ASSERT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf %lf %lf %lf", &tv0, &tv1, &th, &ta), 4);
     ASSERT_EQ(std::sscanf(lines[at + 5].c_str(), "%lf %lf %lf %lf %lf %lf %lf", &pv0, &pv1, &ph, &pm, &V, &H, &M), 7);
     ASSERT_EQ(std::sscanf(lines[at + 6].c_str(), "%lf %lf %lf %lf", &le, &D, &h, &a), 4);
-    EXPECT_NEAR(H, -209.718, 1e-6);
+    EXPECT_NEAR(H, -209.723, 1e-6);  // the crest's force on the head, the wave length from g 9.81
     EXPECT_EQ(yoko, 1);
     EXPECT_NEAR(a, 150.0, 1e-6);
     EXPECT_NEAR(le, 1600.0, 1e-6);

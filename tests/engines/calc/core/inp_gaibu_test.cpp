@@ -53,12 +53,12 @@ TEST(InpGaib, TemplateRecordGivesDepthsCasesAndRecords) {
     EXPECT_DOUBLE_EQ(g.kh, 0.15);
     EXPECT_EQ(g.saiha_sw[0], 1);
 
-    // Wave lengths from T 8 s over 12.8, 11.8 and 10.0 m of water (the
-    // dispersion roots 77.540, 75.346, 70.854 m); the tide not studied keeps
-    // its input length 0.
-    EXPECT_NEAR(g.hacho[0], 77.540, 1e-9);
-    EXPECT_NEAR(g.hacho[1], 75.346, 1e-9);
-    EXPECT_NEAR(g.hacho[2], 70.854, 1e-9);
+    // Wave lengths from T 8 s over 12.8, 11.8 and 10.0 m of water (hand: the
+    // dispersion roots with g 9.81, 77.592, 75.395, 70.898 m); the tide not
+    // studied keeps its input length 0.
+    EXPECT_NEAR(g.hacho[0], 77.592, 1e-9);
+    EXPECT_NEAR(g.hacho[1], 75.395, 1e-9);
+    EXPECT_NEAR(g.hacho[2], 70.898, 1e-9);
     EXPECT_EQ(g.hacho[3], 0.0);
 
     EXPECT_STREQ(g.choi_nm[0], "H.H.W.L");

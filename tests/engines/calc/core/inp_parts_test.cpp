@@ -85,13 +85,15 @@ TEST(CopyName, CutsAtACharacterBoundary) {
 
 // ---------------------------------------------------------------- kei_hacho
 
-// Root of L = (g T^2 / 2 pi) tanh(2 pi h / L) with the same constants, by a
-// long bisection: the reference the engine's short search must meet.
+// Root of the dispersion relation L = (g T^2 / 2 pi) tanh(2 pi h / L), g
+// 9.81 (the g of the unit weights and of w0 / g on the same page), by a long
+// bisection: the reference the engine's short search must meet.
 double dispersion_root(double T, double h) {
+    constexpr double g = 9.81, pi = 3.14159265358979;
     double a = 1e-6, b = 1e4;
     for (int i = 0; i < 200; ++i) {
         double m = (a + b) / 2;
-        double f = m - (9.8 * T * T / 2 / 3.1416) * std::tanh(6.2832 * h / m);
+        double f = m - (g * T * T / 2 / pi) * std::tanh(2 * pi * h / m);
         (f > 0 ? b : a) = m;
     }
     return a;
@@ -101,9 +103,11 @@ TEST(KeiHacho, WaveLengthsOfTheDispersionRelation) {
     struct Case {
         double T, h, L;
     };
-    // Values of the wave-length table of the design; each is also the
-    // dispersion root with g = 9.8 to within the search's 0.001.
-    const Case cases[] = {{8, 10, 70.854}, {10, 15, 108.981}, {6, 8, 45.193}, {12, 20, 152.265}};
+    // Hand roots with g 9.81 (long bisection, 3 decimals): T 8 s over 10 m
+    // 70.898; 10 s over 15 m 109.0495 (the search stops 0.0002 short:
+    // 109.049); 6 s over 8 m 45.224; 12 s over 20 m 152.359; the sample's
+    // 8 s over 14.8 m 81.441 (81.384 with the 9.8 the length once took).
+    const Case cases[] = {{8, 10, 70.898}, {10, 15, 109.049}, {6, 8, 45.224}, {12, 20, 152.359}, {8, 14.8, 81.441}};
     for (const Case& c : cases) {
         EXPECT_NEAR(kei_hacho(c.T, c.h), c.L, 1e-9) << c.T << " " << c.h;
         EXPECT_NEAR(kei_hacho(c.T, c.h), dispersion_root(c.T, c.h), 0.001) << c.T << " " << c.h;
@@ -111,9 +115,9 @@ TEST(KeiHacho, WaveLengthsOfTheDispersionRelation) {
 }
 
 TEST(KeiHacho, DeepWaterBeyondTheSearchReturnsTheLastTrial) {
-    // T 5 s over 400 m: the root 38.99 m lies below 0.2 of the start value
-    // 5 sqrt(9.8 x 400) = 313.050 m, so the walk ends at 62.610 m.
-    EXPECT_NEAR(kei_hacho(5, 400), 62.610, 1e-9);
+    // T 5 s over 400 m: the root 39.03 m lies below 0.2 of the start value
+    // 5 sqrt(9.81 x 400) = 313.209 m, so the walk ends at 62.642 m.
+    EXPECT_NEAR(kei_hacho(5, 400), 62.642, 1e-9);
 }
 
 TEST(KeiHachoDeathTest, DepthOrPeriodOfZeroStops) {

@@ -151,15 +151,15 @@ TEST(PressureFace, OtherFormulasStayOnTheirFace) {
 }
 
 // The 700 mm Kuroda fixture, L.W.L. crest: still water 2.0 m below the superstructure
-// bottom (+2.0, top +4.5), H 3.5 m, the record's delta0 1.163 and p1 39.141.
+// bottom (+2.0, top +4.5), H 3.5 m, the record's delta0 1.163 and p1 39.144.
 // The crest (+4.663) lies above the top and the band's top (+1.75) below
 // the bottom: the crest line p1 (H + delta0 - z') / (H + delta0) loads the
-// whole face, 39.141 x 0.163 / 4.663 = 1.368 kN/m2 at the top and
-// 39.141 x 2.663 / 4.663 = 22.353 at the bottom. Hand:
-// (1.368 + 22.353) / 2 x 2.5 = 29.651 kN/m; about the bottom
-// 2.5^2 x (2 x 1.368 + 22.353) / 6 = 26.134 kN.m/m. The load list keeps its
-// arms to the millimetre: 1.710 x 1.667 = 2.851 and 27.941 x 0.833 = 23.275,
-// 26.126 kN.m/m.
+// whole face, 39.144 x 0.163 / 4.663 = 1.368 kN/m2 at the top and
+// 39.144 x 2.663 / 4.663 = 22.355 at the bottom. Hand:
+// (1.368 + 22.355) / 2 x 2.5 = 29.654 kN/m; about the bottom
+// 2.5^2 x (2 x 1.368 + 22.355) / 6 = 26.137 kN.m/m. The load list keeps its
+// arms to the millimetre: 1.710 x 1.667 = 2.851 and 27.944 x 0.833 = 23.277,
+// 26.128 kN.m/m.
 TEST(PressureFace, KurodaLowWaterCrestLoadsTheWholeFace) {
     Project_input d = loads_test::sample("tests/fixtures/documents/kuroda_one_row_inner_excavation.pxn");
     auto l = loads_test::load(d);
@@ -174,10 +174,10 @@ TEST(PressureFace, KurodaLowWaterCrestLoadsTheWholeFace) {
     EXPECT_NEAR(k.lev[0][0], 2.5, 1e-9);
     EXPECT_NEAR(k.lev[0][1], 0.0, 1e-9);
     EXPECT_NEAR(k.prs[0][0], 1.368, 1e-9);
-    EXPECT_NEAR(k.prs[0][1], 22.353, 1e-9);
-    EXPECT_NEAR(total_force(k), 29.651, 0.0005);
-    EXPECT_NEAR(total_moment(k), 26.126, 0.0005);
-    EXPECT_NEAR(total_moment(k), 26.134, 0.0005 * 29.651);
+    EXPECT_NEAR(k.prs[0][1], 22.355, 1e-9);
+    EXPECT_NEAR(total_force(k), 29.654, 0.0005);
+    EXPECT_NEAR(total_moment(k), 26.128, 0.0005);
+    EXPECT_NEAR(total_moment(k), 26.137, 0.0005 * 29.654);
     EXPECT_DOUBLE_EQ(g.hats_max[c], 53.025);  // the band below the bottom: pu = 1.5 x 10.1 x 3.5
 }
 

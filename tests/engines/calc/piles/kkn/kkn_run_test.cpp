@@ -396,7 +396,7 @@ Kkn_check first_weak_check(const std::string& text) {
 // of corrosion, 1397 x 7.5 mm:
 //   A = pi / 4 (1397^2 - 1382^2) = 32 739 mm2 = 327.39 cm2,
 //   Z = pi / 32 (1397^4 - 1382^4) / 1397 = 11 312 cm3;
-//   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1655.770 kN.m / Z = 146.4 N/mm2;
+//   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1659.587 kN.m / Z = 146.7 N/mm2;
 //   the free-standing wall is a cantilever column (effective length twice
 //   its length, Euler's cantilever): l/r = 2 x 23.299 = 46.598 (23.299 for
 //   the length alone): sigma_cag = 140 - 0.82 (46.598 - 18) = 116.55 -> 116.5
@@ -404,8 +404,8 @@ Kkn_check first_weak_check(const std::string& text) {
 //   rule for a circular tube, 400 class, 140 - 0.38 (R/t - 50) beyond R/t 50):
 //   R/t = (1397 - 7.5) / 15 = 92.633, sigma_cal = 140 - 0.38 x 42.633 = 123.8;
 //   sigma_ca = 116.5 x 123.8 / 140 = 103.0, sigma_ba = 123.8;
-//   ratio = 5.2 / 103.0 + 146.4 / 123.8 = 1.233 (OUT; with the length alone,
-//   sigma_cag 135.7 and sigma_ca 120.0, it was 1.226)
+//   ratio = 5.2 / 103.0 + 146.7 / 123.8 = 1.235 (OUT; with the length alone,
+//   sigma_cag 135.7 and sigma_ca 120.0, it was 1.229)
 // (allowable stresses of steel pipe piles, port standard; the maximum
 // moment of the method acts between the ground and the first zero of the
 // moment, so every section there must carry it). With the 22 mm wall the
@@ -421,23 +421,23 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     const Kkn_check k = first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
     EXPECT_NEAR(k.A, 327.39, 0.01);
     EXPECT_NEAR(k.Z, 11312.1, 0.1);
-    EXPECT_NEAR(k.M, 1655.770, 1e-9);  // the method's Mmax: an operand of the hand check
+    EXPECT_NEAR(k.M, 1659.587, 1e-9);  // the method's Mmax: an operand of the hand check
     EXPECT_NEAR(k.sc, 5.2, 1e-9);
-    EXPECT_NEAR(k.sb, 146.4, 1e-9);
+    EXPECT_NEAR(k.sb, 146.7, 1e-9);
     EXPECT_NEAR(k.sca, 103.0, 1e-9);
     EXPECT_NEAR(k.sta, 123.8, 1e-9);
-    EXPECT_NEAR(k.hi, 5.2 / 103.0 + 146.4 / 123.8, 5e-7);
+    EXPECT_NEAR(k.hi, 5.2 / 103.0 + 146.7 / 123.8, 5e-7);
     EXPECT_GT(k.hi, 1.0);
 }
 
 // Above the ground each section carries the moment of the loads above it:
 // a thin wall (9 mm) from the head down to 0.5 m above the ground is
 // checked there at that moment, not at the maximum moment of the wall. By
-// statics from the case's load table (H.H.W.L. crest: resultant 260.521 kN
-// a pile at 5.033 m above the ground; the wave pressure 22.127 kN/m2 a pile
-// at the ground, 31.663 at 7.8 m):
+// statics from the case's load table (H.H.W.L. crest: resultant 260.970 kN
+// a pile, 1313.106 kN.m about the ground (5.032 m above it); the wave
+// pressure some 22.2 kN/m2 a pile at the ground, 31.7 at 7.8 m):
 //   M(0.5) = M(0) - 0.5 P + int_0^0.5 p (0.5 - eta) d eta
-//          = 260.521 x 5.033 - 130.261 + 22.4 x 0.125 = 1183.7 kN.m,
+//          = 1313.106 - 130.485 + 22.4 x 0.125 = 1185.4 kN.m,
 // and with the thin section after corrosion (1397 x 7.5 mm, A 327.4 cm2)
 // that check governs over the 22 mm wall at Mmax (0.397).
 TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
@@ -447,7 +447,7 @@ TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
         EXPECT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
         return first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
     }();
-    EXPECT_NEAR(thick.M, 1655.770, 1e-9);  // the 22 mm wall: below the ground, at Mmax
+    EXPECT_NEAR(thick.M, 1659.587, 1e-9);  // the 22 mm wall: below the ground, at Mmax
     d.Kui_catalog = {0, 0};
     d.Kui_t1[0] = 9.0;
     d.Kui_t2[0] = 22.0;
@@ -455,7 +455,7 @@ TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
     tqr::test::ProgramFolder pf;
     ASSERT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
     const Kkn_check k = first_weak_check(tqr::test::read_bytes(pf.file("kuihan.sik")));
-    EXPECT_NEAR(k.M, 260.521 * 5.033 - 0.5 * 260.521 + 22.4 * 0.125, 0.1);
+    EXPECT_NEAR(k.M, 1313.106 - 0.5 * 260.970 + 22.4 * 0.125, 0.1);
     EXPECT_NEAR(k.x, 7.0, 1e-9);
     EXPECT_GT(k.hi, 0.397);
 }

@@ -116,10 +116,10 @@ TEST_F(GktCaseSamples, CheckPagesOfEveryRowAndTheDrawing) {
 // pattern's force towards that edge exceeds. Worked by hand from the
 // design H of KJ_MAX.DAT, the edge distance a, the embedment l and the
 // H-section's width D = 0.407 m:
-//   front pile, front edge: 144.310 / 0.81 / (2 x 1.00 + 0.407 + 2 x 0.81)
-//                           = 144.310 / 0.81 / 4.027 = 44.24 kN/m2;
-//   rear pile, rear edge:   198.027 / 0.78 / (2 x 0.97 + 0.407 + 2 x 0.78)
-//                           = 198.027 / 0.78 / 3.907 = 64.98 kN/m2;
+//   front pile, front edge: 144.323 / 0.81 / (2 x 1.00 + 0.407 + 2 x 0.81)
+//                           = 144.323 / 0.81 / 4.027 = 44.25 kN/m2;
+//   rear pile, rear edge:   198.028 / 0.78 / (2 x 0.97 + 0.407 + 2 x 0.78)
+//                           = 198.028 / 0.78 / 3.907 = 64.98 kN/m2;
 // both against f_pcd / gamma_b = 860.2 / 1.30 = 661.7.
 TEST_F(GktCaseSamples, LimitTwoHorizontalPunchingAtEachRowsEdge) {
     ASSERT_EQ(limit2_->exit_code(), 0) << limit2_->output();
@@ -129,8 +129,8 @@ TEST_F(GktCaseSamples, LimitTwoHorizontalPunchingAtEachRowsEdge) {
         const char *h, *a, *tau;
     };
     const Case cases[] = {
-            {u8"前面側の端部", " 144.310", " 0.81", " 44.24"},
-            {u8"背面側の端部", " 198.027", " 0.78", " 64.98"},
+            {u8"前面側の端部", " 144.323", " 0.81", " 44.25"},
+            {u8"背面側の端部", " 198.028", " 0.78", " 64.98"},
     };
     std::size_t at = 0;
     for (const Case& c : cases) {
@@ -188,12 +188,13 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
     EXPECT_EQ(slot(d, shear[0], "41"), "V+ = 1.00 x 436.122 = 436.122 kN");
     EXPECT_EQ(slot(d, shear[0], "16"), " 436.122");
     // The loads stand with the digits the value was summed from. Hand:
-    // 434.2367 - 1.20 x 713.4812 = 434.2367 - 856.17744 = -421.941 (the
-    // wave load with the sea water's density w0 / 9.81 in its pile wave force).
+    // 434.237 - 1.20 x 713.479 = 434.237 - 856.1748 = -421.938 (the wave
+    // load with the sea water's density w0 / 9.81 in its pile wave force and
+    // the wave length of the same g).
     EXPECT_EQ(slot(d, shear[1], "98"), u8s(u8"引き抜きせん断"));
     EXPECT_EQ(slot(d, shear[1], "40"), u8s(u8"S$Sd$Z : V- の絶対値  (L.W.L 波の谷が作用する場合の荷重の組み合わせ)"));
-    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.2367 + 1.20 x (-713.4812) = -421.941 kN");
-    EXPECT_EQ(slot(d, shear[1], "16"), " 421.941");
+    EXPECT_EQ(slot(d, shear[1], "41"), "V- = 1.00 x 434.237 + 1.20 x (-713.479) = -421.938 kN");
+    EXPECT_EQ(slot(d, shear[1], "16"), " 421.938");
 
     // The loads are the front pile's V row of the load table of that tide and
     // side; the permanent state shows its wave load with the factor 0.00, and
@@ -205,7 +206,7 @@ TEST_F(GktCaseSamples, LimitTwoShearForcesNameTheirPatterns) {
         const char* variable;
     };
     for (const Table& t : {Table{u8"99  波圧作用時 H.H.W.L 波の山が作用する場合  ", "00     436.122", "03  0.00"},
-                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -713.481"}}) {
+                           Table{u8"99  波圧作用時 L.W.L 波の谷が作用する場合  ", "00     434.237", "02    -713.479"}}) {
         const auto at = std::find(whole.begin(), whole.end(), u8s(t.title));
         ASSERT_NE(at, whole.end()) << u8s(t.title);
         const Lines v = values_at(whole, static_cast<std::size_t>(at - whole.begin() - 1));

@@ -100,14 +100,15 @@ std::vector<std::string> block_after(const std::vector<std::string>& doc, const 
 }
 
 TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
-    // H.H.W.L. +2.8 under the crest: Hmax 3.6 m, T 8 s, L 81.384 m, h 14.8 m;
-    // both rows of 1600 mm pipes below the plate bottom -5.0 down to the bed
-    // -12.0. By hand (linear wave theory, Morison's drag with CD 1.0):
-    // u = pi 3.6 / 8 cosh(k s) / sinh(1.142622) gives 1.154 m/s at the plate
-    // and 1.004 at the bed; with rho = w0 / g = 10.100 / 9.81 = 1.02956 t/m3
-    // (the g of the unit weights, printed beside it), f = 1/2 1.02956 x 1.0 x
-    // 1.6 u^2 = 0.82365 u^2 gives 0.82365 x 1.15429^2 = 1.097 and 0.82365 x
-    // 1.00406^2 = 0.830 kN/m; F = 6.412 kN a pile (6.012 kN of the 1500 mm
+    // H.H.W.L. +2.8 under the crest: Hmax 3.6 m, T 8 s, h 14.8 m, L 81.441 m
+    // (the dispersion relation with g 9.81); both rows of 1600 mm pipes below
+    // the plate bottom -5.0 down to the bed -12.0. By hand (linear wave
+    // theory, Morison's drag with CD 1.0): k = 2 pi / 81.441 = 0.077150,
+    // kh = 1.141822, u = pi 3.6 / 8 cosh(k s) / sinh(1.141822) gives 1.155 m/s
+    // at the plate and 1.005 at the bed; with rho = w0 / g = 10.100 / 9.81 =
+    // 1.02956 t/m3 (the same g, printed beside it), f = 1/2 1.02956 x 1.0 x
+    // 1.6 u^2 = 0.82365 u^2 gives 0.82365 x 1.15522^2 = 1.099 and 0.82365 x
+    // 1.00505^2 = 0.832 kN/m; F = 6.424 kN a pile (6.023 kN of the 1500 mm
     // pipes x 1.6 / 1.5: the drag grows with the width), 3.667 m above the
     // bed (-8.333).
     const auto doc = report_test::read_lines(runs_["SAMPLE.pxn"]->file("CW_06GAI.PDT"));
@@ -116,10 +117,10 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     ASSERT_EQ(wave.size(), 11u);
     EXPECT_EQ(wave[0], "00   3.600");
     EXPECT_EQ(wave[1], "01   8.000");
-    EXPECT_EQ(wave[2], "02    81.384");
+    EXPECT_EQ(wave[2], "02    81.441");
     EXPECT_EQ(wave[3], "03   14.800");
     EXPECT_EQ(wave[4], "04   +2.800");
-    EXPECT_EQ(wave[5], "05  0.077204");
+    EXPECT_EQ(wave[5], "05  0.077150");
     EXPECT_EQ(wave[6], "06  0.785398");
     EXPECT_EQ(wave[7], u8s(u8"07  波の山の位相：水平流速が最大（港内向き）、加速度 0、抗力のみ"));
     EXPECT_EQ(wave[8], "08  1.030");
@@ -135,11 +136,11 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
         EXPECT_EQ(pile[4], "04  2.00");
         EXPECT_EQ(pile[5], "05   -5.000");
         EXPECT_EQ(pile[6], "06  -12.000");
-        EXPECT_EQ(pile[7], "07  1.154");
-        EXPECT_EQ(pile[8], "08  1.004");
-        EXPECT_EQ(pile[9], "09   1.097");
-        EXPECT_EQ(pile[10], "10   0.830");
-        EXPECT_EQ(pile[11], "11     6.412");
+        EXPECT_EQ(pile[7], "07  1.155");
+        EXPECT_EQ(pile[8], "08  1.005");
+        EXPECT_EQ(pile[9], "09   1.099");
+        EXPECT_EQ(pile[10], "10   0.832");
+        EXPECT_EQ(pile[11], "11     6.424");
         EXPECT_EQ(pile[12], "12   -8.333");
         EXPECT_EQ(pile[13], u8s(u8"13  （カーテン版下端）"));
     }
@@ -148,7 +149,7 @@ TEST_F(GaiSamples, TheSamplePrintsThePileWaveForceBelowThePlate) {
     const auto back = block_after(doc, trough, "CW_GAI10.PFM");
     ASSERT_EQ(back.size(), 11u);
     EXPECT_EQ(back[7], u8s(u8"07  波の谷の位相：水平流速が最大（港外向き）、加速度 0、抗力のみ"));
-    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.412");
+    EXPECT_EQ(block_after(doc, trough, "CW_GAI11.PFM").at(11), "11     6.424");
     // No pile wave force in the earthquake: the earthquake cases come last.
     const auto last = std::find(doc.rbegin(), doc.rend(), "$0  CW_GAI10.PFM");
     const auto quake = std::find(doc.begin(), doc.end(), u8s(u8"$M2 地震時  H.W.L(+1.800m)  港外側から作用"));
@@ -169,10 +170,10 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
     // SAMPLE with the plate bottom at the superstructure bottom +3.0: the
     // piles stand in the wave from the still water level +2.8 to the bed
     // -12.0. By hand (linear theory up to the still water level, Morison's
-    // drag with CD 1.0 over 1.5 m): u = 1.004062 cosh(k s) m/s gives 1.734
-    // at the water level, f = 2.322 kN/m there and 0.778 at the bed (rho = w0/g =
-    // 10.100/9.81 = 1.029562 t/m3); F = 0.778457 x 23.147743 = 18.020 kN a
-    // pile (6.012 below the plate at -5.0), its resultant 8.842 m above the bed (-3.158).
+    // drag with CD 1.0 over 1.5 m, L 81.441 m): u = 1.005047 cosh(k s) m/s
+    // gives 1.735 at the water level, f = 2.323 kN/m there and 0.780 at the
+    // bed (rho = w0/g = 10.100/9.81 = 1.029562 t/m3); F = 18.043 kN a pile
+    // (6.023 below the plate at -5.0), its resultant 8.840 m above the bed (-3.160).
     Project_input d = loads_test::sample("tests/fixtures/documents/sample_1500_pipes.pxn");
     d.Level[2] = d.Level[1];
     const auto doc = gai_of(d);
@@ -186,11 +187,11 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
         ASSERT_EQ(pile.size(), 14u);
         EXPECT_EQ(pile[5], "05   +2.800");
         EXPECT_EQ(pile[6], "06  -12.000");
-        EXPECT_EQ(pile[7], "07  1.734");
-        EXPECT_EQ(pile[9], "09   2.322");
-        EXPECT_EQ(pile[10], "10   0.778");
-        EXPECT_EQ(pile[11], "11    18.020");
-        EXPECT_EQ(pile[12], "12   -3.158");
+        EXPECT_EQ(pile[7], "07  1.735");
+        EXPECT_EQ(pile[9], "09   2.323");
+        EXPECT_EQ(pile[10], "10   0.780");
+        EXPECT_EQ(pile[11], "11    18.043");
+        EXPECT_EQ(pile[12], "12   -3.160");
         EXPECT_EQ(pile[13], u8s(u8"13  （静水面）"));
     }
 }
@@ -198,7 +199,7 @@ TEST(GaiPileWave, WithoutAPlateThePilesTakeTheWholeWaveFromTheStillWaterLevel) {
 TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
     // SAMPLE's H.H.W.L. crest given by a direct load of 30 kN/m2 from the
     // superstructure top +5.0 down to `lowest`: down to the plate bottom -5.0
-    // the piles keep the drag of the tide's wave (6.012 kN a pile, as the
+    // the piles keep the drag of the tide's wave (6.023 kN a pile, as the
     // formula case); below it the user's rows load them instead.
     struct Case {
         const char* what;
@@ -233,7 +234,7 @@ TEST(GaiPileWave, AUserCaseSaysWhatLoadsThePiles) {
         const auto own = std::find(std::find(doc.begin(), doc.end(), head), next, "$0  CW_GAI11.PFM");
         EXPECT_EQ(own != next, c.drag);
         if (c.drag) {
-            EXPECT_EQ(pile.at(11), "11     6.012");
+            EXPECT_EQ(pile.at(11), "11     6.023");
         }
     }
 }
