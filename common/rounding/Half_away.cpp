@@ -74,8 +74,8 @@ double to_unit(double x, double unit, int mode) {
     return n * s * unit;
 }
 
-double printed(double v, int d) {
-    if (v == 0.0 || !std::isfinite(v)) return v;
+Printed_units printed_units(double v, int d) {
+    if (v == 0.0) return {"0", true};
     // d.dddddddddddddde+XX, with '.' whatever the locale (the window runs
     // under the user's).
     char digits[40];
@@ -86,8 +86,8 @@ double printed(double v, int d) {
     for (const char* c = digits; *c != 'e'; ++c)
         if (*c != '.') m += *c;
     const int kept = exp10 + 1 + d;  // digits left of the rounding place
-    if (kept >= static_cast<int>(m.size())) return v;
-    if (kept < 0) return std::copysign(0.0, v);
+    if (kept >= static_cast<int>(m.size())) return {m.append(static_cast<size_t>(kept) - m.size(), '0'), false};
+    if (kept < 0) return {"0", true};
     std::string n = m.substr(0, static_cast<size_t>(kept));
     if (m[static_cast<size_t>(kept)] >= '5') {
         int i = kept - 1;
@@ -96,10 +96,17 @@ double printed(double v, int d) {
         else n.insert(n.begin(), '1');
     }
     if (n.empty()) n.push_back('0');
-    // n holds the value in units of 10^-d (at most 16 digits); read as a
-    // decimal whatever the locale.
+    return {n, true};
+}
+
+double printed(double v, int d) {
+    if (v == 0.0 || !std::isfinite(v)) return v;
+    const Printed_units u = printed_units(v, d);
+    if (!u.rounded) return v;
+    // The units of 10^-d (at most 16 digits) read as a decimal whatever the
+    // locale.
     char text[48];
-    const int len = std::snprintf(text, sizeof text, "%se-%d", n.c_str(), d);
+    const int len = std::snprintf(text, sizeof text, "%se-%d", u.digits.c_str(), d);
     double r = 0.0;
     std::from_chars(text, text + len, r);
     return std::copysign(r, v);

@@ -25,6 +25,18 @@ double nearest_whole(double q);
 // as 4. An infinite or undefined x is returned unchanged.
 double to_unit(double x, double unit, int mode);
 
+// |v| (finite) rounded to d decimals on its 15 significant digits: the
+// decimal digits of the whole number of units of 10^-d it prints as, "0" for
+// a value that prints as nothing. `rounded` is false where the rounding place
+// lies beyond the 15 digits: the digits are then those 15 and zeros. The
+// number patterns of the calculation input and the screens print these
+// digits, the forms below take their value.
+struct Printed_units {
+    std::string digits;
+    bool rounded = true;
+};
+Printed_units printed_units(double v, int d);
+
 // v rounded to d decimals as it prints: judged on its 15 significant
 // digits; the double nearest that decimal (which "%.*f" prints back as it
 // is). Zero keeps its sign; a non-finite v is returned unchanged.

@@ -12,6 +12,7 @@
 #include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Gai_y_floor.h"
+#include "Half_away.h"
 #include "Level_order.h"
 #include "Local_buckling.h"
 #include "ReadPileTable.h"
@@ -96,8 +97,6 @@ double Front_soil_top(const Project_input& p) { return p.Doso_data[0].Doso_elev[
 
 bool Tide_studied(int16_t c) { return c == 1 || c == 2; }
 
-double As_written(double v);
-
 Result Check_outline_origin(Project& prj) {
     const auto& p = prj.inp;
     const int n = Count(p.Jbk_n, Max_jbk_points);
@@ -110,7 +109,7 @@ Result Check_outline_origin(Project& prj) {
     // The underside's width as the calculation takes it, from the points as
     // the document writes them.
     std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) x[i] = As_written(p.Jbk_x[i]), h[i] = As_written(p.Jbk_y[i]);
+    for (int i = 0; i < n; ++i) x[i] = half_away::printed(p.Jbk_x[i], 3), h[i] = half_away::printed(p.Jbk_y[i], 3);
     const std::string why = Input_ranges::Underside_width_rule(Input_ranges::Underside_width(x.data(), h.data(), n));
     if (why.empty()) return {};
     return Fail(why + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
@@ -271,9 +270,9 @@ Result Check_other_force_level(Project& prj) {
     return {};
 }
 
-// A length or level as the calculation input carries it (3 decimals), so
+// A length or level is compared as the calculation input carries it (3
+// decimals, half_away::printed as the input file's pattern prints it), so
 // that the check and the calculation decide alike.
-double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 struct Mound_top {
     const char* label;
@@ -282,7 +281,7 @@ struct Mound_top {
 
 // The calculation takes a mound top of 0 for no mound: the seabed.
 Mound_top Mound_of(const Project_input& p) {
-    if (As_written(p.Level[3]) == 0) return {"地盤高", p.Level[4]};
+    if (half_away::printed(p.Level[3], 3) == 0) return {"地盤高", p.Level[4]};
     return {"マウンド天端高", p.Level[3]};
 }
 
@@ -317,8 +316,8 @@ Result Check_plate_reach(Project& prj) {
     if (!text) return {};
     std::string where;
     for (int t = 0; t < 4; ++t) {
-        auto written = [](double v) { return std::round(v * 1000.0) / 1000.0; };
-        if (Tide_studied(p.Tide_case[t]) && written(p.Tide_level[t]) - written(p.Level[2]) <= 0.0001) {
+        if (Tide_studied(p.Tide_case[t]) &&
+            half_away::printed(p.Tide_level[t], 3) - half_away::printed(p.Level[2], 3) <= 0.0001) {
             where = Where(fld_name("Tide_level", t), p.Tide_level[t]);
             break;
         }
@@ -474,14 +473,14 @@ std::string Metres_of(int layer, double v) { return "第" + std::to_string(layer
 Result Check_pile_length(Project& prj) {
     const auto& p = prj.inp;
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
-        if (As_written(p.Kui_len[r]) > As_written(p.Kui_embed[r])) continue;
+        if (half_away::printed(p.Kui_len[r], 3) > half_away::printed(p.Kui_embed[r], 3)) continue;
         return Fail_on_screen(std::string("杭長") + Side(p, r) + "は埋込長より長い値を入力して下さい\r杭長 ： " +
                                   Metres(p.Kui_len[r]) + "　埋込長 ： " + Metres(p.Kui_embed[r]),
                               "杭寸法", 11);
     }
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
-        const std::string text = Input_ranges::Joint_within_pile(p.Pile_rows, r, As_written(p.Kui_tchange[r]),
-                                                                 As_written(p.Kui_embed[r]), As_written(p.Kui_len[r]));
+        const std::string text = Input_ranges::Joint_within_pile(p.Pile_rows, r, half_away::printed(p.Kui_tchange[r], 3),
+                                                                 half_away::printed(p.Kui_embed[r], 3), half_away::printed(p.Kui_len[r], 3));
         if (!text.empty()) return Fail_on_screen(text, "杭寸法", 11);
     }
     return {};
@@ -530,7 +529,7 @@ Result Check_limit_state_waves(Project& prj) {
 // ground at hb above the mound top makes it negative, a pressure Goda's
 // formula never gives. Only the Goda layout of the grids has the field.
 
-bool Hb_above_mound(double hb_ground, const Mound_top& m) { return As_written(hb_ground) > As_written(m.level); }
+bool Hb_above_mound(double hb_ground, const Mound_top& m) { return half_away::printed(hb_ground, 3) > half_away::printed(m.level, 3); }
 
 Failure Fail_hb(const std::string& wave, double tide, double hb_ground, const Mound_top& m) {
     return Fail_on_screen(wave + "のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： " + Metres(tide) +
@@ -565,7 +564,7 @@ Result Check_design_wave_hb(Project& prj) {
     if (p.Wave_formula != 1) return {};
     const Mound_top m = Mound_of(p);
     for (int t = 0; t < 4; ++t) {
-        const double hb = As_written(p.Wave_hb_ground[t]) == 0 ? p.Level[4] : p.Wave_hb_ground[t];
+        const double hb = half_away::printed(p.Wave_hb_ground[t], 3) == 0 ? p.Level[4] : p.Wave_hb_ground[t];
         if (!Tide_calculated(p, t) || !Hb_above_mound(hb, m)) continue;
         return Fail("設計波のhbでの水深がマウンド上の水深より小さくなっています\r潮位 ： " + Metres(p.Tide_level[t]) +
                         "　hbでの地盤高 ： " + Metres(hb) + "　" + m.label + " ： " + Metres(m.level) + "\rhbでの地盤高は" +
@@ -679,7 +678,7 @@ Result Check_soil_order(Project& prj) {
     for (int r = 0; r < Count(p.Pile_rows, Max_pile_rows); ++r) {
         const Doso_rec& s = p.Doso_data[r];
         for (int k = 1; k < Count(s.Doso_n, Max_soil_layers); ++k) {
-            if (!(As_written(s.Doso_elev[k]) > As_written(s.Doso_elev[k - 1]))) continue;
+            if (!(half_away::printed(s.Doso_elev[k], 3) > half_away::printed(s.Doso_elev[k - 1], 3))) continue;
             const std::string side = r == 0 ? "前杭側" : "後杭側";
             return Fail("土層の層上限の標高が上の層の層上限より高い位置に入力されています\r" + Metres_of(k, s.Doso_elev[k]) +
                             "　" + Metres_of(k - 1, s.Doso_elev[k - 1]) +
@@ -695,13 +694,13 @@ Result Check_soil_order(Project& prj) {
 // above its bottom, the mound top (0 for none) not below the seabed.
 Result Check_level_order(Project& prj) {
     const auto& p = prj.inp;
-    if (const std::string why = Input_ranges::Top_above_bottom(As_written(p.Level[0]), As_written(p.Level[1]));
+    if (const std::string why = Input_ranges::Top_above_bottom(half_away::printed(p.Level[0], 3), half_away::printed(p.Level[1], 3));
         !why.empty()) {
         return Fail(why +
                         Places({Where(fld_name("Level", 0), p.Level[0]), Where(fld_name("Level", 1), p.Level[1])}),
                     Title_input, 2);
     }
-    if (const std::string why = Input_ranges::Mound_above_seabed(As_written(p.Level[3]), As_written(p.Level[4]));
+    if (const std::string why = Input_ranges::Mound_above_seabed(half_away::printed(p.Level[3], 3), half_away::printed(p.Level[4], 3));
         !why.empty()) {
         return Fail(why +
                         Places({Where(fld_name("Level", 3), p.Level[3]), Where(fld_name("Level", 4), p.Level[4])}),
@@ -717,7 +716,7 @@ Result Check_level_order(Project& prj) {
 double Underside_width(const Project_input& p) {
     const int n = Count(p.Jbk_n, Max_jbk_points);
     std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) x[i] = As_written(p.Jbk_x[i]), h[i] = As_written(p.Jbk_y[i]);
+    for (int i = 0; i < n; ++i) x[i] = half_away::printed(p.Jbk_x[i], 3), h[i] = half_away::printed(p.Jbk_y[i], 3);
     return std::max(0.0, Input_ranges::Underside_width(x.data(), h.data(), n));
 }
 
@@ -729,7 +728,7 @@ Result Check_rear_edge(const Project_input& p, int last) {
     const double d = (h_pile ? (p.Hsec_dir[last] == 0 ? p.Hsec_b[last] : p.Hsec_h[last]) : p.Kui_dia[last]) * 0.001;
     const double half = d / 2 / std::cos(p.Kui_angle[last] * 3.14159265358979 / 180);
     double x = 0;
-    for (int r = 0; r <= last; ++r) x += As_written(p.Kui_pos[r]);
+    for (int r = 0; r <= last; ++r) x += half_away::printed(p.Kui_pos[r], 3);
     const int rows = Count(p.Pile_rows, Max_pile_rows);
     const std::string why = Input_ranges::Pile_head_inside(rows, last, x, half, Underside_width(p));
     if (why.empty()) return {};
@@ -744,12 +743,12 @@ Result Check_pile_order(Project& prj) {
     const double d = (h_pile ? (p.Hsec_dir[0] == 0 ? p.Hsec_b[0] : p.Hsec_h[0]) : p.Kui_dia[0]) * 0.001;
     const double half = d / 2 / std::cos(p.Kui_angle[0] * 3.14159265358979 / 180);
     const int rows = Count(p.Pile_rows, Max_pile_rows);
-    if (const std::string why = Input_ranges::Pile_head_inside(rows, 0, As_written(p.Kui_pos[0]), half, Underside_width(p));
+    if (const std::string why = Input_ranges::Pile_head_inside(rows, 0, half_away::printed(p.Kui_pos[0], 3), half, Underside_width(p));
         !why.empty()) {
         return Fail(why + Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}), Title_input, 11);
     }
     for (int r = 1; r < rows; ++r) {
-        if (As_written(p.Kui_pos[r]) > 0) continue;
+        if (half_away::printed(p.Kui_pos[r], 3) > 0) continue;
         return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +
                         Places({Where(fld_name("Kui_pos", r), p.Kui_pos[r])}),
                     Title_input, 11);
@@ -818,12 +817,12 @@ Result Check_pile_tip(Project& prj) {
         const Doso_rec& s = p.Doso_data[r];
         const int n = Count(s.Doso_n, Max_soil_layers);
         if (n == 0) continue;
-        const double cs = std::cos(As_written(p.Kui_angle[r]) * Deg_rad);
-        const double net = As_written(p.Kui_len[r]) - As_written(p.Kui_embed[r]);
-        const double bottom = As_written(p.Level[1]);
+        const double cs = std::cos(half_away::printed(p.Kui_angle[r], 3) * Deg_rad);
+        const double net = half_away::printed(p.Kui_len[r], 3) - half_away::printed(p.Kui_embed[r], 3);
+        const double bottom = half_away::printed(p.Level[1], 3);
         const double tip = bottom - net * cs;
-        const double ground = As_written(s.Doso_elev[0]);
-        const double bearing = As_written(s.Doso_elev[n - 1]);
+        const double ground = half_away::printed(s.Doso_elev[0], 3);
+        const double bearing = half_away::printed(s.Doso_elev[n - 1], 3);
         const std::string len = Where(fld_name("Kui_len", r), p.Kui_len[r]);
         if (tip >= ground) {
             return Fail(std::string("杭") + Side(p, r) + "の先端が地盤（土層最上限）より上にあります\r杭先端の標高 ： " +

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Half_away.h"
 #include "tqr_text.h"
 
 namespace File_io {
@@ -14,10 +15,6 @@ namespace {
 constexpr double Plate_tol = 0.0001;
 // Bytes of a tide name in the calculation, the end mark included.
 constexpr std::size_t Tide_name_bytes = 16;
-
-// A level as the calculation input carries it (3 decimals), so that both
-// sides decide alike.
-double As_written(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 // The arbitrary tide's name as the calculation keeps it: cut to its slot at
 // a character boundary.
@@ -44,15 +41,15 @@ const char* const Plate_reach_tail =
 
 std::optional<std::string> Plate_reach_failure(const Project_input& p) {
     if (p.Struct_type != 0) return std::nullopt;
-    const double bottom = As_written(p.Level[1]), plate = As_written(p.Level[2]);
+    const double bottom = half_away::printed(p.Level[1], 3), plate = half_away::printed(p.Level[2], 3);
     if (bottom - plate <= Plate_tol) return std::nullopt;
     for (int t = 0; t < 4; ++t) {
         if (p.Tide_case[t] != 1 && p.Tide_case[t] != 2) continue;
         // The crest case comes first among a tide's cases, and it is the
         // one the calculation names.
-        if (As_written(p.Tide_level[t]) - plate <= Plate_tol) {
+        if (half_away::printed(p.Tide_level[t], 3) - plate <= Plate_tol) {
             char levels[96];
-            std::snprintf(levels, sizeof levels, "潮位 %.3f m がカーテン版下端 %.3f m", As_written(p.Tide_level[t]),
+            std::snprintf(levels, sizeof levels, "潮位 %.3f m がカーテン版下端 %.3f m", half_away::printed(p.Tide_level[t], 3),
                           plate);
             return Tide_label(p, t) + " 波の山：" + levels +
                    " より高くないため、波圧がカーテン版に届きません（カーテン版が波の届く範囲より上にあります）"

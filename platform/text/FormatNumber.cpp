@@ -1,8 +1,8 @@
 #include "FormatNumber.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+
+#include "Half_away.h"
 
 namespace tqr::text {
 namespace {
@@ -36,51 +36,20 @@ Pattern parse_pattern(std::string_view pattern) {
 
 }  // namespace
 
-// The rounding works on the decimal image of the value with 15 significant
-// digits, as the original platform did: 2.675 (binary 2.67499999...) is
-// 2.67500000000000 there and rounds to 2.68.
+// The digits are those of the system's one rounding rule for a printed
+// number (half_away::printed_units): the decimal image of the value with 15
+// significant digits, as the original platform rounded, so 2.675 (binary
+// 2.67499999...) is 2.67500000000000 there and prints 2.68; the calculation
+// reads back what the screens show.
 std::string FormatNumber(double value, std::string_view pattern) {
     const Pattern p = parse_pattern(pattern);
     if (!std::isfinite(value)) throw Format_error("not a number");
 
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    // buf: d.dddddddddddddde[+-]xx
-    std::string digits;
-    digits += buf[0];
-    digits.append(buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
-
-    // Digits with the point after int_digits of them.
-    int int_digits = exponent + 1;
-    if (int_digits < 1) {
-        digits.insert(0, static_cast<size_t>(1 - int_digits), '0');
-        int_digits = 1;
-    }
-    const size_t keep = static_cast<size_t>(int_digits + p.decimals);
-    if (digits.size() <= keep) digits.append(keep + 1 - digits.size(), '0');
-
-    const bool round_up = digits[keep] >= '5';
-    digits.resize(keep);
-    if (round_up) {
-        size_t i = keep;
-        while (i > 0) {
-            --i;
-            if (digits[i] == '9') {
-                digits[i] = '0';
-            } else {
-                ++digits[i];
-                break;
-            }
-            if (i == 0) {
-                digits.insert(0, 1, '1');
-                ++int_digits;
-            }
-        }
-    }
-
-    std::string int_part = digits.substr(0, static_cast<size_t>(int_digits));
-    const std::string frac_part = digits.substr(static_cast<size_t>(int_digits));
+    std::string digits = half_away::printed_units(value, p.decimals).digits;
+    const size_t decimals = static_cast<size_t>(p.decimals);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    std::string int_part = digits.substr(0, digits.size() - decimals);
+    const std::string frac_part = digits.substr(digits.size() - decimals);
     size_t lead = 0;
     while (lead < int_part.size() && int_part[lead] == '0') ++lead;
     int_part.erase(0, lead);

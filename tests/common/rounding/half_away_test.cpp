@@ -97,4 +97,32 @@ TEST(HalfAway, PrintedNumbersRoundOnTheirDecimalDigits) {
     EXPECT_TRUE(std::signbit(half_away::printed(-0.0004, 3))) << "the value keeps its sign for the caller";
 }
 
+// The digits every printed form takes (the report's "%f", the summary, the
+// results window, the number patterns of the calculation input and the
+// screens): whole units of 10^-d on the value's 15 significant digits.
+TEST(HalfAway, PrintedUnitsAreTheDigitsOfEveryPrintedForm) {
+    const struct {
+        double v;
+        int d;
+        const char* digits;
+        bool rounded;
+    } cases[] = {
+        {2.675, 2, "268", true},       // 2.67500000000000: the tie of the decimal
+        {-0.0625, 3, "63", true},      // a magnitude: the caller writes the sign
+        {0.0004, 3, "0", true},        // prints as nothing
+        {0.0006, 3, "1", true},        // the first place itself rounds up
+        {0.00006, 3, "0", true},       // the rounding place before the first digit
+        {999.9995, 3, "1000000", true},
+        {0.0, 2, "0", true},
+        // 1234567890123.456 has 16 digits to 3 decimals: the 15 of its image
+        // (1.23456789012346e12) and a zero, nothing rounded.
+        {1234567890123.456, 3, "1234567890123460", false},
+    };
+    for (const auto& c : cases) {
+        const half_away::Printed_units u = half_away::printed_units(c.v, c.d);
+        EXPECT_EQ(u.digits, c.digits) << c.v;
+        EXPECT_EQ(u.rounded, c.rounded) << c.v;
+    }
+}
+
 }  // namespace
