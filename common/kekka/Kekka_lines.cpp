@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Half_away.h"
+
 namespace Kekka_lines {
 
 namespace {
@@ -53,10 +55,10 @@ Count_form Count_of(double mega) {
     return {x / std::pow(10.0, e), e};
 }
 
-double Printed_value(double value, int dec, bool count, Round round) {
-    if (!count) return round(value, dec);
+double Printed_value(double value, int dec, bool count) {
+    if (!count) return half_away::printed(value, dec);
     const Count_form c = Count_of(value);
-    return round(c.m, dec) * std::pow(10.0, c.e) / 1.0e6;
+    return half_away::printed(c.m, dec) * std::pow(10.0, c.e) / 1.0e6;
 }
 
 double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max) {
@@ -64,6 +66,35 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
     if (!(den > 0.0)) return file_ratio;
     const double r = num / den;
     return std::isfinite(r) && r < shown_max ? r : file_ratio;
+}
+
+std::string Pages_line(int governing, const std::vector<int>& outs) {
+    std::string line = std::to_string(governing);
+    for (const int p : outs) line += " " + std::to_string(p);
+    return line;
+}
+
+bool Read_pages_line(const std::string& line, std::size_t outs, std::vector<int>& pages) {
+    pages.clear();
+    std::vector<int> got;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        if (line[at] == ' ') {
+            ++at;
+            continue;
+        }
+        long n = 0;
+        std::size_t digits = 0;
+        for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+            n = n * 10 + (line[at] - '0');
+            if (n > MAX_PAGE) return false;
+        }
+        if (digits == 0 || (at < line.size() && line[at] != ' ')) return false;
+        got.push_back(static_cast<int>(n));
+    }
+    if (got.size() != outs + 1) return false;
+    pages = std::move(got);
+    return true;
 }
 
 int Ratio_decimals(double ratio) { return ratio < 10.0 ? 3 : (ratio < 100.0 ? 2 : 1); }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Kekka_lines {
 
@@ -51,9 +52,22 @@ struct Count_form {
 Count_form Count_of(double mega);
 
 // The value as the row prints it, in the file's units: rounded to `dec`
-// decimals by the page's rule `round` (a count on its mantissa).
-using Round = double (*)(double value, int decimals);
-double Printed_value(double value, int dec, bool count, Round round);
+// decimals as printed (half_away::printed; a count on its mantissa).
+double Printed_value(double value, int dec, bool count);
+
+// The report pages of the checks' places, "CW_KEKPG.DAT", as the summary
+// engine found them when it laid the report out for its own list: the count
+// of checks, then one line a check in the file's order, the page of its
+// governing verdict and those of its OUT verdicts, 0 where the page is not
+// known. The results window and the run's last lines take their pages from
+// it rather than laying the report out again.
+constexpr const char* PAGES_FILE = "CW_KEKPG.DAT";
+constexpr int MAX_PAGE = 99999;
+std::string Pages_line(int governing, const std::vector<int>& outs);
+// The pages of one check's line: the governing page and `outs` pages after
+// it. False unless the line holds exactly 1 + outs whole numbers from 0 to
+// MAX_PAGE; `pages` is then left empty.
+bool Read_pages_line(const std::string& line, std::size_t outs, std::vector<int>& pages);
 
 // The ratio of a row worked from its value and limit as printed (sense 0:
 // the value passes at most the limit, 1 at least), so that the row

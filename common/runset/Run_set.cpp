@@ -14,7 +14,7 @@
 namespace Run_set {
 
 const std::vector<std::string> RUN_OUTPUTS = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
-                                              "*.pfm", "*.pzk", "CW_KEKKA.DAT"};
+                                              "*.pfm", "*.pzk", "CW_KEKKA.DAT", "CW_KEKPG.DAT"};
 
 namespace {
 

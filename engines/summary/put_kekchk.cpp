@@ -53,8 +53,8 @@ std::string value_text(double v, int dec, bool mega_count) {
 // the printed divisor is 0.
 double shown_ratio(const KekChk& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.mega_count, rep_round);
-    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.mega_count, rep_round);
+    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.mega_count);
+    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.mega_count);
     return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, CHECK_RATIO_SHOWN_MAX);
 }
 

@@ -1,5 +1,6 @@
 // State and routines of the result-summary engine tqrrlt: the result-case
-// file "CW_KEKKA.DAT" in, the summary chapter "CW_32KEK.PDT" out.
+// file "CW_KEKKA.DAT" in, the summary chapter "CW_32KEK.PDT" and the pages
+// of the checks' places "CW_KEKPG.DAT" out.
 #pragma once
 
 #include "Kekka_lines.h"
@@ -106,6 +107,8 @@ void find_pages(Rlt& rt);
 // "P.45" for a place whose page is known, else its document, "-" for none.
 std::string place_text(const KekPlace& p);
 void make_kekpdt(const Rlt& rt);
+// The pages found, for the front end (Kekka_lines::PAGES_FILE).
+void make_kekpages(const Rlt& rt);
 void put_kekcase(const Rlt& rt, int c, int b, FILE* fp);
 // The list of every check of the report and the overall verdict, then
 // the notes of the report.

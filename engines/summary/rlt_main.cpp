@@ -15,6 +15,7 @@ void rlt_main(Rlt& rt) {
     read_kekka(rt);
     find_pages(rt);
     make_kekpdt(rt);
+    make_kekpages(rt);
 }
 
 void read_head(Rlt& rt) {

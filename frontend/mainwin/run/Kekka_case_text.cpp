@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Kekka_lines.h"
+#include "Half_away.h"
 #include "Kekka_read.h"
 
 namespace Kekka {
@@ -41,13 +42,13 @@ Stress_text Stress(const Kekka_rec& c, int j) {
     Stress_text s;
     if (c.st_kind[j] == 0) {
         s.kind = "圧縮";
-        s.value = Kek_format(c.st_hi[j], 3);
-        s.limit = Kek_format(c.st_hi_a[j], 3);
+        s.value = half_away::printed_text(c.st_hi[j], 3);
+        s.limit = half_away::printed_text(c.st_hi_a[j], 3);
         s.exceeded = c.st_hi[j] + kMargin > c.st_hi_a[j];
     } else {
         s.kind = "引張";
-        s.value = Kek_format(c.st_t[j], 1);
-        s.limit = Kek_format(c.st_ta[j], 1);
+        s.value = half_away::printed_text(c.st_t[j], 1);
+        s.limit = half_away::printed_text(c.st_ta[j], 1);
         s.exceeded = c.st_t[j] + kMargin > c.st_ta[j];
         s.tension_unit = true;
     }
@@ -58,8 +59,8 @@ Stress_text Stress(const Kekka_rec& c, int j) {
 Check_text Displacement(const Kekka_rec& c) {
     Check_text d;
     const double value = std::fabs(c.hen[0]);
-    d.value = Kek_format(value, 3);
-    d.limit = Kek_format(c.hen_a, 3);
+    d.value = half_away::printed_text(value, 3);
+    d.limit = half_away::printed_text(c.hen_a, 3);
     d.exceeded = value > c.hen_a;
     d.sign = d.exceeded ? kOver : kWithin;
     return d;
@@ -70,8 +71,8 @@ Check_text Bearing(const Kekka_rec& c, int j) {
     b.kind = c.sj_kind[j] == 0 ? "押込み" : "引抜き";
     // Ra with the 0.1 kN of the bearing page and the summary, R with its
     // 0.001 kN.
-    b.limit = "Ra = " + Kek_format(c.sj_ra[j], 1);
-    b.value = "R = " + Kek_format(c.sj_r[j], 3);
+    b.limit = "Ra = " + half_away::printed_text(c.sj_ra[j], 1);
+    b.value = "R = " + half_away::printed_text(c.sj_r[j], 3);
     b.exceeded = c.sj_r[j] + kMargin > c.sj_ra[j];
     b.sign = b.exceeded ? kBearingOver : kBearingWithin;
     return b;

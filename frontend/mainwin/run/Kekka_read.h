@@ -74,8 +74,10 @@ struct Kekka_state {
 // damaged ones make the list damaged.
 bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
 
-// The report pages of the checks' places, from the report's documents in
-// `folder` laid out as the viewer lays them out.
+// The report pages of the checks' places, as the summary engine found them
+// laying the report out (Kekka_lines::PAGES_FILE in `folder`). Where that
+// file is missing or does not fit the list (a set written before the engine
+// wrote it), no page is known and each place names its document.
 void Kekka_find_pages(Kekka_state& st, const std::string& folder);
 // "P.45" where the page is known, else the document, "-" for no place.
 std::string Kekka_place_text(const Kekka_place& p);
@@ -123,15 +125,6 @@ struct Case_text {
 
 // The texts of case Kek_no; `rows` is the pile rows of the layout shown.
 Case_text Kekka_case_text(const Kekka_state& st, int rows);
-
-// A number with `decimals` decimals, at least one integer digit, rounded
-// half away from zero on its 15 significant digits as the summary page
-// prints (so 0.999995 gives 1.000 as the user reads the number, whatever
-// its binary neighbour).
-std::string Kek_format(double value, int decimals);
-// The same number as a value, read back whatever the C locale's decimal
-// mark (the window runs under the user's locale).
-double Kek_round(double value, int decimals);
 
 // Paging: index 0 the next case, 1 the previous one, stopping at the ends.
 void Kekka_page(Kekka_state& st, int index);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Kekka_lines.h"
+#include "Half_away.h"
 #include "Kekka_read.h"
 #include "Kekka_read_fields.h"
 #include "Kekka_record.h"
-#include "vw_model.h"
-#include "vw_select.h"
+#include "tqr_text.h"
 
 namespace Kekka {
 namespace {
@@ -132,7 +132,7 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
 
 // Numbers of the list round half away from zero, as the summary page
 // prints them (a ratio of 0.0625 reads 0.063 in both).
-std::string Ratio_text(double r) { return Kek_format(r, 3); }
+std::string Ratio_text(double r) { return half_away::printed_text(r, 3); }
 
 // The summary prints ratios below this, as its page does.
 constexpr double kRatioShownMax = 999.999;
@@ -243,7 +243,7 @@ std::string Kekka_governing_line(const Kekka_state& st) {
         if (gov == nullptr || Shown_ratio(c) > Shown_ratio(*gov)) gov = &c;
     }
     if (gov == nullptr) return "governing: none";
-    return "governing: " + gov->name + ", " + gov->where + ", ratio " + Kek_format(Shown_ratio(*gov), Kekka_lines::Ratio_decimals(Shown_ratio(*gov))) + " (" +
+    return "governing: " + gov->name + ", " + gov->where + ", ratio " + half_away::printed_text(Shown_ratio(*gov), Kekka_lines::Ratio_decimals(Shown_ratio(*gov))) + " (" +
            Kekka_place_text(gov->place) + ")" + (gov->n_out > 0 ? " OUT" : "");
 }
 
@@ -265,16 +265,16 @@ namespace {
 std::string Number_text(double v, int dec, bool count) {
     if (dec >= 0 && count) {
         const Kekka_lines::Count_form c = Kekka_lines::Count_of(v);
-        return Kek_format(c.m, dec) + "E" + std::to_string(c.e);
+        return half_away::printed_text(c.m, dec) + "E" + std::to_string(c.e);
     }
-    if (dec >= 0) return Kek_format(v, dec);
+    if (dec >= 0) return half_away::printed_text(v, dec);
     const double a = std::fabs(v);
     if (a >= 100000.0) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.3e", v);
         return std::string(buf);
     }
-    return Kek_format(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
+    return half_away::printed_text(v, a >= 1000.0 ? 1 : (a >= 1.0 || a == 0.0 ? 3 : 5));
 }
 
 // The ratio as the summary lists it: from the row's printed value and
@@ -282,8 +282,8 @@ std::string Number_text(double v, int dec, bool count) {
 // file's.
 double Shown_ratio(const Kekka_check& c) {
     if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.count, Kek_round);
-    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.count, Kek_round);
+    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.count);
+    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.count);
     return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, kRatioShownMax);
 }
 
@@ -317,13 +317,18 @@ std::array<std::string, 7> Kekka_check_row(const Kekka_check& c) {
 
 void Kekka_find_pages(Kekka_state& st, const std::string& folder) {
     if (st.checks.empty()) return;
-    const tqr::viewer::Report report = tqr::viewer::layout_report(folder);
-    auto find = [&report](Kekka_place& p) {
-        if (!p.doc.empty()) p.page = tqr::viewer::page_of_line(report, p.doc, p.line);
-    };
-    for (Kekka_check& c : st.checks) {
-        find(c.place);
-        for (Kekka_place& p : c.outs) find(p);
+    std::vector<std::string> lines;
+    int m = 0;
+    if (!tqr::text::read_lines(folder + "/" + Kekka_lines::PAGES_FILE, &lines) || lines.size() != 1 + st.checks.size() ||
+        !Whole_int(lines[0], &m) || m != static_cast<int>(st.checks.size()))
+        return;
+    std::vector<std::vector<int>> pages(st.checks.size());
+    for (size_t i = 0; i < st.checks.size(); ++i)
+        if (!Kekka_lines::Read_pages_line(lines[1 + i], st.checks[i].outs.size(), pages[i])) return;
+    for (size_t i = 0; i < st.checks.size(); ++i) {
+        Kekka_check& c = st.checks[i];
+        c.place.page = pages[i][0];
+        for (size_t k = 0; k < c.outs.size(); ++k) c.outs[k].page = pages[i][1 + k];
     }
 }
 

@@ -135,6 +135,28 @@ TEST(BundledSample, EveryJudgementOfTheSummaryPasses) {
     EXPECT_GT(marks, 0);
 }
 
+// The pages the summary engine found for its list reach the results window
+// and the run's last lines through "CW_KEKPG.DAT": one line a check, its
+// governing page first, the page its row of the list prints ("P.45").
+TEST(BundledSample, ThePagesFileHoldsThePagesOfTheList) {
+    const SampleRun& run = sample_run();
+    std::vector<std::string> printed;  // slot 06 of each row of the list
+    const auto doc = run.lines("CW_32KEK.PDT");
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i] != "$0  CW_KEK06.PFM") continue;
+        for (size_t j = i + 1; j < doc.size() && doc[j].rfind("$", 0) != 0; ++j)
+            if (doc[j].rfind("06  ", 0) == 0) printed.push_back(doc[j].substr(4));
+    }
+    const auto pages = run.lines("CW_KEKPG.DAT");
+    ASSERT_FALSE(printed.empty());
+    ASSERT_EQ(pages.size(), printed.size() + 1);
+    EXPECT_EQ(pages[0], std::to_string(printed.size()));
+    for (size_t i = 0; i < printed.size(); ++i) {
+        // The sample passes: a governing page alone on each line, every page known.
+        EXPECT_EQ("P." + pages[i + 1], printed[i]) << "check " << i;
+    }
+}
+
 // The governing checks of the design, worked by hand from the printed values.
 TEST(BundledSample, GoverningChecksByHand) {
     const SampleRun& run = sample_run();

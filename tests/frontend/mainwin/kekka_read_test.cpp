@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Half_away.h"
+#include "Kekka_lines.h"
 #include "Kekka_read.h"
 #include "mutator.h"
 #include "test_support.h"
@@ -93,6 +95,51 @@ TEST(KekkaRead, CountsAndErrorsKeepOnlyCompleteCases) {
         EXPECT_EQ(r.st.Kek_cnt, c.cnt) << c.what;
         EXPECT_EQ(r.st.Kek_kui, c.kui) << c.what;
     }
+}
+
+// The pages of the places come from the summary engine's page file: the
+// governing verdict's page and those of the failures, in the list's order.
+// A file that does not fit the list (a check more or less, a page that is
+// no number, a page of a failure missing) gives no page at all: each place
+// is named by its document, as in a set written before the file was.
+TEST(KekkaRead, PagesComeFromTheSummaryEnginesPageFile) {
+    const std::string checks = "2\r\nB\r\n-\r\n1 1 1 0 30.554000 26.108000 0.854487 CW_16NIR\r\n"
+                               "C\r\nL.W.L\r\n0 0 3 2 1.200000 1.000000 1.200000 CW_19KFK:412 CW_19KFK:412 CW_20KFK:9\r\n";
+    const struct {
+        const char* what;
+        std::string pages;
+        std::string verdict, governing;
+    } table[] = {
+        {"the pages found", "2\r\n12\r\n45 45 51\r\n", "verdict: 2 OUT/NG: C x2 (P.45 P.51)",
+         "governing: C, L.W.L, ratio 1.200 (P.45) OUT"},
+        {"a page not known", "2\r\n12\r\n0 45 0\r\n", "verdict: 2 OUT/NG: C x2 (P.45 CW_20KFK)",
+         "governing: C, L.W.L, ratio 1.200 (CW_19KFK) OUT"},
+        {"a check less", "1\r\n12\r\n", "verdict: 2 OUT/NG: C x2 (CW_19KFK CW_20KFK)",
+         "governing: C, L.W.L, ratio 1.200 (CW_19KFK) OUT"},
+        {"a failure's page missing", "2\r\n12\r\n45 45\r\n", "verdict: 2 OUT/NG: C x2 (CW_19KFK CW_20KFK)",
+         "governing: C, L.W.L, ratio 1.200 (CW_19KFK) OUT"},
+        {"a page that is no number", "2\r\n12\r\n45 4x 51\r\n", "verdict: 2 OUT/NG: C x2 (CW_19KFK CW_20KFK)",
+         "governing: C, L.W.L, ratio 1.200 (CW_19KFK) OUT"},
+        {"no page file", "", "verdict: 2 OUT/NG: C x2 (CW_19KFK CW_20KFK)",
+         "governing: C, L.W.L, ratio 1.200 (CW_19KFK) OUT"},
+    };
+    for (const auto& c : table) {
+        TempFolder dir;
+        write_bytes(dir.file("CW_KEKKA.DAT"), File(1, 2) + checks);
+        if (!c.pages.empty()) write_bytes(dir.file(Kekka_lines::PAGES_FILE), c.pages);
+        Kekka_state st;
+        ASSERT_TRUE(Kekka::Kekka_read(st, dir.file("CW_KEKKA.DAT"))) << c.what;
+        EXPECT_EQ(Kekka::Kekka_verdict_line(st), c.verdict) << c.what;
+        EXPECT_EQ(Kekka::Kekka_governing_line(st), c.governing) << c.what;
+    }
+    // The engine's line is the one the window reads.
+    EXPECT_EQ(Kekka_lines::Pages_line(45, {45, 51}), "45 45 51");
+    std::vector<int> back;
+    EXPECT_TRUE(Kekka_lines::Read_pages_line("45 45 51", 2, back));
+    EXPECT_EQ(back, (std::vector<int>{45, 45, 51}));
+    EXPECT_FALSE(Kekka_lines::Read_pages_line("45 -1", 1, back));
+    EXPECT_FALSE(Kekka_lines::Read_pages_line("45 100000", 1, back));
+    EXPECT_TRUE(back.empty());
 }
 
 // The checks after the cases (CP932 texts) and the run's last two lines
@@ -316,7 +363,7 @@ TEST(KekFormat, PatternsRoundHalfAwayOnTheDecimalForm) {
         {139.95, 1, "140.0"},   {0.0, 3, "0.000"},     {-0.0004, 3, "0.000"},   {-12.3456, 3, "-12.346"},
         {999.9996, 3, "1000.000"}, {0.5, 0, "1"},
     };
-    for (const Row& r : rows) EXPECT_EQ(Kekka::Kek_format(r.v, r.d), r.text) << r.v;
+    for (const Row& r : rows) EXPECT_EQ(half_away::printed_text(r.v, r.d), r.text) << r.v;
 }
 
 // The value of a printed number, as the row's ratio is worked from it:
@@ -329,10 +376,10 @@ TEST(KekFormat, RoundedValueReadsBackUnderAnyLocale) {
     for (const char* name : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
         SCOPED_TRACE(name);
-        EXPECT_DOUBLE_EQ(Kekka::Kek_round(0.6174, 3), 0.617);
-        EXPECT_DOUBLE_EQ(Kekka::Kek_round(18.25, 1), 18.3);
-        EXPECT_DOUBLE_EQ(Kekka::Kek_round(0.098, 2), 0.10);
-        EXPECT_DOUBLE_EQ(Kekka::Kek_round(-12.3456, 3), -12.346);
+        EXPECT_DOUBLE_EQ(half_away::printed(0.6174, 3), 0.617);
+        EXPECT_DOUBLE_EQ(half_away::printed(18.25, 1), 18.3);
+        EXPECT_DOUBLE_EQ(half_away::printed(0.098, 2), 0.10);
+        EXPECT_DOUBLE_EQ(half_away::printed(-12.3456, 3), -12.346);
     }
     std::setlocale(LC_NUMERIC, was.c_str());
 }
