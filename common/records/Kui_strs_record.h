@@ -23,6 +23,12 @@
 
 constexpr int KUI_STRS_LINES = 5;
 constexpr int KUI_STRS_KT = 9;   // grade constants of the allowable stresses
+// The grade constants' places on their line: the lower and the upper
+// slenderness limit, the base allowable stress and the stress at the offset
+// of the linear formula (N/mm2), the long-column formula's denominator (the
+// line repeats the two limits at 5 and 6 and holds 0 at 7).
+constexpr int KUI_STRS_KT_LR_LOW = 0, KUI_STRS_KT_SA = 1, KUI_STRS_KT_LR_OFS = 2, KUI_STRS_KT_LR_UP = 3,
+              KUI_STRS_KT_SA_OFS = 4, KUI_STRS_KT_DEN = 8;
 constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
 
 // The forms of the fifth line, by the values they hold.

@@ -15,6 +15,7 @@
 #include "cwdk.h"
 #include "gaibu.h"
 #include "inp_rec.h"
+#include "kui_grade.h"
 
 // What the pile routines read besides their arguments: the settings, the two
 // steel catalogues and the earthquake flag of the current load case (1 when
@@ -72,8 +73,8 @@ struct kui_pt_rec {
     double sta = 0, sca = 0, sc = 0, sb = 0, hi = 0, st = 0, ss = 0;
     double sta_t = 0;  // allowable tensile stress (sta of the compression flange)
     int m_next = 0;  // 1 when M was taken from the next point
-    int kt[9] = {};
-    double ka = 0, kb = 0, cw_w = 0;
+    kui_grade grade;
+    double cw_w = 0;
     // Buckling length and slenderness of the point's check in its case (the
     // pile constants keep those of the case checked last).
     double lk = 0, lr = 0;

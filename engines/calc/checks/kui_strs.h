@@ -44,9 +44,7 @@ struct p_kui_strs {
     double hi[KUI_ROW_MAX]{};    // combined ratio sc / sca + sb / sta
     double st[KUI_ROW_MAX]{};    // |sc - sb|, tension side
     double ss[KUI_ROW_MAX]{};    // sc + sb, compression side
-    int kt[KUI_ROW_MAX][9]{};    // grade constants, see KUI_KT_*
-    double ka[KUI_ROW_MAX]{};    // slope of the linear formula
-    double kb[KUI_ROW_MAX]{};    // numerator of the long-column formula
+    kui_grade grade[KUI_ROW_MAX]{};  // constants of the allowable axial compressive stress
     double cw_w[KUI_ROW_MAX]{};  // curtain-plate weight included in N
     double x[KUI_ROW_MAX]{};     // position of the section, length from the pile head (m)
     int at_joint[KUI_ROW_MAX]{}; // 1 when the section is the joint, checked with its reduction
@@ -70,19 +68,6 @@ struct kui_use_of {
     double N, hi, st, sta_t, ss, sta;
 };
 double kui_use(const kui_use_of& s);
-
-// Order of the grade constants in `kt`.
-enum kui_kt_idx {
-    KUI_KT_LR_LOW = 0,   // lower slenderness limit
-    KUI_KT_SA = 1,       // base allowable stress (N/mm2)
-    KUI_KT_LR_OFS = 2,   // slenderness offset of the linear formula
-    KUI_KT_LR_UP = 3,    // upper slenderness limit
-    KUI_KT_SA_OFS = 4,   // allowable stress at the offset (N/mm2)
-    KUI_KT_LR_LOW2 = 5,  // lower limit again
-    KUI_KT_LR_UP2 = 6,   // upper limit again
-    KUI_KT_ZERO = 7,     // always 0
-    KUI_KT_DEN = 8,      // constant of the long-column denominator
-};
 
 // Per-element arrays of kui_jyosu::chk that the check driver fills: the
 // buckling length l and the slenderness l/r (r itself is kui_jyosu::r).

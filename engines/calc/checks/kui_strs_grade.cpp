@@ -11,40 +11,27 @@ namespace {
 // Allowable stresses of the 400 and the 490 grade: the constant stress up to
 // the lower slenderness limit, then the straight line down to the upper
 // limit, then the long-column formula.
-struct grade_tbl {
-    int lr_low, sa, lr_ofs, lr_up, sa_ofs, den;
-    double ka, kb;
-};
 constexpr int SA_400 = static_cast<int>(standards::SA_STEEL_400), SA_490 = static_cast<int>(standards::SA_STEEL_490);
-constexpr grade_tbl GRADE_400{18, SA_400, 18, 92, SA_400, 6700, 0.82, 1200000.0};
-constexpr grade_tbl GRADE_490{16, SA_490, 16, 79, SA_490, 5000, 1.2, 1200000.0};
+constexpr kui_grade GRADE_400{18, SA_400, 18, 92, SA_400, 6700, 0.82, 1200000.0};
+constexpr kui_grade GRADE_490{16, SA_490, 16, 79, SA_490, 5000, 1.2, 1200000.0};
 
 }  // namespace
 
-void kui_grade_consts(int grade, int kt[9], double& ka, double& kb) {
-    const grade_tbl& t = grade == 1 ? GRADE_400 : GRADE_490;
-    kt[KUI_KT_LR_LOW] = t.lr_low;
-    kt[KUI_KT_SA] = t.sa;
-    kt[KUI_KT_LR_OFS] = t.lr_ofs;
-    kt[KUI_KT_LR_UP] = t.lr_up;
-    kt[KUI_KT_SA_OFS] = t.sa_ofs;
-    kt[KUI_KT_LR_LOW2] = t.lr_low;
-    kt[KUI_KT_LR_UP2] = t.lr_up;
-    kt[KUI_KT_ZERO] = 0;
-    kt[KUI_KT_DEN] = t.den;
-    ka = t.ka;
-    kb = t.kb;
+kui_grade kui_grade_of(int grade) { return grade == KUI_GRADE_400 ? GRADE_400 : GRADE_490; }
+
+void kui_grade_line(const kui_grade& k, int kt[KUI_STRS_KT]) {
+    const int line[KUI_STRS_KT] = {k.lr_low, k.sa, k.lr_ofs, k.lr_up, k.sa_ofs, k.lr_low, k.lr_up, 0, k.den};
+    for (int i = 0; i < KUI_STRS_KT; ++i) kt[i] = line[i];
 }
 
-void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, double& sta,
-                    double& sca) {
-    sta = kt[KUI_KT_SA] * 1000.0;
-    if (kt[KUI_KT_LR_LOW] >= lr) {
-        sca = kt[KUI_KT_SA] * 1000.0;
-    } else if (lr <= kt[KUI_KT_LR_UP]) {
-        sca = (kt[KUI_KT_SA_OFS] - (lr - kt[KUI_KT_LR_OFS]) * ka) * 1000.0;
+void kui_allowables(const kui_grade& k, double lr, int eq, double& sta, double& sca) {
+    sta = k.sa * 1000.0;
+    if (k.lr_low >= lr) {
+        sca = k.sa * 1000.0;
+    } else if (lr <= k.lr_up) {
+        sca = (k.sa_ofs - (lr - k.lr_ofs) * k.ka) * 1000.0;
     } else {
-        sca = kb / (kt[KUI_KT_DEN] + pow_i(lr, 2)) * 1000.0;
+        sca = k.kb / (k.den + pow_i(lr, 2)) * 1000.0;
     }
     if (eq == 1) {
         sta *= standards::SA_QUAKE_FACTOR;

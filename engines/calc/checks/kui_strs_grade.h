@@ -3,15 +3,21 @@
 #pragma once
 
 #include "Design_standards.h"
+#include "Kui_strs_record.h"
 #include "kui_strs.h"
 
-// Steel grade 1 is the 400 grade, every other value the 490 grade.
-void kui_grade_consts(int grade, int kt[9], double& ka, double& kb);
+// The constants of the input's steel grade code (KUI_GRADE_400 the 400
+// grade, every other value the 490 grade).
+kui_grade kui_grade_of(int grade);
+
+// The grade line of the result files (Kui_strs_record::kt): the limits and
+// stresses in their given order, the two limits again at 5 and 6, 0 at 7,
+// the long-column constant at 8.
+void kui_grade_line(const kui_grade& k, int kt[KUI_STRS_KT]);
 
 // Allowable bending stress sta and axial compressive stress sca (kN/m2, not
 // rounded) at slenderness lr; eq 1 raises both by half.
-void kui_allowables(const int kt[9], double ka, double kb, double lr, int eq, double& sta,
-                    double& sca);
+void kui_allowables(const kui_grade& k, double lr, int eq, double& sta, double& sca);
 
 // force / section. A zero section gives 0 without a force and stops the run
 // naming the pile row (what names the section, who names the routine) under
@@ -86,4 +92,4 @@ kui_local kui_pt_local(const kui_jyosu& jy, int u, int base);
 // sta of a section with flange f over buckling length l (kN/m2): the rule's
 // value in place of the base allowable stress, with the earthquake
 // increase when eq is 1. A section without flange keeps sta.
-void kui_sta_ltb(const int kt[9], double l, const kui_ltb& f, int eq, double& sta);
+void kui_sta_ltb(const kui_grade& k, double l, const kui_ltb& f, int eq, double& sta);

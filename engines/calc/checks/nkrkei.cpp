@@ -334,9 +334,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.hi[p] = q.ss > 0.0 ? q.hi : 0.0;  // a section in tension throughout has no ratio
     rec.st[p] = q.st;
     rec.ss[p] = q.ss;
-    std::copy(std::begin(q.kt), std::end(q.kt), std::begin(rec.kt[p]));
-    rec.ka[p] = q.ka;
-    rec.kb[p] = q.kb;
+    rec.grade[p] = q.grade;
     rec.cw_w[p] = q.cw_w;
     rec.x[p] = q.x;
     rec.at_joint[p] = 0;
@@ -411,7 +409,7 @@ void cut_to_joint(nkr& k) {
 // bending stress, or below a joint the plain allowable of the lower grade.
 double bearing_sa(const nkr& k, int c, int p) {
     if (k.g.tugite_umu[p] == 0) return k.st.p_kui_strs[c]->sta[p];
-    return k.g.kui_type2[p] == 1 ? 140000.0 : 185000.0;
+    return kui_grade_of(k.g.kui_type2[p]).sa * 1000.0;
 }
 
 template <class R>

@@ -137,9 +137,7 @@ void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& 
         s1.hi[p] = below.hi[p];
         s1.st[p] = below.st[p];
         s1.ss[p] = below.ss[p];
-        std::copy(std::begin(below.kt[p]), std::end(below.kt[p]), std::begin(s1.kt[p]));
-        s1.ka[p] = below.ka[p];
-        s1.kb[p] = below.kb[p];
+        s1.grade[p] = below.grade[p];
         s1.cw_w[p] = below.cw_w[p];
         s1.x[p] = below.x[p];
         s1.at_joint[p] = 0;

@@ -10,12 +10,12 @@ void set_strs(const gaibu& g, int eq, p_kui_strs& rec, const int grades[], int j
 }
 
 void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int joint, int i) {
-    kui_grade_consts(grade, rec.kt[i], rec.ka[i], rec.kb[i]);
+    rec.grade[i] = kui_grade_of(grade);
     double sta = 0.0, sca = 0.0;
-    kui_allowables(rec.kt[i], rec.ka[i], rec.kb[i], rec.lr[i], eq, sta, sca);
+    kui_allowables(rec.grade[i], rec.lr[i], eq, sta, sca);
     // The tension side does not buckle: it keeps the grade's allowable.
     double sta_t = sta;
-    kui_sta_ltb(rec.kt[i], rec.lk[i], rec.ltb[i], eq, sta);
+    kui_sta_ltb(rec.grade[i], rec.lk[i], rec.ltb[i], eq, sta);
     double fe = eq == 1 ? 1.5 : 1.0;
     if (joint == 1) {
         // Only this share of the allowable stress holds at a site joint.
@@ -26,7 +26,7 @@ void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int join
     }
     // A thin wall buckles locally before the member does (the tension side
     // keeps its allowable).
-    kui_local_apply(kui_local_of(rec.kt[i][KUI_KT_SA], g.hkui_sw != 0, rec.dim[i]), rec.kt[i][KUI_KT_SA], fe, sta,
+    kui_local_apply(kui_local_of(rec.grade[i].sa, g.hkui_sw != 0, rec.dim[i]), rec.grade[i].sa, fe, sta,
                     sca);
     rec.sta[i] = kui_allow_rounded(sta);
     rec.sta_t[i] = kui_allow_rounded(sta_t);

@@ -15,17 +15,17 @@ kui_local kui_pt_local(const kui_jyosu& jy, int u, int base) {
 
 void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_pt_rec& p = jy.kui_pt[c].pt[u];
-    kui_grade_consts(grade, p.kt, p.ka, p.kb);
+    p.grade = kui_grade_of(grade);
     double sta = 0.0, sca = 0.0;
     const std::vector<double>& lk = jy.chk[KUI_CHK_LK];
     p.lk = u < static_cast<int>(lk.size()) ? lk[static_cast<std::size_t>(u)] : 0.0;
     p.lr = jy.chk[KUI_CHK_LR][u];
-    kui_allowables(p.kt, p.ka, p.kb, p.lr, eq, sta, sca);
+    kui_allowables(p.grade, p.lr, eq, sta, sca);
     p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
-    if (jy.h_strong != 0) kui_sta_ltb(p.kt, p.lk, kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, u, true)), eq, sta);
+    if (jy.h_strong != 0) kui_sta_ltb(p.grade, p.lk, kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, u, true)), eq, sta);
     // A thin wall of the point's corroded section buckles locally.
-    kui_local_apply(kui_pt_local(jy, u, p.kt[KUI_KT_SA]), p.kt[KUI_KT_SA], eq == 1 ? 1.5 : 1.0, sta, sca);
+    kui_local_apply(kui_pt_local(jy, u, p.grade.sa), p.grade.sa, eq == 1 ? standards::SA_QUAKE_FACTOR : 1.0, sta, sca);
     p.sta = kui_allow_rounded(sta);
     p.sca = kui_allow_rounded(sca);
     const double A = kui_area_printed(jy.a[u]), Z = kui_modulus_printed(jy.z[u]);

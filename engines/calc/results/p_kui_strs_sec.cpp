@@ -4,6 +4,7 @@
 
 #include "Kui_strs_record.h"
 #include "kui_strs.h"
+#include "kui_strs_grade.h"
 #include "p_cwall.h"
 #include "p_kuihan.h"
 
@@ -20,7 +21,6 @@ constexpr double M_TO_CM = 100;
 constexpr double M2_TO_CM2 = 1e4;
 constexpr double M3_TO_CM3 = 1e6;
 constexpr double M_TO_MM = 1000;
-static_assert(std::extent_v<decltype(p_kui_strs::kt), 1> == KUI_STRS_KT);
 static_assert(std::extent_v<decltype(p_kui_strs::dim), 1> == KUI_STRS_DIM);
 
 // Entry p of a check as the file holds it. The compression side is checked
@@ -47,9 +47,9 @@ Kui_strs_record strs_record_of(const p_kui_strs& s, int p, bool kb_only) {
     r.sta_t = s.sta_t[p] * KN_M2_TO_N_MM2;
     r.ss = s.ss[p] * KN_M2_TO_N_MM2;
     r.sta_ss = s.sta[p] * KN_M2_TO_N_MM2;
-    for (int i = 0; i < KUI_STRS_KT; ++i) r.kt[i] = s.kt[p][i];
-    r.ka = s.ka[p];
-    r.kb = s.kb[p];
+    kui_grade_line(s.grade[p], r.kt);
+    r.ka = s.grade[p].ka;
+    r.kb = s.grade[p].kb;
     r.cw_w = s.cw_w[p];
     r.x = s.x[p];
     r.at_joint = s.at_joint[p];

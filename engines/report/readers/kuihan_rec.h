@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Design_standards.h"
+#include "Kui_strs_record.h"
 #include "sik_rec.h"
 
 // Capacities. The fixed tables are those of the result-file layouts; the
@@ -96,32 +97,11 @@ struct Kou {
     std::string nm;
     double lv = 0;
     int jisin = 0, kind = 0, kbn = 0;
-    double n[KUI_ROWS] = {}, m[KUI_ROWS] = {};
-    double l[KUI_ROWS] = {}, r[KUI_ROWS] = {}, lr[KUI_ROWS] = {};
-    double sba[KUI_ROWS] = {}, sca[KUI_ROWS] = {};
-    double a[KUI_ROWS] = {}, z[KUI_ROWS] = {}, sc[KUI_ROWS] = {}, sbc[KUI_ROWS] = {};
-    double hi[KUI_ROWS] = {}, st[KUI_ROWS] = {};
-    // Under a pull: the allowable tensile stress of the tension side st, and
-    // the compression side ss, checked against sba.
-    double sta_t[KUI_ROWS] = {}, ss[KUI_ROWS] = {};
-    int ca_c[KUI_ROWS][9] = {};
-    double ca_k[KUI_ROWS] = {}, ca_a[KUI_ROWS] = {};
-    // Curtain-plate weight in the axial force (kN): the file gives it above
-    // the joint only, so it stays 0 in kour.
-    double wc[KUI_ROWS] = {};
-    // Where the section lies: length from the pile head (m); 1 when it is
-    // the joint, checked with the joint's reduction.
-    double x[KUI_ROWS] = {};
-    int at_joint[KUI_ROWS] = {};
-    // The corroded section checked (mm): a pipe's diameter and wall, an H
-    // pile's depth, flange width, web and flange thickness; 0 when the
-    // method does not name it.
-    double dim[KUI_ROWS][4] = {};
-    // Compression flange width (m) of an H pile bent about its strong axis,
-    // whose allowable bending stress is that of lateral-torsional buckling
-    // over the buckling length; 0 for a pipe or weak-axis bending.
-    double ltb_b[KUI_ROWS] = {};
-    double ltb_awac[KUI_ROWS] = {};  // its web area over the area of one flange
+    // Each pile row's check as the calculation wrote it (the shared record,
+    // in the file's units). The file gives the curtain-plate weight cw_w in
+    // the axial force above the joint only, so it stays 0 in kour; the
+    // checked section's dimensions are 0 where the method does not name it.
+    Kui_strs_record strs[KUI_ROWS];
 };
 
 // One layer line of a bearing check: Li, Ni, 2NiLi, Cai, CaiLi and the flag.

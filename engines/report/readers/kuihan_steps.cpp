@@ -376,40 +376,8 @@ void kuihan_kms(KuiIn& in, Report& rp, KuiMethod m, int c) {
     }
 }
 
-static_assert(std::extent_v<decltype(Kou::ca_c), 1> == KUI_STRS_KT);
-static_assert(std::extent_v<decltype(Kou::dim), 1> == KUI_STRS_DIM);
-
-// The stress check of one pile row, above or below the joint alike. The
-// report passes over the pile number (the entries come in row order) and
-// the allowable bending stress that the third line repeats.
-void kuihan_stress_lines(KuiIn& in, Kou& k, int r) {
-    const Kui_strs_record s = read_kui_strs(in);
-    k.n[r] = s.N;
-    k.m[r] = s.M;
-    k.l[r] = s.lk;
-    k.r[r] = s.r;
-    k.lr[r] = s.lr;
-    k.sba[r] = s.sta;
-    k.sca[r] = s.sca;
-    k.a[r] = s.A;
-    k.z[r] = s.Z;
-    k.sc[r] = s.sc;
-    k.sbc[r] = s.sb;
-    k.hi[r] = s.hi;
-    k.st[r] = s.st;
-    k.sta_t[r] = s.sta_t;
-    k.ss[r] = s.ss;
-    std::copy(std::begin(s.kt), std::end(s.kt), std::begin(k.ca_c[r]));
-    k.ca_k[r] = s.ka;
-    k.ca_a[r] = s.kb;
-    k.wc[r] = s.cw_w;
-    k.x[r] = s.x;
-    k.at_joint[r] = s.at_joint;
-    // 0 where a file of an earlier run names no section.
-    std::copy(std::begin(s.dim), std::end(s.dim), std::begin(k.dim[r]));
-    k.ltb_b[r] = s.ltb_b;
-    k.ltb_awac[r] = s.ltb_awac;
-}
+// The stress check of one pile row, above or below the joint alike.
+void kuihan_stress_lines(KuiIn& in, Kou& k, int r) { k.strs[r] = read_kui_strs(in); }
 
 void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
     in.alloc(rp.kou, rp.n_case, "kou");

@@ -72,11 +72,11 @@ bool section_stress(const Report& rp, int j, int k, bool pulled, Stress& out) {
 // tensile stress, compression side over the allowable bending stress), the
 // combined ratio otherwise.
 double used(const Kou& c, int k) {
-    if (c.n[k] < 0.0) {
-        const PullSide t = pull_side(c.st[k], c.sta_t[k], c.ss[k], c.sba[k]);
+    if (c.strs[k].N < 0.0) {
+        const PullSide t = pull_side(c.strs[k].st, c.strs[k].sta_t, c.strs[k].ss, c.strs[k].sta);
         return pull_use(t);
     }
-    return c.hi[k];
+    return c.strs[k].hi;
 }
 
 // Of a row with a joint, the part whose check uses more of its allowable
@@ -90,18 +90,18 @@ const Kou& governing_part(const Report& rp, int j, int k) {
 
 // Row k's stress check of case j, as the case table shows it.
 void case_stress(Kekka_case& c, const Report& rp, int j, int k) {
-    const bool pulled = rp.kou[j].n[k] < 0.0;
+    const bool pulled = rp.kou[j].strs[k].N < 0.0;
     Stress s;
     // A row without sections is reported from the pile stress check.
     if (rp.kh2_sw == 0 || !section_stress(rp, j, k, pulled, s)) {
         const bool cs_types = rp.kei_sw == 3 || rp.kei_sw == 4;
         const Kou& src = cs_types ? rp.kour[j] : governing_part(rp, j, k);
-        const PullSide t = pull_side(src.st[k], src.sta_t[k], src.ss[k], src.sba[k]);
-        s = {src.hi[k], t.s, t.sa};
+        const PullSide t = pull_side(src.strs[k].st, src.strs[k].sta_t, src.strs[k].ss, src.strs[k].sta);
+        s = {src.strs[k].hi, t.s, t.sa};
         // A pulled row with a joint is governed by its tension side; its
         // combined ratio is still the larger of the two parts'.
         if (pulled && !cs_types && rp.gaibu.tugite_umu[k] != 0 && j < static_cast<int>(rp.kour.size())) {
-            s.hi = std::max(rp.kou[j].hi[k], rp.kour[j].hi[k]);
+            s.hi = std::max(rp.kou[j].strs[k].hi, rp.kour[j].strs[k].hi);
         }
     }
     // The row follows its ratios: the l/b limit of lateral-torsional

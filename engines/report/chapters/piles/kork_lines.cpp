@@ -6,15 +6,17 @@
 
 KorkCheck kork_of(const Kou& k, int r) {
     KorkCheck c;
-    c.n = k.n[r], c.m = k.m[r], c.lk = k.l[r], c.rg = k.r[r], c.lr = k.lr[r];
-    c.sba = k.sba[r], c.sca = k.sca[r], c.a = k.a[r], c.z = k.z[r];
-    c.sc = k.sc[r], c.sbc = k.sbc[r], c.hi = k.hi[r], c.st = k.st[r];
-    c.sta_t = k.sta_t[r], c.ss = k.ss[r];
-    c.lim1 = k.ca_c[r][0], c.sca0 = k.ca_c[r][1], c.lim2 = k.ca_c[r][3], c.sca1 = k.ca_c[r][4], c.c2 = k.ca_c[r][8];
-    c.k = k.ca_k[r], c.c1 = k.ca_a[r];
-    c.ltb_b = k.ltb_b[r];
-    c.ltb_awac = k.ltb_awac[r];
-    for (int i = 0; i < 4; ++i) c.dim[i] = k.dim[r][i];
+    c.n = k.strs[r].N, c.m = k.strs[r].M, c.lk = k.strs[r].lk, c.rg = k.strs[r].r, c.lr = k.strs[r].lr;
+    c.sba = k.strs[r].sta, c.sca = k.strs[r].sca, c.a = k.strs[r].A, c.z = k.strs[r].Z;
+    c.sc = k.strs[r].sc, c.sbc = k.strs[r].sb, c.hi = k.strs[r].hi, c.st = k.strs[r].st;
+    c.sta_t = k.strs[r].sta_t, c.ss = k.strs[r].ss;
+    const int* kt = k.strs[r].kt;
+    c.lim1 = kt[KUI_STRS_KT_LR_LOW], c.sca0 = kt[KUI_STRS_KT_SA], c.lim2 = kt[KUI_STRS_KT_LR_UP];
+    c.sca1 = kt[KUI_STRS_KT_SA_OFS], c.c2 = kt[KUI_STRS_KT_DEN];
+    c.k = k.strs[r].ka, c.c1 = k.strs[r].kb;
+    c.ltb_b = k.strs[r].ltb_b;
+    c.ltb_awac = k.strs[r].ltb_awac;
+    for (int i = 0; i < 4; ++i) c.dim[i] = k.strs[r].dim[i];
     return c;
 }
 
@@ -32,7 +34,8 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     c.sc = s.sc, c.sbc = s.sbc, c.hi = s.hi, c.st = s.st;
     c.sta_t = s.sta_t, c.ss = s.ss;
     c.ltb_b = s.ltb_b, c.ltb_awac = s.ltb_awac;
-    c.lim1 = s.ca_c[0], c.sca0 = s.ca_c[1], c.lim2 = s.ca_c[3], c.sca1 = s.ca_c[4], c.c2 = s.ca_c[8];
+    c.lim1 = s.ca_c[KUI_STRS_KT_LR_LOW], c.sca0 = s.ca_c[KUI_STRS_KT_SA], c.lim2 = s.ca_c[KUI_STRS_KT_LR_UP];
+    c.sca1 = s.ca_c[KUI_STRS_KT_SA_OFS], c.c2 = s.ca_c[KUI_STRS_KT_DEN];
     c.k = s.ca_k, c.c1 = s.ca_a;
     return c;
 }
@@ -186,7 +189,7 @@ const std::string& kork_grade_checked(const Report& rp, const Kou& k, int r) {
     const int base_above = g.kui_type[r] == 1 ? BASE_400 : BASE_490;
     // The governing section lies below the joint when the check carries the
     // constants of the lower part's grade and that grade differs.
-    if (g.tugite_umu[r] != 0 && base_below != base_above && k.ca_c[r][1] == base_below) return kork_grade_below(rp, r);
+    if (g.tugite_umu[r] != 0 && base_below != base_above && k.strs[r].kt[KUI_STRS_KT_SA] == base_below) return kork_grade_below(rp, r);
     return rp.kui_kou_nm[r];
 }
 
@@ -198,14 +201,14 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
         const bool joint = g.tugite_umu[r] != 0;
         if (below && !joint) continue;
         char buf[64];
-        rep_snprintf(buf, sizeof buf, " %s %.3fm", rp.kozo.kui_nm[r].c_str(), k.x[r]);
+        rep_snprintf(buf, sizeof buf, " %s %.3fm", rp.kozo.kui_nm[r].c_str(), k.strs[r].x);
         line += buf;
         // Above a joint the part's own most used section (a method that gives
         // one maximum for the whole wall may find it below the joint); below
         // it the joint itself, checked with its reduction, or the lower
         // part's.
         if (!below) line += kork_part(rp, k, r, false);
-        if (below && k.at_joint[r] != 0) line += "(継手位置)";
+        if (below && k.strs[r].at_joint != 0) line += "(継手位置)";
     }
     return line;
 }
@@ -213,8 +216,8 @@ std::string kork_where(const Report& rp, const Kou& k, bool below) {
 std::string kork_part(const Report& rp, const Kou& k, int r, bool below) {
     if (rp.gaibu.tugite_umu[r] == 0) return "";
     // A section exactly at the joint is checked as the side it names.
-    if (!below && r < static_cast<int>(rp.kua.size()) && std::fabs(k.x[r] - rp.kua[r].tugite) < 0.0005) return "(継手位置)";
-    const bool lower = below || (r < static_cast<int>(rp.kua.size()) && k.x[r] > rp.kua[r].tugite);
+    if (!below && r < static_cast<int>(rp.kua.size()) && std::fabs(k.strs[r].x - rp.kua[r].tugite) < 0.0005) return "(継手位置)";
+    const bool lower = below || (r < static_cast<int>(rp.kua.size()) && k.strs[r].x > rp.kua[r].tugite);
     return lower ? "(継手より下)" : "(継手より上)";
 }
 
@@ -224,7 +227,7 @@ std::vector<std::string> kork_sections(const Report& rp, const Kou& k, bool belo
     const int rows = rp.kui_hon < KUI_ROWS ? rp.kui_hon : KUI_ROWS;
     for (int r = 0; r < rows; ++r) {
         if (below && g.tugite_umu[r] == 0) continue;
-        const double* d = k.dim[r];
+        const double* d = k.strs[r].dim;
         if (d[0] <= 0.0 || d[1] <= 0.0) continue;  // the method names no section
         char sec[96];
         if (rp.hkui_sw == 1) {

@@ -18,7 +18,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     if (rp.kozo_sw == 0 && rp.gaibu.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKA.PFM");
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
-        pdt_value(fp, 1, "%8.3f", k.wc[0]);
+        pdt_value(fp, 1, "%8.3f", k.strs[0].cw_w);
     }
     for (int r = 0; r < rows; ++r) kork_pull_note(rp, fp, kork_of(rp, k, r), r);
     pdt_page(fp, false, "CW_KORK09.PFM");

@@ -14,7 +14,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     const bool reduced = g.tugite_teigen < 100.0;
     kork_case(rp, k);
     bool at_joint = false;
-    for (int r = 0; r < rows; ++r) at_joint = at_joint || (g.tugite_umu[r] != 0 && k.at_joint[r] != 0);
+    for (int r = 0; r < rows; ++r) at_joint = at_joint || (g.tugite_umu[r] != 0 && k.strs[r].at_joint != 0);
     kork_where_lines(rp, fp, k, true, true);
     if (reduced && at_joint) {
         pdt_page(fp, false, "CW_KORK01.PFM");
@@ -27,7 +27,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     if (rp.kozo_sw == 0 && g.cw_jyu_sw == 1) {
         pdt_page(fp, false, "CW_KORKB.PFM");
         pdt_value(fp, 0, "%s", rp.kozo.kui_nm[0].c_str());
-        pdt_value(fp, 1, "%8.3f", k.wc[0]);
+        pdt_value(fp, 1, "%8.3f", k.strs[0].cw_w);
     }
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] != 0) kork_pull_note(rp, fp, kork_of(rp, k, r), r);
@@ -36,12 +36,12 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
         // The reduction shows where the check is the joint's.
-        const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
+        const double f = reduced && k.strs[r].at_joint != 0 ? g.tugite_teigen / 100.0 : -1.0;
         kork_sca_page(fp, kork_of(rp, k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
     }
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
-        const double f = reduced && k.at_joint[r] != 0 ? g.tugite_teigen / 100.0 : -1.0;
+        const double f = reduced && k.strs[r].at_joint != 0 ? g.tugite_teigen / 100.0 : -1.0;
         kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, true), f, kork_uplift(k));
     }
 }

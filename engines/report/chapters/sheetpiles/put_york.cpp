@@ -36,21 +36,21 @@ void judgement(const Report& rp, FILE* fp, double n_upper, const Kou& k, int r) 
         empty(fp, 12);
         empty(fp, 13);
         empty(fp, 14);
-        pdt_value(fp, 15, "%5.1f", k.st[r]);
-        if (k.st[r] < k.sba[r]) {
-            pdt_value(fp, 16, "< %5.1f  OK", k.sba[r]);
+        pdt_value(fp, 15, "%5.1f", k.strs[r].st);
+        if (k.strs[r].st < k.strs[r].sta) {
+            pdt_value(fp, 16, "< %5.1f  OK", k.strs[r].sta);
         } else {
-            pdt_value(fp, 16, "≧%5.1f OUT", k.sba[r]);
+            pdt_value(fp, 16, "≧%5.1f OUT", k.strs[r].sta);
         }
-        record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.st[r], k.sba[r], CheckSense::at_most, k.st[r] < k.sba[r],
+        record_check_at(rp, fp, where, "矢板の応力度 (引張)", k.strs[r].st, k.strs[r].sta, CheckSense::at_most, k.strs[r].st < k.strs[r].sta,
                         {"N/mm$U2$Z", 1, 1});
         return;
     }
-    pdt_value(fp, 12, "%6.3f", k.hi[r]);
-    pdt_value(fp, 13, "%s", k.hi[r] < 1.0 ? "< " : "≧");
+    pdt_value(fp, 12, "%6.3f", k.strs[r].hi);
+    pdt_value(fp, 13, "%s", k.strs[r].hi < 1.0 ? "< " : "≧");
     // Every check ends in its verdict.
-    pdt_value(fp, 14, "%s", k.hi[r] < 1.0 ? "1.000  OK " : "1.000  OUT");
-    record_check_at(rp, fp, where, "矢板の応力度 (合成)", k.hi[r], 1.0, CheckSense::at_most, k.hi[r] < 1.0, {"", 3, 3});
+    pdt_value(fp, 14, "%s", k.strs[r].hi < 1.0 ? "1.000  OK " : "1.000  OUT");
+    record_check_at(rp, fp, where, "矢板の応力度 (合成)", k.strs[r].hi, 1.0, CheckSense::at_most, k.strs[r].hi < 1.0, {"", 3, 3});
     empty(fp, 15);
     empty(fp, 16);
 }
@@ -60,20 +60,20 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
     rep_snprintf(name, sizeof name, "CW_YORK%d%d.PFM", r, 2);
     pdt_page(fp, false, name);
     pdt_value(fp, 50, "鋼管矢板");
-    york_value(fp, 1, "%10.3f", k.n[r]);
-    york_value(fp, 2, "%10.3f", k.m[r]);
-    york_value(fp, 3, "%10.1f", k.l[r]);
-    york_value(fp, 4, "%10.1f", k.r[r]);
+    york_value(fp, 1, "%10.3f", k.strs[r].N);
+    york_value(fp, 2, "%10.3f", k.strs[r].M);
+    york_value(fp, 3, "%10.1f", k.strs[r].lk);
+    york_value(fp, 4, "%10.1f", k.strs[r].r);
     // The digits the allowables and stresses are computed from, as the
     // pile chapter's stress table prints them.
-    york_value(fp, 5, "%10.3f", k.lr[r]);
-    york_value(fp, 6, "%10.1f", k.sba[r]);
-    york_value(fp, 7, "%10.1f", k.sca[r]);
-    york_value(fp, 8, "%10.2f", k.a[r]);
-    york_value(fp, 9, "%10.1f", k.z[r]);
-    york_value(fp, 10, "%10.1f", k.sc[r]);
-    york_value(fp, 11, "%10.1f", k.sbc[r]);
-    judgement(rp, fp, upper.n[r], k, r);
+    york_value(fp, 5, "%10.3f", k.strs[r].lr);
+    york_value(fp, 6, "%10.1f", k.strs[r].sta);
+    york_value(fp, 7, "%10.1f", k.strs[r].sca);
+    york_value(fp, 8, "%10.2f", k.strs[r].A);
+    york_value(fp, 9, "%10.1f", k.strs[r].Z);
+    york_value(fp, 10, "%10.1f", k.strs[r].sc);
+    york_value(fp, 11, "%10.1f", k.strs[r].sb);
+    judgement(rp, fp, upper.strs[r].N, k, r);
 }
 
 // Where the governing section of row r lies and with which moment it is
@@ -85,13 +85,13 @@ std::string section_text(const Report& rp, int kcase, const Kou& k, int r, int s
     if (kcase < static_cast<int>(rp.kkn_kui.size()) && r < static_cast<int>(rp.kkn_kui[kcase].size())) {
         mmax = std::fabs(rp.kkn_kui[kcase][r].res[s][0]);
     }
-    const bool below = s == 0 || (mmax >= 0.0 && std::fabs(k.m[r] - mmax) < 0.0005);
+    const bool below = s == 0 || (mmax >= 0.0 && std::fabs(k.strs[r].M - mmax) < 0.0005);
     // The section itself (mm) where the record names it.
     char sec[64] = "";
-    if (k.dim[r][0] > 0.0 && k.dim[r][1] > 0.0) rep_snprintf(sec, sizeof sec, " φ%.1f×%.1f", k.dim[r][0], k.dim[r][1]);
+    if (k.strs[r].dim[0] > 0.0 && k.strs[r].dim[1] > 0.0) rep_snprintf(sec, sizeof sec, " φ%.1f×%.1f", k.strs[r].dim[0], k.strs[r].dim[1]);
     char buf[224];
     rep_snprintf(buf, sizeof buf, "   %s : %s杭頭から %.3fm の断面%s (%s)",
-                 kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(), s == 0 ? "腐食前 " : "", k.x[r], sec,
+                 kork_label(rp, r, kork_grade_checked(rp, k, r), false).c_str(), s == 0 ? "腐食前 " : "", k.strs[r].x, sec,
                  below ? "地中部 : Mmax" : "地上部 : その位置の M");
     return buf;
 }
@@ -99,8 +99,8 @@ std::string section_text(const Report& rp, int kcase, const Kou& k, int r, int s
 // The share of its allowable stress a check uses: the combined ratio, or
 // under a pull the tension side over its allowable.
 double use_of(const Kou& k, int r) {
-    if (k.n[r] >= 0.0) return k.hi[r];
-    return k.sba[r] > 0.0 ? k.st[r] / k.sba[r] : 0.0;
+    if (k.strs[r].N >= 0.0) return k.strs[r].hi;
+    return k.strs[r].sta > 0.0 ? k.strs[r].st / k.strs[r].sta : 0.0;
 }
 
 // The state whose check of row r uses more: the wall before corrosion

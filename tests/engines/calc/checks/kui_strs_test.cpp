@@ -7,6 +7,7 @@
 
 #include "fatal_text.h"
 #include "kui_strs.h"
+#include "kui_strs_grade.h"
 
 namespace {
 
@@ -66,16 +67,20 @@ TEST(KuiStrsTest, GradeConstantsAreStoredInTheirOrder) {
     r.kui[1] = 1;
     const int grades[KUI_ROW_MAX] = {1, 2};
     set_strs(g, 0, r, grades, 0);
-    const int k400[9] = {18, 140, 18, 92, 140, 18, 92, 0, 6700};
-    const int k490[9] = {16, 185, 16, 79, 185, 16, 79, 0, 5000};
-    for (int j = 0; j < 9; ++j) {
-        EXPECT_EQ(r.kt[0][j], k400[j]) << j;
-        EXPECT_EQ(r.kt[1][j], k490[j]) << j;
+    // The result files' grade line: the limits again at 5 and 6, 0 at 7.
+    const int k400[KUI_STRS_KT] = {18, 140, 18, 92, 140, 18, 92, 0, 6700};
+    const int k490[KUI_STRS_KT] = {16, 185, 16, 79, 185, 16, 79, 0, 5000};
+    int line[2][KUI_STRS_KT];
+    kui_grade_line(r.grade[0], line[0]);
+    kui_grade_line(r.grade[1], line[1]);
+    for (int j = 0; j < KUI_STRS_KT; ++j) {
+        EXPECT_EQ(line[0][j], k400[j]) << j;
+        EXPECT_EQ(line[1][j], k490[j]) << j;
     }
-    EXPECT_DOUBLE_EQ(r.ka[0], 0.82);
-    EXPECT_DOUBLE_EQ(r.ka[1], 1.2);
-    EXPECT_DOUBLE_EQ(r.kb[0], 1200000.0);
-    EXPECT_DOUBLE_EQ(r.kb[1], 1200000.0);
+    EXPECT_DOUBLE_EQ(r.grade[0].ka, 0.82);
+    EXPECT_DOUBLE_EQ(r.grade[1].ka, 1.2);
+    EXPECT_DOUBLE_EQ(r.grade[0].kb, 1200000.0);
+    EXPECT_DOUBLE_EQ(r.grade[1].kb, 1200000.0);
 }
 
 TEST(KuiStrsTest, EarthquakeAndJointFactors) {
@@ -176,7 +181,7 @@ TEST(KuiStrsTest, ProfilePointTakesItsElementSection) {
     EXPECT_DOUBLE_EQ(p.ss, -20000.0);
     EXPECT_DOUBLE_EQ(p.st, 100000.0);
     EXPECT_EQ(p.hi, -1.0);
-    EXPECT_EQ(p.kt[KUI_KT_LR_UP], 92);
+    EXPECT_EQ(p.grade.lr_up, 92);
 }
 
 TEST(KuiStrsTest, EntryWithoutSectionGetsZeroStresses) {
@@ -190,7 +195,7 @@ TEST(KuiStrsTest, EntryWithoutSectionGetsZeroStresses) {
     EXPECT_EQ(r.sb[1], 0.0);
     EXPECT_EQ(r.hi[1], 0.0);
     EXPECT_DOUBLE_EQ(r.sca[1], 0.0);  // tugite_teigen 0 keeps nothing
-    EXPECT_EQ(r.kt[1][KUI_KT_SA], 185);
+    EXPECT_EQ(r.grade[1].sa, 185);
 }
 
 TEST(KuiStrsDeathTest, ZeroSectionUnderAForceNamesTheRow) {

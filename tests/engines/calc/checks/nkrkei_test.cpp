@@ -574,8 +574,8 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // point of it takes the grade of the side it lies on, and the point
     // keeps the most used, the extreme 300 at 3 m above the joint. The
     // profile stops after element 1.
-    EXPECT_EQ(t.pt(0).kt[KUI_KT_SA], 140);
-    EXPECT_EQ(t.pt(1).kt[KUI_KT_SA], 140);
+    EXPECT_EQ(t.pt(0).grade.sa, 140);
+    EXPECT_EQ(t.pt(1).grade.sa, 140);
     EXPECT_DOUBLE_EQ(t.pt(1).x, 3.0);
     EXPECT_EQ(t.st.hni->kui_jyosu[0].n, 2);
 }

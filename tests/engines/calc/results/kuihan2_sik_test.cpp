@@ -49,9 +49,9 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
         pt.hi = 0.57;
         pt.st = 35165;
         pt.ss = 68835;
-        pt.kt[1] = 140;
-        pt.ka = 0.82;
-        pt.kb = 1200000;
+        pt.grade.sa = 140;
+        pt.grade.ka = 0.82;
+        pt.grade.kb = 1200000;
         pt.cw_w = 12.5;
         pt.lk = 6.2;
         pt.lr = 22.545;

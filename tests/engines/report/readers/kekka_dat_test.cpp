@@ -38,15 +38,15 @@ Report one_case(int rows = 1) {
     k.lv = 1.6;
     k.kind = 1;
     for (int r = 0; r < rows; ++r) {
-        k.n[r] = 800.0;
-        k.hi[r] = 0.3;
-        k.st[r] = 12.0;
-        k.sba[r] = 185.0;
-        k.sta_t[r] = 185.0;
-        rp.kour[0].hi[r] = 0.45;
-        rp.kour[0].st[r] = 20.0;
-        rp.kour[0].sba[r] = 140.0;
-        rp.kour[0].sta_t[r] = 140.0;
+        k.strs[r].N = 800.0;
+        k.strs[r].hi = 0.3;
+        k.strs[r].st = 12.0;
+        k.strs[r].sta = 185.0;
+        k.strs[r].sta_t = 185.0;
+        rp.kour[0].strs[r].hi = 0.45;
+        rp.kour[0].strs[r].st = 20.0;
+        rp.kour[0].strs[r].sta = 140.0;
+        rp.kour[0].strs[r].sta_t = 140.0;
         rp.khs[0].hen[r] = 1.1 + r;
         Ksj& j = rp.ksj[0];
         j.n[r] = 800.0;
@@ -211,9 +211,9 @@ TEST(KekkaDat, StressLineSources) {
     for (int kei : {0, 2, 3, 4}) {
         Report rp = one_case(2);
         rp.kei_sw = kei;
-        rp.kou[0].n[0] = -0.5;
-        rp.kou[0].n[1] = 0.0;
-        rp.kour[0].n[0] = 10.0;
+        rp.kou[0].strs[0].N = -0.5;
+        rp.kou[0].strs[1].N = 0.0;
+        rp.kour[0].strs[0].N = 10.0;
         const auto l = lines_of(kekka(rp));
         const bool below = kei >= 3;
         EXPECT_EQ(l.at(4), below ? "1 0.450000 1.000000 20.000000 140.000000" : "1 0.300000 1.000000 12.000000 185.000000")
@@ -245,8 +245,8 @@ TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
     for (const Case& c : cases) {
         Report rp = one_case(1);
         rp.gaibu.tugite_umu[0] = c.joint;
-        rp.kou[0].n[0] = rp.kour[0].n[0] = c.n;
-        rp.kou[0].st[0] = c.st_above;
+        rp.kou[0].strs[0].N = rp.kour[0].strs[0].N = c.n;
+        rp.kou[0].strs[0].st = c.st_above;
         EXPECT_EQ(lines_of(kekka(rp)).at(4), c.line) << c.what;
     }
 }
@@ -268,7 +268,7 @@ TEST(KekkaDat, StressFromTheSectionTables) {
     // Pulled, the row lists the largest of each check: the combined ratio
     // 0.7 and the tension side that uses most, 3 / 120 = 0.025 (against
     // 2 / 110 = 0.018 of the section of the largest ratio).
-    rp.kou[0].n[0] = -800.0;
+    rp.kou[0].strs[0].N = -800.0;
     EXPECT_EQ(lines_of(kekka(rp)).at(4), "1 0.700000 1.000000 3.000000 120.000000");
 }
 
@@ -310,7 +310,7 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
         EXPECT_EQ(l[at + 5], b);
         for (int r = 0; r < 2; ++r) {
             const Kou& k = rp.kou[c];
-            std::snprintf(b, sizeof b, "%d %f %f %f %f", k.n[r] < 0 ? 1 : 0, k.hi[r], 1.0, k.st[r], k.sba[r]);
+            std::snprintf(b, sizeof b, "%d %f %f %f %f", k.strs[r].N < 0 ? 1 : 0, k.strs[r].hi, 1.0, k.strs[r].st, k.strs[r].sta);
             EXPECT_EQ(l[at + 3 + r], b) << c << " " << r;
             // the displacement with nine decimals, as the pile result file has it
             std::snprintf(b, sizeof b, "%.9f", rp.khs[c].hen[r]);

@@ -27,20 +27,18 @@ constexpr const char* FILE_NAME = "strs.sik";
 p_kui_strs two_entries() {
     p_kui_strs s;
     s.n = 2;
-    const int kt[2][KUI_STRS_KT] = {{20, 140, 9, 93, 140, 20, 93, 0, 6700}, {18, 185, 7, 92, 185, 18, 92, 0, 5000}};
-    for (int p = 0; p < 2; ++p) {
-        s.kui[p] = p;
-        for (int i = 0; i < KUI_STRS_KT; ++i) s.kt[p][i] = kt[p][i];
-    }
+    s.grade[0] = {20, 140, 9, 93, 140, 6700, 0.82, 1200000};
+    s.grade[1] = {18, 185, 7, 92, 185, 5000, 1.08, 900000};
+    for (int p = 0; p < 2; ++p) s.kui[p] = p;
     s.N[0] = 1234.5, s.M[0] = 567.25, s.lk[0] = 12.5, s.r[0] = 0.2785, s.lr[0] = 44.883;
     s.sta[0] = 185000, s.sca[0] = 160500, s.A[0] = 0.029707, s.Z[0] = 0.005766;
     s.sc[0] = 41560, s.sb[0] = 98375, s.hi[0] = 0.837, s.st[0] = 56815, s.sta_t[0] = 185500, s.ss[0] = 139935;
-    s.ka[0] = 0.82, s.kb[0] = 1200000, s.cw_w[0] = 35.75, s.x[0] = 10.5, s.at_joint[0] = 0;
+    s.cw_w[0] = 35.75, s.x[0] = 10.5, s.at_joint[0] = 0;
     s.dim[0][0] = 0.8, s.dim[0][1] = 0.011;
     s.N[1] = -310.25, s.M[1] = 402.5, s.lk[1] = 8.75, s.r[1] = 0.1275, s.lr[1] = 68.627;
     s.sta[1] = 152250, s.sca[1] = 121750, s.A[1] = 0.018755, s.Z[1] = 0.004125;
     s.sc[1] = -16540, s.sb[1] = 97580, s.hi[1] = 0.775, s.st[1] = 114120, s.sta_t[1] = 277500, s.ss[1] = 81040;
-    s.ka[1] = 1.08, s.kb[1] = 900000, s.cw_w[1] = 12.125, s.x[1] = 21.25, s.at_joint[1] = 1;
+    s.cw_w[1] = 12.125, s.x[1] = 21.25, s.at_joint[1] = 1;
     s.dim[1][0] = 0.588, s.dim[1][1] = 0.3, s.dim[1][2] = 0.012, s.dim[1][3] = 0.02;
     s.ltb[1] = {0.3, 0.912};
     return s;
@@ -53,9 +51,10 @@ p_kui_strs two_entries() {
 // after the compression side.
 Kui_strs_record expected(int p) {
     Kui_strs_record r;
-    const p_kui_strs s = two_entries();
     r.kui = p;
-    for (int i = 0; i < KUI_STRS_KT; ++i) r.kt[i] = s.kt[p][i];
+    // The grade line with its limits again at 5 and 6 and its 0 at 7.
+    const int kt[2][KUI_STRS_KT] = {{20, 140, 9, 93, 140, 20, 93, 0, 6700}, {18, 185, 7, 92, 185, 18, 92, 0, 5000}};
+    for (int i = 0; i < KUI_STRS_KT; ++i) r.kt[i] = kt[p][i];
     if (p == 0) {
         r.N = 1234.5, r.M = 567.25, r.lk = 1250, r.r = 27.85, r.lr = 44.883, r.sta = 185, r.sca = 160.5;
         r.A = 297.07, r.Z = 5766, r.sc = 41.56, r.sb = 98.375;
@@ -97,36 +96,15 @@ TEST(KuiStrsRecord, TheReaderTakesBackEveryFieldTheWriterPuts) {
     in.done(true);
 }
 
-// The report's check of a case takes every value it prints from the record
-// in its own place; the pile number and the repeated allowable stress it
-// passes over.
-TEST(KuiStrsRecord, TheCaseCheckTakesEachValueInItsPlace) {
+// The report's check of a case keeps the record it read, every field in its
+// place, the pile number and the repeated allowable stress with them.
+TEST(KuiStrsRecord, TheCaseCheckKeepsTheRecordItRead) {
     report_test::InFolder dir;
     write_entries(two_entries(), false);
     KuiIn in(FILE_NAME, "missing");
     Kou k;
     for (int p = 0; p < 2; ++p) kuihan_stress_lines(in, k, p);
-    using K = double (Kou::*)[KUI_ROWS];
-    using R = Kui_strs_record;
-    const struct {
-        K kou;
-        double R::*rec;
-    } places[] = {
-        {&Kou::n, &R::N},      {&Kou::m, &R::M},         {&Kou::l, &R::lk},   {&Kou::r, &R::r},
-        {&Kou::lr, &R::lr},    {&Kou::sba, &R::sta},     {&Kou::sca, &R::sca}, {&Kou::a, &R::A},
-        {&Kou::z, &R::Z},      {&Kou::sc, &R::sc},       {&Kou::sbc, &R::sb}, {&Kou::hi, &R::hi},
-        {&Kou::st, &R::st},    {&Kou::sta_t, &R::sta_t}, {&Kou::ss, &R::ss},  {&Kou::ca_k, &R::ka},
-        {&Kou::ca_a, &R::kb},  {&Kou::wc, &R::cw_w},     {&Kou::x, &R::x},    {&Kou::ltb_b, &R::ltb_b},
-        {&Kou::ltb_awac, &R::ltb_awac},
-    };
-    for (int p = 0; p < 2; ++p) {
-        const Kui_strs_record want = expected(p);
-        for (std::size_t i = 0; i < std::size(places); ++i)
-            EXPECT_NEAR((k.*places[i].kou)[p], want.*places[i].rec, 5e-7) << "entry " << p << " place " << i;
-        for (int i = 0; i < KUI_STRS_KT; ++i) EXPECT_EQ(k.ca_c[p][i], want.kt[i]) << "entry " << p << " kt " << i;
-        for (int i = 0; i < KUI_STRS_DIM; ++i) EXPECT_NEAR(k.dim[p][i], want.dim[i], 5e-7) << "entry " << p;
-        EXPECT_EQ(k.at_joint[p], want.at_joint) << "entry " << p;
-    }
+    for (int p = 0; p < 2; ++p) expect_record(k.strs[p], expected(p), "entry " + std::to_string(p));
 }
 
 // The lines byte for byte: one blank between values, the grade constants'

@@ -141,22 +141,22 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
                 EXPECT_DOUBLE_EQ(b.res[1][1], 5.7) << what;
             }
             const Kou& s = rp.kou[c];
-            EXPECT_DOUBLE_EQ(s.n[r], axial(c, r)) << what;
-            EXPECT_DOUBLE_EQ(s.hi[r], 0.2 + 0.1 * c + 0.01 * r) << what;
-            EXPECT_EQ(s.ca_c[r][8], 6700) << what;
-            EXPECT_DOUBLE_EQ(s.ca_a[r], 1200000.0 + r) << what;
-            EXPECT_DOUBLE_EQ(rp.kour[c].sba[r], 185.5) << what;
-            EXPECT_DOUBLE_EQ(rp.kour[c].st[r], 12.5 + c) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].N, axial(c, r)) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].hi, 0.2 + 0.1 * c + 0.01 * r) << what;
+            EXPECT_EQ(s.strs[r].kt[8], 6700) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].kb, 1200000.0 + r) << what;
+            EXPECT_DOUBLE_EQ(rp.kour[c].strs[r].sta, 185.5) << what;
+            EXPECT_DOUBLE_EQ(rp.kour[c].strs[r].st, 12.5 + c) << what;
             // Where each check lies, and that the one below is the joint.
-            EXPECT_DOUBLE_EQ(s.x[r], 10.0 + c + 0.5 * r) << what;
-            EXPECT_EQ(s.at_joint[r], 0) << what;
-            EXPECT_DOUBLE_EQ(rp.kour[c].x[r], 20.0 + c + 0.5 * r) << what;
-            EXPECT_EQ(rp.kour[c].at_joint[r], 1) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].x, 10.0 + c + 0.5 * r) << what;
+            EXPECT_EQ(s.strs[r].at_joint, 0) << what;
+            EXPECT_DOUBLE_EQ(rp.kour[c].strs[r].x, 20.0 + c + 0.5 * r) << what;
+            EXPECT_EQ(rp.kour[c].strs[r].at_joint, 1) << what;
             // The compression flange of a check with lateral-torsional
             // buckling, and none below.
-            EXPECT_DOUBLE_EQ(s.ltb_b[r], 0.9 + 0.01 * r) << what;
-            EXPECT_DOUBLE_EQ(s.ltb_awac[r], 0.5) << what;
-            EXPECT_EQ(rp.kour[c].ltb_b[r], 0.0) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].ltb_b, 0.9 + 0.01 * r) << what;
+            EXPECT_DOUBLE_EQ(s.strs[r].ltb_awac, 0.5) << what;
+            EXPECT_EQ(rp.kour[c].strs[r].ltb_b, 0.0) << what;
             const Ksj& j = rp.ksj[c];
             EXPECT_EQ(j.sj_kind[r], pull(c, r)) << what;
             EXPECT_EQ(j.nsou[r], o.layers) << what;

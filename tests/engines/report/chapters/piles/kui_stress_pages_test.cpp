@@ -40,8 +40,8 @@ Lines values_after(const Lines& doc, const std::string& page, int nth = 0) {
 // The 400-class constants of the allowable axial compressive stress.
 void steel400(Kou& k, int r) {
     const int c[9] = {18, 140, 0, 92, 140, 0, 0, 0, 6700};
-    std::copy(c, c + 9, k.ca_c[r]);
-    k.ca_k[r] = 0.82, k.ca_a[r] = 1200000.0;
+    std::copy(c, c + 9, k.strs[r].kt);
+    k.strs[r].ka = 0.82, k.strs[r].kb = 1200000.0;
 }
 
 Report stress_piles(int rows) {
@@ -56,9 +56,9 @@ Report stress_piles(int rows) {
     k.jisin = 0, k.kbn = 2;
     for (int r = 0; r < rows; ++r) {
         rp.kui_kou_nm[r] = "SKK400";
-        k.n[r] = 500.0, k.m[r] = 300.0, k.l[r] = 1000.0, k.r[r] = 27.8, k.lr[r] = 36.0;
-        k.sba[r] = 140, k.sta_t[r] = 140, k.sca[r] = 125, k.a[r] = 345.7, k.z[r] = 6676, k.sc[r] = 14.5, k.sbc[r] = 44.9;
-        k.hi[r] = 0.437, k.st[r] = 30.0;
+        k.strs[r].N = 500.0, k.strs[r].M = 300.0, k.strs[r].lk = 1000.0, k.strs[r].r = 27.8, k.strs[r].lr = 36.0;
+        k.strs[r].sta = 140, k.strs[r].sta_t = 140, k.strs[r].sca = 125, k.strs[r].A = 345.7, k.strs[r].Z = 6676, k.strs[r].sc = 14.5, k.strs[r].sb = 44.9;
+        k.strs[r].hi = 0.437, k.strs[r].st = 30.0;
         steel400(k, r);
     }
     rp.kou.push_back(k);
@@ -94,7 +94,7 @@ TEST(KuiStressPages, Judgement) {
         InFolder dir;
         Report rp = stress_piles(1);
         Kou& k = rp.kou[0];
-        k.n[0] = c.n, k.hi[0] = c.hi, k.st[0] = c.st, k.sba[0] = c.sba, k.sta_t[0] = c.sba;
+        k.strs[0].N = c.n, k.strs[0].hi = c.hi, k.strs[0].st = c.st, k.strs[0].sta = c.sba, k.strs[0].sta_t = c.sba;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         const Lines v = values_after(d, "$0  CW_KORK08.PFM");
         ASSERT_EQ(v.size(), 17u);
@@ -131,7 +131,7 @@ TEST(KuiStressPages, AllowableStressBands) {
         InFolder dir;
         Report rp = stress_piles(1);
         Kou& k = rp.kou[0];
-        k.lr[0] = c.lr, k.jisin = c.jisin, k.kbn = c.kbn;
+        k.strs[0].lr = c.lr, k.jisin = c.jisin, k.kbn = c.kbn;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(values_after(d, c.page), c.values);
     }
@@ -144,10 +144,10 @@ TEST(KuiStressPages, NamesTheCheckedSectionAndGrade) {
     InFolder dir;
     Report rp = stress_piles(2);
     Kou& k = rp.kou[0];
-    k.x[0] = 2.05, k.x[1] = 0.0;
+    k.strs[0].x = 2.05, k.strs[1].x = 0.0;
     const double front[4] = {1470.0, 7.0, 0.0, 0.0}, rear[4] = {1479.0, 20.5, 0.0, 0.0};
-    std::copy(front, front + 4, k.dim[0]);
-    std::copy(rear, rear + 4, k.dim[1]);
+    std::copy(front, front + 4, k.strs[0].dim);
+    std::copy(rear, rear + 4, k.strs[1].dim);
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_EQ(values_after(d, "$0  CW_KORK0C.PFM"), Lines{"00  〔照査位置 杭頭から〕 前杭 2.050m 後杭 0.000m"});
     EXPECT_EQ(values_after(d, "$0  CW_KORK0C.PFM", 1), Lines{"00  〔照査断面 腐食後(mm)〕 前杭 φ1470.0×7.0 (SKK400)"});
@@ -156,13 +156,13 @@ TEST(KuiStressPages, NamesTheCheckedSectionAndGrade) {
     InFolder dir2;
     rp.hkui_sw = 1;
     const double h[4] = {425.6, 404.6, 17.6, 32.6};
-    std::copy(h, h + 4, k.dim[0]);
+    std::copy(h, h + 4, k.strs[0].dim);
     const Lines e = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_EQ(values_after(e, "$0  CW_KORK0C.PFM", 1),
               Lines{"00  〔照査断面 腐食後(mm)〕 前杭 H425.6×404.6×17.6×32.6 (SKK400)"});
     // Records that give no section (an earlier file): the where line alone.
     InFolder dir3;
-    for (auto& r : k.dim) std::fill(r, r + 4, 0.0);
+    for (auto& r : k.strs) std::fill(std::begin(r.dim), std::end(r.dim), 0.0);
     const Lines f = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_FALSE(has(f, "$0  CW_KORK0C.PFM"));
     EXPECT_EQ(values_after(f, "$0  CW_KORK01.PFM"), Lines{"00  〔照査位置 杭頭から〕 前杭 2.050m 後杭 0.000m"});
@@ -197,9 +197,9 @@ TEST(KuiStressPages, BelowTheJoint) {
         rp.gaibu.tugite_umu[0] = c.joint0, rp.gaibu.tugite_umu[1] = c.joint1;
         rp.gaibu.tugite_teigen = c.teigen;
         rp.gaibu.kui_type2[1] = 2;
-        rp.kou[0].lr[1] = rp.kour[0].lr[1] = 10.0;
-        rp.kour[0].x[1] = c.x;
-        rp.kour[0].at_joint[1] = c.at_joint;
+        rp.kou[0].strs[1].lr = rp.kour[0].strs[1].lr = 10.0;
+        rp.kour[0].strs[1].x = c.x;
+        rp.kour[0].strs[1].at_joint = c.at_joint;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(values_after(d, "$1  CW_KORK01.PFM"), Lines{c.title});
         // The first title, above the tables of the case, names the sections
@@ -227,10 +227,10 @@ TEST(KuiStressPages, BelowTheJoint) {
     EXPECT_FALSE(has(d, "$1  CW_KORK01.PFM"));
     // Earthquake with 90 %: "x 1.5 x 0.90"; second band "・0.90".
     rp.gaibu.tugite_umu[0] = 1, rp.gaibu.tugite_teigen = 90.0;
-    rp.kour[0].jisin = 1, rp.kour[0].lr[0] = 10.0, rp.kour[0].at_joint[0] = 1;
+    rp.kour[0].jisin = 1, rp.kour[0].strs[0].lr = 10.0, rp.kour[0].strs[0].at_joint = 1;
     const Lines e = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(e, "08  x 1.5 x 0.90"));
-    rp.kour[0].lr[0] = 50.0;
+    rp.kour[0].strs[0].lr = 50.0;
     const Lines e2 = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(e2, "08  ・0.90"));
 }
@@ -258,8 +258,8 @@ TEST(KuiStressPages, GoverningSectionBelowTheJointNamesTheGradeItWasCheckedWith)
         rp.gaibu.kui_type[0] = 1, rp.gaibu.kui_type2[0] = 2;
         if (c.lower_constants) {
             const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
-            std::copy(k490, k490 + 9, rp.kou[0].ca_c[0]);
-            rp.kou[0].ca_k[0] = 1.2;
+            std::copy(k490, k490 + 9, rp.kou[0].strs[0].kt);
+            rp.kou[0].strs[0].ka = 1.2;
         }
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         // L/r 36 lies in the second band of both grades.
@@ -284,7 +284,7 @@ TEST(KuiStressPages, CheckPositionNamesThePartItLiesIn) {
         rp.gaibu.tugite_umu[0] = 1;
         rp.kua.assign(1, Kua{});
         rp.kua[0].tugite = 9.0;
-        rp.kou[0].x[0] = c.x;
+        rp.kou[0].strs[0].x = c.x;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, c.says)) << c.x;
     }
@@ -302,9 +302,9 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     Report rp = stress_piles(1);
     Kou& k = rp.kou[0];
     const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
-    std::copy(k490, k490 + 9, k.ca_c[0]);
-    k.l[0] = 1502.1, k.lr[0] = 143.1, k.sba[0] = 86.2, k.ltb_b[0] = 0.407, k.ltb_awac[0] = 0.503;
-    k.hi[0] = 0.437;
+    std::copy(k490, k490 + 9, k.strs[0].kt);
+    k.strs[0].lk = 1502.1, k.strs[0].lr = 143.1, k.strs[0].sta = 86.2, k.strs[0].ltb_b = 0.407, k.strs[0].ltb_awac = 0.503;
+    k.strs[0].hi = 0.437;
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(d, "14  1.000  OK ")) << "the stress verdict follows its ratio";
     EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 (b : 座屈長内の最小幅)"));
@@ -341,11 +341,11 @@ TEST(KuiStressPages, ThinPipeWallReducesTheAllowablesWithItsNotes) {
         Report rp = stress_piles(1);
         Kou& k = rp.kou[0];
         const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
-        std::copy(k490, k490 + 9, k.ca_c[0]);
-        k.ca_k[0] = 1.2;
+        std::copy(k490, k490 + 9, k.strs[0].kt);
+        k.strs[0].ka = 1.2;
         k.jisin = c.jisin;
-        k.lr[0] = 15.501, k.sba[0] = c.sba, k.sca[0] = c.sca;
-        k.dim[0][0] = 1997.6, k.dim[0][1] = 7.8;
+        k.strs[0].lr = 15.501, k.strs[0].sta = c.sba, k.strs[0].sca = c.sca;
+        k.strs[0].dim[0] = 1997.6, k.strs[0].dim[1] = 7.8;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, "00      R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
         EXPECT_TRUE(has(d, "00      σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
@@ -429,10 +429,10 @@ TEST(KuiStressPages, PulledHPileChecksBothSides) {
         InFolder dir;
         Report rp = stress_piles(1);
         Kou& k = rp.kou[0];
-        k.n[0] = -500, k.sc[0] = -14.0, k.sbc[0] = c.sbc;
-        k.st[0] = 14.0 + c.sbc, k.ss[0] = c.sbc - 14.0;
-        k.sba[0] = 93.8, k.sta_t[0] = 185.0;
-        k.l[0] = 1139.6, k.ltb_b[0] = 0.407, k.ltb_awac[0] = 0.503;
+        k.strs[0].N = -500, k.strs[0].sc = -14.0, k.strs[0].sb = c.sbc;
+        k.strs[0].st = 14.0 + c.sbc, k.strs[0].ss = c.sbc - 14.0;
+        k.strs[0].sta = 93.8, k.strs[0].sta_t = 185.0;
+        k.strs[0].lk = 1139.6, k.strs[0].ltb_b = 0.407, k.strs[0].ltb_awac = 0.503;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, c.row16));
         EXPECT_TRUE(has(d, c.note));
@@ -446,7 +446,7 @@ TEST(KuiStressPages, CurtainPlateNote) {
         InFolder dir;
         Report rp = stress_piles(1);
         rp.kozo_sw = kozo_sw, rp.gaibu.cw_jyu_sw = 1;
-        rp.kou[0].wc[0] = 12.5;
+        rp.kou[0].strs[0].cw_w = 12.5;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_EQ(has(d, "$0  CW_KORKA.PFM"), kozo_sw == 0);
         if (kozo_sw == 0) {

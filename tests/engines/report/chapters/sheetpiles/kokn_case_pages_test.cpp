@@ -200,14 +200,14 @@ Report stressed(double n_upper, double lr, int jisin = 0, int kbn = 2) {
     Report rp = one_row();
     rp.kou.assign(1, Kou{});
     rp.kour.assign(1, Kou{});
-    rp.kou[0].n[0] = n_upper;
+    rp.kou[0].strs[0].N = n_upper;
     Kou& k = rp.kour[0];
     k.jisin = jisin, k.kbn = kbn;
-    k.n[0] = 812.345, k.m[0] = 1234.5678, k.l[0] = 1520.0, k.r[0] = 27.9, k.lr[0] = lr;
-    k.sba[0] = 140.0, k.sca[0] = 132.0, k.a[0] = 348.9, k.z[0] = 6723.0, k.sc[0] = 23.3, k.sbc[0] = 183.6;
-    k.hi[0] = 1.0, k.st[0] = 160.4;
-    k.ca_c[0][0] = 18, k.ca_c[0][1] = 140, k.ca_c[0][3] = 92, k.ca_c[0][4] = 140, k.ca_c[0][8] = 6700;
-    k.ca_k[0] = 0.82, k.ca_a[0] = 1200000.0;
+    k.strs[0].N = 812.345, k.strs[0].M = 1234.5678, k.strs[0].lk = 1520.0, k.strs[0].r = 27.9, k.strs[0].lr = lr;
+    k.strs[0].sta = 140.0, k.strs[0].sca = 132.0, k.strs[0].A = 348.9, k.strs[0].Z = 6723.0, k.strs[0].sc = 23.3, k.strs[0].sb = 183.6;
+    k.strs[0].hi = 1.0, k.strs[0].st = 160.4;
+    k.strs[0].kt[0] = 18, k.strs[0].kt[1] = 140, k.strs[0].kt[3] = 92, k.strs[0].kt[4] = 140, k.strs[0].kt[8] = 6700;
+    k.strs[0].ka = 0.82, k.strs[0].kb = 1200000.0;
     return rp;
 }
 
@@ -215,7 +215,7 @@ TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     Report rp = stressed(812.345, 54.5);
     // The governing section at 8.5 m from the head, checked with the
     // method's Mmax after corrosion: below the ground.
-    rp.kour[0].x[0] = 8.5;
+    rp.kour[0].strs[0].x = 8.5;
     rp.kkn_kui.assign(1, std::vector<KknKui>(1));
     rp.kkn_kui[0][0].res[1][0] = 1234.5678;
     const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
@@ -248,14 +248,14 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
     };
     for (const Case& c : cases) {
         Report rp = stressed(c.n_upper, 54.5);
-        rp.kour[0].st[0] = c.st;
+        rp.kour[0].strs[0].st = c.st;
         const Lines doc = lines_of([&](FILE* fp) { put_york(rp, fp, 0); });
         const Lines v = values_after(doc, "CW_YORK02.PFM");
         ASSERT_EQ(v.size(), 17u);
         EXPECT_EQ(Lines(v.begin() + 12, v.end()), c.judgement) << c.n_upper << " " << c.st;
     }
     Report below = stressed(1.0, 54.5);
-    below.kour[0].hi[0] = 0.999;
+    below.kour[0].strs[0].hi = 0.999;
     const Lines v = values_after(lines_of([&](FILE* fp) { put_york(below, fp, 0); }), "CW_YORK02.PFM");
     EXPECT_EQ(v.at(13), "13  < ");
 }
@@ -267,12 +267,12 @@ TEST(KoknCasePages, TensionFollowsTheForceAboveTheJoint) {
 // state and section, and the check list takes it.
 TEST(KoknCasePages, BeforeCorrosionCheckGovernsWhereItUsesMore) {
     Report rp = stressed(183.044, 25.753);
-    rp.kour[0].hi[0] = 0.3245;
-    rp.kour[0].x[0] = 7.5;
+    rp.kour[0].strs[0].hi = 0.3245;
+    rp.kour[0].strs[0].x = 7.5;
     Kou& b = rp.kou[0];
     b = rp.kour[0];
-    b.m[0] = 1999.862, b.a[0] = 1021.52, b.z[0] = 37199.8, b.sc[0] = 1.8, b.sbc[0] = 53.8;
-    b.hi[0] = 0.354, b.x[0] = 9.274;
+    b.strs[0].M = 1999.862, b.strs[0].A = 1021.52, b.strs[0].Z = 37199.8, b.strs[0].sc = 1.8, b.strs[0].sb = 53.8;
+    b.strs[0].hi = 0.354, b.strs[0].x = 9.274;
     rp.kkn_kui.assign(1, std::vector<KknKui>(1));
     rp.kkn_kui[0][0].res[0][0] = 1999.862;
     rp.kkn_kui[0][0].res[1][0] = 1995.262;
@@ -290,7 +290,7 @@ TEST(KoknCasePages, BeforeCorrosionCheckGovernsWhereItUsesMore) {
     // The corroded wall's check governs where it uses more.
     Report after = rp;
     after.checks = {};
-    after.kou[0].hi[0] = 0.30;
+    after.kou[0].strs[0].hi = 0.30;
     lines_of([&](FILE* fp) { put_york(after, fp, 0); });
     ASSERT_EQ(after.checks.entries.size(), 1u);
     EXPECT_DOUBLE_EQ(after.checks.entries[0].value, 0.3245);
