@@ -9,7 +9,9 @@
 # sample (NAME-curtain-two-h.png) and its limit-state tabs
 # (NAME-limit-state.png), and the screens an option change reshapes, after
 # the change made live on screen 1 (live-CHANGE-screenN-tabT.png: free-
-# standing, Chang, C-type, S-type, limit state on and off, curtain type).
+# standing, Chang, C-type, S-type, limit state on and off, curtain type);
+# last the first page of the weight chapter of the document's report as the
+# viewer draws it (viewer-page.png, the README's picture of a report page).
 # A disabled inner tab gets no picture. The test "screenshots" draws them
 # all with the build's programs and fails where one differs from the
 # committed picture: run this script after a change to what a window shows.
@@ -37,7 +39,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ -z "$BIN" ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
-  cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt \
+  cmake --build build -j 3 --target TQR_Win tqr_win_shots pxn_win_help tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt VIEWOLM2 \
     DXF_PLT || exit 1
   BIN="$ROOT/build/bin"
 else
@@ -74,4 +76,18 @@ shots HSECTION.pxn hsection || exit 1
 shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
 # The limit-state tabs, disabled for the allowable-stress design of SAMPLE.pxn.
 shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
+# The report page, from a copy of the run's folder: its page number is the
+# one the whole report gives it; the run's date on the page is set to one
+# date (the chapter's second line: six numbers in 4 columns each), so the
+# picture changes only with what the report prints. The copy has no mark of
+# the run: its documents are no longer those the run recorded.
+page_doc=CW_04BLK
+mkdir -p "$work/report" && cp -a "$BIN/." "$work/report/" || exit 1
+rm -f "$work/report/TQR_RUN.END"
+doc_file=$(find "$work/report" -maxdepth 1 -iname "$page_doc.pdt" | head -n 1)
+[ -n "$doc_file" ] || { echo "no $page_doc.PDT in the run's folder"; exit 1; }
+sed -i '2s/^.\{24\}/2026  12  19  11   7  32/' "$doc_file" || exit 1
+QT_QPA_PLATFORM=offscreen "$work/report/VIEWOLM2" --png "$work/pages" --doc "$page_doc" > /dev/null || exit 1
+first=$(ls "$work/pages"/page*.png 2> /dev/null | head -n 1)
+[ -n "$first" ] && cp "$first" "$OUT/viewer-page.png" || exit 1
 echo "pictures: $OUT"

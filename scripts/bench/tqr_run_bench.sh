@@ -17,11 +17,10 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
-DOC=""
-[ $# -ge 1 ] && DOC=$(realpath -m -- "$1")
-cd "$(dirname "$0")/../.."
-ROOT=$(pwd)
-DOC=${DOC:-$ROOT/samples/SAMPLE.pxn}
+# A document given is named from the folder it was typed in.
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+DOC=$(realpath -m -- "${1:-$ROOT/samples/SAMPLE.pxn}")
+cd "$ROOT" || exit 1
 if [ -z "$BIN" ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTQR_TESTS=OFF > /dev/null || exit 1
   cmake --build build -j 3 --target tqr_run pxn_cal tqrchk tqrcal tqrprn tqrrlt DXF_PLT > /dev/null || exit 1
