@@ -97,6 +97,10 @@ double Front_soil_top(const Project_input& p) { return p.Doso_data[0].Doso_elev[
 
 bool Tide_studied(int16_t c) { return c == 1 || c == 2; }
 
+// A length or level is compared as the calculation input carries it (3
+// decimals, half_away::printed as the input file's pattern prints it), so
+// that the check and the calculation decide alike.
+
 Result Check_outline_origin(Project& prj) {
     const auto& p = prj.inp;
     const int n = Count(p.Jbk_n, Max_jbk_points);
@@ -269,10 +273,6 @@ Result Check_other_force_level(Project& prj) {
     }
     return {};
 }
-
-// A length or level is compared as the calculation input carries it (3
-// decimals, half_away::printed as the input file's pattern prints it), so
-// that the check and the calculation decide alike.
 
 struct Mound_top {
     const char* label;

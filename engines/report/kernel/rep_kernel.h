@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "Half_away.h"
+
 // ---- run header ----------------------------------------------------------
 
 // The run header the calculation run writes before the engines start.
@@ -206,9 +208,9 @@ constexpr int PZK_MAX_STEPS = 100000;
 // tolerance of 0.001 units), 3 by the first decimal, half-up when more
 // decimals follow, 9 unchanged, any other mode by the first decimal only.
 double rnd_tani(double x, double unit, int mode);
-// The value that "%.*f" with the given decimals prints (half_away::printed):
-// a result computed from it recomputes from the printed operand.
-double rep_round(double v, int decimals);
+// The value that "%.*f" with the given decimals prints is
+// half_away::printed(v, decimals): a result computed from it recomputes from
+// the printed operand.
 // The fewest decimals, from `least` to `most`, at which an operand printed
 // so makes the printed formula give its printed result: `result(d)` works
 // the formula with the operand at d decimals, and it must print as `value`
@@ -216,6 +218,6 @@ double rep_round(double v, int decimals);
 template <class F>
 int rep_operand_decimals(F result, double value, int decimals, int least, int most) {
     for (int d = least; d < most; ++d)
-        if (rep_round(result(d), decimals) == rep_round(value, decimals)) return d;
+        if (half_away::printed(result(d), decimals) == half_away::printed(value, decimals)) return d;
     return most;
 }

@@ -226,8 +226,6 @@ std::string rep_vformat(FILE* fp, const char* fmt, va_list ap, const char* line_
     return out;
 }
 
-double rep_round(double v, int decimals) { return half_away::printed(v, decimals); }
-
 std::string rep_format(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);

@@ -125,12 +125,12 @@ constexpr int SJ_LOAD_DEC = 3;
 // Row k's axial bearing check of case j.
 void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
-    const double n = rep_round(sj.n[k], SJ_LOAD_DEC), w = rep_round(sj.w[k][2], SJ_LOAD_DEC);
-    const double ru = rep_round(sj.ru[k], SJ_RU_DEC);
+    const double n = half_away::printed(sj.n[k], SJ_LOAD_DEC), w = half_away::printed(sj.w[k][2], SJ_LOAD_DEC);
+    const double ru = half_away::printed(sj.ru[k], SJ_RU_DEC);
     const bool push = sj.sj_kind[k] == 0;
     // The curtain-plate weight is part of the axial force when the engine
     // carried it; installation method 3 adds it in the same place.
-    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? rep_round(sj.l7[k][5], SJ_LOAD_DEC) : 0.0;
+    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? half_away::printed(sj.l7[k][5], SJ_LOAD_DEC) : 0.0;
     double r, fs;
     if (rp.gaibu.dasetu_sw == 1 || rp.gaibu.dasetu_sw == 2) {
         r = push ? n + w + wcw : std::fabs(n);

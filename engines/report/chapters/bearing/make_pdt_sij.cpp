@@ -157,10 +157,10 @@ constexpr const char* TIP_AREA = "%7.4f";
 // The decimals of the area A in W = A・γ・L - A・γw・Lw (γ, γw, L, Lw as
 // printed, three decimals): from three up to six.
 int area_decimals(double a, double gam, double len, double gamw, double lw, double w) {
-    const double g = rep_round(gam, 3), l = rep_round(len, 3), gw = rep_round(gamw, 3), lwp = rep_round(lw, 3);
+    const double g = half_away::printed(gam, 3), l = half_away::printed(len, 3), gw = half_away::printed(gamw, 3), lwp = half_away::printed(lw, 3);
     return rep_operand_decimals(
         [&](int d) {
-            const double ap = rep_round(a, d);
+            const double ap = half_away::printed(a, d);
             return ap * g * l - ap * gw * lwp;
         },
         w, 3, 3, 6);
@@ -270,7 +270,7 @@ constexpr double PI = 3.141592653589793;
 void pile_width(const Sij& s, int key, double b, double u) {
     int d = WIDTH_LEAST;
     if (s.rp.hkui_sw == 0) {
-        d = rep_operand_decimals([&](int n) { return PI * rep_round(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
+        d = rep_operand_decimals([&](int n) { return PI * half_away::printed(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
         if (d > WIDTH_MOST) d = WIDTH_LEAST;  // no decimals give it: the value as it stands
     }
     pdt_value(s.fp, key, "%6.*f", d, b);

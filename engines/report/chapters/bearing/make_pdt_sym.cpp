@@ -117,15 +117,15 @@ void put_sym24(const Sym& s, const Fsm& f) {
     // the allowable σf・Ae - Rnf,max would be negative, which no Ra can be
     // held to. The page and the summary say the body cannot carry the
     // negative friction, with the two numbers that show it.
-    const double strength = rep_round(rep_round(f.sigf_kn, 0) * f.ae, 1);
-    const bool cannot = f.lim2 <= 0.0 || rep_round(f.rnf, 1) >= strength;
+    const double strength = half_away::printed(half_away::printed(f.sigf_kn, 0) * f.ae, 1);
+    const bool cannot = f.lim2 <= 0.0 || half_away::printed(f.rnf, 1) >= strength;
     pdt_page(fp, false, cannot ? "CW_SYM25.PFM" : "CW_SYM24.PFM");
     pdt_value(fp, 0, "%6.1f", f.ra);
     pdt_value(fp, 1, "%7.1f", f.rp);
     pdt_value(fp, 2, "%6.1f", f.rnf);
     pdt_value(fp, 3, "%8.1f", f.lim1);
     // σ with the digits σf = 1.5 σ is worked from (86.2 x 1.5 = 129.3, not 86).
-    const int sig_dec = rep_operand_decimals([&](int d) { return rep_round(f.sig, d) * 1.5; }, f.sigf, 1, 0, 3);
+    const int sig_dec = rep_operand_decimals([&](int d) { return half_away::printed(f.sig, d) * 1.5; }, f.sigf, 1, 0, 3);
     pdt_value(fp, 4, "%4.*f", sig_dec, f.sig);
     pdt_value(fp, 5, "%6.1f", f.sigf);
     pdt_value(fp, 6, "%6.0f", f.sigf_kn);
@@ -134,11 +134,11 @@ void put_sym24(const Sym& s, const Fsm& f) {
     // where the friction reaches the body's strength (a wall corroded to a
     // few millimetres, 0.0008 m2, where 0.001 would give a strength above
     // the friction).
-    const double sigf_printed = rep_round(f.sigf_kn, 0), rnf_printed = rep_round(f.rnf, 1);
-    const int ae_dec = cannot ? rep_operand_decimals([&](int d) { return sigf_printed * rep_round(f.ae, d); },
+    const double sigf_printed = half_away::printed(f.sigf_kn, 0), rnf_printed = half_away::printed(f.rnf, 1);
+    const int ae_dec = cannot ? rep_operand_decimals([&](int d) { return sigf_printed * half_away::printed(f.ae, d); },
                                                      strength, 1, 3, 6)
                               : rep_operand_decimals(
-                                    [&](int d) { return sigf_printed * rep_round(f.ae, d) - rnf_printed; }, f.lim2,
+                                    [&](int d) { return sigf_printed * half_away::printed(f.ae, d) - rnf_printed; }, f.lim2,
                                     1, 3, 6);
     if (s.rp.hkui_sw == 0) {
         pdt_value(fp, 7, "%6.3f", f.d);

@@ -64,7 +64,7 @@ int row_load_decimals(const KjLine& k) {
     return rep_operand_decimals(
         [&](int d) {
             double sum = 0.0;
-            for (int t = 0; t < 4; ++t) sum += rep_round(k.r[2 * t + 1], 2) * rep_round(k.r[2 * t], d);
+            for (int t = 0; t < 4; ++t) sum += half_away::printed(k.r[2 * t + 1], 2) * half_away::printed(k.r[2 * t], d);
             return sum;
         },
         k.r[8], 3, 3, 6);
@@ -93,7 +93,7 @@ const char* const VALUE_ROW_NM[4] = {"V+", "H", "M", "V-"};
 const int VALUE_COMP[4] = {0, 1, 2, 0};
 
 // The same digits on the page: a row shows a design value when it prints it.
-bool prints_same(double a, double b) { return rep_round(a, 3) == rep_round(b, 3); }
+bool prints_same(double a, double b) { return half_away::printed(a, 3) == half_away::printed(b, 3); }
 
 // A design value's pattern as a table line: the loads and factors of its
 // terms, 0 and 0 for the terms it has not (the permanent state has the dead

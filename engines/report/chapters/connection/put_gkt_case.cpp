@@ -35,15 +35,15 @@ int d_decimals(F result, double value, int decimals) {
 }
 
 int bend_d_decimals(const double* s) {
-    const double m = rep_round(s[GKS_M], 3), fad = rep_round(s[GKS_FAD], 1);
-    const double gb = rep_round(s[GKS_GB + GKC_EMB_BEND], 2), gi = rep_round(s[GKS_GI + GKC_EMB_BEND], 2);
-    return d_decimals([&](int d) { return std::sqrt(6.0 * m / (rep_round(s[GKS_D], d) * fad * 1000.0)) * gb * gi; },
+    const double m = half_away::printed(s[GKS_M], 3), fad = half_away::printed(s[GKS_FAD], 1);
+    const double gb = half_away::printed(s[GKS_GB + GKC_EMB_BEND], 2), gi = half_away::printed(s[GKS_GI + GKC_EMB_BEND], 2);
+    return d_decimals([&](int d) { return std::sqrt(6.0 * m / (half_away::printed(s[GKS_D], d) * fad * 1000.0)) * gb * gi; },
                       s[GKS_L_BEND], 3);
 }
 
 int horizontal_d_decimals(const double* s) {
-    const double h = rep_round(std::fabs(s[GKS_H]), 3), b = rep_round(s[GKS_EDGE_B], 2), l = rep_round(s[GKS_L], 2);
-    return d_decimals([&](int d) { return h / b / (2.0 * l + rep_round(s[GKS_D], d) + 2.0 * b); }, s[GKS_TAU_H], 2);
+    const double h = half_away::printed(std::fabs(s[GKS_H]), 3), b = half_away::printed(s[GKS_EDGE_B], 2), l = half_away::printed(s[GKS_L], 2);
+    return d_decimals([&](int d) { return h / b / (2.0 * l + half_away::printed(s[GKS_D], d) + 2.0 * b); }, s[GKS_TAU_H], 2);
 }
 
 void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {

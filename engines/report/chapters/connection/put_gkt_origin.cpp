@@ -38,7 +38,7 @@ int load_decimals(const KjOrigin& o) {
     return rep_operand_decimals(
         [&](int d) {
             double sum = 0.0;
-            for (int t = 0; t < o.terms; ++t) sum += rep_round(o.factor[t], 2) * rep_round(o.load[t], d);
+            for (int t = 0; t < o.terms; ++t) sum += half_away::printed(o.factor[t], 2) * half_away::printed(o.load[t], d);
             return sum;
         },
         o.value, 3, 3, 6);

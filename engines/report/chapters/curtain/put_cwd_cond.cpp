@@ -37,8 +37,8 @@ void put_pressures(FILE* fp, const CwdSide& side, const CwKg& c) {
             pdt_value(fp, 10, "%7.3f", c.p2_e);
         } else {
             // One decimal, or the digits that P = γf・(P1 + P2) was worked from.
-            const double p1 = rep_round(c.p1_e, 3), gf = rep_round(c.gf_e, 2);
-            const int d = rep_operand_decimals([&](int n) { return gf * (p1 + rep_round(c.p2_e, n)); }, c.p_e, 3, 1, 3);
+            const double p1 = half_away::printed(c.p1_e, 3), gf = half_away::printed(c.gf_e, 2);
+            const int d = rep_operand_decimals([&](int n) { return gf * (p1 + half_away::printed(c.p2_e, n)); }, c.p_e, 3, 1, 3);
             pdt_value(fp, 10, "%7.*f", d, c.p2_e);
         }
         pdt_value(fp, 11, "%4.2f", c.gf_e);

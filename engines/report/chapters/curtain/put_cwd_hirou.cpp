@@ -62,7 +62,7 @@ double life_print(double life) {
     double m = 0;
     int e = 0;
     pow10_form(life, m, e);
-    return rep_round(m, LIFE_DEC) * std::pow(10.0, e - 6);
+    return half_away::printed(m, LIFE_DEC) * std::pow(10.0, e - 6);
 }
 
 void title(FILE* fp, bool new_page, const char* text) {

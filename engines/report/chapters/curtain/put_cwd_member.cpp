@@ -181,24 +181,24 @@ void chloride_table(const Report& rp, FILE* fp, const CwKg& c) {
     pdt_value(fp, 11, "%9.1f", c.c_cm * MM_PER_CM);
     // Dd with the digits Cd is worked from: the 0.324 of a Dd of 0.323807
     // gives a Cd of 0.924 where the calculation's is 0.923.
-    const double c_mm = rep_round(c.c_cm * MM_PER_CM, 1);
+    const double c_mm = half_away::printed(c.c_cm * MM_PER_CM, 1);
     const auto cd_of = [&](int d) {
-        return chloride_cd(rep_round(g.gcl, 2), rep_round(g.enka_c0, 3), c_mm, rep_round(c.dd, d),
-                           rep_round(rp.taiyo_nensu, 0));
+        return chloride_cd(half_away::printed(g.gcl, 2), half_away::printed(g.enka_c0, 3), c_mm, half_away::printed(c.dd, d),
+                           half_away::printed(rp.taiyo_nensu, 0));
     };
     pdt_value(fp, 12, "%9.*f", rep_operand_decimals(cd_of, c.cd, 3, 3, 6), c.dd);
     // The ratio from Cd as printed, with Cd's digits; more of both where
     // three would put the ratio on the other side of 1 than the value's.
     const double exact = g.enka_lim > 0.0 ? g.enka_gi * c.cd / g.enka_lim : 0.0;
     int dec = 3;
-    auto shown_ratio = [&](int d) { return rep_round(g.enka_gi, 2) * rep_round(c.cd, d) / rep_round(g.enka_lim, 3); };
-    if (g.enka_lim > 0.0 && (rep_round(shown_ratio(3), 3) <= 1.0) != (exact <= 1.0)) dec = 6;
+    auto shown_ratio = [&](int d) { return half_away::printed(g.enka_gi, 2) * half_away::printed(c.cd, d) / half_away::printed(g.enka_lim, 3); };
+    if (g.enka_lim > 0.0 && (half_away::printed(shown_ratio(3), 3) <= 1.0) != (exact <= 1.0)) dec = 6;
     pdt_value(fp, 13, "%9.*f", dec, c.cd);
     pdt_value(fp, 14, "%9.3f", g.enka_lim);
     pdt_value(fp, 15, "%9.2f", g.enka_gi);
     // Without a corrosion limit the ratio has no value and the check fails.
     if (g.enka_lim > 0.0) {
-        const double r = rep_round(shown_ratio(dec), dec);
+        const double r = half_away::printed(shown_ratio(dec), dec);
         pdt_value(fp, 16, "%9.*f", dec, r);
         judge(rp, fp, 17, CHLORIDE, r, 1.0, r <= 1.0, {"", dec, 1});
     } else {

@@ -68,7 +68,7 @@ void put_forces(const Report& rp, FILE* doc, const Zgai& z) {
 // printed (so that the line recomputes); without a horizontal force the
 // quotient has no value and shows a dash.
 void put_resultant_height(FILE* doc, const Zgai& z) {
-    const double m = rep_round(std::fabs(z.tot[3][1]), 3), h = rep_round(std::fabs(z.tot[1][1]), 3);
+    const double m = half_away::printed(std::fabs(z.tot[3][1]), 3), h = half_away::printed(std::fabs(z.tot[1][1]), 3);
     pdt_page(doc, false, "CW_GAI09.PFM");
     pdt_value(doc, 0, "%10.3f", m);
     pdt_value(doc, 1, "%10.3f", h);

@@ -49,7 +49,7 @@ double kork_sca_column(const KorkCheck& c, bool quake, double f) {
     } else {
         s = c.c1 / (c.c2 + c.lr * c.lr);
     }
-    return rep_round(s * factor_of(quake, f), 1);
+    return half_away::printed(s * factor_of(quake, f), 1);
 }
 
 KorkLocal kork_local(const KorkCheck& c, bool quake, double f) {
@@ -58,14 +58,14 @@ KorkLocal kork_local(const KorkCheck& c, bool quake, double f) {
     l.known = true;
     const lb::Steel_class k = lb::class_of_base(c.sca0);
     if (c.h_section) {
-        l.bt = rep_round(lb::flange_bt(c.dim[1], c.dim[3]), 3);
-        l.dt = rep_round(lb::web_dt(c.dim[0], c.dim[3], c.dim[2]), 3);
-        l.cal_b = rep_round(lb::flange_allowable(k, l.bt), 1);
-        l.cal_c = std::min(l.cal_b, rep_round(lb::web_allowable(k, l.dt), 1));
+        l.bt = half_away::printed(lb::flange_bt(c.dim[1], c.dim[3]), 3);
+        l.dt = half_away::printed(lb::web_dt(c.dim[0], c.dim[3], c.dim[2]), 3);
+        l.cal_b = half_away::printed(lb::flange_allowable(k, l.bt), 1);
+        l.cal_c = std::min(l.cal_b, half_away::printed(lb::web_allowable(k, l.dt), 1));
         l.beyond = lb::beyond(lb::flange_rule(k), l.bt) || lb::beyond(lb::web_rule(k), l.dt);
     } else {
-        l.rt = rep_round(lb::tube_rt(c.dim[0], c.dim[1]), 3);
-        l.cal_c = l.cal_b = rep_round(lb::tube_allowable(k, l.rt), 1);
+        l.rt = half_away::printed(lb::tube_rt(c.dim[0], c.dim[1]), 3);
+        l.cal_c = l.cal_b = half_away::printed(lb::tube_allowable(k, l.rt), 1);
         l.beyond = lb::beyond(lb::tube_rule(k), l.rt);
     }
     l.reduced_c = l.cal_c < c.sca0;
@@ -95,12 +95,12 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
         note(buf);
         if (l.bt > lb::flange_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.bt, lb::flange_rule(k).upper),
-                         rep_round(lb::flange_allowable(k, l.bt), 1));
+                         half_away::printed(lb::flange_allowable(k, l.bt), 1));
             note(buf);
         }
         if (l.dt > lb::web_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.dt, lb::web_rule(k).upper),
-                         rep_round(lb::web_allowable(k, l.dt), 1));
+                         half_away::printed(lb::web_allowable(k, l.dt), 1));
             note(buf);
         }
     } else {
@@ -119,16 +119,16 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
         const std::string fx = factor_text(quake, f);
         if (l.reduced_c) {
             rep_snprintf(buf, sizeof buf, "    σca = σcag x σcal/%d = %.1f x %.1f/%d = %.1f N/mm2", c.sca0,
-                         l.sca_col, l.cal_c, c.sca0, rep_round(c.sca, 1));
+                         l.sca_col, l.cal_c, c.sca0, half_away::printed(c.sca, 1));
             note(buf);
         }
         if (l.reduced_b && c.h_section) {
             // The flange's lateral-torsional buckling may bound it further.
             rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm2", fx.c_str(),
-                         rep_round(l.cal_b * factor_of(quake, f), 1), rep_round(c.sba, 1));
+                         half_away::printed(l.cal_b * factor_of(quake, f), 1), half_away::printed(c.sba, 1));
             note(buf);
         } else if (l.reduced_b) {
-            rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm2", fx.c_str(), rep_round(c.sba, 1));
+            rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm2", fx.c_str(), half_away::printed(c.sba, 1));
             note(buf);
         }
     }

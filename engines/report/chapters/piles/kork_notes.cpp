@@ -107,7 +107,7 @@ std::string ltb_formula(const KorkCheck& c, double sba) {
         rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f - %.1f) = %.1f N/mm2", c.sca0, c400 ? 2.4 : 3.8, lb,
                      c400 ? 4.5 : 4.0, sba);
     } else {
-        const double K = rep_round(std::sqrt(3.0 + c.ltb_awac / 2.0), 3);
+        const double K = half_away::printed(std::sqrt(3.0 + c.ltb_awac / 2.0), 3);
         rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm2", c.sca0, c400 ? 1.2 : 1.9, K,
                      lb, c400 ? 9 : 8, sba);
     }
@@ -140,7 +140,7 @@ void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
     const double b = narrowest_flange(rp, pile, l, c.ltb_b);
     const double lb = ltb_lb(c.lk, b);
     const bool ok = !(lb > LTB_LB_MAX);
-    const double ratio = rep_round(lb / LTB_LB_MAX, 3);
+    const double ratio = half_away::printed(lb / LTB_LB_MAX, 3);
     char buf[200];
     if (b < c.ltb_b) {
         rep_snprintf(buf, sizeof buf, "    l 内の最も狭いフランジ b = %.3f m : l/b = %.3f", b, lb);
@@ -183,19 +183,19 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
         note(fp, buf);
         if (c.ltb_awac > 2.0) {
             rep_snprintf(buf, sizeof buf, "    Aw/Ac = %.3f > 2 : K = √(3 + Aw/2Ac) = %.3f", c.ltb_awac,
-                         rep_round(std::sqrt(3.0 + c.ltb_awac / 2.0), 3));
+                         half_away::printed(std::sqrt(3.0 + c.ltb_awac / 2.0), 3));
             note(fp, buf);
         }
         // The rule's value is kept to 0.1 N/mm2; an earthquake case takes
         // half as much again.
-        const double base = rep_round(quake ? c.sba / standards::SA_QUAKE_FACTOR : c.sba, 1);
+        const double base = half_away::printed(quake ? c.sba / standards::SA_QUAKE_FACTOR : c.sba, 1);
         note(fp, ltb_formula(c, base).c_str());
         if (quake) {
             // The trough with uplift is checked with the earthquake
             // allowables, as its displacement page says of its limit.
             if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
             rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x %.1f = %.1f N/mm2", base, standards::SA_QUAKE_FACTOR,
-                         rep_round(c.sba, 1));
+                         half_away::printed(c.sba, 1));
             note(fp, buf);
         }
         ltb_check(rp, fp, c, pile);

@@ -52,7 +52,7 @@ void worst_of(Worst& w, double v, int j) {
 void limit_line(const Report& rp, FILE* fp, int r, const char* name, const char* what, const Worst& w,
                 double upper, const char* rule) {
     if (w.layer < 0) return;
-    const double v = rep_round(w.v, 3);
+    const double v = half_away::printed(w.v, 3);
     const bool ok = !(v > upper);
     char buf[200];
     rep_snprintf(buf, sizeof buf, "    %s %s = %.3f (第%d層) %s %.0f (%s) : %s", row_name(rp, r).c_str(), what, v,
@@ -122,7 +122,7 @@ double pile_width(const Report& rp, int r) {
 
 void spacing_line(const Report& rp, FILE* fp, const std::string& where, double s, double d) {
     if (!(d > 0.0) || !(s > 0.0)) return;
-    const double ratio = rep_round(s / d, 2);
+    const double ratio = half_away::printed(s / d, 2);
     if (!(ratio < SPACING_MIN_D)) return;
     char buf[200];
     rep_snprintf(buf, sizeof buf, "    %s s = %.3f m = %.2f D < 2.5 D (D = %.3f m)", where.c_str(), s, ratio, d);
@@ -180,7 +180,7 @@ Ground_gap least_gap_in_ground(const Report& rp) {
     return g;
 }
 
-bool close(double s, double d) { return d > 0.0 && rep_round(s / d, 2) < SPACING_MIN_D; }
+bool close(double s, double d) { return d > 0.0 && half_away::printed(s / d, 2) < SPACING_MIN_D; }
 
 // The rows' axes cross in the ground: no spacing at all there.
 void crossing_line(const Report& rp, FILE* fp, double level) {

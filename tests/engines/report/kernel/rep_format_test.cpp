@@ -72,9 +72,9 @@ TEST(RepFormat, FixedDecimalsRoundHalfAwayFromZero) {
         const std::string got = std::string(c.fmt) == "%.*f" ? rep_format(c.fmt, 1, c.v) : rep_format(c.fmt, c.v);
         EXPECT_EQ(got, c.text) << c.fmt << " of " << c.v << ": " << c.why;
     }
-    EXPECT_EQ(rep_round(2.8125, 3), 2.813);
-    EXPECT_EQ(rep_round(-2.8125, 3), -2.813);
-    EXPECT_EQ(rep_round(0.1717, 3), 0.172);
+    EXPECT_EQ(half_away::printed(2.8125, 3), 2.813);
+    EXPECT_EQ(half_away::printed(-2.8125, 3), -2.813);
+    EXPECT_EQ(half_away::printed(0.1717, 3), 0.172);
 }
 
 TEST(RepFormat, OtherConversionsAsPrintf) {
