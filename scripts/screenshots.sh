@@ -78,15 +78,16 @@ shots LIMIT2.pxn curtain-two-h screen1-tab0 screen5-tab0 || exit 1
 shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
 # The report page, from a copy of the run's folder: its page number is the
 # one the whole report gives it; the run's date on the page is set to one
-# date (the chapter's second line: six numbers in 4 columns each), so the
-# picture changes only with what the report prints. The copy has no mark of
-# the run: its documents are no longer those the run recorded.
+# date (the chapter's second line: six numbers in 4 columns each, the year
+# in two digits as the run writes it), so the picture changes only with what
+# the report prints. The copy has no mark of the run: its documents are no
+# longer those the run recorded.
 page_doc=CW_04BLK
 mkdir -p "$work/report" && cp -a "$BIN/." "$work/report/" || exit 1
 rm -f "$work/report/TQR_RUN.END"
 doc_file=$(find "$work/report" -maxdepth 1 -iname "$page_doc.pdt" | head -n 1)
 [ -n "$doc_file" ] || { echo "no $page_doc.PDT in the run's folder"; exit 1; }
-sed -i '2s/^.\{24\}/2026  12  19  11   7  32/' "$doc_file" || exit 1
+sed -i '2s/^.\{24\}/  26  12  19  11   7  32/' "$doc_file" || exit 1
 QT_QPA_PLATFORM=offscreen "$work/report/VIEWOLM2" --png "$work/pages" --doc "$page_doc" > /dev/null || exit 1
 first=$(ls "$work/pages"/page*.png 2> /dev/null | head -n 1)
 [ -n "$first" ] && cp "$first" "$OUT/viewer-page.png" || exit 1
