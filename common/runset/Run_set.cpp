@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +70,9 @@ std::vector<std::string> files_matching(const std::string& folder, const std::ve
         if (::stat(path_in(folder, e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(name);
     }
     ::closedir(dir);
+    // In name order, so that a list of them reads as the folder does.
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
     return out;
 }
 
@@ -439,11 +443,15 @@ std::string Joined(const std::vector<std::string>& problems) {
     return text;
 }
 
-std::string Summary(const std::vector<std::string>& problems) {
-    if (problems.size() <= LISTED + 1) return Joined(problems);
-    std::string text = "問題が " + std::to_string(problems.size()) + " 件あります。" + problems.front();
-    for (size_t i = 1; i <= LISTED; ++i) text += "\n" + problems[i];
-    text += "\nほか " + std::to_string(problems.size() - 1 - LISTED) + " 件";
+std::string Summary(const std::vector<std::string>& problems, const std::string& reason) {
+    if (problems.size() <= LISTED + 1) return Joined(problems) + (reason.empty() ? "" : "\n" + reason);
+    // Without a reason of its own, the first problem (the set's, when there
+    // is one) says what is wrong.
+    const size_t first = reason.empty() ? 1 : 0;
+    std::string text = "問題が " + std::to_string(problems.size()) + " 件あります。" +
+                       (reason.empty() ? problems.front() : reason);
+    for (size_t i = first; i < first + LISTED; ++i) text += "\n" + problems[i];
+    text += "\nほか " + std::to_string(problems.size() - first - LISTED) + " 件";
     return text;
 }
 

@@ -114,11 +114,12 @@ std::vector<std::string> Committed_problems(const std::string& folder, const std
 // The messages as one text, one a line.
 std::string Joined(const std::vector<std::string>& problems);
 
-// The messages as a refusal shows them: a few one a line; many (a killed
-// run leaves hundreds of documents not of a finished run) as their count
-// and the first (what is wrong with the set as a whole), then the first
-// LISTED of the rest and how many more there are.
+// The messages as a refusal shows them: a few one a line, then `reason`
+// (what the reader asks of the user, when it has one); many (a killed run
+// leaves hundreds of documents not of a finished run) as their count and
+// the reason (without one, the first message: what is wrong with the set as
+// a whole), then the first LISTED of the rest and how many more there are.
 constexpr size_t LISTED = 10;
-std::string Summary(const std::vector<std::string>& problems);
+std::string Summary(const std::vector<std::string>& problems, const std::string& reason = {});
 
 }  // namespace Run_set

@@ -97,6 +97,10 @@ FILE* open_staged(const char* name, const char* mode) {
     return tqr::text::open(o->staged, mode);
 }
 
+// What an engine asks of the user when an earlier program's files are not
+// its whole outputs.
+constexpr const char* STOPPED_BEFORE = "前の処理が途中で止まっています。計算をやり直してください。";
+
 // What a run's output is called where a reader names it: the report's
 // documents and the result-case file are the report's files, the rest the
 // calculation's results.
@@ -118,7 +122,7 @@ void require_as_recorded(const char* name) {
         if (::strcasecmp(n.c_str(), name) == 0) return;
     const std::string problem = Run_set::Read_problem(".", name, read_kind(name));
     if (!problem.empty()) {
-        const std::string msg = problem + "\n前の処理が途中で止まっています。計算をやり直してください。";
+        const std::string msg = Run_set::Summary({problem}, STOPPED_BEFORE);
         err_stop(msg.c_str());
     }
     s.read_checked.push_back(name);
@@ -318,6 +322,6 @@ void eng_require_committed(const std::vector<std::string>& patterns, const std::
                            const char* kind) {
     const std::vector<std::string> problems = Run_set::Committed_problems(".", patterns, own, kind);
     if (problems.empty()) return;
-    const std::string msg = Run_set::Summary(problems) + "\n前の処理が途中で止まっています。計算をやり直してください。";
+    const std::string msg = Run_set::Summary(problems, STOPPED_BEFORE);
     err_stop(msg.c_str());
 }

@@ -260,6 +260,8 @@ TEST_F(ResultSet, ManyProblemsAreCountedBeforeABoundedList) {
     EXPECT_LE(std::count(pdf.err.begin(), pdf.err.end(), '\n'), 16) << pdf.err;
     const auto summary_run = folder.run("tqrrlt");
     EXPECT_EQ(summary_run.exit_code, 1);
+    EXPECT_EQ(summary_run.err.rfind(u8s(u8"error\n問題が 40 件あります。前の処理が途中で止まっています。"), 0), 0u)
+        << summary_run.err;
     EXPECT_LE(std::count(summary_run.err.begin(), summary_run.err.end(), '\n'), 16) << summary_run.err;
 }
 
