@@ -393,11 +393,15 @@ std::vector<std::string> Finished_problems_of(const std::string& folder, const s
 }
 
 std::string Read_problem(const std::string& folder, const std::string& name, const std::string& kind) {
-    if (!matches_any(name, RUN_OUTPUTS)) return {};
+    const bool output = matches_any(name, RUN_OUTPUTS);
+    if (!output && !matches_any(name, RUN_FILES)) return {};
     std::vector<std::string> out;
     Mark m;
-    if (!checkable_mark(folder, m, out)) return out.empty() ? std::string() : out.front();
+    if (!checkable_mark(folder, m, out)) return output && !out.empty() ? out.front() : std::string();
     const Entry* e = find_entry(m, name);
+    // The run's own inputs are recorded only when it finishes: during the
+    // run they are its own, after it as recorded.
+    if (e == nullptr && !output) return {};
     if (e == nullptr)
         return tqr::text::find_name(path_in(folder, name)).empty()
                    ? std::string()

@@ -97,9 +97,10 @@ std::vector<std::string> Finished_problems(const std::string& folder);
 std::vector<std::string> Finished_problems_of(const std::string& folder, const std::vector<std::string>& names);
 
 // What keeps one file that an engine reads from being as the mark records
-// it, when it is a run's output (an earlier engine's, or an earlier run's):
-// empty when it is, when it is no output, or in a folder of an older
-// version. `kind` names the file in the message.
+// it, when it is a run's output (an earlier engine's, or an earlier run's)
+// or one of the run's own inputs that a finished run recorded: empty when it
+// is, when it is neither, or in a folder of an older version. `kind` names
+// the file in the message.
 std::string Read_problem(const std::string& folder, const std::string& name, const std::string& kind);
 
 // What keeps the files of `folder` that match `patterns` from being whole

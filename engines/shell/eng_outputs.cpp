@@ -101,10 +101,12 @@ FILE* open_staged(const char* name, const char* mode) {
 // its whole outputs.
 constexpr const char* STOPPED_BEFORE = "前の処理が途中で止まっています。計算をやり直してください。";
 
-// What a run's output is called where a reader names it: the report's
-// documents and the result-case file are the report's files, the rest the
-// calculation's results.
+// What a run's file is called where a reader names it: the report's
+// documents, the result-case file and the run's own inputs are the report's
+// files, the rest the calculation's results.
 const char* read_kind(const char* name) {
+    for (const std::string& p : Run_set::RUN_FILES)
+        if (::strcasecmp(p.c_str(), name) == 0) return "報告書作成用ファイル";
     for (const char* p : {"*.pdt", "*.pfm", "*.pzk", "CW_KEKKA.DAT"})
         if (::fnmatch(p, name, FNM_CASEFOLD) == 0) return "報告書作成用ファイル";
     return "計算結果ファイル";

@@ -82,6 +82,8 @@ TEST_F(RunSetChain, EveryEngineRefusesARecordedFileChangedAfterItsWriter) {
         {"CW_KEK01.PFM", "tqrrlt", u8s(u8"報告書作成用ファイル")},
         {"CW_KEKKA.DAT", "tqrrlt", u8s(u8"報告書作成用ファイル")},
         {"GSNPLT.PLT", "DXF_PLT", u8s(u8"プロットファイル")},
+        // The run's own input, recorded when the run finished.
+        {"DMV_WIN.CAL", "tqrchk", u8s(u8"報告書作成用ファイル")},
     };
     for (const Case& c : cases) {
         const std::string saved = read_bytes(folder.file(c.file));
