@@ -12,7 +12,7 @@ JOBS=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQR_SANITIZE=ON -DTQR_TESTS=ON
 cmake --build build-test -j "$JOBS"
 t2=$SECONDS
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0
+export ASAN_OPTIONS=abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
 status=0

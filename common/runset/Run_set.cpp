@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,17 @@
 
 namespace Run_set {
 
-const std::vector<std::string> RUN_OUTPUTS = {"*.sik", "*.pdt", "Z*.pzk", "*.qqq",
-                                              "*.pfm", "*.pzk", "CW_KEKKA.DAT", "CW_KEKPG.DAT"};
+// By design: the calculation's result files, its limit-state and pile
+// tables of some methods only, the check list's work files, the plot and
+// its drawing, then the report's documents, the result-case file and the
+// summary's pages of the checks.
+const std::vector<std::string> RUN_OUTPUTS = {
+    "*.sik",       "*.qqq",        "KJ_*.DAT",    "KJ_*.CSV",     "CW_HIROU*.CSV", "katamo.dat",
+    "kuinkr.dat",  "ggg.csv",      "hhh.csv",     "kui_elm2.csv", "VHM_CHK.CSV",   "ERROR.DMV",
+    "chwrite",     "CHKLIST.TMP",  "CHKCNT.TMP",  "GSNPLT.PLT",   "GSNPLT.DXF",    "*.pfm",
+    "*.pzk",       "*.pdt",        "CW_KEKKA.DAT", "CW_KEKPG.DAT"};
+
+const std::vector<std::string> RUN_FILES = {"DMV_WIN.CAL", "CAL_DATA", "TIMEDATE", "DXF_CONV.TMP"};
 
 namespace {
 
@@ -61,6 +71,9 @@ std::vector<std::string> files_matching(const std::string& folder, const std::ve
         if (::stat(path_in(folder, e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(name);
     }
     ::closedir(dir);
+    // In name order, so that a list of them reads as the folder does.
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
     return out;
 }
 
@@ -104,6 +117,78 @@ std::string mark_unreadable() {
     return std::string("計算の終了記録(") + MARK + ")が正しくありません。";
 }
 
+std::string mark_missing() {
+    return std::string("計算の終了記録(") + MARK +
+           ")がありません。計算結果と報告書の文書が一つの計算のものとしてそろっているか確かめられません。";
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    return text.substr(a, text.find_last_not_of(" \t") + 1 - a);
+}
+
+// The run's stamp of a document (its second line: the run's date and time
+// in six fields of four columns, then the report's name), read as the
+// viewer reads it: each writer of the report spaces the name a little
+// differently. Empty when it has none.
+std::string stamp_of(const std::string& folder, const std::string& name) {
+    constexpr size_t FIELD = 4, FIELDS = 6;
+    std::vector<std::string> lines;
+    const std::string path = tqr::text::find_name(path_in(folder, name));
+    if (path.empty() || !tqr::text::read_lines(path, &lines) || lines.size() < 2) return {};
+    const std::string& line = lines[1];
+    if (line.size() < FIELD * FIELDS) return trimmed(line);
+    std::string out;
+    for (size_t k = 0; k < FIELDS; ++k) out += trimmed(line.substr(FIELD * k, FIELD)) + " ";
+    return out + trimmed(line.substr(FIELD * FIELDS));
+}
+
+// The stamp most documents of the folder carry: that of the run whose set
+// it is. Documents without one are the viewer's to note.
+struct Stamps {
+    std::vector<std::pair<std::string, std::string>> of;  // document, stamp
+    std::string common;
+};
+Stamps stamps_of(const std::string& folder) {
+    Stamps st;
+    std::vector<std::pair<std::string, int>> counts;
+    for (const std::string& name : files_matching(folder, {"*.pdt"})) {
+        const std::string stamp = stamp_of(folder, name);
+        if (stamp.empty()) continue;
+        st.of.emplace_back(name, stamp);
+        bool seen = false;
+        for (auto& c : counts)
+            if (c.first == stamp) {
+                ++c.second;
+                seen = true;
+            }
+        if (!seen) counts.emplace_back(stamp, 1);
+    }
+    int best = 0;
+    for (const auto& c : counts)
+        if (c.second > best) {
+            best = c.second;
+            st.common = c.first;
+        }
+    return st;
+}
+
+// Each document among `names` (all when empty) whose stamp is not the
+// set's: a document of another run.
+void stamp_problems(const std::string& folder, const std::vector<std::string>& names,
+                    std::vector<std::string>& out) {
+    const Stamps st = stamps_of(folder);
+    for (const auto& [name, stamp] : st.of) {
+        if (stamp == st.common) continue;
+        bool asked = names.empty();
+        for (const std::string& n : names) asked = asked || same_name(n, name);
+        if (asked)
+            out.push_back("文書(" + name + ")の計算日時と表題(" + stamp + ")が、ほかの文書(" + st.common +
+                          ")と違います。ほかの計算の文書です。");
+    }
+}
+
 }  // namespace
 
 Mark Read(const std::string& folder) {
@@ -129,6 +214,13 @@ Mark Read(const std::string& folder) {
         m.entries.push_back(e);
     }
     return m;
+}
+
+bool Of_this_version(const std::string& folder) {
+    if (Read(folder).present) return true;
+    std::vector<std::string> lines;
+    const std::string path = tqr::text::find_name(path_in(folder, RUN_HEADER));
+    return !path.empty() && tqr::text::read_lines(path, &lines) && lines.size() >= 3 && lines[2] == MARK;
 }
 
 bool Write(const std::string& folder, const Mark& mark, std::string* error) {
@@ -164,9 +256,12 @@ bool Finish_run(const std::string& folder, std::string* error) {
             return false;
         }
     }
-    // What the run's programs left without recording (no engine writes such a
-    // file) is recorded as it is: the run deleted every earlier output.
-    for (const std::string& name : files_matching(folder, RUN_OUTPUTS)) {
+    // What the run's programs left without recording (the drawing the
+    // converter writes, the run's own inputs) is recorded as it is: the run
+    // deleted every earlier output.
+    std::vector<std::string> written = files_matching(folder, RUN_OUTPUTS);
+    for (const std::string& name : files_matching(folder, RUN_FILES)) written.push_back(name);
+    for (const std::string& name : written) {
         if (find_entry(m, name) != nullptr) continue;
         Entry e;
         if (Entry_of(folder, name, &e)) m.entries.push_back(e);
@@ -214,7 +309,8 @@ bool Record(const std::string& folder, const std::vector<std::string>& names, st
 namespace {
 
 // The mark of the folder, for a reader that checks the set against it: no
-// mark is a folder of an earlier version, where nothing can be checked; a
+// mark is a folder of an earlier version, where nothing can be checked
+// against it, unless the run header says the run was of this version; a
 // mark that cannot be read is the one problem said.
 // Built once from its literal: a literal copied into the list where the
 // list's growth is inlined meets GCC 12's false alarm of a read past it.
@@ -226,7 +322,10 @@ const std::string& not_finished_text() {
 
 bool checkable_mark(const std::string& folder, Mark& m, std::vector<std::string>& out) {
     m = Read(folder);
-    if (!m.present) return false;
+    if (!m.present) {
+        if (Of_this_version(folder)) out.push_back(mark_missing());
+        return false;
+    }
     if (!m.readable) {
         out.push_back(mark_unreadable());
         return false;
@@ -239,7 +338,10 @@ bool checkable_mark(const std::string& folder, Mark& m, std::vector<std::string>
 std::vector<std::string> Finished_problems(const std::string& folder) {
     std::vector<std::string> out;
     Mark m;
-    if (!checkable_mark(folder, m, out)) return out;
+    if (!checkable_mark(folder, m, out)) {
+        stamp_problems(folder, {}, out);
+        return out;
+    }
     if (!m.finished)
         out.push_back(not_finished_text());
     for (const Entry& e : m.entries) {
@@ -257,7 +359,59 @@ std::vector<std::string> Finished_problems(const std::string& folder) {
     for (const std::string& name : files_matching(folder, RUN_OUTPUTS))
         if (find_entry(m, name) == nullptr)
             out.push_back("文書(" + name + ")は、最後まで終わった計算のものではありません。");
+    stamp_problems(folder, {}, out);
     return out;
+}
+
+std::vector<std::string> Finished_problems_of(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    Mark m;
+    if (checkable_mark(folder, m, out)) {
+        if (!m.finished) out.push_back(not_finished_text());
+        for (const std::string& name : names) {
+            const Entry* e = find_entry(m, name);
+            if (e == nullptr) {
+                // A template the chapter places but the folder lacks is
+                // the layout's to note; one that is there is not the run's.
+                if (!tqr::text::find_name(path_in(folder, name)).empty())
+                    out.push_back("文書(" + name + ")は、最後まで終わった計算のものではありません。");
+                continue;
+            }
+            switch (fit_of(folder, *e)) {
+            case Fit::missing:
+                out.push_back("文書(" + e->name + ")がありません。");
+                break;
+            case Fit::changed:
+                out.push_back("文書(" + e->name + ")は、計算の終了後に書き換えられています。");
+                break;
+            case Fit::same:
+                break;
+            }
+        }
+    }
+    if (!names.empty()) stamp_problems(folder, names, out);
+    return out;
+}
+
+std::string Read_problem(const std::string& folder, const std::string& name, const std::string& kind) {
+    const bool output = matches_any(name, RUN_OUTPUTS);
+    if (!output && !matches_any(name, RUN_FILES)) return {};
+    std::vector<std::string> out;
+    Mark m;
+    if (!checkable_mark(folder, m, out)) return output && !out.empty() ? out.front() : std::string();
+    const Entry* e = find_entry(m, name);
+    // The run's own inputs are recorded only when it finishes: during the
+    // run they are its own, after it as recorded.
+    if (e == nullptr && !output) return {};
+    if (e == nullptr)
+        return tqr::text::find_name(path_in(folder, name)).empty()
+                   ? std::string()
+                   : kind + "(" + name + ")は、最後まで終わった書き込みのものではありません。";
+    // A file that is gone is the reader's to name, as it names every input
+    // it needs and does not find.
+    if (fit_of(folder, *e) == Fit::changed)
+        return kind + "(" + e->name + ")は、書き込んだプログラムの終了後に書き換えられています。";
+    return {};
 }
 
 std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
@@ -291,6 +445,18 @@ std::string Joined(const std::vector<std::string>& problems) {
         if (!text.empty()) text += "\n";
         text += p;
     }
+    return text;
+}
+
+std::string Summary(const std::vector<std::string>& problems, const std::string& reason) {
+    if (problems.size() <= LISTED + 1) return Joined(problems) + (reason.empty() ? "" : "\n" + reason);
+    // Without a reason of its own, the first problem (the set's, when there
+    // is one) says what is wrong.
+    const size_t first = reason.empty() ? 1 : 0;
+    std::string text = "問題が " + std::to_string(problems.size()) + " 件あります。" +
+                       (reason.empty() ? problems.front() : reason);
+    for (size_t i = first; i < first + LISTED; ++i) text += "\n" + problems[i];
+    text += "\nほか " + std::to_string(problems.size() - first - LISTED) + " 件";
     return text;
 }
 

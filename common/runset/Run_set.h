@@ -10,8 +10,13 @@
 // the run leaves a mark that does not vouch for the folder's documents, and
 // every reader can say which document is missing or not of that run.
 //
-// A folder without a mark holds a set that no run of this version made (an
-// older version's results, a hand-made set): readers read it as before.
+// A run of this version also says in its run header (TIMEDATE, after the
+// date and time lines) that its set goes with a mark, so a set whose mark
+// was removed is refused too. A folder whose run header says nothing of a
+// mark holds a set that no run of this version made (an older version's
+// results, a hand-made set): readers read it as its format allows, and the
+// one thing that format gives to check is the run's stamp that every
+// document carries on its second line, the same in all of them.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +27,23 @@ namespace Run_set {
 
 constexpr const char* MARK = "TQR_RUN.END";
 
-// The outputs of a run, as the run deletes them before it starts: every
-// file of the folder that matches one of these belongs to a run.
+// Every output any engine of the run writes, whatever the design: the run
+// deletes them before it starts (so no file of another design's run stays
+// beside this run's), and every file of the folder that matches one of
+// these belongs to a run. The run's mark lists those the run wrote.
 extern const std::vector<std::string> RUN_OUTPUTS;
+
+// What the run itself writes before its engines (their inputs): recorded in
+// the mark with the outputs when the run finishes, never deleted.
+extern const std::vector<std::string> RUN_FILES;
+
+// The run header the report generator reads the run's date and time from;
+// a run of this version adds MARK as its third line.
+constexpr const char* RUN_HEADER = "TIMEDATE";
+
+// Whether `folder` holds a set of this version: it has a mark, or its run
+// header says that a mark goes with it.
+bool Of_this_version(const std::string& folder);
 
 struct Entry {
     std::string name;  // as the folder spells it
@@ -67,20 +86,41 @@ bool Begin_change(const std::string& folder, const std::vector<std::string>& nam
 bool Record(const std::string& folder, const std::vector<std::string>& names, std::string* error);
 
 // What keeps the documents of `folder` from being the whole set of one
-// finished run: one message (CP932) a fault, naming the file; empty when
-// the set is whole or the folder has no mark.
+// finished run: one message (CP932) a fault, naming the file, what is
+// wrong with the set as a whole first; empty when the set is whole (in a
+// folder of an older version: when its documents share one stamp).
 std::vector<std::string> Finished_problems(const std::string& folder);
+
+// The same check for the files of one chapter (its document and the
+// templates and figures it places): what keeps them from being whole
+// documents of one finished run.
+std::vector<std::string> Finished_problems_of(const std::string& folder, const std::vector<std::string>& names);
+
+// What keeps one file that an engine reads from being as the mark records
+// it, when it is a run's output (an earlier engine's, or an earlier run's)
+// or one of the run's own inputs that a finished run recorded: empty when it
+// is, when it is neither, or in a folder of an older version. `kind` names
+// the file in the message.
+std::string Read_problem(const std::string& folder, const std::string& name, const std::string& kind);
 
 // What keeps the files of `folder` that match `patterns` from being whole
 // outputs of the engine that wrote them (the run need not have finished):
 // for an engine of the run that reads an earlier engine's outputs. `kind`
 // names the files in the messages ("計算結果ファイル"). Empty when they are
-// whole or the folder has no mark.
+// whole or the folder is of an older version.
 // `own` are the reader's own outputs among them, which it replaces.
 std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
                                             const std::vector<std::string>& own, const std::string& kind);
 
 // The messages as one text, one a line.
 std::string Joined(const std::vector<std::string>& problems);
+
+// The messages as a refusal shows them: a few one a line, then `reason`
+// (what the reader asks of the user, when it has one); many (a killed run
+// leaves hundreds of documents not of a finished run) as their count and
+// the reason (without one, the first message: what is wrong with the set as
+// a whole), then the first LISTED of the rest and how many more there are.
+constexpr size_t LISTED = 10;
+std::string Summary(const std::vector<std::string>& problems, const std::string& reason = {});
 
 }  // namespace Run_set

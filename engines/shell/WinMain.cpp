@@ -15,5 +15,8 @@ int main() {
     eng_stage_outputs();
     TQR_RUN_STEP();
     eng_commit_outputs();
-    std::exit(0);  // the normal exit flushes and closes every open stream
+    // Streams the run step left open (their files are committed, flushed
+    // first) are closed: the end leaves nothing open behind it.
+    tqr::text::close_open_streams();
+    std::exit(0);
 }

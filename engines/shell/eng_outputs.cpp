@@ -37,6 +37,7 @@ struct output_state {
     std::string kind = "報告書作成用ファイル";
     int open_errno = 0;
     eng_commit_seam seam = nullptr;
+    std::vector<std::string> read_checked;  // run outputs read and found as the mark records them
 };
 
 output_state& outputs() {
@@ -96,6 +97,39 @@ FILE* open_staged(const char* name, const char* mode) {
     return tqr::text::open(o->staged, mode);
 }
 
+// What an engine asks of the user when an earlier program's files are not
+// its whole outputs.
+constexpr const char* STOPPED_BEFORE = "前の処理が途中で止まっています。計算をやり直してください。";
+
+// What a run's file is called where a reader names it: the report's
+// documents, the result-case file and the run's own inputs are the report's
+// files, the rest the calculation's results.
+const char* read_kind(const char* name) {
+    for (const std::string& p : Run_set::RUN_FILES)
+        if (::strcasecmp(p.c_str(), name) == 0) return "報告書作成用ファイル";
+    for (const char* p : {"*.pdt", "*.pfm", "*.pzk", "CW_KEKKA.DAT"})
+        if (::fnmatch(p, name, FNM_CASEFOLD) == 0) return "報告書作成用ファイル";
+    return "計算結果ファイル";
+}
+
+// A run's output that the engine reads (an earlier engine's, or one of an
+// earlier run that it reads before replacing) must be as the mark records
+// it: a file changed since, or left by a commit that never ended, would
+// pass its numbers into this engine's outputs as the run's. Each file is
+// checked once, at its first read; the engine's own staged outputs are not
+// read through here.
+void require_as_recorded(const char* name) {
+    output_state& s = outputs();
+    for (const std::string& n : s.read_checked)
+        if (::strcasecmp(n.c_str(), name) == 0) return;
+    const std::string problem = Run_set::Read_problem(".", name, read_kind(name));
+    if (!problem.empty()) {
+        const std::string msg = Run_set::Summary({problem}, STOPPED_BEFORE);
+        err_stop(msg.c_str());
+    }
+    s.read_checked.push_back(name);
+}
+
 }  // namespace
 
 namespace {
@@ -139,6 +173,7 @@ FILE* eng_fopen(const char* name, const char* mode) {
         } else if (const staged_output* o = find_staged(name)) {
             fp = tqr::text::open(o->staged, mode);
         } else if (!deleted_in_run(name)) {
+            require_as_recorded(name);
             fp = tqr::text::open(name, mode);
         } else {
             errno = ENOENT;
@@ -171,6 +206,7 @@ bool eng_read_lines(const char* name, std::vector<std::string>* lines) {
     if (s.staging && is_output_name(name)) {
         if (const staged_output* o = find_staged(name)) return tqr::text::read_lines(o->staged, lines);
         if (deleted_in_run(name)) return false;
+        require_as_recorded(name);
     }
     return tqr::text::read_lines(name, lines);
 }
@@ -288,6 +324,6 @@ void eng_require_committed(const std::vector<std::string>& patterns, const std::
                            const char* kind) {
     const std::vector<std::string> problems = Run_set::Committed_problems(".", patterns, own, kind);
     if (problems.empty()) return;
-    const std::string msg = Run_set::Joined(problems) + "\n前の処理が途中で止まっています。計算をやり直してください。";
+    const std::string msg = Run_set::Summary(problems, STOPPED_BEFORE);
     err_stop(msg.c_str());
 }

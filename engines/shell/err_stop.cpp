@@ -12,6 +12,10 @@ void err_stop(const char* text) {
     std::string shown = tqr::text::cr_lines_to_lf(tqr::text::cp932_to_utf8_lossy(text ? text : ""));
     std::fprintf(stderr, "error\n%s\n", shown.c_str());
     std::fflush(nullptr);
+    // The streams the run step still holds (an output it was writing, an
+    // input it was reading) are closed before their staged files go: a stop
+    // leaves nothing open behind it.
+    tqr::text::close_open_streams();
     // What the run wrote so far is no result: the previous run's outputs stay.
     eng_discard_outputs();
     std::exit(1);

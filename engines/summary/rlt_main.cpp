@@ -8,9 +8,11 @@ void rlt_main() {
 }
 
 void rlt_main(Rlt& rt) {
-    // The result cases and the chapters whose pages the summary names, of
-    // the report generator's whole commit.
-    eng_require_committed({"CW_KEKKA.DAT", "*.pdt"}, {"CW_32KEK.PDT"}, "報告書作成用ファイル");
+    // The result cases and the chapters whose pages the summary names, with
+    // the templates and figures their pages are laid out from (the layout
+    // reads them itself, not through the shell), of the report generator's
+    // whole commit.
+    eng_require_committed({"CW_KEKKA.DAT", "*.pdt", "*.pfm", "*.pzk"}, {"CW_32KEK.PDT"}, "報告書作成用ファイル");
     read_head(rt);
     read_kekka(rt);
     find_pages(rt);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Run_set.h"
 #include "dxfconv.h"
 #include "tqr_text.h"
 
@@ -7,6 +8,10 @@ namespace dxfconv {
 
 void convert_plot(const std::string& param_name) {
     ConvParam p = read_conv_param(param_name);
+    // The plot is the report generator's output: one changed since it was
+    // written, or left by a commit that never ended, is no drawing of the run.
+    if (const std::string problem = Run_set::Read_problem(".", p.plot_name, "プロットファイル"); !problem.empty())
+        throw ConvError(problem + "\n前の処理が途中で止まっています。計算をやり直してください。");
     Plot plot = read_plot(p.plot_name);
     std::string dxf = write_dxf(plot, p.x_offset, p.y_offset);
     std::string error;

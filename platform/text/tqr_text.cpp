@@ -120,6 +120,7 @@ std::string join(const std::string& folder, const std::string& name, const std::
 // ---- text-mode streams -------------------------------------------------
 
 struct TextStream {
+    FILE* self = nullptr;  // the stream the program holds
     FILE* raw = nullptr;
     bool reading = false;
     // Read side: one byte of look-ahead for a CR that ends a raw chunk.
@@ -190,8 +191,18 @@ int text_seek(void* cookie, off64_t* offset, int whence) {
     return -1;
 }
 
+// The text streams open now, so that a program that stops part way can
+// close what it still holds (its buffers reach the files, and nothing is
+// left allocated at its end).
+std::vector<TextStream*>& open_streams() {
+    static std::vector<TextStream*> streams;
+    return streams;
+}
+
 int text_close(void* cookie) {
     auto* s = static_cast<TextStream*>(cookie);
+    auto& open = open_streams();
+    open.erase(std::remove(open.begin(), open.end(), s), open.end());
     int r = std::fclose(s->raw);
     delete s;
     return r == 0 ? 0 : -1;
@@ -416,8 +427,16 @@ FILE* open(const std::string& path, const char* mode) {
     if (!fp) {
         std::fclose(raw);
         delete s;
+        return nullptr;
     }
+    s->self = fp;
+    open_streams().push_back(s);
     return fp;
+}
+
+void close_open_streams() {
+    // Each close takes its stream off the list.
+    while (!open_streams().empty()) std::fclose(open_streams().back()->self);
 }
 
 int delete_pattern(const std::string& folder, const std::string& pattern) {

@@ -75,6 +75,10 @@ std::string name_for_write(const std::string& path);
 // of the name is no file to read (EISDIR).
 FILE* open(const std::string& path, const char* mode);
 
+// Closes every text-mode stream that `open` gave and that is still open: for
+// a program that ends part way through its work.
+void close_open_streams();
+
 // Deletes every file of `folder` whose name matches the shell pattern
 // (for example "*.sik") without regard to case. Returns the number deleted.
 int delete_pattern(const std::string& folder, const std::string& pattern);

@@ -5,6 +5,7 @@
 //   VIEWOLM2 --pdf FILE   the whole report as one PDF file (none of a report
 //                         that is not whole: see refuse_unfinished)
 //   VIEWOLM2 --png DIR    every page as DIR/page001.png, page002.png, ...
+//                         (none of a set that is not one finished run's)
 //   ... --doc NAME        only the pages of one document (CW_00SKJ or
 //                         CW_00SKJ.PDT), numbered as in the whole report;
 //                         their page numbers are printed
@@ -37,6 +38,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Run_set.h"
 #include "paint_page.h"
@@ -271,11 +273,9 @@ int show(const Report& report, const tqr::viewer::PdfInfo& info) {
 // texts. A page an engineer cannot read is as unfit to hand in as one with
 // a missing figure, so both kinds make the check fail.
 int check(const Report& report, const std::string& folder, const std::string& doc) {
-    // A report whose documents are not all of one finished run is not whole,
-    // whatever its pages look like.
-    std::vector<tqr::viewer::LayoutNote> notes;
-    if (doc.empty())
-        for (const std::string& problem : Run_set::Finished_problems(folder)) notes.push_back({0, "", problem});
+    // A report (or a chapter) whose documents are not all of one finished
+    // run is not whole, whatever its pages look like.
+    std::vector<tqr::viewer::LayoutNote> notes = tqr::viewer::set_notes(report, folder, doc);
     const auto laid = tqr::viewer::layout_notes(report, doc);
     notes.insert(notes.end(), laid.begin(), laid.end());
     const auto more = tqr::viewer::legibility_notes(report, doc);
@@ -290,18 +290,22 @@ int check(const Report& report, const std::string& folder, const std::string& do
     return notes.empty() ? 0 : 1;
 }
 
-// A PDF is handed on as the report: one of a run that stopped before its
-// report was complete, or with pages that say a template is missing, would
-// pass for a whole report once printed. The export is refused instead,
-// naming what is not there (page and document as --check names them); the
-// preview and the pictures still show what there is.
-void refuse_unfinished(const std::string& pdf, const std::vector<tqr::viewer::LayoutNote>& lacking) {
-    std::string text = "報告書がそろっていないため、PDFファイル(" + pdf + ")を作成しません。";
+// A PDF or a page's picture is handed on as the report: one of a run that
+// stopped before its report was complete, of a set changed since, or with
+// pages that say a template is missing, would pass for a whole report once
+// printed. The export is refused instead, naming what is not there (page and
+// document as --check names them), at most a bounded number of pages; the
+// preview still shows what there is.
+void refuse_unfinished(const std::string& what, const std::vector<tqr::viewer::LayoutNote>& lacking) {
+    std::string text = "報告書がそろっていないため、" + what + "を作成しません。";
+    size_t pages = 0;
     for (const auto& n : lacking) {
+        if (n.page > 0 && ++pages > Run_set::LISTED) continue;
         text += "\n";
         if (n.page > 0) text += std::to_string(n.page) + " " + n.document + ": ";
         text += tqr::text::cp932_to_utf8_lossy(n.text);
     }
+    if (pages > Run_set::LISTED) text += "\nほか " + std::to_string(pages - Run_set::LISTED) + " 件";
     fail(text);
 }
 
@@ -377,11 +381,17 @@ int main(int argc, char** argv) {
     }
     const tqr::viewer::PdfInfo info = tqr::viewer::pdf_info(report, folder, tqr::viewer::project_title(folder));
     if (!batch) return show(report, info);
+    std::vector<tqr::viewer::LayoutNote> lacking = tqr::viewer::unfinished_notes(report, folder, opt.doc);
+    // The pictures alone still show a page whose template is missing (its
+    // note stands on the page, for finding what is wrong), never the pages
+    // of a set that is not one finished run's.
+    if (opt.pdf.empty())
+        std::erase_if(lacking, [](const tqr::viewer::LayoutNote& n) { return n.page > 0; });
+    if (!lacking.empty()) {
+        refuse_unfinished(opt.pdf.empty() ? "画像ファイル(" + opt.png + ")" : "PDFファイル(" + opt.pdf + ")", lacking);
+        return 1;
+    }
     if (!opt.pdf.empty()) {
-        if (const auto lacking = tqr::viewer::unfinished_notes(report, folder, opt.doc); !lacking.empty()) {
-            refuse_unfinished(opt.pdf, lacking);
-            return 1;
-        }
         std::string written, why;
         if (!export_pdf(report, info, opt.pdf, &written, &why)) {
             fail("PDFファイル(" + opt.pdf + ")を作成できません。" + (why.empty() ? std::string() : "\n" + why));

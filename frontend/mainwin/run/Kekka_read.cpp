@@ -166,7 +166,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
     if (const auto problems = Run_set::Finished_problems(folder); !problems.empty()) {
-        st.refused = "計算結果がそろっていないため、表示しません。\n" + Run_set::Joined(problems);
+        st.refused = "計算結果がそろっていないため、表示しません。\n" + Run_set::Summary(problems);
         return false;
     }
     std::vector<std::string> lines;

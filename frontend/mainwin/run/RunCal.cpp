@@ -408,7 +408,12 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
-    if (!WriteLines("CAL_DATA", {cal_data}, &err) || !WriteLines("TIMEDATE", TimeDateLines(local), &err)) {
+    // The run header's third line (the report reads the first two) says
+    // that this run's set goes with its finished mark: a set of this run
+    // whose mark is lost is then refused, never read as an older version's.
+    std::vector<std::string> run_header = TimeDateLines(local);
+    run_header.push_back(Run_set::MARK);
+    if (!WriteLines("CAL_DATA", {cal_data}, &err) || !WriteLines(Run_set::RUN_HEADER, run_header, &err)) {
         host.Close_progress();
         host.Show_error(err);
         return RunEnd::SetupFailed;

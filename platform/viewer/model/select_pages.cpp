@@ -50,12 +50,40 @@ std::vector<LayoutNote> layout_notes(const Report& report, const std::string& as
     return out;
 }
 
+std::vector<std::string> chapter_files(const Report& report, const std::string& asked) {
+    std::vector<std::string> out;
+    auto add = [&out](const std::string& name) {
+        if (name.empty()) return;
+        for (const std::string& n : out)
+            if (upper(n) == upper(name)) return;
+        out.push_back(name);
+    };
+    for (const Page* p : document_pages(report, asked)) {
+        add(p->document);
+        for (const Block& b : p->blocks) {
+            if (b.kind != BlockKind::Template && b.kind != BlockKind::Figure) continue;
+            add(b.name);
+            add(b.figure);
+        }
+        for (const ItemGroup& g : p->groups) add(g.name);
+    }
+    return out;
+}
+
+std::vector<LayoutNote> set_notes(const Report& report, const std::string& folder, const std::string& asked) {
+    // The whole report is the documents of one finished run, and so is one
+    // chapter's share of it: the run's mark names what is missing, changed
+    // since, or left from another run; many such are counted, then listed
+    // in part.
+    const std::vector<std::string> problems =
+        asked.empty() ? Run_set::Finished_problems(folder)
+                      : Run_set::Finished_problems_of(folder, chapter_files(report, asked));
+    if (problems.empty()) return {};
+    return {{0, "", Run_set::Summary(problems)}};
+}
+
 std::vector<LayoutNote> unfinished_notes(const Report& report, const std::string& folder, const std::string& asked) {
-    std::vector<LayoutNote> out;
-    // The whole report is the documents of one finished run: the run's mark
-    // names what is missing, changed since, or left from another run.
-    if (asked.empty())
-        for (const std::string& problem : Run_set::Finished_problems(folder)) out.push_back({0, "", problem});
+    std::vector<LayoutNote> out = set_notes(report, folder, asked);
     if (asked.empty() && text::find_name(folder + "/" + RESULT_CASES).empty())
         out.push_back({0, "", std::string("結果ケースファイル(") + RESULT_CASES +
                                   ")がありません。計算が最後まで終わっていないため、報告書の章がそろっていません。"});

@@ -38,7 +38,19 @@ std::vector<LayoutNote> layout_notes(const Report& report, const std::string& as
 // stopped before its report was complete.
 inline constexpr const char* RESULT_CASES = "CW_KEKKA.DAT";
 
-// Why the asked pages are not the whole of what they should be: the notes
+// The files the asked pages come from: the document and every template and
+// figure its pages place (all documents' when asked is empty), once each.
+std::vector<std::string> chapter_files(const Report& report, const std::string& asked);
+
+// What keeps the asked pages from being documents of one finished run (see
+// Run_set): for the whole report (asked empty) the whole set, for one
+// chapter the files it comes from. One note (page 0, no document) whose text
+// counts the problems and lists them, at most a bounded number; none when
+// they are whole.
+std::vector<LayoutNote> set_notes(const Report& report, const std::string& folder, const std::string& asked);
+
+// Why the asked pages are not the whole of what they should be: the set's
+// note above, the notes
 // that stand for a template or figure not found or the rest of a cut
 // document, and, for the whole report (asked empty), a note (page 0, no
 // document) when `folder` lacks the result-case file. Empty when whole.

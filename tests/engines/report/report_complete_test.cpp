@@ -439,12 +439,24 @@ void SampleReport::lost_negative_friction_flag_stops_the_report() {
     ASSERT_FALSE(mark.empty());
     const std::string mark_bytes = tqr::test::read_bytes(mark);
     fs::remove(mark);
+    // The run header still says the set goes with a mark: a lost mark.
+    r = run_->run_program("tqrprn");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(tqr::test::u8s(u8"計算の終了記録(TQR_RUN.END)がありません。")), std::string::npos) << r.err;
+    // An older version's run header has the date and time lines only.
+    const std::string header = find_file(dir_, "TIMEDATE");
+    ASSERT_FALSE(header.empty());
+    const std::string header_bytes = tqr::test::read_bytes(header);
+    const std::vector<std::string> header_lines = tqr::test::lines_of_crlf_text(header_bytes);
+    ASSERT_EQ(header_lines.size(), 3u);
+    tqr::test::write_bytes(header, tqr::test::crlf_text_of_lines({header_lines[0], header_lines[1]}));
     r = run_->run_program("tqrprn");
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find(tqr::test::u8s(u8"報告書作成用ファイル")), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("KUIHAN.SIK"), std::string::npos) << r.err;
     tqr::test::write_bytes(path, bytes);
     tqr::test::write_bytes(mark, mark_bytes);
+    tqr::test::write_bytes(header, header_bytes);
 }
 
 // Without the calculation's embedment records the report still ends well;

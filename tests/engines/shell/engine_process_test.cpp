@@ -2,7 +2,9 @@
 // what it leaves on disk.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "test_support.h"
 
@@ -49,6 +51,33 @@ TEST(EngineProcess, AStopLeavesThePreviousOutputAndAnEndReplacesIt) {
     EXPECT_EQ(tqr::test::read_bytes(folder.file("partial.txt")), "new line\r\n");
     for (const auto& e : std::filesystem::directory_iterator(folder.path()))
         EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+}
+
+// A stop in the middle of the work closes the streams it still holds (an
+// output being written, an input being read): with the leak check of the
+// sanitizer build on, as its default has it, the stop is still exit code 1
+// with the engine's message alone. The probe stops with its staged output
+// open; the summary engine stops in its result-case file, open for reading.
+TEST(EngineProcess, AStopLeavesNoStreamOpenBehindIt) {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    const std::string saved = given ? given : "";
+    ::setenv("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0", 1);
+    ProgramFolder folder;
+    std::filesystem::copy_file(SHELL_PROBE, folder.file("shell_probe"));
+    folder.add_program("tqrrlt");
+    const auto probe = folder.run("shell_probe", {"staged-stop"});
+    tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), "x\r\n");
+    const auto summary = folder.run("tqrrlt");
+    if (given) {
+        ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    } else {
+        ::unsetenv("ASAN_OPTIONS");
+    }
+    EXPECT_EQ(probe.exit_code, 1);
+    EXPECT_EQ(probe.err, "error\nstopped\n");
+    EXPECT_EQ(summary.exit_code, 1);
+    EXPECT_EQ(summary.err.rfind("error\n", 0), 0u) << summary.err;
+    EXPECT_EQ(summary.err.find("Sanitizer"), std::string::npos) << summary.err;
 }
 
 TEST(EngineProcess, UnclosedQuoteIsFatal) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,8 @@ void finished_set(const tqr::test::TempFolder& folder) {
 
 struct Readers {
     tqr::test::ProgramFolder::Run check, pdf, summary;
+    // One chapter's check and PDF, and the pictures of every page.
+    tqr::test::ProgramFolder::Run chapter_check, chapter_pdf, png;
     Kekka::Kekka_state window;
     bool window_read = false;
 };
@@ -61,9 +64,29 @@ Readers read_set(const tqr::test::ProgramFolder& folder) {
     Readers r;
     r.check = folder.run("VIEWOLM2", {"--check"});
     r.pdf = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    r.chapter_check = folder.run("VIEWOLM2", {"--check", "--doc", "CW_00A"});
+    r.chapter_pdf = folder.run("VIEWOLM2", {"--pdf", "chapter.pdf", "--doc", "CW_00A"});
+    fs::create_directory(folder.file("pages"));
+    r.png = folder.run("VIEWOLM2", {"--png", "pages"});
     r.summary = folder.run("tqrrlt");
     r.window_read = Kekka::Kekka_read(r.window, folder.file(Kekka::kKekkaFile));
     return r;
+}
+
+bool folder_empty(const std::string& path) { return fs::is_empty(path); }
+
+// Each export of one chapter or of the pictures refuses with `text`,
+// writing nothing.
+void expect_exports_refused(const tqr::test::ProgramFolder& folder, const Readers& r, const std::string& text,
+                            const std::string& where) {
+    EXPECT_EQ(r.chapter_check.exit_code, 1) << where;
+    EXPECT_NE(r.chapter_check.out.find(text), std::string::npos) << where << "\n" << r.chapter_check.out;
+    EXPECT_EQ(r.chapter_pdf.exit_code, 1) << where;
+    EXPECT_NE(r.chapter_pdf.err.find(text), std::string::npos) << where << "\n" << r.chapter_pdf.err;
+    EXPECT_FALSE(tqr::test::exists(folder.file("chapter.pdf"))) << where;
+    EXPECT_EQ(r.png.exit_code, 1) << where;
+    EXPECT_NE(r.png.err.find(text), std::string::npos) << where << "\n" << r.png.err;
+    EXPECT_TRUE(folder_empty(folder.file("pages"))) << where;
 }
 
 // Each reader refuses, saying the run did not finish.
@@ -73,6 +96,7 @@ void expect_refused(const tqr::test::ProgramFolder& folder, const Readers& r, co
     EXPECT_EQ(r.pdf.exit_code, 1) << where;
     EXPECT_NE(r.pdf.err.find(Unfinished), std::string::npos) << where << "\n" << r.pdf.err;
     EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf"))) << where;
+    expect_exports_refused(folder, r, Unfinished, where);
     EXPECT_FALSE(r.window_read) << where;
     EXPECT_NE(tqr::text::cp932_to_utf8_lossy(r.window.refused).find(Unfinished), std::string::npos) << where;
     EXPECT_EQ(r.window.Kek_cnt, 0) << where;
@@ -153,6 +177,92 @@ TEST_F(ResultSet, DocumentChangedOrMissingAfterTheRunIsNamed) {
         << check.out;
     EXPECT_NE(check.out.find(u8s(u8"文書(T.PFM)がありません。")), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find(Unfinished), std::string::npos) << check.out;
+}
+
+// One chapter changed after the run (a value of its document, as a hand
+// would change CW_07KUI.PDT's "1600.0" to "9999.999"), or a template it
+// places: its check, its PDF and the pictures are refused, naming the file.
+// A file of another chapter does not stop this one.
+TEST_F(ResultSet, ChapterChangedAfterTheRunIsRefusedByEveryExport) {
+    write_bytes(folder.file("U.PFM"), "U.PFM\r\n1\r\nother\r\n");
+    write_bytes(folder.file("CW_01B.PDT"),
+                "other\r\n  26  12  16  15  33  36        OLD\r\n$M0 head\r\n$0  U.PFM\r\n$E\r\n");
+    finished_set(folder);
+    const auto whole = folder.run("VIEWOLM2", {"--pdf", "chapter.pdf", "--doc", "CW_00A"});
+    ASSERT_EQ(whole.exit_code, 0) << whole.err;
+    fs::remove(folder.file("chapter.pdf"));
+
+    struct Case {
+        const char* file;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"CW_00A.PDT", "title\r\n  26  12  16  15  33  36        OLD\r\n$M0 changed\r\n$0  T.PFM\r\n$E\r\n"},
+        {"T.PFM", "T.PFM\r\n1\r\n9999.999\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string saved = read_bytes(folder.file(c.file));
+        write_bytes(folder.file(c.file), c.bytes);
+        const Readers r = read_set(folder);
+        expect_exports_refused(folder, r,
+                               u8s(u8"文書(") + c.file + u8s(u8")は、計算の終了後に書き換えられています。"), c.file);
+        write_bytes(folder.file(c.file), saved);
+    }
+    write_bytes(folder.file("U.PFM"), "U.PFM\r\n1\r\nchanged\r\n");
+    const auto other = folder.run("VIEWOLM2", {"--pdf", "chapter.pdf", "--doc", "CW_00A"});
+    EXPECT_EQ(other.exit_code, 0) << other.err;
+    EXPECT_EQ(folder.run("VIEWOLM2", {"--check", "--doc", "CW_01B"}).exit_code, 1);
+}
+
+// A set that no run of this version made (no mark, a run header of two
+// lines) is read as its format allows: whole when its documents carry one
+// run's stamp, refused naming the document of another run.
+TEST_F(ResultSet, SetOfAnOlderVersionIsReadWhereItsStampsAgree) {
+    write_bytes(folder.file("T.PFM"), Old_template);
+    write_bytes(folder.file("CW_00A.PDT"), Old_document);
+    write_bytes(folder.file("CW_KEKKA.DAT"), Old_cases);
+    write_bytes(folder.file("TIMEDATE"), "26/12/16\r\n15:33:36\r\n");
+    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+    EXPECT_EQ(folder.run("VIEWOLM2", {"--check"}).exit_code, 0);
+    write_bytes(folder.file("U.PFM"), "U.PFM\r\n1\r\nother\r\n");
+    // The summary's writer puts the report's name a column sooner: the same stamp.
+    write_bytes(folder.file("CW_01B.PDT"), "other\r\n  26  12  16  15  33  36       OLD\r\n$0  U.PFM\r\n$E\r\n");
+    write_bytes(folder.file("CW_02C.PDT"), "late\r\n  26  12  17   9   1   2        OLD\r\n$0  U.PFM\r\n$E\r\n");
+    const std::string other = u8s(u8"文書(CW_02C.PDT)の計算日時と表題(26 12 17 9 1 2 OLD)が、ほかの文書(26 12 16 15 33 36 OLD)と違います。");
+    const Readers r = read_set(folder);
+    EXPECT_EQ(r.check.exit_code, 1);
+    EXPECT_NE(r.check.out.find(other), std::string::npos) << r.check.out;
+    EXPECT_EQ(r.pdf.exit_code, 1);
+    EXPECT_FALSE(r.window_read);
+    EXPECT_EQ(folder.run("VIEWOLM2", {"--check", "--doc", "CW_02C"}).exit_code, 1);
+    EXPECT_EQ(folder.run("VIEWOLM2", {"--check", "--doc", "CW_00A"}).exit_code, 0);
+}
+
+// Hundreds of documents not of the run (a run killed in the report
+// generator's commit leaves about 330) are counted, with what is wrong,
+// before a list of a few: a refusal never runs to hundreds of lines.
+TEST_F(ResultSet, ManyProblemsAreCountedBeforeABoundedList) {
+    finished_set(folder);
+    for (int i = 0; i < 40; ++i)
+        write_bytes(folder.file("X" + std::to_string(100 + i) + ".PFM"), "X.PFM\r\n1\r\nline\r\n");
+    const std::vector<std::string> problems = Run_set::Finished_problems(folder.path());
+    ASSERT_EQ(problems.size(), 40u);
+    const std::string summary = tqr::text::cp932_to_utf8_lossy(Run_set::Summary(problems));
+    EXPECT_EQ(summary.rfind(u8s(u8"問題が 40 件あります。文書(X"), 0), 0u) << summary;
+    EXPECT_NE(summary.find(u8s(u8"\nほか 29 件")), std::string::npos) << summary;
+    EXPECT_EQ(std::count(summary.begin(), summary.end(), '\n'), static_cast<long>(Run_set::LISTED) + 1);
+    const auto check = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(check.exit_code, 1);
+    EXPECT_EQ(check.out.rfind(u8s(u8"問題が 40 件あります。")), 0u) << check.out;
+    EXPECT_LE(std::count(check.out.begin(), check.out.end(), '\n'), 13) << check.out;
+    const auto pdf = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
+    EXPECT_EQ(pdf.exit_code, 1);
+    EXPECT_LE(std::count(pdf.err.begin(), pdf.err.end(), '\n'), 16) << pdf.err;
+    const auto summary_run = folder.run("tqrrlt");
+    EXPECT_EQ(summary_run.exit_code, 1);
+    EXPECT_EQ(summary_run.err.rfind(u8s(u8"error\n問題が 40 件あります。前の処理が途中で止まっています。"), 0), 0u)
+        << summary_run.err;
+    EXPECT_LE(std::count(summary_run.err.begin(), summary_run.err.end(), '\n'), 16) << summary_run.err;
 }
 
 // An output whose name a folder holds cannot take its name: the commit is
@@ -284,6 +394,19 @@ TEST_F(ResultSetRun, KilledRunTakesItsEngineWithItAndItsSetIsRefused) {
     EXPECT_NE(r.check.out.find(not_of_run("CW_00A.PDT")), std::string::npos) << r.check.out;
     EXPECT_EQ(r.summary.exit_code, 1);
     EXPECT_NE(r.summary.err.find("CW_00A.PDT"), std::string::npos) << r.summary.err;
+    // Without its mark the killed run's set is still refused: its run
+    // header says a mark goes with it.
+    fs::remove(folder.file(Run_set::MARK));
+    const Readers unmarked = read_with_summary();
+    const std::string missing = u8s(u8"計算の終了記録(TQR_RUN.END)がありません。");
+    EXPECT_EQ(unmarked.check.exit_code, 1);
+    EXPECT_NE(unmarked.check.out.find(missing), std::string::npos) << unmarked.check.out;
+    EXPECT_EQ(unmarked.pdf.exit_code, 1);
+    EXPECT_FALSE(tqr::test::exists(folder.file("report.pdf")));
+    expect_exports_refused(folder, unmarked, missing, "mark removed");
+    EXPECT_EQ(unmarked.summary.exit_code, 1);
+    EXPECT_NE(unmarked.summary.err.find(missing), std::string::npos) << unmarked.summary.err;
+    EXPECT_FALSE(unmarked.window_read);
     // The next run is not held by the killed one, and finishes its set.
     ASSERT_EQ(folder.run("tqr_run", {document}).exit_code, 0);
     EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());

@@ -77,18 +77,20 @@ protected:
 
 TEST_F(RunCalTest, CompleteRunWritesHeaderAndRunsChainInOrder) {
     AddChain();
-    for (const char* old : {"ZA.pzk", "B.PZK", "cwall.sik", "CW_00CHK.PDT", "x.qqq", "BLANK00.PFM",
-                            "cw_kekka.dat", "GSNPLT.PLT", "KJ_MAX.DAT"})
-        write_bytes(dir.file(old), "old");
+    // Every output of any design goes, those of the designs this run is
+    // not (a limit-state design's tables, a frame's pile files) too.
+    const char* const olds[] = {"ZA.pzk",       "B.PZK",      "cwall.sik",     "CW_00CHK.PDT", "x.qqq",
+                                "BLANK00.PFM",  "cw_kekka.dat", "GSNPLT.PLT",  "GSNPLT.DXF",   "KJ_MAX.DAT",
+                                "CW_HIROU0.CSV", "CW_HIROU1.CSV", "katamo.dat", "KUINKR.DAT",  "ggg.csv",
+                                "hhh.csv",      "CHKLIST.TMP"};
+    for (const char* old : olds) write_bytes(dir.file(old), "old");
     EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::Complete);
 
-    for (const char* gone : {"ZA.pzk", "B.PZK", "cwall.sik", "CW_00CHK.PDT", "x.qqq", "BLANK00.PFM", "cw_kekka.dat"})
-        EXPECT_FALSE(tqr::test::exists(dir.file(gone))) << gone;
-    EXPECT_EQ(read_bytes(dir.file("GSNPLT.PLT")), "old");  // overwritten later, never deleted
-    EXPECT_EQ(read_bytes(dir.file("KJ_MAX.DAT")), "old");
+    for (const char* gone : olds) EXPECT_FALSE(tqr::test::exists(dir.file(gone))) << gone;
     EXPECT_EQ(read_bytes(dir.file("CAL_DATA")), "SAMPLE\r\n");
     std::string td = read_bytes(dir.file("TIMEDATE"));
-    ASSERT_EQ(td.size(), 20u);
+    ASSERT_EQ(td.size(), 33u);
+    EXPECT_EQ(td.substr(20), "TQR_RUN.END\r\n");  // this run's set goes with its mark
     EXPECT_EQ(td[2], '/');
     EXPECT_EQ(td[5], '/');
     EXPECT_EQ(td.substr(8, 2), "\r\n");
