@@ -160,7 +160,7 @@ void layer_table(const Sij& s, int c, int r) {
     pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
     if (capped) {
         pdt_page(fp, false, "BLANK00.PFM");
-        pdt_value(fp, 0, "  %s Ni : 静力学的支持力式の N 値の上限 %.0f を用いる (N ≦ %.0f)", N_CAP_MARK, N_CAP, N_CAP);
+        pdt_value(fp, 0, "    %s Ni : 静力学的支持力式の N 値の上限 %.0f を用いる (N ≦ %.0f)", N_CAP_MARK, N_CAP, N_CAP);
     }
 }
 
