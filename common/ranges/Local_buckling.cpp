@@ -75,7 +75,7 @@ std::string tube_formula(Steel_class c, double rt, double value) {
     const Tube_consts& k = tube(c);
     if (!(rt > k.knee)) return "";
     char buf[160];
-    std::snprintf(buf, sizeof buf, "σcal = %.0f - %.2f x (%.3f - %.0f) = %.1f N/mm2", k.base, k.slope,
+    std::snprintf(buf, sizeof buf, "σcal = %.0f - %.2f x (%.3f - %.0f) = %.1f", k.base, k.slope,
                   std::min(rt, k.upper), k.knee, value);
     return buf;
 }

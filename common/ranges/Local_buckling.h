@@ -62,9 +62,10 @@ double base_of(Steel_class c);
 // True when the ratio lies beyond the rule's upper limit.
 bool beyond(const Plate_rule& r, double ratio);
 
-// The printed relation of a tube's reduced allowable stress, e.g.
-// "σcal = 140 - 0.38 x (127.562 - 50) = 110.5 N/mm2", the value as given
-// (to 0.1 N/mm2); "" where no reduction applies (R/t up to the knee).
+// The printed relation of a tube's reduced allowable stress in N/mm2, e.g.
+// "σcal = 140 - 0.38 x (127.562 - 50) = 110.5", the value as given (to 0.1
+// N/mm2), the unit left to the page that prints it; "" where no reduction
+// applies (R/t up to the knee).
 std::string tube_formula(Steel_class c, double rt, double value);
 
 // Pipe-pile wall below the handling minimum of the pipe-pile standards

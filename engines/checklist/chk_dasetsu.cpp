@@ -31,7 +31,7 @@ void driven(FILE* fp, const Chk& ck) {
 }
 
 void road_bridge(FILE* fp, const Chk& ck) {
-    chk_put(fp, " ◎ 中堀り鋼管 (道路橋) ");
+    chk_put(fp, " ◎ 中掘り鋼管 (道路橋) ");
     chk_put(fp, "  ◇ 支持力計算の算定式　                   ");
     chk_put(fp, ck.Friction_spec == 0 ? "　　 道路橋示方書　平成8年を使用　　　　" : "　　 道路橋示方書　平成14年を使用　　　");
     chk_put(fp, "");
@@ -76,7 +76,7 @@ void road_bridge(FILE* fp, const Chk& ck) {
 }
 
 void fishing_port(FILE* fp, const Chk& ck) {
-    chk_put(fp, " ◎ 中堀り鋼管 (漁港) ");
+    chk_put(fp, " ◎ 中掘り鋼管 (漁港) ");
     head(fp, ck);
     chk_row(fp, ck, "  ◇ 開端くいの閉塞効力", 44, CELL, ck.Drv_eta);
     chk_row(fp, ck, "  ◇ 先端抵抗Ｎ値", 44, CELL, ck.Drv_nres);

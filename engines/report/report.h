@@ -239,7 +239,12 @@ void make_pdt_cwd(Report& rp);
 void make_pdt_cwd_ls(Report& rp);
 // The curtain plate's minimum reinforcement of a side under its bending
 // check (As the chosen bars' area, mm2/m).
-void put_cw_as_min(const Report& rp, FILE* fp, const CwAsMin& m, double as, bool limit_state);
+// The lever arm z of the minimum reinforcement's As2 as its line prints it:
+// j・d of the working-stress page, (1 - p・fyd/(1.7・f'cd))・d of the bending
+// capacity with the page's p, fyd and f'cd.
+std::vector<std::string> cw_lever_arm_asd(const CwAsMin& m);
+std::vector<std::string> cw_lever_arm_ls(const CwAsMin& m, double p, double fyd, double fcd);
+void put_cw_as_min(const Report& rp, FILE* fp, const CwAsMin& m, double as, const std::vector<std::string>& lever_arm);
 void make_gsnplt(Report& rp);
 void make_pdt_gtc(Report& rp);
 void make_pdt_nir(Report& rp);

@@ -111,7 +111,12 @@ void set_bar(cw_kg& r, const bar& b) {
                       r.h, r.d);
         err_stop(msg);
     }
-    r.as = rnd_keta(r.n_bar * PAI * b.dia * b.dia / 4.0 / 100.0, 2);
+    // The nominal area of the deformed bar (JIS G 3112), as the working-
+    // stress design takes it: 8 bars of D16 are 8 x 1.986 = 15.89 cm2, where
+    // the circle of 15.9 mm would give 15.88.
+    double area = 0.0;
+    if (get_tekkin(b.size, area) != 0) area = PAI * b.dia * b.dia / 4.0 / 100.0;
+    r.as = rnd_keta(r.n_bar * area, 2);
 }
 
 // The minimum reinforcement of the trial bar (after cw_mu has set its p),

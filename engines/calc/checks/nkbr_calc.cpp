@@ -122,7 +122,7 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
         break;
     default: {
         char msg[160];
-        std::snprintf(msg, sizeof msg, "中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d",
+        std::snprintf(msg, sizeof msg, "中掘り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=%d",
                       g.nkbr_sri);
         err_stop(msg);
     }

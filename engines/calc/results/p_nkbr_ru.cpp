@@ -8,7 +8,9 @@ void p_nkbr_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_nkbr& r, int
     if (label == 1) sik_put(fp, "$   中堀杭\n");
     sik_put(fp, "%d %d %d %d %d %d\n", r.hiki, r.sri, r.sou.cnt, row, r.jiju.jiju_sw, r.sou.flg_sum);
     std::fflush(fp);
-    p_ru_layers(fp, r.sou, false);
+    // The N values as the static formulas took them, at most 50, as the
+    // skin friction beside them was worked.
+    p_ru_layers(fp, r.sou, true);
     sik_put(fp, "%f  %f\n", r.sum_sn, r.sum_cl);
     const double A = r.a_sen, D = r.d_sen;
     if (g.dasetu_sw == 3) {

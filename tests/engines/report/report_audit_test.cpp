@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -125,6 +128,33 @@ TEST(ReportAudit, RecomputesLoadTableRows) {
     }
 }
 
+// The bearing pages' Ra = W + Wc + Ru / F, its fraction on three lines.
+TEST(ReportAudit, RecomputesBearingFractions) {
+    const struct {
+        const char *above, *line, *below;
+        size_t faults;
+        const char* why;
+    } cases[] = {
+        // CSTYPE once: hand 197.794 + 5945.1 / 2.5 = 2575.834, printed 2575.9
+        {"5945.1", "Ra = 197.794 + ──── = 2575.9 (kN)", "2.5", 1, "Ru rounded, Ra of the unrounded Ru"},
+        // hand: 197.794 + 2378.060 = 2575.854
+        {"5945.15", "Ra = 197.794 + ──── = 2575.9 (kN)", "2.5", 0, "Ru with the digits Ra was worked from"},
+        // hand: 200.533 + 108.000 + 1742.600 = 2051.133 (KURODA, with the plate)
+        {"4356.5", "Ra = 200.533 + 108.000 + ──── = 2051.1 (kN)", "2.5", 0, "W + Wc + Ru / F"},
+        {"4356.5", "Ra = 200.533 + 108.000 + ──── = 2051.2 (kN)", "2.5", 1, "hand: 2051.133"},
+        // hand: 35629.6 / 2.5 = 14251.84; the symbols' fraction stands first
+        {"Ru  35629.6", "Ra = ─── ───── = 14251.8 (kN)", "F  2.5", 0, "Ru / F alone"},
+        {"Ru  35629.6", "Ra = ─── = ───── = 14251.9 (kN)", "F  2.5", 1, "hand: 14251.84"},
+    };
+    for (const auto& c : cases) {
+        const std::string f = report_test::bearing_fraction_formula(c.above, c.line, c.below);
+        ASSERT_FALSE(f.empty()) << utf8(c.line);
+        const auto faults = audit_line(f);
+        EXPECT_EQ(faults.size(), c.faults) << utf8(f) << " (" << utf8(c.why) << ")";
+    }
+    EXPECT_EQ(report_test::bearing_fraction_formula("", "Ra = ─── = 14251.8", "F"), "") << "no numbers";
+}
+
 // One test per sample, so that the samples' runs share ctest's parallel
 // slots instead of queueing in one process.
 class ReportAuditSample : public testing::TestWithParam<std::string> {};
@@ -147,6 +177,226 @@ TEST_P(ReportAuditSample, EveryPrintedLineHolds) {
     EXPECT_GT(lines, MIN_LINES) << sample;
     EXPECT_GT(formulas, MIN_FORMULAS) << sample;
     EXPECT_TRUE(failing.empty()) << failing;
+}
+
+// ---- rows, labels and units read as the checker reads them ----------------------
+
+// The cells of a table row ("4 | 2.500 | 50* | 250.0 | ─── | ────").
+std::vector<std::string> cells_of(const std::string& text) {
+    std::vector<std::string> out;
+    const std::string rule = " \x1f ";
+    for (size_t p = 0;;) {
+        const size_t e = text.find(rule, p);
+        std::string c = text.substr(p, e == std::string::npos ? std::string::npos : e - p);
+        c.erase(0, c.find_first_not_of(' '));
+        c.erase(c.find_last_not_of(' ') + 1);
+        out.push_back(c);
+        if (e == std::string::npos) return out;
+        p = e + rule.size();
+    }
+}
+
+// A cell's number as printed, without the mark of a capped value ("50*"),
+// and its decimals; false for a cell without one.
+bool cell_number(std::string c, double* v, int* decimals) {
+    while (!c.empty() && c.back() == '*') c.pop_back();
+    if (c.empty() || c.find_first_not_of("0123456789.-") != std::string::npos) return false;
+    *v = std::atof(c.c_str());
+    const size_t dot = c.find('.');
+    *decimals = dot == std::string::npos ? 0 : static_cast<int>(c.size() - dot - 1);
+    return true;
+}
+
+// The factor of a column head "2・Ni・Li", "0.8・Cai・Li", "Ni・Li" (1).
+double head_factor(const std::string& head) {
+    const size_t dot = head.find("・");
+    if (dot == std::string::npos) return 1.0;
+    double f = 0;
+    int d = 0;
+    return cell_number(head.substr(0, dot), &f, &d) ? f : 1.0;
+}
+
+double printed_at(double x, int d) {
+    const double m = std::pow(10.0, d);
+    return std::copysign(std::floor(std::fabs(x) * m + 0.5 + 1e-9), x) / m;
+}
+
+// Each layer row of a bearing page's skin-friction table gives its friction
+// columns from its printed layer thickness and N (or cohesion) with the
+// factor its column head names: 2 x 50 x 3.000 = 300.0, never the 50 of a
+// typed 150 beside 2 x 150 x 3.000.
+TEST_P(ReportAuditSample, BearingLayerRowsHold) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    std::string failing;
+    std::vector<std::string> head;
+    int rows = 0;
+    for (const report_test::PrintedLine& l : r.lines) {
+        if (l.templ == "CW_SIJ02.PFM" && l.text.find("Li") != std::string::npos) head = cells_of(l.text);
+        if (l.templ != "CW_SIJ03.PFM" || head.size() != 5) continue;
+        const std::vector<std::string> c = cells_of(l.text);
+        if (c.size() != 6) continue;
+        double li = 0, v = 0, f = 0;
+        int d = 0;
+        if (!cell_number(c[1], &li, &d)) continue;
+        for (int col : {2, 4}) {
+            if (!cell_number(c[col], &v, &d) || !cell_number(c[col + 1], &f, &d)) continue;
+            ++rows;
+            const double want = printed_at(head_factor(head[col]) * v * li, d);
+            if (std::fabs(want - f) > 1e-6)
+                failing += l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text) + " (" +
+                           utf8(head[col]) + " gives " + std::to_string(want) + ")\n";
+        }
+    }
+    EXPECT_TRUE(failing.empty()) << sample << "\n" << failing;
+    const bool bearing = std::any_of(r.lines.begin(), r.lines.end(), [](const auto& l) { return l.templ == "CW_SIJ03.PFM"; });
+    if (bearing) {
+        EXPECT_GT(rows, 0) << sample;
+    }
+}
+
+// The lever arm of the minimum reinforcement is the page's: j・d with a j
+// that reads as the j the steel stress printed above it (0.92746, never
+// 0.927 x 710.0 = 658.2 for 658.5, nor 0.9275, which reads as 0.928). The
+// stress page is a figure page: its j is read from its document's slot 13.
+TEST_P(ReportAuditSample, LeverArmIsThePagesJ) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string folder = r.run->folder().path();
+    const std::string lever = "z = j・d = ";
+    int seen = 0;
+    for (const std::string& name : report_test::pdt_names(folder)) {
+        std::string page, page_j;
+        for (const std::string& l : report_test::read_cp932_lines(folder + "/" + name)) {
+            if (l.rfind("$", 0) == 0) {
+                page = l.size() > 4 ? l.substr(4, l.find(' ', 4) - 4) : "";
+                continue;
+            }
+            if (page == "CW_CWDM0.PFM" && l.rfind("13  ", 0) == 0) page_j = l.substr(4);
+            const size_t z = l.find(lever);
+            if (page != "CW_CWDN1.PFM" || z == std::string::npos) continue;
+            ++seen;
+            double j = 0, pj = 0;
+            int d = 0, pd = 0;
+            const std::string jt = l.substr(z + lever.size());
+            ASSERT_TRUE(cell_number(jt.substr(0, jt.find(' ')), &j, &d)) << utf8(l);
+            page_j.erase(0, page_j.find_first_not_of(' '));
+            ASSERT_TRUE(cell_number(page_j, &pj, &pd)) << sample << " " << name << ": no j above " << utf8(l);
+            EXPECT_DOUBLE_EQ(printed_at(j, pd), pj) << sample << " " << name << ": " << utf8(l) << " under j " << page_j;
+        }
+    }
+    (void)seen;
+}
+
+// The nominal areas of deformed bars, cm2 (JIS G 3112).
+const std::map<int, double> BAR_AREA = {{13, 1.267}, {16, 1.986}, {19, 2.865}, {22, 3.871},
+                                        {25, 5.067}, {29, 6.424}, {32, 7.942}};
+
+// The curtain plate's reinforcement of the limit-state page is its count of
+// bars of the named size: "D16 | (8本)15.89", 8 x 1.986 = 15.888.
+TEST_P(ReportAuditSample, BarAreaIsTheCountOfNominalAreas) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    int bar = 0;
+    const std::string count_mark = "本)";
+    for (const report_test::PrintedLine& l : r.lines) {
+        for (const std::string& c : cells_of(l.text)) {
+            if (c.size() >= 3 && c[0] == 'D' && c.find_first_not_of("0123456789", 1) == std::string::npos)
+                bar = std::atoi(c.c_str() + 1);
+            const size_t m = c.find(count_mark);
+            if (c.rfind("(", 0) != 0 || m == std::string::npos || !BAR_AREA.count(bar)) continue;
+            const int n = std::atoi(c.c_str() + 1);
+            const double as = std::atof(c.c_str() + m + count_mark.size());
+            EXPECT_DOUBLE_EQ(printed_at(n * BAR_AREA.at(bar), 2), as)
+                << sample << " page " << l.page << ": D" << bar << " " << utf8(c);
+        }
+    }
+}
+
+// Labels name the member the report is of, in the check list's words, and
+// one quantity has one name and one unit form on the page:
+// - the design conditions' "の種類" and "の弾性係数" rows name the member of
+//   the kind printed ("杭の種類 | 鋼管杭", "矢板の種類 | 鋼管矢板"), and an
+//   H-section's installation is no "鋼管";
+// - the installation is "中掘り" as the check list prints it, never "中堀";
+// - where the local-buckling notes reduce σcag to σca, the formula above
+//   them (on their page or the one before) is labelled σcag (SAMPLE once
+//   printed σca = 159.0 over
+//   "σca = σcag x σcal/185 = 159.0 x 182.1/185 = 156.5");
+// - powers of units stand raised everywhere ("N/mm^{2}"), never "N/mm2".
+TEST_P(ReportAuditSample, LabelsNameTheMemberAndOneForm) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    std::string member, kind;
+    std::map<std::pair<std::string, int>, bool> cag_formula;
+    for (const report_test::PrintedLine& l : r.lines)
+        if (l.text.find("σ_{cag}") != std::string::npos) cag_formula[{l.document, l.page}] = true;
+    for (const report_test::PrintedLine& l : r.lines) {
+        const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
+        EXPECT_EQ(l.text.find("中堀"), std::string::npos) << sample << " " << where;
+        for (const char* plain : {"N/mm2", "mm2/m", "t/m3", "kN/m2", "kN/m3"})
+            EXPECT_EQ(l.text.find(plain), std::string::npos) << sample << " " << where;
+        const std::vector<std::string> c = cells_of(l.text);
+        if (c.size() == 2 && c[0].size() > 6 && c[0].compare(c[0].size() - 6, 6, "の種類") == 0) {
+            member = c[0].substr(0, c[0].size() - 6);
+            kind = c[1];
+            const bool sheet = kind.find("矢板") != std::string::npos;
+            EXPECT_EQ(member, sheet ? "矢板" : "杭") << sample << " " << where;
+        }
+        if (c.size() == 2 && c[0].find("の弾性係数") != std::string::npos && !member.empty()) {
+            EXPECT_EQ(c[0], member + "の弾性係数") << sample << " " << where;
+        }
+        if (c.size() == 2 && c[0] == "打設工法" && kind.find("H形鋼") != std::string::npos) {
+            EXPECT_EQ(c[1].find("鋼管"), std::string::npos) << sample << " " << where;
+        }
+        // The notes may begin on the page after their formula.
+        if (l.text.find("σca = σcag x") != std::string::npos) {
+            EXPECT_TRUE(cag_formula.count({l.document, l.page}) + cag_formula.count({l.document, l.page - 1}) > 0)
+                << sample << " " << where;
+        }
+    }
+}
+
+// The resultant sketch above a case's eccentricity formula draws V from the
+// sign the formula prints: downward for the weight (SAMPLE's 955.5),
+// upward for an uplift that outweighs it (SAMPLE's -1226.1 was once drawn
+// downward). The sketch's only vertical arrow is V's: its head lies below
+// its tail when V pulls down.
+TEST_P(ReportAuditSample, ResultantSketchDrawsVFromItsSign) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string folder = r.run->folder().path();
+    int sketches = 0;
+    for (const std::string& name : report_test::pdt_names(folder)) {
+        std::string figure, page;
+        for (const std::string& l : report_test::read_cp932_lines(folder + "/" + name)) {
+            const size_t z = l.find("ZM_KGR");
+            if (l.rfind("$", 0) == 0) {
+                if (z != std::string::npos) figure = l.substr(z, l.find(' ', z) == std::string::npos ? std::string::npos : l.find(' ', z) - z);
+                page = l.size() > 4 ? l.substr(4, l.find(' ', 4) - 4) : "";
+                continue;
+            }
+            if (page != "CW_KGRK02.PFM" || figure.empty() || l.rfind("07  ", 0) != 0) continue;
+            const double v = std::atof(l.c_str() + 4);
+            int down = 0, up = 0;
+            for (const std::string& c : report_test::read_cp932_lines(folder + "/" + figure)) {
+                int x1, y1, x2, y2, a, b, pen;
+                if (std::sscanf(c.c_str(), "Y %d %d %d %d %d %d %d", &x1, &y1, &x2, &y2, &a, &b, &pen) != 7 || x1 != x2)
+                    continue;
+                (y2 > y1 ? down : up) += 1;
+            }
+            ++sketches;
+            EXPECT_EQ(down, v > 0.0 ? 1 : 0) << sample << " " << figure << ": V = " << v;
+            EXPECT_EQ(up, v < 0.0 ? 1 : 0) << sample << " " << figure << ": V = " << v;
+            figure.clear();
+        }
+    }
+    (void)sketches;
 }
 
 // The paper as the viewer prints it: A4 portrait, the page's 64 lines filling

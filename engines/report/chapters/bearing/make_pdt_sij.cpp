@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Design_standards.h"
 #include "report.h"
 #include "sij_text.h"
 #include "uplift_note.h"
@@ -114,10 +115,19 @@ void row_heading(const Sij& s, int c, int r) {
     }
 }
 
+// The static formulas take a sandy layer's N at most 50: the calculation
+// stores the N it took, and a layer at the cap is marked with the note
+// under the table, so that a typed 150 is not read from the 50 printed.
+constexpr double N_CAP = standards::N_MAX_DRIVEN;
+constexpr const char* N_CAP_MARK = "*";
+
+bool at_n_cap(double n) { return rep_round(n, 0) >= N_CAP; }
+
 void layer_table(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     const int n = k.nsou[r] < KUI_SOU_MAX ? k.nsou[r] : KUI_SOU_MAX;
+    bool capped = false;
     for (int i = 0; i < n; ++i) {
         const KsjSou& l = k.sou[r][i];
         const bool tau = l.sw == 1;
@@ -128,7 +138,10 @@ void layer_table(const Sij& s, int c, int r) {
             pdt_value(fp, 2, "───");
             pdt_value(fp, 3, "────");
         } else {
+            const bool cap = !tau && at_n_cap(l.v[1]);
+            capped = capped || cap;
             if (tau) pdt_value(fp, 2, "%6.3f", l.v[1]);
+            else if (cap) pdt_value(fp, 2, "%5.0f%s", l.v[1], N_CAP_MARK);
             else pdt_value(fp, 2, "%6.0f", l.v[1]);
             pdt_value(fp, 3, "%8.1f", l.v[2]);
         }
@@ -145,6 +158,10 @@ void layer_table(const Sij& s, int c, int r) {
     pdt_page(fp, false, "CW_SIJ04.PFM");
     pdt_value(fp, 0, "%8.1f", k.l1[r][0]);
     pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
+    if (capped) {
+        pdt_page(fp, false, "BLANK00.PFM");
+        pdt_value(fp, 0, "    %s Ni : 静力学的支持力式の N 値の上限 %.0f を用いる (N ≦ %.0f)", N_CAP_MARK, N_CAP, N_CAP);
+    }
 }
 
 // The tip area Ap of a driven pile, to four decimals: the bearing works
@@ -203,13 +220,25 @@ void weight_pages(const Sij& s, int c, int r) {
     pdt_value(fp, 6, "%6.3f", theta);
 }
 
+// The decimals of Ru in Ra = W + Wc + Ru / F (W, Wc and F as printed):
+// one, as its own line prints it, or the two or three that Ra was worked
+// from (CSTYPE: 197.794 + 5945.1 / 2.5 = 2575.834, where Ra is 2575.9 of
+// the unrounded Ru), so that the line recomputes from the page.
+int pull_ru_decimals(double w, double wc, double ru, double fa, double ra) {
+    const double wp = rep_round(w, 3), wcp = rep_round(wc, 3), fp = rep_round(fa, 1);
+    const int d = rep_operand_decimals([&](int n) { return wp + wcp + rep_round(ru, n) / fp; }, ra, 1, 1, 4);
+    return d < 4 ? d : 1;  // no digits give it: Ru as its own line prints it
+}
+
 // Ra = W (+ Wc) + Ru / F of a pull-out row, driven or road-bridge formula.
 void pull_ra_page(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
-    pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
+    const bool plate = carries_plate(s.rp, r);
+    pdt_page(fp, false, plate ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
     pdt_value(fp, 5, "%7.3f", k.w[r][2]);
-    pdt_value(fp, 6, "%6.1f", k.ru[r]);
+    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.w[r][2], plate ? k.l7[r][5] : 0.0, k.ru[r], k.fa[r], k.ra[r]),
+              k.ru[r]);
     pdt_value(fp, 7, "%3.1f", k.fa[r]);
     if (s.das == 1) pdt_value(fp, 8, "%6.1f", k.ra[r]);
     else pdt_value(fp, 8, "%7.1f", k.ra[r]);

@@ -48,7 +48,7 @@ void values(const Report& rp, FILE* fp, const Cwd& c, const char* side) {
     pdt_value(fp, 22, "%5.2f", c.tau);
     pdt_value(fp, 23, "%5.2f", c.taua);
     judge(rp, fp, 24, "ｶｰﾃﾝｳｫｰﾙせん断応力度", c.tau, c.taua, 2);
-    put_cw_as_min(rp, fp, c.as_min, c.as, false);
+    put_cw_as_min(rp, fp, c.as_min, c.as, cw_lever_arm_asd(c.as_min));
 }
 
 }  // namespace

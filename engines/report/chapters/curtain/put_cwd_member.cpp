@@ -82,7 +82,7 @@ void bending_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& sid
         judge(rp, fp, b + 12, "ｶｰﾃﾝｳｫｰﾙ 曲げ耐力", c.rat_m[t], 1.0, c.rat_m[t] <= 1.0, RATIO);  // written before the ratio, though its row is below
         pdt_value(fp, b + 13, "%9.3f", c.rat_m[t]);
     }
-    put_cw_as_min(rp, fp, c.as_min, 100.0 * c.as, true);
+    put_cw_as_min(rp, fp, c.as_min, 100.0 * c.as, cw_lever_arm_ls(c.as_min, c.pw, c.fyd[0], c.fcd[0]));
 }
 
 void shear_table(const Report& rp, FILE* fp, const CwKg& c, const CwdSide& side) {

@@ -73,18 +73,44 @@ void draw_origin(const Report& rp, FILE* fp) {
 // load leans the same way in the figures of both methods.
 double resultant_h(const Khs& k) { return k.h; }
 
+// The resultant at its point on the base, with its parts, each arrow drawn
+// from the sign of its value: V downward when positive (the weight), upward
+// when negative (an uplift that outweighs it, SAMPLE's -1226.1); H to the
+// side its sign gives. A downward resultant comes down onto its point from
+// the side H comes from; an upward one leaves its point towards the side
+// H goes to. A part of zero is not drawn.
 void draw_resultant(const Report& rp, FILE* fp, const Kuh& h, double hp) {
     const int xr = rp.zm_x0 + pzk_trunc(rp.zm_scale * h.x);
     const int right = rp.zm_x0 + pzk_trunc((rp.zm_xmax - rp.zm_xmin) * rp.zm_scale);
-    const int edge = hp < 0.0 ? rp.zm_x0 : right;
-    const int xa = (edge + xr) / 2;
+    const bool up = h.v < 0.0;
+    const bool to_right = hp < 0.0;
+    // The side the arrows stand on: where H comes from for a downward
+    // resultant, where it goes to for an upward one.
+    const bool left_side = to_right != up;
+    const int xa = ((left_side ? rp.zm_x0 : right) + xr) / 2;
     const int yt = rp.zm_y0 - pzk_trunc((rp.zm_ymax - rp.zm_ymin) * rp.zm_scale);
-    pzk_y(fp, xa, yt, xr, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
-    pzk_y(fp, xa, yt, xa, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
-    pzk_y(fp, xa, yt, xr, yt, HEAD_LEN, HEAD_W, 1);
-    // Beside the vertical arrow, clear of its line.
-    pzk_k(fp, hp < 0.0 ? xa - CHR / 2 - GAP : xa + GAP, (yt + rp.zm_y0) / 2 + CHR / 2, CHR, CHR, 0, 2, "V");
-    pzk_k(fp, (xa + xr) / 2 - CHR / 2, yt - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "H");
+    const bool has_h = hp != 0.0, has_v = h.v != 0.0;
+    if (!has_v) {
+        // No vertical part: the resultant is H alone.
+        if (has_h) pzk_y(fp, xa, yt, xr, yt, HEAD_LEN, HEAD_W, 1);
+    } else if (!up) {
+        // Tails at the top beside the point, heads at the point and below.
+        pzk_y(fp, has_h ? xa : xr, yt, xr, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
+        if (has_h) pzk_y(fp, xa, yt, xa, rp.zm_y0, HEAD_LEN, HEAD_W, 1);
+        if (has_h) pzk_y(fp, xa, yt, xr, yt, HEAD_LEN, HEAD_W, 1);
+    } else {
+        // Tails at the point, heads up and to the side H goes to.
+        pzk_y(fp, xr, rp.zm_y0, has_h ? xa : xr, yt, HEAD_LEN, HEAD_W, 1);
+        if (has_h) pzk_y(fp, xr, rp.zm_y0, xr, yt, HEAD_LEN, HEAD_W, 1);
+        if (has_h) pzk_y(fp, xr, yt, xa, yt, HEAD_LEN, HEAD_W, 1);
+    }
+    if (!has_h && !has_v) return;
+    // V beside its vertical arrow, clear of its line, on the outer side;
+    // H over the horizontal one.
+    const int xv = has_h ? (up ? xr : xa) : xr;
+    const bool v_left = has_h ? (xv < (up ? xa : xr)) : false;
+    if (has_v) pzk_k(fp, v_left ? xv - CHR / 2 - GAP : xv + GAP, (yt + rp.zm_y0) / 2 + CHR / 2, CHR, CHR, 0, 2, "V");
+    if (has_h) pzk_k(fp, (xa + xr) / 2 - CHR / 2, yt - pzk_trunc(0.2 * CHR), CHR, CHR, 0, 2, "H");
 }
 
 }  // namespace

@@ -100,6 +100,9 @@ void kork_case(const Report& rp, const Kou& k);
 // The value the page ends in is that of the column formula, before a
 // reduction for local buckling (which the notes print).
 void kork_sca_page(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f);
+// The empty line between the last formula of the allowable axial stress
+// and the notes under it, which would otherwise stand against it.
+void kork_notes_gap(FILE* fp);
 // An ordinary case: a wave case without uplift.
 bool kork_ordinary(const Kou& k);
 // A wave case with uplift: it takes the earthquake allowables.

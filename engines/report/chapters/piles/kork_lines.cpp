@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kork.h"
+#include "pile_pfm.h"
 
 KorkCheck kork_of(const Kou& k, int r) {
     KorkCheck c;
@@ -98,11 +99,15 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     }
 }
 
+std::string kork_sca_pfm(bool global, int n) {
+    return std::string(global ? "CW_KORKC" : "CW_KORK0") + static_cast<char>('0' + n) + ".PFM";
+}
+
 namespace {
 
-void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f) {
+void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ordinary, double f, bool global) {
     if (ordinary && f < 0.0) {
-        pdt_page(fp, false, "CW_KORK02.PFM");
+        pdt_page(fp, false, kork_sca_pfm(global, 2).c_str());
         pdt_value(fp, 0, "%s", label.c_str());
         pdt_value(fp, 1, "%7.3f", c.lr);
         pdt_value(fp, 2, "%3d", c.lim1);
@@ -110,7 +115,7 @@ void first_band(FILE* fp, const KorkCheck& c, const std::string& label, bool ord
         return;
     }
     // The page with a factor: 1.5, the joint reduction, or both.
-    pdt_page(fp, false, "CW_KORK05.PFM");
+    pdt_page(fp, false, kork_sca_pfm(global, 5).c_str());
     pdt_value(fp, 0, "%s", label.c_str());
     pdt_value(fp, 1, "%7.3f", c.lr);
     pdt_value(fp, 2, "%3d", c.lim1);
@@ -133,11 +138,11 @@ void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label,
     const KorkLocal l = kork_local(checked, !ordinary, f);
     if (l.reduced_c) c.sca = l.sca_col;
     if (c.lr <= c.lim1) {
-        first_band(fp, c, label, ordinary, f);
+        first_band(fp, c, label, ordinary, f, l.reduced_c);
         return;
     }
     if (c.lr <= c.lim2) {
-        pdt_page(fp, false, ordinary ? "CW_KORK03.PFM" : "CW_KORK06.PFM");
+        pdt_page(fp, false, kork_sca_pfm(l.reduced_c, ordinary ? 3 : 6).c_str());
         pdt_value(fp, 0, "%s", label.c_str());
         pdt_value(fp, 1, "%3d", c.lim1);
         pdt_value(fp, 2, "%7.3f", c.lr);
@@ -147,7 +152,7 @@ void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label,
         pdt_value(fp, 6, "%2d)", c.lim1);
         pdt_value(fp, 7, "%5.1f", c.sca);
     } else {
-        pdt_page(fp, false, ordinary ? "CW_KORK04.PFM" : "CW_KORK07.PFM");
+        pdt_page(fp, false, kork_sca_pfm(l.reduced_c, ordinary ? 4 : 7).c_str());
         pdt_value(fp, 0, "%s", label.c_str());
         pdt_value(fp, 1, "%7.3f", c.lr);
         pdt_value(fp, 2, "%3d", c.lim2);
@@ -157,6 +162,8 @@ void kork_sca_page(FILE* fp, const KorkCheck& checked, const std::string& label,
     }
     if (f >= 0.0) pdt_value(fp, 8, "・%4.2f", f);
 }
+
+void kork_notes_gap(FILE* fp) { pdt_page(fp, false, "BLANK00.PFM"); }
 
 bool kork_ordinary(const Kou& k) { return k.jisin == 0 && k.kbn != UPLIFT_TROUGH; }
 

@@ -94,12 +94,12 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
                      c.dim[2], l.dt, l.dt > lb::web_rule(k).knee ? ">" : "≦", lb::web_rule(k).knee);
         note(buf);
         if (l.bt > lb::flange_rule(k).knee) {
-            rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.bt, lb::flange_rule(k).upper),
+            rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm$U2$Z", std::min(l.bt, lb::flange_rule(k).upper),
                          half_away::printed(lb::flange_allowable(k, l.bt), 1));
             note(buf);
         }
         if (l.dt > lb::web_rule(k).knee) {
-            rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm2", std::min(l.dt, lb::web_rule(k).upper),
+            rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm$U2$Z", std::min(l.dt, lb::web_rule(k).upper),
                          half_away::printed(lb::web_allowable(k, l.dt), 1));
             note(buf);
         }
@@ -110,7 +110,7 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
                      c.dim[1], l.rt, l.rt > lb::tube_rule(k).knee ? ">" : "≦", lb::tube_rule(k).knee);
         note(buf);
         if (l.reduced_c) {
-            note(("    " + lb::tube_formula(k, l.rt, l.cal_c)).c_str());
+            note(("    " + lb::tube_formula(k, l.rt, l.cal_c) + " N/mm$U2$Z").c_str());
         }
     }
     if (!l.reduced_b && !l.reduced_c) {
@@ -118,17 +118,17 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
     } else {
         const std::string fx = factor_text(quake, f);
         if (l.reduced_c) {
-            rep_snprintf(buf, sizeof buf, "    σca = σcag x σcal/%d = %.1f x %.1f/%d = %.1f N/mm2", c.sca0,
+            rep_snprintf(buf, sizeof buf, "    σca = σcag x σcal/%d = %.1f x %.1f/%d = %.1f N/mm$U2$Z", c.sca0,
                          l.sca_col, l.cal_c, c.sca0, half_away::printed(c.sca, 1));
             note(buf);
         }
         if (l.reduced_b && c.h_section) {
             // The flange's lateral-torsional buckling may bound it further.
-            rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm2", fx.c_str(),
+            rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm$U2$Z", fx.c_str(),
                          half_away::printed(l.cal_b * factor_of(quake, f), 1), half_away::printed(c.sba, 1));
             note(buf);
         } else if (l.reduced_b) {
-            rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm2", fx.c_str(), half_away::printed(c.sba, 1));
+            rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm$U2$Z", fx.c_str(), half_away::printed(c.sba, 1));
             note(buf);
         }
     }

@@ -104,11 +104,11 @@ std::string ltb_formula(const KorkCheck& c, double sba) {
     const double lb = std::min(kork_ltb_lb(c), LTB_LB_MAX);
     char buf[200];
     if (c.ltb_awac <= 2.0) {
-        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f - %.1f) = %.1f N/mm2", c.sca0, c400 ? 2.4 : 3.8, lb,
+        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f - %.1f) = %.1f N/mm$U2$Z", c.sca0, c400 ? 2.4 : 3.8, lb,
                      c400 ? 4.5 : 4.0, sba);
     } else {
         const double K = half_away::printed(std::sqrt(3.0 + c.ltb_awac / 2.0), 3);
-        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm2", c.sca0, c400 ? 1.2 : 1.9, K,
+        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm$U2$Z", c.sca0, c400 ? 1.2 : 1.9, K,
                      lb, c400 ? 9 : 8, sba);
     }
     return buf;
@@ -194,7 +194,7 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
             // The trough with uplift is checked with the earthquake
             // allowables, as its displacement page says of its limit.
             if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
-            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x %.1f = %.1f N/mm2", base, standards::SA_QUAKE_FACTOR,
+            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x %.1f = %.1f N/mm$U2$Z", base, standards::SA_QUAKE_FACTOR,
                          half_away::printed(c.sba, 1));
             note(fp, buf);
         }

@@ -1,6 +1,8 @@
 // What the pile data pages of piles and of sheet piles share.
 #include "ksho_pages.h"
 
+#include <string>
+
 #include "eng_shell.h"
 
 int ksho_rows(const Report& rp, int rows, const char* short_text) {
@@ -10,8 +12,21 @@ int ksho_rows(const Report& rp, int rows, const char* short_text) {
 
 bool ksho_any_joint(const Report& rp) { return rp.gaibu.tugite_umu[0] + rp.gaibu.tugite_umu[1] != 0; }
 
+namespace {
+
+// The installation method in the check list's words, with the member it
+// installs: a driven H-section is no steel pipe.
+std::string ksho_drive_text(const Report& rp) {
+    const char* member = rp.hkui_sw == 1 ? "H形鋼杭" : "鋼管";
+    const int m = rp.gaibu.dasetu_sw;
+    if (m == 1) return std::string("打込み") + member;
+    return std::string("中掘り") + member + (m == 2 ? " (道路橋)" : " (漁港)");
+}
+
+}  // namespace
+
 void put_ksho_drive(const Report& rp, FILE* fp) {
-    pdt_value(fp, 3, "%s", rp.gaibu.dasetu_sw == 1 ? " 打込鋼管" : " 中堀鋼管");
+    pdt_value(fp, 3, " %s", ksho_drive_text(rp).c_str());
     pdt_value(fp, 4, " %5.3f x 10$U5$Z         (N/mm$U2$Z)  ", rp.es);
 }
 

@@ -27,10 +27,13 @@ void design_conditions_joint() {
                "1111,1111");
 }
 
-void sheet_pile_conditions(const char* name, const char* kind) {
+// The design conditions of one member row on the sheet-pile pages: `member`
+// names it, "矢板" for a sheet-pile wall, "杭" for the one row of piles of
+// a curtain type.
+void sheet_pile_conditions(const char* name, const std::string& member, const char* grades) {
     pile_table(name, "3,2,2", "16,32",
-               {{"2,2", kind, "1111,1111"}, {"2,2", " 打設工法,$03", "1111,1111"},
-                {"2,2", " 矢板の弾性係数,$04", "1111,1111"}},
+               {{"2,2", " " + member + "の種類," + grades, "1111,1111"}, {"2,2", " 打設工法,$03", "1111,1111"},
+                {"2,2", " " + member + "の弾性係数,$04", "1111,1111"}},
                "1111,1111");
 }
 
@@ -164,6 +167,8 @@ void make_pfm_ksho(Report& rp) {
     allowable_title(rp);
     allowable_table(rp);
     allowable_legend(rp);
-    sheet_pile_conditions("CW_KSH10.PFM", " 矢板の種類,$00  ");
-    sheet_pile_conditions("CW_KSH11.PFM", " 矢板の種類,$00  $01");
+    sheet_pile_conditions("CW_KSH10.PFM", "矢板", "$00  ");
+    sheet_pile_conditions("CW_KSH11.PFM", "矢板", "$00  $01");
+    sheet_pile_conditions("CW_KSH12.PFM", "杭", "$00  ");
+    sheet_pile_conditions("CW_KSH13.PFM", "杭", "$00  $01");
 }

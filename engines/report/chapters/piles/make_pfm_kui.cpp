@@ -147,13 +147,36 @@ void moments() {
 }
 
 // The allowable axial compressive stress: a label line, then the formula.
-void formula_page(const char* name, std::initializer_list<const char*> formula) {
-    FILE* fp = pfm_create(name);
+void formula_page(const std::string& name, const std::vector<std::string>& formula) {
+    FILE* fp = pfm_create(name.c_str());
     pfm_text_count(fp, static_cast<int>(formula.size()) + 2);
     pfm_line(fp, "");
     pfm_line(fp, "  〔$00^^^^^^^^^^^^^^^^〕");
-    for (const char* s : formula) pfm_line(fp, s);
-    rep_close(fp, name);
+    for (const std::string& s : formula) pfm_line(fp, s.c_str());
+    rep_close(fp, name.c_str());
+}
+
+// The formula of the allowable axial compressive stress from L/r: σca, or
+// σcag where local buckling reduces it on the notes below (σca = σcag x
+// σcal / σca0), so that one page never labels two values σca.
+void sca_formula_pages(bool global) {
+    const std::string sym = global ? "σ$Scag$Z" : "σ$Sca$Z";
+    const bool g = global;
+    formula_page(kork_sca_pfm(g, 2), {"     L/r = $01^^^^ ≦$02         " + sym + " =$03^^  (N/mm$U2$Z)"});
+    formula_page(kork_sca_pfm(g, 5), {"     L/r = $01^^^^ ≦$02         " + sym + " = $03^ $08^^^^^^^^^^^^^",
+                                   "                                      =$04^^  (N/mm$U2$Z)"});
+    formula_page(kork_sca_pfm(g, 3), {"    $01 ＜ L/r = $02^^^^ ≦$03   " + sym + " = $04^ - $05^・(L/r-$06$08^^^",
+                                   "                                      =$07^^  (N/mm$U2$Z)"});
+    formula_page(kork_sca_pfm(g, 6), {"    $01 ＜ L/r = $02^^^^ ≦$03   " + sym + " = ($04^ - $05^・(L/r-$06)・1.5$08^^^",
+                                   "                                      =$07^^  (N/mm$U2$Z)"});
+    formula_page(kork_sca_pfm(g, 4), {"                                            $03^^^^^",
+                                   "     L/r = $01^^^^ ＞$02         " + sym + " = ────────$08^^^",
+                                   "                                         $04^ + (L/r)$U2$Z", "",
+                                   "                                      =$05^^  (N/mm$U2$Z)"});
+    formula_page(kork_sca_pfm(g, 7), {"                                            $03^^^^^",
+                                   "     L/r = $01^^^^ > $02         " + sym + " = ──────── ・1.5$08^^^",
+                                   "                                         $04^ + (L/r)$U2$Z", "",
+                                   "                                      =$05^^  (N/mm$U2$Z)"});
 }
 
 void stresses(const Report& rp) {
@@ -178,21 +201,8 @@ void stresses(const Report& rp) {
     const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
     pfm_text("CW_KORK09.PFM", {"", h_pile ? (" ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')).c_str()
                                           : (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
-    formula_page("CW_KORK02.PFM", {"     L/r = $01^^^^ ≦$02         σ$Sca$Z =$03^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK05.PFM", {"     L/r = $01^^^^ ≦$02         σ$Sca$Z = $03^ $08^^^^^^^^^^^^^",
-                                   "                                      =$04^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK03.PFM", {"    $01 ＜ L/r = $02^^^^ ≦$03   σ$Sca$Z = $04^ - $05^・(L/r-$06$08^^^",
-                                   "                                      =$07^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK06.PFM", {"    $01 ＜ L/r = $02^^^^ ≦$03   σ$Sca$Z = ($04^ - $05^・(L/r-$06)・1.5$08^^^",
-                                   "                                      =$07^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK04.PFM", {"                                            $03^^^^^",
-                                   "     L/r = $01^^^^ ＞$02         σ$Sca$Z = ────────$08^^^",
-                                   "                                         $04^ + (L/r)$U2$Z", "",
-                                   "                                      =$05^^  (N/mm$U2$Z)"});
-    formula_page("CW_KORK07.PFM", {"                                            $03^^^^^",
-                                   "     L/r = $01^^^^ > $02         σ$Sca$Z = ──────── ・1.5$08^^^",
-                                   "                                         $04^ + (L/r)$U2$Z", "",
-                                   "                                      =$05^^  (N/mm$U2$Z)"});
+    sca_formula_pages(false);
+    sca_formula_pages(true);
     pfm_text("CW_KORKA.PFM", {" ※ $00^の軸方向力は照査位置におけるカーテン版", "    重量($01^^^^^ kN)を考慮した値である", ""});
     pfm_text("CW_KORKB.PFM", {" ※ $00^の軸方向力はカーテン版重量($01^^^^^ kN)を考慮した値である", ""});
 }

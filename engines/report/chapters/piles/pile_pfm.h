@@ -17,3 +17,9 @@ void pile_table(const char* name, const std::string& layout, const char* widths,
 std::string repeat_codes(const char* code, int n);
 // The 17 body rows of the pile stress table (below its head row).
 const std::vector<PfmRow>& kork_stress_rows();
+
+// The template of the allowable axial compressive stress formula `n` (2 to
+// 7: the bands of L/r, with and without the factor 1.5): "CW_KORK0n.PFM"
+// labelled σca, or "CW_KORKCn.PFM" labelled σcag where the local-buckling
+// notes reduce it to σca.
+std::string kork_sca_pfm(bool global, int n);

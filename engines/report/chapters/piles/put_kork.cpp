@@ -25,6 +25,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     for (int r = 0; r < rows; ++r) {
         kork_sca_page(fp, kork_of(rp, k, r), kork_label(rp, r, kork_grade_checked(rp, k, r), false), kork_ordinary(k), -1.0);
     }
+    kork_notes_gap(fp);
     for (int r = 0; r < rows; ++r) {
         kork_notes(rp, fp, kork_of(rp, k, r), r, !kork_ordinary(k), kork_part(rp, k, r, false), -1.0, kork_uplift(k));
     }

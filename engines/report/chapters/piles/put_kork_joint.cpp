@@ -39,6 +39,7 @@ void put_kork_joint(const Report& rp, FILE* fp, int kcase) {
         const double f = reduced && k.strs[r].at_joint != 0 ? g.tugite_teigen / 100.0 : -1.0;
         kork_sca_page(fp, kork_of(rp, k, r), kork_label(rp, r, kork_grade_below(rp, r), false), kork_ordinary(k), f);
     }
+    kork_notes_gap(fp);
     for (int r = 0; r < rows; ++r) {
         if (g.tugite_umu[r] == 0) continue;
         const double f = reduced && k.strs[r].at_joint != 0 ? g.tugite_teigen / 100.0 : -1.0;

@@ -67,6 +67,7 @@ void common_section(const Report& rp, FILE* fp, int kcase, int rows, int j, SecR
         kork_sca_page(fp, kork_of(t, t.sec[kcase][j], j), kork_label(rp, r, rp.kui_kou_nm[r], true), kork_ordinary(k),
                       -1.0);
     }
+    kork_notes_gap(fp);
     for (int r = 0; r < rows; ++r) {
         const Kh2Kui& t = rp.kh2_kui[r];
         kork_notes(rp, fp, kork_of(t, t.sec[kcase][j], j), r, !kork_ordinary(k), kork_part(rp, k, r, false), -1.0,
@@ -91,6 +92,7 @@ void extra_section(const Report& rp, FILE* fp, int kcase, int r, int j, SecRun& 
     pdt_page(fp, false, "CW_KORK09.PFM");
     const std::string label = kork_label(rp, r, rp.kui_kou_nm[r], false);
     kork_sca_page(fp, c, label, kork_ordinary(rp.kou[kcase]), -1.0);
+    kork_notes_gap(fp);
     kork_notes(rp, fp, c, r, !kork_ordinary(rp.kou[kcase]), kork_part(rp, rp.kou[kcase], r, false), -1.0,
                kork_uplift(rp.kou[kcase]));
     uplift_note(fp, rp.kou[kcase].jisin, rp.kou[kcase].kbn, UpliftCheck::stress);

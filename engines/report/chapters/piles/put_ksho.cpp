@@ -45,7 +45,10 @@ void put_conditions(const Report& rp, FILE* fp, int rows) {
             pdt_value(fp, 1, "%s", text.c_str());
         }
     } else {
-        pdt_page(fp, false, joint ? "CW_KSH11.PFM" : "CW_KSH10.PFM");
+        // The one row of a curtain type is a row of piles; a free-standing
+        // wall's row is its sheet piles.
+        const bool sheet = rp.kozo_sw != 0;
+        pdt_page(fp, false, sheet ? (joint ? "CW_KSH11.PFM" : "CW_KSH10.PFM") : (joint ? "CW_KSH13.PFM" : "CW_KSH12.PFM"));
         const char* kind = rp.kozo_sw != 0 ? "鋼管矢板" : (rp.hkui_sw == 1 ? "H形鋼杭" : "鋼管杭");
         pdt_value(fp, 0, " %s : %-6s", kind, rp.kui_kou_nm[0].c_str());
         pdt_value(fp, 1, "%s", fmt("   (%-6s)", grade(rp, g.kui_type2[0])).c_str());

@@ -51,8 +51,12 @@ void draw_dsa_curve(const Report& rp, FILE* fp, const DsaBreaks& b, int B, int k
     const int E = side == 0 ? rp.hat_pos[1] : rp.hat_pos[8];
     for (int i = 0; i + 1 < b.n; ++i) pzk_l(fp, hat_sheet_x(rp, b.z[i]), B, hat_sheet_x(rp, b.z[i + 1]), B, b.t[i], 1);
     for (int i = 0; i + 1 < b.n; ++i) curve_interval(rp, fp, *d, b.z[i], b.z[i + 1], b.t[i], B, side);
-    // Every breakpoint below the water level: ordinate, leader and value.
+    // Every breakpoint below the water level: ordinate, leader and value;
+    // the sea bed's only where the pressure above it acts on the member,
+    // so that no value is read as a load the member does not take (SAMPLE's
+    // 91.468 kN/m at the sea bed, under a curtain wall that ends 7 m above).
     for (int i = 1; i < b.n; ++i) {
+        if (i == b.n - 1 && b.t[i - 1] != 0) continue;
         const double p = dsa_curve_p(*d, b.z[i]);
         const int x = hat_sheet_x(rp, b.z[i]), y = curve_y(rp, B, p, side);
         pzk_l(fp, x, B, x, y, 0, 1);

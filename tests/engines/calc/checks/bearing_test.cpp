@@ -718,7 +718,7 @@ TEST_F(BearingDeathTest, TipTreatmentOutsideTheRangeStops) {
     g.nkbr_sri = 7;
     set_layers(nk.sou, kInner);
     EXPECT_EXIT(inner(1000.0), testing::ExitedWithCode(1),
-                fatal(u8"中堀り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=7"));
+                fatal(u8"中掘り鋼管（道路橋）先端処理方式が入力範囲外です nkbr_sri=7"));
 }
 
 TEST_F(BearingDeathTest, ZeroPluggingEfficiencyStopsAPushedPile) {

@@ -305,24 +305,25 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
     EXPECT_DOUBLE_EQ(r.mud[1], 0.0);
     // The placeholders of 1 mm pass these light loads but are never chosen:
     // the first real bar, D13, is. Hand calculation (this system's formulas):
-    // As = 8 x pi x 12.7^2 / 4 / 100 = 10.13 cm2, d = 50 - 8 = 42 cm,
-    // p = 0.002412; Mud = (1 - p x 345 / 1.7 / 18.5) x 10.13 x 345 x 42 / 1.1
-    // / 1000 = 129.909; Vcd = 1.242 x 0.622 x 0.529 x 100 x 42 / 1.3 / 10
-    // = 132.030 with beta_d = (100/42)^(1/4), beta_p = (0.2412)^(1/3).
+    // As = 8 x 1.267 = 10.14 cm2 (the nominal area of D13, JIS G 3112),
+    // d = 50 - 8 = 42 cm, p = 10.14 / 100 / 42 = 0.002414; Mud = (1 - p x
+    // 345 / 1.7 / 18.5) x 10.14 x 345 x 42 / 1.1 / 1000 = 130.034; Vcd =
+    // 1.242 x 0.623 x 0.529 x 100 x 42 / 1.3 / 10 = 132.243 with beta_d =
+    // (100/42)^(1/4), beta_p = (0.2414)^(1/3).
     EXPECT_EQ(r.ng, 0);
     EXPECT_EQ(r.bar, 13);
     EXPECT_DOUBLE_EQ(r.d1, 8.0);
-    EXPECT_DOUBLE_EQ(r.as, 10.13);
-    EXPECT_DOUBLE_EQ(r.mud[0], 129.909);
-    EXPECT_DOUBLE_EQ(r.vcd[0], 132.03);
-    EXPECT_NEAR(r.m_ratio[0], 60.0 / 129.909, 1e-12);
+    EXPECT_DOUBLE_EQ(r.as, 10.14);
+    EXPECT_DOUBLE_EQ(r.mud[0], 130.034);
+    EXPECT_DOUBLE_EQ(r.vcd[0], 132.243);
+    EXPECT_NEAR(r.m_ratio[0], 60.0 / 130.034, 1e-12);
     // The minimum reinforcement holds for D13 (concrete standard: 0.2 % of b
     // d, and As fyk z >= Mcr): As1 = 0.002 x 1000 x 420 = 840 mm2/m; h 0.5
     // m, f'ck 24 (terms as printed, see cw_as_min_test): fbck = k0b k1b ftk =
     // 1.210 x 0.654 x 1.914 = 1.515, Mcr = 1.515 x 1000 x 500^2 / 6 / 10^6 =
-    // 63.125 kN.m/m; z = (1 - 0.002412 x 345 / 1.7 / 18.5) x 420 = 408.9 mm
+    // 63.125 kN.m/m; z = (1 - 0.002414 x 345 / 1.7 / 18.5) x 420 = 408.9 mm
     // (the lever arm of Mud); As2 = 63.125e6 / (345 x 408.9) = 447.5 mm2/m;
-    // As,min 840 <= 1013.
+    // As,min 840 <= 1014.
     EXPECT_NEAR(r.as_min.as_p, 840.0, 1e-9);
     EXPECT_NEAR(r.as_min.mcr, 63.125, 1e-9);
     EXPECT_NEAR(r.as_min.z, 408.9, 1e-9);
@@ -346,8 +347,8 @@ TEST_F(CwGenkaiFace, DesignLoadsAndTheSmallestBarThatPasses) {
 TEST_F(CwGenkaiFace, AThickPlateTakesTheMinimumReinforcement) {
     // A 1.0 m plate under the same light load: every check passes with D13,
     // but the minimum does not. d = 100 - 8 = 92 cm for D13 to D19, As1 =
-    // 0.002 x 1000 x 920 = 1840 mm2/m: D13 1013 and D16 (8 x pi x 15.9^2 / 4
-    // = 15.88 cm2) 1588 fall short, D19 (22.92 cm2) 2292 holds. The cracking
+    // 0.002 x 1000 x 920 = 1840 mm2/m: D13 1014 and D16 (8 x 1.986 = 15.89
+    // cm2) 1589 fall short, D19 (8 x 2.865 = 22.92 cm2) 2292 holds. The cracking
     // term: fbck = 1.115 x 0.550 x 1.914 = 1.174, Mcr = 195.667 kN.m/m, z =
     // (1 - 0.002491 x 345 / 1.7 / 18.5) x 920 = 894.9 mm, As2 = 195.667e6 /
     // (345 x 894.9) = 633.8.

@@ -505,11 +505,61 @@ std::vector<std::string> audit_load_table_row(const std::string& text) {
             ", not " + fmt(v[4])};
 }
 
+namespace {
+
+const std::string BAR = "─";
+
+// The last number a text prints ("Ru  5945.1" -> "5945.1"), empty without one.
+std::string last_number(const std::string& text) {
+    const std::vector<Token> t = tokens_of(text);
+    for (size_t k = t.size(); k > 0; --k)
+        if (t[k - 1].kind == Tk::Num) return t[k - 1].text;
+    return "";
+}
+
+// The line of the same page and template next to line i (step -1 above,
+// +1 below), if there is one.
+const PrintedLine* beside(const std::vector<PrintedLine>& lines, size_t i, int step) {
+    if ((step < 0 && i == 0) || (step > 0 && i + 1 >= lines.size())) return nullptr;
+    const PrintedLine& b = lines[step < 0 ? i - 1 : i + 1];
+    if (b.page != lines[i].page || b.templ != lines[i].templ) return nullptr;
+    return &b;
+}
+
+}  // namespace
+
+std::string bearing_fraction_formula(const std::string& above, const std::string& line, const std::string& below) {
+    const size_t ra = line.find("Ra =");
+    const size_t bar = line.rfind(BAR);
+    if (ra == std::string::npos || bar == std::string::npos || bar < ra) return "";
+    size_t first = bar;
+    while (first >= BAR.size() && line.compare(first - BAR.size(), BAR.size(), BAR) == 0) first -= BAR.size();
+    const std::string num = last_number(above), den = last_number(below);
+    if (num.empty() || den.empty()) return "";
+    // The terms before the bar that add to it: the numbers after the last
+    // "=" before the bar, or none when the fraction stands alone.
+    std::string head = line.substr(0, first);
+    const size_t eq = head.rfind('=');
+    head = head.substr(eq == std::string::npos ? 0 : eq + 1);
+    if (head.find(BAR) != std::string::npos) head.clear();  // "Ra = ─── = ─────": the symbols' bar
+    return head + " (" + num + " / " + den + ")" + line.substr(bar + BAR.size());
+}
+
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
     const PrintedLine& l = lines[i];
     // A row of the load-combination table: permanent load x its factor +
     // variable load x its factor = the design value.
     if (l.templ == LOAD_TABLE) return audit_load_table_row(l.text);
+    // Ra = W + Wc + Ru / F of the bearing pages: the fraction's numbers
+    // stand on the lines above and below the bar.
+    if (l.text.find("Ra =") != std::string::npos && l.text.find(BAR) != std::string::npos) {
+        const PrintedLine* above = beside(lines, i, -1);
+        const PrintedLine* below = beside(lines, i, 1);
+        if (above && below) {
+            const std::string f = bearing_fraction_formula(above->text, l.text, below->text);
+            if (!f.empty()) return audit_line(f);
+        }
+    }
     if (!continues_formula(l.text)) return audit_line(l.text);
     // A formula carried on from the nearest line above it that holds one.
     for (size_t k = i; k > 0 && i - k < 3; --k) {

@@ -49,6 +49,11 @@ std::vector<std::string> audit_line(const std::string& text);
 // design value, must give the value to its last digit.
 std::vector<std::string> audit_load_table_row(const std::string& text);
 
+// The formula of a bearing page's "Ra = W + Wc + ──── = Ra" whose fraction's
+// numerator stands on the line above and its denominator on the line below:
+// "W + Wc + (Ru / F) = Ra", the numbers as printed; empty for another line.
+std::string bearing_fraction_formula(const std::string& above, const std::string& line, const std::string& below);
+
 // The faults of line i of a report: a line that opens with "+" or "-"
 // carries on the formula of the line above it, and is audited with it.
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i);

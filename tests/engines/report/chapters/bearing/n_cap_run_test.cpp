@@ -51,6 +51,20 @@ double value(const std::vector<std::string>& doc, const std::string& page, const
     return std::atof(slot(doc, page, key).c_str());
 }
 
+// Slot `key` of every placing of `page` up to the first of `until` (the
+// layer rows of the first table, closed by its sum row).
+std::vector<std::string> slots_before(const std::vector<std::string>& doc, const std::string& page,
+                                      const std::string& until, const char* key) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < doc.size(); ++i) {
+        if (doc[i].rfind("$0  " + until, 0) == 0 && !out.empty()) break;
+        if (doc[i].rfind("$0  " + page, 0) != 0) continue;
+        for (size_t j = i + 1; j < doc.size() && doc[j][0] != '$'; ++j)
+            if (doc[j].rfind(key, 0) == 0) out.push_back(doc[j].substr(4));
+    }
+    return out;
+}
+
 // kuroda_one_row_inner_excavation: one row of 1500 mm pipes by the road-bridge
 // formula, final driving with a = 2.0, later-edition friction (2 N L): sand
 // layers 4.5 m N 12, 9 m N 20 and the bearing layer 3 m N 50 give
@@ -86,6 +100,12 @@ TEST(NCapRuns, RoadBridgeFinalDrivingTakesTheMeanNAtMostFifty) {
         EXPECT_DOUBLE_EQ(value(ch.sij, "CW_SIJ11.PFM", "02"), c.qd);
         EXPECT_DOUBLE_EQ(value(ch.sij, "CW_SIJ04.PFM", "00"), 768.0);
         EXPECT_DOUBLE_EQ(value(ch.sij, "CW_SIJ07.PFM", "08"), c.ra);
+        // The layer row prints the N its friction took, marked as the cap,
+        // beside 2 x 50 x 3.000 = 300.0: never the typed 150.
+        const std::vector<std::string> n = slots_before(ch.sij, "CW_SIJ03.PFM", "CW_SIJ04.PFM", "02");
+        ASSERT_EQ(n.size(), 3u);
+        EXPECT_EQ(n[2], "   50*");
+        EXPECT_EQ(slots_before(ch.sij, "CW_SIJ03.PFM", "CW_SIJ04.PFM", "03")[2], "   300.0");
     }
 }
 

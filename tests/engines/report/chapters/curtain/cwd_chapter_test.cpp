@@ -166,15 +166,16 @@ TEST(CwdChapter, TheMinimumReinforcementFollowsTheStressesWithItsTermsAndSources
     const Lines want = {
             "00  ",
             "00  ※最小鉄筋量 As,min (最小鉄筋 D13 : 港湾の鉄筋コンクリート部材の慣用)",
-            "00    As,min = 1400.0 mm2/m (As1, As2 の大きい方) ≦ As = 1432.5 mm2/m",
-            "00    As1 = 0.002 x b x d = 0.002 x 1000 x 700.0 = 1400.0 mm2/m",
+            "00    As,min = 1400.0 mm$U2$Z/m (As1, As2 の大きい方) ≦ As = 1432.5 mm$U2$Z/m",
+            "00    As1 = 0.002 x b x d = 0.002 x 1000 x 700.0 = 1400.0 mm$U2$Z/m",
             "00        (曲げ部材の最小引張鉄筋比 0.2% : コンクリート標準示方書)",
             "00    As2 = Mcr / (fyk・z) : 鉄筋の降伏で曲げひび割れモーメントを受ける",
-            "00        = 155.520 x 1000000 / (345.0 x 656.6) = 686.5 mm2/m",
-            "00        z : 鉄筋応力度の腕長 j・d",
+            "00        = 155.520 x 1000000 / (345.0 x 656.6) = 686.5 mm$U2$Z/m",
+            // hand: j = 656.6 / 700.0 = 0.938, which the stress page prints
+            "00        z = j・d = 0.938 x 700.0 = 656.6 mm (鉄筋応力度の腕長)",
             "00    Mcr = fbck・b・h・h / 6 (全断面の断面係数)",
             "00        = 1.458 x 1000 x 800.0 x 800.0 / 6 / 1000000 = 155.520 kN・m/m",
-            "00    fbck = k0b・k1b・ftk = 1.128 x 0.582 x 2.221 = 1.458 N/mm2",
+            "00    fbck = k0b・k1b・ftk = 1.128 x 0.582 x 2.221 = 1.458 N/mm$U2$Z",
             "00        (曲げひび割れ強度 : コンクリート標準示方書)",
     };
     ASSERT_GE(notes.size(), want.size());

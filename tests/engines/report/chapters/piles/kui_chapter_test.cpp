@@ -86,11 +86,16 @@ TEST(KuiChapter, DocumentFrameAndOneRowConditions) {
         const char* head;
         const char* kind;  // key 00
         const char* section_page;
+        // The one row of a curtain type is a row of piles, named "杭の種類",
+        // "杭の弾性係数"; a free-standing wall's is its sheet piles'. A
+        // driven H-section is no steel pipe.
+        const char* conditions;
+        const char* drive;
     };
     const Case cases[] = {
-        {0, 0, "$M1 鋼管杭の諸元", "00   鋼管杭 : SKK400", "$0  CW_KSHO5.PFM"},
-        {0, 1, "$M1 H形鋼杭の諸元", "00   H形鋼杭 : SHK400M", "$0  CW_KSH25.PFM"},
-        {1, 0, "$M1 鋼管矢板の諸元", "00   鋼管矢板 : SKY400", "$0  CW_KSHO5.PFM"},
+        {0, 0, "$M1 鋼管杭の諸元", "00   鋼管杭 : SKK400", "$0  CW_KSHO5.PFM", "$0  CW_KSH12.PFM", "03   打込み鋼管"},
+        {0, 1, "$M1 H形鋼杭の諸元", "00   H形鋼杭 : SHK400M", "$0  CW_KSH25.PFM", "$0  CW_KSH12.PFM", "03   打込みH形鋼杭"},
+        {1, 0, "$M1 鋼管矢板の諸元", "00   鋼管矢板 : SKY400", "$0  CW_KSHO5.PFM", "$0  CW_KSH10.PFM", "03   打込み鋼管"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.head);
@@ -105,12 +110,12 @@ TEST(KuiChapter, DocumentFrameAndOneRowConditions) {
         EXPECT_EQ(doc[0], "杭の諸元");
         EXPECT_EQ(doc[1], "2024   0   0   0   0   0        KUITEST");
         const Lines head = {"$M0 杭反力の算定", "$1  BLANK00.PFM", c.head, "$0  BLANK00.PFM", "$M2 設計条件",
-                            "$0  BLANK00.PFM", "$0  CW_KSH10.PFM"};
+                            "$0  BLANK00.PFM", c.conditions};
         EXPECT_EQ(Lines(doc.begin() + 2, doc.begin() + 9), head);
         // One row: key 01 is written although no row has a joint.
-        EXPECT_EQ(values_after(doc, "$0  CW_KSH10.PFM"),
+        EXPECT_EQ(values_after(doc, c.conditions),
                   (Lines{c.kind, "01     (" + rp.kou_nm400 + (rp.kou_nm400.size() < 6 ? std::string(6 - rp.kou_nm400.size(), ' ') : "") + ")",
-                         "02   自  由", "03   打込鋼管", "04   2.000 x 10$U5$Z         (N/mm$U2$Z)  "}));
+                         "02   自  由", c.drive, "04   2.000 x 10$U5$Z         (N/mm$U2$Z)  "}));
         EXPECT_TRUE(has(doc, c.section_page));
         const Lines tail = {"$N3 腐食速度図", "$1                  ZM_FSK.PZK", "$M1 杭反力の算定", "$1  CW_KSHO1.PFM",
                             "$0  CW_KSHO4.PFM", "$0  CW_KSHO8.PFM", "$E"};
@@ -161,8 +166,9 @@ TEST(KuiChapter, TipAndDriving) {
         const char* tip;
         const char* drive;
     };
-    for (const Case& c : {Case{1, 1, "02   自  由", "03   打込鋼管"}, Case{2, 2, "02   ヒンジ", "03   中堀鋼管"},
-                          Case{3, 3, "02   ヒンジ", "03   中堀鋼管"}}) {
+    // The installation in the check list's words.
+    for (const Case& c : {Case{1, 1, "02   自  由", "03   打込み鋼管"}, Case{2, 2, "02   ヒンジ", "03   中掘り鋼管 (道路橋)"},
+                          Case{3, 3, "02   ヒンジ", "03   中掘り鋼管 (漁港)"}}) {
         SCOPED_TRACE(c.sentan);
         InFolder dir;
         Report rp = piles(2);

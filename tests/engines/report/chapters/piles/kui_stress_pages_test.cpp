@@ -308,7 +308,7 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(d, "14  1.000  OK ")) << "the stress verdict follows its ratio";
     EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 (b : 座屈長内の最小幅)"));
-    EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm2"));
+    EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm$U2$Z"));
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
     EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     // One row: its buckling length is the cantilever's 2 (h + 1/beta).
@@ -330,10 +330,10 @@ TEST(KuiStressPages, ThinPipeWallReducesTheAllowablesWithItsNotes) {
         const char* sca_line;
         const char* sba_line;
     } cases[] = {
-        {0, 135.1, 135.1, "00      σca = σcag x σcal/185 = 185.0 x 135.1/185 = 135.1 N/mm2",
-         "00      σba = σcal = 135.1 N/mm2"},
-        {1, 202.7, 202.7, "00      σca = σcag x σcal/185 = 277.5 x 135.1/185 = 202.7 N/mm2",
-         "00      σba = σcal x 1.5 = 202.7 N/mm2"},
+        {0, 135.1, 135.1, "00      σca = σcag x σcal/185 = 185.0 x 135.1/185 = 135.1 N/mm$U2$Z",
+         "00      σba = σcal = 135.1 N/mm$U2$Z"},
+        {1, 202.7, 202.7, "00      σca = σcag x σcal/185 = 277.5 x 135.1/185 = 202.7 N/mm$U2$Z",
+         "00      σba = σcal x 1.5 = 202.7 N/mm$U2$Z"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.jisin);
@@ -348,7 +348,7 @@ TEST(KuiStressPages, ThinPipeWallReducesTheAllowablesWithItsNotes) {
         k.strs[0].dim[0] = 1997.6, k.strs[0].dim[1] = 7.8;
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, "00      R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
-        EXPECT_TRUE(has(d, "00      σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
+        EXPECT_TRUE(has(d, "00      σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm$U2$Z"));
         EXPECT_TRUE(has(d, c.sca_line));
         EXPECT_TRUE(has(d, c.sba_line));
         // The formula's own value on its page, before the reduction.

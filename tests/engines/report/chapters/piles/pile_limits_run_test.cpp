@@ -80,11 +80,11 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
     EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
-    EXPECT_TRUE(has(han, "σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm2"));
+    EXPECT_TRUE(has(han, "σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm$U2$Z"));
     EXPECT_TRUE(has(han, "06       135.1")) << "sigma_ba of the stress table";
     EXPECT_TRUE(has(han, "05      31.003")) << "l/r of the stress table";
     EXPECT_TRUE(has(han, "07       122.0")) << "sigma_ca of the stress table";
-    EXPECT_TRUE(has(han, "σca = σcag x σcal/185 = 167.0 x 135.1/185 = 122.0 N/mm2"));
+    EXPECT_TRUE(has(han, "σca = σcag x σcal/185 = 167.0 x 135.1/185 = 122.0 N/mm$U2$Z"));
     EXPECT_TRUE(has(han, "14  1.000  OUT"));
     // Every corroded layer against the rule's upper limit R/t 200.
     const Lines kui = doc(run, "CW_07KUI.PDT");

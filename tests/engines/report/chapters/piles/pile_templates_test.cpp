@@ -87,7 +87,7 @@ TEST(PileTemplates, FixedTemplatesByteForByte) {
     for (const char* name : {"CW_KSHO0.PFM", "CW_KSH11.PFM", "CW_KSHO5.PFM", "CW_KSHO2.PFM", "CW_KSH23.PFM",
                              "CW_KSHO1.PFM", "CW_KSHO8.PFM", "CW_KMS00.PFM", "CW_KMC01.PFM", "CW_KORK05.PFM",
                              "CW_KORK01.PFM", "CW_KORK0C.PFM", "CW_KORK09.PFM", "WS_SGN04.PFM", "CW_KGRK02.PFM",
-                             "CW_KORK11.PFM"})
+                             "CW_KORK11.PFM", "CW_KSH13.PFM", "CW_KORKC5.PFM"})
         EXPECT_TRUE(report_test::matches_golden(dir, GOLDEN, name));
     const Lines legend = page("CW_KSHO8.PFM");
     ASSERT_EQ(legend.size(), 15u);

@@ -103,7 +103,7 @@ TEST(CynChapter, DataColumnOfOneRowWithoutJoint) {
     const Lines doc = doc_of([&](FILE* fp) { put_ksho_chn(rp, fp); });
     const Lines expected = {
         "$M0 矢板の算出", "$1  BLANK00.PFM", "$M1 鋼管矢板の諸元", "$0  BLANK00.PFM", "$M2 設計条件",
-        "$0  BLANK00.PFM", "$0  CW_KSH10.PFM", "00   鋼管矢板 : SKY400", "01     (SKY490)", "03   打込鋼管",
+        "$0  BLANK00.PFM", "$0  CW_KSH10.PFM", "00   鋼管矢板 : SKY400", "01     (SKY490)", "03   打込み鋼管",
         "04   2.000 x 10$U5$Z         (N/mm$U2$Z)  ", "$0  BLANK00.PFM", "$M2 矢板の諸定数 (腐食前)",
         "$0  BLANK00.PFM", "$0  CW_KSHO5.PFM", "50  鋼管矢板", "01     800.0", "02    30.000", "03    10.000",
         "04     0.000", "05     1.000", "06      14.0", "07     345.7", "08    267050", "13     100.0",

@@ -152,16 +152,18 @@ TEST(FrmModel, NodeAndMemberNumbers) {
     EXPECT_EQ(label_at("(9)"), (std::vector<int>{1900 - 3 * 35 - 15, (1300 + 47 * 8 + 1300 + 47 * 9) / 2 + 35}));
     EXPECT_EQ(label_at("(10)"), (std::vector<int>{1900 - 4 * 35 - 15, (1300 + 47 * 9 + 1300 + 47 * 10) / 2 + 35}));
     EXPECT_EQ(label_at("(100)"), (std::vector<int>{1900 - 5 * 35 - 15, (1300 + 47 * 99 + 1300 + 47 * 100) / 2 + 35}));
-    // Node 2 ends member 1 and starts member 2: numbered twice, at one place,
-    // 25 right of and 20 above the node, clear of its support circle (r 15).
+    // Node 2 ends member 1 and starts member 2: numbered once (twice at one
+    // place once read as a crowd on the deck), 25 right of and 20 above the
+    // node, clear of its support circle (r 15).
     const auto twos = f.texts("2");
-    ASSERT_EQ(twos.size(), 2u);
-    EXPECT_EQ(twos[0].v, twos[1].v);
+    ASSERT_EQ(twos.size(), 1u);
     EXPECT_EQ(twos[0].v, (std::vector<int>{1925, 1327, 70, 70, 0, 2}));
 }
 
 TEST(FrmModel, LevelMemberLabelAndCoincidentEnds) {
-    // A level member (angle 0) gets its label one character left and down.
+    // A level member (angle 0) gets its label centred under it, clear of its
+    // line: x = mid - 3 x 17 (half its three half-width characters), y = the
+    // line + 70 + 15.
     Report rp;
     rp.kui_hon = 1;
     rp.kua.resize(1);
@@ -173,10 +175,10 @@ TEST(FrmModel, LevelMemberLabelAndCoincidentEnds) {
     // hand: scale 3200 / 10 = 320; X0 = 1900 - 1600 = 300; node 2 at 3500;
     // midpoint (1900, 6000).
     ASSERT_EQ(f.texts("(1)").size(), 1u);
-    EXPECT_EQ(f.texts("(1)")[0].v, (std::vector<int>{1900 - 70, 6000 + 70, 70, 70, 0, 2}));
+    EXPECT_EQ(f.texts("(1)")[0].v, (std::vector<int>{1900 - 51, 6000 + 85, 70, 70, 0, 2}));
     // Member 2's ends coincide: a point, its label as a level member's.
     ASSERT_EQ(f.texts("(2)").size(), 1u);
-    EXPECT_EQ(f.texts("(2)")[0].v, (std::vector<int>{3500 - 70, 6000 + 70, 70, 70, 0, 2}));
+    EXPECT_EQ(f.texts("(2)")[0].v, (std::vector<int>{3500 - 51, 6000 + 85, 70, 70, 0, 2}));
     EXPECT_EQ(f.of_kind('L')[1].v, (std::vector<int>{3500, 6000, 3500, 6000, 0, 2}));
 }
 

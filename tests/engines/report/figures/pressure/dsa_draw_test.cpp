@@ -111,15 +111,19 @@ TEST(DsaDrawing, BreakpointsByTheWaterLevel) {
         std::vector<int> types;            // line types of the base lines
         std::vector<std::string> values;   // labels, from the top
     };
-    // a = 1, H = 8: hand p = 2 sqrt(depth).
+    // a = 1, H = 8: hand p = 2 sqrt(depth). The sea bed's value stands only
+    // where the pressure above it acts on the member of the figure: none is
+    // read as a load the member does not take (SAMPLE once labelled 91.468
+    // kN/m at the sea bed, 7 m under its curtain wall's bottom).
     const Case cases[] = {
-        // lv 2: 2 sqrt(1) = 2 at 1, 2 sqrt(7) = 5.292 at -5, 2 sqrt(8) = 5.657 at the bottom -6.
-        {"above the superstructure bottom", 2.0, 0, {0, 1, 1}, {"p=  2.000 kN/m\\U2", "p=  5.292 kN/m\\U2", "p=  5.657 kN/m\\U2"}},
-        {"the same, curtain-wall figure", 2.0, 1, {1, 0, 1}, {"p=  2.000 kN/m", "p=  5.292 kN/m", "p=  5.657 kN/m"}},
-        // lv 0: 2 sqrt(5) = 4.472 at -5, 2 sqrt(8) = 5.657 at -8.
-        {"between the bottoms", 0.0, 0, {1, 1}, {"p=  4.472 kN/m\\U2", "p=  5.657 kN/m\\U2"}},
-        // Below the plate bottom: one dashed interval labelled at the bottom only.
-        {"below the plate bottom", -6.0, 0, {1}, {"p=  5.657 kN/m\\U2"}},
+        // lv 2: 2 sqrt(1) = 2 at 1, 2 sqrt(7) = 5.292 at -5; 2 sqrt(8) = 5.657
+        // at the bottom -6, under a dashed interval.
+        {"above the superstructure bottom", 2.0, 0, {0, 1, 1}, {"p=  2.000 kN/m\\U2", "p=  5.292 kN/m\\U2"}},
+        {"the same, curtain-wall figure", 2.0, 1, {1, 0, 1}, {"p=  2.000 kN/m", "p=  5.292 kN/m"}},
+        // lv 0: 2 sqrt(5) = 4.472 at -5; the dashed rest to -8 unlabelled.
+        {"between the bottoms", 0.0, 0, {1, 1}, {"p=  4.472 kN/m\\U2"}},
+        // Below the plate bottom: one dashed interval, nothing acts, no value.
+        {"below the plate bottom", -6.0, 0, {1}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
