@@ -121,7 +121,7 @@ void row_heading(const Sij& s, int c, int r) {
 constexpr double N_CAP = standards::N_MAX_DRIVEN;
 constexpr const char* N_CAP_MARK = "*";
 
-bool at_n_cap(double n) { return rep_round(n, 0) >= N_CAP; }
+bool at_n_cap(double n) { return half_away::printed(n, 0) >= N_CAP; }
 
 void layer_table(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
@@ -225,8 +225,8 @@ void weight_pages(const Sij& s, int c, int r) {
 // from (CSTYPE: 197.794 + 5945.1 / 2.5 = 2575.834, where Ra is 2575.9 of
 // the unrounded Ru), so that the line recomputes from the page.
 int pull_ru_decimals(double w, double wc, double ru, double fa, double ra) {
-    const double wp = rep_round(w, 3), wcp = rep_round(wc, 3), fp = rep_round(fa, 1);
-    const int d = rep_operand_decimals([&](int n) { return wp + wcp + rep_round(ru, n) / fp; }, ra, 1, 1, 4);
+    const double wp = half_away::printed(w, 3), wcp = half_away::printed(wc, 3), fp = half_away::printed(fa, 1);
+    const int d = rep_operand_decimals([&](int n) { return wp + wcp + half_away::printed(ru, n) / fp; }, ra, 1, 1, 4);
     return d < 4 ? d : 1;  // no digits give it: Ru as its own line prints it
 }
 

@@ -29,10 +29,10 @@ std::vector<std::string> cw_lever_arm_asd(const CwAsMin& m) {
     // decimals, and z takes the digits it was worked from (0.927 x 710.0
     // gives 658.2 where z is 658.5 of j 0.92746), and never digits that
     // round to another j than the page's (0.9275 would read as 0.928).
-    const double j = m.d > 0.0 ? m.z / m.d : 0.0, d = rep_round(m.d, 1);
+    const double j = m.d > 0.0 ? m.z / m.d : 0.0, d = half_away::printed(m.d, 1);
     int jd = JD_LEAST;
-    while (jd < JD_MOST && (rep_round(rep_round(j, jd) * d, 1) != rep_round(m.z, 1) ||
-                            rep_round(rep_round(j, jd), JD_LEAST) != rep_round(j, JD_LEAST)))
+    while (jd < JD_MOST && (half_away::printed(half_away::printed(j, jd) * d, 1) != half_away::printed(m.z, 1) ||
+                            half_away::printed(half_away::printed(j, jd), JD_LEAST) != half_away::printed(j, JD_LEAST)))
         ++jd;
     char buf[200];
     rep_snprintf(buf, sizeof buf, "      z = j・d = %.*f x %.1f = %.1f mm (鉄筋応力度の腕長)", jd, j, m.d, m.z);
