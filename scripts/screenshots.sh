@@ -81,13 +81,16 @@ shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
 # date (the chapter's second line: six numbers in 4 columns each, the year
 # in two digits as the run writes it), so the picture changes only with what
 # the report prints. The copy has no mark of the run: its documents are no
-# longer those the run recorded.
+# longer those the run recorded, and it is read as a set of the older
+# version (a run header of two lines), whose documents share the one date.
 page_doc=CW_04BLK
 mkdir -p "$work/report" && cp -a "$BIN/." "$work/report/" || exit 1
 rm -f "$work/report/TQR_RUN.END"
+timedate=$(find "$work/report" -maxdepth 1 -iname "TIMEDATE" | head -n 1)
+[ -n "$timedate" ] && { sed -i '3,$d' "$timedate" || exit 1; }
 doc_file=$(find "$work/report" -maxdepth 1 -iname "$page_doc.pdt" | head -n 1)
 [ -n "$doc_file" ] || { echo "no $page_doc.PDT in the run's folder"; exit 1; }
-sed -i '2s/^.\{24\}/  26  12  19  11   7  32/' "$doc_file" || exit 1
+find "$work/report" -maxdepth 1 -iname "*.pdt" -exec sed -i '2s/^.\{24\}/  26  12  19  11   7  32/' {} + || exit 1
 QT_QPA_PLATFORM=offscreen "$work/report/VIEWOLM2" --png "$work/pages" --doc "$page_doc" > /dev/null || exit 1
 first=$(ls "$work/pages"/page*.png 2> /dev/null | head -n 1)
 [ -n "$first" ] && cp "$first" "$OUT/viewer-page.png" || exit 1
