@@ -296,11 +296,12 @@ int significant_decimals(const QString& typed) {
 QString Text_box::refusal_of(const QString& typed) const {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return {};
+    // The place first: the status bar cuts a long text at its right edge.
     if (kept_decimals_ == 0 && significant_decimals(t) > 0)
-        return QStringLiteral("「%1」は整数ではありません。%2 には整数を入力してください（小数は保存されません）。")
+        return QStringLiteral("%2：「%1」は整数ではありません。整数を入力してください（小数は保存されません）。")
             .arg(t, field_name());
     if (kept_decimals_ > 0 && significant_decimals(t) > kept_decimals_)
-        return QStringLiteral("「%1」は小数第%3位より細かい値です。%2 には小数第%3位までの数値を入力してください"
+        return QStringLiteral("%2：「%1」は小数第%3位より細かい値です。小数第%3位までの数値を入力してください"
                               "（それより下の桁は保存されません）。")
             .arg(t, field_name())
             .arg(kept_decimals_);
@@ -331,7 +332,7 @@ const QString& Text_box::field_name() const {
 }
 
 void Text_box::refuse_number(const QString& typed) {
-    form_.runtime().status_refusal(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+    form_.runtime().status_refusal(QStringLiteral("%2：「%1」は数値ではありません。数値を入力してください。")
                                        .arg(typed.trimmed(), field_name()));
 }
 

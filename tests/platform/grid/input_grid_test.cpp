@@ -601,7 +601,7 @@ TEST(GridRules, ARefusalStaysUntilTheNextKeyAndNamesTheRow) {
     QTest::keyClicks(editor, QStringLiteral("bc"));
     QTest::keyClick(editor, Qt::Key_Tab);
     QApplication::processEvents();
-    const QString refusal = QStringLiteral("「abc」は数値ではありません。L.W.L.：範囲上限 (標高) には数値を入力してください。");
+    const QString refusal = QStringLiteral("L.W.L.：範囲上限 (標高)：「abc」は数値ではありません。数値を入力してください。");
     EXPECT_EQ(panel.text(), refusal);
     QTest::qWait(100);
     f.go(1, 2);

@@ -144,7 +144,7 @@ TEST(PlacedMessages, AStoppedRunSaysWhereToMendIt) {
         w.stand_in("tqrcal", std::string("printf 'error\\n") + c.says + "\\n' >&2; exit 1");
         w.open_sample("SAMPLE.pxn");
         w.window->mnuRunCal_Click();
-        ASSERT_NE(w.box(QStringLiteral("error")), nullptr);
+        ASSERT_NE(w.box(QStringLiteral("エラー")), nullptr);
         w.sink.messages.clear();
         w.window->mnuFilePrint_Click();
         ASSERT_EQ(w.sink.messages.size(), 1u);
