@@ -2,6 +2,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QSplitter>
 #include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -120,8 +121,12 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, const File_reques
     d->setViewMode(QFileDialog::Detail);
     if (auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView")))
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Room for the four columns of the detail view.
-    d->resize(std::max(d->sizeHint().width(), 720), std::max(d->sizeHint().height(), 420));
+    // Room for the four columns of the detail view and for the places'
+    // names at the left.
+    constexpr int Places_width = 170, Least_width = 760, Least_height = 440;
+    d->resize(std::max(d->sizeHint().width(), Least_width), std::max(d->sizeHint().height(), Least_height));
+    if (auto* split = d->findChild<QSplitter*>(QStringLiteral("splitter")))
+        split->setSizes({Places_width, d->width() - Places_width});
     return d;
 }
 
