@@ -14,15 +14,17 @@ bool no_section(const Project_input& d, int r) {
                             : d.Kui_dia[r] == 0 && d.Kui_t1[r] == 0 && d.Kui_t2[r] == 0;
 }
 
-// The front's value, or the new document's where the front's is not above 0.
+// A rear value the record holds is kept; one it lacks (0) takes the
+// front's, or the new document's where the front's is not above 0.
 template <typename A>
 void positive(A& field, const A& fallback) {
+    if (field[1] > 0) return;
     field[1] = field[0] > 0 ? field[0] : fallback[0];
 }
 
 template <typename A>
 void same(A& field) {
-    field[1] = field[0];
+    if (field[1] == 0) field[1] = field[0];
 }
 
 // The width of the superstructure's underside: its points at the bottom.
