@@ -309,6 +309,12 @@ QString Text_box::refusal_of(const QString& typed) const {
     return {};
 }
 
+QString Text_box::placed(const QString& why) const {
+    const QString line = QString(why).replace(QLatin1Char('\r'), QStringLiteral("　"));
+    const QString& name = field_name();
+    return name.isEmpty() || line.startsWith(name) ? line : name + QStringLiteral("：") + line;
+}
+
 void Text_box::setNumber(const QString& field_name) {
     if (field_name.isEmpty()) {
         name_of_ = nullptr;
@@ -344,7 +350,7 @@ bool Text_box::settle() {
         // Taken only when the value entered is one the field holds.
         if (text_ != last_number_) {
             if (const QString why = refusal_of(text_); !why.isEmpty()) {
-                form_.runtime().status_refusal(QString(why).replace(QLatin1Char('\r'), QStringLiteral("　")));
+                form_.runtime().status_refusal(placed(why));
                 setText(last_number_);
                 return true;
             }

@@ -50,7 +50,7 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
                        .arg(model_->col_digits(col));
             break;
         case Grid_model::Refused::value:
-            text = QString(message).replace(QLatin1Char('\r'), QStringLiteral("　"));
+            text = CellPlace(row, col) + QStringLiteral("：") + QString(message).replace(QLatin1Char('\r'), QStringLiteral("　"));
             break;
         }
         rt_.status_refusal(text);
@@ -226,11 +226,10 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        // Alt+Down (or F4) on a list cell opens its list, as on a list box;
-        // the arrow alone moves the cursor.
+        // Alt+Down on a list cell opens its list, as on a list box; the
+        // arrow alone moves the cursor.
         const bool alt_down = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
-        if ((alt_down || (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier)) &&
-            open_list(currentIndex())) {
+        if (alt_down && open_list(currentIndex())) {
             event->accept();
             return;
         }

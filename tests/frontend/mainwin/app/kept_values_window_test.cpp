@@ -165,8 +165,9 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
 }
 
 // Values the save and the run refuse are refused when the box or cell is
-// left, the old value kept, in the words of the save's check; 25 nines are
-// quoted as typed.
+// left, the old value kept, in the words of the save's check after the
+// place of the box or cell (the status bar cuts its right end); 25 nines
+// are quoted as typed.
 TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
     Window w;
     w.open_sample("SAMPLE.pxn");
@@ -190,7 +191,7 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         const QString was = box.Text();
         type_into(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), box.field_name() + QStringLiteral("：") + check_words(record, c.set));
     }
     picture(*w.window, QStringLiteral("pile-length-range-refused"));
     // 杭長 with 25 nines: quoted as typed, not as the double prints.
@@ -216,7 +217,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         p.inp.Doso_data[0].Doso_nval[0] = v;
         const auto refused = File_io::Range_failure(p);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+        EXPECT_EQ(status(w), g->CellPlace(1, 6) + QStringLiteral("：") +
+                                 tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
     }
     // The waves' period (0 .. 30 s) and a corrosion rate (not negative).
     struct Cell_case {
@@ -249,7 +251,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         c.set(p.inp, side);
         const auto refused = File_io::Range_failure(p);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+        EXPECT_EQ(status(w), cg->CellPlace(c.row, c.col) + QStringLiteral("：") +
+                                 tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
     }
     // An outline point's Y is typed above the superstructure's underside
     // (b = 3 m in SAMPLE); the document holds its elevation, which the range
@@ -260,7 +263,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
     const QString y = outline->CellText(2, 2);
     type_into(*outline, 2, 2, QStringLiteral("98"));
     EXPECT_EQ(outline->CellText(2, 2), y);
-    EXPECT_EQ(status(w), check_words(record, [](Project_input& p) { p.Jbk_y[1] = 98; })
+    EXPECT_EQ(status(w), outline->CellPlace(2, 2) + QStringLiteral("：") +
+                             check_words(record, [](Project_input& p) { p.Jbk_y[1] = 98; })
                              .replace(QStringLiteral("入力値 101 "), QStringLiteral("入力値 98（標高 101） ")));
     picture(*w.window, QStringLiteral("outline-y-range-refused"));
     w.window->Toolbar2_buttons.at(8)->trigger();
@@ -296,7 +300,7 @@ TEST(KeptValues, TheLimitStateFactorsAndWavesAreHeldToTheirRangesWhenLeft) {
         const QString was = box.Text();
         type_into(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), box.field_name() + QStringLiteral("：") + check_words(record, c.set));
     }
     struct Cell_case {
         bool (*pick)(const Input_grid&);
@@ -321,11 +325,12 @@ TEST(KeptValues, TheLimitStateFactorsAndWavesAreHeldToTheirRangesWhenLeft) {
         const QString was = g->CellText(c.row, c.col);
         type_into(*g, c.row, c.col, QString::fromLatin1(c.typed), Qt::Key_Tab);
         EXPECT_EQ(g->CellText(c.row, c.col), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), g->CellPlace(c.row, c.col) + QStringLiteral("：") + check_words(record, c.set));
     }
     Input_grid* fatigue = w.grid(4, 2, fatigue_grid);
     type_into(*fatigue, 3, 8, QStringLiteral("3000000000"));
-    EXPECT_EQ(status(w), QStringLiteral("カーテン版の「発生回数（3 波目）」の値 3000000000 は整数の範囲を超えるため、設定できません。"));
+    EXPECT_EQ(status(w), fatigue->CellPlace(3, 8) + QStringLiteral("：") +
+                             QStringLiteral("カーテン版の「発生回数（3 波目）」の値 3000000000 は整数の範囲を超えるため、設定できません。"));
     picture(*w.window, QStringLiteral("fatigue-count-range-refused"));
     w.window->Toolbar2_buttons.at(8)->trigger();
     EXPECT_TRUE(w.sink.messages.empty());
