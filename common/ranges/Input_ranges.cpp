@@ -75,6 +75,7 @@ constexpr const char* Src_batter = "傾斜角：±30 度以内（斜杭の水平
 constexpr const char* Src_ratio = "比率：0～1（鉄筋比・閉塞率・閉塞効力は割合）";
 constexpr const char* Src_punching = "限界状態設計の押抜きせん断耐力は鉄筋比に比例する：照査するとき 0 より大きい";
 constexpr const char* Src_tip = "漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい";
+constexpr const char* Src_closure = "打込み鋼管杭の先端の極限支持力は閉塞率αを掛けた先端面積で受ける：0 より大きい（0 は先端支持力を消す）";
 constexpr const char* Src_tip_road = "道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に比例する：0 より大きい";
 constexpr const char* Src_n_value = "Ｎ値：負はない。300 以下（標準貫入試験の打撃回数。50 回で貫入量 5 cm の換算Ｎ値が 300）";
 constexpr const char* Src_soil = "地盤定数：負はない（粘着力・その勾配・地盤反力係数・変形係数）";
@@ -267,6 +268,7 @@ const std::vector<Field_range> Table = {
     {"Drv_ntip2", 0, Open, 300, Range_when::road_bridge_tip, Src_tip_road},
     {"Drv_ntip3", 0, Open, 300, Range_when::road_bridge_tip, Src_tip_road},
     {"Drv_qu", 0, Open, None, Range_when::road_bridge_tip, Src_tip_road},
+    {"Drv_alpha", 0, Open, 1, Range_when::driven_tip, Src_closure},
     {"Drv_eta", 0, Open, 1, Range_when::fishing_port_tip, Src_tip},
     {"Drv_nres", 0, Open, 300, Range_when::fishing_port_tip, Src_tip},
     // Soil.

@@ -32,6 +32,7 @@ enum class Range_when {
     lsd,                // limit-state design
     asd,                // allowable-stress design
     lsd_punching,       // limit-state design with the pile-head punching check
+    driven_tip,         // driven piles (the closure ratio of the tip)
     fishing_port_tip,   // inner excavation by the fishing-port guide
     road_bridge_tip,    // inner excavation by the road-bridge design rules
     quake_factors,      // an earthquake case is studied and the seismic coefficient is the factors' product

@@ -85,6 +85,7 @@ bool Applies(const Project_input& p, const Field_range& r, const std::string& fi
         }
         return false;
     }
+    case Range_when::driven_tip: return p.Drive_method == 1;
     case Range_when::fishing_port_tip: return p.Drive_method == 3;
     case Range_when::road_bridge_tip: return p.Drive_method == 2;  // the lines of the tip treatment chosen
     case Range_when::lsd_punching: return p.Design_method == 1 && p.Head_chk[0] != 0;

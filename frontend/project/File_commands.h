@@ -34,6 +34,9 @@ inline constexpr int16_t Ask_cancel = 2;     // the command stops
 // A new, untitled document from the template in the program folder, after
 // the save prompt (Cancel changes nothing).
 void FileNew(Project& prj, Frontend_hooks& ui);
+// Whether `folder` (CP932, with or without a trailing slash) is the program
+// folder or lies inside it: no document or report is proposed there.
+bool In_program_folder(const Project& prj, const std::string& folder);
 
 // Opens a document after the save prompt: mode 0 asks with the open
 // dialog, any other mode opens `path`. A name ending in "pxn" (in any case)

@@ -260,6 +260,8 @@ struct Project {
     std::string Prog_path;                  // program folder, no trailing slash
     std::string Doc_name;                   // file name of the current document, no folder
     std::string Doc_folder;                 // folder of the current document, trailing slash
+    std::string Docs_home;                  // the user's documents folder, trailing slash: where
+                                            //    a new document is proposed; empty: not known
     int16_t Doc_version = 0;                // version of the document being read
     int16_t Cur_screen = -1;                // screen shown 1 .. 9, -1 before the first
     int16_t Font_pt = 0;                    // character size of the input figures

@@ -389,10 +389,14 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
         ui.message_box(path + " ﾌｧｲﾙを開けません", App_title, Frontend_hooks::Icon::none);
         return false;
     }
-    // The document is read into a copy: a damaged file leaves the current
-    // document as it was, never half-loaded.
+    // The document is read into a record of its own: a damaged file leaves
+    // the current document as it was, never half-loaded. That record starts
+    // empty, as at start-up, never from the current document: a field the
+    // file does not hold (a pile row it does not count, the tip data of
+    // another driving method) is not carried over from the document shown
+    // before.
     const std::vector<std::string> file_lines = lines;
-    Project_input d = prj.inp;
+    Project_input d;
     Project_input scratch;
     int16_t version = prj.Doc_version;
     std::vector<Cut> cuts;

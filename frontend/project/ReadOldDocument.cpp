@@ -4,6 +4,7 @@
 
 #include "Doc_fields.h"
 #include "File_io.h"
+#include "GPow_cases.h"
 #include "Old_document.h"
 #include "tqr_text.h"
 
@@ -54,8 +55,16 @@ void set_fixed_values(Project_input& d) {
     d.Kui_catalog[0] = 0;
     d.Kui_reduce1[0] = d.Kui_reduce1[1] = 100;
     d.Kui_reduce2[0] = d.Kui_reduce2[1] = 100;
-    // No direct-input loads: the cases stay, each without rows or name.
-    if (d.GPow_n >= 1) d.GPow_load.assign(static_cast<size_t>(d.GPow_n) + 1, GPow_rec{});
+    // No closure ratio: the driven pile's tip counts whole, as in the
+    // current documents before they held one.
+    d.Drv_alpha = {1.0, 1.0, 0.0};
+}
+
+// No direct-input loads: the cases of the tides studied, each without rows
+// or name.
+void set_direct_load_cases(Project_input& d) {
+    d.GPow_n = static_cast<int16_t>(GPow_cases(d).size());
+    d.GPow_load.assign(static_cast<size_t>(d.GPow_n) + 1, GPow_rec{});
 }
 
 void read_conditions_and_waves(Import& im) {
@@ -414,8 +423,11 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         return false;
     }
     // The import works on a copy: a damaged file leaves the current
-    // document as it was, never half-loaded.
+    // document as it was, never half-loaded. Its record starts empty, as at
+    // start-up: what an older edition does not carry is never taken from
+    // the document shown before.
     Project work = prj;
+    work.inp = Project_input{};
     std::vector<Cut> cuts;
     Doc_lines in(std::move(lines));
     try {
@@ -437,6 +449,7 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         read_pile_details(im);
         read_corrosion_zones(im);
         read_specifications(im);
+        set_direct_load_cases(work.inp);
     } catch (const Damaged& e) {
         report_damaged(ui, path, e);
         return false;

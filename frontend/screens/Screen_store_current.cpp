@@ -1,5 +1,6 @@
 #include "Project_input.h"
 #include "Screens.h"
+#include "screen5.h"
 
 namespace screens {
 
@@ -10,6 +11,9 @@ void Screens::Screen_store_current() {
     form.settle_numbers();
     Screen_changed(prj.Cur_screen);
     Screen_store(prj.Cur_screen);
+    // Two rows chosen on the basic conditions: the rear pile is started
+    // before anything reads the record.
+    screen5::Start_rear_pile(*this);
 }
 
 }  // namespace screens

@@ -6,6 +6,8 @@
 // field it fills; the decimals kept come from the document's writer.
 #include <QString>
 
+#include <algorithm>
+
 #include <iterator>
 #include <string>
 
@@ -165,9 +167,13 @@ std::string box_field(const std::string& array, int16_t index) {
 
 int held_decimals(const std::string& field, const std::string& pattern) {
     const int kept = File_io::Written_decimals(field);
-    // A whole-number field takes no fraction even where the pattern would
-    // round one away.
-    return kept == 0 || (kept > 0 && kept < pattern_decimals(pattern)) ? kept : -1;
+    // What the box shows and what the document keeps: a value finer than
+    // either is refused as typed, never rounded without a word (a
+    // whole-number field takes no fraction even where the pattern would
+    // round one away).
+    const int shown = pattern.empty() ? -1 : pattern_decimals(pattern);
+    if (kept < 0) return shown;
+    return shown < 0 ? kept : std::min(kept, shown);
 }
 
 void keep_written_decimals(tqr::grid::Input_grid& grid, int col, const std::string& field) {

@@ -7,10 +7,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QWidget;
+
+class QFileDialog;
 
 namespace tqr::forms {
 
@@ -87,6 +90,11 @@ public:
 private:
     std::optional<QString> next_file(bool save, const File_request& request);
 };
+
+// The open (save false) or save dialog the window shows: Qt's own, the same
+// on every desktop, with Japanese labels, the type of a folder said as
+// フォルダ and its columns as wide as their texts. Shown with exec().
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, const File_request& request, bool save);
 
 // The caption a box shows: its own, else the application title.
 QString caption_of(const Message& message, const QString& app_title);

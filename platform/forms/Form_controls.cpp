@@ -296,16 +296,23 @@ int significant_decimals(const QString& typed) {
 QString Text_box::refusal_of(const QString& typed) const {
     const QString t = typed.trimmed();
     if (t.isEmpty()) return {};
+    // The place first: the status bar cuts a long text at its right edge.
     if (kept_decimals_ == 0 && significant_decimals(t) > 0)
-        return QStringLiteral("「%1」は整数ではありません。%2 には整数を入力してください（小数は保存されません）。")
+        return QStringLiteral("%2：「%1」は整数ではありません。整数を入力してください（小数は保存されません）。")
             .arg(t, field_name());
     if (kept_decimals_ > 0 && significant_decimals(t) > kept_decimals_)
-        return QStringLiteral("「%1」は小数第%3位より細かい値です。%2 には小数第%3位までの数値を入力してください"
+        return QStringLiteral("%2：「%1」は小数第%3位より細かい値です。小数第%3位までの数値を入力してください"
                               "（それより下の桁は保存されません）。")
             .arg(t, field_name())
             .arg(kept_decimals_);
     if (check_value) return check_value(QLocale::c().toDouble(t), t);
     return {};
+}
+
+QString Text_box::placed(const QString& why) const {
+    const QString line = QString(why).replace(QLatin1Char('\r'), QStringLiteral("　"));
+    const QString& name = field_name();
+    return name.isEmpty() || line.startsWith(name) ? line : name + QStringLiteral("：") + line;
 }
 
 void Text_box::setNumber(const QString& field_name) {
@@ -331,7 +338,7 @@ const QString& Text_box::field_name() const {
 }
 
 void Text_box::refuse_number(const QString& typed) {
-    form_.runtime().status_refusal(QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。")
+    form_.runtime().status_refusal(QStringLiteral("%2：「%1」は数値ではありません。数値を入力してください。")
                                        .arg(typed.trimmed(), field_name()));
 }
 
@@ -343,7 +350,7 @@ bool Text_box::settle() {
         // Taken only when the value entered is one the field holds.
         if (text_ != last_number_) {
             if (const QString why = refusal_of(text_); !why.isEmpty()) {
-                form_.runtime().status_refusal(QString(why).replace(QLatin1Char('\r'), QStringLiteral("　")));
+                form_.runtime().status_refusal(placed(why));
                 setText(last_number_);
                 return true;
             }

@@ -208,6 +208,9 @@ private:
     // Why a whole number typed is not taken: finer than kept, or the field's
     // check; empty when it is taken.
     QString refusal_of(const QString& typed) const;
+    // A refusal as the status bar shows it: one line, the field's name first
+    // (the bar cuts a long text at its right edge).
+    QString placed(const QString& why) const;
     int kept_decimals_ = -1;
     std::function<QString()> name_of_;
     mutable std::optional<QString> field_name_;

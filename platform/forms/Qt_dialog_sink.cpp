@@ -1,6 +1,13 @@
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "Dialog_sink.h"
 
@@ -45,6 +52,22 @@ Answer closed_answer(Buttons buttons) {
                                              : Answer::ok;
 }
 
+// The type column in Japanese: Qt's translation leaves "Folder" and
+// "pxn File" in English.
+class Japanese_types : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("フォルダ");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("ファイル") : suffix.toUpper() + QStringLiteral(" ファイル");
+    }
+};
+
+Japanese_types& japanese_types() {
+    static Japanese_types types;
+    return types;
+}
+
 }  // namespace
 
 Qt_dialog_sink::Qt_dialog_sink(QWidget* parent, QString app_title, std::function<void(int)> help)
@@ -74,22 +97,49 @@ Answer Qt_dialog_sink::message_box(const Message& message) {
     return closed_answer(message.buttons);
 }
 
-std::optional<QString> Qt_dialog_sink::open_file(const File_request& request) {
+std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, const File_request& request, bool save) {
     const QString start = request.folder + (request.folder.endsWith('/') ? "" : "/") + request.file_name;
-    const QString path = QFileDialog::getOpenFileName(parent_, QString(), start, qt_filter(request.filter),
-                                                      nullptr, QFileDialog::HideNameFilterDetails);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    auto d = std::make_unique<QFileDialog>(parent);
+    // The desktop's dialog speaks the desktop's language and may be missing
+    // on a bare machine; Qt's own has every text set here.
+    d->setOption(QFileDialog::DontUseNativeDialog);
+    d->setOption(QFileDialog::HideNameFilterDetails);
+    // The file commands ask before overwriting, in their own words.
+    if (save) d->setOption(QFileDialog::DontConfirmOverwrite);
+    d->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d->setWindowTitle(save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"));
+    d->setLabelText(QFileDialog::LookIn, QStringLiteral("場所："));
+    d->setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名："));
+    d->setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類："));
+    d->setLabelText(QFileDialog::Accept, save ? QStringLiteral("保存(&S)") : QStringLiteral("開く(&O)"));
+    d->setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    d->setIconProvider(&japanese_types());
+    d->setNameFilter(qt_filter(request.filter));
+    d->setDirectory(QFileInfo(start).absolutePath());
+    d->selectFile(start);
+    d->setViewMode(QFileDialog::Detail);
+    if (auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView")))
+        list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Room for the four columns of the detail view and for the places'
+    // names at the left.
+    constexpr int Places_width = 170, Least_width = 760, Least_height = 440;
+    d->resize(std::max(d->sizeHint().width(), Least_width), std::max(d->sizeHint().height(), Least_height));
+    if (auto* split = d->findChild<QSplitter*>(QStringLiteral("splitter")))
+        split->setSizes({Places_width, d->width() - Places_width});
+    return d;
+}
+
+std::optional<QString> Qt_dialog_sink::open_file(const File_request& request) {
+    const auto d = make_file_dialog(parent_, request, false);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+    return d->selectedFiles().front();
 }
 
 std::optional<QString> Qt_dialog_sink::save_file(const File_request& request) {
-    const QString start = request.folder + (request.folder.endsWith('/') ? "" : "/") + request.file_name;
-    // The file commands ask before overwriting, in their own words.
-    const QString path =
-        QFileDialog::getSaveFileName(parent_, QString(), start, qt_filter(request.filter), nullptr,
-                                     QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    const auto d = make_file_dialog(parent_, request, true);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return std::nullopt;
+    return d->selectedFiles().front();
 }
 
 }  // namespace tqr::forms

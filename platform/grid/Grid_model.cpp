@@ -185,7 +185,13 @@ bool Grid_model::set_col_help(int col, const QString& text) {
 }
 
 int Grid_model::col_digits(int col) const {
-    return col >= 0 && col < cols_ ? columns_[static_cast<size_t>(col)].digits : -1;
+    if (col < 0 || col >= cols_) return -1;
+    const Column& c = columns_[static_cast<size_t>(col)];
+    if (c.digits >= 0 || c.kind == Choice_kind || c.format.isEmpty()) return c.digits;
+    // Without decimals of its own a number column keeps those its pattern
+    // shows: a finer digit would be rounded away in the cell.
+    const qsizetype point = c.format.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : static_cast<int>(c.format.size() - point - 1);
 }
 
 bool Grid_model::set_col_digits(int col, int digits) {
@@ -277,6 +283,10 @@ QVariant Grid_model::data(const QModelIndex& index, int role) const {
     const int row = index.row(), col = index.column();
     switch (role) {
     case Qt::DisplayRole:
+        if (col < cols_ && !columns_[static_cast<size_t>(col)].locked_shows.isEmpty() && !is_fixed(row, col) &&
+            is_locked(row, col))
+            return columns_[static_cast<size_t>(col)].locked_shows;
+        return cell(row, col);
     case Qt::EditRole:
         return cell(row, col);
     case Qt::TextAlignmentRole: {
@@ -306,8 +316,20 @@ Qt::ItemFlags Grid_model::flags(const QModelIndex& index) const {
 
 bool Grid_model::user_text(int col, const QString& typed, QString* stored) const {
     if (col_kind(col) == Choice_kind) {
-        if (!typed.isEmpty() && !choices(col).contains(typed)) return false;
-        *stored = typed;
+        if (typed.isEmpty() || choices(col).contains(typed)) {
+            *stored = typed;
+            return true;
+        }
+        // A choice written in the other width ("T→L" from a spreadsheet for
+        // the list's "Ｔ→Ｌ") is that choice; the cell holds the list's form.
+        const QString folded = typed.trimmed().normalized(QString::NormalizationForm_KC);
+        for (const QString& choice : choices(col)) {
+            if (choice.normalized(QString::NormalizationForm_KC) == folded) {
+                *stored = choice;
+                return true;
+            }
+        }
+        return false;
     } else if (!col_format(col).isEmpty()) {
         // A number column takes numbers only: letters never reach a read as 0.
         if (typed.trimmed().isEmpty()) {
@@ -416,6 +438,13 @@ namespace {
 constexpr size_t Undo_steps = 100;
 
 }  // namespace
+
+bool Grid_model::set_locked_shows(int col, const QString& text) {
+    if (col < 0 || col >= cols_) return false;
+    columns_[static_cast<size_t>(col)].locked_shows = text;
+    cells_changed(0, col);
+    return true;
+}
 
 bool Grid_model::finer_than_kept(int col, const QString& typed, Refused* why) const {
     const int kept = col_digits(col);

@@ -75,16 +75,21 @@ public:
     bool set_col_align(int col, int align);
     QString col_help(int col) const;
     bool set_col_help(int col, const QString& text);
-    // The decimals the record keeps of a number column, where it keeps fewer
-    // than the pattern shows (a whole number: 0); -1, the default, keeps what
-    // the pattern shows. A typed value finer than that is refused, so no
-    // cell shows a value that the document does not hold.
+    // The decimals the record keeps of a number column: those set, where it
+    // keeps fewer than the pattern shows (a whole number: 0), else those the
+    // pattern shows; -1 for a column of no number. A typed value finer than
+    // that is refused, so no cell shows a value that the document does not
+    // hold and none is rounded without a word.
     int col_digits(int col) const;
     bool set_col_digits(int col, int digits);
 
     // In rows whose column `col_b` shows `text`, column `col_a` takes no input.
     bool add_lock_rule(int col_a, int col_b, const QString& text);
     bool is_locked(int row, int col) const;
+    // A locked cell of column `col` shows `text` (the value the record keeps
+    // of a field its row does not use) in place of what was typed into it;
+    // unlocked again, the cell shows its own text. Empty: its own text.
+    bool set_locked_shows(int col, const QString& text);
     // Why a cell is locked, for a message: "「Kh値の計算方法」が「2」の行"
     // (empty for a cell no rule locks).
     QString lock_reason(int row, int col) const;
@@ -214,6 +219,7 @@ private:
         int align = 0;
         QString help;
         int digits = -1;
+        QString locked_shows;  // what a locked cell of the column shows; empty: its text
     };
     struct Lock_rule {
         int col_a;

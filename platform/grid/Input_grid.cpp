@@ -1,5 +1,6 @@
 #include "Input_grid.h"
 
+#include <QComboBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGroupBox>
@@ -32,22 +33,24 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
     model_->on_refused = [this](const QString& typed, int row, int col, Grid_model::Refused why, const QString& message) {
         const QString t = typed.trimmed();
         QString text;
+        // The place first: the status bar cuts a long text at its right
+        // edge, and the pile or layer named must not be what is lost.
         switch (why) {
         case Grid_model::Refused::not_number:
-            text = QStringLiteral("「%1」は数値ではありません。%2 には数値を入力してください。").arg(t, CellPlace(row, col));
+            text = QStringLiteral("%2：「%1」は数値ではありません。数値を入力してください。").arg(t, CellPlace(row, col));
             break;
         case Grid_model::Refused::fraction:
-            text = QStringLiteral("「%1」は整数ではありません。%2 には整数を入力してください（小数は保存されません）。")
+            text = QStringLiteral("%2：「%1」は整数ではありません。整数を入力してください（小数は保存されません）。")
                        .arg(t, CellPlace(row, col));
             break;
         case Grid_model::Refused::finer:
-            text = QStringLiteral("「%1」は小数第%3位より細かい値です。%2 には小数第%3位までの数値を入力してください"
+            text = QStringLiteral("%2：「%1」は小数第%3位より細かい値です。小数第%3位までの数値を入力してください"
                                   "（それより下の桁は保存されません）。")
                        .arg(t, CellPlace(row, col))
                        .arg(model_->col_digits(col));
             break;
         case Grid_model::Refused::value:
-            text = QString(message).replace(QLatin1Char('\r'), QStringLiteral("　"));
+            text = CellPlace(row, col) + QStringLiteral("：") + QString(message).replace(QLatin1Char('\r'), QStringLiteral("　"));
             break;
         }
         rt_.status_refusal(text);
@@ -223,6 +226,13 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
+        // Alt+Down on a list cell opens its list, as on a list box; the
+        // arrow alone moves the cursor.
+        const bool alt_down = event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier;
+        if (alt_down && open_list(currentIndex())) {
+            event->accept();
+            return;
+        }
         switch (event->key()) {
         case Qt::Key_Delete: {
             QModelIndexList cells = selectedIndexes();
@@ -242,6 +252,14 @@ void Input_grid::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+bool Input_grid::open_list(const QModelIndex& at) {
+    if (!at.isValid() || model_->choices(at.column()).isEmpty() || !model_->is_editable(at.row(), at.column()))
+        return false;
+    if (!edit(at, EditKeyPressed, nullptr)) return false;
+    if (auto* box = qobject_cast<QComboBox*>(open_editor_.data())) box->showPopup();
+    return true;
 }
 
 QModelIndex Input_grid::next_editable(const QModelIndex& from, bool forward) const {
@@ -282,7 +300,7 @@ bool Input_grid::refuse_key_on_locked(QKeyEvent* event) {
     const bool typing = event->key() == Qt::Key_F2 ||
                         (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier));
     if (!typing) return false;
-    rt_.status_refusal(QStringLiteral("%1 は%2では使わないため、入力できません。")
+    rt_.status_refusal(QStringLiteral("%1：%2では使わないため、入力できません。")
                            .arg(CellPlace(at.row(), at.column()), model_->lock_reason(at.row(), at.column())));
     refusal_shown_ = true;
     return true;

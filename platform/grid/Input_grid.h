@@ -96,6 +96,8 @@ public:
     void CommitEdit();
     // In rows whose column B shows `text`, column A takes no input.
     bool LockRule(int col_a, int col_b, const QString& text) { return model_->add_lock_rule(col_a, col_b, text); }
+    // What a locked cell of column `col` shows (see Grid_model).
+    bool LockedShows(int col, const QString& text) { return model_->set_locked_shows(col, text); }
     // The decimals the record keeps of a number column (see Grid_model).
     bool ColDigits(int col, int digits) { return model_->set_col_digits(col, digits); }
     int ColDigits(int col) const { return model_->col_digits(col); }
@@ -215,6 +217,8 @@ private:
     // A key typed on a locked cell: the status bar says why it is not
     // taken; true when it was such a key.
     bool refuse_key_on_locked(QKeyEvent* event);
+    // Opens the list of a list cell that takes input; false for any other cell.
+    bool open_list(const QModelIndex& at);
     void go_to(int row, int col);
     // While the user's step runs, a reset of the table leaves the cursor on
     // its cell (the last row when the table got shorter).

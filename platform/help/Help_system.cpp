@@ -1,5 +1,7 @@
 #include "Help_system.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -67,6 +69,10 @@ Help_window::Help_window() : QWidget(nullptr, Qt::Window) {
     connect(forward, &QToolButton::clicked, browser, &QTextBrowser::forward);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QToolButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QToolButton::setEnabled);
+    // Closed from the keyboard too, as a dialog is: Esc anywhere in it.
+    auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close_key->setContext(Qt::WindowShortcut);
+    connect(close_key, &QShortcut::activated, this, &QWidget::close);
     connect(contents, &QToolButton::clicked, this, [this] {
         if (!contents_page_.isEmpty()) browser->setSource(QUrl::fromLocalFile(contents_page_));
     });

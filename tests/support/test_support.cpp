@@ -84,7 +84,11 @@ void use_own_desktop_folders(const TempFolder& home) {
     ::setenv("XDG_RUNTIME_DIR", (home.path() + "/runtime").c_str(), 1);
     fs::create_directories(home.path() + "/config/PXN_SI");
     ::setenv("XDG_CONFIG_HOME", (home.path() + "/config").c_str(), 1);
+    fs::create_directories(home.path() + "/Documents");
+    write_bytes(home.path() + "/config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"" + home.path() + "/Documents\"\n");
 }
+
+std::string own_documents_folder(const TempFolder& home) { return home.path() + "/Documents/"; }
 
 std::string build_program_folder() { return TQR_PROGRAM_FOLDER; }
 

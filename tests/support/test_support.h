@@ -26,8 +26,11 @@ private:
 // The window's single-instance lock (XDG_RUNTIME_DIR) and its settings
 // (XDG_CONFIG_HOME, with the program's own folder) made private under
 // `home`, so a test window neither meets another instance nor reads or
-// writes the user's recent-file list.
+// writes the user's recent-file list. The user's documents folder
+// (XDG_DOCUMENTS_DIR of the desktop's user-dirs.dirs) is home/Documents.
 void use_own_desktop_folders(const TempFolder& home);
+// The documents folder that use_own_desktop_folders names, with a slash.
+std::string own_documents_folder(const TempFolder& home);
 
 // A temporary program folder: programs copied in from the build's program
 // folder (they make the folder of their own executable current), data files

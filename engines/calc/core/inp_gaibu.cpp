@@ -171,6 +171,7 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
     case Range_when::asd: return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
     case Range_when::lsd_punching:
         return past(106, 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
+    case Range_when::driven_tip: return yes_if(g.dasetu_sw == 1);
     case Range_when::fishing_port_tip: return yes_if(g.dasetu_sw == 3);
     case Range_when::road_bridge_tip: return yes_if(g.dasetu_sw == 2);
     case Range_when::quake_factors:

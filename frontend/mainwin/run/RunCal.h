@@ -34,7 +34,7 @@ public:
     virtual void Set_progress(const std::string& label) = 0;
     virtual void Close_progress() = 0;
     // Shows what a program wrote to stderr, or why it could not run, in a
-    // message box captioned "error". Texts are CP932.
+    // message box captioned エラー. Texts are CP932.
     virtual void Show_error(const std::string& text) = 0;
     // What a program wrote to stderr although it ended with exit code 0
     // (cases skipped, values missing): the run goes on, but the user must

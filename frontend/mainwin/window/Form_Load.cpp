@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -64,6 +67,16 @@ void show_painted(QWidget* w) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The user's documents folder as the desktop names it (XDG_DOCUMENTS_DIR,
+// else ~/Documents), with a trailing slash; the home folder when that
+// folder does not exist: a first-run machine has made no folder of ours.
+std::string documents_folder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder.toStdString();
+}
+
 }  // namespace
 
 frmMain::Start frmMain::installed_file_missing(const std::string& file, const std::string& why) {
@@ -124,6 +137,7 @@ frmMain::Start frmMain::Form_Load() {
         return Start::failed;
     }
     prj.Prog_path = *prog_path;
+    prj.Docs_home = system_text(documents_folder()).value_or(std::string());
     // The recent-file list of this user (the path is a CP932 text too).
     prj.Settings_file = system_text(File_io::Default_settings_file()).value_or(std::string());
 
@@ -205,13 +219,14 @@ frmMain::Start frmMain::Form_Load() {
     show_screen_1();
     // 19.
     Mouse_sw = -1;
-    // 20. The dialogs start in the folder of the newest recent file, else in DATA.
+    // 20. The dialogs start in the folder of the newest recent file, else in
+    //     the user's documents folder (never among the program's files).
     if (recent_caption(1) != "RecentFile1") {
         std::string folder, name;
         File_io::SplitPath(recent_caption(1), folder, name);
         prj.Doc_folder = folder;
     } else {
-        prj.Doc_folder = prj.Prog_path + "/DATA/";
+        prj.Doc_folder = prj.Docs_home;
     }
     // 21. and 22.
     show_limit_state_inputs();

@@ -55,7 +55,7 @@ void Window_run_host::Close_progress() {
 void Window_run_host::box(const std::string& text) {
     const bool was_enabled = main_.isEnabled();
     main_.setEnabled(true);
-    main_.runtime().message_box(tqr::forms::to_qstring(text), QStringLiteral("error"), tqr::forms::Icon::critical);
+    main_.runtime().message_box(tqr::forms::to_qstring(text), QStringLiteral("エラー"), tqr::forms::Icon::critical);
     main_.setEnabled(was_enabled);
 }
 

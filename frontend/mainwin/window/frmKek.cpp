@@ -115,7 +115,9 @@ struct Unit_pair {
 constexpr Unit_pair Two_row_units[] = {{3, 9}, {4, 10}};
 constexpr Unit_pair One_row_unit = {8, 7};
 
-const QString Stress_unit = QStringLiteral("（N/mm ）");
+// The square in the unit itself: a raised digit of its own label stood
+// where the substituted font did not put the blank it was meant for.
+const QString Stress_unit = QStringLiteral("（N/mm²）");
 
 Qt::Alignment alignment(Align a) {
     switch (a) {
@@ -147,11 +149,10 @@ void fit_unit(QLabel* unit, int right) {
     unit->resize(QFontMetrics(f).horizontalAdvance(unit->text()) + 1, unit->height());
 }
 
-// The raised "2" stands over the blank of "（N/mm ）", wherever the
-// substituted font puts it.
-void place_raised(QLabel* unit, QLabel* two) {
-    const int x = unit->x() + QFontMetrics(unit->font()).horizontalAdvance(QStringLiteral("（N/mm"));
-    two->move(x, two->y());
+// The label of the raised digit of the design stays empty and hidden.
+void no_raised(QLabel* two) {
+    two->clear();
+    two->hide();
 }
 
 }  // namespace
@@ -308,13 +309,13 @@ void frmKek::build_layout(int layout) {
         for (const Unit_pair u : Two_row_units) {
             Lbl_Kek_Tn.at(u.unit)->setText(Stress_unit);
             fit_unit(Lbl_Kek_Tn.at(u.unit), Shp_Kek->geometry().right() - 1);
-            place_raised(Lbl_Kek_Tn.at(u.unit), Lbl_Kek_Tn.at(u.raised));
+            no_raised(Lbl_Kek_Tn.at(u.raised));
         }
     } else {
         for (const Rule& r : One_row_rules) add_rule(r);
         Lbl_Kek_Tn.at(One_row_unit.unit)->setText(Stress_unit);
         fit_unit(Lbl_Kek_Tn.at(One_row_unit.unit), frame->width() - 1);
-        place_raised(Lbl_Kek_Tn.at(One_row_unit.unit), Lbl_Kek_Tn.at(One_row_unit.raised));
+        no_raised(Lbl_Kek_Tn.at(One_row_unit.raised));
     }
 }
 
@@ -379,9 +380,8 @@ void frmKek::Kekka_show() {
         QLabel* unit = Lbl_Kek_Tn.at(s.unit.unit);
         QLabel* raised = Lbl_Kek_Tn.at(s.unit.raised);
         unit->setText(Stress_unit);
-        raised->setText(QStringLiteral("2"));
         unit->setVisible(st_text.tension_unit);
-        raised->setVisible(st_text.tension_unit);
+        no_raised(raised);
 
         const Bearing_row& b = two ? two_bearing[j] : one_bearing[0];
         Lbl_Kek_V.at(b.kind)->setText(qs(t.bearing[j].kind));

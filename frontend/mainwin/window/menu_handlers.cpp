@@ -133,10 +133,18 @@ void frmMain::mnuFilePrint_Click() {
     // one before its edits, it is said so first.
     if (Results_check(Results_use::print) == Results_choice::stop) return;
     // Printed to a PDF file, the report is proposed beside its document (a
-    // new one's in the documents' folder), by the document's name.
-    if (!prj.Doc_folder.empty() && !prj.Doc_name.empty()) {
-        std::string folder = prj.Doc_folder;
+    // new one's in the documents' folder), by the document's name; never
+    // among the program's files, and in a folder that exists.
+    std::string folder = prj.Doc_folder;
+    if (folder.empty() || File_io::In_program_folder(prj, folder)) folder = prj.Docs_home;
+    if (!folder.empty() && !prj.Doc_name.empty()) {
         if (folder.back() != '/') folder += '/';
+        const QString pdf_folder = tqr::forms::to_qstring(folder);
+        if (!QDir().mkpath(pdf_folder)) {
+            rt_.message_box(QStringLiteral("PDF の保存先フォルダ %1 がなく、作成できません。").arg(pdf_folder),
+                            QStringLiteral("印刷"), tqr::forms::Icon::exclamation);
+            return;
+        }
         const std::string stem = RunCal::CalDataName(prj.Doc_name);
         qputenv("TQR_REPORT_PDF", QByteArray::fromStdString(tqr::text::cp932_to_utf8_lossy(folder + stem + ".pdf")));
     } else {
@@ -158,7 +166,7 @@ void frmMain::mnuFilePrint_Click() {
     setFocus();
     if (!run.started) {
         const auto text = RunCal::Describe_run(Viewer_program, run).message;
-        rt_.message_box(tqr::forms::to_qstring(text), QStringLiteral("error"), tqr::forms::Icon::critical);
+        rt_.message_box(tqr::forms::to_qstring(text), QStringLiteral("エラー"), tqr::forms::Icon::critical);
     }
 }
 

@@ -118,8 +118,8 @@ QString pile_word(const Basic& o, const char* pile, const char* sheet_pile) {
 }
 
 void pile_screen_entries(frmMain& win, const Basic& o) {
-    // The menu entry loses its access key here, as the tool button has none.
-    tqr::forms::Action_item(win.mnuDataIn.at(4)).setCaption(pile_word(o, "杭寸法", "矢板寸法"));
+    // The menu entry keeps its access key (E, as built), the tool button has none.
+    tqr::forms::Action_item(win.mnuDataIn.at(4)).setCaption(pile_word(o, "杭寸法(&E)", "矢板寸法(&E)"));
     tqr::forms::Action_item(win.Toolbar2_buttons.at(5)).setCaption(pile_word(o, "杭寸法", "矢板寸法"));
 }
 

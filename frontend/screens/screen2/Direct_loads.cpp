@@ -291,13 +291,10 @@ void Direct_loads::GridofGPow_Changed(int16_t index) { follow_up(index); }
 void Direct_loads::follow_up(int16_t index) {
     int16_t err = 0;
     GPow_check(index, err);
-    if (err != 0) {
-        GPow_lock(1);
-        s.form.get<tqr::forms::Picture_box>("pic_gm3", index).Cls();
-    } else {
-        GPow_lock(0);
-        s.procs.GPow_draw(index);
-    }
+    // The diagram shows the table as it stands, the row out of order too:
+    // the engineer sees where it lies.
+    GPow_lock(err != 0 ? 1 : 0);
+    s.procs.GPow_draw(index);
 }
 
 void Direct_loads::GPow_check(int16_t, int16_t& err) {
@@ -329,14 +326,18 @@ void Direct_loads::GPow_check(int16_t, int16_t& err) {
     err = 1;
 }
 
+// While a table is out of order the engineer stays on it: no other case,
+// screen or run. The file commands (save, quit) and the help stay usable;
+// they store the table as it stands, and the run's check refuses it again.
 void Direct_loads::GPow_lock(int16_t flag) {
     const bool e = flag == 0;
     frmMain& w = s.win;
-    if (w.Toolbar1) w.Toolbar1->setEnabled(e);
+    constexpr int Run_button = 5;
+    if (QAction* run = w.Toolbar1_buttons(Run_button)) run->setEnabled(e);
     if (w.Toolbar2) w.Toolbar2->setEnabled(e);
     s.form.cbo("Cbo_gm18", 0).setEnabled(e);
     s.tab_gm(1).setTabEnabled(0, e);
-    for (QMenu* m : {w.mnuFile, w.mnuData, w.mnuRun}) {
+    for (QMenu* m : {w.mnuData, w.mnuRun}) {
         if (!m) continue;
         m->setEnabled(e);
         m->menuAction()->setEnabled(e);

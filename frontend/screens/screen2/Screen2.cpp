@@ -120,13 +120,8 @@ void Screen2::Screen_load() {
     s.procs.GPow_show(s.prj.GPow_cur);
     int16_t err = 0;
     s.procs.GPow_check(0, err);
-    if (err != 0) {
-        s.procs.GPow_lock(1);
-        if (s.form.has("pic_gm3", 0)) s.form.get<tqr::forms::Picture_box>("pic_gm3", 0).Cls();
-    } else {
-        s.procs.GPow_lock(0);
-        s.procs.GPow_draw(0);
-    }
+    s.procs.GPow_lock(err != 0 ? 1 : 0);
+    s.procs.GPow_draw(0);
 }
 
 void Screen2::Screen_store() {

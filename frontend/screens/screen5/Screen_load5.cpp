@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Form_runtime.h"
+#include "Start_rear_row.h"
 #include "screen5.h"
 
 namespace screens::screen5 {
@@ -79,45 +80,31 @@ int16_t head_cut_index(int16_t head_cut) {
     return static_cast<int16_t>(std::clamp(2 + static_cast<int>(head_cut), -32768, 32767));
 }
 
-bool no_section(const Project_input& inp, int i) {
-    const bool h = inp.Pile_kind != 0;
-    return h ? inp.Hsec_h[i] == 0 && inp.Hsec_b[i] == 0 && inp.Hsec_tw[i] == 0 && inp.Hsec_tf[i] == 0
-             : inp.Kui_dia[i] == 0 && inp.Kui_t1[i] == 0 && inp.Kui_t2[i] == 0;
-}
+}  // namespace
 
-// A rear pile the record has no section for (two rows chosen for a
-// document of one) starts from the front pile's section and grades, which
-// the catalogue holds when the front's is a catalogue one; the engineer is
-// told, by the pile's name, and the document counts as changed.
-void start_rear_from_front(Screens& s, Project_input& inp) {
-    if (loaded_rows(inp) < 2 || !no_section(inp, 1) || no_section(inp, 0)) return;
-    inp.Kui_dia[1] = inp.Kui_dia[0];
-    inp.Kui_t1[1] = inp.Kui_t1[0];
-    inp.Kui_t2[1] = inp.Kui_t2[0];
-    inp.Hsec_h[1] = inp.Hsec_h[0];
-    inp.Hsec_b[1] = inp.Hsec_b[0];
-    inp.Hsec_tw[1] = inp.Hsec_tw[0];
-    inp.Hsec_tf[1] = inp.Hsec_tf[0];
-    inp.Hsec_series[1] = inp.Hsec_series[0];
-    inp.Hsec_dir[1] = inp.Hsec_dir[0];
-    if (inp.Kui_grade[1] == 0) inp.Kui_grade[1] = inp.Kui_grade[0];
-    if (inp.Kui_grade2[1] == 0) inp.Kui_grade2[1] = inp.Kui_grade2[0];
-    // The section's properties in full: a rate of 0 % would leave no section.
-    if (inp.Kui_reduce1[1] == 0) inp.Kui_reduce1[1] = inp.Kui_reduce1[0];
-    if (inp.Kui_reduce2[1] == 0) inp.Kui_reduce2[1] = inp.Kui_reduce2[0];
+// A rear pile the record has no section for (two rows chosen for a document
+// of one) starts from the front pile: its section and grades, which the
+// catalogue holds when the front's is a catalogue one, and every other
+// value of the row. The engineer is told, by the pile's name, and the
+// document counts as changed.
+void Start_rear_pile(Screens& s) {
+    Project_input& inp = s.prj.inp;
+    if (!File_io::Rear_row_unset(inp)) return;
+    File_io::Start_rear_row(inp);
     s.prj.Changed_save = Flag_true;
     s.prj.Changed_calc = Flag_true;
     s.form.runtime().message_box(QStringLiteral("杭寸法：後杭の断面が入力されていません。\r"
-                                                "前杭と同じ断面（%1）から始めます。後杭の断面を確かめて下さい。")
-                                     .arg(section_words(inp, 0)),
+                                                "前杭と同じ断面（%1）から始めます。長さ・鉄筋比・打込み条件・"
+                                                "腐食速度・土層も前杭と同じ値から始め、杭間隔は上部工下面に"
+                                                "杭頭が収まる %2 m とします。\r"
+                                                "後杭の断面と杭間隔を確かめて下さい。")
+                                     .arg(section_words(inp, 0), QString::number(inp.Kui_pos[1], 'f', 3)),
                                  QStringLiteral("確認"), tqr::forms::Icon::information);
 }
 
-}  // namespace
-
 void Screen_load5(Screens& s) {
     Project_input& inp = s.prj.inp;
-    start_rear_from_front(s, inp);
+    Start_rear_pile(s);
     const int rows = loaded_rows(inp);
     show_pile_figures(s);
     load_catalogue_switches(s, inp);

@@ -26,6 +26,9 @@ void Screen_load5(Screens& s);
 void Screen_store5(Screens& s);
 bool Screen_changed5(Screens& s);
 Branch screen5_branch(Screens& s);
+// A rear pile counted but not given starts from the front pile, said in a
+// box; after every store, so that no screen, save or run sees it empty.
+void Start_rear_pile(Screens& s);
 
 // Pictures, the hidden button, the branch and the option rule of screen 5.
 void setup_screen5(Screens& s);

@@ -36,8 +36,9 @@ void Screen7::Doso_read(tqr::grid::Input_grid& g, int16_t side) {
         } catch (const std::overflow_error&) {
         }
         d.Doso_nval[i] = val_of(g.CellText(r, 6));
-        d.Doso_kh[i] = val_of(g.CellText(r, 7));
-        d.Doso_e0[i] = val_of(g.CellText(r, 8));
+        // As the document keeps them: the value of the method's own field only.
+        d.Doso_kh[i] = d.Doso_kmethod[i] == 1 ? val_of(g.CellText(r, 7)) : 0.0;
+        d.Doso_e0[i] = d.Doso_kmethod[i] == 5 ? val_of(g.CellText(r, 8)) : 0.0;
     }
     g.Redraw(true);
 }

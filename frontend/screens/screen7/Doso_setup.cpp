@@ -84,6 +84,10 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.ShowHelp(true);
     for (const char* m : {"2", "3", "4", "5", "6"}) g.LockRule(7, 5, QString::fromLatin1(m));
     for (const char* m : {"1", "2", "3", "4", "6"}) g.LockRule(8, 5, QString::fromLatin1(m));
+    // The document keeps Kh for method 1 and E0 for method 5 only: a locked
+    // cell shows the 0 that the record then holds, not what was typed.
+    g.LockedShows(7, QStringLiteral("0.0"));
+    g.LockedShows(8, QStringLiteral("0.0"));
     g.SetupCall(true, 0);
     g.GridKey(QStringLiteral("Doso"));
     const int side = &g == OFLG_Doso[1] ? 1 : 0;

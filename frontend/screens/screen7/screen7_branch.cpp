@@ -27,7 +27,11 @@ bool layers_differ(const Doso_rec& wk, const Doso_rec& rec) {
     for (int i = 0; i < n; ++i) {
         if (wk.Doso_elev[i] != rec.Doso_elev[i] || wk.Doso_c0[i] != rec.Doso_c0[i] || wk.Doso_k[i] != rec.Doso_k[i] ||
             wk.Doso_fric[i] != rec.Doso_fric[i] || wk.Doso_kmethod[i] != rec.Doso_kmethod[i] ||
-            wk.Doso_nval[i] != rec.Doso_nval[i] || wk.Doso_kh[i] != rec.Doso_kh[i] || wk.Doso_e0[i] != rec.Doso_e0[i])
+            wk.Doso_nval[i] != rec.Doso_nval[i])
+            return true;
+        // Kh and E0 count for the methods that use them, as the document keeps them.
+        const int16_t method = rec.Doso_kmethod[i];
+        if ((method == 1 && wk.Doso_kh[i] != rec.Doso_kh[i]) || (method == 5 && wk.Doso_e0[i] != rec.Doso_e0[i]))
             return true;
     }
     return false;

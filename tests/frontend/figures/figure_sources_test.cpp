@@ -49,7 +49,7 @@ TEST_F(Figures_on_screens, OutlineFollowsTheGridNotTheRecord) {
     EXPECT_EQ(inp().Jbk_n, 3);
 }
 
-TEST_F(Figures_on_screens, LoadDiagramFromTheLoadGridAndClearedOnAFailedCheck) {
+TEST_F(Figures_on_screens, LoadDiagramFromTheLoadGridAlsoOnAFailedCheck) {
     Project p = record();
     p.inp.Level = {3.0, 1.5, -5.0, -8.0, -10.0, 0.0};
     p.inp.Tide_case = {0, 1, 3, 3, 0};
@@ -63,11 +63,15 @@ TEST_F(Figures_on_screens, LoadDiagramFromTheLoadGridAndClearedOnAFailedCheck) {
     ASSERT_GE(loads.size(), 2u);
     // hand: qmax 20 < 100 -> 36 twips per kN/m2: 20 x 36 = 720 twips.
     EXPECT_DOUBLE_EQ(loads[0].x2 - loads[0].x1, 720);
-    // A reversed range fails the check: the picture is cleared.
+    // A reversed range fails the check: the picture is not blacked out but
+    // shows the structure and the row as it stands (from 2.5 down to 2.8),
+    // where the engineer sees it.
     g.CellText(1, 3, QStringLiteral("2.8"));
     dl.GridofGPow_Changed(0);
-    ASSERT_EQ(pic("pic_gm3").commands().size(), 1u);
-    EXPECT_EQ(pic("pic_gm3").commands()[0].op, Op::cls);
+    EXPECT_GT(of(pic("pic_gm3").commands(), Op::line, QBColor(15)).size(), 4u);
+    const auto reversed = of(pic("pic_gm3").commands(), Op::line, QBColor(11));
+    ASSERT_GE(reversed.size(), 2u);
+    EXPECT_DOUBLE_EQ(reversed[0].x2 - reversed[0].x1, 720);
 }
 
 TEST_F(Figures_on_screens, SchematicPaintsOnRefreshAndNewEmptiesIt) {

@@ -341,6 +341,12 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "「η：開端くいの閉塞効力」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
          "（漁港の中堀り鋼管の極限支持力は閉塞効力と先端抵抗Ｎ値に比例する：0 より大きい）\r\r打設条件「η：開端くいの閉塞効力」(前杭)",
          12},
+        // SAMPLE (driven piles): a closure ratio of 0 leaves the rear pile no tip area.
+        {"no closure of the driven tip", "SAMPLE.pxn", [](Project_input& d) { d.Drv_alpha[1] = 0; },
+         "「α：閉塞率」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"
+         "（打込み鋼管杭の先端の極限支持力は閉塞率αを掛けた先端面積で受ける：0 より大きい（0 は先端支持力を消す））\r\r"
+         "打設条件「α：閉塞率」(後杭)",
+         12},
         // KURODA (road-bridge inner excavation, final impact): no mean N at the tip.
         {"no mean N at the tip", "KURODA.pxn", [](Project_input& d) { d.Drv_nmean[0] = 0; },
          "「N：先端地盤平均N値」の入力値 0 は使えません。0 より大きく、300 以下の値を入力して下さい\r"

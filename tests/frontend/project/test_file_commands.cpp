@@ -44,6 +44,7 @@ struct Desk {
         prj.Prog_path = prog.path();
         prj.Settings_file = home.path() + "/PXN_SI/PXN_SI.conf";
         prj.Ver_num = 10110;
+        prj.Docs_home = docs.path() + "/";
         File_io::FileNew(prj, ui);
     }
     std::string doc(const std::string& name) const { return docs.file(name); }
@@ -87,10 +88,10 @@ TEST(SplitPath, FolderAndName) {
 TEST(FileCommands, NewDocumentFromTheTemplate) {
     Desk d;
     EXPECT_EQ(d.ui.window_title, "ネビラ - 無題");
-    // One word for a new document; its dialogs open among the documents
-    // (the program folder's DATA), never among the program's files.
+    // One word for a new document; its dialogs open in the user's documents
+    // folder, never among the program's files.
     EXPECT_EQ(d.prj.Doc_name, "無題.HVD");
-    EXPECT_EQ(d.prj.Doc_folder, d.prog.path() + "/DATA/");
+    EXPECT_EQ(d.prj.Doc_folder, d.docs.path() + "/");
     EXPECT_EQ(d.prj.Changed_save, 0);
     EXPECT_TRUE(d.ui.questions.empty());
     Project tmpl;
@@ -147,7 +148,7 @@ TEST(FileCommands, SavePromptAnswers) {
         EXPECT_TRUE(d.ui.dialogs[0].save);
         EXPECT_EQ(d.ui.dialogs[0].settings.file_name, "無題.pxn");
         EXPECT_EQ(d.ui.dialogs[0].settings.filter, "ネビラ (*.pxn)|*.pxn");
-        EXPECT_EQ(d.ui.dialogs[0].settings.folder, d.prog.path() + "/DATA/");
+        EXPECT_EQ(d.ui.dialogs[0].settings.folder, d.docs.path() + "/");
         EXPECT_NE(d.prj.inp.Project_title, "編集中");
     }
     // Yes while an input check fails: the check's message, and the command stops.

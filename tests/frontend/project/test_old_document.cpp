@@ -25,8 +25,9 @@ std::string build(const Project& prj) {
     return bytes;
 }
 
-// The record an import starts from: the template document, with marks in
-// the fields that the older editions do not carry.
+// The record shown before an import: the template document, with marks in
+// the fields that the older editions do not carry; none of them reaches the
+// imported document.
 Project start_record() {
     Project prj;
     prj.inp = Default_input();
@@ -226,19 +227,19 @@ TEST(ReadOldDocument, FirstEditionIsConvertedAndEndsModified) {
     EXPECT_EQ(d.Head_disp[1], 10.0);
     EXPECT_EQ(d.Embed_x[0], 3.0);
     EXPECT_EQ(d.Kui_reduce2[1], 100);
-    // Direct-input cases stay, without rows or names.
-    EXPECT_EQ(d.GPow_n, 8);
-    EXPECT_EQ(d.GPow_load.size(), 9u);
+    // The direct-input cases of the document's tides, without rows or names.
+    EXPECT_EQ(d.GPow_n, 7);
+    EXPECT_EQ(d.GPow_load.size(), 8u);
     EXPECT_EQ(d.GPow_load[0].GPow_rows, 0);
     // Waves: Goda carries the breaking switches and the ground level.
     EXPECT_EQ(d.Wave_break[2], 1);
-    EXPECT_EQ(d.Wave_h13[0], 8);
+    EXPECT_EQ(d.Wave_h13[0], 0);  // not in Goda's lines: as at start-up, not the record before
     EXPECT_EQ(d.Wave_hb_ground[2], -11.0);
     EXPECT_EQ(d.Wave_angle[1], 15.0);
     // Seismic line of the older form with the port standard.
     EXPECT_EQ(d.Kh_switch, 1);
     EXPECT_EQ(d.Kh_factor[2], 1.2);
-    EXPECT_EQ(d.Kh_value, 0.9);
+    EXPECT_EQ(d.Kh_value, 0);
     EXPECT_DOUBLE_EQ(d.Jbk_y[1], 2.0);  // elevation 5.0 less the underside 3.0
     // Converted to SI (hand calculation as in the conversion test).
     EXPECT_EQ(d.Concrete_fck[0], 24);
@@ -264,9 +265,9 @@ TEST(ReadOldDocument, FirstEditionIsConvertedAndEndsModified) {
     }
     EXPECT_EQ(d.Section_change, 1);
     EXPECT_EQ(d.CW_weight_in_pile, 1);
-    // No limit-state block: kept.
-    EXPECT_EQ(d.Design_method, 7);
-    EXPECT_EQ(d.CWhg_data.Hg_count[0], 33);
+    // No limit-state block: as at start-up (allowable stress, no fatigue wave).
+    EXPECT_EQ(d.Design_method, 0);
+    EXPECT_EQ(d.CWhg_data.Hg_count[0], 0);
     // Later groups take their rules for the lower versions.
     EXPECT_EQ(d.CWsg_data.Sg_lsw[3], 1);
     EXPECT_EQ(d.CWsg_data.Sg_break[0], 2);
@@ -322,20 +323,20 @@ TEST(ReadOldDocument, SecondEditionVersionRules) {
         EXPECT_EQ(d.Concrete_fck[0], 24);  // SI already: not converted
         EXPECT_EQ(d.Jbk_gamma[0], 24.5);
         EXPECT_EQ(d.Wave_h13[3], 2.5);
-        EXPECT_EQ(d.Wave_break[0], 7);
+        EXPECT_EQ(d.Wave_break[0], 0);
         for (int t = 0; t < 4; ++t) EXPECT_EQ(d.Wave_hb_ground[t], 0);
         EXPECT_EQ(d.Kh_switch, 0);
         EXPECT_EQ(d.Kh_value, 0.12);
-        EXPECT_EQ(d.Kh_factor[0], 0.5);
+        EXPECT_EQ(d.Kh_factor[0], 0);
         EXPECT_EQ(d.Gai_h[1], 100.0);
         EXPECT_EQ(d.Doso_data[0].Doso_kh[0], 15000);  // 16 characters wide from 2000
         EXPECT_EQ(d.Doso_data[1].Doso_e0[1], 2800);
         EXPECT_EQ(d.Drv_n1[1], 50.0);  // the rear value of the line is not read
         EXPECT_EQ(d.Drv_n2[1], 45.0);
-        EXPECT_EQ(d.Section_change, 5);
-        EXPECT_EQ(d.CW_weight_in_pile, 6);
-        EXPECT_EQ(d.Design_method, 7);
-        EXPECT_EQ(d.CWhg_data.Hg_count[0], 33);
+        EXPECT_EQ(d.Section_change, 0);
+        EXPECT_EQ(d.CW_weight_in_pile, 0);
+        EXPECT_EQ(d.Design_method, 0);
+        EXPECT_EQ(d.CWhg_data.Hg_count[0], 0);
         EXPECT_EQ(d.CWsg_data.Sg_break[1], 2);
         expect_zones(d.Fsk_data[0], {3.0, 1.5, -1.0, -10.0, -12.0}, {0.3, 0.1, 0.2, 0.03, 0.02}, "2050");
     }
@@ -429,7 +430,7 @@ TEST(ReadOldDocument, SecondEditionVersionRules) {
         EXPECT_EQ(d.Kh_switch, 1);
         EXPECT_EQ(d.Kh_factor[0], 0.15);
         EXPECT_EQ(d.Kh_factor[2], 1.2);
-        EXPECT_EQ(d.Kh_value, 0.9);
+        EXPECT_EQ(d.Kh_value, 0);
         EXPECT_EQ(d.Friction_spec, 1);
         EXPECT_EQ(d.CWsg_data.Crack_method, 2);
         EXPECT_EQ(d.CWsg_data.Chloride_check, 2);
@@ -498,7 +499,7 @@ TEST(ReadOldDocument, CoatingAndNegativeFrictionEndAtZero) {
         import_fixture(im, f[0], f[1]);
         EXPECT_EQ(im.prj.inp.Kui_coating[0], 0) << f[0];
         EXPECT_EQ(im.prj.inp.Kui_coating[1], 0) << f[0];
-        EXPECT_EQ(im.prj.inp.Kui_coating[2], 1) << f[0];  // row 2 is never touched
+        EXPECT_EQ(im.prj.inp.Kui_coating[2], 0) << f[0];  // as at start-up
         EXPECT_EQ(im.prj.inp.Neg_friction, 0) << f[0];
     }
 }

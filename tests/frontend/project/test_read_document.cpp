@@ -91,6 +91,9 @@ TEST(ReadDocument, WriteReadWriteIsByteIdentical) {
     }
 }
 
+// A field the document does not hold starts as at start-up (0), never from
+// the document read before: the marked record's rear row, its unused tide
+// and cells, the tip data of another method are gone.
 TEST(ReadDocument, FieldsTheFormatDoesNotCarry) {
     Project prj = marked();
     prj.Changed_save = Flag_true;
@@ -103,28 +106,30 @@ TEST(ReadDocument, FieldsTheFormatDoesNotCarry) {
     EXPECT_EQ(prj.Changed_save, 0);
     EXPECT_EQ(prj.Changed_calc, Flag_true);
     EXPECT_EQ(d.Wave_h13[0], 2.5);                 // line 20 holds them for Kuroda/Hiroi
-    EXPECT_EQ(d.Wave_break[0], 2);                 // kept: the goda record's value
+    EXPECT_EQ(d.Wave_break[0], 0);                 // not in a Kuroda/Hiroi document
     EXPECT_EQ(d.Wave_hb_ground[0], 0);             // no line 28: zero
-    EXPECT_EQ(d.Wave_hb_ground[4], 9);             // tide index 4 untouched
+    EXPECT_EQ(d.Wave_hb_ground[4], 0);             // tide index 4: never in a document
     EXPECT_EQ(d.Kui_coating[0], 0);                // reset for the row read
-    EXPECT_EQ(d.Kui_coating[1], 1);                // the rear row keeps everything
-    EXPECT_EQ(d.Kui_dia[1], 800);
-    EXPECT_EQ(d.Fsk_data[1].Fsk_n, 9);
-    EXPECT_EQ(d.Doso_data[1].Doso_n, 16);
+    EXPECT_EQ(d.Kui_coating[1], 0);                // no rear row: nothing of the one before
+    EXPECT_EQ(d.Kui_dia[1], 0);
+    EXPECT_EQ(d.Kui_embed[1], 0);
+    EXPECT_EQ(d.Drv_n1[1], 0);
+    EXPECT_EQ(d.Fsk_data[1].Fsk_n, 0);
+    EXPECT_EQ(d.Doso_data[1].Doso_n, 0);
     EXPECT_EQ(d.Neg_friction, 0);
-    EXPECT_EQ(d.CWsg_data.Sg_aux[0], 3);
+    EXPECT_EQ(d.CWsg_data.Sg_aux[0], 0);
     EXPECT_EQ(d.Jbk_n, 6);
     EXPECT_DOUBLE_EQ(d.Jbk_y[1], 3.0);             // elevation 4.5 less the bottom 1.5
-    EXPECT_EQ(d.Jbk_x[10], 2.5);                   // beyond the count: kept
+    EXPECT_EQ(d.Jbk_x[10], 0);                     // beyond the count
     EXPECT_EQ(d.Doso_data[0].Doso_kh[0], 12000.0); // method 1
     EXPECT_EQ(d.Doso_data[0].Doso_e0[0], 0);
     EXPECT_EQ(d.Doso_data[0].Doso_kh[1], 0);       // method 5
     EXPECT_EQ(d.Doso_data[0].Doso_e0[1], 2800.5);
     EXPECT_EQ(d.Doso_data[0].Doso_kh[2], 0);       // method 3: both zero
     EXPECT_EQ(d.Doso_data[0].Doso_e0[2], 0);
-    EXPECT_EQ(d.Drv_n1[0], 40);                    // not the selected installation method
-    EXPECT_EQ(d.Gf_self[1][1], 99);                // cells no line carries
-    EXPECT_EQ(d.Level[5], 99);
+    EXPECT_EQ(d.Drv_n1[0], 0);                     // not the selected installation method
+    EXPECT_EQ(d.Gf_self[1][1], 0);                 // cells no line carries
+    EXPECT_EQ(d.Level[5], 0);
     EXPECT_EQ(d.Cs_value3, 2.68);                  // as written with two decimals
     EXPECT_EQ(d.Kui_push_rebar[0], 0.0123456);
     EXPECT_EQ(d.GPow_load[0].GPow_q1[0], 10.0);
@@ -134,7 +139,7 @@ TEST(ReadDocument, FieldsTheFormatDoesNotCarry) {
     Recording_hooks ui2;
     ASSERT_TRUE(read_into(along, build(along_record()), ui2));
     for (int t = 0; t < 4; ++t) EXPECT_EQ(along.inp.Wave_angle[t], 0);
-    EXPECT_EQ(along.inp.Wave_angle[4], 9);
+    EXPECT_EQ(along.inp.Wave_angle[4], 0);
     EXPECT_EQ(along.inp.GPow_n, 0);
     EXPECT_EQ(along.inp.GPow_load.size(), 1u);
     EXPECT_EQ(along.inp.Fsk_data[0].Fsk_n, 0);

@@ -218,8 +218,10 @@ TEST_F(Direct, TablesFollowTheirCaseAcrossARebuild) {
     EXPECT_EQ(inp().GPow_load[2].GPow_q1[0], 40.0);
 }
 
-// A wrong table in the record: the message at load, the seven commands
-// locked, inner tab 0 not selectable; the corrected table unlocks them.
+// A wrong table in the record: the message at load, the six commands that
+// leave the table locked (the run, the screens, the case list, inner tab 0,
+// the data and run menus), the file commands and the help kept; the
+// corrected table unlocks them.
 TEST_F(Direct, WrongTableLocksUntilCorrected) {
     Project p = five_cases();
     give_tables(p, 5, 2);
@@ -238,15 +240,23 @@ TEST_F(Direct, WrongTableLocksUntilCorrected) {
     EXPECT_EQ(sink.messages[0].caption, QStringLiteral("入力値エラー"));
     EXPECT_EQ(sink.messages[0].icon, tqr::forms::Icon::critical);
     auto enabled = [this] {
-        std::vector<bool> e{window->Toolbar1->isEnabled(), window->Toolbar2->isEnabled(), list().Enabled(),
-                            s->tab_gm(1).TabEnabled(0), window->mnuFile->menuAction()->isEnabled(),
+        std::vector<bool> e{window->Toolbar1_buttons.at(5)->isEnabled(), window->Toolbar2->isEnabled(),
+                            list().Enabled(), s->tab_gm(1).TabEnabled(0),
                             window->mnuData->menuAction()->isEnabled(), window->mnuRun->menuAction()->isEnabled()};
         return e;
     };
-    EXPECT_EQ(enabled(), std::vector<bool>(7, false));
+    auto kept = [this] {
+        std::vector<bool> e{window->Toolbar1->isEnabled(), window->mnuFile->menuAction()->isEnabled(),
+                            window->mnuFile->isEnabled(), window->mnuHelp->menuAction()->isEnabled()};
+        for (int b : {1, 2, 3, 6, 8}) e.push_back(window->Toolbar1_buttons.at(b)->isEnabled());
+        return e;
+    };
+    EXPECT_EQ(enabled(), std::vector<bool>(6, false));
+    EXPECT_EQ(kept(), std::vector<bool>(9, true));
     EXPECT_TRUE(s->tab_gm(1).TabEnabled(1));
     type(2, 1, "2.25");
-    EXPECT_EQ(enabled(), std::vector<bool>(7, true));
+    EXPECT_EQ(enabled(), std::vector<bool>(6, true));
+    EXPECT_EQ(kept(), std::vector<bool>(9, true));
     EXPECT_EQ(sink.messages.size(), 1u);
 }
 

@@ -59,19 +59,20 @@ struct Format_case {
     const char* shown;
 };
 
-// Rounding is to the pattern's decimals, halves away from zero (hand values).
+// The pattern's decimals are filled in; a value finer than the pattern is
+// refused (below), never rounded to it.
 const Format_case Format_cases[] = {
     {"txt_gm1", 1, "12.5", "12.500"},
     {"txt_gm1", 1, "-3", "-3.000"},
-    {"txt_gm1", 1, "23.4567", "23.457"},  // a level beyond ±99.999 m is refused (its range)
-    {"txt_gm1", 1, "0.0005", "0.001"},
+    {"txt_gm1", 1, "23.456", "23.456"},  // a level beyond ±99.999 m is refused (its range)
+    {"txt_gm1", 1, "0.0010", "0.001"},
     {"txt_gm2", 3, "25.", "25"},          // "#0"; a fraction in these whole years is refused
     {"txt_gm8", 21, "0.0123", "0.0123000"},  // rebar ratio, seven decimals
     {"txt_gm1", 2, "", ""},
-    {"txt_gm7", 8, "125.5", "126"},       // rebar pitch "0"
-    {"txt_gm15", 9, "2.5", "3"},          // "##0"
+    {"txt_gm7", 8, "125.0", "125"},       // rebar pitch "0"
+    {"txt_gm15", 9, "3", "3"},            // "##0"
     {"txt_gm13", 42, "1", "1.00"},
-    {"txt_gm10", 2, "1.234", "1.23"},
+    {"txt_gm10", 2, "1.23", "1.23"},
     {"txt_gm16", 6, "-2.5", "-2.500"},
     {"txt_gm4", 5, "1", "1.000"},
     {"txt_gm11", 3, "10", "10.000"},
@@ -85,7 +86,19 @@ const Format_case Format_cases[] = {
     {"txt_gm6", 2, "24", "24.000"},
     {"txt_gm6", 3, "10.1", "10.100"},
     {"txt_gm14", 7, "1", "1.000"},
-    {"txt_gm14", 8, "0.12345", "0.123"},
+    {"txt_gm14", 8, "0.123", "0.123"},
+};
+
+// Finer than the box shows: the shown value would be the stored one, so the
+// entry is refused as typed, the box keeping its value, the place first.
+const Format_case Finer_cases[] = {
+    {"txt_gm1", 1, "23.4567", "小数第3位より細かい値です"},
+    {"txt_gm1", 1, "0.0005", "小数第3位より細かい値です"},
+    {"txt_gm7", 8, "125.5", "整数ではありません"},
+    {"txt_gm15", 9, "2.5", "整数ではありません"},
+    {"txt_gm10", 2, "1.234", "小数第2位より細かい値です"},
+    {"txt_gm14", 8, "0.12345", "小数第3位より細かい値です"},
+    {"txt_gm10", 6, "1.23456", "小数第3位より細かい値です"},  // the cohesion level
 };
 
 TEST_F(Fields, LeavingABoxShowsItsNumberInTheBoxPattern) {
@@ -94,6 +107,19 @@ TEST_F(Fields, LeavingABoxShowsItsNumberInTheBoxPattern) {
         box.setText(QString());
         ASSERT_TRUE(enter(box, QString::fromUtf8(c.typed))) << c.array << "(" << c.index << ")";
         EXPECT_EQ(box.Text(), QString::fromUtf8(c.shown)) << c.array << "(" << c.index << ") " << c.typed;
+    }
+}
+
+TEST_F(Fields, AValueFinerThanTheBoxShowsIsRefused) {
+    for (const Format_case& c : Finer_cases) {
+        Text_box& box = txt(c.array, c.index);
+        box.setText(QString());
+        set_panel(QString());
+        EXPECT_FALSE(enter(box, QString::fromUtf8(c.typed)) && !box.Text().isEmpty());
+        EXPECT_EQ(box.Text(), QString()) << c.array << "(" << c.index << ") " << c.typed;
+        EXPECT_TRUE(panel().startsWith(box.field_name() + QStringLiteral("：「") + QString::fromUtf8(c.typed)))
+            << panel().toStdString();
+        EXPECT_TRUE(panel().contains(QString::fromUtf8(c.shown))) << panel().toStdString();
     }
 }
 
@@ -111,13 +137,13 @@ TEST_F(Fields, FocusSelectsTheWholeText) {
 }
 
 // The rewrite of the cohesion level does not reach the working record: it
-// keeps every decimal typed (hand: 1.23456 in "#0.000" shows 1.235).
+// keeps the value typed (a finer one is refused, above).
 TEST_F(Fields, CohesionLevelKeepsItsTypedValueBehindTheShownOne) {
     Text_box& level = txt("txt_gm10", 6);
     level.setText(QString());
-    ASSERT_TRUE(enter(level, QStringLiteral("1.23456")));
-    EXPECT_EQ(level.Text(), QStringLiteral("1.235"));
-    EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[0].Doso_cref, 1.23456);
+    ASSERT_TRUE(enter(level, QStringLiteral("1.2")));
+    EXPECT_EQ(level.Text(), QStringLiteral("1.200"));
+    EXPECT_DOUBLE_EQ(s->screen7->Wk_doso[0].Doso_cref, 1.2);
     EXPECT_EQ(window->Format_sw, 0);
     Text_box& rear = txt("txt_gm16", 6);
     ASSERT_TRUE(enter(rear, QStringLiteral("-2.5")));
@@ -155,8 +181,9 @@ TEST_F(Fields, NumberBoxesRefuseLettersAndNameTheField) {
         enter(box, QString::fromUtf8(c.typed));
         EXPECT_EQ(box.Text(), QStringLiteral("1.000")) << c.array << "(" << c.index << ") " << c.typed;
         EXPECT_TRUE(panel().contains(QStringLiteral("数値"))) << panel().toStdString();
-        EXPECT_TRUE(panel().startsWith(QStringLiteral("「"))) << panel().toStdString();
-        EXPECT_TRUE(panel().contains(QString::fromUtf8(c.field))) << panel().toStdString();
+        // The place first: the status bar cuts a long text at its right end.
+        EXPECT_TRUE(panel().startsWith(QString::fromUtf8(c.field))) << panel().toStdString();
+        EXPECT_TRUE(panel().contains(QStringLiteral("：「"))) << panel().toStdString();
         EXPECT_TRUE(panel().contains(QStringLiteral("："))) << panel().toStdString();  // screen：field
     }
     // A text box takes any text.

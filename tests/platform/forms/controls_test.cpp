@@ -262,7 +262,7 @@ TEST_F(Forms, ANumberEntryIsRefusedWholeNeverComposed) {
         status.clear();
         user.type(t, QString::fromLatin1(typed));
         EXPECT_EQ(t.Text(), QStringLiteral("12.000")) << typed;
-        EXPECT_EQ(status, QStringLiteral("「%1」は数値ではありません。杭寸法：杭長 には数値を入力してください。")
+        EXPECT_EQ(status, QStringLiteral("杭寸法：杭長：「%1」は数値ではありません。数値を入力してください。")
                               .arg(QString::fromLatin1(typed)))
             << typed;
     }

@@ -6,11 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTreeView>
+#include <QtTest/QTest>
 
+#include <filesystem>
+
+#include "Dialog_sink.h"
 #include "Qt_translation.h"
+#include "test_support.h"
 
 namespace forms = tqr::forms;
 
@@ -44,6 +54,52 @@ TEST(QtJapanese, TheWindowsTranslationIsThereAndTurnsQtsOwnTexts) {
     QMessageBox after;
     after.setStandardButtons(QMessageBox::Cancel);
     EXPECT_EQ(after.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+}  // namespace
+
+namespace {
+
+// The open and save dialogs as the window shows them, whatever the desktop
+// and without Qt's translation: Japanese labels, a folder's type フォルダ
+// and a document's "PXN ファイル" (Qt says "Folder" and "pxn File"), the
+// detail view's columns as wide as their texts, the proposed name given.
+TEST(QtJapanese, TheFileDialogsSpeakJapanese) {
+    QTranslator japanese;
+    ASSERT_TRUE(forms::install_qt_japanese(japanese));
+    tqr::test::TempFolder docs;
+    std::filesystem::create_directory(docs.path() + "/計算書");
+    tqr::test::write_bytes(docs.file("SAMPLE.pxn"), "x");
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        const forms::File_request request{QStringLiteral("無題.pxn"), QStringLiteral("ネビラ (*.pxn)|*.pxn"),
+                                          QString::fromStdString(docs.path())};
+        const auto d = forms::make_file_dialog(nullptr, request, save);
+        EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_EQ(d->labelText(QFileDialog::LookIn), QStringLiteral("場所："));
+        EXPECT_EQ(d->labelText(QFileDialog::FileName), QStringLiteral("ファイル名："));
+        EXPECT_EQ(d->labelText(QFileDialog::FileType), QStringLiteral("ファイルの種類："));
+        EXPECT_EQ(d->labelText(QFileDialog::Accept), save ? QStringLiteral("保存(&S)") : QStringLiteral("開く(&O)"));
+        EXPECT_EQ(d->labelText(QFileDialog::Reject), QStringLiteral("キャンセル"));
+        ASSERT_NE(d->iconProvider(), nullptr);
+        EXPECT_EQ(d->iconProvider()->type(QFileInfo(QString::fromStdString(docs.path() + "/計算書"))),
+                  QStringLiteral("フォルダ"));
+        EXPECT_EQ(d->iconProvider()->type(QFileInfo(QString::fromStdString(docs.file("SAMPLE.pxn")))),
+                  QStringLiteral("PXN ファイル"));
+        d->show();
+        QTest::qWait(300);  // the folder is listed in the background
+        auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        for (int c = 0; c < list->header()->count(); ++c)
+            EXPECT_EQ(list->header()->sectionResizeMode(c), QHeaderView::ResizeToContents) << c;
+        if (save) {
+            const auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QStringLiteral("無題.pxn"));
+        }
+        if (const QString shots = qEnvironmentVariable("TQR_SHOTS"); !shots.isEmpty())
+            d->grab().save(shots + (save ? QStringLiteral("/save-dialog.png") : QStringLiteral("/open-dialog.png")));
+    }
 }
 
 }  // namespace

@@ -191,7 +191,13 @@ TEST(GridRules, ChoiceAndNumberColumnsKeepTheirForm) {
         {1, QStringLiteral("12abc"), false, QString()},  // not a number whole
         {1, QStringLiteral("1e400"), false, QString()},  // beyond a double
         {1, QStringLiteral(""), true, QString()},
-        {1, QStringLiteral(" -0.0005 "), true, QStringLiteral("-0.001")},  // half away from zero
+        {1, QStringLiteral(" -0.5 "), true, QStringLiteral("-0.500")},
+        // Finer than the column shows: refused, never rounded to it.
+        {1, QStringLiteral(" -0.0005 "), false, QString()},
+        {1, QStringLiteral("-11.0004"), false, QString()},
+        {1, QStringLiteral("-11.0000"), true, QStringLiteral("-11.000")},  // trailing zeros are no decimals
+        // Widths fold, words do not: half-width katakana is no kanji entry.
+        {3, QStringLiteral("ﾃﾞﾝｷﾎﾞｳｼｮｸ"), false, QString()},
         {2, QStringLiteral("1e2"), false, QString()},  // an exponent is a slip, not 100
         {2, QStringLiteral(".5"), true, QStringLiteral("0.500")},
         {0, QStringLiteral("7"), false, QString()},  // the label column takes no input
@@ -601,7 +607,7 @@ TEST(GridRules, ARefusalStaysUntilTheNextKeyAndNamesTheRow) {
     QTest::keyClicks(editor, QStringLiteral("bc"));
     QTest::keyClick(editor, Qt::Key_Tab);
     QApplication::processEvents();
-    const QString refusal = QStringLiteral("「abc」は数値ではありません。L.W.L.：範囲上限 (標高) には数値を入力してください。");
+    const QString refusal = QStringLiteral("L.W.L.：範囲上限 (標高)：「abc」は数値ではありません。数値を入力してください。");
     EXPECT_EQ(panel.text(), refusal);
     QTest::qWait(100);
     f.go(1, 2);

@@ -286,6 +286,11 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"計算データ(DMV_WIN.CAL)の 111 行目（データ番号 87）の 打設条件「N：先端地盤平均N値」 の値 0.0 が範囲外です。"
          u8"0 より大きく、300 以下の値を入力して下さい（道路橋示方書の中堀り鋼管の極限支持力は先端処理の値（換算根入れ・Ｎ値・qu）に"
          u8"比例する：0 より大きい）"},
+        // SAMPLE (driven piles): a closure ratio of 0 for the rear pile.
+        {"SAMPLE.pxn", [](Project_input& d) { d.Drv_alpha[1] = 0.0; },
+         u8"計算データ(DMV_WIN.CAL)の 140 行目（データ番号 86）の 打設条件「α：閉塞率」(後杭) の値 0.00 が範囲外です。"
+         u8"0 より大きく、1 以下の値を入力して下さい（打込み鋼管杭の先端の極限支持力は閉塞率αを掛けた先端面積で受ける：0 より大きい"
+         u8"（0 は先端支持力を消す））"},
         // LIMIT2's front-row last layer 支○負× (code 1): no supporting layer.
         {"LIMIT2.pxn", [](Project_input& d) { d.Doso_data[0].Doso_fric[2] = 1; },
          u8"計算データ(DMV_WIN.CAL)の 146 行目（データ番号 91）：土質条件(前杭側)「周面摩擦」の第 3 層（最下層）が支持地盤では"

@@ -92,8 +92,9 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
     QTest::keyClicks(focus(), QStringLiteral("2.7"));
     QTest::keyClick(focus(), Qt::Key_Return);
     EXPECT_EQ(g->CellText(1, 6), n);
-    EXPECT_TRUE(status(w).startsWith(QStringLiteral("「12.7」は整数ではありません。"))) << status(w).toStdString();
-    EXPECT_TRUE(status(w).contains(QStringLiteral("1行目：N値(回) には整数を入力してください"))) << status(w).toStdString();
+    // The place first, then what is refused.
+    EXPECT_TRUE(status(w).contains(QStringLiteral("1行目：N値(回)：「12.7」は整数ではありません。整数を入力してください")))
+        << status(w).toStdString();
     picture(*w.window, QStringLiteral("soil-n-fraction-refused"));
 
     // Boxes: 打設条件 N1 (the document keeps one decimal of the two shown)
@@ -116,8 +117,8 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
         const QString was = box.Text();
         type_into(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), was);
-        EXPECT_TRUE(status(w).startsWith(QString::fromUtf8(c.says))) << status(w).toStdString();
-        EXPECT_TRUE(status(w).contains(box.field_name())) << status(w).toStdString();
+        EXPECT_TRUE(status(w).startsWith(box.field_name() + QStringLiteral("："))) << status(w).toStdString();
+        EXPECT_TRUE(status(w).contains(QString::fromUtf8(c.says))) << status(w).toStdString();
     }
     w.window->Toolbar2_buttons.at(8)->trigger();
     EXPECT_TRUE(w.sink.messages.empty());
@@ -155,8 +156,7 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
     const QString occurrences = waves->CellText(1, count);
     type_into(*waves, 1, count, QStringLiteral("2.5"));
     EXPECT_EQ(waves->CellText(1, count), occurrences);
-    EXPECT_TRUE(status(limit).startsWith(QStringLiteral("「2.5」は整数ではありません。"))) << status(limit).toStdString();
-    EXPECT_TRUE(status(limit).contains(QStringLiteral("1行目：発生回数 (回) には整数を入力してください")))
+    EXPECT_TRUE(status(limit).contains(QStringLiteral("1行目：発生回数 (回)：「2.5」は整数ではありません。整数を入力してください")))
         << status(limit).toStdString();
     picture(*limit.window, QStringLiteral("fatigue-count-fraction-refused"));
     limit.window->Toolbar2_buttons.at(8)->trigger();
@@ -165,8 +165,9 @@ TEST(KeptValues, AValueFinerThanTheDocumentKeepsIsRefusedWhereItIsTyped) {
 }
 
 // Values the save and the run refuse are refused when the box or cell is
-// left, the old value kept, in the words of the save's check; 25 nines are
-// quoted as typed.
+// left, the old value kept, in the words of the save's check after the
+// place of the box or cell (the status bar cuts its right end); 25 nines
+// are quoted as typed.
 TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
     Window w;
     w.open_sample("SAMPLE.pxn");
@@ -190,7 +191,7 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         const QString was = box.Text();
         type_into(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), box.field_name() + QStringLiteral("：") + check_words(record, c.set));
     }
     picture(*w.window, QStringLiteral("pile-length-range-refused"));
     // 杭長 with 25 nines: quoted as typed, not as the double prints.
@@ -216,7 +217,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         p.inp.Doso_data[0].Doso_nval[0] = v;
         const auto refused = File_io::Range_failure(p);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+        EXPECT_EQ(status(w), g->CellPlace(1, 6) + QStringLiteral("：") +
+                                 tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
     }
     // The waves' period (0 .. 30 s) and a corrosion rate (not negative).
     struct Cell_case {
@@ -249,7 +251,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
         c.set(p.inp, side);
         const auto refused = File_io::Range_failure(p);
         ASSERT_TRUE(refused.has_value());
-        EXPECT_EQ(status(w), tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
+        EXPECT_EQ(status(w), cg->CellPlace(c.row, c.col) + QStringLiteral("：") +
+                                 tqr::forms::to_qstring(refused->text).replace(QLatin1Char('\r'), QStringLiteral("　")));
     }
     // An outline point's Y is typed above the superstructure's underside
     // (b = 3 m in SAMPLE); the document holds its elevation, which the range
@@ -260,7 +263,8 @@ TEST(KeptValues, ARangeTheSaveRefusesIsSaidWhenTheFieldIsLeft) {
     const QString y = outline->CellText(2, 2);
     type_into(*outline, 2, 2, QStringLiteral("98"));
     EXPECT_EQ(outline->CellText(2, 2), y);
-    EXPECT_EQ(status(w), check_words(record, [](Project_input& p) { p.Jbk_y[1] = 98; })
+    EXPECT_EQ(status(w), outline->CellPlace(2, 2) + QStringLiteral("：") +
+                             check_words(record, [](Project_input& p) { p.Jbk_y[1] = 98; })
                              .replace(QStringLiteral("入力値 101 "), QStringLiteral("入力値 98（標高 101） ")));
     picture(*w.window, QStringLiteral("outline-y-range-refused"));
     w.window->Toolbar2_buttons.at(8)->trigger();
@@ -296,7 +300,7 @@ TEST(KeptValues, TheLimitStateFactorsAndWavesAreHeldToTheirRangesWhenLeft) {
         const QString was = box.Text();
         type_into(box, QString::fromLatin1(c.typed));
         EXPECT_EQ(box.Text(), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), box.field_name() + QStringLiteral("：") + check_words(record, c.set));
     }
     struct Cell_case {
         bool (*pick)(const Input_grid&);
@@ -321,11 +325,12 @@ TEST(KeptValues, TheLimitStateFactorsAndWavesAreHeldToTheirRangesWhenLeft) {
         const QString was = g->CellText(c.row, c.col);
         type_into(*g, c.row, c.col, QString::fromLatin1(c.typed), Qt::Key_Tab);
         EXPECT_EQ(g->CellText(c.row, c.col), was);
-        EXPECT_EQ(status(w), check_words(record, c.set));
+        EXPECT_EQ(status(w), g->CellPlace(c.row, c.col) + QStringLiteral("：") + check_words(record, c.set));
     }
     Input_grid* fatigue = w.grid(4, 2, fatigue_grid);
     type_into(*fatigue, 3, 8, QStringLiteral("3000000000"));
-    EXPECT_EQ(status(w), QStringLiteral("カーテン版の「発生回数（3 波目）」の値 3000000000 は整数の範囲を超えるため、設定できません。"));
+    EXPECT_EQ(status(w), fatigue->CellPlace(3, 8) + QStringLiteral("：") +
+                             QStringLiteral("カーテン版の「発生回数（3 波目）」の値 3000000000 は整数の範囲を超えるため、設定できません。"));
     picture(*w.window, QStringLiteral("fatigue-count-range-refused"));
     w.window->Toolbar2_buttons.at(8)->trigger();
     EXPECT_TRUE(w.sink.messages.empty());
@@ -495,6 +500,151 @@ TEST(KeptValues, APasteIsUndoneAfterAVisitToAnotherScreen) {
     QTest::keyClick(g, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.rows(*g), opened);
     EXPECT_EQ(opened, shown);
+}
+
+}  // namespace
+
+namespace {
+
+bool subgrade_grid(const Input_grid& g) { return numbered(g); }
+
+// The column of a list cell that offers `choice`.
+int list_column(Input_grid& g, const QString& choice) {
+    for (int c = 1; c < g.Cols(); ++c)
+        if (g.cells().choices(c).contains(choice)) return c;
+    return -1;
+}
+
+// Decimals finer than a box shows (the document keeping as many, or more)
+// are refused as typed, never rounded behind the shown value: a level
+// -12.0005 (shown and kept to 3 decimals), 5.0001, a load factor γf 1.005
+// (shown to 2, written with 3), a pasted zone top -11.0004. The old value
+// stays, the place is named first (the status bar cuts at its right edge),
+// and the saved document is the one saved before.
+TEST(KeptValues, DecimalsFinerThanShownAreRefusedNotRounded) {
+    Window w;
+    w.open_sample("LIMIT2.pxn");
+    ASSERT_EQ(w.window->prj.inp.Design_method, 1);
+    const std::string before = save(w, "BEFORE.pxn");
+    struct Box_case {
+        int screen, tab;
+        const char* array;
+        int16_t index;
+        const char* typed;
+        const char* says;
+    };
+    const Box_case boxes[] = {
+        {1, 0, "txt_gm1", 5, "-12.0005", "：「-12.0005」は小数第3位より細かい値です。"},
+        {1, 0, "txt_gm1", 1, "5.0001", "：「5.0001」は小数第3位より細かい値です。"},
+        {1, 2, "txt_gm13", 10, "1.005", "：「1.005」は小数第2位より細かい値です。"},
+    };
+    for (const Box_case& c : boxes) {
+        SCOPED_TRACE(c.typed);
+        w.show(c.screen, c.tab);
+        tqr::forms::Text_box& box = w.s->form.txt(c.array, c.index);
+        ASSERT_TRUE(box.widget()->isEnabled());
+        const QString was = box.Text();
+        type_into(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(box.Text(), was);
+        ASSERT_FALSE(box.field_name().isEmpty());
+        EXPECT_TRUE(status(w).startsWith(box.field_name() + QString::fromUtf8(c.says))) << status(w).toStdString();
+    }
+    w.show(1, 1);
+    Input_grid* zones = w.grid(1, 1, corrosion_grid);
+    ASSERT_NE(zones, nullptr);
+    const auto shown = w.rows(*zones);
+    click(*zones, 2, 1);
+    w.sink.messages.clear();
+    const QString finer = QStringLiteral("-11.0004");
+    EXPECT_FALSE(zones->Paste(&finer));
+    ASSERT_EQ(w.sink.messages.size(), 1u);
+    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("「-11.0004」は小数第3位より細かい値です")))
+        << w.sink.messages[0].text.toStdString();
+    EXPECT_EQ(w.rows(*zones), shown);
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+}
+
+// SAMPLE's first soil layer: Kh 60000 typed under method 1, then method 4
+// chosen. The greyed Kh cell shows 0.0, what the record and the document
+// then keep; saved and reopened it shows the same; method 1 again gives
+// back the value typed.
+TEST(KeptValues, ALockedCellShowsWhatTheDocumentKeeps) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.show(7, 0);
+    Input_grid* g = w.grid(7, 0, subgrade_grid);
+    ASSERT_NE(g, nullptr);
+    constexpr int Method = 5, Kh = 7;
+    const auto cell_shows = [g](int row, int col) { return g->cells().index(row, col).data(Qt::DisplayRole).toString(); };
+    click(*g, 1, Method);
+    const QString one = QStringLiteral("1"), four = QStringLiteral("4");
+    ASSERT_TRUE(g->Paste(&one));
+    type_into(*g, 1, Kh, QStringLiteral("60000"));
+    EXPECT_EQ(cell_shows(1, Kh), QStringLiteral("60000.0"));
+    click(*g, 1, Method);
+    ASSERT_TRUE(g->Paste(&four));
+    ASSERT_TRUE(g->cells().is_locked(1, Kh));
+    EXPECT_EQ(cell_shows(1, Kh), QStringLiteral("0.0"));
+    const std::string saved = w.docs.file("KH.pxn");
+    w.sink.files.push_back(QString::fromStdString(saved));
+    w.window->mnuFileSaveAs_Click();
+    EXPECT_EQ(w.window->prj.inp.Doso_data[0].Doso_kh[0], 0.0);
+    EXPECT_EQ(w.window->prj.inp.Doso_data[0].Doso_kmethod[0], 4);
+
+    Window again;
+    again.sink.files.push_back(QString::fromStdString(saved));
+    again.window->mnuFileOpen_Click();
+    again.show(7, 0);
+    Input_grid* h = again.grid(7, 0, subgrade_grid);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->cells().index(1, Kh).data(Qt::DisplayRole).toString(), cell_shows(1, Kh));
+
+    click(*g, 1, Method);
+    ASSERT_TRUE(g->Paste(&one));
+    EXPECT_EQ(cell_shows(1, Kh), QStringLiteral("60000.0"));
+}
+
+// "T→L" of a spreadsheet (half-width letters) pasted into 波長ＳＷ is the
+// list's Ｔ→Ｌ: taken, the cell and the saved document hold the list's form.
+TEST(KeptValues, AHalfWidthChoiceIsTheFullWidthOne) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    const std::string before = save(w, "BEFORE.pxn");
+    w.show(2, 0);
+    Input_grid* g = w.grid(2, 0, wave_grid);
+    ASSERT_NE(g, nullptr);
+    const int lsw = list_column(*g, QStringLiteral("Ｔ→Ｌ"));
+    ASSERT_GT(lsw, 0);
+    ASSERT_EQ(g->CellText(1, lsw), QStringLiteral("Ｔ→Ｌ"));
+    const QString direct = QStringLiteral("直接入力"), half = QStringLiteral("T→L");
+    click(*g, 1, lsw);
+    ASSERT_TRUE(g->Paste(&direct));
+    ASSERT_EQ(g->CellText(1, lsw), direct);
+    w.sink.messages.clear();
+    EXPECT_TRUE(g->Paste(&half));
+    EXPECT_TRUE(w.sink.messages.empty()) << w.sink.messages.front().text.toStdString();
+    EXPECT_EQ(g->CellText(1, lsw), QStringLiteral("Ｔ→Ｌ"));
+    EXPECT_EQ(save(w, "AFTER.pxn"), before);
+}
+
+// A refusal in the status bar starts with its place: the rear pile's box,
+// the rear side's first soil layer; the 800 px bar cuts the end, not them.
+TEST(KeptValues, ARefusalNamesThePileAndTheLayerFirst) {
+    Window w;
+    w.open_sample("SAMPLE.pxn");
+    w.show(5, 0);
+    tqr::forms::Text_box& embed = w.s->form.txt("txt_gm8", 5);
+    ASSERT_TRUE(embed.field_name().contains(QStringLiteral("後杭"))) << embed.field_name().toStdString();
+    type_into(embed, QStringLiteral("1.23456"));
+    EXPECT_TRUE(status(w).startsWith(embed.field_name() + QStringLiteral("："))) << status(w).toStdString();
+
+    w.show(7, 1);
+    Input_grid* rear = w.grid(7, 1, numbered);
+    ASSERT_NE(rear, nullptr);
+    type_into(*rear, 1, 6, QStringLiteral("12.7"));
+    EXPECT_TRUE(rear->CellPlace(1, 6).contains(QStringLiteral("後杭"))) << rear->CellPlace(1, 6).toStdString();
+    EXPECT_TRUE(status(w).startsWith(rear->CellPlace(1, 6) + QStringLiteral("："))) << status(w).toStdString();
+    picture(*w.window, QStringLiteral("refusal-place-first"));
 }
 
 }  // namespace

@@ -75,11 +75,11 @@ TEST(PlacedMessages, TheDirectLoadsNameTheirCaseAndRow) {
     EXPECT_TRUE(text.contains(QStringLiteral("1行目 3.000 ～ 2.800 m\r2行目 2.900 ～ -5.000 m"))) << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("作用位置は降順になるように設定して下さい"))) << text.toStdString();
     EXPECT_TRUE(g->cells().is_marked(2, 1));
-    EXPECT_FALSE(w.window->Toolbar1->isEnabled());
+    EXPECT_FALSE(w.window->Toolbar1_buttons.at(5)->isEnabled());  // the run, not the file commands
     picture(w.sink.messages[0], QStringLiteral("direct-load-order-box"));
     type_cell(*g, 2, 1, QStringLiteral("2.8"));
     EXPECT_EQ(g->CellText(2, 1), QStringLiteral("2.800"));
-    EXPECT_TRUE(w.window->Toolbar1->isEnabled());
+    EXPECT_TRUE(w.window->Toolbar1_buttons.at(5)->isEnabled());
 
     // The gap question.
     click(*g, 1, 1);
@@ -144,7 +144,7 @@ TEST(PlacedMessages, AStoppedRunSaysWhereToMendIt) {
         w.stand_in("tqrcal", std::string("printf 'error\\n") + c.says + "\\n' >&2; exit 1");
         w.open_sample("SAMPLE.pxn");
         w.window->mnuRunCal_Click();
-        ASSERT_NE(w.box(QStringLiteral("error")), nullptr);
+        ASSERT_NE(w.box(QStringLiteral("エラー")), nullptr);
         w.sink.messages.clear();
         w.window->mnuFilePrint_Click();
         ASSERT_EQ(w.sink.messages.size(), 1u);

@@ -103,7 +103,7 @@ TEST(ResultsOwner, AfterAStoppedRunTheResultsAndTheReportSayItStopped) {
     w.open_sample("SAMPLE.pxn");
     w.window->mnuRunCal_Click();
     ASSERT_EQ(w.sink.messages.size(), 1u);
-    EXPECT_EQ(w.sink.messages[0].caption, QStringLiteral("error"));
+    EXPECT_EQ(w.sink.messages[0].caption, QStringLiteral("エラー"));
     EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("pile section shorter than 0.0")));
     EXPECT_TRUE(w.results.empty());
 

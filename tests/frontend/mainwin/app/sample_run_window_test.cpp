@@ -88,7 +88,8 @@ struct Results_seen {
 
 // The boxes of the window as the command-line run writes them to stderr:
 // each caption line, then the text. The command-line run captions an
-// engine's warning "warning", the window shows it in its "error" box.
+// engine's warning "warning" and its stop "error"; the window shows both in
+// its box captioned エラー.
 std::string as_stderr(const std::vector<tqr::forms::Message>& boxes) {
     std::string out;
     for (const auto& m : boxes) out += m.caption.toStdString() + "\n" + m.text.toStdString() + "\n";
@@ -96,7 +97,7 @@ std::string as_stderr(const std::vector<tqr::forms::Message>& boxes) {
 }
 std::string warnings_as_errors(const std::string& err) {
     std::string out;
-    for (const auto& line : crlf_lines(err)) out += (line == "warning" ? std::string("error") : line) + "\n";
+    for (const auto& line : crlf_lines(err)) out += (line == "warning" || line == "error" ? std::string("エラー") : line) + "\n";
     return out;
 }
 

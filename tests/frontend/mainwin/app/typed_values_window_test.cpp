@@ -99,7 +99,7 @@ TEST(TypedValues, ANumberBoxRefusesAnEntryWholeAndTheMessageOutlivesTheTab) {
         type_into(length, QString::fromLatin1(keys));
         EXPECT_EQ(length.Text(), before);
         const QString status = w.window->StatusBar1_panel1->text();
-        EXPECT_TRUE(status.startsWith(QStringLiteral("「%1」は数値ではありません。").arg(QString::fromLatin1(keys))))
+        EXPECT_TRUE(status.contains(QStringLiteral("：「%1」は数値ではありません。").arg(QString::fromLatin1(keys))))
             << status.toStdString();
         EXPECT_TRUE(status.contains(QStringLiteral("杭"))) << status.toStdString();
         if (std::string(keys) == "2,50") picture(*w.window, QStringLiteral("number-refused-screen5"));
@@ -193,7 +193,7 @@ TEST(TypedValues, ANewSoilRowLocksKhOrE0AsItsMethodIsTyped) {
             EXPECT_EQ(g->editing(), col != c.locked) << col;
             if (col == c.locked) {
                 const QString status = w.window->StatusBar1_panel1->text();
-                EXPECT_TRUE(status.contains(QStringLiteral("5行目：%1 は「Kh値の計算方法」が「%2」の行では使わないため、入力できません")
+                EXPECT_TRUE(status.contains(QStringLiteral("5行目：%1：「Kh値の計算方法」が「%2」の行では使わないため、入力できません")
                                                 .arg(g->cells().column_name(c.locked), QString::fromLatin1(c.method))))
                     << status.toStdString();
             }

@@ -213,7 +213,7 @@ TEST(Handlers, SeparatorButtonsAndCancelledOpenDoNothing) {
     w.Toolbar1_ButtonClick(2);  // the open dialog, cancelled
     ASSERT_EQ(f.sink.requests.size(), 1u);
     EXPECT_FALSE(f.sink.requests[0].save);
-    EXPECT_EQ(f.sink.requests[0].request.folder, QString::fromStdString(f.folder.path() + "/DATA/"));
+    EXPECT_EQ(f.sink.requests[0].request.folder, QString::fromStdString(tqr::test::own_documents_folder(f.home)));
     EXPECT_EQ(w.prj.Cur_screen, 5);  // Open cancelled: nothing more
 }
 

@@ -105,9 +105,9 @@ TEST_F(Results, WindowAndControlsAsDesigned) {
     EXPECT_EQ(w->Lbl_Kek_V.at(8)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(w->Lbl_Kek_V.at(25)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(w->Lbl_Kek_T.at(0)->geometry().topLeft(), QPoint(120, 18));
-    // The raised "2" keeps its small font.
-    EXPECT_LT(w->Lbl_Kek_Tn.at(9)->font().pointSizeF(), 4.0);
-    EXPECT_EQ(w->Lbl_Kek_Tn.at(9)->size(), QSize(5, 9));
+    // The unit carries its square: the design's raised "2" stays hidden.
+    EXPECT_TRUE(w->Lbl_Kek_Tn.at(9)->isHidden());
+    EXPECT_TRUE(w->Lbl_Kek_Tn.at(9)->text().isEmpty());
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -223,13 +223,12 @@ TEST_F(Results, ChecksAtTheirLimits) {
         EXPECT_EQ(colour(w->Lbl_Kek_V.at(r.value)), r.colour) << r.what;
     }
 
-    // The N/mm2 unit and its raised "2" show for a tensile stress only.
+    // The N/mm² unit shows for a tensile stress only, its square in it.
     auto w = open(File({tension}, 2));
     EXPECT_EQ(V(*w, 0), QStringLiteral("引張"));
     EXPECT_FALSE(w->Lbl_Kek_Tn.at(3)->isHidden());
-    EXPECT_FALSE(w->Lbl_Kek_Tn.at(9)->isHidden());
-    EXPECT_EQ(w->Lbl_Kek_Tn.at(3)->text(), QStringLiteral("（N/mm ）"));
-    EXPECT_EQ(w->Lbl_Kek_Tn.at(9)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(w->Lbl_Kek_Tn.at(9)->isHidden());
+    EXPECT_EQ(w->Lbl_Kek_Tn.at(3)->text(), QStringLiteral("（N/mm²）"));
     auto c = open(File({Case{}}, 2));
     EXPECT_EQ(V(*c, 0), QStringLiteral("圧縮"));
     EXPECT_TRUE(c->Lbl_Kek_Tn.at(3)->isHidden());

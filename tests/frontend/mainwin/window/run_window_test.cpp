@@ -5,6 +5,7 @@
 // loop, the print warning and the viewer's switches, and the help window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -138,7 +139,7 @@ TEST_F(Run_fixture, CompleteRunFromTheMenuInOrderWithProgressAndResults) {
     EXPECT_EQ(w->findChild<frmMsg*>(), nullptr);
     EXPECT_TRUE(w->isEnabled());
     EXPECT_EQ(results.size(), 1u);
-    EXPECT_EQ(box(QStringLiteral("error")), nullptr);
+    EXPECT_EQ(box(QStringLiteral("エラー")), nullptr);
 
     // The tool button runs the same command; each run has a fresh progress
     // window that starts with its design text.
@@ -158,7 +159,7 @@ TEST_F(Run_fixture, FailuresStopTheChainAndOpenNoResults) {
         const char* what;
         std::map<std::string, std::string> bodies;
         const char* log;
-        QString message;  // part of the "error" box; empty: no box
+        QString message;  // part of the "エラー" box; empty: no box
     };
     const std::vector<Row> rows = {
         {"tqrcal exits 1", {{"tqrcal", "printf 'error\\n入力データに誤りがあります\\n' >&2; exit 1"}}, "tqrchk\ntqrcal\n",
@@ -176,7 +177,7 @@ TEST_F(Run_fixture, FailuresStopTheChainAndOpenNoResults) {
         w->prj.Changed_calc = 1;
         w->mnuRunCal_Click();
         EXPECT_EQ(log(), r.log) << r.what;
-        const auto* m = box(QStringLiteral("error"));
+        const auto* m = box(QStringLiteral("エラー"));
         ASSERT_NE(m, nullptr) << r.what;
         EXPECT_TRUE(m->text.contains(r.message)) << r.what << " " << m->text.toStdString();
         EXPECT_FALSE(m->text.startsWith(QStringLiteral("error"))) << r.what;
@@ -216,7 +217,7 @@ TEST_F(Run_fixture, ProgramsThatCannotStartAreNamedInJapanese) {
         f.sink.messages.clear();
         w->mnuRunCal_Click();
         EXPECT_EQ(log(), r.log) << r.what;
-        const auto* m = box(QStringLiteral("error"));
+        const auto* m = box(QStringLiteral("エラー"));
         ASSERT_NE(m, nullptr) << r.what;
         EXPECT_EQ(m->text, r.message) << r.what;
         EXPECT_TRUE(results.empty()) << r.what;
@@ -231,7 +232,7 @@ TEST_F(Run_fixture, HungProgramIsStoppedAtTheSettingsTimeLimit) {
     write_bytes(f.settings_file(), "[Run]\nEngineTimeLimit=1\n");
     w->mnuRunCal_Click();
     EXPECT_EQ(log(), "tqrchk\ntqrcal\ntqrprn\n");
-    const auto* m = box(QStringLiteral("error"));
+    const auto* m = box(QStringLiteral("エラー"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text, QStringLiteral("tqrprnが制限時間(1秒)を過ぎても終了しないため、強制終了しました。計算を中止します。"));
     EXPECT_TRUE(results.empty());
@@ -385,7 +386,7 @@ TEST_F(Run_fixture, RealChainOnTheSampleOpensTheResults) {
     for (const char* p : {"tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) f.folder.add_program(p);
     ASSERT_GE(File_io::FileOpen(w->prj, 1, std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn", *w), 0);
     w->mnuRunCal_Click();
-    const auto* m = box(QStringLiteral("error"));
+    const auto* m = box(QStringLiteral("エラー"));
     EXPECT_EQ(m, nullptr) << (m ? m->text.toStdString() : "");
     ASSERT_EQ(results.size(), 1u);
     EXPECT_NE(results[0], QStringLiteral("0/0"));
@@ -436,6 +437,21 @@ TEST_F(Help_fixture, EveryContextHasAPageAndEachButtonOpensItsOwn) {
     EXPECT_EQ(shown(), QString::fromStdString(m.at(5)));
     first->contents->click();
     EXPECT_EQ(shown(), QString::fromStdString(m.at(1)));
+}
+
+// The help window is closed from the keyboard: Esc, wherever in it the
+// focus stands; opened again it shows.
+TEST_F(Help_fixture, EscClosesTheHelpWindow) {
+    w->help->Help_Show(1);
+    tqr::help::Help_window* help = w->help->window();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    help->browser->setFocus();
+    QTest::keyClick(help->browser, Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    w->help->Help_Show(5);
+    EXPECT_TRUE(w->help->window()->isVisible());
 }
 
 TEST_F(Help_fixture, InputCheckBoxOpensThePageOfItsMessage) {

@@ -98,7 +98,8 @@ TEST(Startup, DocumentFolderWithoutAndWithRecentFiles) {
     {
         Main_window_fixture f;
         frmMain& w = f.start();
-        EXPECT_EQ(w.prj.Doc_folder, w.prj.Prog_path + "/DATA/");
+        // A first-run machine: the user's documents folder, never the program's.
+        EXPECT_EQ(w.prj.Doc_folder, tqr::test::own_documents_folder(f.home));
     }
     {
         Main_window_fixture f;
