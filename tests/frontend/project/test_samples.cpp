@@ -746,7 +746,8 @@ void highest_first(CWhg_rec& hg) {
 // The bundled samples: the designs above with the standard's corrosion
 // under a 30-year coating (their former splash zones corroded 0.000
 // mm/year, the coating counted for the whole service life), strengthened
-// where that took a check above 0.95 of its limit.
+// where that took a check above 0.95 of its limit; their titles shortened
+// where the protection would not fit the title field's 60 bytes.
 constexpr int Coating_years = 30;
 
 // 25 mm walls above the joint (22 mm: the head displacement 4.84 cm,
@@ -760,6 +761,7 @@ Project_input signed_main() {
 
 Project_input signed_kuroda() {
     Project_input d = sample_kuroda();
+    d.Project_title = "南浦漁港　防波堤（黒田・広井式）";
     standard_corrosion(d, Coating_years);
     return d;
 }
@@ -773,18 +775,21 @@ Project_input signed_along() {
 
 Project_input signed_hsection() {
     Project_input d = sample_hsection();
+    d.Project_title = "東浦漁港　防波柵（Ｈ形鋼杭・１列）";
     standard_corrosion(d, Coating_years);
     return d;
 }
 
 Project_input signed_chang() {
     Project_input d = sample_chang();
+    d.Project_title = "西崎港　自立式鋼管矢板（チャン式）";
     standard_corrosion(d, Coating_years);
     return d;
 }
 
 Project_input signed_limit2() {
     Project_input d = sample_limit2();
+    d.Project_title = "北浜港　防波堤（限界状態・Ｈ形鋼杭）";
     standard_corrosion(d, Coating_years);
     highest_first(d.CWhg_data);
     return d;
@@ -792,12 +797,14 @@ Project_input signed_limit2() {
 
 Project_input signed_cstype() {
     Project_input d = sample_cstype();
+    d.Project_title = "西崎港　鋼管矢板（Ｃ型・限界状態）";
     standard_corrosion(d, Coating_years);
     return d;
 }
 
 Project_input signed_stype() {
     Project_input d = sample_stype();
+    d.Project_title = "北浜漁港　自立式鋼管矢板（Ｓ型地盤）";
     standard_corrosion(d, Coating_years);
     return d;
 }
@@ -806,6 +813,7 @@ Project_input signed_stype() {
 // head displacement 4.96 cm, 0.99 of 5 cm).
 Project_input signed_frame() {
     Project_input d = sample_frame();
+    d.Project_title = "港町港　防波堤（ラーメン解析・斜杭）";
     standard_corrosion(d, Coating_years);
     d.Kui_t1[0] = 22.0;
     d.Kui_t1[1] = d.Kui_t2[1] = 22.0;
@@ -873,6 +881,8 @@ TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
         Recording_hooks ui;
         ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/" + s.path, ui)) << s.path;
         EXPECT_TRUE(ui.boxes.empty()) << s.path;
+        // The title field takes 60 half-width characters (CP932 bytes).
+        EXPECT_LE(prj.inp.Project_title.size(), 60u) << s.path;
         EXPECT_EQ(ui.window_title, "ネビラ - SAMPLE");
         const Project_input& d = prj.inp;
         // The conditions a calculation needs of the document: a curtain
