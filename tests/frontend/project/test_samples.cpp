@@ -843,7 +843,9 @@ const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
                           {"tests/fixtures/former/sample_coated_whole_life.pxn", sample_main},
                           {"tests/fixtures/former/kuroda_coated_whole_life.pxn", sample_kuroda},
                           {"tests/fixtures/former/limit2_coated_whole_life.pxn", sample_limit2},
-                          {"tests/fixtures/former/stype_coated_whole_life.pxn", sample_stype}};
+                          {"tests/fixtures/former/stype_coated_whole_life.pxn", sample_stype},
+                          {"tests/fixtures/former/chang_coated_whole_life.pxn", sample_chang},
+                          {"tests/fixtures/former/cstype_coated_whole_life.pxn", sample_cstype}};
 
 // The wave height Hmax a pressure formula takes from a typed one: Goda's
 // formula raises a wave not affected by breaking (code 1) from the H1/3

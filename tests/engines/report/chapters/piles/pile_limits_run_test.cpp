@@ -120,17 +120,20 @@ std::string kekka_record(const SampleRun& run, const std::string& name) {
 // road-bridge rule of local buckling of a circular tube (allowable stress
 // for local buckling in R/t, R to the middle of the wall) admits no tube
 // beyond its upper limit R/t = 200, for the 400 and the 490 class alike.
-// CHANG with a 1 m splash zone left bare (+2.5 to +1.5 m at 0.46 mm/y over
+// CHANG as shipped before the port standard's corrosion (the fixture, its
+// coating counted for the whole service life) with a 1 m splash zone left
+// bare (+2.5 to +1.5 m at 0.46 mm/y over
 // its 50 years): 23 mm of the 25 mm wall is gone from the outer face, the
 // tube is 1554.0 x 2.0 mm and R/t = (1554.0 - 2.0) / (2 x 2.0) = 388.000 >
 // 200. The wall's data page checks every corroded layer as a pile's does,
 // the stress page points to it, and the verdict reaches the result record,
 // the summary and the run's verdict. CSTYPE (the C-type ground method in
-// limit-state design) the same. As shipped, the largest R/t of the wall is
+// limit-state design) the same. As that fixture stands, the largest R/t of the wall is
 // that of the lower part after corrosion, 1597 x 20.5 mm: (1597 - 20.5) /
 // (2 x 20.5) = 38.451, OK.
 TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
-    for (const char* sample : {"CHANG.pxn", "CSTYPE.pxn"}) {
+    for (const char* sample :
+         {"tests/fixtures/former/chang_coated_whole_life.pxn", "tests/fixtures/former/cstype_coated_whole_life.pxn"}) {
         SCOPED_TRACE(sample);
         const std::string path = edited(sample,
                                         {{"", "     2.500     0.000", "     2.500     0.460"},
@@ -151,7 +154,7 @@ TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
         EXPECT_NE(run.out().find(tqr::test::u8s(u8"verdict: 1 OUT/NG: 杭の局部座屈 (R/t)")), std::string::npos)
             << run.out();
     }
-    SampleRun shipped("CHANG.pxn");
+    SampleRun shipped("tests/fixtures/former/chang_coated_whole_life.pxn");
     ASSERT_EQ(shipped.exit_code(), 0) << shipped.output();
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "鋼管矢板 R/t = 38.451 (第"));
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "≦ 200 (鋼管) : OK"));
