@@ -63,6 +63,41 @@ constexpr double GODA_SEA_WATER_DENSITY = 1.03;
 constexpr double GODA_SEA_WATER_WEIGHT = GODA_SEA_WATER_DENSITY * GRAVITY;
 constexpr double GODA_TROUGH_FACTOR = 0.5 * GODA_SEA_WATER_WEIGHT;
 
+// The corrosion rates of unprotected steel, mm/year (port standard,
+// Technical Standards and Commentaries for Port and Harbour Facilities in
+// Japan, steel materials, the standard values of the corrosion rate of
+// steel, sea side): above the H.W.L. (splash zone) 0.3; from the H.W.L.
+// to 1 m below the L.W.L. (tidal zone) 0.1 to 0.3; from there to the sea
+// bed (in sea water) 0.1 to 0.2; in the sea-bed mud 0.03. (The table's
+// 0.1 of land air has no pile zone here: steel under a breakwater's deck
+// above the H.W.L. stands in the splash zone.) A coating stops the loss for
+// its life, the rate then acting over the years left; cathodic protection
+// works below about 1 m under the L.W.L., where the sea water covers the
+// steel, and cuts the rate by its efficiency.
+constexpr double CORR_RATE_SPLASH = 0.3;
+constexpr double CORR_RATE_TIDAL_LEAST = 0.1, CORR_RATE_TIDAL_MOST = 0.3;
+constexpr double CORR_RATE_SEA_LEAST = 0.1, CORR_RATE_SEA_MOST = 0.2;
+constexpr double CORR_RATE_MUD = 0.03;
+// The tidal zone's lower limit below the L.W.L., m.
+constexpr double CORR_TIDAL_BELOW_LWL = 1.0;
+
+// The level of the table a corrosion zone is referred to, and the rates the
+// table gives there: least and most (one value where the table gives one).
+enum class Corrosion_level { splash, tidal, sea_water, sea_bed };
+struct Corrosion_standard {
+    Corrosion_level level;
+    double least, most;
+    const char* name;  // the table's words for the level (UTF-8)
+};
+// A zone takes the level of its top, the highest steel it covers: its one
+// rate must hold where the table's rate is highest, and the table's rates
+// fall with depth. A top at a level's boundary belongs to the level below
+// it (a zone from the H.W.L. down is the tidal zone). Elevations in m.
+Corrosion_standard corrosion_standard(double zone_top, double hwl, double lwl, double sea_bed);
+// True when a rate typed (mm/year) lies below the least the table gives for
+// the zone's level.
+bool corrosion_rate_below_standard(double rate, const Corrosion_standard& s);
+
 // The increase of the crack width by shrinkage and creep, epsilon'csd, the
 // ordinary value 150 x 10^-6 (JSCE Standard Specifications for Concrete
 // Structures, crack width of the serviceability limit state).

@@ -1,5 +1,9 @@
 // Page 基本条件2: corrosion, seismic coefficient, calculation method and the
 // switches of the pile checks, concrete strength and soil coefficients.
+#include <cstdio>
+#include <string>
+
+#include "Design_standards.h"
 #include "chk.h"
 
 namespace {
@@ -38,6 +42,32 @@ const char* zone_head(const Chk& ck, int r) {
                   : "  ◇ 後  杭                     範囲上限   腐食速度   防食方法";
 }
 
+// The table's rate of a level: one value, or its least and most.
+std::string standard_rates(const standards::Corrosion_standard& s) {
+    char buf[64];
+    if (s.least == s.most) {
+        std::snprintf(buf, sizeof buf, "%5.3f", s.least);
+    } else {
+        std::snprintf(buf, sizeof buf, "%5.3f～%5.3f", s.least, s.most);
+    }
+    return buf;
+}
+
+// An unprotected zone whose rate is below the port standard's for the level
+// of its top: a note under its line (the design may count a coating's life,
+// so the run goes on), with the years of the standard's rate that the loss
+// typed over the service life amounts to (a coating's: the years after it).
+void below_standard_note(FILE* fp, const Chk& ck, int r, int z) {
+    if (ck.Fsk_prot[r][z] != 0) return;
+    const standards::Corrosion_standard s =
+        standards::corrosion_standard(ck.Fsk_top[r][z], ck.Tide_level[1], ck.Tide_level[2], ck.Level[4]);
+    if (!standards::corrosion_rate_below_standard(ck.Fsk_rate[r][z], s)) return;
+    chk_put(fp, "                                 ※ 港湾基準の無防食の標準値を下回る");
+    chk_putf(fp, "                                    標準値 %s mm/年 (%s)", standard_rates(s).c_str(), s.name);
+    chk_putf(fp, "                                    %5.3f × %d 年 = %5.3f × %4.1f 年", ck.Fsk_rate[r][z], ck.Service_life,
+             s.least, ck.Fsk_rate[r][z] * ck.Service_life / s.least);
+}
+
 void corrosion(FILE* fp, const Chk& ck) {
     chk_put(fp, " ◎ 腐食速度(mm/年)");
     for (int r = 0; r < chk_rows(ck); ++r) {
@@ -45,6 +75,7 @@ void corrosion(FILE* fp, const Chk& ck) {
         for (int z = 0; z < ck.Fsk_n[r]; ++z) {
             chk_putf(fp, "                                 %7.3f      %5.3f   %s", ck.Fsk_top[r][z], ck.Fsk_rate[r][z],
                      prot_text(ck.Fsk_prot[r][z]));
+            below_standard_note(fp, ck, r, z);
         }
         chk_put(fp, "");
     }

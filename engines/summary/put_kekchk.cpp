@@ -121,8 +121,12 @@ constexpr const char* NOTE_INDENT = "    ";
 // relation as the value lies (a spacing below its least value prints "<");
 // a note without a limit (0) gives its value alone.
 std::string note_text(const KekNote& n) {
+    // The limit with the fewest decimals (at most three) that carry it: a
+    // standard's 0.03 mm/year must not print as 0.0.
+    int dec = 0;
+    while (dec < 3 && std::fabs(n.limit * std::pow(10.0, dec) - std::round(n.limit * std::pow(10.0, dec))) > 1e-9) ++dec;
     char limit[64];
-    rep_snprintf(limit, sizeof limit, n.limit == std::floor(n.limit) ? "%.0f" : "%.1f", n.limit);
+    rep_snprintf(limit, sizeof limit, "%.*f", dec, n.limit);
     char value[64];
     rep_snprintf(value, sizeof value, "%.3f", n.value);
     char buf[256];

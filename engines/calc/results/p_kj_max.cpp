@@ -24,6 +24,7 @@
 
 #include "eng_num.h"
 #include "cwall_steps.h"
+#include "cwdk.h"
 #include "eng_shell.h"
 #include "hni.h"
 #include "p_cwall.h"
@@ -282,10 +283,12 @@ void each_governing(const gaibu& g, const situation& z, const kj_tables& t, F pu
 void write_max_dat(const char* name, const gaibu& g, const situation& z, const kj_tables& t) {
     std::FILE* fp = open_out(name);
     // The loads with the digits the value was summed from, so that the load
-    // table's row of them recomputes to the value's last digit.
+    // table's row of them recomputes to the value's last digit; the value
+    // by the one rounding rule (a sum 68.9075 that lands a hair below its
+    // tie is 68.908, as the row recomputes it).
     each_governing(g, z, t, [&](int c, int d, int n, int b, const double* o) {
         sik_put(fp, "%d %d %d %d %1.6f %1.3f %1.6f %1.3f %1.6f %1.3f %1.6f %1.3f %1.3f\n", c, d, n, b,
-                     o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], t.mx[z.e][b][n][c][d].v);
+                     o[0], o[1], o[2], o[3], o[4], o[5], o[6], o[7], r3(t.mx[z.e][b][n][c][d].v));
     });
     close_result(fp, name);
 }
@@ -349,7 +352,7 @@ void write_origins(const situation (&z)[2], const kj_tables& t) {
                 // last digit; the value as KJ_MAX.DAT has it.
                 sik_put(fp, "%d %d %d %d %d %d %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.6f %1.3f\n",
                         e, n, k, o.c, o.d, o.m.terms, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7],
-                        o.m.v);
+                        r3(o.m.v));
             }
         }
     }
@@ -357,8 +360,8 @@ void write_origins(const situation (&z)[2], const kj_tables& t) {
 }
 
 void put8(std::FILE* fp, const double (*v)[4]) {
-    sik_put(fp, "%1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", v[0][0], v[0][1],
-                 v[0][2], v[0][3], v[1][0], v[1][1], v[1][2], v[1][3]);
+    sik_put(fp, "%1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f %1.3f\n", r3(v[0][0]), r3(v[0][1]),
+                 r3(v[0][2]), r3(v[0][3]), r3(v[1][0]), r3(v[1][1]), r3(v[1][2]), r3(v[1][3]));
 }
 
 }  // namespace

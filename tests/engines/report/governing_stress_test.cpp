@@ -221,7 +221,9 @@ struct FrontPile {
     double D, d, A, Z, n_head, plate, M, sc, sb, tension;
 };
 
-// SAMPLE (1600 x 22 mm, layer 3 of the front pile: D = 1597, t = 20.5,
+// SAMPLE as shipped before the port standard's corrosion (the fixture, its
+// coating counted for the whole service life; 1600 x 22 mm, layer 3 of the
+// front pile: D = 1597, t = 20.5,
 // d = 1556 mm): A = 1015.31 cm2, Z = 39509 cm3; N = -684.416 + 234.440, M =
 // 1931.002 kN.m: sigma = -4.4, sigma_bc = 48.9, |-4.4 - 48.9| = 53.3.
 const FrontPile SAMPLE_FRONT{1597.0, 1556.0, 1015.31, 39509.0, -684.416, 234.440, 1931.002, -4.4, 48.9, 53.3};
@@ -250,7 +252,7 @@ void expect_front_pile_checked_in_the_ground(const SampleRun& run, const FrontPi
 }  // namespace
 
 TEST(GoverningStress, FrontPileOfTwoRowsIsJudgedAtItsMomentInTheGround) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("tests/fixtures/former/sample_coated_whole_life.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     expect_front_pile_checked_in_the_ground(run, SAMPLE_FRONT);
 }

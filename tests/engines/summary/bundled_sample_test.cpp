@@ -18,6 +18,10 @@ using tqr::test::ProgramFolder;
 using tqr::test::reals;
 
 const std::string sample_doc = std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn";
+// The sample as shipped before it took the port standard's corrosion (its
+// splash-zone coating counted for the whole service life, 22 mm walls):
+// the hand checks of its governing numbers were worked on it.
+const std::string former_doc = std::string(TQR_SOURCE_DIR) + "/tests/fixtures/former/sample_coated_whole_life.pxn";
 
 // The lines of a result file without their CR, comment lines kept.
 std::vector<std::string> lines_of(const std::string& bytes) {
@@ -34,12 +38,12 @@ std::vector<std::string> lines_of(const std::string& bytes) {
 // The run of the front end's calculation command, engine by engine.
 struct SampleRun {
     ProgramFolder pf;
-    SampleRun() {
+    explicit SampleRun(const std::string& doc) {
         for (const char* p : {"pxn_cal", "tqrcal", "tqrprn", "tqrrlt"}) pf.add_program(p);
         pf.add_all_data();
         tqr::test::write_bytes(pf.file("CAL_DATA"), "SAMPLE\r\n");
         tqr::test::write_bytes(pf.file("TIMEDATE"), "26/12/17\r\n04:00:00\r\n");
-        run("pxn_cal", {sample_doc, "DMV_WIN.CAL"});
+        run("pxn_cal", {doc, "DMV_WIN.CAL"});
         for (const char* p : {"tqrcal", "tqrprn", "tqrrlt"}) run(p);
     }
     void run(const char* name, const std::vector<std::string>& args = {}) {
@@ -52,7 +56,12 @@ struct SampleRun {
 };
 
 SampleRun& sample_run() {
-    static SampleRun run;
+    static SampleRun run(sample_doc);
+    return run;
+}
+
+SampleRun& former_run() {
+    static SampleRun run(former_doc);
     return run;
 }
 
@@ -157,9 +166,10 @@ TEST(BundledSample, ThePagesFileHoldsThePagesOfTheList) {
     }
 }
 
-// The governing checks of the design, worked by hand from the printed values.
-TEST(BundledSample, GoverningChecksByHand) {
-    const SampleRun& run = sample_run();
+// The governing checks of the former design, worked by hand from the
+// printed values.
+TEST(FormerSample, GoverningChecksByHand) {
+    const SampleRun& run = former_run();
     const auto cases = read_kekka(run.lines("CW_KEKKA.DAT"));
     ASSERT_EQ(cases.size(), 11u);
     // Head displacement governs: the H.H.W.L. crest with the uplift on the

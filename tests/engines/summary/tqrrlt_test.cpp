@@ -338,6 +338,22 @@ TEST_F(Tqrrlt, NotesAreListedUnderTheChecksWithTheirPages) {
                         "00  ※ 別の注記", "$0  CW_KEK08.PFM", "00      鋼管矢板 x = 2.000 > 1.5 : CW_14YYY", "$E"}));
 }
 
+// A note's limit prints with the decimals that carry it: the port
+// standard's 0.03 mm/year of the sea-bed mud, not "0.0"; 0.3 keeps its
+// tenth, below which the rate typed prints "<".
+TEST_F(Tqrrlt, NoteLimitKeepsTheDigitsOfAStandardsRate) {
+    const std::string topic = "※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)";
+    const std::string notes = "2\r\n" + topic + "\r\n鋼管矢板 -5.000～-22.000 腐食速度 (mm/年)\r\n" +
+                              "0.020000 0.030000 CW_14YYY\r\n" + topic +
+                              "\r\n鋼管矢板 +2.500～-1.000 腐食速度 (mm/年)\r\n0.120000 0.300000 CW_14YYY\r\n";
+    EXPECT_EQ(summary(kekka(1, {}, -1, no_checks, notes)),
+              doc_head + no_checks_tail +
+                  crlf({"$R   3", "$0  CW_KEK08.PFM", "00  " + topic, "$0  CW_KEK08.PFM",
+                        "00      鋼管矢板 -5.000～-22.000 腐食速度 (mm/年) = 0.020 < 0.03 : CW_14YYY",
+                        "$0  CW_KEK08.PFM",
+                        "00      鋼管矢板 +2.500～-1.000 腐食速度 (mm/年) = 0.120 < 0.3 : CW_14YYY", "$E"}));
+}
+
 // A check whose page's digits the file gives prints its value and limit
 // with them, its unit beside them, and a ratio worked from the row as
 // printed, so that the row recomputes from itself.

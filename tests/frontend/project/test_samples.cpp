@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "Default_input.h"
 #include "File_io.h"
@@ -68,7 +69,8 @@ void pipe(Project_input& d, int r, double pos, double len, double dia, double t1
 // a designer hands it in: H1/3 2.0 m, Hmax 3.6 m, T 8 s at 12 m depth, an
 // 8 m curtain plate 0.8 m thick on two rows of steel pipe piles
 // 1600 x 22/19 mm at 2.5 m, the splash and tidal zone under a heavy-duty
-// coating (no corrosion allowance there), the sea-water zone under cathodic
+// coating counted for the whole service life (no loss there: the bundled
+// samples below take the standard's), the sea-water zone under cathodic
 // protection. The head displacement under the H.H.W.L. crest governs
 // (about 4.4 cm of 5 cm, a margin a designer keeps: with 1500 mm pipes it
 // stood at 4.998); pile stresses stay below half their allowable.
@@ -402,7 +404,8 @@ Project_input sample_hsection() {
 // at H.H.W.L.); one row of 1600 mm pipes, 25 mm of the 400 class down to the
 // joint 16 m below the head and 22 mm of the 490 class below it, driven 4 m
 // into the N 50 layer; the splash and tidal zone under a heavy-duty coating
-// (no corrosion allowance there), the sea-water zone under cathodic
+// (counted for the whole service life, no loss there: the bundled samples
+// below take the standard's), the sea-water zone under cathodic
 // protection; the seismic coefficient as the product of its factors
 // (0.13 x 1.2 x 1.2).
 Project_input sample_chang() {
@@ -706,24 +709,143 @@ Project_input sample_cstype() {
     return d;
 }
 
+// The corrosion of the port standard for bare steel, mm/year (Technical
+// Standards and Commentaries for Port and Harbour Facilities in Japan, the
+// standard corrosion rates of steel): 0.3 above the H.W.L., the most of
+// the range 0.1 to 0.2 in the sea water from 1 m below the L.W.L. to the
+// sea bed, 0.03 in the sea-bed mud. Every sample's splash and tidal zone
+// (from the deck's bottom, above the H.W.L., to 1 m below the L.W.L.) is
+// under a heavy-duty coating of `coating_life` years: the splash zone's
+// rate acts over the years of the service life left after it, typed as
+// their mean over the life (30 of 50 years: 0.3 x 20 / 50 = 0.12 mm/year,
+// 6 mm). The sea water is under cathodic protection, efficiency 0.9 over
+// the whole service life; the mud is bare. The title says the protection.
+void standard_corrosion(Project_input& d, int coating_life) {
+    constexpr double splash = 0.3, sea = 0.2, mud = 0.03;
+    const double lwl = d.Tide_level[2];
+    for (int r = 0; r < d.Pile_rows; ++r) {
+        Fsk_rec& z = d.Fsk_data[r];
+        z.Fsk_n = 3;
+        z.Fsk_top = {d.Level[1], lwl - 1.0, d.Level[4]};
+        z.Fsk_rate = {splash * (d.Service_life - coating_life) / d.Service_life, sea, mud};
+        z.Fsk_prot = {0, 1, 0};
+    }
+    d.Cp_rate = 0.9;
+    d.Cp_years = d.Service_life;
+    d.Project_title += "　被覆防食" + std::to_string(coating_life) + "年・電気防食";
+}
+
+// The fatigue waves as the fatigue grid asks them, from the highest rank.
+void highest_first(CWhg_rec& hg) {
+    const int n = hg.Hg_n;
+    auto flip = [n](auto& column) { std::reverse(column.begin(), column.begin() + n); };
+    flip(hg.Hg_count), flip(hg.Hg_h13), flip(hg.Hg_h), flip(hg.Hg_l), flip(hg.Hg_t), flip(hg.Hg_angle);
+    flip(hg.Hg_lsw), flip(hg.Hg_break), flip(hg.Hg_hb_ground);
+}
+
+// The bundled samples: the designs above with the standard's corrosion
+// under a 30-year coating (their former splash zones corroded 0.000
+// mm/year, the coating counted for the whole service life), strengthened
+// where that took a check above 0.95 of its limit; their titles shortened
+// where the protection would not fit the title field's 60 bytes.
+constexpr int Coating_years = 30;
+
+// 25 mm walls above the joint (22 mm: the head displacement 4.84 cm,
+// 0.97 of 5 cm).
+Project_input signed_main() {
+    Project_input d = sample_main();
+    standard_corrosion(d, Coating_years);
+    for (int r = 0; r < 2; ++r) d.Kui_t1[r] = 25.0;
+    return d;
+}
+
+Project_input signed_kuroda() {
+    Project_input d = sample_kuroda();
+    d.Project_title = "南浦漁港　防波堤（黒田・広井式）";
+    standard_corrosion(d, Coating_years);
+    return d;
+}
+
+Project_input signed_along() {
+    Project_input d = sample_along();
+    standard_corrosion(d, Coating_years);
+    highest_first(d.CWhg_data);
+    return d;
+}
+
+Project_input signed_hsection() {
+    Project_input d = sample_hsection();
+    d.Project_title = "東浦漁港　防波柵（Ｈ形鋼杭・１列）";
+    standard_corrosion(d, Coating_years);
+    return d;
+}
+
+Project_input signed_chang() {
+    Project_input d = sample_chang();
+    d.Project_title = "西崎港　自立式鋼管矢板（チャン式）";
+    standard_corrosion(d, Coating_years);
+    return d;
+}
+
+Project_input signed_limit2() {
+    Project_input d = sample_limit2();
+    d.Project_title = "北浜港　防波堤（限界状態・Ｈ形鋼杭）";
+    standard_corrosion(d, Coating_years);
+    highest_first(d.CWhg_data);
+    return d;
+}
+
+Project_input signed_cstype() {
+    Project_input d = sample_cstype();
+    d.Project_title = "西崎港　鋼管矢板（Ｃ型・限界状態）";
+    standard_corrosion(d, Coating_years);
+    return d;
+}
+
+Project_input signed_stype() {
+    Project_input d = sample_stype();
+    d.Project_title = "北浜漁港　自立式鋼管矢板（Ｓ型地盤）";
+    standard_corrosion(d, Coating_years);
+    return d;
+}
+
+// 22 mm walls above the front row's joint and in the rear row (19 mm: the
+// head displacement 4.96 cm, 0.99 of 5 cm).
+Project_input signed_frame() {
+    Project_input d = sample_frame();
+    d.Project_title = "港町港　防波堤（ラーメン解析・斜杭）";
+    standard_corrosion(d, Coating_years);
+    d.Kui_t1[0] = 22.0;
+    d.Kui_t1[1] = d.Kui_t2[1] = 22.0;
+    return d;
+}
+
 struct Sample {
     const char* path;  // below the source folder
     Project_input (*record)();
 };
 
 const Sample samples[] = {{"data/NEWFILE.PXN", Default_input},
-                          {"samples/SAMPLE.pxn", sample_main},
+                          {"samples/SAMPLE.pxn", signed_main},
                           {"tests/fixtures/documents/overloaded_two_rows.pxn", sample_overloaded},
                           {"tests/fixtures/documents/sample_1500_pipes.pxn", sample_main_1500},
-                          {"samples/KURODA.pxn", sample_kuroda},
-                          {"samples/SOIHA.pxn", sample_along},
-                          {"samples/HSECTION.pxn", sample_hsection},
-                          {"samples/CHANG.pxn", sample_chang},
-                          {"samples/LIMIT2.pxn", sample_limit2},
+                          {"samples/KURODA.pxn", signed_kuroda},
+                          {"samples/SOIHA.pxn", signed_along},
+                          {"samples/HSECTION.pxn", signed_hsection},
+                          {"samples/CHANG.pxn", signed_chang},
+                          {"samples/LIMIT2.pxn", signed_limit2},
                           {"tests/fixtures/documents/limit2_h553.pxn", sample_limit2_h553},
-                          {"samples/CSTYPE.pxn", sample_cstype},
-                          {"samples/STYPE.pxn", sample_stype},
-                          {"samples/FRAME.pxn", sample_frame}};
+                          {"samples/CSTYPE.pxn", signed_cstype},
+                          {"samples/STYPE.pxn", signed_stype},
+                          {"samples/FRAME.pxn", signed_frame},
+                          // The samples as shipped before the standard's
+                          // corrosion, for the tests worked by hand on them.
+                          {"tests/fixtures/former/sample_coated_whole_life.pxn", sample_main},
+                          {"tests/fixtures/former/kuroda_coated_whole_life.pxn", sample_kuroda},
+                          {"tests/fixtures/former/limit2_coated_whole_life.pxn", sample_limit2},
+                          {"tests/fixtures/former/stype_coated_whole_life.pxn", sample_stype},
+                          {"tests/fixtures/former/chang_coated_whole_life.pxn", sample_chang},
+                          {"tests/fixtures/former/cstype_coated_whole_life.pxn", sample_cstype}};
 
 // The wave height Hmax a pressure formula takes from a typed one: Goda's
 // formula raises a wave not affected by breaking (code 1) from the H1/3
@@ -761,6 +883,8 @@ TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
         Recording_hooks ui;
         ASSERT_TRUE(File_io::ReadDocument(prj, std::string(TQR_SOURCE_DIR) + "/" + s.path, ui)) << s.path;
         EXPECT_TRUE(ui.boxes.empty()) << s.path;
+        // The title field takes 60 half-width characters (CP932 bytes).
+        EXPECT_LE(prj.inp.Project_title.size(), 60u) << s.path;
         EXPECT_EQ(ui.window_title, "ネビラ - SAMPLE");
         const Project_input& d = prj.inp;
         // The conditions a calculation needs of the document: a curtain
@@ -803,6 +927,12 @@ TEST(Samples, ReadBackAndKeepTheConsistencyRules) {
             for (int w = 0; w < d.CWhg_data.Hg_n; ++w) {
                 EXPECT_LE(design_wave(d, d.CWhg_data.Hg_break[w], d.CWhg_data.Hg_h[w]), design + 1e-9)
                     << s.path << " fatigue wave " << w + 1;
+            }
+        }
+        // The fatigue grid takes its ranks from the highest wave down.
+        if (std::string(s.path).rfind("samples/", 0) == 0) {
+            for (int w = 1; w < d.CWhg_data.Hg_n; ++w) {
+                EXPECT_GE(d.CWhg_data.Hg_h[w - 1], d.CWhg_data.Hg_h[w]) << s.path << " fatigue wave " << w + 1;
             }
         }
         // Every pile reaches its bearing layer.

@@ -93,7 +93,7 @@ std::string without_blanks(const std::string& s) {
 TEST_F(SamplePdf, TitleCreatorAndAuthor) {
     QPDFObjectHandle info = pdf_.getTrailer().getKey("/Info");
     ASSERT_TRUE(info.isDictionary());
-    EXPECT_EQ(info.getKey("/Title").getUTF8Value(), u8s(u8"北浜港　カーテン式防波堤（２列杭） - SAMPLE"));
+    EXPECT_EQ(info.getKey("/Title").getUTF8Value(), u8s(u8"北浜港　カーテン式防波堤（２列杭）　被覆防食30年・電気防食 - SAMPLE"));
     EXPECT_EQ(info.getKey("/Creator").getUTF8Value(), u8s(u8"ネビラシステム 1.1.0"));
     EXPECT_EQ(info.getKey("/Author").getUTF8Value(), u8s(u8"港湾 設計"));
 }

@@ -269,6 +269,39 @@ int ranges_of(const Report& rp, int r) {
     return n < 0 ? 0 : (n > SIK_ZONE_MAX ? SIK_ZONE_MAX : n);
 }
 
+// The heading the summary lists the corrosion notes under.
+const char* const CORR_TOPIC = "※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)";
+
+// The table's rate of a level: one value, or its least and most.
+std::string standard_rates(const standards::Corrosion_standard& s) {
+    return s.least == s.most ? fmt("%5.3f", s.least) : fmt("%5.3f～%5.3f", s.least, s.most);
+}
+
+// An unprotected zone whose rate is below the port standard's for the level
+// of its top: three note lines under its own (a coating's life may be counted
+// in the rate, so it is noted, not judged; the last gives the years of
+// the standard's rate the loss typed amounts to), and the note the summary
+// repeats.
+void below_standard_note(const Report& rp, Page& pg, const std::string& row, int r, int i) {
+    const Fsk& f = rp.fsk[0];
+    if (f.zsw[r][i] != 0) return;
+    const SikGaibu& g = rp.gaibu;
+    const standards::Corrosion_standard s = standards::corrosion_standard(f.lv1[r][i], g.choi_el[1], g.choi_el[2], g.jiban);
+    if (!standards::corrosion_rate_below_standard(f.rate[r][i], s)) return;
+    pg.count += 3;
+    pg.add(sp(29) + "※ 港湾基準の無防食の標準値を下回る");
+    pg.add(sp(32) + "標準値 " + standard_rates(s) + " mm/年 (" + s.name + ")");
+    pg.add(sp(32) + fmt("%5.3f × %.0f 年 = %5.3f × %4.1f 年", f.rate[r][i], g.taiyo_y, s.least,
+                        f.rate[r][i] * g.taiyo_y / s.least));
+    CheckNote n;
+    n.topic = CORR_TOPIC;
+    n.subject = row + fmt(" %+.3f～%+.3f 腐食速度 (mm/年)", f.lv1[r][i], f.lv2[r][i]);
+    n.value = f.rate[r][i];
+    n.limit = s.least;
+    n.doc = "CW_00SKJ";
+    rp.checks.notes.push_back(n);
+}
+
 void page_corrosion(const Report& rp) {
     const int rows = rows_of(rp);
     Page pg;
@@ -276,16 +309,20 @@ void page_corrosion(const Report& rp) {
     pg.add("");
     for (int r = 0; r < rows; ++r) {
         pg.count += ranges_of(rp, r);
+        std::string row;
         if (rows >= 2) {
             pg.add(sp(3) + (r == 0 ? "前" : "後") + sp(2) + "杭");
+            row = r == 0 ? "前杭" : "後杭";
         } else {
-            pg.add(sp(3) + (rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板"));
+            row = rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板";
+            pg.add(sp(3) + row);
         }
         for (int i = 0; i < ranges_of(rp, r); ++i) {
             const Fsk& f = rp.fsk[0];
             const char* prot = f.zsw[r][i] == 1 ? "電気防食" : "防食なし";
             pg.add(sp(29) + prot + sp(4) + fmt("%+7.3f ～ %+7.3f", f.lv1[r][i], f.lv2[r][i]) + sp(3) +
                    fmt("%5.3f mm/年", f.rate[r][i]));
+            below_standard_note(rp, pg, row, r, i);
         }
         pg.add("");
     }

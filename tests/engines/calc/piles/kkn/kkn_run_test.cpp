@@ -430,7 +430,9 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     EXPECT_GT(k.hi, 1.0);
 }
 
-// Above the ground each section carries the moment of the loads above it:
+// Above the ground each section carries the moment of the loads above it
+// (on STYPE as shipped before the port standard's corrosion, the fixture
+// whose coating is counted for the whole service life):
 // a thin wall (9 mm) from the head down to 0.5 m above the ground is
 // checked there at that moment, not at the maximum moment of the wall. By
 // statics from the case's load table (H.H.W.L. crest: resultant 260.970 kN
@@ -441,7 +443,7 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
 // and with the thin section after corrosion (1397 x 7.5 mm, A 327.4 cm2)
 // that check governs over the 22 mm wall at Mmax (0.397).
 TEST(KknTqrcal, SectionAboveTheGroundCarriesItsOwnMoment) {
-    Project_input d = loads_test::sample("STYPE.pxn");
+    Project_input d = loads_test::sample("tests/fixtures/former/stype_coated_whole_life.pxn");
     const Kkn_check thick = [&] {
         tqr::test::ProgramFolder pf;
         EXPECT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);

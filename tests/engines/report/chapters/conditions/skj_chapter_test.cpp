@@ -342,10 +342,16 @@ TEST(SkjChapter, CorrosionRangesPerRow) {
     f.lv1[1][0] = -12.0, f.lv2[1][0] = -30.5, f.rate[1][0] = 0.03, f.zsw[1][0] = 0;
     make_pdt_skj(rp);
     const std::string t = "～";
+    // The splash zone (its top +3.0 above the H.W.L. +1.8) at 0.2 mm/year,
+    // below the port standard's 0.3: three note lines under it; 0.2 x 50
+    // years = 0.3 x 33.3 years.
     const std::vector<std::string> expected = {
-        "CW_SKJ04.PFM", "8", "",
+        "CW_SKJ04.PFM", "11", "",
         sp(3) + "前" + sp(2) + "杭",
         sp(29) + "防食なし" + sp(4) + " +3.000 " + t + "  -1.000" + sp(3) + "0.200 mm/年",
+        sp(29) + "※ 港湾基準の無防食の標準値を下回る",
+        sp(32) + "標準値 0.300 mm/年 (H.W.L.以上)",
+        sp(32) + "0.200 × 50 年 = 0.300 × 33.3 年",
         sp(29) + "電気防食" + sp(4) + " -1.000 " + t + " -12.000" + sp(3) + "0.100 mm/年",
         "",
         sp(3) + "後" + sp(2) + "杭",
@@ -354,6 +360,73 @@ TEST(SkjChapter, CorrosionRangesPerRow) {
     EXPECT_EQ(w.page("CW_SKJ04.PFM"), expected);
     // "～" is CP932 FULLWIDTH TILDE.
     EXPECT_EQ(t, "\x81\x60");
+}
+
+// The level of the port standard's table a zone is referred to is that of
+// its top (H.W.L. +1.8, L.W.L. 0.0, sea bed -12.0 as in the sample); only
+// an unprotected zone below the least rate of its level is noted, and the
+// summary gets one note per such zone, the rate against that least rate.
+TEST(SkjChapter, CorrosionBelowThePortStandardNotedUnderItsZone) {
+    const struct {
+        const char* what;
+        double top, rate;
+        int prot;
+        const char* standard;  // the note's second line, none when not noted
+    } cases[] = {
+        {"splash zone bare, 0.000", 3.0, 0.0, 0, "標準値 0.300 mm/年 (H.W.L.以上)"},
+        {"splash zone at the standard", 3.0, 0.3, 0, nullptr},
+        {"top on the H.W.L.: tidal zone, 0.1 at its least", 1.8, 0.1, 0, nullptr},
+        {"tidal zone below its least", 1.8, 0.099, 0, "標準値 0.100～0.300 mm/年 (H.W.L.～L.W.L.-1m)"},
+        {"top on L.W.L. - 1 m: sea water", -1.0, 0.05, 0, "標準値 0.100～0.200 mm/年 (L.W.L.-1m～海底)"},
+        {"cathodic protection: its rate is not the bare one noted", -1.0, 0.05, 1, nullptr},
+        {"sea-bed mud at 0.03", -12.0, 0.03, 0, nullptr},
+        {"sea-bed mud below 0.03", -12.0, 0.02, 0, "標準値 0.030 mm/年 (海底泥層中)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Written w;
+        Report rp = curtain_two_rows();
+        Fsk& f = rp.fsk[0];
+        f.n[0] = 1;
+        f.lv1[0][0] = c.top, f.lv2[0][0] = -30.0, f.rate[0][0] = c.rate, f.zsw[0][0] = c.prot;
+        f.n[1] = 0;
+        make_pdt_skj(rp);
+        const auto lines = w.page("CW_SKJ04.PFM");
+        ASSERT_GE(lines.size(), 5u);
+        if (c.standard == nullptr) {
+            EXPECT_EQ(lines.size(), 8u);
+            EXPECT_TRUE(rp.checks.notes.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_EQ(lines[1], "9");
+        EXPECT_EQ(lines[5], sp(29) + "※ 港湾基準の無防食の標準値を下回る");
+        EXPECT_EQ(lines[6], sp(32) + c.standard);
+        ASSERT_EQ(rp.checks.notes.size(), 1u);
+        const CheckNote& n = rp.checks.notes[0];
+        EXPECT_EQ(n.topic, "※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)");
+        EXPECT_DOUBLE_EQ(n.value, c.rate);
+        EXPECT_EQ(n.doc, "CW_00SKJ");
+    }
+}
+
+// The loss typed over the service life in years of the standard's rate: a
+// 30-year coating of a 50-year life leaves 20 years, typed as 0.3 x 20 /
+// 50 = 0.12 mm/year (hand: 0.12 x 50 = 6 mm = 0.3 x 20).
+TEST(SkjChapter, CorrosionNoteGivesTheYearsOfTheStandardRate) {
+    Written w;
+    Report rp = curtain_two_rows();
+    Fsk& f = rp.fsk[0];
+    f.n[0] = 1;
+    f.lv1[0][0] = 3.0, f.lv2[0][0] = -1.0, f.rate[0][0] = 0.12, f.zsw[0][0] = 0;
+    f.n[1] = 0;
+    make_pdt_skj(rp);
+    const auto lines = w.page("CW_SKJ04.PFM");
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[7], sp(32) + "0.120 × 50 年 = 0.300 × 20.0 年");
+    ASSERT_EQ(rp.checks.notes.size(), 1u);
+    EXPECT_EQ(rp.checks.notes[0].subject, "前杭 +3.000～-1.000 腐食速度 (mm/年)");
+    EXPECT_DOUBLE_EQ(rp.checks.notes[0].limit, 0.3);
 }
 
 TEST(SkjChapter, ServiceLifeAndProtection) {

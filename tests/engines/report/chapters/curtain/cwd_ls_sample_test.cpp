@@ -170,9 +170,10 @@ Lines printed_hd(const Lines& doc, const std::string& page, int first, int step)
 // Hmax = 1.8 H1/3 (Goda; the port standards' rule for waves not affected by
 // breaking), never the typed height raised twice. Hand: serviceability
 // H1/3 1.0 m at every checked tide -> 1.8 x 1.0 = 1.800 m; the six fatigue
-// ranks H1/3 0.25 to 1.50 m by 0.25 -> 0.450, 0.900, 1.350, 1.800, 2.250,
-// 2.700 m, the last equal to the ultimate design wave Hmax 2.70 m (typed
-// there as affected by breaking), none above it. Both faces print them.
+// ranks, from the highest as the fatigue grid asks, H1/3 1.50 to 0.25 m by
+// 0.25 -> 2.700, 2.250, 1.800, 1.350, 0.900, 0.450 m, the first equal to the
+// ultimate design wave Hmax 2.70 m (typed there as affected by breaking),
+// none above it. Both faces print them.
 TEST(CwdLsLimit2Sample, WaveHeightsPrintedAreTheTypedH13RaisedToHmax) {
     const SampleRun run("LIMIT2.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
@@ -180,7 +181,7 @@ TEST(CwdLsLimit2Sample, WaveHeightsPrintedAreTheTypedH13RaisedToHmax) {
     // H.H.W.L., H.W.L. and L.W.L. are checked, the arbitrary tide is not;
     // the sea face's page, then the land face's.
     EXPECT_EQ(printed_hd(doc, "CW_DKG15.PFM", 2, 20), Lines(6, "1.800"));
-    const Lines ranks = {"0.450", "0.900", "1.350", "1.800", "2.250", "2.700"};
+    const Lines ranks = {"2.700", "2.250", "1.800", "1.350", "0.900", "0.450"};
     Lines faces = ranks;
     faces.insert(faces.end(), ranks.begin(), ranks.end());
     EXPECT_EQ(printed_hd(doc, "CW_DKH02.PFM", 1, 15), faces);

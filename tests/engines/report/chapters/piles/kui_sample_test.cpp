@@ -333,12 +333,13 @@ TEST(KuiSamples, PileChapterForThePileMethodsOnly) {
     }
 }
 
-// The main sample: eleven load cases (the three crests with the uplift
-// among them), CW_08HAN to CW_18HAN; its piles are
-// pipes 1600 x 22 mm: A = pi/4 (160^2 - 155.6^2) = 1090.6 cm2, I = pi/64
-// (160^4 - 155.6^4) = 3395377 cm4 (hand calculation).
+// The main sample as shipped before the port standard's corrosion (the
+// fixture, its coating counted for the whole service life): eleven load
+// cases (the three crests with the uplift among them), CW_08HAN to
+// CW_18HAN; its piles are pipes 1600 x 22 mm: A = pi/4 (160^2 - 155.6^2) =
+// 1090.6 cm2, I = pi/64 (160^4 - 155.6^4) = 3395377 cm4 (hand calculation).
 TEST(KuiSamples, TheMainSamplesCasesAndSection) {
-    SampleRun run("SAMPLE.pxn");
+    SampleRun run("tests/fixtures/former/sample_coated_whole_life.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const auto names = report_test::pdt_names(run.folder().path());
     EXPECT_EQ(han_count(names), 11);

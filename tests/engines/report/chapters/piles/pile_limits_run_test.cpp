@@ -57,7 +57,9 @@ bool has(const Lines& doc, const std::string& text) {
 // A document as written (CP932, as the tests' literals are).
 Lines doc(const SampleRun& run, const char* name) { return report_test::read_cp932_lines(run.file(name)); }
 
-// KURODA with the catalogue off on a 2000 x 9 mm pipe: after 50 years the
+// KURODA as shipped before the port standard's corrosion (the fixture, its
+// coating counted for the whole service life) with the catalogue off on a
+// 2000 x 9 mm pipe: after 50 years the
 // head is 1997.6 x 7.8 mm. The road-bridge rule for local buckling of a
 // circular tube, 490 class, 185 - 0.57 (R/t - 40) beyond R/t 40: R/t =
 // (1997.6 - 7.8) / 15.6 = 127.551, sigma_cal = 185 - 0.57 x 87.551 = 135.1
@@ -70,7 +72,7 @@ Lines doc(const SampleRun& run, const char* name) { return report_test::read_cp9
 // below the handling minimum of the pipe-pile standards, t >= 9 mm and t >=
 // D / 100 = 20 mm: noted on the check list and the summary, not refused.
 TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
-    const std::string path = edited("KURODA.pxn",
+    const std::string path = edited("tests/fixtures/former/kuroda_coated_whole_life.pxn",
                                     {{"$杭　径", "  1600.0", "  2000.0"},
                                      {"$杭厚さ", "  25.000", "   9.000"},
                                      {"カタログ", "       1       1", "       0       0"}},
@@ -118,17 +120,20 @@ std::string kekka_record(const SampleRun& run, const std::string& name) {
 // road-bridge rule of local buckling of a circular tube (allowable stress
 // for local buckling in R/t, R to the middle of the wall) admits no tube
 // beyond its upper limit R/t = 200, for the 400 and the 490 class alike.
-// CHANG with a 1 m splash zone left bare (+2.5 to +1.5 m at 0.46 mm/y over
+// CHANG as shipped before the port standard's corrosion (the fixture, its
+// coating counted for the whole service life) with a 1 m splash zone left
+// bare (+2.5 to +1.5 m at 0.46 mm/y over
 // its 50 years): 23 mm of the 25 mm wall is gone from the outer face, the
 // tube is 1554.0 x 2.0 mm and R/t = (1554.0 - 2.0) / (2 x 2.0) = 388.000 >
 // 200. The wall's data page checks every corroded layer as a pile's does,
 // the stress page points to it, and the verdict reaches the result record,
 // the summary and the run's verdict. CSTYPE (the C-type ground method in
-// limit-state design) the same. As shipped, the largest R/t of the wall is
+// limit-state design) the same. As that fixture stands, the largest R/t of the wall is
 // that of the lower part after corrosion, 1597 x 20.5 mm: (1597 - 20.5) /
 // (2 x 20.5) = 38.451, OK.
 TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
-    for (const char* sample : {"CHANG.pxn", "CSTYPE.pxn"}) {
+    for (const char* sample :
+         {"tests/fixtures/former/chang_coated_whole_life.pxn", "tests/fixtures/former/cstype_coated_whole_life.pxn"}) {
         SCOPED_TRACE(sample);
         const std::string path = edited(sample,
                                         {{"", "     2.500     0.000", "     2.500     0.460"},
@@ -149,7 +154,7 @@ TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
         EXPECT_NE(run.out().find(tqr::test::u8s(u8"verdict: 1 OUT/NG: 杭の局部座屈 (R/t)")), std::string::npos)
             << run.out();
     }
-    SampleRun shipped("CHANG.pxn");
+    SampleRun shipped("tests/fixtures/former/chang_coated_whole_life.pxn");
     ASSERT_EQ(shipped.exit_code(), 0) << shipped.output();
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "鋼管矢板 R/t = 38.451 (第"));
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "≦ 200 (鋼管) : OK"));
@@ -187,14 +192,16 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     EXPECT_NE(run.out().find(tqr::test::u8s(u8"governing: 横ねじれ座屈 (l/b)")), std::string::npos) << run.out();
 }
 
-// The shipped LIMIT2 on welded H-sections 603 x 603 x 25 x 40: the rear
+// LIMIT2 as shipped before the port standard's corrosion (the fixture, its
+// coating counted for the whole service life) on welded H-sections 603 x
+// 603 x 25 x 40: the rear
 // pile's flange after 1.5 mm of corrosion a face is 603 - 2 x 1.5 = 600 mm,
 // and l/b keeps a margin to the road-bridge rule's 30 a user who copies
 // the sample can rely on (at most 0.92 of it). Its allowable bending
 // stress is the rule's 490 class line, Aw / Ac = (600 - 74) x 22 / (600 x
 // 37) = 0.52 within 2: sigma_ba = 185 - 3.8 (l/b - 4.0), to 0.1 N/mm2.
 TEST(PileLimitsRun, ShippedHSectionKeepsItsMarginToTheLateralTorsionalRule) {
-    SampleRun run("LIMIT2.pxn");
+    SampleRun run("tests/fixtures/former/limit2_coated_whole_life.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
     bool seen = false;
