@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "Kekka_read.h"
@@ -42,9 +44,9 @@ Kekka_case case_of(int seed, int rows) {
         return seed * 1000.0 + (++n) * 0.375 + (format[1] == '.' ? NINE_DECIMALS : 0.0);
     };
     for (const auto& f : KEKKA_CASE_FIELDS) {
-        if (f.value != nullptr) c.*f.value = next(f.format);
-        for (int k = 0; f.row_value != nullptr && k < rows; ++k)
-            (c.*f.row_value)[static_cast<std::size_t>(k)] = next(f.format);
+        if (const auto* m = std::get_if<double Kekka_case::*>(&f.member)) c.**m = next(f.format);
+        const auto* row = std::get_if<std::array<double, KEKKA_ROW_ROOM> Kekka_case::*>(&f.member);
+        for (int k = 0; row != nullptr && k < rows; ++k) (c.**row)[static_cast<std::size_t>(k)] = next(f.format);
     }
     c.nm = seed == 1 ? "H.H.W.L" : "L.W.L";
     c.jisin = seed == 1 ? 0 : 1;
@@ -56,37 +58,32 @@ Kekka_case case_of(int seed, int rows) {
     return c;
 }
 
-void expect_case(const Kekka_case& got, const Kekka_case& want, int rows, const char* reader) {
-    for (const auto& f : KEKKA_CASE_FIELDS) {
-        if (f.text != nullptr) {
-            EXPECT_EQ(got.*f.text, want.*f.text) << reader;
-        }
-        if (f.code != nullptr) {
-            EXPECT_EQ(got.*f.code, want.*f.code) << reader;
-        }
-        if (f.value != nullptr) {
-            EXPECT_EQ(got.*f.value, want.*f.value) << reader;
-        }
-        for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k) {
-            if (f.row_code != nullptr) {
-                EXPECT_EQ((got.*f.row_code)[k], (want.*f.row_code)[k]) << reader << " row " << k;
-            }
-            if (f.row_value != nullptr) {
-                EXPECT_EQ((got.*f.row_value)[k], (want.*f.row_value)[k]) << reader << " row " << k;
-            }
-        }
+// Every member a table names, equal in the record read and the one written.
+template <class R, std::size_t N>
+void expect_fields(const std::array<Kekka_field<R>, N>& table, const R& got, const R& want, int rows,
+                   const char* reader) {
+    for (const auto& f : table) {
+        std::visit(
+            [&](auto m) {
+                using M = std::remove_reference_t<decltype(want.*m)>;
+                if constexpr (std::is_same_v<M, const std::array<int, KEKKA_ROW_ROOM>> ||
+                              std::is_same_v<M, const std::array<double, KEKKA_ROW_ROOM>>) {
+                    for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k)
+                        EXPECT_EQ((got.*m)[k], (want.*m)[k]) << reader << " row " << k;
+                } else {
+                    EXPECT_EQ(got.*m, want.*m) << reader;
+                }
+            },
+            f.member);
     }
 }
 
+void expect_case(const Kekka_case& got, const Kekka_case& want, int rows, const char* reader) {
+    expect_fields(KEKKA_CASE_FIELDS, got, want, rows, reader);
+}
+
 void expect_verdict(const Kekka_verdict& got, const Kekka_verdict& want, const char* reader) {
-    for (const auto& f : KEKKA_VERDICT_FIELDS) {
-        if (f.code != nullptr) {
-            EXPECT_EQ(got.*f.code, want.*f.code) << reader;
-        }
-        if (f.value != nullptr) {
-            EXPECT_EQ(got.*f.value, want.*f.value) << reader;
-        }
-    }
+    expect_fields(KEKKA_VERDICT_FIELDS, got, want, 0, reader);
 }
 
 // A file of two cases with two pile rows, a failed check and a passed one,
@@ -111,7 +108,7 @@ struct Written {
         put_kekka_check(out_name, "H.H.W.L front pile", out, "CW_19KFK:412", out_places, t);
         put_kekka_check(ok_name, "-", ok, "CW_16NIR", std::vector<std::string>{}, t);
         put_kekka_count(1, t);
-        put_kekka_note("* l/r", "B l/r", note, "CW_12KRK:5", t);
+        put_kekka_note("* l/r", {"B l/r", 3, 0}, note, "CW_12KRK:5", t);
         return t.text;
     }
 };
@@ -158,6 +155,8 @@ TEST(KekkaRecord, BothReadersTakeBackEveryFieldTheWriterPuts) {
     ASSERT_EQ(rt.notes.size(), 1u);
     EXPECT_EQ(rt.notes[0].topic, "* l/r");
     EXPECT_EQ(rt.notes[0].subject, "B l/r");
+    EXPECT_EQ(rt.notes[0].value_dec, 3);
+    EXPECT_EQ(rt.notes[0].limit_dec, 0);
     EXPECT_EQ(rt.notes[0].value, w.note.value);
     EXPECT_EQ(rt.notes[0].limit, w.note.limit);
     EXPECT_EQ(rt.notes[0].place.line, 5);
@@ -196,7 +195,7 @@ std::vector<int> case_line_fields(int rows) {
     for (std::size_t i = 0; i < KEKKA_CASE_FIELDS.size(); ++i) {
         const auto& f = KEKKA_CASE_FIELDS[i];
         if (i > 0 && KEKKA_CASE_FIELDS[i - 1].line == f.line) continue;
-        const int n = f.text != nullptr ? 0 : kekka_line_fields(KEKKA_CASE_FIELDS, f.line);
+        const int n = kekka_text_member(f) ? 0 : kekka_line_fields(KEKKA_CASE_FIELDS, f.line);
         for (int k = 0; k < (kekka_per_row(f) ? rows : 1); ++k) out.push_back(n);
     }
     return out;
