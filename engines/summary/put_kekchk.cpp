@@ -31,15 +31,15 @@ std::string sized_text(double v) {
     return buf;
 }
 
-// A value the file holds at the bound of its kind: beyond it, "> 10^12"
+// A value the file holds at the bound of its kind: beyond the bound, "> 10^12"
 // for a count of cycles as its page prints it.
 std::string beyond_text(double v, bool mega_count) {
     char buf[64];
     if (mega_count) {
-        const Kekka_lines::Count_form p = Kekka_lines::Count_of(v);
+        const Kekka_lines::Count_form p = Kekka_lines::Count_of(KEKKA_COUNT_BOUND);
         rep_snprintf(buf, sizeof buf, "> 10$U%d$Z", p.e);
     } else {
-        rep_snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v);
+        rep_snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v > 0.0 ? KEKKA_REAL_BOUND : -KEKKA_REAL_BOUND);
     }
     return buf;
 }

@@ -278,9 +278,9 @@ namespace {
 std::string Number_text(double v, int dec, bool count) {
     // A value at the bound of its kind stands for one beyond it.
     if (kekka_at_bound(v, count)) {
-        if (count) return "> 10^" + std::to_string(Kekka_lines::Count_of(v).e);
+        if (count) return "> 10^" + std::to_string(Kekka_lines::Count_of(KEKKA_COUNT_BOUND).e);
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v);
+        std::snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v > 0.0 ? KEKKA_REAL_BOUND : -KEKKA_REAL_BOUND);
         return std::string(buf);
     }
     if (dec >= 0 && count) {

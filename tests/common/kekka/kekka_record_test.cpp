@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -17,6 +18,7 @@
 #include "engine_stop.h"
 #include "rlt.h"
 #include "test_support.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -255,6 +257,73 @@ TEST(KekkaRecord, TheTableLaysOutTheLinesWrittenAndRead) {
         EXPECT_FALSE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE)));
         EXPECT_EQ(st.Kek_cnt, 0);
     }
+}
+
+// A number of a check's or a note's values line that breaks its field's rule
+// ("NaN", "inf", "abc", a number with a unit after it, an empty field) is
+// refused by both readers, which name the file's line and the field: the
+// window's leading-number reading of the case lines never reaches them.
+TEST(KekkaRecord, ANumberOfTheChecksOrNotesIsReadByItsFieldsRule) {
+    const Written w;
+    const std::vector<std::string> good = lines_of(w.text());
+    // The values lines: the first check's and the note's (the last line).
+    const std::size_t check_values = 1 + 2 * static_cast<std::size_t>(kekka_case_lines(w.rows)) + 3;
+    const std::size_t note_values = good.size() - 1;
+    ASSERT_EQ(good[check_values].substr(0, 8), "0 0 16 3");
+    ASSERT_EQ(good[note_values].substr(0, 10), "143.057000");
+    struct Damage {
+        std::size_t line;
+        int field;
+    } const places[] = {{check_values, 5}, {check_values, 1}, {note_values, 1}, {note_values, 2}};
+    for (const Damage& d : places) {
+        for (const char* bad : {"NaN", "inf", "abc", "12.5kN", "1e999"}) {
+            SCOPED_TRACE(std::to_string(d.line + 1) + " " + std::to_string(d.field) + " " + bad);
+            std::vector<std::string> lines = good;
+            std::istringstream in(lines[d.line]);
+            std::vector<std::string> words;
+            for (std::string x; in >> x;) words.push_back(x);
+            words[static_cast<std::size_t>(d.field - 1)] = bad;
+            lines[d.line].clear();
+            for (const std::string& x : words) lines[d.line] += (lines[d.line].empty() ? "" : " ") + x;
+            std::string text;
+            for (const std::string& l : lines) text += l + "\r\n";
+            TempFolder dir;
+            tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+            const std::string named = " " + std::to_string(d.line + 1) + " " + tqr::test::u8s(u8"行目の ") +
+                                      std::to_string(d.field) + " " + tqr::test::u8s(u8"番目の値 \"") + bad + "\"";
+            Rlt rt;
+            const auto read = summary_read(dir, rt);
+            EXPECT_FALSE(read.accepted);
+            EXPECT_NE(read.message.find(named), std::string::npos) << read.message;
+            Kekka::Kekka_state st;
+            EXPECT_FALSE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE)));
+            EXPECT_FALSE(st.checks_read);
+            EXPECT_NE(tqr::text::cp932_to_utf8_lossy(st.refused).find(named), std::string::npos)
+                << tqr::text::cp932_to_utf8_lossy(st.refused);
+        }
+    }
+}
+
+// A value beyond the file's bound is written as the bound (a count in 10^6
+// cycles at 10^12 cycles, any other real at 10^12 with its sign), which
+// both readers take and show as beyond it.
+TEST(KekkaRecord, AValueBeyondItsBoundIsWrittenAtItAndShownBeyondIt) {
+    Written w;
+    w.ok.value = 4.45e9;  // 4.45 x 10^15 cycles
+    w.out.limit = -3.0e13;
+    const std::string text = w.text();
+    EXPECT_NE(text.find("1 1 1 0 1000000.000000 100.000000 "), std::string::npos) << text;
+    EXPECT_NE(text.find("0 0 16 3 10.060000 -1000000000000.000000 "), std::string::npos) << text;
+    TempFolder dir;
+    tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+    Rlt rt;
+    const auto read = summary_read(dir, rt);
+    ASSERT_TRUE(read.accepted) << read.message;
+    EXPECT_TRUE(kekka_at_bound(rt.chk[1].value, true));
+    Kekka::Kekka_state st;
+    ASSERT_TRUE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE))) << st.refused;
+    EXPECT_EQ(Kekka::Kekka_check_row(st.checks[1])[2], "> 10^12 10^6");
+    EXPECT_EQ(Kekka::Kekka_check_row(st.checks[0])[3], "< -1e+12 N/mm2");
 }
 
 }  // namespace

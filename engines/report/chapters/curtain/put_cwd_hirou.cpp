@@ -150,11 +150,12 @@ void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
 // so the column says that the detailed check follows, not that it fails.
 // A life beyond the bound of counts of the result-case file (10^12 cycles,
 // half a million times the 2.0 x 10^6 asked) prints as that bound, "> 10^12",
-// here as in the result summary.
+// here as in the result summary; an unlimited one as "∞".
 void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double design, double life, int fail) {
     pdt_value(fp, b, "%10.3f", design);
     const char* tail = fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z";
-    if (kekka_at_bound(life_print(life), true)) {
+    // An unlimited life (no stress range) keeps its own mark.
+    if (life < CW_NF_UNLIMITED && kekka_at_bound(life_print(life), true)) {
         double m = 0;
         int e = 0;
         pow10_form(KEKKA_COUNT_BOUND * 1.0e6, m, e);
