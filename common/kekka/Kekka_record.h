@@ -21,6 +21,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "Kekka_lines.h"
@@ -126,12 +128,13 @@ constexpr std::size_t KEKKA_LINE_ROOM = 4096;
 // life of 10^15 cycles where 2 x 10^6 are asked): no reader refuses a value
 // of a finished run. A count in 10^6 cycles is bounded at 10^12 cycles.
 constexpr double KEKKA_REAL_BOUND = 1.0e12;
-// Codes and counts: a count lays out lines, a code is a few values.
-constexpr long long KEKKA_INT_BOUND = 1000000000;
 constexpr double KEKKA_COUNT_BOUND = 1.0e6;
-// Decimals a real is written with ("%f"); a page prints at most
-// Kekka_lines::MAX_DECIMALS.
-constexpr int KEKKA_REAL_DECIMALS = 6;
+// The bound of codes and counts: a count lays out lines, a code is one of
+// a few values.
+constexpr long long KEKKA_INT_BOUND = 1000000000;
+// The decimals a real is written with are its field's format ("%f", six);
+// those its page prints it with (at most Kekka_lines::MAX_DECIMALS) stand on
+// a check's name line and a note's subject line.
 
 // The room of text line `line` (0 for a line of numbers).
 constexpr std::size_t kekka_text_room(Kekka_line line) {
@@ -206,7 +209,7 @@ struct Kekka_note_values {
     double value = 0, limit = 0;
 };
 
-constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_head;
     constexpr Kekka_line h = Kekka_line::head;
@@ -214,7 +217,7 @@ constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
                                          real(h, &R::hen_a1)};
 }();
 
-constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_case;
     using L = Kekka_line;
@@ -233,7 +236,7 @@ constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
     };
 }();
 
-constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_verdict;
     constexpr Kekka_line v = Kekka_line::check_values;
@@ -242,7 +245,7 @@ constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
                                          real(v, &R::ratio)};
 }();
 
-constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_note_values;
     constexpr Kekka_line v = Kekka_line::note_values;
@@ -252,12 +255,14 @@ constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
 // A field's line is put once per pile row.
 template <class R>
 constexpr bool kekka_per_row(const Kekka_field<R>& f) {
-    return f.member.index() == 2 || f.member.index() == 3;
+    return std::holds_alternative<std::array<int, KEKKA_ROW_ROOM> R::*>(f.member) ||
+           std::holds_alternative<std::array<double, KEKKA_ROW_ROOM> R::*>(f.member);
 }
 // A field of integers (a count or a code), and the record's text.
 template <class R>
 constexpr bool kekka_int_member(const Kekka_field<R>& f) {
-    return f.member.index() == 0 || f.member.index() == 2;
+    return std::holds_alternative<int R::*>(f.member) ||
+           std::holds_alternative<std::array<int, KEKKA_ROW_ROOM> R::*>(f.member);
 }
 template <class R>
 constexpr bool kekka_text_member(const Kekka_field<R>& f) {
@@ -304,8 +309,6 @@ constexpr int KEKKA_NOTE_LINES = 3;
 // field leaves them short).
 template <class R, std::size_t N>
 constexpr bool kekka_table_whole(const std::array<Kekka_field<R>, N>& table) {
-    constexpr std::size_t sizes[] = {sizeof(int), sizeof(double), sizeof(std::array<int, KEKKA_ROW_ROOM>),
-                                     sizeof(std::array<double, KEKKA_ROW_ROOM>), sizeof(std::string)};
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < N; ++i) {
         const Kekka_field<R>& f = table[i];
@@ -321,7 +324,8 @@ constexpr bool kekka_table_whole(const std::array<Kekka_field<R>, N>& table) {
         if (kekka_text_member(f) && kekka_line_fields(table, f.line) != 1) return false;
         for (std::size_t j = 0; j < i; ++j)
             if (table[j].member == f.member) return false;
-        bytes += sizes[f.member.index()];
+        bytes += std::visit([](auto m) { return sizeof(std::remove_reference_t<decltype(std::declval<R&>().*m)>); },
+                            f.member);
     }
     return bytes == sizeof(R);
 }
@@ -334,56 +338,70 @@ static_assert(kekka_table_whole(KEKKA_NOTE_FIELDS), "every member of Kekka_note_
 // put(format, value), a text as a C string.
 
 namespace kekka_detail {
-// One field of row k; a real within the file's bound.
-template <class R, class Put>
-void put_field(const Kekka_field<R>& f, const R& r, int k, Put& put) {
-    const std::size_t row = static_cast<std::size_t>(k);
-    struct Of {
-        const Kekka_field<R>& f;
-        const R& r;
-        std::size_t row;
-        Put& put;
-        void operator()(int R::*m) const { put(f.format, r.*m); }
-        void operator()(double R::*m) const { put(f.format, kekka_bounded(r.*m)); }
-        void operator()(std::array<int, KEKKA_ROW_ROOM> R::*m) const { put(f.format, (r.*m)[row]); }
-        void operator()(std::array<double, KEKKA_ROW_ROOM> R::*m) const { put(f.format, kekka_bounded((r.*m)[row])); }
-        void operator()(std::string R::*m) const { put(f.format, (r.*m).c_str()); }
-    };
-    std::visit(Of{f, r, row, put}, f.member);
+// The member field J of a table stands for, as its own type: the code of a
+// field is made for the one kind it holds, never for the kinds of the
+// variant the record has no member of (which an optimiser would take for
+// reads past the record).
+template <const auto& Table, std::size_t J>
+constexpr auto member_of() {
+    return std::get<Table[J].member.index()>(Table[J].member);
+}
+// A member's value type, and whether it is a line's once per pile row.
+template <class R, class M>
+using Kekka_value_t = std::remove_cvref_t<decltype(std::declval<const R&>().*std::declval<M>())>;
+
+// Field J of row `row`; a real within the file's bound.
+template <const auto& Table, std::size_t J, class R, class Put>
+void put_one(const R& r, std::size_t row, Put& put) {
+    constexpr auto m = member_of<Table, J>();
+    constexpr const char* format = Table[J].format;
+    using V = Kekka_value_t<R, decltype(m)>;
+    if constexpr (std::is_same_v<V, std::string>) put(format, (r.*m).c_str());
+    else if constexpr (std::is_same_v<V, double>) put(format, kekka_bounded(r.*m));
+    else if constexpr (std::is_same_v<V, int>) put(format, r.*m);
+    else if constexpr (std::is_same_v<V, std::array<double, KEKKA_ROW_ROOM>>) put(format, kekka_bounded((r.*m)[row]));
+    else put(format, (r.*m)[row]);
 }
 
 // The lines of a table's records in order, rows of a per-row line one
 // after another; `rows` pile rows.
-template <class R, std::size_t N, class Put>
-void put_fields(const std::array<Kekka_field<R>, N>& table, const R& r, int rows, Put& put) {
+template <const auto& Table, class R, class Put, std::size_t... J>
+void put_all(const R& r, int rows, Put& put, std::index_sequence<J...>) {
+    using One = void (*)(const R&, std::size_t, Put&);
+    static constexpr One one[] = {&put_one<Table, J, R, Put>...};
+    constexpr std::size_t N = sizeof...(J);
     for (std::size_t i = 0; i < N;) {
         std::size_t end = i;
-        while (end < N && table[end].line == table[i].line) ++end;
-        const int times = kekka_per_row(table[i]) ? rows : 1;
+        while (end < N && Table[end].line == Table[i].line) ++end;
+        const int times = kekka_per_row(Table[i]) ? rows : 1;
         for (int k = 0; k < times; ++k) {
             for (std::size_t j = i; j < end; ++j) {
                 if (j > i) put("%s", " ");
-                put_field(table[j], r, k, put);
+                one[j](r, static_cast<std::size_t>(k), put);
             }
             // A values line goes on with its places.
-            if (table[i].line != Kekka_line::check_values && table[i].line != Kekka_line::note_values)
+            if (Table[i].line != Kekka_line::check_values && Table[i].line != Kekka_line::note_values)
                 put("%s", "\n");
         }
         i = end;
     }
 }
+template <const auto& Table, class R, class Put>
+void put_fields(const R& r, int rows, Put& put) {
+    put_all<Table>(r, rows, put, std::make_index_sequence<Table.size()>{});
+}
 }  // namespace kekka_detail
 
 template <class Put>
 void put_kekka_head(const Kekka_head& h, Put&& put) {
-    kekka_detail::put_fields(KEKKA_HEAD_FIELDS, h, 0, put);
+    kekka_detail::put_fields<KEKKA_HEAD_FIELDS>(h, 0, put);
 }
 // A case block with its separator; `rows` pile rows.
 template <class Put>
 void put_kekka_case(const Kekka_case& c, int rows, Put&& put) {
     put("%s", KEKKA_SEPARATOR);
     put("%s", "\n");
-    kekka_detail::put_fields(KEKKA_CASE_FIELDS, c, rows, put);
+    kekka_detail::put_fields<KEKKA_CASE_FIELDS>(c, rows, put);
 }
 // The count before the checks and before the notes.
 template <class Put>
@@ -404,7 +422,7 @@ void put_kekka_check(const Kekka_lines::Check_name& name, const std::string& whe
     Kekka_verdict b = v;
     b.value = kekka_bounded(v.value, name.count);
     b.limit = kekka_bounded(v.limit, name.count);
-    kekka_detail::put_fields(KEKKA_VERDICT_FIELDS, b, 0, put);
+    kekka_detail::put_fields<KEKKA_VERDICT_FIELDS>(b, 0, put);
     put(" %s", place.c_str());
     for (const std::string& d : outs) put(" %s", d.c_str());
     put("%s", "\n");
@@ -418,7 +436,7 @@ void put_kekka_note(const std::string& topic, const Kekka_lines::Note_subject& s
     put("%s", "\n");
     put("%s", Kekka_lines::Note_subject_line(subject).c_str());
     put("%s", "\n");
-    kekka_detail::put_fields(KEKKA_NOTE_FIELDS, v, 0, put);
+    kekka_detail::put_fields<KEKKA_NOTE_FIELDS>(v, 0, put);
     put(" %s", place.c_str());
     put("%s", "\n");
 }
@@ -434,47 +452,49 @@ void put_kekka_note(const std::string& topic, const Kekka_lines::Note_subject& s
 // stops the run on its own says true throughout.
 
 namespace kekka_detail {
-// One number of row `row` through the reader's hook.
-template <class R, class In>
-bool get_field(const Kekka_field<R>& f, R& r, std::size_t row, In& in) {
-    struct Of {
-        const Kekka_field<R>& f;
-        R& r;
-        std::size_t row;
-        In& in;
-        bool operator()(int R::*m) const { return in.field(f, r.*m); }
-        bool operator()(double R::*m) const { return in.field(f, r.*m); }
-        bool operator()(std::array<int, KEKKA_ROW_ROOM> R::*m) const { return in.field(f, (r.*m)[row]); }
-        bool operator()(std::array<double, KEKKA_ROW_ROOM> R::*m) const { return in.field(f, (r.*m)[row]); }
-        bool operator()(std::string R::*) const { return false; }  // a text has a line of its own
-    };
-    return std::visit(Of{f, r, row, in}, f.member);
+// Field J of row `row` through the reader's hooks: a text line of its own,
+// or a number of the line taken.
+template <const auto& Table, std::size_t J, class R, class In>
+bool get_one(R& r, std::size_t row, In& in) {
+    constexpr auto m = member_of<Table, J>();
+    using V = Kekka_value_t<R, decltype(m)>;
+    if constexpr (std::is_same_v<V, std::string>) return in.text(Table[J].line, r.*m);
+    else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, double>) return in.field(Table[J], r.*m);
+    else return in.field(Table[J], (r.*m)[row]);
 }
 
-template <class R, std::size_t N, class In>
-bool get_fields(const std::array<Kekka_field<R>, N>& table, R& r, int rows, In& in) {
+template <const auto& Table, class R, class In, std::size_t... J>
+bool get_all(R& r, int rows, In& in, std::index_sequence<J...>) {
+    using One = bool (*)(R&, std::size_t, In&);
+    static constexpr One one[] = {&get_one<Table, J, R, In>...};
+    constexpr std::size_t N = sizeof...(J);
     for (std::size_t i = 0; i < N;) {
         std::size_t end = i;
-        while (end < N && table[end].line == table[i].line) ++end;
-        const int times = kekka_per_row(table[i]) ? rows : 1;
+        while (end < N && Table[end].line == Table[i].line) ++end;
+        const int times = kekka_per_row(Table[i]) ? rows : 1;
         for (int k = 0; k < times; ++k) {
-            if (const auto* text = std::get_if<std::string R::*>(&table[i].member)) {
-                if (!in.text(table[i].line, r.**text)) return false;
+            const std::size_t row = static_cast<std::size_t>(k);
+            if (kekka_text_member(Table[i])) {
+                if (!one[i](r, row, in)) return false;
                 continue;
             }
-            if (!in.line(table[i].line, static_cast<int>(end - i))) return false;
+            if (!in.line(Table[i].line, static_cast<int>(end - i))) return false;
             for (std::size_t j = i; j < end; ++j)
-                if (!get_field(table[j], r, static_cast<std::size_t>(k), in)) return false;
+                if (!one[j](r, row, in)) return false;
         }
         i = end;
     }
     return true;
 }
+template <const auto& Table, class R, class In>
+bool get_fields(R& r, int rows, In& in) {
+    return get_all<Table>(r, rows, in, std::make_index_sequence<Table.size()>{});
+}
 }  // namespace kekka_detail
 
 template <class In>
 bool get_kekka_head(Kekka_head& h, In& in) {
-    return kekka_detail::get_fields(KEKKA_HEAD_FIELDS, h, 0, in);
+    return kekka_detail::get_fields<KEKKA_HEAD_FIELDS>(h, 0, in);
 }
 // A case block with its separator line; `rows` pile rows (at most
 // KEKKA_ROW_ROOM).
@@ -482,7 +502,7 @@ template <class In>
 bool get_kekka_case(Kekka_case& c, int rows, In& in) {
     std::string separator;
     if (!in.text(Kekka_line::separator, separator)) return false;
-    return kekka_detail::get_fields(KEKKA_CASE_FIELDS, c, rows, in);
+    return kekka_detail::get_fields<KEKKA_CASE_FIELDS>(c, rows, in);
 }
 // A check's name line, its place line and the numbers of its values line;
 // the reader's hook name(line, c) takes the name line apart (by
@@ -492,16 +512,15 @@ bool get_kekka_check(Check& c, In& in) {
     std::string name;
     if (!in.text(Kekka_line::check_name, name) || !in.name(name, c)) return false;
     if (!in.text(Kekka_line::check_where, c.where)) return false;
-    return kekka_detail::get_fields(KEKKA_VERDICT_FIELDS, static_cast<Kekka_verdict&>(c), 0, in);
+    return kekka_detail::get_fields<KEKKA_VERDICT_FIELDS>(static_cast<Kekka_verdict&>(c), 0, in);
 }
 // A note's topic and subject lines and the numbers of its values line; the
-// place after them is the reader's.
-// The subject line is taken apart by the reader's hook
-// subject(line, n) (by Kekka_lines).
+// reader's hook subject(line, n) takes the subject line apart (by
+// Kekka_lines), and the place after the numbers is the reader's.
 template <class Note, class In>
 bool get_kekka_note(Note& n, In& in) {
     if (!in.text(Kekka_line::note_topic, n.topic)) return false;
     std::string subject;
     if (!in.text(Kekka_line::note_subject, subject) || !in.subject(subject, n)) return false;
-    return kekka_detail::get_fields(KEKKA_NOTE_FIELDS, static_cast<Kekka_note_values&>(n), 0, in);
+    return kekka_detail::get_fields<KEKKA_NOTE_FIELDS>(static_cast<Kekka_note_values&>(n), 0, in);
 }

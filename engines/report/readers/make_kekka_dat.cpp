@@ -150,15 +150,6 @@ void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     c.sj_w[row] = w;
 }
 
-// The checks after the cases: their count, then per check its name line,
-// its governing case line and "ok sense n n_out value limit ratio place"
-// followed by the places of its failures; a place is the document and the
-// verdict's line in it ("CW_19KFK:412"), or the document alone for a check
-// judged by a table of another page. The name line carries after a tab
-// how the page prints the values: "name<TAB>unit<TAB>value decimals<TAB>
-// limit decimals", the unit "-" for a ratio, the decimals of a count in
-// 10^6 cycles printed in its power-of-ten form with an "e" before them
-// ("e3": 5722 prints 5.722 x 10^9); the readers take the name up to the tab.
 // A text line within its room of the file's record, else the run stops
 // here, naming the text: a summary cannot read it back.
 void need_room(Kekka_line line, const std::string& text, const char* what) {
@@ -169,6 +160,15 @@ void need_room(Kekka_line line, const std::string& text, const char* what) {
     err_stop(msg.c_str());
 }
 
+// The checks after the cases: their count, then per check its name line,
+// its governing case line and "ok sense n n_out value limit ratio place"
+// followed by the places of its failures; a place is the document and the
+// verdict's line in it ("CW_19KFK:412"), or the document alone for a check
+// judged by a table of another page. The name line carries after a tab
+// how the page prints the values: "name<TAB>unit<TAB>value decimals<TAB>
+// limit decimals", the unit "-" for a ratio, the decimals of a count in
+// 10^6 cycles printed in its power-of-ten form with an "e" before them
+// ("e3": 5722 prints 5.722 x 10^9); the readers take the name up to the tab.
 void put_checks(FILE* fp, const Report& rp) {
     resolve_check_lines(rp.checks);
     const std::vector<CheckGroup> groups = check_groups(rp.checks.entries);

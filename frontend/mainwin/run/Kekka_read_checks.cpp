@@ -99,13 +99,13 @@ struct List_hooks {
     // line and the field named where it fails.
     template <class R>
     bool field(const Kekka_field<R>&, int& out) {
-        return Refused(Kekka_lines::Read_int_field(w[next], out));
+        return Taken(Kekka_lines::Read_int_field(w[next], out));
     }
     template <class R>
     bool field(const Kekka_field<R>&, double& out) {
-        return Refused(Kekka_lines::Read_real_field(w[next], out));
+        return Taken(Kekka_lines::Read_real_field(w[next], out));
     }
-    bool Refused(bool good) {
+    bool Taken(bool good) {
         if (!good && damage != nullptr) {
             *damage = std::string("結果ファイル(") + KEKKA_FILE + ")の " + std::to_string(first_line + at - 1) +
                       " 行目の " + std::to_string(next + 1) + " 番目の値 \"" + w[next] + "\" が正しくありません。";

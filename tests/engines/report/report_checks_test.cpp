@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_record.h"
 #include "support/sample_reports.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -69,6 +70,16 @@ std::vector<Listed> listed_checks(const std::string& path, std::vector<ListedNot
     const size_t notes_at = start + 1 + 3 * static_cast<size_t>(m);
     const int n = std::stoi(l.at(notes_at));
     EXPECT_EQ(l.size(), notes_at + 1 + 3 * static_cast<size_t>(n)) << path;
+    // Every text the report wrote stands within the room of its line in the
+    // record that the summary and the window read it by.
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::note_topic, l.at(notes_at + 1 + 3 * i))) << shown(l.at(notes_at + 1 + 3 * i));
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::note_subject, l.at(notes_at + 2 + 3 * i))) << shown(l.at(notes_at + 2 + 3 * i));
+    }
+    for (int i = 0; i < m; ++i) {
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::check_name, l.at(start + 1 + 3 * i))) << shown(l.at(start + 1 + 3 * i));
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::check_where, l.at(start + 2 + 3 * i))) << shown(l.at(start + 2 + 3 * i));
+    }
     for (int i = 0; i < n && notes; ++i)
         notes->push_back({l.at(notes_at + 1 + 3 * i), l.at(notes_at + 2 + 3 * i), l.at(notes_at + 3 + 3 * i)});
     std::vector<Listed> out;
