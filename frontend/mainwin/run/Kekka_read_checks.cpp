@@ -340,7 +340,7 @@ void Kekka_find_pages(Kekka_state& st, const std::string& folder) {
     std::vector<std::string> lines;
     int m = 0;
     if (!tqr::text::read_lines(folder + "/" + Kekka_lines::PAGES_FILE, &lines) || lines.size() != 1 + st.checks.size() ||
-        !Whole_int(lines[0], &m) || m != static_cast<int>(st.checks.size()))
+        !Kekka_lines::Read_int_field(lines[0], m) || m != static_cast<int>(st.checks.size()))
         return;
     std::vector<std::vector<int>> pages(st.checks.size());
     for (size_t i = 0; i < st.checks.size(); ++i)
