@@ -243,9 +243,10 @@ TEST(KekkaDat, ATextBeyondItsRoomStopsTheWriterNamingIt) {
         InFolder dir;
         Report rp = one_case();
         record_note(rp, nullptr, c.topic, c.subject, 130.0, 120.0, {3, 0});
-        // The stop leaves the staged file to the engine's end, which
-        // discards it: here it is still open.
+        // The stop leaves the staged file to the engine's end, which closes
+        // and discards it; here the test does.
         const auto r = tqr::test::read_catching_stop([&] { make_kekka_dat(rp); });
+        tqr::text::close_open_streams();
         EXPECT_NE(r.message.find(tqr::text::cp932_to_utf8_lossy(c.named)), std::string::npos) << r.message;
     }
     // At its room the topic is written.
