@@ -1,5 +1,8 @@
 #include "Kekka_lines.h"
 
+#include "Kekka_record.h"
+
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -45,6 +48,66 @@ bool Read_check_name(const std::string& line, Check_name& out) {
         return false;
     out.unit = f[0] == "-" ? "" : f[0];
     out.count = count[0];
+    return true;
+}
+
+std::string Note_subject_line(const Note_subject& s) {
+    if (s.value_dec < 0 || s.limit_dec < 0) return s.subject;
+    return s.subject + "\t" + std::to_string(s.value_dec) + "\t" + std::to_string(s.limit_dec);
+}
+
+bool Read_note_subject(const std::string& line, Note_subject& out) {
+    const std::size_t tab = line.find('\t');
+    out.subject = line.substr(0, tab);
+    out.value_dec = out.limit_dec = -1;
+    if (tab == std::string::npos) return true;
+    const std::string rest = line.substr(tab + 1);
+    const std::size_t second = rest.find('\t');
+    bool count[2] = {};
+    return second != std::string::npos && Read_decimals(rest.substr(0, second), out.value_dec, count[0]) &&
+           Read_decimals(rest.substr(second + 1), out.limit_dec, count[1]) && !count[0] && !count[1];
+}
+
+namespace {
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits from `at`; their count.
+std::size_t Digits(std::string_view f, std::size_t& at) {
+    const std::size_t from = at;
+    while (at < f.size() && Digit(f[at])) ++at;
+    return at - from;
+}
+
+}  // namespace
+
+bool Read_int_field(std::string_view f, int& out) {
+    std::size_t at = f.size() > 0 && f[0] == '-' ? 1 : 0;
+    if (Digits(f, at) == 0 || at != f.size()) return false;
+    long long v = 0;
+    const auto r = std::from_chars(f.data(), f.data() + f.size(), v);
+    if (r.ec != std::errc() || v < -KEKKA_INT_BOUND || v > KEKKA_INT_BOUND) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool Read_real_field(std::string_view f, double& out) {
+    std::size_t at = f.size() > 0 && (f[0] == '-' || f[0] == '+') ? 1 : 0;
+    std::size_t digits = Digits(f, at);
+    if (at < f.size() && f[at] == '.') digits += Digits(f, ++at);
+    if (digits == 0) return false;
+    if (at < f.size() && (f[at] == 'e' || f[at] == 'E')) {
+        ++at;
+        if (at < f.size() && (f[at] == '-' || f[at] == '+')) ++at;
+        if (Digits(f, at) == 0) return false;
+    }
+    if (at != f.size()) return false;
+    // from_chars takes no leading "+" and ignores the locale.
+    const std::string_view text = f[0] == '+' ? f.substr(1) : f;
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v) || std::fabs(v) > KEKKA_REAL_BOUND) return false;
+    out = v;
     return true;
 }
 
@@ -115,3 +178,16 @@ bool Is_text_line(const std::string& line) {
 }
 
 }  // namespace Kekka_lines
+
+bool kekka_text_fits(Kekka_line line, const std::string& text) {
+    if (text.size() > kekka_text_room(line)) return false;
+    if (line == Kekka_line::check_name) {
+        Kekka_lines::Check_name n;
+        return Kekka_lines::Read_check_name(text, n) && Kekka_lines::Is_text_line(n.name);
+    }
+    if (line == Kekka_line::note_subject) {
+        Kekka_lines::Note_subject n;
+        return Kekka_lines::Read_note_subject(text, n) && Kekka_lines::Is_text_line(n.subject);
+    }
+    return Kekka_lines::Is_text_line(text);
+}

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Kekka_lines {
@@ -36,6 +37,24 @@ bool Read_check_name(const std::string& line, Check_name& out);
 // The name line as the report writes it (without its line end): the form
 // Read_check_name takes, so that writer and readers hold one layout.
 std::string Check_name_line(const Check_name& c);
+
+// A note's subject line: "subject<TAB>value decimals<TAB>limit decimals",
+// the decimals its page prints the value and the limit with, or the subject
+// alone (decimals -1: the file does not say).
+struct Note_subject {
+    std::string subject;
+    int value_dec = -1, limit_dec = -1;
+};
+bool Read_note_subject(const std::string& line, Note_subject& out);
+std::string Note_subject_line(const Note_subject& s);
+
+// The rule of a number field of a line of numbers, as the writer puts it:
+// a code or a count an integer ("-12"), a real a decimal number ("." as the
+// decimal point, an optional sign and exponent: "-1.250000", "4.2e-05"),
+// finite and within the file's bound (KEKKA_REAL_BOUND); the whole field.
+// False for anything else ("NaN", "inf", "abc", "12.5kN", an empty field).
+bool Read_int_field(std::string_view f, int& out);
+bool Read_real_field(std::string_view f, double& out);
 
 // A text line of the file (a check's place, a note's topic and subject, the
 // name before its tab): printable CP932 without a tab or a control byte, and

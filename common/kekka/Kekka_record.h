@@ -21,6 +21,9 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "Kekka_lines.h"
 #include "load_cases.h"
@@ -64,44 +67,109 @@ enum class Kekka_line {
 // displacement "%.9f"), or a text line (the tide's name).
 enum class Kekka_kind { count, code, real, text };
 
+// The member of the record a field stands for: one of a line once per
+// record, one of a line per pile row, or the record's text.
+template <class R>
+using Kekka_member = std::variant<int R::*, double R::*, std::array<int, KEKKA_ROW_ROOM> R::*,
+                                  std::array<double, KEKKA_ROW_ROOM> R::*, std::string R::*>;
+
 template <class R>
 struct Kekka_field {
     Kekka_line line;
     Kekka_kind kind;
     const char* format;  // as the writer puts the value, without the blank before it
-    int R::*code;        // a count's or code's member of a line once per record
-    double R::*value;    // a real's
-    std::array<int, KEKKA_ROW_ROOM> R::*row_code;  // of a line per pile row
-    std::array<double, KEKKA_ROW_ROOM> R::*row_value;
-    std::string R::*text;
+    Kekka_member<R> member;
 };
 
 namespace kekka_fields {
 template <class R>
 constexpr Kekka_field<R> count(Kekka_line l, int R::*m) {
-    return {l, Kekka_kind::count, "%d", m, nullptr, nullptr, nullptr, nullptr};
+    return {l, Kekka_kind::count, "%d", m};
 }
 template <class R>
 constexpr Kekka_field<R> code(Kekka_line l, int R::*m) {
-    return {l, Kekka_kind::code, "%d", m, nullptr, nullptr, nullptr, nullptr};
+    return {l, Kekka_kind::code, "%d", m};
 }
 template <class R>
 constexpr Kekka_field<R> real(Kekka_line l, double R::*m, const char* format = "%f") {
-    return {l, Kekka_kind::real, format, nullptr, m, nullptr, nullptr, nullptr};
+    return {l, Kekka_kind::real, format, m};
 }
 template <class R>
 constexpr Kekka_field<R> row_code(Kekka_line l, std::array<int, KEKKA_ROW_ROOM> R::*m) {
-    return {l, Kekka_kind::code, "%d", nullptr, nullptr, m, nullptr, nullptr};
+    return {l, Kekka_kind::code, "%d", m};
 }
 template <class R>
 constexpr Kekka_field<R> row_real(Kekka_line l, std::array<double, KEKKA_ROW_ROOM> R::*m, const char* format = "%f") {
-    return {l, Kekka_kind::real, format, nullptr, nullptr, nullptr, m, nullptr};
+    return {l, Kekka_kind::real, format, m};
 }
 template <class R>
 constexpr Kekka_field<R> text(Kekka_line l, std::string R::*m) {
-    return {l, Kekka_kind::text, "%s", nullptr, nullptr, nullptr, nullptr, m};
+    return {l, Kekka_kind::text, "%s", m};
 }
 }  // namespace kekka_fields
+
+// ---- The limits of the file, which its writer keeps to and both readers
+// take, so that a run the calculation finished is always read back.
+// Room of each text line in bytes (CP932, a kanji two):
+// - a tide name: the summary's case cell;
+// - a check's name line with its unit and decimals, a check's place and a
+//   note's subject: the summary's check cells and note lines;
+// - a note's topic: two lines of the summary's notes, which it breaks at
+//   a blank (a topic names its rule and why it decides no verdict).
+constexpr std::size_t KEKKA_TIDE_ROOM = 23;
+constexpr std::size_t KEKKA_CHECK_TEXT_ROOM = 64;
+constexpr std::size_t KEKKA_NOTE_LINE = 76;
+constexpr std::size_t KEKKA_NOTE_TOPIC_ROOM = 2 * KEKKA_NOTE_LINE;
+// Room of a line of numbers: a check's values line names up to 200 places
+// of its failures, some 14 bytes each.
+constexpr std::size_t KEKKA_LINE_ROOM = 4096;
+// The bound of every real of the file. A value beyond it is written as the
+// bound with its sign, which the readers show as "beyond" it (a fatigue
+// life of 10^15 cycles where 2 x 10^6 are asked): no reader refuses a value
+// of a finished run. A count in 10^6 cycles is bounded at 10^12 cycles.
+constexpr double KEKKA_REAL_BOUND = 1.0e12;
+constexpr double KEKKA_COUNT_BOUND = 1.0e6;
+// The bound of codes and counts: a count lays out lines, a code is one of
+// a few values.
+constexpr long long KEKKA_INT_BOUND = 1000000000;
+// The decimals a real is written with are its field's format ("%f", six);
+// those its page prints it with (at most Kekka_lines::MAX_DECIMALS) stand on
+// a check's name line and a note's subject line.
+
+// The room of text line `line` (0 for a line of numbers).
+constexpr std::size_t kekka_text_room(Kekka_line line) {
+    switch (line) {
+    case Kekka_line::tide:
+        return KEKKA_TIDE_ROOM;
+    case Kekka_line::check_name:
+    case Kekka_line::check_where:
+    case Kekka_line::note_subject:
+        return KEKKA_CHECK_TEXT_ROOM;
+    case Kekka_line::note_topic:
+        return KEKKA_NOTE_TOPIC_ROOM;
+    case Kekka_line::separator:
+        return KEKKA_LINE_ROOM;
+    default:
+        return 0;
+    }
+}
+
+// A text the writer may put on line `line`: within its room and a text line
+// of the file (Kekka_lines::Is_text_line). A name line is checked with its
+// tabs: its name is the text line.
+bool kekka_text_fits(Kekka_line line, const std::string& text);
+
+// The value as the file holds it: within the bound of its kind (a count in
+// 10^6 cycles or any other real), beyond it the bound with the sign.
+constexpr double kekka_bounded(double v, bool count = false) {
+    const double bound = count ? KEKKA_COUNT_BOUND : KEKKA_REAL_BOUND;
+    return v > bound ? bound : (v < -bound ? -bound : v);
+}
+// A value of the file that stands for one beyond the bound of its kind.
+constexpr bool kekka_at_bound(double v, bool count = false) {
+    const double bound = count ? KEKKA_COUNT_BOUND : KEKKA_REAL_BOUND;
+    return v >= bound || v <= -bound;
+}
 
 // The head line. Every member has its field in KEKKA_HEAD_FIELDS.
 struct Kekka_head {
@@ -141,7 +209,7 @@ struct Kekka_note_values {
     double value = 0, limit = 0;
 };
 
-constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_head;
     constexpr Kekka_line h = Kekka_line::head;
@@ -149,7 +217,7 @@ constexpr std::array<Kekka_field<Kekka_head>, 4> KEKKA_HEAD_FIELDS = [] {
                                          real(h, &R::hen_a1)};
 }();
 
-constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_case;
     using L = Kekka_line;
@@ -168,7 +236,7 @@ constexpr std::array<Kekka_field<Kekka_case>, 18> KEKKA_CASE_FIELDS = [] {
     };
 }();
 
-constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_verdict;
     constexpr Kekka_line v = Kekka_line::check_values;
@@ -177,7 +245,7 @@ constexpr std::array<Kekka_field<Kekka_verdict>, 7> KEKKA_VERDICT_FIELDS = [] {
                                          real(v, &R::ratio)};
 }();
 
-constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
+inline constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
     using namespace kekka_fields;
     using R = Kekka_note_values;
     constexpr Kekka_line v = Kekka_line::note_values;
@@ -187,7 +255,18 @@ constexpr std::array<Kekka_field<Kekka_note_values>, 2> KEKKA_NOTE_FIELDS = [] {
 // A field's line is put once per pile row.
 template <class R>
 constexpr bool kekka_per_row(const Kekka_field<R>& f) {
-    return f.row_code != nullptr || f.row_value != nullptr;
+    return std::holds_alternative<std::array<int, KEKKA_ROW_ROOM> R::*>(f.member) ||
+           std::holds_alternative<std::array<double, KEKKA_ROW_ROOM> R::*>(f.member);
+}
+// A field of integers (a count or a code), and the record's text.
+template <class R>
+constexpr bool kekka_int_member(const Kekka_field<R>& f) {
+    return std::holds_alternative<int R::*>(f.member) ||
+           std::holds_alternative<std::array<int, KEKKA_ROW_ROOM> R::*>(f.member);
+}
+template <class R>
+constexpr bool kekka_text_member(const Kekka_field<R>& f) {
+    return std::holds_alternative<std::string R::*>(f.member);
 }
 
 // Fields of line `line` in a table.
@@ -233,31 +312,20 @@ constexpr bool kekka_table_whole(const std::array<Kekka_field<R>, N>& table) {
     std::size_t bytes = 0;
     for (std::size_t i = 0; i < N; ++i) {
         const Kekka_field<R>& f = table[i];
-        const int members = (f.code != nullptr) + (f.value != nullptr) + (f.row_code != nullptr) +
-                            (f.row_value != nullptr) + (f.text != nullptr);
-        if (members != 1) return false;
-        const bool is_int = f.code != nullptr || f.row_code != nullptr;
-        if ((f.kind == Kekka_kind::count || f.kind == Kekka_kind::code) != is_int) return false;
-        if ((f.kind == Kekka_kind::text) != (f.text != nullptr)) return false;
+        if (std::visit([](auto m) { return m == nullptr; }, f.member)) return false;
+        if ((f.kind == Kekka_kind::count || f.kind == Kekka_kind::code) != kekka_int_member(f)) return false;
+        if ((f.kind == Kekka_kind::text) != kekka_text_member(f)) return false;
         if (f.kind == Kekka_kind::count && kekka_per_row(f)) return false;
         if (i > 0 && table[i - 1].line != f.line) {
             for (std::size_t j = 0; j + 1 < i; ++j)
                 if (table[j].line == f.line) return false;
         }
         if (i > 0 && table[i - 1].line == f.line && kekka_per_row(table[i - 1]) != kekka_per_row(f)) return false;
-        if (f.text != nullptr && kekka_line_fields(table, f.line) != 1) return false;
-        for (std::size_t j = 0; j < i; ++j) {
-            const Kekka_field<R>& g = table[j];
-            if ((f.code != nullptr && f.code == g.code) || (f.value != nullptr && f.value == g.value) ||
-                (f.row_code != nullptr && f.row_code == g.row_code) ||
-                (f.row_value != nullptr && f.row_value == g.row_value) || (f.text != nullptr && f.text == g.text))
-                return false;
-        }
-        bytes += f.text != nullptr        ? sizeof(std::string)
-                 : f.row_code != nullptr  ? sizeof(std::array<int, KEKKA_ROW_ROOM>)
-                 : f.row_value != nullptr ? sizeof(std::array<double, KEKKA_ROW_ROOM>)
-                 : f.code != nullptr      ? sizeof(int)
-                                          : sizeof(double);
+        if (kekka_text_member(f) && kekka_line_fields(table, f.line) != 1) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (table[j].member == f.member) return false;
+        bytes += std::visit([](auto m) { return sizeof(std::remove_reference_t<decltype(std::declval<R&>().*m)>); },
+                            f.member);
     }
     return bytes == sizeof(R);
 }
@@ -270,51 +338,70 @@ static_assert(kekka_table_whole(KEKKA_NOTE_FIELDS), "every member of Kekka_note_
 // put(format, value), a text as a C string.
 
 namespace kekka_detail {
-// One field of row k. Kept out of line: inlined into a writer, GCC 12 takes
-// the branches of the kinds a record does not have (a member pointer that is
-// null) for reads of values never made and warns of them
-// (-Wmaybe-uninitialized).
-template <class R, class Put>
-[[gnu::noinline]] void put_field(const Kekka_field<R>& f, const R& r, int k, Put& put) {
-    if (f.text != nullptr) put(f.format, (r.*f.text).c_str());
-    else if (f.code != nullptr) put(f.format, r.*f.code);
-    else if (f.value != nullptr) put(f.format, r.*f.value);
-    else if (f.row_code != nullptr) put(f.format, (r.*f.row_code)[static_cast<std::size_t>(k)]);
-    else put(f.format, (r.*f.row_value)[static_cast<std::size_t>(k)]);
+// The member field J of a table stands for, as its own type: the code of a
+// field is made for the one kind it holds, never for the kinds of the
+// variant the record has no member of (which an optimiser would take for
+// reads past the record).
+template <const auto& Table, std::size_t J>
+constexpr auto member_of() {
+    return std::get<Table[J].member.index()>(Table[J].member);
+}
+// A member's value type, and whether it is a line's once per pile row.
+template <class R, class M>
+using Kekka_value_t = std::remove_cvref_t<decltype(std::declval<const R&>().*std::declval<M>())>;
+
+// Field J of row `row`; a real within the file's bound.
+template <const auto& Table, std::size_t J, class R, class Put>
+void put_one(const R& r, std::size_t row, Put& put) {
+    constexpr auto m = member_of<Table, J>();
+    constexpr const char* format = Table[J].format;
+    using V = Kekka_value_t<R, decltype(m)>;
+    if constexpr (std::is_same_v<V, std::string>) put(format, (r.*m).c_str());
+    else if constexpr (std::is_same_v<V, double>) put(format, kekka_bounded(r.*m));
+    else if constexpr (std::is_same_v<V, int>) put(format, r.*m);
+    else if constexpr (std::is_same_v<V, std::array<double, KEKKA_ROW_ROOM>>) put(format, kekka_bounded((r.*m)[row]));
+    else put(format, (r.*m)[row]);
 }
 
 // The lines of a table's records in order, rows of a per-row line one
 // after another; `rows` pile rows.
-template <class R, std::size_t N, class Put>
-void put_fields(const std::array<Kekka_field<R>, N>& table, const R& r, int rows, Put& put) {
+template <const auto& Table, class R, class Put, std::size_t... J>
+void put_all(const R& r, int rows, Put& put, std::index_sequence<J...>) {
+    using One = void (*)(const R&, std::size_t, Put&);
+    static constexpr One one[] = {&put_one<Table, J, R, Put>...};
+    constexpr std::size_t N = sizeof...(J);
     for (std::size_t i = 0; i < N;) {
         std::size_t end = i;
-        while (end < N && table[end].line == table[i].line) ++end;
-        const int times = kekka_per_row(table[i]) ? rows : 1;
+        while (end < N && Table[end].line == Table[i].line) ++end;
+        const int times = kekka_per_row(Table[i]) ? rows : 1;
         for (int k = 0; k < times; ++k) {
             for (std::size_t j = i; j < end; ++j) {
                 if (j > i) put("%s", " ");
-                put_field(table[j], r, k, put);
+                one[j](r, static_cast<std::size_t>(k), put);
             }
             // A values line goes on with its places.
-            if (table[i].line != Kekka_line::check_values && table[i].line != Kekka_line::note_values)
+            if (Table[i].line != Kekka_line::check_values && Table[i].line != Kekka_line::note_values)
                 put("%s", "\n");
         }
         i = end;
     }
 }
+template <const auto& Table, class R, class Put>
+void put_fields(const R& r, int rows, Put& put) {
+    put_all<Table>(r, rows, put, std::make_index_sequence<Table.size()>{});
+}
 }  // namespace kekka_detail
 
 template <class Put>
 void put_kekka_head(const Kekka_head& h, Put&& put) {
-    kekka_detail::put_fields(KEKKA_HEAD_FIELDS, h, 0, put);
+    kekka_detail::put_fields<KEKKA_HEAD_FIELDS>(h, 0, put);
 }
 // A case block with its separator; `rows` pile rows.
 template <class Put>
 void put_kekka_case(const Kekka_case& c, int rows, Put&& put) {
     put("%s", KEKKA_SEPARATOR);
     put("%s", "\n");
-    kekka_detail::put_fields(KEKKA_CASE_FIELDS, c, rows, put);
+    kekka_detail::put_fields<KEKKA_CASE_FIELDS>(c, rows, put);
 }
 // The count before the checks and before the notes.
 template <class Put>
@@ -331,20 +418,25 @@ void put_kekka_check(const Kekka_lines::Check_name& name, const std::string& whe
     put("%s", "\n");
     put("%s", where.c_str());
     put("%s", "\n");
-    kekka_detail::put_fields(KEKKA_VERDICT_FIELDS, v, 0, put);
+    // A count beyond its bound stands at the bound of counts.
+    Kekka_verdict b = v;
+    b.value = kekka_bounded(v.value, name.count);
+    b.limit = kekka_bounded(v.limit, name.count);
+    kekka_detail::put_fields<KEKKA_VERDICT_FIELDS>(b, 0, put);
     put(" %s", place.c_str());
     for (const std::string& d : outs) put(" %s", d.c_str());
     put("%s", "\n");
 }
-// A note: its topic line, its subject line, its values with its place.
+// A note: its topic line, its subject line with the decimals its page
+// prints the values with, its values with its place.
 template <class Put>
-void put_kekka_note(const std::string& topic, const std::string& subject, const Kekka_note_values& v,
+void put_kekka_note(const std::string& topic, const Kekka_lines::Note_subject& subject, const Kekka_note_values& v,
                     const std::string& place, Put&& put) {
     put("%s", topic.c_str());
     put("%s", "\n");
-    put("%s", subject.c_str());
+    put("%s", Kekka_lines::Note_subject_line(subject).c_str());
     put("%s", "\n");
-    kekka_detail::put_fields(KEKKA_NOTE_FIELDS, v, 0, put);
+    kekka_detail::put_fields<KEKKA_NOTE_FIELDS>(v, 0, put);
     put(" %s", place.c_str());
     put("%s", "\n");
 }
@@ -355,41 +447,54 @@ void put_kekka_note(const std::string& topic, const std::string& subject, const 
 //   bool text(Kekka_line line, std::string& out)  the next line, a text
 //   bool field(const Kekka_field<R>& f, int& out) / (..., double& out)
 //   bool name(const std::string& line, Check& c)  a check's name line
+//   bool subject(const std::string& line, Note& n)  a note's subject line
 // A false ends the record (the reader then refuses it); a reader that
 // stops the run on its own says true throughout.
 
 namespace kekka_detail {
-template <class R, std::size_t N, class In>
-bool get_fields(const std::array<Kekka_field<R>, N>& table, R& r, int rows, In& in) {
+// Field J of row `row` through the reader's hooks: a text line of its own,
+// or a number of the line taken.
+template <const auto& Table, std::size_t J, class R, class In>
+bool get_one(R& r, std::size_t row, In& in) {
+    constexpr auto m = member_of<Table, J>();
+    using V = Kekka_value_t<R, decltype(m)>;
+    if constexpr (std::is_same_v<V, std::string>) return in.text(Table[J].line, r.*m);
+    else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, double>) return in.field(Table[J], r.*m);
+    else return in.field(Table[J], (r.*m)[row]);
+}
+
+template <const auto& Table, class R, class In, std::size_t... J>
+bool get_all(R& r, int rows, In& in, std::index_sequence<J...>) {
+    using One = bool (*)(R&, std::size_t, In&);
+    static constexpr One one[] = {&get_one<Table, J, R, In>...};
+    constexpr std::size_t N = sizeof...(J);
     for (std::size_t i = 0; i < N;) {
         std::size_t end = i;
-        while (end < N && table[end].line == table[i].line) ++end;
-        const int times = kekka_per_row(table[i]) ? rows : 1;
+        while (end < N && Table[end].line == Table[i].line) ++end;
+        const int times = kekka_per_row(Table[i]) ? rows : 1;
         for (int k = 0; k < times; ++k) {
             const std::size_t row = static_cast<std::size_t>(k);
-            if (table[i].text != nullptr) {
-                if (!in.text(table[i].line, r.*table[i].text)) return false;
+            if (kekka_text_member(Table[i])) {
+                if (!one[i](r, row, in)) return false;
                 continue;
             }
-            if (!in.line(table[i].line, static_cast<int>(end - i))) return false;
-            for (std::size_t j = i; j < end; ++j) {
-                const Kekka_field<R>& f = table[j];
-                const bool got = f.code != nullptr        ? in.field(f, r.*f.code)
-                                 : f.value != nullptr     ? in.field(f, r.*f.value)
-                                 : f.row_code != nullptr  ? in.field(f, (r.*f.row_code)[row])
-                                                          : in.field(f, (r.*f.row_value)[row]);
-                if (!got) return false;
-            }
+            if (!in.line(Table[i].line, static_cast<int>(end - i))) return false;
+            for (std::size_t j = i; j < end; ++j)
+                if (!one[j](r, row, in)) return false;
         }
         i = end;
     }
     return true;
 }
+template <const auto& Table, class R, class In>
+bool get_fields(R& r, int rows, In& in) {
+    return get_all<Table>(r, rows, in, std::make_index_sequence<Table.size()>{});
+}
 }  // namespace kekka_detail
 
 template <class In>
 bool get_kekka_head(Kekka_head& h, In& in) {
-    return kekka_detail::get_fields(KEKKA_HEAD_FIELDS, h, 0, in);
+    return kekka_detail::get_fields<KEKKA_HEAD_FIELDS>(h, 0, in);
 }
 // A case block with its separator line; `rows` pile rows (at most
 // KEKKA_ROW_ROOM).
@@ -397,7 +502,7 @@ template <class In>
 bool get_kekka_case(Kekka_case& c, int rows, In& in) {
     std::string separator;
     if (!in.text(Kekka_line::separator, separator)) return false;
-    return kekka_detail::get_fields(KEKKA_CASE_FIELDS, c, rows, in);
+    return kekka_detail::get_fields<KEKKA_CASE_FIELDS>(c, rows, in);
 }
 // A check's name line, its place line and the numbers of its values line;
 // the reader's hook name(line, c) takes the name line apart (by
@@ -407,13 +512,15 @@ bool get_kekka_check(Check& c, In& in) {
     std::string name;
     if (!in.text(Kekka_line::check_name, name) || !in.name(name, c)) return false;
     if (!in.text(Kekka_line::check_where, c.where)) return false;
-    return kekka_detail::get_fields(KEKKA_VERDICT_FIELDS, static_cast<Kekka_verdict&>(c), 0, in);
+    return kekka_detail::get_fields<KEKKA_VERDICT_FIELDS>(static_cast<Kekka_verdict&>(c), 0, in);
 }
 // A note's topic and subject lines and the numbers of its values line; the
-// place after them is the reader's.
+// reader's hook subject(line, n) takes the subject line apart (by
+// Kekka_lines), and the place after the numbers is the reader's.
 template <class Note, class In>
 bool get_kekka_note(Note& n, In& in) {
     if (!in.text(Kekka_line::note_topic, n.topic)) return false;
-    if (!in.text(Kekka_line::note_subject, n.subject)) return false;
-    return kekka_detail::get_fields(KEKKA_NOTE_FIELDS, static_cast<Kekka_note_values&>(n), 0, in);
+    std::string subject;
+    if (!in.text(Kekka_line::note_subject, subject) || !in.subject(subject, n)) return false;
+    return kekka_detail::get_fields<KEKKA_NOTE_FIELDS>(static_cast<Kekka_note_values&>(n), 0, in);
 }

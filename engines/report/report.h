@@ -229,9 +229,10 @@ void record_check(const Report& rp, FILE* fp, const char* name, double value, do
 void record_check_at(const Report& rp, FILE* fp, const std::string& where, const char* name, double value,
                      double limit, CheckSense sense, bool ok, const CheckPrint& print);
 // A note the page in `fp` has just printed, for the summary's notes: its
-// topic, subject, value above its limit, and its line there.
+// topic, subject, value above its limit, the decimals the page prints them
+// with, and its line there.
 void record_note(const Report& rp, FILE* fp, const std::string& topic, const std::string& subject, double value,
-                 double limit);
+                 double limit, const NotePrint& print);
 void make_pdt_kfk(Report& rp);
 void make_pdt_kfk_ls(Report& rp);
 void make_pdt_kfk_ls_ws(Report& rp);

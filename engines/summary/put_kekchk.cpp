@@ -31,10 +31,24 @@ std::string sized_text(double v) {
     return buf;
 }
 
+// A value the file holds at the bound of its kind: beyond the bound, "> 10^12"
+// for a count of cycles as its page prints it.
+std::string beyond_text(double v, bool mega_count) {
+    char buf[64];
+    if (mega_count) {
+        const Kekka_lines::Count_form p = Kekka_lines::Count_of(KEKKA_COUNT_BOUND);
+        rep_snprintf(buf, sizeof buf, "> 10$U%d$Z", p.e);
+    } else {
+        rep_snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v > 0.0 ? KEKKA_REAL_BOUND : -KEKKA_REAL_BOUND);
+    }
+    return buf;
+}
+
 // A value with the decimals its page prints it with (rounded as the page
 // rounds it, half away from zero), a count of cycles as "5.722E9", else by
 // its size.
 std::string value_text(double v, int dec, bool mega_count) {
+    if (kekka_at_bound(v, mega_count)) return beyond_text(v, mega_count);
     if (dec < 0) return sized_text(v);
     char buf[64];
     if (mega_count) {
@@ -116,19 +130,21 @@ std::string out_pages_text(const KekChk& c) {
 // topic heading.
 constexpr const char* NOTE_INDENT = "    ";
 
-// "後杭 l/r = 143.057 > 120 : P.27": the value with the digits the pages'
-// table and note print it with, the limit as the rule gives it, the
-// relation as the value lies (a spacing below its least value prints "<");
-// a note without a limit (0) gives its value alone.
+// "後杭 l/r = 143.057 > 120 : P.27": the value and the limit with the
+// digits the page prints them with (a file that does not say them: three
+// for the value, the limit as the rule gives it), the relation as the
+// value lies (a spacing below its least value prints "<"); a note without
+// a limit (0) gives its value alone.
 std::string note_text(const KekNote& n) {
-    // The limit with the fewest decimals (at most three) that carry it: a
-    // standard's 0.03 mm/year must not print as 0.0.
     int dec = 0;
     while (dec < 3 && std::fabs(n.limit * std::pow(10.0, dec) - std::round(n.limit * std::pow(10.0, dec))) > 1e-9) ++dec;
     char limit[64];
-    rep_snprintf(limit, sizeof limit, "%.*f", dec, n.limit);
+    // The page's decimals where the file says them, else the fewest (at
+    // most three) that carry the limit: a standard's 0.03 mm/year must not
+    // print as 0.0.
+    rep_snprintf(limit, sizeof limit, "%.*f", n.limit_dec >= 0 ? n.limit_dec : dec, n.limit);
     char value[64];
-    rep_snprintf(value, sizeof value, "%.3f", n.value);
+    rep_snprintf(value, sizeof value, "%.*f", n.value_dec >= 0 ? n.value_dec : 3, n.value);
     char buf[256];
     if (n.limit == 0.0) {
         rep_snprintf(buf, sizeof buf, "%s%s = %s : %s", NOTE_INDENT, n.subject.c_str(), value,
@@ -140,15 +156,39 @@ std::string note_text(const KekNote& n) {
     return buf;
 }
 
+// A topic in the lines of the note line's width, broken at the last blank
+// that fits (else at a character), each line after the first indented
+// under the topic's mark.
+std::vector<std::string> topic_lines(const std::string& topic) {
+    std::vector<std::string> out;
+    std::string rest = topic;
+    const std::string indent = "  ";
+    for (;;) {
+        const size_t width = KEKKA_NOTE_LINE - (out.empty() ? 0 : indent.size());
+        if (rest.size() <= width) break;
+        size_t cut = cp932_cut(rest.c_str(), width);
+        const size_t blank = rest.rfind(' ', cut);
+        if (blank != std::string::npos && blank > 0) cut = blank;
+        out.push_back((out.empty() ? "" : indent) + rest.substr(0, cut));
+        rest = rest.substr(cut);
+        rest.erase(0, rest.find_first_not_of(' '));
+    }
+    out.push_back((out.empty() ? "" : indent) + rest);
+    return out;
+}
+
 // Each topic heading once, over the lines of its notes with their pages,
 // kept together on one page.
 void put_notes(const Rlt& rt, FILE* fp) {
     for (size_t i = 0; i < rt.notes.size();) {
         size_t end = i;
         while (end < rt.notes.size() && rt.notes[end].topic == rt.notes[i].topic) ++end;
-        pdt_keep(fp, static_cast<int>(1 + end - i));
-        pdt_page(fp, false, "CW_KEK08.PFM");
-        pdt_value(fp, 0, "%s", rt.notes[i].topic.c_str());
+        const std::vector<std::string> heading = topic_lines(rt.notes[i].topic);
+        pdt_keep(fp, static_cast<int>(heading.size() + end - i));
+        for (const std::string& h : heading) {
+            pdt_page(fp, false, "CW_KEK08.PFM");
+            pdt_value(fp, 0, "%s", h.c_str());
+        }
         for (; i < end; ++i) {
             pdt_page(fp, false, "CW_KEK08.PFM");
             pdt_value(fp, 0, "%s", note_text(rt.notes[i]).c_str());

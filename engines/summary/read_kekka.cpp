@@ -38,14 +38,14 @@ struct KekReader {
     ~KekReader() {
         if (fp != nullptr) std::fclose(fp);
     }
-    char line[KEK_LINE_LEN];
-    char tok[KEK_LINE_LEN];
+    char line[KEKKA_LINE_ROOM];
+    char tok[KEKKA_LINE_ROOM];
     int line_no = 0;   // of the current line, counting every line of the file
     int field_no = 0;  // of the last value taken from it
 
     // False when the file had no further line.
     bool next() {
-        const LineFetch got = fetch_line(fp, line, KEK_LINE_LEN, line_no);
+        const LineFetch got = fetch_line(fp, line, static_cast<int>(KEKKA_LINE_ROOM), line_no);
         field_no = 0;
         at_end = got == LineFetch::end;
         if (got == LineFetch::cut) {
@@ -80,18 +80,20 @@ struct KekReader {
         ++field_no;
         double v = 0.0;
         if (!tok_real(tok, v)) bad_value();
-        if (std::fabs(v) > RES_REAL_MAX) {
-            const std::string msg = "結果ファイル" + out_of_bound_text(KEKKA, line_no, field_no, tok, RES_REAL_MAX);
+        // The writer puts a value beyond the bound as the bound.
+        if (std::fabs(v) > KEKKA_REAL_BOUND) {
+            const std::string msg = "結果ファイル" + out_of_bound_text(KEKKA, line_no, field_no, tok, KEKKA_REAL_BOUND);
             err_stop(msg.c_str());
         }
         return v;
     }
 };
 
-// The next line as a text of at most `room` bytes; a longer one is damage.
-std::string text_line(KekReader& in, int room) {
+// The next line as a text of at most the room of its line in the record;
+// a longer one is damage.
+std::string text_line(KekReader& in, Kekka_line line) {
     if (!in.next()) in.bad_value();
-    if (std::strlen(in.line) > static_cast<size_t>(room)) {
+    if (std::strlen(in.line) > kekka_text_room(line)) {
         const std::string msg =
             std::string("結果ファイル(") + KEKKA + ")の " + std::to_string(in.line_no) + " 行目が長すぎます。";
         err_stop(msg.c_str());
@@ -142,19 +144,16 @@ struct KekHooks {
             tide(out);
             break;
         case Kekka_line::check_name:
-            out = text_line(in, KEK_CHK_TEXT);
+        case Kekka_line::note_subject:  // taken apart by their hooks
+            out = text_line(in, line);
             break;
         case Kekka_line::check_where:
-            out = text_line(in, KEK_CHK_TEXT);
+            out = text_line(in, line);
             need_text(in, out, "検討項目の照査箇所");
             break;
         case Kekka_line::note_topic:
-            out = text_line(in, KEK_NOTE_TEXT);
+            out = text_line(in, line);
             need_text(in, out, "注記の見出し");
-            break;
-        case Kekka_line::note_subject:
-            out = text_line(in, KEK_CHK_TEXT);
-            need_text(in, out, "注記の対象");
             break;
         default:  // no other line is a text
             break;
@@ -163,6 +162,15 @@ struct KekHooks {
     }
     bool name(const std::string& line, KekChk& c) {
         split_name(in, line, c);
+        return true;
+    }
+    bool subject(const std::string& line, KekNote& n) {
+        Kekka_lines::Note_subject s;
+        const bool good = Kekka_lines::Read_note_subject(line, s);
+        need_text(in, good ? s.subject : std::string(), "注記の対象");
+        n.subject = s.subject;
+        n.value_dec = s.value_dec;
+        n.limit_dec = s.limit_dec;
         return true;
     }
     template <class R>
@@ -178,8 +186,8 @@ struct KekHooks {
 
     void tide(std::string& out) {
         in.next();
-        if (std::strlen(in.line) >= static_cast<size_t>(KEK_NM_LEN)) {
-            why = "潮位名が" + std::to_string(KEK_NM_LEN - 1) + "バイトを超えています";
+        if (std::strlen(in.line) > KEKKA_TIDE_ROOM) {
+            why = "潮位名が" + std::to_string(KEKKA_TIDE_ROOM) + "バイトを超えています";
         } else if (std::strspn(in.line, " ") == std::strlen(in.line)) {
             // The report generator names every case's tide.
             why = "潮位名がありません";

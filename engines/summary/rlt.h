@@ -12,10 +12,8 @@
 
 #include "rep_kernel.h"
 
-// Pile rows of the summary's case tables, and the room of a tide name
-// with its end.
+// Pile rows of the summary's case tables.
 constexpr int KEK_ROWS = KEKKA_ROWS;
-constexpr int KEK_NM_LEN = 24;
 
 // One load case of the result-case file, as its record is laid out there:
 // the tide name at most 23 bytes, codes checked when read (jisin 0 wave
@@ -56,21 +54,17 @@ struct KekChk : Kekka_verdict {
 // under its checks: the topic heading it stands under, its subject (a pile
 // row, its part and the quantity), its worst value above the limit, and
 // the place of that value in the report.
+// The value and limit print with the decimals of their page (-1 where
+// the file does not say: three for the value, the limit's own).
 struct KekNote : Kekka_note_values {
     std::string topic;    // CP932
     std::string subject;  // CP932
+    int value_dec = -1, limit_dec = -1;
     KekPlace place;
 };
-// Room of a topic: the summary's note line; and of the number of notes
-// (one per topic, pile row, part and quantity).
-constexpr int KEK_NOTE_TEXT = 76;
+// The number of notes (one per topic, pile row, part and quantity) and of
+// checks. The room of every line is the record's (Kekka_record.h).
 constexpr int KEK_NOTE_MAX = KEKKA_NOTE_MAX;
-
-// Room of a line of the file: a check's values line names up to 200
-// places of its failures, some 14 bytes each.
-constexpr int KEK_LINE_LEN = 4096;
-// Room of the check lines: a name or place longer than this is damage.
-constexpr int KEK_CHK_TEXT = 64;
 constexpr int KEK_CHK_MAX = KEKKA_CHECK_MAX;
 
 // Tide groups of the summary, in the order they are written.

@@ -86,11 +86,19 @@ std::vector<CheckGroup> check_groups(const std::vector<CheckEntry>& entries);
 // notes of one topic and subject (a pile row, its part and the quantity)
 // reduce to the one with the largest value: the summary names each subject
 // once, with its worst value and the page that prints it.
+// The decimals the page prints a note's value and limit with, which the
+// summary prints them with too.
+struct NotePrint {
+    int value_dec = 3;
+    int limit_dec = 0;
+};
+
 struct CheckNote {
     std::string topic;    // the heading the summary lists the notes under (CP932)
     std::string subject;  // the pile row, its part and the quantity, "後杭(継手より下) l/r" (CP932)
     double value = 0.0;   // above the limit
     double limit = 0.0;
+    NotePrint print;
     std::string doc;      // the document it stands in, as a verdict's
     int line = 0;
     long pos = -1;

@@ -150,6 +150,16 @@ void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     c.sj_w[row] = w;
 }
 
+// A text line within its room of the file's record, else the run stops
+// here, naming the text: a summary cannot read it back.
+void need_room(Kekka_line line, const std::string& text, const char* what) {
+    if (kekka_text_fits(line, text)) return;
+    const std::string msg = std::string("結果ファイル(") + KEKKA + ")に書く" + what + "「" + text + "」が、" +
+                            std::to_string(kekka_text_room(line)) +
+                            " バイトの枠に収まらないか、書けない文字を含みます。";
+    err_stop(msg.c_str());
+}
+
 // The checks after the cases: their count, then per check its name line,
 // its governing case line and "ok sense n n_out value limit ratio place"
 // followed by the places of its failures; a place is the document and the
@@ -166,6 +176,8 @@ void put_checks(FILE* fp, const Report& rp) {
     for (const CheckGroup& g : groups) {
         const CheckPrint& p = g.gov.print;
         const Kekka_lines::Check_name name{g.gov.name, p.unit, p.value_dec, p.limit_dec, p.mega_count};
+        need_room(Kekka_line::check_name, Kekka_lines::Check_name_line(name), "検討項目名");
+        need_room(Kekka_line::check_where, g.gov.where.empty() ? "-" : g.gov.where, "検討項目の照査箇所");
         const Kekka_verdict v{g.n_out == 0 ? 1 : 0, static_cast<int>(g.gov.sense), g.n, g.n_out,
                               g.gov.value,          g.gov.limit,                   g.ratio};
         put_kekka_check(name, g.gov.where.empty() ? "-" : g.gov.where, v, check_place_text(g.gov), g.out_places,
@@ -182,7 +194,10 @@ void put_notes(FILE* fp, const Report& rp) {
     const std::vector<CheckNote> notes = check_note_lines(rp.checks.notes);
     put_kekka_count(static_cast<int>(notes.size()), file_put(fp));
     for (const CheckNote& n : notes) {
-        put_kekka_note(n.topic, n.subject, Kekka_note_values{n.value, n.limit}, check_note_place_text(n),
+        const Kekka_lines::Note_subject subject{n.subject, n.print.value_dec, n.print.limit_dec};
+        need_room(Kekka_line::note_topic, n.topic, "注記の見出し");
+        need_room(Kekka_line::note_subject, Kekka_lines::Note_subject_line(subject), "注記の対象");
+        put_kekka_note(n.topic, subject, Kekka_note_values{n.value, n.limit}, check_note_place_text(n),
                        file_put(fp));
     }
 }

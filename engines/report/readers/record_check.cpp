@@ -150,12 +150,13 @@ void record_check_at(const Report& rp, FILE* fp, const std::string& where, const
 }
 
 void record_note(const Report& rp, FILE* fp, const std::string& topic, const std::string& subject, double value,
-                 double limit) {
+                 double limit, const NotePrint& print) {
     CheckNote n;
     n.topic = topic;
     n.subject = subject;
     n.value = value;
     n.limit = limit;
+    n.print = print;
     place_of(fp, n.doc, n.pos);
     rp.checks.notes.push_back(n);
 }

@@ -137,7 +137,12 @@ static int Run(int argc, char** argv, Kekka::Kekka_state** st) {
     if (end != RunCal::RunEnd::Complete) return 1;
     std::printf("calculation complete: results in %s\n", prj.Prog_path.c_str());
     static Kekka::Kekka_state results;
-    Kekka::Kekka_read(results, prj.Prog_path + "/" + Kekka::kKekkaFile);
+    // A result file the run wrote and the list cannot read is named, with
+    // its line and field, and the run gives no verdict.
+    if (!Kekka::Kekka_read(results, prj.Prog_path + "/" + Kekka::kKekkaFile) && !results.refused.empty()) {
+        std::fprintf(stderr, "error\n%s\n", Shown(results.refused).c_str());
+        return 1;
+    }
     *st = &results;
     return 0;
 }

@@ -10,7 +10,6 @@
 
 #include "Run_set.h"
 #include "Kekka_read.h"
-#include "Kekka_read_fields.h"
 #include "tqr_text.h"
 
 namespace Kekka {
@@ -75,6 +74,8 @@ public:
         *out = lines_[next_++];
         return true;
     }
+    // The file's line number of the next line.
+    size_t Next_line() const { return next_ + 1; }
     // The lines not read yet.
     std::vector<std::string> Rest() const {
         return std::vector<std::string>(lines_.begin() + static_cast<std::ptrdiff_t>(next_), lines_.end());
@@ -89,17 +90,6 @@ private:
     std::vector<std::string> lines_;
     size_t next_ = 0;
 };
-
-}  // namespace
-
-bool Kekka_real(std::string_view f, double* out) {
-    const auto v = Leading_number(f);
-    if (!v) return false;
-    *out = *v;
-    return true;
-}
-
-namespace {
 
 bool Real(std::string_view f, double* out) {
     const auto v = Leading_number(f);
@@ -190,7 +180,7 @@ bool Kekka_read(Kekka_state& st, const std::string& path) {
         st.Kek_data[i] = std::move(c);
         st.Kek_cnt = static_cast<int16_t>(i + 1);
     }
-    if (!Kekka_read_checks(st, in.Rest())) return false;
+    if (!Kekka_read_checks(st, in.Rest(), in.Next_line())) return false;
     Kekka_find_pages(st, folder);
     return true;
 }

@@ -63,7 +63,9 @@ struct Kekka_state {
     std::vector<Kekka_check> checks;
     bool checks_read = false;
     // Why the folder's results were not read (CP932): its documents are not
-    // all of one finished run. Empty otherwise.
+    // all of one finished run, or a number of the list of checks or notes
+    // breaks its field's rule (the file's line and field named). Empty
+    // otherwise.
     std::string refused;
 };
 
@@ -72,7 +74,9 @@ struct Kekka_state {
 // a file without the list: true, with checks_read left false. The notes
 // after the checks (for the result summary) are passed over when whole;
 // damaged ones make the list damaged.
-bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines);
+// `first_line` is the file's line number of lines[0]; a number that breaks
+// its field's rule sets `refused`, naming its line and field.
+bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines, size_t first_line = 1);
 
 // The report pages of the checks' places, as the summary engine found them
 // laying the report out (Kekka_lines::PAGES_FILE in `folder`). Where that

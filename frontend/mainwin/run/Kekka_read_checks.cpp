@@ -9,7 +9,6 @@
 #include "Kekka_lines.h"
 #include "Half_away.h"
 #include "Kekka_read.h"
-#include "Kekka_read_fields.h"
 #include "Kekka_record.h"
 #include "tqr_text.h"
 
@@ -18,13 +17,6 @@ namespace {
 
 constexpr int kMaxChecks = KEKKA_CHECK_MAX;
 constexpr int kMaxNotes = KEKKA_NOTE_MAX;
-
-bool Whole_int(const std::string& f, int* out) {
-    double v = 0;
-    if (f.empty() || !Kekka_real(f, &v) || v != std::floor(v) || std::fabs(v) > 1.0e9) return false;
-    *out = static_cast<int>(v);
-    return true;
-}
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> out;
@@ -76,6 +68,8 @@ bool Read_name(const std::string& line, Kekka_check& c);
 struct List_hooks {
     const std::vector<std::string>& lines;
     size_t at;  // the next line
+    size_t first_line = 1;  // the file's line number of lines[0]
+    std::string* damage = nullptr;  // why a number was refused
     std::vector<std::string> w{};
     size_t next = 0;
 
@@ -87,19 +81,37 @@ struct List_hooks {
     }
     bool text(Kekka_line line, std::string& out) {
         out = lines[at++];
-        // The name line is taken apart by the name hook.
-        return line == Kekka_line::check_name || Kekka_lines::Is_text_line(out);
+        if (out.size() > kekka_text_room(line)) return false;
+        // The name and subject lines are taken apart by their hooks.
+        return line == Kekka_line::check_name || line == Kekka_line::note_subject || Kekka_lines::Is_text_line(out);
     }
     bool name(const std::string& line, Kekka_check& c) {
         return Read_name(line, c) && Kekka_lines::Is_text_line(c.name);
     }
+    template <class Note>
+    bool subject(const std::string& line, Note& n) {
+        Kekka_lines::Note_subject s;
+        if (!Kekka_lines::Read_note_subject(line, s) || !Kekka_lines::Is_text_line(s.subject)) return false;
+        n.subject = s.subject;
+        return true;
+    }
+    // Each number by the rule of its field in the record, the file's
+    // line and the field named where it fails.
     template <class R>
     bool field(const Kekka_field<R>&, int& out) {
-        return Whole_int(w[next++], &out);
+        return Taken(Kekka_lines::Read_int_field(w[next], out));
     }
     template <class R>
     bool field(const Kekka_field<R>&, double& out) {
-        return Kekka_real(w[next++], &out);
+        return Taken(Kekka_lines::Read_real_field(w[next], out));
+    }
+    bool Taken(bool good) {
+        if (!good && damage != nullptr) {
+            *damage = std::string("結果ファイル(") + KEKKA_FILE + ")の " + std::to_string(first_line + at - 1) +
+                      " 行目の " + std::to_string(next + 1) + " 番目の値 \"" + w[next] + "\" が正しくありません。";
+        }
+        ++next;
+        return good;
     }
 };
 
@@ -108,7 +120,7 @@ struct List_hooks {
 // and "value limit place". They are passed over, but only when they stand
 // whole, so that a line written twice or cut is still found. A file that
 // ends with its checks has none.
-bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
+bool Skip_notes(const std::vector<std::string>& lines, size_t from, size_t first_line, std::string* damage) {
     if (from == lines.size()) return true;
     // The count in digits alone: a text read as a number would be 0 notes,
     // and a line written after the checks would pass unseen.
@@ -116,10 +128,10 @@ bool Skip_notes(const std::vector<std::string>& lines, size_t from) {
     bool digits = head.size() == 1 && head[0].size() <= 3;
     for (size_t i = 0; digits && i < head[0].size(); ++i) digits = head[0][i] >= '0' && head[0][i] <= '9';
     int n = 0;
-    if (!digits || !Whole_int(head[0], &n) || n > kMaxNotes ||
+    if (!digits || !Kekka_lines::Read_int_field(head[0], n) || n > kMaxNotes ||
         lines.size() - from != 1 + KEKKA_NOTE_LINES * static_cast<size_t>(n))
         return false;
-    List_hooks in{lines, from + 1};
+    List_hooks in{lines, from + 1, first_line, damage};
     for (int i = 0; i < n; ++i) {
         struct Note : Kekka_note_values {
             std::string topic, subject;
@@ -152,19 +164,19 @@ bool Read_name(const std::string& line, Kekka_check& c) {
 
 }  // namespace
 
-bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines) {
+bool Kekka_read_checks(Kekka_state& st, const std::vector<std::string>& lines, size_t first_line) {
     st.checks.clear();
     st.checks_read = false;
     // A file that ends with its cases carries no list: the cases stand, and
     // the overall verdict says that the other checks are not known.
     if (lines.empty()) return true;
     int m = 0;
-    if (!Whole_int(Words(lines[0]).empty() ? "" : Words(lines[0])[0], &m) || m < 0 || m > kMaxChecks ||
+    if (!Kekka_lines::Read_int_field(Words(lines[0]).empty() ? "" : Words(lines[0])[0], m) || m < 0 || m > kMaxChecks ||
         lines.size() < 1 + KEKKA_CHECK_LINES * static_cast<size_t>(m) ||
-        !Skip_notes(lines, 1 + KEKKA_CHECK_LINES * static_cast<size_t>(m)))
+        !Skip_notes(lines, 1 + KEKKA_CHECK_LINES * static_cast<size_t>(m), first_line, &st.refused))
         return false;
     std::vector<Kekka_check> checks;
-    List_hooks in{lines, 1};
+    List_hooks in{lines, 1, first_line, &st.refused};
     for (int i = 0; i < m; ++i) {
         Kekka_check c;
         if (!get_kekka_check(c, in) || !Verdict_agrees(c) || !Read_places(in.w, in.next, c)) return false;
@@ -261,8 +273,16 @@ std::string Kekka_overall_text(const Kekka_state& st) {
 namespace {
 
 // A number as the report's summary prints it: with its page's decimals
-// where the file gives them ("5.722E9" for a count), else by its size.
+// where the file gives them ("5.722E9" for a count), else by its size;
+// beyond the file's bound as "> 10^12".
 std::string Number_text(double v, int dec, bool count) {
+    // A value at the bound of its kind stands for one beyond it.
+    if (kekka_at_bound(v, count)) {
+        if (count) return "> 10^" + std::to_string(Kekka_lines::Count_of(KEKKA_COUNT_BOUND).e);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%.0e", v > 0.0 ? "> " : "< ", v > 0.0 ? KEKKA_REAL_BOUND : -KEKKA_REAL_BOUND);
+        return std::string(buf);
+    }
     if (dec >= 0 && count) {
         const Kekka_lines::Count_form c = Kekka_lines::Count_of(v);
         return half_away::printed_text(c.m, dec) + "E" + std::to_string(c.e);
@@ -320,7 +340,7 @@ void Kekka_find_pages(Kekka_state& st, const std::string& folder) {
     std::vector<std::string> lines;
     int m = 0;
     if (!tqr::text::read_lines(folder + "/" + Kekka_lines::PAGES_FILE, &lines) || lines.size() != 1 + st.checks.size() ||
-        !Whole_int(lines[0], &m) || m != static_cast<int>(st.checks.size()))
+        !Kekka_lines::Read_int_field(lines[0], m) || m != static_cast<int>(st.checks.size()))
         return;
     std::vector<std::vector<int>> pages(st.checks.size());
     for (size_t i = 0; i < st.checks.size(); ++i)

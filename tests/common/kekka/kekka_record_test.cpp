@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "Kekka_read.h"
@@ -15,6 +18,7 @@
 #include "engine_stop.h"
 #include "rlt.h"
 #include "test_support.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -42,9 +46,9 @@ Kekka_case case_of(int seed, int rows) {
         return seed * 1000.0 + (++n) * 0.375 + (format[1] == '.' ? NINE_DECIMALS : 0.0);
     };
     for (const auto& f : KEKKA_CASE_FIELDS) {
-        if (f.value != nullptr) c.*f.value = next(f.format);
-        for (int k = 0; f.row_value != nullptr && k < rows; ++k)
-            (c.*f.row_value)[static_cast<std::size_t>(k)] = next(f.format);
+        if (const auto* m = std::get_if<double Kekka_case::*>(&f.member)) c.**m = next(f.format);
+        const auto* row = std::get_if<std::array<double, KEKKA_ROW_ROOM> Kekka_case::*>(&f.member);
+        for (int k = 0; row != nullptr && k < rows; ++k) (c.**row)[static_cast<std::size_t>(k)] = next(f.format);
     }
     c.nm = seed == 1 ? "H.H.W.L" : "L.W.L";
     c.jisin = seed == 1 ? 0 : 1;
@@ -56,37 +60,32 @@ Kekka_case case_of(int seed, int rows) {
     return c;
 }
 
-void expect_case(const Kekka_case& got, const Kekka_case& want, int rows, const char* reader) {
-    for (const auto& f : KEKKA_CASE_FIELDS) {
-        if (f.text != nullptr) {
-            EXPECT_EQ(got.*f.text, want.*f.text) << reader;
-        }
-        if (f.code != nullptr) {
-            EXPECT_EQ(got.*f.code, want.*f.code) << reader;
-        }
-        if (f.value != nullptr) {
-            EXPECT_EQ(got.*f.value, want.*f.value) << reader;
-        }
-        for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k) {
-            if (f.row_code != nullptr) {
-                EXPECT_EQ((got.*f.row_code)[k], (want.*f.row_code)[k]) << reader << " row " << k;
-            }
-            if (f.row_value != nullptr) {
-                EXPECT_EQ((got.*f.row_value)[k], (want.*f.row_value)[k]) << reader << " row " << k;
-            }
-        }
+// Every member a table names, equal in the record read and the one written.
+template <class R, std::size_t N>
+void expect_fields(const std::array<Kekka_field<R>, N>& table, const R& got, const R& want, int rows,
+                   const char* reader) {
+    for (const auto& f : table) {
+        std::visit(
+            [&](auto m) {
+                using M = std::remove_reference_t<decltype(want.*m)>;
+                if constexpr (std::is_same_v<M, const std::array<int, KEKKA_ROW_ROOM>> ||
+                              std::is_same_v<M, const std::array<double, KEKKA_ROW_ROOM>>) {
+                    for (std::size_t k = 0; k < static_cast<std::size_t>(rows); ++k)
+                        EXPECT_EQ((got.*m)[k], (want.*m)[k]) << reader << " row " << k;
+                } else {
+                    EXPECT_EQ(got.*m, want.*m) << reader;
+                }
+            },
+            f.member);
     }
 }
 
+void expect_case(const Kekka_case& got, const Kekka_case& want, int rows, const char* reader) {
+    expect_fields(KEKKA_CASE_FIELDS, got, want, rows, reader);
+}
+
 void expect_verdict(const Kekka_verdict& got, const Kekka_verdict& want, const char* reader) {
-    for (const auto& f : KEKKA_VERDICT_FIELDS) {
-        if (f.code != nullptr) {
-            EXPECT_EQ(got.*f.code, want.*f.code) << reader;
-        }
-        if (f.value != nullptr) {
-            EXPECT_EQ(got.*f.value, want.*f.value) << reader;
-        }
-    }
+    expect_fields(KEKKA_VERDICT_FIELDS, got, want, 0, reader);
 }
 
 // A file of two cases with two pile rows, a failed check and a passed one,
@@ -111,7 +110,7 @@ struct Written {
         put_kekka_check(out_name, "H.H.W.L front pile", out, "CW_19KFK:412", out_places, t);
         put_kekka_check(ok_name, "-", ok, "CW_16NIR", std::vector<std::string>{}, t);
         put_kekka_count(1, t);
-        put_kekka_note("* l/r", "B l/r", note, "CW_12KRK:5", t);
+        put_kekka_note("* l/r", {"B l/r", 3, 0}, note, "CW_12KRK:5", t);
         return t.text;
     }
 };
@@ -158,6 +157,8 @@ TEST(KekkaRecord, BothReadersTakeBackEveryFieldTheWriterPuts) {
     ASSERT_EQ(rt.notes.size(), 1u);
     EXPECT_EQ(rt.notes[0].topic, "* l/r");
     EXPECT_EQ(rt.notes[0].subject, "B l/r");
+    EXPECT_EQ(rt.notes[0].value_dec, 3);
+    EXPECT_EQ(rt.notes[0].limit_dec, 0);
     EXPECT_EQ(rt.notes[0].value, w.note.value);
     EXPECT_EQ(rt.notes[0].limit, w.note.limit);
     EXPECT_EQ(rt.notes[0].place.line, 5);
@@ -196,7 +197,7 @@ std::vector<int> case_line_fields(int rows) {
     for (std::size_t i = 0; i < KEKKA_CASE_FIELDS.size(); ++i) {
         const auto& f = KEKKA_CASE_FIELDS[i];
         if (i > 0 && KEKKA_CASE_FIELDS[i - 1].line == f.line) continue;
-        const int n = f.text != nullptr ? 0 : kekka_line_fields(KEKKA_CASE_FIELDS, f.line);
+        const int n = kekka_text_member(f) ? 0 : kekka_line_fields(KEKKA_CASE_FIELDS, f.line);
         for (int k = 0; k < (kekka_per_row(f) ? rows : 1); ++k) out.push_back(n);
     }
     return out;
@@ -256,6 +257,73 @@ TEST(KekkaRecord, TheTableLaysOutTheLinesWrittenAndRead) {
         EXPECT_FALSE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE)));
         EXPECT_EQ(st.Kek_cnt, 0);
     }
+}
+
+// A number of a check's or a note's values line that breaks its field's rule
+// ("NaN", "inf", "abc", a number with a unit after it, an empty field) is
+// refused by both readers, which name the file's line and the field: the
+// window's leading-number reading of the case lines never reaches them.
+TEST(KekkaRecord, ANumberOfTheChecksOrNotesIsReadByItsFieldsRule) {
+    const Written w;
+    const std::vector<std::string> good = lines_of(w.text());
+    // The values lines: the first check's and the note's (the last line).
+    const std::size_t check_values = 1 + 2 * static_cast<std::size_t>(kekka_case_lines(w.rows)) + 3;
+    const std::size_t note_values = good.size() - 1;
+    ASSERT_EQ(good[check_values].substr(0, 8), "0 0 16 3");
+    ASSERT_EQ(good[note_values].substr(0, 10), "143.057000");
+    struct Damage {
+        std::size_t line;
+        int field;
+    } const places[] = {{check_values, 5}, {check_values, 1}, {note_values, 1}, {note_values, 2}};
+    for (const Damage& d : places) {
+        for (const char* bad : {"NaN", "inf", "abc", "12.5kN", "1e999"}) {
+            SCOPED_TRACE(std::to_string(d.line + 1) + " " + std::to_string(d.field) + " " + bad);
+            std::vector<std::string> lines = good;
+            std::istringstream in(lines[d.line]);
+            std::vector<std::string> words;
+            for (std::string x; in >> x;) words.push_back(x);
+            words[static_cast<std::size_t>(d.field - 1)] = bad;
+            lines[d.line].clear();
+            for (const std::string& x : words) lines[d.line] += (lines[d.line].empty() ? "" : " ") + x;
+            std::string text;
+            for (const std::string& l : lines) text += l + "\r\n";
+            TempFolder dir;
+            tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+            const std::string named = " " + std::to_string(d.line + 1) + " " + tqr::test::u8s(u8"行目の ") +
+                                      std::to_string(d.field) + " " + tqr::test::u8s(u8"番目の値 \"") + bad + "\"";
+            Rlt rt;
+            const auto read = summary_read(dir, rt);
+            EXPECT_FALSE(read.accepted);
+            EXPECT_NE(read.message.find(named), std::string::npos) << read.message;
+            Kekka::Kekka_state st;
+            EXPECT_FALSE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE)));
+            EXPECT_FALSE(st.checks_read);
+            EXPECT_NE(tqr::text::cp932_to_utf8_lossy(st.refused).find(named), std::string::npos)
+                << tqr::text::cp932_to_utf8_lossy(st.refused);
+        }
+    }
+}
+
+// A value beyond the file's bound is written as the bound (a count in 10^6
+// cycles at 10^12 cycles, any other real at 10^12 with its sign), which
+// both readers take and show as beyond it.
+TEST(KekkaRecord, AValueBeyondItsBoundIsWrittenAtItAndShownBeyondIt) {
+    Written w;
+    w.ok.value = 4.45e9;  // 4.45 x 10^15 cycles
+    w.out.limit = -3.0e13;
+    const std::string text = w.text();
+    EXPECT_NE(text.find("1 1 1 0 1000000.000000 100.000000 "), std::string::npos) << text;
+    EXPECT_NE(text.find("0 0 16 3 10.060000 -1000000000000.000000 "), std::string::npos) << text;
+    TempFolder dir;
+    tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+    Rlt rt;
+    const auto read = summary_read(dir, rt);
+    ASSERT_TRUE(read.accepted) << read.message;
+    EXPECT_TRUE(kekka_at_bound(rt.chk[1].value, true));
+    Kekka::Kekka_state st;
+    ASSERT_TRUE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE))) << st.refused;
+    EXPECT_EQ(Kekka::Kekka_check_row(st.checks[1])[2], "> 10^12 10^6");
+    EXPECT_EQ(Kekka::Kekka_check_row(st.checks[0])[3], "< -1e+12 N/mm2");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_record.h"
 #include "support/sample_reports.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -69,6 +70,16 @@ std::vector<Listed> listed_checks(const std::string& path, std::vector<ListedNot
     const size_t notes_at = start + 1 + 3 * static_cast<size_t>(m);
     const int n = std::stoi(l.at(notes_at));
     EXPECT_EQ(l.size(), notes_at + 1 + 3 * static_cast<size_t>(n)) << path;
+    // Every text the report wrote stands within the room of its line in the
+    // record that the summary and the window read it by.
+    for (int i = 0; i < n; ++i) {
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::note_topic, l.at(notes_at + 1 + 3 * i))) << shown(l.at(notes_at + 1 + 3 * i));
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::note_subject, l.at(notes_at + 2 + 3 * i))) << shown(l.at(notes_at + 2 + 3 * i));
+    }
+    for (int i = 0; i < m; ++i) {
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::check_name, l.at(start + 1 + 3 * i))) << shown(l.at(start + 1 + 3 * i));
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::check_where, l.at(start + 2 + 3 * i))) << shown(l.at(start + 2 + 3 * i));
+    }
     for (int i = 0; i < n && notes; ++i)
         notes->push_back({l.at(notes_at + 1 + 3 * i), l.at(notes_at + 2 + 3 * i), l.at(notes_at + 3 + 3 * i)});
     std::vector<Listed> out;
@@ -194,8 +205,20 @@ bool prints_value(const std::vector<std::string>& texts, double v) {
 // number of the page with the same text, or for a fatigue life the
 // mantissa of its power-of-ten form (the page's "5.722 x 10^9" is the
 // summary's 5.722E9; the exponent stands raised beside it).
+// A life the summary lists beyond the result file's bound, "> 10^12", stands
+// on its page as the same bound after "＞".
+bool prints_text(const std::vector<std::string>& texts, std::string number, bool mega_cycles);
+bool prints_beyond(const std::vector<std::string>& texts, const std::string& number) {
+    const size_t e = number.find("$U"), z = number.find("$Z");
+    if (e == std::string::npos || z == std::string::npos) return false;
+    bool mark = false;
+    for (const std::string& t : texts) mark = mark || t.find("＞") != std::string::npos;
+    return mark && prints_text(texts, "10", false) && prints_text(texts, number.substr(e + 2, z - e - 2), false);
+}
+
 bool prints_text(const std::vector<std::string>& texts, std::string number, bool mega_cycles) {
     static const std::regex page_number("[0-9]+(\\.[0-9]+)?");
+    if (mega_cycles && number.rfind("> 10$U", 0) == 0) return prints_beyond(texts, number);
     while (!number.empty() && (number.front() == ' ' || number.front() == '-')) number.erase(0, 1);
     if (mega_cycles) number = number.substr(0, number.find('E'));
     for (const std::string& t : texts) {
@@ -427,7 +450,8 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
     const tqr::viewer::Report report = tqr::viewer::layout_report(r.run->folder().path());
     for (size_t i = 0; i < notes.size(); ++i) {
         EXPECT_EQ(shown(notes[i].topic), topic);
-        EXPECT_EQ(shown(notes[i].subject), u8s(rows[i].subject));
+        // With the decimals the page prints l/r and its limit with.
+        EXPECT_EQ(shown(notes[i].subject), u8s(rows[i].subject) + "\t3\t0");
         const std::vector<std::string> w = words(notes[i].values);
         ASSERT_EQ(w.size(), 3u) << notes[i].values;
         EXPECT_NEAR(std::stod(w[0]), rows[i].lr, 0.001);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_record.h"
 #include "test_support.h"
 
 namespace {
@@ -371,9 +372,12 @@ TEST_F(Tqrrlt, RowsPrintWithTheirPagesDigitsAndUnits) {
         // cycles, in the page's form; hand: 2.0 / 5722 = 0.00035
         {"a fatigue life in 10^6 cycles", "B\t回\te3\te1", "1 1 1 0 5722.000000 2.000000 0.000350 CW_20CWD",
          {"02  5.722E9", "03  2.0E6", "04  0.000", "07  回"}},
-        // 2.362 x 10^14 cycles, the nine figures of 236200000 x 10^6 in eight columns
-        {"a life of 10^14 cycles", "B\t回\te3\te1", "1 1 1 0 236200000.000000 2.000000 0.000000 CW_20CWD",
-         {"02  2.362E14", "03  2.0E6", "04  0.000", "07  回"}},
+        // 2.362 x 10^14 cycles: beyond the file's bound of counts, 10^12
+        // cycles, at which the writer puts it (an older run wrote the life)
+        {"a life beyond the bound of counts", "B\t回\te3\te1", "1 1 1 0 236200000.000000 2.000000 0.000000 CW_20CWD",
+         {"02  > 10$U12$Z", "03  2.0E6", "04  0.000", "07  回"}},
+        {"a life at the bound of counts", "B\t回\te3\te1", "1 1 1 0 1000000.000000 2.000000 0.000002 CW_20CWD",
+         {"02  > 10$U12$Z", "03  2.0E6", "04  0.000", "07  回"}},
         // hand: 18.25 at one decimal is 18.3 (half away from zero), 18.3 / 100.0 = 0.183
         {"an exact half of the page's last decimal", "C\tkN\t1\t1", "1 0 1 0 18.250000 100.000000 0.182500 CW_15SIJ",
          {"02  18.3", "03  100.0", "04  0.183", "07  kN"}},
@@ -474,7 +478,7 @@ TEST_F(Tqrrlt, FatalStops) {
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の注記の値が上限を超えていません。\n"},
         {"a note's value no number", nullptr, one_case_only + "0\r\n1\r\n※ x\r\ny\r\nnan 120.0 CW_12KRK:7\r\n",
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 13 行目の 1 番目の値 \"nan\" が正しくありません。\n"},
-        {"a topic longer than its line", nullptr, one_case_only + "0\r\n1\r\n" + std::string(77, 'y') + "\r\ny\r\n130.0 120.0 -\r\n",
+        {"a topic longer than its room", nullptr, one_case_only + "0\r\n1\r\n" + std::string(KEKKA_NOTE_TOPIC_ROOM + 1, 'y') + "\r\ny\r\n130.0 120.0 -\r\n",
          u8"error\n結果ファイル(CW_KEKKA.DAT)の 11 行目が長すぎます。\n"},
         // A text line read where the file has another kind: the name and
         // place lines of a check swapped (the place would print the name's

@@ -351,6 +351,110 @@ TEST(TqrRunChain, PlantedLinksForEveryOutputWriteNothingOutside) {
 }
 
 
+// A bundled sample's text with `from` replaced by `to` on line `line` (from
+// 1), where it must stand.
+std::string sample_with(const std::string& sample, int line, const std::string& from, const std::string& to) {
+    std::string text = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample);
+    size_t at = 0;
+    for (int i = 1; i < line && at != std::string::npos; ++i) at = text.find('\n', at) + 1;
+    const size_t end = text.find('\n', at);
+    const size_t hit = text.substr(at, end - at).find(from);
+    EXPECT_NE(hit, std::string::npos) << sample << " line " << line << ": " << from;
+    if (hit != std::string::npos) text.replace(at + hit, from.size(), to);
+    return text;
+}
+
+// The line of `sample` labelled `label` ("$label" after its values).
+int labelled_line(const std::string& sample, const std::string& label) {
+    const std::string text = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/" + sample);
+    const size_t at = text.find("$" + label);
+    if (at == std::string::npos) return 0;
+    int line = 1;
+    for (size_t i = 0; i < at; ++i) line += text[i] == '\n' ? 1 : 0;
+    return line;
+}
+
+// A document run whole by tqr_run in a program folder of its own: its exit,
+// its last two lines and the summary it wrote.
+struct Whole_run {
+    int exit_code = -1;
+    std::string err, verdict, governing, summary;
+};
+Whole_run run_whole(const std::string& text) {
+    tqr::test::ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) folder.add_program(p);
+    folder.add_all_data();
+    tqr::test::TempFolder docs;
+    write_bytes(docs.file("changed.pxn"), text);
+    const auto run = folder.run("tqr_run", {docs.file("changed.pxn")});
+    Whole_run w{run.exit_code, run.err, "", "", ""};
+    std::vector<std::string> out;
+    std::istringstream in(run.out);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    if (out.size() >= 2) {
+        w.verdict = out[out.size() - 2];
+        w.governing = out[out.size() - 1];
+    }
+    if (tqr::test::exists(folder.file("CW_32KEK.PDT"))) w.summary = read_bytes(folder.file("CW_32KEK.PDT"));
+    return w;
+}
+
+// The OUT verdicts a verdict line counts: 0 for "all checks OK", -1 for no
+// verdict at all.
+int outs_of(const std::string& verdict) {
+    if (verdict.rfind("verdict: all checks OK", 0) == 0) return 0;
+    if (verdict.rfind("verdict: ", 0) != 0 || verdict.find(" OUT/NG") == std::string::npos) return -1;
+    return std::atoi(verdict.c_str() + 9);
+}
+
+// The buckling length of the protrusion alone (座屈長計算方法 0, which older
+// documents hold) on every sample: each runs to a verdict, and the summary
+// lists the sections it was taken for under the topic that says what it
+// leaves out, whole over its lines.
+TEST(TqrRunChain, ProtrusionAloneBucklingLengthRunsEverySampleToAVerdict) {
+    const std::string label = "座屈長計算方法";
+    for (const char* sample : {"CHANG.pxn", "CSTYPE.pxn", "FRAME.pxn", "HSECTION.pxn", "KURODA.pxn", "LIMIT2.pxn",
+                               "SAMPLE.pxn", "SOIHA.pxn", "STYPE.pxn"}) {
+        SCOPED_TRACE(sample);
+        const int line = labelled_line(sample, label);
+        ASSERT_GT(line, 0);
+        const Whole_run w = run_whole(sample_with(sample, line, "       1", "       0"));
+        ASSERT_EQ(w.exit_code, 0) << w.err;
+        EXPECT_GE(outs_of(w.verdict), 0) << w.verdict;
+        EXPECT_EQ(w.governing.rfind("governing: ", 0), 0u) << w.governing;
+        EXPECT_EQ(w.governing.find("governing: none"), std::string::npos) << w.governing;
+        EXPECT_NE(w.summary.find("00  ※ 座屈長を突出長のみとした断面"), std::string::npos);
+    }
+}
+
+// A fatigue life far beyond the 2.0 x 10^6 cycles asked (LIMIT2's rebar
+// with the curtain plate 0.8 m high and 1.0 m high, a chloride diffusion
+// coefficient Dk of 2.5, the first fatigue wave of 0 m): each run ends in a
+// verdict, the life listed as beyond the file's bound of 10^12 cycles, and
+// the higher plate gives no more OUT verdicts than the lower one.
+TEST(TqrRunChain, LongFatigueLivesRunToAVerdict) {
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"as bundled", read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/LIMIT2.pxn")},
+        {"plate 1.0 m", sample_with("LIMIT2.pxn", 69, "   0.800", "   1.000")},
+        {"Dk 2.5", sample_with("LIMIT2.pxn", 193, "0.300", "2.500")},
+        {"fatigue wave 0 m", sample_with("LIMIT2.pxn", 175, "   0.250   0.250", "   0.000   0.000")},
+    };
+    int outs[4] = {};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const Whole_run w = run_whole(cases[i].text);
+        ASSERT_EQ(w.exit_code, 0) << w.err;
+        outs[i] = outs_of(w.verdict);
+        EXPECT_GE(outs[i], 0) << w.verdict;
+        EXPECT_NE(w.summary.find("00  ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)\r\n01  海側\r\n02  > 10$U12$Z\r\n03  2.0E6\r\n04  0.000\r\n05  OK"),
+                  std::string::npos);
+    }
+    EXPECT_LE(outs[1], outs[0]);
+}
+
 // The whole chain with the real engines and the viewer: the name reaches
 // the second line of every report document, and the exported PDF shows it.
 TEST(TqrRunChain, JapaneseDocumentNameIsPrintedOnTheReport) {

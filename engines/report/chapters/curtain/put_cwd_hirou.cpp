@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Kekka_record.h"
 #include "cw_hirou.h"
 #include "cwd_ls.h"
 
@@ -22,11 +23,6 @@ const char* const FATIGUE_CONCRETE = "ｶｰﾃﾝｳｫｰﾙ 疲労(ｺﾝｸ�
 const char* const FATIGUE_REBAR = "ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)";
 const char* const FATIGUE_SHEAR = "ｶｰﾃﾝｳｫｰﾙ せん断疲労";
 constexpr double FATIGUE_LIFE = 2.0e6;
-// 10^36 cycles: a light stress range (a plate with its minimum
-// reinforcement) gives lives of 10^15 cycles and more, which the summary
-// lists as the page prints them; the bound keeps an unlimited life a
-// number that the result-case file can hold.
-constexpr double FATIGUE_LIFE_BOUND = 1.0e30;
 
 // A count as mantissa and power of ten: the exponent is the common
 // logarithm truncated toward zero. A count of zero or less has no
@@ -54,11 +50,13 @@ void put_pow10(FILE* fp, int slot, double x, const char* tail = "") {
 
 // A life as the result summary lists it: in 10^6 cycles, the page's
 // m.mmm x 10^e as printed (5.722 x 10^9 is 5722), which the summary prints
-// in the page's form; a life beyond any count of waves stands at its bound.
+// in the page's form. A light stress range (a thick plate, a low wave)
+// gives lives of 10^15 cycles and more, an unlimited one none: beyond the
+// bound of counts of the result-case file a life stands at that bound.
 const char* const FATIGUE_UNIT = "回";
 constexpr int LIFE_DEC = 3, FATIGUE_LIFE_DEC = 1;  // 5.722 x 10^9 against 2.0 x 10^6
 double life_print(double life) {
-    if (life >= FATIGUE_LIFE_BOUND * 1.0e6) return FATIGUE_LIFE_BOUND;
+    if (life >= KEKKA_COUNT_BOUND * 1.0e6) return KEKKA_COUNT_BOUND;
     double m = 0;
     int e = 0;
     pow10_form(life, m, e);
@@ -150,9 +148,22 @@ void stress_table(FILE* fp, const CwHirou& f, const CwHirou2& f2) {
 // A life above 2.0 x 10^6 passes here; a shorter one is only screened out
 // of this shortcut: its detail block (Miner's sum of every wave) judges it,
 // so the column says that the detailed check follows, not that it fails.
+// A life beyond the bound of counts of the result-case file (10^12 cycles,
+// half a million times the 2.0 x 10^6 asked) prints as that bound, "> 10^12",
+// here as in the result summary; an unlimited one as "∞".
 void summary_lines(const Report& rp, FILE* fp, const char* check, int b, double design, double life, int fail) {
     pdt_value(fp, b, "%10.3f", design);
-    put_pow10(fp, b + 1, life, fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z");
+    const char* tail = fail == 1 ? " ≦  2.0 x 10$U6$Z" : " ＞  2.0 x 10$U6$Z";
+    // An unlimited life (no stress range) keeps its own mark.
+    if (life < CW_NF_UNLIMITED && kekka_at_bound(life_print(life), true)) {
+        double m = 0;
+        int e = 0;
+        pow10_form(KEKKA_COUNT_BOUND * 1.0e6, m, e);
+        // In the width of "m.mmm x 10^ee".
+        pdt_value(fp, b + 1, "     ＞ 10$U%-2d$Z%s", e, tail);
+    } else {
+        put_pow10(fp, b + 1, life, tail);
+    }
     pdt_value(fp, b + 2, "%s", fail == 1 ? "詳細照査を行う" : "疲労破壊しない");
     if (fail != 1)
         record_check(rp, fp, check, life_print(life), FATIGUE_LIFE / 1.0e6, CheckSense::at_least, true,

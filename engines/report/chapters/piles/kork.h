@@ -76,6 +76,10 @@ void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool q
 // below the joint.
 std::string kork_part(const Report& rp, const Kou& k, int r, bool below);
 
+// Every topic the notes of the pile stress pages are listed under in the
+// result summary, of every structure.
+std::vector<std::string> kork_note_topics();
+
 // Under the stress table: the compression side of a pulled H pile whose
 // flange buckles laterally, against the allowable bending stress.
 void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile);

@@ -218,14 +218,14 @@ void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, 
         rep_snprintf(buf, sizeof buf, " ※%s l/r = %.3f > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える", nm.c_str(), c.lr);
         note(fp, buf);
         // The summary names the row once, with its most slender check.
-        if (fp.write) record_note(rp, fp.out, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX);
+        if (fp.write) record_note(rp, fp.out, LR_TOPIC, lr_subject(nm, part) + " l/r", c.lr, LR_MAX, {3, 0});
     }
     if (rp.gaibu.zakutu_sw == 0 && c.lk > 0.0) {
         rep_snprintf(buf, sizeof buf, " ※%s 座屈長 l = %s %.3f m (座屈長の指定 0 : 旧データ)", nm.c_str(),
                      cantilever(rp) ? "2 x 突出長 =" : "突出長", c.lk / 100.0);
         note(fp, buf);
         note(fp, ("    " + lk_shorter_text(rp)).c_str());
-        if (fp.write) record_note(rp, fp.out, lk_topic(rp), lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0);
+        if (fp.write) record_note(rp, fp.out, lk_topic(rp), lr_subject(nm, part) + " l (m)", c.lk / 100.0, 0.0, {3, 0});
     }
 }
 
@@ -266,6 +266,22 @@ void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
     // decides: its cell points here, and the summary names it.
     if (out && c.st < c.sta_t) {
         note(fp, "    杭の応力度 (引張) : OUT (圧縮側)");
-        record_note(rp, fp, PULL_TOPIC, lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba);
+        record_note(rp, fp, PULL_TOPIC, lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba, {1, 1});
     }
+}
+
+std::vector<std::string> kork_note_topics() {
+    std::vector<std::string> out{LR_TOPIC, PULL_TOPIC};
+    // The protrusion-alone topic of every structure: one pile row or two,
+    // the free-standing wall and the others.
+    Report rp;
+    rp.gaibu.zakutu_sw = 0;
+    for (int kozo_sw : {0, 1}) {
+        for (int kui_hon : {1, 2}) {
+            rp.kozo_sw = kozo_sw;
+            rp.kui_hon = kui_hon;
+            out.push_back(lk_topic(rp));
+        }
+    }
+    return out;
 }

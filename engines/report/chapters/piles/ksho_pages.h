@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "report.h"
 
@@ -42,3 +44,5 @@ void put_ksho_limits(const Report& rp, FILE* fp, int rows);
 // The local-buckling limits alone, under the layers of a sheet-pile wall:
 // its pipes are walls of the same tubes, held to the same upper limits.
 void put_ksho_local_limits(const Report& rp, FILE* fp, int rows);
+// Every topic those notes are listed under in the result summary.
+std::vector<std::string> ksho_note_topics();

@@ -109,7 +109,7 @@ void put_wall_minimum(const Report& rp, FILE* fp, int rows) {
             line(fp, buf);
             line(fp, "    最小板厚 9 mm 以上かつ D/100 以上 (取扱い上の最小板厚、照査は続ける)");
             line(fp, "    (港湾の施設の技術上の基準、道路橋示方書 下部構造編)");
-            record_note(rp, fp, WALL_TOPIC, subject, t, need);
+            record_note(rp, fp, WALL_TOPIC, subject, t, need, {1, 1});
         }
     }
 }
@@ -127,7 +127,7 @@ void spacing_line(const Report& rp, FILE* fp, const std::string& where, double s
     char buf[200];
     rep_snprintf(buf, sizeof buf, "    %s s = %.3f m = %.2f D < 2.5 D (D = %.3f m)", where.c_str(), s, ratio, d);
     line(fp, buf);
-    record_note(rp, fp, SPACING_TOPIC, where + " s/D", ratio, SPACING_MIN_D);
+    record_note(rp, fp, SPACING_TOPIC, where + " s/D", ratio, SPACING_MIN_D, {2, 1});
 }
 
 // The centre distance of the two rows at elevation `level`, signed (the
@@ -188,7 +188,7 @@ void crossing_line(const Report& rp, FILE* fp, double level) {
     rep_snprintf(where, sizeof where, "列間 (前杭-後杭、標高 %.3f m で交差)", level);
     rep_snprintf(buf, sizeof buf, "    %s s = 0.000 m < 2.5 D", where);
     line(fp, buf);
-    record_note(rp, fp, SPACING_TOPIC, std::string(where) + " s/D", 0.0, SPACING_MIN_D);
+    record_note(rp, fp, SPACING_TOPIC, std::string(where) + " s/D", 0.0, SPACING_MIN_D, {2, 1});
 }
 
 // Centre spacings below 2.5 D, between the rows at the pile heads and,
@@ -240,3 +240,5 @@ void put_ksho_limits(const Report& rp, FILE* fp, int rows) {
     }
     line(fp, " ※地盤は入力のとおり : 洗掘に対する余裕 (地盤面の低下) は含めていない");
 }
+
+std::vector<std::string> ksho_note_topics() { return {WALL_TOPIC, SPACING_TOPIC}; }

@@ -9,9 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "Kekka_record.h"
+#include "engine_stop.h"
 #include "kernel/report_test_util.h"
+#include "kork.h"
+#include "ksho_pages.h"
 #include "kuihan_fixture.h"
 #include "report.h"
+#include "tqr_text.h"
 
 namespace {
 
@@ -127,7 +132,7 @@ TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
         FILE* fp = rep_create("CW_12KRK.PDT");
         const auto note = [&](const char* page_line, const std::string& subject, double lr) {
             std::fputs(page_line, fp);
-            record_note(rp, fp, topic, subject, lr, 120.0);
+            record_note(rp, fp, topic, subject, lr, 120.0, {3, 0});
         };
         std::fputs("KRK\n  24   5   7   9   3  58  x\n$1  BLANK00.PFM\n", fp);
         note("$0  CW_KORK01.PFM\n00   ※後杭 l/r = 143.1\n", "後杭 l/r", 143.057);  // line 5
@@ -142,8 +147,8 @@ TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
     const auto l = lines_of(tqr::test::read_bytes(folder.file("CW_KEKKA.DAT")));
     ASSERT_EQ(l.size(), 8u + 4 + 7);
     EXPECT_EQ(std::vector<std::string>(l.begin() + 12, l.end()),
-              (std::vector<std::string>{"2", topic, "後杭 l/r", "143.057000 120.000000 CW_12KRK:5", topic,
-                                        "前杭(継手より下) l/r", "131.200000 120.000000 CW_12KRK:11"}));
+              (std::vector<std::string>{"2", topic, "後杭 l/r\t3\t0", "143.057000 120.000000 CW_12KRK:5", topic,
+                                        "前杭(継手より下) l/r\t3\t0", "131.200000 120.000000 CW_12KRK:11"}));
     tqr::test::write_bytes(folder.file("CAL_DATA"), "SAMPLE\r\n");
     tqr::test::write_bytes(folder.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
     const auto run = folder.run("tqrrlt");
@@ -155,6 +160,117 @@ TEST(KekkaDat, NotesFollowTheChecksAndReachTheSummary) {
                        "00      前杭(継手より下) l/r = 131.200 > 120 : CW_12KRK\r\n$E\r\n"),
               std::string::npos)
         << doc;
+}
+
+// The summary engine run on the file `rp` writes, in a program folder of
+// its own; its exit and its document.
+struct Summary {
+    int exit_code = -1;
+    std::string err, doc;
+};
+Summary summary_of(Report& rp) {
+    tqr::test::ProgramFolder folder;
+    folder.add_program("tqrrlt");
+    {
+        InFolder dir;
+        make_kekka_dat(rp);
+        tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), dir.get("CW_KEKKA.DAT"));
+    }
+    tqr::test::write_bytes(folder.file("CAL_DATA"), "SAMPLE\r\n");
+    tqr::test::write_bytes(folder.file("TIMEDATE"), "24/05/07\r\n09:03:58\r\n");
+    const auto run = folder.run("tqrrlt");
+    return {run.exit_code, run.err, tqr::test::read_bytes(folder.file("CW_32KEK.PDT"))};
+}
+
+// The text lines of the summary's notes (CW_KEK08 lines), joined.
+std::string note_lines(const std::string& doc) {
+    std::string out;
+    const std::string key = "$0  CW_KEK08.PFM\r\n00  ";
+    for (size_t at = doc.find(key); at != std::string::npos; at = doc.find(key, at + 1)) {
+        const size_t from = at + key.size();
+        out += doc.substr(from, doc.find("\r\n", from) - from) + "\n";
+    }
+    return out;
+}
+
+// Every topic the report's notes stand under, of every structure (the
+// buckling length of the protrusion alone of one row and two, free-standing
+// or not), with the longest subject a pile row gives: each fits the
+// record's room, is written and read back by the summary, and stands on
+// its page whole, broken at a blank where it is wider than a line.
+TEST(KekkaDat, EveryNoteTopicIsWrittenAndReadBack) {
+    std::vector<std::string> topics = kork_note_topics();
+    for (const std::string& t : ksho_note_topics()) topics.push_back(t);
+    ASSERT_EQ(topics.size(), 8u);
+    for (const std::string& topic : topics) {
+        SCOPED_TRACE(topic);
+        EXPECT_TRUE(kekka_text_fits(Kekka_line::note_topic, topic)) << topic.size();
+        Report rp = one_case();
+        record_check(rp, nullptr, "杭の応力度", 0.3, 1.0, CheckSense::at_most, true, {"", 3, 3});
+        record_note(rp, nullptr, topic, "後杭(継手より下) σbc-|σt|", 162.04, 150.0, {1, 1});
+        const Summary s = summary_of(rp);
+        ASSERT_EQ(s.exit_code, 0) << s.err;
+        const std::string notes = note_lines(s.doc);
+        // The topic's words in order, over as many lines as it needs, each
+        // within the note line, before the note's own (indented by four).
+        std::string joined;
+        std::istringstream in(notes);
+        int lines = 0;
+        for (std::string l; std::getline(in, l) && l.rfind("    ", 0) != 0; ++lines) {
+            EXPECT_LE(l.size(), KEKKA_NOTE_LINE) << l;
+            // A line after the first stands under the topic's mark.
+            if (lines > 0) {
+                EXPECT_EQ(l.substr(0, 2), "  ") << l;
+            }
+            joined += lines == 0 ? l : " " + l.substr(2);
+        }
+        EXPECT_EQ(joined, topic);
+        EXPECT_EQ(lines, topic.size() > KEKKA_NOTE_LINE ? 2 : 1);
+        // The page's digits: 162.0 against 150.0, as the note prints them.
+        EXPECT_NE(notes.find("後杭(継手より下) σbc-|σt| = 162.0 > 150.0 : -"), std::string::npos) << notes;
+    }
+}
+
+// A topic beyond the record's room, or a subject with a tab, stops the
+// writer naming the text: the summary could not read the file it leaves.
+TEST(KekkaDat, ATextBeyondItsRoomStopsTheWriterNamingIt) {
+    const std::string topic = "※ " + std::string(KEKKA_NOTE_TOPIC_ROOM - 2, 'x');
+    ASSERT_EQ(topic.size(), KEKKA_NOTE_TOPIC_ROOM + 1);
+    struct Case {
+        std::string topic, subject, named;
+    } cases[] = {{topic, "後杭 l/r", topic.substr(0, 20)}, {"※ 細長比", "後杭\tl/r", "後杭"}};
+    for (const Case& c : cases) {
+        InFolder dir;
+        Report rp = one_case();
+        record_note(rp, nullptr, c.topic, c.subject, 130.0, 120.0, {3, 0});
+        // The stop leaves the staged file to the engine's end, which closes
+        // and discards it; here the test does.
+        const auto r = tqr::test::read_catching_stop([&] { make_kekka_dat(rp); });
+        tqr::text::close_open_streams();
+        EXPECT_NE(r.message.find(tqr::text::cp932_to_utf8_lossy(c.named)), std::string::npos) << r.message;
+    }
+    // At its room the topic is written.
+    InFolder dir;
+    Report rp = one_case();
+    record_note(rp, nullptr, topic.substr(0, KEKKA_NOTE_TOPIC_ROOM), "後杭 l/r", 130.0, 120.0, {3, 0});
+    EXPECT_TRUE(tqr::test::read_catching_stop([&] { make_kekka_dat(rp); }).accepted);
+}
+
+// A fatigue life far beyond any count of waves (LIMIT2's rebar with a 1.0 m
+// plate: 4.45 x 10^15 cycles) is written at the bound of counts, 10^12
+// cycles, and listed as beyond it, passing: 2.0 x 10^6 / 10^12 = 0.000.
+TEST(KekkaDat, ALifeBeyondTheBoundOfCountsIsWrittenAtItAndListedBeyondIt) {
+    Report rp = one_case();
+    record_check(rp, nullptr, "ｶｰﾃﾝｳｫｰﾙ 疲労(鉄筋)", 4.45e9, 2.0, CheckSense::at_least, true, {"回", 3, 1, true});
+    InFolder dir;
+    make_kekka_dat(rp);
+    const auto l = lines_of(dir.get("CW_KEKKA.DAT"));
+    ASSERT_GE(l.size(), 12u);
+    EXPECT_EQ(l[11], "1 1 1 0 1000000.000000 2.000000 0.000000 -");
+    const Summary s = summary_of(rp);
+    ASSERT_EQ(s.exit_code, 0) << s.err;
+    EXPECT_NE(s.doc.find("01  -\r\n02  > 10$U12$Z\r\n03  2.0E6\r\n04  0.000\r\n05  OK"), std::string::npos)
+        << s.doc;
 }
 
 TEST(KekkaDat, BearingLinesByInstallationAndDirection) {

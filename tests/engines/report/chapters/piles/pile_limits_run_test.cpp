@@ -102,7 +102,7 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(chk, "杭厚さ1 9.0 mm < 20.0 mm : 鋼管杭の最小板厚を下回る"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 鋼管杭の最小板厚 (9 mm 以上かつ外径の 1 % 以上) を下回る (判定に含めない)"));
-    EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.000 < 20 : P."));
+    EXPECT_TRUE(has(kek, "杭 t1 (mm) = 9.0 < 20.0 : P."));
     EXPECT_TRUE(has(kek, "杭の局部座屈 (R/t)"));
 }
 
@@ -237,8 +237,8 @@ TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
     EXPECT_TRUE(has(kui, "洗掘に対する余裕 (地盤面の低下) は含めていない"));
     const Lines kek = doc(run, "CW_32KEK.PDT");
     EXPECT_TRUE(has(kek, "※ 道路橋示方書の杭の最小中心間隔 2.5D を下回る (群杭の低減は含めない)"));
-    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.170 < 2.5 : P."));
-    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.670 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "列間 (前杭-後杭、杭頭) s/D = 2.17 < 2.5 : P."));
+    EXPECT_TRUE(has(kek, "法線方向 (杭間隔) s/D = 1.67 < 2.5 : P."));
 
     SampleRun wall("CSTYPE.pxn");
     ASSERT_EQ(wall.exit_code(), 0) << wall.output();
@@ -264,9 +264,9 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
         const char* kek_line;  // the summary's note
     } const cases[] = {
         {"  10.000", "列間 (前杭-後杭、標高 -17.417 m で交差) s = 0.000 m < 2.5 D",
-         "列間 (前杭-後杭、標高 -17.417 m で交差) s/D = 0.000 < 2.5 : P."},
+         "列間 (前杭-後杭、標高 -17.417 m で交差) s/D = 0.00 < 2.5 : P."},
         {"   3.000", "列間 (前杭-後杭、先端側 標高 -31.952 m) s = 1.768 m = 1.47 D < 2.5 D (D = 1.200 m)",
-         "列間 (前杭-後杭、先端側 標高 -31.952 m) s/D = 1.470 < 2.5 : P."},
+         "列間 (前杭-後杭、先端側 標高 -31.952 m) s/D = 1.47 < 2.5 : P."},
     };
     for (const Case& c : cases) {
         const std::string path = edited("tests/fixtures/documents/frame_two_rows_batter_joint.pxn",
