@@ -298,6 +298,12 @@ void below_standard_note(const Report& rp, Page& pg, const std::string& row, int
     n.subject = row + fmt(" %+.3f～%+.3f 腐食速度 (mm/年)", f.lv1[r][i], f.lv2[r][i]);
     n.value = f.rate[r][i];
     n.limit = s.least;
+    // The rate as the page prints it, the standard's value with the digits
+    // it carries (0.3, 0.03), as the standard's line above prints it.
+    int least_dec = 1;
+    while (least_dec < 3 && std::fabs(s.least * std::pow(10.0, least_dec) - std::round(s.least * std::pow(10.0, least_dec))) > 1e-9)
+        ++least_dec;
+    n.print = {3, least_dec};
     n.doc = "CW_00SKJ";
     rp.checks.notes.push_back(n);
 }
