@@ -184,10 +184,12 @@ void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
         ru.ra = g.dasetu_sw == 3 ? r1(ru.ru / ru.fs - ru.jiju.w_use - ru.cw.wc) : r1(ru.ru / ru.fs);
     } else {
         ru.ru = r1(sum * s.u);
-        // The pull-out page works Ra = 1/F x (sum) x U + W in one line,
-        // without Ru: Ra is taken from the same product, not from Ru rounded
-        // to 0.1 kN first (which gave 1826.6 where the line gives 1826.7).
-        ru.ra = r1(sum * s.u / ru.fs + ru.jiju.w_use + ru.cw.wc);
+        // The fishing-port pull-out page works Ra = 1/F x (sum) x U + W in
+        // one line, without Ru: there Ra is taken from the same product, not
+        // from Ru rounded to 0.1 kN first (which gave 1826.6 where the line
+        // gives 1826.7); the road bridges' page prints Ru and takes it.
+        ru.ra = g.dasetu_sw == 3 ? r1(sum * s.u / ru.fs + ru.jiju.w_use + ru.cw.wc)
+                                 : r1(ru.ru / ru.fs + ru.jiju.w_use + ru.cw.wc);
     }
     if (!(std::fabs(ru.ru) <= 1e10)) {
         char msg[320];

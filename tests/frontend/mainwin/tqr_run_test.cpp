@@ -440,7 +440,7 @@ TEST(TqrRunChain, LongFatigueLivesRunToAVerdict) {
         {"as bundled", read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/LIMIT2.pxn")},
         {"plate 1.0 m", sample_with("LIMIT2.pxn", 69, "   0.800", "   1.000")},
         {"Dk 2.5", sample_with("LIMIT2.pxn", 193, "0.300", "2.500")},
-        {"fatigue wave 0 m", sample_with("LIMIT2.pxn", 175, "   0.250   0.250", "   0.000   0.000")},
+        {"fatigue wave 0 m", sample_with("LIMIT2.pxn", 180, "   0.250   0.250", "   0.000   0.000")},
     };
     int outs[4] = {};
     for (size_t i = 0; i < 4; ++i) {
