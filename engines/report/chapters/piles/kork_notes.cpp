@@ -268,6 +268,14 @@ std::string lk_operands(const Report& rp, const KorkCheck& c) {
     return buf;
 }
 
+// The rule of 1/beta and the layers it is worked from: the element table of
+// the case's spring constants where the pages print it (the displacement
+// and frame methods), else the corroded wall's layers below the ground.
+const char* beta_source(const Report& rp) {
+    return rp.kei_sw <= 1 ? "      地表面から Σβi・li が 1 を超える深さ (βi, li : 各杭のバネ常数の表の層の値)"
+                          : "      地表面から Σβi・li が 1 を超える深さ (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)";
+}
+
 // Where h and 1/beta come from: the protrusion, and the depth below the
 // ground where the sum of beta l of the layers of the spring-constant table
 // of the case passes 1 (with the rule's margin of 0.001), worked from the
@@ -281,19 +289,19 @@ void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
         // The first layer below the ground reaches it alone.
         rep_snprintf(buf, sizeof buf, "    1/β = 1.001/%.6f = %.3f m", c.ax.beta, c.ax.depth);
         note(fp, buf);
-        note(fp, "      地表面から Σβi・li が 1 を超える深さ (βi, li : 各杭のバネ常数の表の層の値)");
+        note(fp, beta_source(rp));
     } else if (c.ax.beta > 0.0) {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f + (1.001 - %.6f)/%.6f = %.3f m", c.ax.top, c.ax.sum, c.ax.beta,
                      c.ax.depth);
         note(fp, buf);
-        note(fp, "      地表面から Σβi・li が 1 を超える深さ (βi, li : 各杭のバネ常数の表の層の値)");
+        note(fp, beta_source(rp));
     } else if (c.ax.sum > 0.0) {
         rep_snprintf(buf, sizeof buf, "    Σβi・li = %.6f ≦ 1 : 1/β に地表面下の杭長 %.3f m を用いる", c.ax.sum, c.ax.depth);
         note(fp, buf);
     } else {
-        rep_snprintf(buf, sizeof buf, "    1/β = %.3f m : 地表面から Σβi・li が 1 を超える深さ (各杭のバネ常数の表の層の β)",
-                     c.ax.depth);
+        rep_snprintf(buf, sizeof buf, "    1/β = %.3f m", c.ax.depth);
         note(fp, buf);
+        note(fp, beta_source(rp));
     }
 }
 
