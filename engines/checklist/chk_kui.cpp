@@ -144,7 +144,7 @@ void buckling_lines(FILE* fp, const Chk& ck) {
         return;
     }
     const char* why = ck.Struct_type == 1 ? "自立式 : 片持ち柱" : "荷重面内 : 片持ち柱";
-    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "2 x (%s) (%s)", l.c_str(), why);
+    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "2 x %s (%s)", fixed_point ? "(突出長+1/β)" : "突出長", why);
     if (!standards::heads_tied_along_row(ck.Struct_type)) return;
     chk_lbl(fp, "", 57, "%s (杭列方向 : 上部工が杭頭の回転を拘束)", l.c_str());
     if (ck.Pile_kind != 0) chk_lbl(fp, "", 57, "%s (横ねじれ座屈の l : 杭頭から)", l.c_str());

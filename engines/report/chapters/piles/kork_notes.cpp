@@ -79,8 +79,8 @@ const char* ltb_length_formula(const Report& rp) {
     return twice ? "2 (h + 1/β)" : "h + 1/β";
 }
 const char* ltb_length_reason(const Report& rp) {
-    return standards::heads_tied_along_row(rp.kozo_sw) ? "圧縮フランジの固定点間 : 上部工で拘束される杭頭から仮想固定点まで"
-                                                       : "杭頭で圧縮フランジを拘束するものがない : 片持ち柱";
+    return standards::heads_tied_along_row(rp.kozo_sw) ? "上部工が拘束する杭頭から仮想固定点まで"
+                                                       : "杭頭に拘束がなく片持ち柱";
 }
 
 // What a buckling length of the protrusion alone leaves out.
@@ -196,7 +196,8 @@ void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
         note(fp, buf);
         note(fp, "      応力度の照査は σba を l/b = 30 の値として行う");
         if (rp.gaibu.zakutu_sw != 0) {
-            rep_snprintf(buf, sizeof buf, "      断面を深くすると 1/β が長くなり l = %s も延びる", ltb_length_formula(rp));
+            rep_snprintf(buf, sizeof buf, "      断面を深くすると 1/β が長くなり l = %s も延びる",
+                         c.ax.ltb_l > 0.0 ? ltb_length_formula(rp) : lk_formula(rp));
             note(fp, buf);
         }
     }
@@ -222,8 +223,15 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
         // l runs between the points that hold the flange sideways; b is the
         // narrowest corroded flange along it, which need not be the section
         // printed above the table.
-        rep_snprintf(buf, sizeof buf, "    l = %s = %.3f m (%s)", ltb_length_formula(rp), kork_ltb_l(c) / 100.0,
-                     ltb_length_reason(rp));
+        if (c.ax.ltb_l > 0.0) {
+            rep_snprintf(buf, sizeof buf, "    l = %s = %.3f m : 圧縮フランジの固定点間", ltb_length_formula(rp),
+                         kork_ltb_l(c) / 100.0);
+            note(fp, buf);
+            rep_snprintf(buf, sizeof buf, "      (%s)", ltb_length_reason(rp));
+        } else {
+            // A file of an earlier run: the buckling length stood for it.
+            rep_snprintf(buf, sizeof buf, "    l = L = %.3f m (座屈長)", kork_ltb_l(c) / 100.0);
+        }
         note(fp, buf);
         rep_snprintf(buf, sizeof buf, "    b = %.3f m, l/b = %.3f (b : l 内の最小幅)", c.ltb_b, lb);
         note(fp, buf);
@@ -271,9 +279,9 @@ std::string lk_operands(const Report& rp, const KorkCheck& c) {
 // The rule of 1/beta and the layers it is worked from: the element table of
 // the case's spring constants where the pages print it (the displacement
 // and frame methods), else the corroded wall's layers below the ground.
-const char* beta_source(const Report& rp) {
-    return rp.kei_sw <= 1 ? "      地表面から Σβi・li が 1 を超える深さ (βi, li : 各杭のバネ常数の表の層の値)"
-                          : "      地表面から Σβi・li が 1 を超える深さ (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)";
+void beta_source(const Report& rp, NoteSink& fp) {
+    note(fp, "      地表面から Σβi・li が 1 を超える深さ");
+    note(fp, rp.kei_sw <= 1 ? "      (βi, li : 各杭のバネ常数の表の層の値)" : "      (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)");
 }
 
 // Where h and 1/beta come from: the protrusion, and the depth below the
@@ -289,19 +297,19 @@ void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
         // The first layer below the ground reaches it alone.
         rep_snprintf(buf, sizeof buf, "    1/β = 1.001/%.6f = %.3f m", c.ax.beta, c.ax.depth);
         note(fp, buf);
-        note(fp, beta_source(rp));
+        beta_source(rp, fp);
     } else if (c.ax.beta > 0.0) {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f + (1.001 - %.6f)/%.6f = %.3f m", c.ax.top, c.ax.sum, c.ax.beta,
                      c.ax.depth);
         note(fp, buf);
-        note(fp, beta_source(rp));
+        beta_source(rp, fp);
     } else if (c.ax.sum > 0.0) {
         rep_snprintf(buf, sizeof buf, "    Σβi・li = %.6f ≦ 1 : 1/β に地表面下の杭長 %.3f m を用いる", c.ax.sum, c.ax.depth);
         note(fp, buf);
     } else {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f m", c.ax.depth);
         note(fp, buf);
-        note(fp, beta_source(rp));
+        beta_source(rp, fp);
     }
 }
 
@@ -309,16 +317,22 @@ void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
 // its length and radius, and the one that governs l/r (the table's L, r).
 void axis_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
     char buf[240];
-    rep_snprintf(buf, sizeof buf, "    杭列方向 : 上部工が杭頭の回転を拘束 (水平移動は自由) : L = %s = %.1f cm",
-                 rp.gaibu.zakutu_sw == 0 ? "h" : "h + 1/β", c.ax.lk_row);
+    rep_snprintf(buf, sizeof buf, "    杭列方向 : L = %s = %.1f cm", rp.gaibu.zakutu_sw == 0 ? "h" : "h + 1/β",
+                 c.ax.lk_row);
     note(fp, buf);
+    note(fp, "      上部工が杭頭の回転を拘束 (水平移動は自由) : 両端固定の柱");
     const double lr_p = c.ax.r_plane > 0.0 ? half_away::printed(c.ax.lk_plane / c.ax.r_plane, 3) : 0.0;
     const double lr_r = c.ax.r_row > 0.0 ? half_away::printed(c.ax.lk_row / c.ax.r_row, 3) : 0.0;
     const bool h = c.h_section && c.ax.r_plane != c.ax.r_row;
-    rep_snprintf(buf, sizeof buf, "    l/r : 荷重面内%s %.1f/%.1f = %.3f, 杭列方向%s %.1f/%.1f = %.3f : %s の %.3f による",
-                 h ? (c.ax.r_plane > c.ax.r_row ? " (強軸)" : " (弱軸)") : "", c.ax.lk_plane, c.ax.r_plane, lr_p,
-                 h ? (c.ax.r_plane > c.ax.r_row ? " (弱軸)" : " (強軸)") : "", c.ax.lk_row, c.ax.r_row, lr_r,
-                 lr_r > lr_p ? "杭列方向" : "荷重面内", std::max(lr_p, lr_r));
+    const bool strong = c.ax.r_plane > c.ax.r_row;
+    rep_snprintf(buf, sizeof buf, "    l/r 荷重面内%s = %.1f/%.1f = %.3f", h ? (strong ? " (強軸)" : " (弱軸)") : "",
+                 c.ax.lk_plane, c.ax.r_plane, lr_p);
+    note(fp, buf);
+    rep_snprintf(buf, sizeof buf, "    l/r 杭列方向%s = %.1f/%.1f = %.3f", h ? (strong ? " (弱軸)" : " (強軸)") : "",
+                 c.ax.lk_row, c.ax.r_row, lr_r);
+    note(fp, buf);
+    rep_snprintf(buf, sizeof buf, "    σca は大きい方の l/r = %.3f (%s) による", std::max(lr_p, lr_r),
+                 lr_r > lr_p ? "杭列方向" : "荷重面内");
     note(fp, buf);
 }
 
