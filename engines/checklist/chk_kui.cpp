@@ -137,17 +137,20 @@ void reductions(FILE* fp, const Chk& ck) {
 // lateral-torsional length (common/standards).
 void buckling_lines(FILE* fp, const Chk& ck) {
     const bool fixed_point = ck.Buckling_method != 0;
-    const std::string l = fixed_point ? "突出長+1/β" : "突出長";
+    const char* l = fixed_point ? "突出長+1/β" : "突出長";
     const int kui_hon = ck.Struct_type == 0 ? ck.Pile_rows : 1;
     if (!standards::pile_head_free_to_turn(ck.Struct_type, kui_hon)) {
         chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", fixed_point ? "突出長+1/β" : "突出長のみ");
         return;
     }
-    const char* why = ck.Struct_type == 1 ? "自立式 : 片持ち柱" : "荷重面内 : 片持ち柱";
-    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "2 x %s (%s)", fixed_point ? "(突出長+1/β)" : "突出長", why);
-    if (!standards::heads_tied_along_row(ck.Struct_type)) return;
-    chk_lbl(fp, "", 57, "%s (杭列方向 : 上部工が杭頭の回転を拘束)", l.c_str());
-    if (ck.Pile_kind != 0) chk_lbl(fp, "", 57, "%s (横ねじれ座屈の l : 杭頭から)", l.c_str());
+    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", fixed_point ? "2 x (突出長+1/β)" : "2 x 突出長");
+    if (!standards::heads_tied_along_row(ck.Struct_type)) {
+        chk_put(fp, "     自立式 : 片持ち柱");
+        return;
+    }
+    chk_put(fp, "     荷重面内 : 片持ち柱 (一列杭の杭頭は回転が拘束されない)");
+    chk_putf(fp, "     杭列方向 : %s (上部工が杭頭の回転を拘束)", l);
+    if (ck.Pile_kind != 0) chk_putf(fp, "     横ねじれ座屈の l : %s (杭頭から)", l);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ bool carries_plate(const nkr& k, int p) { return p == 0 && k.g.kozo_sw == 0; }
 int prof_n(const nkr& k, int c, int p) {
     const kui_jyosu& jy = k.hn.kui_jyosu[p];
     int n = std::min(jy.n, elm_of(k, 0, p).n);
-    for (const auto* v : {&jy.a, &jy.z, &jy.r, &jy.chk[KUI_CHK_LK], &jy.chk[KUI_CHK_LR]}) {
+    for (const auto* v : {&jy.a, &jy.z, &jy.r, &jy.chk[KUI_CHK_LK], &jy.chk[KUI_CHK_LR], &jy.chk[KUI_CHK_LTB],
+                          &jy.chk[KUI_CHK_R]}) {
         n = std::min(n, static_cast<int>(v->size()));
     }
     if (c < static_cast<int>(jy.kui_pt.size())) {

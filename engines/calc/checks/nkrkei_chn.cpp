@@ -83,6 +83,9 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = s0.lk[p];
         jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
+        for (const int k : {KUI_CHK_R, KUI_CHK_LTB}) {
+            if (static_cast<int>(jy.chk[k].size()) <= u) jy.chk[k].resize(static_cast<std::size_t>(u) + 1, 0.0);
+        }
         jy.chk[KUI_CHK_R][u] = jy.r[u];
         jy.chk[KUI_CHK_LTB][u] = s0.lk[p];
     }

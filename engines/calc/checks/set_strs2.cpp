@@ -23,7 +23,9 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_allowables(p.grade, p.lr, eq, sta, sca);
     p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
-    p.l_ltb = jy.chk[KUI_CHK_LTB][u];
+    // The flange's length; pile constants without it take the buckling length.
+    const std::vector<double>& lt = jy.chk[KUI_CHK_LTB];
+    p.l_ltb = u < static_cast<int>(lt.size()) ? lt[static_cast<std::size_t>(u)] : p.lk;
     p.bl_h = jy.bl.h;
     p.bl_depth = jy.bl.depth;
     if (jy.h_strong != 0) kui_sta_ltb(p.grade, p.l_ltb, kui_ltb_over(jy.elm, p.l_ltb, kui_ltb_of(jy.elm, u, true)), eq, sta);

@@ -341,16 +341,19 @@ TEST(KuiStressPages, OneRowOfHPilesTakesEachAxisAndTheFlangeFromTheHead) {
     k.l[0] = 1465.8, k.r[0] = 18.5, k.lr[0] = 79.232, k.sba[0] = 147.0, k.ltb_b[0] = 0.524, k.ltb_awac[0] = 0.366;
     k.ax[0] = {1465.8, 18.5, 732.9, 13.9, 732.9, 4.5, 2.829, 0.0, 0.0, 0.353840};
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
-    EXPECT_TRUE(has(d, "00      l = h + 1/β = 7.329 m (圧縮フランジの固定点間 : 上部工で拘束される杭頭から仮想固定点まで)"));
+    EXPECT_TRUE(has(d, "00      l = h + 1/β = 7.329 m : 圧縮フランジの固定点間"));
+    EXPECT_TRUE(has(d, "00        (上部工が拘束する杭頭から仮想固定点まで)"));
     EXPECT_TRUE(has(d, "00      b = 0.524 m, l/b = 13.987 (b : l 内の最小幅)"));
     EXPECT_TRUE(has(d, "00      σbal = 185 - 3.8 x (13.987 - 4.0) = 147.0 N/mm$U2$Z"));
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 13.987/30 = 0.466 ≦ 1.000 : OK"));
     EXPECT_TRUE(has(d, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 2 x (4.500 + 2.829) m = 1465.8 cm"));
     EXPECT_TRUE(has(d, "00      h = 4.500 m : 突出長 (杭頭から地表面まで)"));
     EXPECT_TRUE(has(d, "00      1/β = 1.001/0.353840 = 2.829 m"));
-    EXPECT_TRUE(has(d, "00      杭列方向 : 上部工が杭頭の回転を拘束 (水平移動は自由) : L = h + 1/β = 732.9 cm"));
-    EXPECT_TRUE(has(d, "00      l/r : 荷重面内 (強軸) 1465.8/18.5 = 79.232, 杭列方向 (弱軸) 732.9/13.9 = 52.727 : 荷重面内 の 79.232 "
-                       "による"));
+    EXPECT_TRUE(has(d, "00      杭列方向 : L = h + 1/β = 732.9 cm"));
+    EXPECT_TRUE(has(d, "00        上部工が杭頭の回転を拘束 (水平移動は自由) : 両端固定の柱"));
+    EXPECT_TRUE(has(d, "00      l/r 荷重面内 (強軸) = 1465.8/18.5 = 79.232"));
+    EXPECT_TRUE(has(d, "00      l/r 杭列方向 (弱軸) = 732.9/13.9 = 52.727"));
+    EXPECT_TRUE(has(d, "00      σca は大きい方の l/r = 79.232 (荷重面内) による"));
 }
 
 // The lateral-torsional line prints the value its own operands give and the

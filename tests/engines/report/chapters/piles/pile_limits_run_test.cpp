@@ -309,7 +309,7 @@ TEST(PileLimitsRun, OneRowOfHPilesTakesEachAxisWithItsOwnLength) {
     EXPECT_TRUE(has(han, "杭列方向 : L = h + 1/β = 726.5 cm"));
     EXPECT_TRUE(has(han, "l/r 荷重面内 (強軸) = 1453.0/18.3 = 79.399"));
     EXPECT_TRUE(has(han, "l/r 杭列方向 (弱軸) = 726.5/10.5 = 69.190"));
-    EXPECT_TRUE(has(han, "05   106.2"));
+    EXPECT_TRUE(has(han, "05  106.2"));
     EXPECT_TRUE(has(han, "l = h + 1/β = 7.265 m : 圧縮フランジの固定点間"));
     EXPECT_TRUE(has(han, "σbal = 185 - 3.8 x (17.983 - 4.0) = 131.9 N/mm$U2$Z"));
 }
