@@ -200,26 +200,26 @@ TEST(PileLimitsRun, ShippedHSectionKeepsItsMarginToTheLateralTorsionalRule) {
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
     bool seen = false;
-    for (size_t i = 0; i + 4 < han.size(); ++i) {
+    for (size_t i = 0; i + 8 < han.size(); ++i) {
         if (han[i].find("※後杭 σba") == std::string::npos) continue;
-        // "l = h + 1/β = <l> m : ...", its reason, "b = <b> m, l/b = <l/b> ...",
-        // then the rule's value.
+        // Each note line follows its template line: "l = h + 1/β = <l> m : ...",
+        // its reason, "b = <b> m, l/b = <l/b> ...", then the rule's value.
         double l = 0, b = 0, lb = 0, sba = 0;
-        const size_t formula = han[i + 1].find("h + 1/");
-        ASSERT_NE(formula, std::string::npos) << han[i + 1];
-        const size_t at_l = han[i + 1].find("= ", formula);
-        ASSERT_NE(at_l, std::string::npos) << han[i + 1];
-        l = std::atof(han[i + 1].c_str() + at_l + 2);
-        const size_t at = han[i + 3].find("b = ");
-        ASSERT_NE(at, std::string::npos) << han[i + 3];
-        ASSERT_EQ(std::sscanf(han[i + 3].c_str() + at, "b = %lf m, l/b = %lf", &b, &lb), 2);
+        const size_t formula = han[i + 2].find("h + 1/");
+        ASSERT_NE(formula, std::string::npos) << han[i + 2];
+        const size_t at_l = han[i + 2].find("= ", formula);
+        ASSERT_NE(at_l, std::string::npos) << han[i + 2];
+        l = std::atof(han[i + 2].c_str() + at_l + 2);
+        const size_t at = han[i + 6].find("b = ");
+        ASSERT_NE(at, std::string::npos) << han[i + 6];
+        ASSERT_EQ(std::sscanf(han[i + 6].c_str() + at, "b = %lf m, l/b = %lf", &b, &lb), 2);
         EXPECT_DOUBLE_EQ(b, 0.600);
-        EXPECT_NEAR(lb, l / 0.600, 5e-4 + 5e-4 / 0.600) << han[i + 3];
-        EXPECT_LE(lb / 30.0, 0.92) << han[i + 3];
-        const size_t eq = han[i + 4].rfind("= ");
-        ASSERT_NE(eq, std::string::npos) << han[i + 4];
-        sba = std::atof(han[i + 4].c_str() + eq + 2);
-        EXPECT_NEAR(sba, 185.0 - 3.8 * (lb - 4.0), 0.05 + 1e-9) << han[i + 4];
+        EXPECT_NEAR(lb, l / 0.600, 5e-4 + 5e-4 / 0.600) << han[i + 6];
+        EXPECT_LE(lb / 30.0, 0.92) << han[i + 6];
+        const size_t eq = han[i + 8].rfind("= ");
+        ASSERT_NE(eq, std::string::npos) << han[i + 8];
+        sba = std::atof(han[i + 8].c_str() + eq + 2);
+        EXPECT_NEAR(sba, 185.0 - 3.8 * (lb - 4.0), 0.05 + 1e-9) << han[i + 8];
         seen = true;
     }
     EXPECT_TRUE(seen) << "no rear-pile sigma_ba note on the stress pages";
