@@ -13,9 +13,11 @@
 //   hi st sta_t ss sta
 //    kt[0] .. kt[8] ka            (the line begins with a blank)
 //   kb cw_w x at_joint d[0] d[1] d[2] d[3] ltb_b ltb_awac
-// The fifth line has two shorter forms: "kb" alone in the last section of
-// the sheet-pile methods, and "kb cw_w x at_joint" in a file of a run before
-// the checked section was recorded.
+//      lk_plane r_plane lk_row r_row ltb_l bl_h bl_depth bl_top bl_sum bl_beta
+// The fifth line has three shorter forms: "kb" alone in the last section of
+// the sheet-pile methods, "kb cw_w x at_joint" in a file of a run before
+// the checked section was recorded, and up to ltb_awac in one before each
+// axis of buckling was.
 #pragma once
 
 #include <array>
@@ -34,7 +36,8 @@ constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
 // The forms of the fifth line, by the values they hold.
 constexpr int KUI_STRS_KB_ONLY = 0;     // kb alone
 constexpr int KUI_STRS_NO_SECTION = 1;  // up to at_joint (a file of an earlier run)
-constexpr int KUI_STRS_FULL = 2;        // every value
+constexpr int KUI_STRS_NO_AXES = 2;     // up to ltb_awac (a file of an earlier run)
+constexpr int KUI_STRS_FULL = 3;        // every value
 
 // The grade-constant line has always begun with a blank; the readers pass a
 // blank before a value over, and the file stays as it has been.
@@ -73,6 +76,17 @@ struct Kui_strs_record {
     // stress is reduced for lateral-torsional buckling (0 for none), and its
     // web area over the flange's.
     double ltb_b = 0, ltb_awac = 0;
+    // The buckling length and radius of gyration (cm) in the plane of the
+    // load (about the axis of bending) and along the row (about the other);
+    // lk and r are those of the axis that governs l/r. The flange's
+    // lateral-torsional length (cm). The protrusion h and the depth 1/beta
+    // below the ground (m, 0 where the protrusion alone is taken), found in
+    // the layer whose top lies bl_top below the ground, where the sum of
+    // beta l of the layers above, bl_sum, passes 1 with its beta bl_beta
+    // (0 where the layers never reach 1). 0 throughout in a file of an
+    // earlier run.
+    double lk_plane = 0, r_plane = 0, lk_row = 0, r_row = 0, ltb_l = 0;
+    double bl_h = 0, bl_depth = 0, bl_top = 0, bl_sum = 0, bl_beta = 0;
 };
 
 // How a field is written and read: a code ("%d", an integer from lo to hi
@@ -112,11 +126,11 @@ constexpr Kui_strs_field length(int line, double R::*m, int form) {
     return {line, Strs_kind::length, nullptr, nullptr, m, nullptr, 0, nullptr, 0, 0, form};
 }
 constexpr Kui_strs_field dim(int at) {
-    return {4, Strs_kind::real, nullptr, nullptr, nullptr, &R::dim, at, nullptr, 0, 0, KUI_STRS_FULL};
+    return {4, Strs_kind::real, nullptr, nullptr, nullptr, &R::dim, at, nullptr, 0, 0, KUI_STRS_NO_AXES};
 }
 }  // namespace kui_strs_fields
 
-constexpr int KUI_STRS_FIELD_COUNT = 37;
+constexpr int KUI_STRS_FIELD_COUNT = 47;
 
 constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] {
     using namespace kui_strs_fields;
@@ -128,7 +142,11 @@ constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] 
         grade(0), grade(1), grade(2), grade(3), grade(4), grade(5), grade(6), grade(7), grade(8), real(3, &R::ka),
         real(4, &R::kb), real(4, &R::cw_w, KUI_STRS_NO_SECTION), length(4, &R::x, KUI_STRS_NO_SECTION),
         code(4, &R::at_joint, "継手位置の照査", 0, 1, KUI_STRS_NO_SECTION),
-        dim(0), dim(1), dim(2), dim(3), length(4, &R::ltb_b, KUI_STRS_FULL), real(4, &R::ltb_awac, KUI_STRS_FULL),
+        dim(0), dim(1), dim(2), dim(3), length(4, &R::ltb_b, KUI_STRS_NO_AXES), real(4, &R::ltb_awac, KUI_STRS_NO_AXES),
+        real(4, &R::lk_plane, KUI_STRS_FULL), real(4, &R::r_plane, KUI_STRS_FULL), real(4, &R::lk_row, KUI_STRS_FULL),
+        real(4, &R::r_row, KUI_STRS_FULL), real(4, &R::ltb_l, KUI_STRS_FULL), length(4, &R::bl_h, KUI_STRS_FULL),
+        length(4, &R::bl_depth, KUI_STRS_FULL), length(4, &R::bl_top, KUI_STRS_FULL), real(4, &R::bl_sum, KUI_STRS_FULL),
+        real(4, &R::bl_beta, KUI_STRS_FULL),
     };
 }();
 

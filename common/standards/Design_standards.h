@@ -38,6 +38,29 @@ constexpr double buckling_length_factor(int kozo_sw, int kui_hon) {
     return pile_head_free_to_turn(kozo_sw, kui_hon) ? CANTILEVER_LENGTH_FACTOR : 1.0;
 }
 
+// The factor above is that of the plane of the load. Along the row the deck
+// of the curtain type, continuous over every head, holds each head against
+// turning while the row sways with it: about that axis every row of the
+// curtain type is a column fixed at both ends whose ends may move sideways,
+// effective length 1.0 times its length (the same table of buckling
+// lengths). A free-standing wall has no deck to tie its heads: a cantilever
+// about both axes. Each axis takes its own length and radius of gyration,
+// and the larger slenderness governs the allowable axial compressive stress.
+constexpr double SWAY_FIXED_LENGTH_FACTOR = 1.0;
+constexpr bool heads_tied_along_row(int kozo_sw) { return kozo_sw == 0; }
+constexpr double along_row_length_factor(int kozo_sw, int kui_hon) {
+    return heads_tied_along_row(kozo_sw) ? SWAY_FIXED_LENGTH_FACTOR : buckling_length_factor(kozo_sw, kui_hon);
+}
+
+// The length l of the lateral-torsional buckling rule is the distance
+// between the points where the compression flange is held sideways
+// (Specifications for Highway Bridges, Part II, the allowable bending
+// compressive stress of the compression flange): the deck holds the flange
+// at every head of the curtain type and the ground at the virtual fixed
+// point, so l runs from the head down to it, factor 1 (with two rows and
+// with one). A free-standing wall's head is held by nothing: twice.
+constexpr double ltb_length_factor(int kozo_sw, int kui_hon) { return along_row_length_factor(kozo_sw, kui_hon); }
+
 // The SPT N at most 50 in the static bearing formulas of driven piles, the
 // tip resistance 300 N and the skin friction 2 N of sandy soil (port
 // standard, axial resistance of piles by static formulas).

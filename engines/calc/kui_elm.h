@@ -66,6 +66,19 @@ constexpr int KUI_PT_CASE_MAX = 50;
 
 // One point of a pile's profile for the stress checks: the top of element u,
 // and the tip after the last element.
+// The buckling lengths of a pile row in a case (m) and what they are made
+// of: the protrusion h and the depth 1/beta below the ground down to the
+// virtual fixed point (0 where the protrusion alone is taken), found where
+// the sum of beta l of the layers passes 1: the top of that layer below the
+// ground, the sum above it and its beta (0 where the layers never reach 1).
+// The column's length in the plane of the load, along the row and the
+// lateral-torsional length of the flange each take their own factor.
+struct kui_blen {
+    double h = 0.0, depth = 0.0;
+    double top = 0.0, sum = 0.0, beta = 0.0;
+    double plane = 0.0, row = 0.0, ltb = 0.0;
+};
+
 struct kui_pt_rec {
     double x = 0;  // position along the axis from the head
     double N = 0;  // axial force
@@ -78,6 +91,9 @@ struct kui_pt_rec {
     // Buckling length and slenderness of the point's check in its case (the
     // pile constants keep those of the case checked last).
     double lk = 0, lr = 0;
+    // ... the flange's lateral-torsional length, the protrusion and the
+    // depth 1/beta of the case.
+    double l_ltb = 0, bl_h = 0, bl_depth = 0;
     // The largest moment inside the element below the point, where its shear
     // passes zero (from the element's own solution), and its position; x_in
     // is negative when the shear keeps its sign along the element.
@@ -109,13 +125,15 @@ struct kui_jyosu {
     std::vector<double> dz;     // vertical element length
     std::vector<double> a;      // area of record A
     std::vector<double> z;      // section modulus of record A
-    std::vector<double> r;      // radius of gyration of record A
+    std::vector<double> r;      // radius of gyration of record A (about the weak axis; the check's axis once checked)
+    std::vector<double> r_bend; // radius of gyration of record A about the axis of bending
     std::vector<double> z0;     // section modulus of record B (no corrosion)
     std::vector<double> r0;     // radius of gyration of record B
     std::array<std::vector<double>, 4> chk;  // per element, filled by the stress checks
     std::vector<double> chk5;   // per element, allocated for the stress checks
     double d = 0, t1 = 0, t2 = 0, tugite = 0;  // row diameter, thicknesses, joint position
     int h_strong = 0;           // 1 for an H pile bent about its strong axis
+    kui_blen bl;                // the buckling lengths of the case being checked
     kui_elm elm;                // record A of load case 0
     std::vector<kui_pt_blk> kui_pt;          // one block per load case
     std::vector<double> mmax_t, mmax_t_x;    // per case: maximum moment and its position

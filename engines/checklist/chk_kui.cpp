@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Local_buckling.h"
+#include "Design_standards.h"
 #include "chk.h"
 
 namespace {
@@ -129,6 +130,29 @@ void reductions(FILE* fp, const Chk& ck) {
     chk_putf(fp, "  ◇ 杭断面諸元の低減率2              (%%)   %s", cells2.c_str());
 }
 
+// The buckling length the checks take: the option's length (the protrusion,
+// or down to the virtual fixed point) with the factor of the plane of the
+// load, and for one row of the curtain type, whose deck holds the heads
+// along the row, the length along the row and the flange's
+// lateral-torsional length (common/standards).
+void buckling_lines(FILE* fp, const Chk& ck) {
+    const bool fixed_point = ck.Buckling_method != 0;
+    const char* l = fixed_point ? "突出長+1/β" : "突出長";
+    const int kui_hon = ck.Struct_type == 0 ? ck.Pile_rows : 1;
+    if (!standards::pile_head_free_to_turn(ck.Struct_type, kui_hon)) {
+        chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", fixed_point ? "突出長+1/β" : "突出長のみ");
+        return;
+    }
+    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", fixed_point ? "2 x (突出長+1/β)" : "2 x 突出長");
+    if (!standards::heads_tied_along_row(ck.Struct_type)) {
+        chk_put(fp, "     自立式 : 片持ち柱");
+        return;
+    }
+    chk_put(fp, "     荷重面内 : 片持ち柱 (一列杭の杭頭は回転が拘束されない)");
+    chk_putf(fp, "     杭列方向 : %s (上部工が杭頭の回転を拘束)", l);
+    if (ck.Pile_kind != 0) chk_putf(fp, "     横ねじれ座屈の l : %s (杭頭から)", l);
+}
+
 }  // namespace
 
 void chk_kui(FILE* fp, const Chk& ck) {
@@ -147,6 +171,6 @@ void chk_kui(FILE* fp, const Chk& ck) {
     if (ck.Struct_type == 0) chk_lbl(fp, " ◎ 杭縦断方向間隔", 55, "%8.3f", ck.Pile_pitch);
     if (ck.Calc_method < 2) chk_lbl(fp, " ◎ 杭先端支持方法", 57, "%s", ck.Pile_tip == 1 ? "自由  " : "ヒンジ");
     if (ck.Pile_rows > 1) chk_lbl(fp, " ◎ 杭頭部水平カット", 57, "%s", ck.Head_cut == 0 ? "カットしない" : "カットする");
-    chk_lbl(fp, " ◎ 座屈長計算方法", 57, "%s", ck.Buckling_method == 0 ? "突出長のみ" : "突出長+1/β");
+    buckling_lines(fp, ck);
     chk_lbl(fp, " ◎ 杭の応力計算", 57, "%s", ck.Stress_check == 0 ? "最大モーメントで算定" : "各断面諸元で算定");
 }

@@ -56,10 +56,11 @@ kui_ltb kui_ltb_over(const kui_elm& e, double l, const kui_ltb& own) {
     // The compression flange is unrestrained over the whole buckling length
     // from the head: its narrowest corroded width there rules.
     kui_ltb f = own;
+    f.l = l;
     double top = 0.0;
     for (int i = 0; i < e.n && i < static_cast<int>(e.hh.size()) && top < l; ++i) {
         const kui_ltb g = kui_ltb_of(e, i, true);
-        if (g.b > 0.0 && g.b < f.b) f = g;
+        if (g.b > 0.0 && g.b < f.b) f = {g.b, g.aw_ac, l};
         top += e.hh[i];
     }
     return f;

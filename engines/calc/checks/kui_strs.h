@@ -19,7 +19,9 @@
 struct kui_ltb {
     double b = 0.0;      // compression flange width (m)
     double aw_ac = 0.0;  // web area over the area of one flange
+    double l = 0.0;      // the flange's length between the points that hold it sideways (m)
 };
+
 
 // Check sections of one load case, one entry per pile row: the section above
 // the joint at the largest moment there (the whole pile without a joint) in
@@ -52,6 +54,12 @@ struct p_kui_strs {
     // pile's depth, flange width, web and flange thickness. 0 when unknown.
     double dim[KUI_ROW_MAX][4]{};
     kui_ltb ltb[KUI_ROW_MAX]{};  // compression flange of an H pile bent about its strong axis
+    // The buckling lengths of the row and the radii of gyration (m, 3
+    // decimals) about the axis of bending (in the plane of the load) and
+    // about the other (along the row); lk, r and lr are those of the axis
+    // that governs. 0 radii: the section has one radius, r.
+    kui_blen bl[KUI_ROW_MAX]{};
+    double r_plane[KUI_ROW_MAX]{}, r_row[KUI_ROW_MAX]{};
 };
 
 // The share of the allowable stress a check uses: the combined ratio of a
@@ -70,9 +78,13 @@ struct kui_use_of {
 double kui_use(const kui_use_of& s);
 
 // Per-element arrays of kui_jyosu::chk that the check driver fills: the
-// buckling length l and the slenderness l/r (r itself is kui_jyosu::r).
+// buckling length l and the slenderness l/r of the axis that governs ...
 constexpr int KUI_CHK_LK = 0;
 constexpr int KUI_CHK_LR = 1;
+// ... the lateral-torsional length of the compression flange and the
+// radius of gyration of the axis that governs l/r (3 decimals).
+constexpr int KUI_CHK_LTB = 2;
+constexpr int KUI_CHK_R = 3;
 
 // Ratio of a stressed section whose allowable stress is 0 (a joint that
 // keeps 0 % of it): fails every check, and stays a printable number.

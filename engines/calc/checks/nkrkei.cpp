@@ -73,7 +73,8 @@ bool carries_plate(const nkr& k, int p) { return p == 0 && k.g.kozo_sw == 0; }
 int prof_n(const nkr& k, int c, int p) {
     const kui_jyosu& jy = k.hn.kui_jyosu[p];
     int n = std::min(jy.n, elm_of(k, 0, p).n);
-    for (const auto* v : {&jy.a, &jy.z, &jy.r, &jy.chk[KUI_CHK_LK], &jy.chk[KUI_CHK_LR]}) {
+    for (const auto* v : {&jy.a, &jy.z, &jy.r, &jy.chk[KUI_CHK_LK], &jy.chk[KUI_CHK_LR], &jy.chk[KUI_CHK_LTB],
+                          &jy.chk[KUI_CHK_R]}) {
         n = std::min(n, static_cast<int>(v->size()));
     }
     if (c < static_cast<int>(jy.kui_pt.size())) {
@@ -102,16 +103,40 @@ void slenderness(int p, double l, double r, double& lr) {
     lr = rnd_keta(l / r, 3);
 }
 
-// Radius of gyration for the allowable compressive stress of the section
-// at x: a column buckles about its weak axis, so an H pile takes the
-// weak-axis radius of its element there (the pile constants hold it) even
-// where it bends about its strong axis; a pipe has the one radius of I, A.
-double buckling_radius(const nkr& k, int p, double x, double I, double A) {
-    if (k.g.hkui_sw == 0) return std::sqrt(I / A);
-    const kui_elm& e0 = elm_of(k, 0, p);
-    const std::vector<double>& r = k.hn.kui_jyosu[p].r;
-    const int i = kui_elm_at(e0, x);
-    return i >= 0 && i < static_cast<int>(r.size()) ? r[i] : std::sqrt(I / A);
+// The value of element i of a per-element array of the pile constants, or
+// `none` where the array does not reach it.
+double elm_value(const std::vector<double>& v, int i, double none) {
+    return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : none;
+}
+
+// Radii of gyration of the section at x about its two axes: in the plane
+// of the load (the axis of bending) and along the row (the other). A pipe
+// has the one radius of I, A. An H pile takes its element's radii from the
+// pile constants (the catalogue's where it gives the section); bent about
+// its strong axis, the other is the weak axis; bent about the weak axis,
+// the radius along the row is taken as the weak one too, which never
+// governs there (the plane's length is never the shorter).
+void axis_radii(const nkr& k, int p, double x, double I, double A, double& r_plane, double& r_row) {
+    r_plane = r_row = std::sqrt(I / A);
+    if (k.g.hkui_sw == 0) return;
+    const kui_jyosu& jy = k.hn.kui_jyosu[p];
+    const int i = kui_elm_at(elm_of(k, 0, p), x);
+    r_plane = elm_value(jy.r_bend, i, r_plane);
+    r_row = elm_value(jy.r, i, r_row);
+}
+
+// The slenderness that governs the allowable axial compressive stress: each
+// axis with its own buckling length and radius (3 decimals), the larger
+// l/r; the plane of the load on a tie.
+struct axis_check {
+    double lk, r, lr;
+};
+axis_check governing_axis(int p, const kui_blen& L, double r_plane, double r_row) {
+    axis_check a{L.plane, rnd_keta(r_plane, 3), 0.0};
+    slenderness(p, a.lk, a.r, a.lr);
+    axis_check b{L.row, rnd_keta(r_row, 3), 0.0};
+    slenderness(p, b.lk, b.r, b.lr);
+    return b.lr > a.lr ? b : a;
 }
 
 // Index of the element that holds the section at length x from the head;
@@ -134,7 +159,7 @@ void section_dims(const nkr& k, int p, int i, double dim[4]) {
 
 // Section of entry p at x: N with the plate weight, A, Z, r and l/r. The
 // section properties are those of the element at length `at` from the head.
-void section(nkr& k, int c, int p, double x, double at, double M, double l, p_kui_strs& rec) {
+void section(nkr& k, int c, int p, double x, double at, double M, const kui_blen& L, p_kui_strs& rec) {
     double I = 0.0, A = 0.0, D = 0.0;
     // A section at the tip takes the last element's properties; one beyond
     // the pile still stops the run.
@@ -148,18 +173,24 @@ void section(nkr& k, int c, int p, double x, double at, double M, double l, p_ku
     rec.N[p] = k.hn.vhm[c].n_tou[p] + w;
     rec.cw_w[p] = w;
     rec.M[p] = std::fabs(M);
-    rec.lk[p] = l;
-    rec.r[p] = rnd_keta(buckling_radius(k, p, where, I, A), 3);
-    slenderness(p, l, rec.r[p], rec.lr[p]);
+    double r_plane = 0.0, r_row = 0.0;
+    axis_radii(k, p, where, I, A, r_plane, r_row);
+    const axis_check ax = governing_axis(p, L, r_plane, r_row);
+    rec.lk[p] = ax.lk;
+    rec.r[p] = ax.r;
+    rec.lr[p] = ax.lr;
+    rec.bl[p] = L;
+    rec.r_plane[p] = rnd_keta(r_plane, 3);
+    rec.r_row[p] = rnd_keta(r_row, 3);
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
     section_dims(k, p, elm_at(e0, where), rec.dim[p]);
-    rec.ltb[p] = kui_ltb_over(e0, rec.lk[p], kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0));
+    rec.ltb[p] = kui_ltb_over(e0, L.ltb, kui_ltb_at(e0, where, k.g.hkui_sw != 0 && k.h.jiku[p] == 0));
 }
 
-void section(nkr& k, int c, int p, double x, double M, double l, p_kui_strs& rec) {
-    section(k, c, p, x, x + 0.01, M, l, rec);
+void section(nkr& k, int c, int p, double x, double M, const kui_blen& L, p_kui_strs& rec) {
+    section(k, c, p, x, x + 0.01, M, L, rec);
 }
 
 // A check section: its length from the pile head and its moment.
@@ -206,7 +237,8 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_
     kui_jyosu& jy = k.hn.kui_jyosu[p];
     jy.row = p;
     const vhm& v = k.hn.vhm[c];
-    const double l = nkr_buckling_length(k.g, elm_of(k, c, p), c, p, k.trace);
+    const kui_blen l = nkr_buckling_lengths(k.g, elm_of(k, c, p), c, p, k.trace);
+    jy.bl = l;
     const bool joint = k.g.tugite_umu[p] != 0;
     const double tj = k.h.tugite[p];
     if (!joint) {
@@ -219,11 +251,17 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_
         k.x0[p] = up.x;
         section(k, c, p, up.x, std::min(up.x + 0.01, tj - JOINT_SIDE), up.M, l, s0);
     }
-    // Every element of the profile takes the buckling length of the case.
+    // Every element of the profile takes the buckling lengths of the case,
+    // each axis with the element's own radius.
     for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
+        const double r_row = jy.r[u];
+        const double r_plane = k.g.hkui_sw == 0 ? r_row : elm_value(jy.r_bend, u, r_row);
         jy.r[u] = rnd_keta(jy.r[u], 3);
-        jy.chk[KUI_CHK_LK][u] = l;
-        slenderness(p, l, jy.r[u], jy.chk[KUI_CHK_LR][u]);
+        const axis_check ax = governing_axis(p, l, r_plane, r_row);
+        jy.chk[KUI_CHK_LK][u] = ax.lk;
+        jy.chk[KUI_CHK_LR][u] = ax.lr;
+        jy.chk[KUI_CHK_R][u] = ax.r;
+        jy.chk[KUI_CHK_LTB][u] = l.ltb;
     }
     if (!joint) return;
     // The lower part is part of the same column: its allowable compressive
@@ -322,8 +360,10 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.N[p] = q.N;
     rec.M[p] = q.M;
     rec.lk[p] = jy.chk[KUI_CHK_LK][u];
-    rec.r[p] = jy.r[u];
+    rec.r[p] = jy.chk[KUI_CHK_R][u];
     rec.lr[p] = jy.chk[KUI_CHK_LR][u];
+    rec.r_plane[p] = rnd_keta(k.g.hkui_sw == 0 ? jy.r[u] : elm_value(jy.r_bend, u, jy.r[u]), 3);
+    rec.r_row[p] = jy.r[u];
     rec.sta[p] = q.sta;
     rec.sta_t[p] = q.sta_t;
     rec.sca[p] = q.sca;
@@ -339,7 +379,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.x[p] = q.x;
     rec.at_joint[p] = 0;
     section_dims(k, p, u, rec.dim[p]);
-    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_over(jy.elm, q.lk, kui_ltb_of(jy.elm, u, true)) : kui_ltb{};
+    rec.ltb[p] = jy.h_strong != 0 ? kui_ltb_over(jy.elm, jy.chk[KUI_CHK_LTB][u], kui_ltb_of(jy.elm, u, true)) : kui_ltb{};
 }
 
 // The profile points of row p, each checked where it is most used; then the

@@ -13,21 +13,31 @@
 #include "gaibu.h"
 #include "ka_case.h"
 #include "kui_elm.h"
+#include "kui_strs.h"
 
 // Depth below the ground of the point where the sum of beta x L, from the
 // pile head, first exceeds 1. found is false when the sum over the whole
 // pile stays at or below 1; the depth is then the embedded length.
 double nkr_beta_depth(const kui_elm& e, bool& found);
 
-// Effective-length factor of the rows: 2 where the heads are free to turn
-// (one row of the curtain type, every free-standing wall: a cantilever),
-// else 1 (standards::buckling_length_factor).
+// The same with the walk that finds it: the layer where the sum passes 1
+// (its top below the ground, the sum above it and its beta; 0 where the sum
+// never passes 1).
+kui_blen nkr_beta_walk(const kui_elm& e, bool& found);
+
+// Effective-length factor of the rows in the plane of the load: 2 where the
+// heads are free to turn (one row of the curtain type, every free-standing
+// wall: a cantilever), else 1 (standards::buckling_length_factor).
 double nkr_buckling_factor(const gaibu& g);
 
-// Buckling length of the section above the joint: the factor above times
-// the protrusion, or with zakutu_sw times the protrusion plus 1/beta. When
-// 1/beta is not defined the embedded length stands in for it and a line
-// saying so goes to trace (may be null).
+// Buckling lengths of a row in case c: the protrusion, or with zakutu_sw
+// the protrusion plus 1/beta, times the factor of each axis and of the
+// lateral-torsional length (common/standards). When 1/beta is not defined
+// the embedded length stands in for it and a line saying so goes to trace
+// (may be null).
+kui_blen nkr_buckling_lengths(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace);
+
+// The length in the plane of the load alone (a wall's one radius).
 double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace);
 
 // The part below the joint of each of the rows with a joint is checked where

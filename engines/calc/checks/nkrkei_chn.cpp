@@ -70,7 +70,9 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     const section_iad a = section_at(g.jbu_ten + v.mmax_x[p], e0);
     s0.N[p] = v.n_tou[p];
     s0.M[p] = std::fmax(std::fabs(v.mmax_t[p]), std::fabs(v.mmax[p]));
-    s0.lk[p] = nkr_buckling_length(g, e, c, p, nullptr);
+    s0.bl[p] = nkr_buckling_lengths(g, e, c, p, nullptr);
+    s0.lk[p] = s0.bl[p].plane;
+    jy.bl = s0.bl[p];
     s0.r[p] = rnd_keta(std::sqrt(a.I / a.A), 3);
     s0.lr[p] = rnd_keta(s0.lk[p] / s0.r[p], 3);
     s0.A[p] = a.A;
@@ -81,6 +83,11 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
         jy.r[u] = rnd_keta(jy.r[u], 3);
         jy.chk[KUI_CHK_LK][u] = s0.lk[p];
         jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
+        for (const int k : {KUI_CHK_R, KUI_CHK_LTB}) {
+            if (static_cast<int>(jy.chk[k].size()) <= u) jy.chk[k].resize(static_cast<std::size_t>(u) + 1, 0.0);
+        }
+        jy.chk[KUI_CHK_R][u] = jy.r[u];
+        jy.chk[KUI_CHK_LTB][u] = s0.lk[p];
     }
     if (g.tugite_umu[p] == 0) return;
     // The part below the joint belongs to the same column: its checks take
@@ -90,6 +97,7 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     s1.N[p] = v.n_tou[p];
     s1.M[p] = std::fabs(v.m_tugi[p]);
     s1.lk[p] = s0.lk[p];
+    s1.bl[p] = s0.bl[p];
     s1.r[p] = rnd_keta(std::sqrt(j.I / j.A), 3);
     s1.lr[p] = rnd_keta(s1.lk[p] / s1.r[p], 3);
     s1.A[p] = j.A;
@@ -103,6 +111,7 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     below.N[p] = v.n_tou[p];
     below.M[p] = std::fabs(low.M);
     below.lk[p] = s0.lk[p];
+    below.bl[p] = s0.bl[p];
     below.r[p] = rnd_keta(std::sqrt(b.I / b.A), 3);
     below.lr[p] = rnd_keta(below.lk[p] / below.r[p], 3);
     below.A[p] = b.A;

@@ -148,7 +148,8 @@ void stress_case(cwall_state& st, int c) {
         h.kui_jyosu[p].row = p;
         // Every section takes the buckling length of the head section.
         const kui_elm& A = st.kui_kiso[c]->elm[p];
-        const double l = nkr_buckling_length(g, A, c, p, nullptr);
+        const kui_blen bl = nkr_buckling_lengths(g, A, c, p, nullptr);
+        const double l = bl.plane;
         const double N = h.vhm[c].n_tou[p];
         const k_nre& r = st.kkn->k_nre[c][p];
         put_section(r, 0, p, N, l, s0);
@@ -165,6 +166,7 @@ void stress_case(cwall_state& st, int c) {
             if (!any || kui_strs_use(trial, p) > kui_strs_use(s1, p)) s1 = trial;
             any = true;
         }
+        s0.bl[p] = s1.bl[p] = bl;
     }
     s0.n = s1.n = rows;
     st.ka_case.ana[3][c] = V == 1 ? g.hen_a1 : g.hen_a0;

@@ -7,35 +7,55 @@
 #include "kui_strs.h"
 #include "nkrkei.h"
 
-double nkr_beta_depth(const kui_elm& e, bool& found) {
+kui_blen nkr_beta_walk(const kui_elm& e, bool& found) {
+    kui_blen w;
     double sum = 0.0, len = 0.0;
     for (int i = 0; i < e.n; ++i) {
         const double term = rnd_keta(e.bt[i] * e.hh[i], 6);
         if (sum + term > 1.0) {
             found = true;
             const double x = len + rnd_keta((1.0 + 0.001 - sum) / e.bt[i], 3);
-            return x - e.tosyutu;
+            w.depth = x - e.tosyutu;
+            w.top = len - e.tosyutu;
+            w.sum = sum;
+            w.beta = e.bt[i];
+            return w;
         }
         sum += term;
         len += e.hh[i];
     }
     found = false;
-    return e.zentyo - e.tosyutu;
+    w.depth = e.zentyo - e.tosyutu;
+    w.sum = sum;  // the whole pile's, at most 1
+    return w;
 }
+
+double nkr_beta_depth(const kui_elm& e, bool& found) { return nkr_beta_walk(e, found).depth; }
 
 double nkr_buckling_factor(const gaibu& g) { return standards::buckling_length_factor(g.kozo_sw, g.kui_hon); }
 
-double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace) {
-    const double k = nkr_buckling_factor(g);
-    if (g.zakutu_sw == 0) return k * rnd_keta(e.tosyutu, 3);
-    bool found = false;
-    const double depth = nkr_beta_depth(e, found);
-    if (!found && trace != nullptr) {
-        std::fprintf(trace,
-                     "ケース%d 杭列%d: βlの和が杭全長で1以下のため1/βが求まりません。座屈長には根入れ長 %.3f を用います\n",
-                     c, row, depth);
+kui_blen nkr_buckling_lengths(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace) {
+    kui_blen b;
+    double fixed = rnd_keta(e.tosyutu, 3);
+    if (g.zakutu_sw != 0) {
+        bool found = false;
+        b = nkr_beta_walk(e, found);
+        if (!found && trace != nullptr) {
+            std::fprintf(trace,
+                         "ケース%d 杭列%d: βlの和が杭全長で1以下のため1/βが求まりません。座屈長には根入れ長 %.3f を用います\n",
+                         c, row, b.depth);
+        }
+        fixed = rnd_keta(e.tosyutu + b.depth, 3);
     }
-    return k * rnd_keta(e.tosyutu + depth, 3);
+    b.h = rnd_keta(e.tosyutu, 3);
+    b.plane = nkr_buckling_factor(g) * fixed;
+    b.row = standards::along_row_length_factor(g.kozo_sw, g.kui_hon) * fixed;
+    b.ltb = standards::ltb_length_factor(g.kozo_sw, g.kui_hon) * fixed;
+    return b;
+}
+
+double nkr_buckling_length(const gaibu& g, const kui_elm& e, int c, int row, std::FILE* trace) {
+    return nkr_buckling_lengths(g, e, c, row, trace).plane;
 }
 
 int nkr_jisin(const gaibu& g, const p_ki_case& pk, int c) {
@@ -143,5 +163,8 @@ void nkr_pick_below(const gaibu& g, int rows, p_kui_strs& s1, const p_kui_strs& 
         s1.at_joint[p] = 0;
         std::copy(std::begin(below.dim[p]), std::end(below.dim[p]), std::begin(s1.dim[p]));
         s1.ltb[p] = below.ltb[p];
+        s1.bl[p] = below.bl[p];
+        s1.r_plane[p] = below.r_plane[p];
+        s1.r_row[p] = below.r_row[p];
     }
 }

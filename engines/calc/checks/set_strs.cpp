@@ -15,7 +15,7 @@ void set_strs_entry(const gaibu& g, int eq, p_kui_strs& rec, int grade, int join
     kui_allowables(rec.grade[i], rec.lr[i], eq, sta, sca);
     // The tension side does not buckle: it keeps the grade's allowable.
     double sta_t = sta;
-    kui_sta_ltb(rec.grade[i], rec.lk[i], rec.ltb[i], eq, sta);
+    kui_sta_ltb(rec.grade[i], rec.ltb[i].l, rec.ltb[i], eq, sta);
     double fe = eq == 1 ? 1.5 : 1.0;
     if (joint == 1) {
         // Only this share of the allowable stress holds at a site joint.

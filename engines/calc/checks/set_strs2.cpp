@@ -23,7 +23,12 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u) {
     kui_allowables(p.grade, p.lr, eq, sta, sca);
     p.sta_t = kui_allow_rounded(sta);  // the tension side does not buckle
     // An H pile bent about its strong axis: its flange over the buckling length.
-    if (jy.h_strong != 0) kui_sta_ltb(p.grade, p.lk, kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, u, true)), eq, sta);
+    // The flange's length; pile constants without it take the buckling length.
+    const std::vector<double>& lt = jy.chk[KUI_CHK_LTB];
+    p.l_ltb = u < static_cast<int>(lt.size()) ? lt[static_cast<std::size_t>(u)] : p.lk;
+    p.bl_h = jy.bl.h;
+    p.bl_depth = jy.bl.depth;
+    if (jy.h_strong != 0) kui_sta_ltb(p.grade, p.l_ltb, kui_ltb_over(jy.elm, p.l_ltb, kui_ltb_of(jy.elm, u, true)), eq, sta);
     // A thin wall of the point's corroded section buckles locally.
     kui_local_apply(kui_pt_local(jy, u, p.grade.sa), p.grade.sa, eq == 1 ? standards::SA_QUAKE_FACTOR : 1.0, sta, sca);
     p.sta = kui_allow_rounded(sta);

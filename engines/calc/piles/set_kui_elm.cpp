@@ -222,7 +222,7 @@ void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const k
     jy.tugite = h.tugite[row];
     jy.h_strong = h_pile && h.jiku[row] == 0 ? 1 : 0;
     jy.elm = A;
-    for (auto* v : {&jy.dz, &jy.a, &jy.z, &jy.r, &jy.z0, &jy.r0, &jy.chk[0], &jy.chk[1],
+    for (auto* v : {&jy.dz, &jy.a, &jy.z, &jy.r, &jy.r_bend, &jy.z0, &jy.r0, &jy.chk[0], &jy.chk[1],
                     &jy.chk[2], &jy.chk[3], &jy.chk5}) {
         mal_array(*v, n, mal_text::mlkuielm);
     }
@@ -231,9 +231,11 @@ void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const k
         if (x.cat[i]) {
             jy.z[i] = x.cv[i].z / 1e6 * x.factor[i];
             jy.r[i] = (h_pile ? x.cv[i].r_weak : x.cv[i].r) / 100.0;
+            jy.r_bend[i] = x.cv[i].r / 100.0;
         } else {
             jy.z[i] = A.ii[i] / (A.d[i] / 2.0);
             jy.r[i] = h_pile ? weak_radius(A, i) : std::sqrt(A.ii[i] / A.a[i]);
+            jy.r_bend[i] = std::sqrt(A.ii[i] / A.a[i]);
         }
         jy.z0[i] = B.ii[i] / (B.d[i] / 2.0);
         jy.r0[i] = h_pile ? weak_radius(B, i) : std::sqrt(B.ii[i] / B.a[i]);

@@ -56,6 +56,19 @@ Kui_strs_record strs_record_of(const p_kui_strs& s, int p, bool kb_only) {
     for (int i = 0; i < KUI_STRS_DIM; ++i) r.dim[i] = s.dim[p][i] * M_TO_MM;
     r.ltb_b = s.ltb[p].b;
     r.ltb_awac = s.ltb[p].aw_ac;
+    // A section of one radius (the sheet-pile methods give no other) has r
+    // about both axes.
+    const kui_blen& b = s.bl[p];
+    r.lk_plane = b.plane * M_TO_CM;
+    r.lk_row = b.row * M_TO_CM;
+    r.r_plane = (s.r_plane[p] > 0.0 ? s.r_plane[p] : s.r[p]) * M_TO_CM;
+    r.r_row = (s.r_row[p] > 0.0 ? s.r_row[p] : s.r[p]) * M_TO_CM;
+    r.ltb_l = s.ltb[p].b > 0.0 ? s.ltb[p].l * M_TO_CM : b.ltb * M_TO_CM;
+    r.bl_h = b.h;
+    r.bl_depth = b.depth;
+    r.bl_top = b.top;
+    r.bl_sum = b.sum;
+    r.bl_beta = b.beta;
     return r;
 }
 

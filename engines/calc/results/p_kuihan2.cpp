@@ -11,7 +11,10 @@ namespace {
 
 void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
     // The buckling length and l/r of the point's own case.
-    sik_put(fp, "%d %f %f %f %f %f %f %f\n", jy.row, p.N, p.M, p.lk * 100, profile_at(jy.r, i) * 100, p.lr,
+    // The radius of the axis that governs l/r; a method that checks no axes
+    // leaves the section's one radius.
+    const double r = profile_at(jy.chk[KUI_CHK_R], i) > 0.0 ? profile_at(jy.chk[KUI_CHK_R], i) : profile_at(jy.r, i);
+    sik_put(fp, "%d %f %f %f %f %f %f %f\n", jy.row, p.N, p.M, p.lk * 100, r * 100, p.lr,
             p.sta * 0.001, p.sca * 0.001);
     sik_put(fp, "%f %f %f %f %f %f\n", profile_at(jy.a, i) * 1e4, profile_at(jy.z, i) * 1e6, profile_at(jy.elm.bt, i),
             profile_at(jy.dz, i), p.sc * 0.001, p.sb * 0.001);
@@ -22,8 +25,10 @@ void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
     // Then the compression flange of an H pile bent about its strong axis
     // (width 0 for none) with its web area over the flange's.
     // (the narrowest over the buckling length, as the check takes it)
-    const kui_ltb f = kui_ltb_over(jy.elm, p.lk, kui_ltb_of(jy.elm, i, jy.h_strong != 0));
-    sik_put(fp, "%f %f %f %f\n", p.grade.kb, p.cw_w, f.b, f.aw_ac);
+    const kui_ltb f = kui_ltb_over(jy.elm, p.l_ltb, kui_ltb_of(jy.elm, i, jy.h_strong != 0));
+    // and the flange's lateral-torsional length, the protrusion and the
+    // depth 1/beta of the buckling length (m).
+    sik_put(fp, "%f %f %f %f %f %f %f\n", p.grade.kb, p.cw_w, f.b, f.aw_ac, p.l_ltb, p.bl_h, p.bl_depth);
 }
 
 }  // namespace

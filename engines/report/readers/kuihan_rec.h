@@ -92,6 +92,21 @@ struct Kms {
     double mgr[KUI_ROWS] = {}, mgr_x[KUI_ROWS] = {};
 };
 
+// The axes of buckling of a stress check and what its lengths are made of,
+// as the calculation recorded them (0 throughout in a file of an earlier
+// run): the buckling length and radius of gyration (cm) in the plane of the
+// load and along the row, the flange's lateral-torsional length (cm), the
+// protrusion h and the depth 1/beta (m), and the layer where the sum of
+// beta l passed 1 (its top below the ground, m, the sum above it and its
+// beta; beta 0 where not recorded or never reached).
+struct BuckleAxes {
+    double lk_plane = 0, r_plane = 0, lk_row = 0, r_row = 0, ltb_l = 0;
+    double h = 0, depth = 0, top = 0, sum = 0, beta = 0;
+};
+inline BuckleAxes buckle_axes(const Kui_strs_record& s) {
+    return {s.lk_plane, s.r_plane, s.lk_row, s.r_row, s.ltb_l, s.bl_h, s.bl_depth, s.bl_top, s.bl_sum, s.bl_beta};
+}
+
 // Pile stress check of a case: kou above the joint, kour below it.
 struct Kou {
     std::string nm;
@@ -194,6 +209,7 @@ struct Kh2Sec {
     double n = 0, m = 0, sba = 0, sca = 0, sc = 0, sbc = 0, hi = 0, st = 0;
     double sta_t = 0, ss = 0;  // as in Kou
     double ltb_b = 0, ltb_awac = 0;  // as in Kou
+    BuckleAxes ax;                   // the lateral-torsional length, h and 1/beta only
     double l = 0, lr = 0;  // buckling length (cm) and l/r of the case
     int ca_c[9] = {};
     double ca_k = 0, ca_a = 0, wcw = 0;

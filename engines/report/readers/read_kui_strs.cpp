@@ -19,18 +19,18 @@ void read_field(KuiIn& in, Kui_strs_record& s, const Kui_strs_field& f) {
 Kui_strs_record read_kui_strs(KuiIn& in) {
     Kui_strs_record s;
     int line = -1;
-    bool form_seen = false;
+    int form_seen = KUI_STRS_NO_SECTION;
     for (const Kui_strs_field& f : KUI_STRS_FIELDS) {
         if (f.line != line) {
             in.next();
             line = f.line;
         }
         // A file of an earlier run ends the fifth line before the checked
-        // section; a line that names part of it is damaged and stops the run
-        // on the first value missing.
-        if (f.form == KUI_STRS_FULL && !form_seen) {
-            form_seen = true;
-            if (!in.more()) s.fifth = KUI_STRS_NO_SECTION;
+        // section, or before the axes of buckling; a line that names part of
+        // one is damaged and stops the run on the first value missing.
+        if (f.form > form_seen && s.fifth == KUI_STRS_FULL) {
+            form_seen = f.form;
+            if (!in.more()) s.fifth = f.form - 1;
         }
         if (f.form > s.fifth) continue;
         read_field(in, s, f);

@@ -43,6 +43,12 @@ void read_section(KuiIn& in, Kh2Kui& k, Kh2Sec& s, int j) {
         s.ltb_b = in.m();
         s.ltb_awac = in.r();
     }
+    // ... nor the flange's lateral-torsional length, the protrusion and 1/beta.
+    if (in.more()) {
+        s.ax.ltb_l = in.m() * 100.0;
+        s.ax.h = in.m();
+        s.ax.depth = in.m();
+    }
 }
 
 // Adjacent sections of one area become one segment: the lengths add up and,

@@ -343,15 +343,14 @@ void h_section(Project_input& d, int r) {
 // A wave screen inside a fishing port by Kuroda/Hiroi: HD 1.0 m (H1/3
 // 0.7 m), T 5 s in 4.3 m of water at H.H.W.L.; one row of H-section piles
 // at 2.0 m, driven into the N 50 sand; the splash zone coated, sea water
-// under cathodic protection. One row of piles carries the wall as a
-// cantilever: the column's buckling length is 2 (h + 1/beta), 14.7 m, and
-// the road-bridge rule of lateral-torsional buckling holds for l/b up to 30
-// only, so the compression flange must be wider than l / 30 = 0.49 m, more
-// than any rolled H of the catalogue (407 mm). The piles are welded H
-// sections with the web and flanges of the rolled H-428 x 407 x 20 x 35 and
-// the flanges 527 mm wide: l/b 28.0 governs (0.932), the stress ratio is
-// 0.614 and the head displacement 3.3 cm of 5 cm. H-sections are driven:
-// inner excavation needs an open pipe.
+// under cathodic protection. One row of piles turns with its heads in the
+// plane of the load: a cantilever about the strong axis, 2 (h + 1/beta) =
+// 14.5 m; the deck holds the heads along the row (h + 1/beta about the weak
+// axis) and holds the compression flange at the head, so the
+// lateral-torsional length is h + 1/beta = 7.3 m. The rolled H-428 x 407 x
+// 20 x 35 of the catalogue holds: l/b 18.0 of 30 (0.60), the stress ratio
+// 0.56, the head displacement under the H.H.W.L. crest governs at 4.1 cm of
+// 5 cm (0.83). H-sections are driven: inner excavation needs an open pipe.
 Project_input sample_hsection() {
     Project_input d = Default_input();
     d.Project_title = "東浦漁港　カーテン式防波柵（Ｈ形鋼杭・１列）";
@@ -385,8 +384,6 @@ Project_input sample_hsection() {
     d.Kui_embed[0] = 0.8;
     d.Kui_push_h[0] = d.Kui_pull_h[0] = 0.7;
     h_section(d, 0);
-    d.Hsec_b[0] = 527.0;        // welded: wider than the catalogue's
-    d.Kui_catalog = {0, 0};     // H sections
     d.Drive_method = 1;
     d.Drv_n1[0] = 50.0, d.Drv_n2[0] = 40.0, d.Drv_alpha[0] = 1.0;
     Doso_rec& s = d.Doso_data[0];

@@ -29,6 +29,7 @@ struct KorkCheck {
     // thickness; 0 where the record names none.
     double dim[4] = {};
     bool h_section = false;
+    BuckleAxes ax;  // the axes of buckling as recorded
 };
 
 // Local buckling of the plates of the check's corroded section, as the
@@ -53,8 +54,18 @@ double kork_sca_column(const KorkCheck& c, bool quake, double f);
 // allowable stresses and a section beyond the upper limits.
 void kork_local_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, double f);
 
-// l/b of the check's compression flange (l the buckling length); 0 without.
+// The compression flange's lateral-torsional length (cm): as recorded, or the
+// buckling length in a file of an earlier run.
+double kork_ltb_l(const KorkCheck& c);
+// l/b of the check's compression flange (l that length); 0 without.
 double kork_ltb_lb(const KorkCheck& c);
+// The allowable bending stress of lateral-torsional buckling from the
+// printed l/b (N/mm2, to 0.1), before the factors of the case; and with
+// them (the earthquake increase, the joint's share f, f < 0 for none).
+double kork_sba_ltb(const KorkCheck& c);
+double kork_sba_ltb_case(const KorkCheck& c, bool quake, double f);
+// " x 1.5", " x 0.80", " x 1.5 x 0.80" or "" for those factors.
+std::string kork_factor_text(bool quake, double f);
 // l/b beyond the range of the lateral-torsional buckling rule: the check fails.
 bool kork_ltb_out(const KorkCheck& c);
 // l/r beyond the slenderness limit of compression members (a warning).

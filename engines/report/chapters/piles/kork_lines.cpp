@@ -18,6 +18,7 @@ KorkCheck kork_of(const Kou& k, int r) {
     c.ltb_b = k.strs[r].ltb_b;
     c.ltb_awac = k.strs[r].ltb_awac;
     for (int i = 0; i < 4; ++i) c.dim[i] = k.strs[r].dim[i];
+    c.ax = buckle_axes(k.strs[r]);
     return c;
 }
 
@@ -37,6 +38,7 @@ KorkCheck kork_of(const Kh2Kui& t, const Kh2Sec& s, int j) {
     c.ltb_b = s.ltb_b, c.ltb_awac = s.ltb_awac;
     c.lim1 = s.ca_c[KUI_STRS_KT_LR_LOW], c.sca0 = s.ca_c[KUI_STRS_KT_SA], c.lim2 = s.ca_c[KUI_STRS_KT_LR_UP];
     c.sca1 = s.ca_c[KUI_STRS_KT_SA_OFS], c.c2 = s.ca_c[KUI_STRS_KT_DEN];
+    c.ax = s.ax;
     c.k = s.ca_k, c.c1 = s.ca_a;
     return c;
 }

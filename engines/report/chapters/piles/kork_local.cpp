@@ -23,8 +23,9 @@ void note(FILE* fp, const char* text) {
 
 double factor_of(bool quake, double f) { return (quake ? 1.5 : 1.0) * (f >= 0.0 ? f : 1.0); }
 
-// "x 1.5", "x 0.80", "x 1.5 x 0.80" or "" for the factors of the case.
-std::string factor_text(bool quake, double f) {
+}  // namespace
+
+std::string kork_factor_text(bool quake, double f) {
     char buf[48];
     if (quake && f >= 0.0) {
         rep_snprintf(buf, sizeof buf, " x 1.5 x %4.2f", f);
@@ -37,6 +38,14 @@ std::string factor_text(bool quake, double f) {
     }
     return buf;
 }
+
+double kork_sba_ltb_case(const KorkCheck& c, bool quake, double f) {
+    return half_away::printed(kork_sba_ltb(c) * factor_of(quake, f), 1);
+}
+
+namespace {
+
+std::string factor_text(bool quake, double f) { return kork_factor_text(quake, f); }
 
 }  // namespace
 
@@ -123,9 +132,12 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
             note(buf);
         }
         if (l.reduced_b && c.h_section) {
-            // The flange's lateral-torsional buckling may bound it further.
-            rep_snprintf(buf, sizeof buf, "    σba = min(σba, σcal%s) = min(σba, %.1f) = %.1f N/mm$U2$Z", fx.c_str(),
-                         half_away::printed(l.cal_b * factor_of(quake, f), 1), half_away::printed(c.sba, 1));
+            // The smaller of the flange's lateral-torsional buckling (of a
+            // strong-axis bending, else the base) and its local buckling.
+            const std::string first = c.ltb_b > 0.0 ? "σbal" : std::to_string(c.sca0) + fx;
+            const double v = c.ltb_b > 0.0 ? kork_sba_ltb_case(c, quake, f) : half_away::printed(c.sca0 * factor_of(quake, f), 1);
+            rep_snprintf(buf, sizeof buf, "    σba = min(%s, σcal%s) = min(%.1f, %.1f) = %.1f N/mm$U2$Z", first.c_str(),
+                         fx.c_str(), v, half_away::printed(l.cal_b * factor_of(quake, f), 1), half_away::printed(c.sba, 1));
             note(buf);
         } else if (l.reduced_b) {
             rep_snprintf(buf, sizeof buf, "    σba = σcal%s = %.1f N/mm$U2$Z", fx.c_str(), half_away::printed(c.sba, 1));

@@ -70,6 +70,19 @@ const char* lk_formula(const Report& rp) {
     return fixed_point_formula(rp);
 }
 
+// The flange's lateral-torsional length as a formula and why: the deck
+// holds the flange at every head of the curtain type (from the head to the
+// virtual fixed point), nothing holds a free-standing wall's head.
+const char* ltb_length_formula(const Report& rp) {
+    const bool twice = standards::ltb_length_factor(rp.kozo_sw, rp.kui_hon) != 1.0;
+    if (rp.gaibu.zakutu_sw == 0) return twice ? "2 h" : "h";
+    return twice ? "2 (h + 1/β)" : "h + 1/β";
+}
+const char* ltb_length_reason(const Report& rp) {
+    return standards::heads_tied_along_row(rp.kozo_sw) ? "上部工が拘束する杭頭から仮想固定点まで"
+                                                       : "杭頭に拘束がなく片持ち柱";
+}
+
 // What a buckling length of the protrusion alone leaves out.
 std::string lk_shorter_text(const Report& rp) {
     return std::string("仮想固定点までの ") + fixed_point_formula(rp) + " より短く、l/r・l/b を小さく見積もる";
@@ -82,34 +95,63 @@ std::string lk_topic(const Report& rp) { return "※ 座屈長を突出長のみ
 // Why a cantilever's length is doubled: the free-standing wall, or the one
 // pile row of the curtain type whose deck turns with its heads.
 const char* cantilever_reason(const Report& rp) {
-    return rp.kozo_sw == 1 ? "自立式 : 片持ち柱" : "杭頭の回転が拘束されない一列杭 : 片持ち柱";
+    return rp.kozo_sw == 1 ? "自立式 : 片持ち柱" : "杭頭の回転が拘束されない一列杭 : 荷重面内は片持ち柱";
 }
 
 }  // namespace
 
-double kork_ltb_lb(const KorkCheck& c) { return ltb_lb(c.lk, c.ltb_b); }
+double kork_ltb_l(const KorkCheck& c) { return c.ax.ltb_l > 0.0 ? c.ax.ltb_l : c.lk; }
 
-bool kork_ltb_out(const KorkCheck& c) { return ltb_beyond(c.lk, c.ltb_b); }
+double kork_ltb_lb(const KorkCheck& c) { return ltb_lb(kork_ltb_l(c), c.ltb_b); }
+
+bool kork_ltb_out(const KorkCheck& c) { return ltb_beyond(kork_ltb_l(c), c.ltb_b); }
+
+double kork_sba_ltb(const KorkCheck& c) {
+    const bool c400 = c.sca0 == standards::SA_STEEL_400;
+    const double lb = std::min(kork_ltb_lb(c), LTB_LB_MAX);
+    double s = 0.0;
+    if (c.ltb_awac <= 2.0) {
+        const double knee = c400 ? 4.5 : 4.0;
+        s = lb <= knee ? c.sca0 : c.sca0 - (c400 ? 2.4 : 3.8) * (lb - knee);
+    } else {
+        const double klb = half_away::printed(std::sqrt(3.0 + c.ltb_awac / 2.0), 3) * lb;
+        const double knee = c400 ? 9.0 : 8.0;
+        s = klb <= knee ? c.sca0 : c.sca0 - (c400 ? 1.2 : 1.9) * (klb - knee);
+    }
+    return half_away::printed(s, 1);
+}
 
 bool kork_lr_over(const KorkCheck& c) { return c.lr > LR_MAX; }
 
 namespace {
 
-// The formula of the allowable bending stress with its operands: the
-// 400 class (base 140) or the 490 class, the plain form where the web area
-// is at most twice the flange's, else the form in K l/b; the value before
-// the earthquake increase.
-std::string ltb_formula(const KorkCheck& c, double sba) {
+// The formula of the allowable bending stress of lateral-torsional
+// buckling with its operands and the value they give: the 400 class (base
+// 140) or the 490 class, the plain form where the web area is at most twice
+// the flange's, else the form in K l/b; the base alone up to the knee. The
+// value before the earthquake increase and before local buckling bounds it.
+std::string ltb_formula(const KorkCheck& c) {
     const bool c400 = c.sca0 == standards::SA_STEEL_400;
     const double lb = std::min(kork_ltb_lb(c), LTB_LB_MAX);
+    const double sba = kork_sba_ltb(c);
     char buf[200];
     if (c.ltb_awac <= 2.0) {
-        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f - %.1f) = %.1f N/mm$U2$Z", c.sca0, c400 ? 2.4 : 3.8, lb,
-                     c400 ? 4.5 : 4.0, sba);
+        const double knee = c400 ? 4.5 : 4.0;
+        if (lb <= knee) {
+            rep_snprintf(buf, sizeof buf, "    σbal = %d N/mm$U2$Z (l/b = %.3f ≦ %.1f)", c.sca0, lb, knee);
+        } else {
+            rep_snprintf(buf, sizeof buf, "    σbal = %d - %.1f x (%.3f - %.1f) = %.1f N/mm$U2$Z", c.sca0, c400 ? 2.4 : 3.8,
+                         lb, knee, sba);
+        }
     } else {
         const double K = half_away::printed(std::sqrt(3.0 + c.ltb_awac / 2.0), 3);
-        rep_snprintf(buf, sizeof buf, "    σba = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm$U2$Z", c.sca0, c400 ? 1.2 : 1.9, K,
-                     lb, c400 ? 9 : 8, sba);
+        const int knee = c400 ? 9 : 8;
+        if (K * lb <= knee) {
+            rep_snprintf(buf, sizeof buf, "    σbal = %d N/mm$U2$Z (K l/b = %.3f x %.3f ≦ %d)", c.sca0, K, lb, knee);
+        } else {
+            rep_snprintf(buf, sizeof buf, "    σbal = %d - %.1f x (%.3f x %.3f - %d) = %.1f N/mm$U2$Z", c.sca0,
+                         c400 ? 1.2 : 1.9, K, lb, knee, sba);
+        }
     }
     return buf;
 }
@@ -136,9 +178,9 @@ double narrowest_flange(const Report& rp, int pile, double l, double b) {
 // check takes sigma_ba at l/b = 30 and follows its own ratio; the pile
 // fails here.
 void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
-    const double l = c.lk / 100.0;
+    const double l = kork_ltb_l(c) / 100.0;
     const double b = narrowest_flange(rp, pile, l, c.ltb_b);
-    const double lb = ltb_lb(c.lk, b);
+    const double lb = ltb_lb(kork_ltb_l(c), b);
     const bool ok = !(lb > LTB_LB_MAX);
     const double ratio = half_away::printed(lb / LTB_LB_MAX, 3);
     char buf[200];
@@ -154,7 +196,8 @@ void ltb_check(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile) {
         note(fp, buf);
         note(fp, "      応力度の照査は σba を l/b = 30 の値として行う");
         if (rp.gaibu.zakutu_sw != 0) {
-            rep_snprintf(buf, sizeof buf, "      断面を深くすると 1/β が長くなり座屈長 l = %s も延びる", lk_formula(rp));
+            rep_snprintf(buf, sizeof buf, "      断面を深くすると 1/β が長くなり l = %s も延びる",
+                         c.ax.ltb_l > 0.0 ? ltb_length_formula(rp) : lk_formula(rp));
             note(fp, buf);
         }
     }
@@ -170,16 +213,27 @@ namespace {
 
 // The allowable bending stress of lateral-torsional buckling and the l/b
 // limit's own check.
-void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, bool quake, bool uplift) {
+void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, bool quake, bool uplift, double f) {
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (c.ltb_b > 0.0) {
         const double lb = kork_ltb_lb(c);
         rep_snprintf(buf, sizeof buf, " ※%s σba : 強軸曲げの圧縮フランジの横ねじれ座屈 (道路橋示方書)", nm.c_str());
         note(fp, buf);
-        // b is the narrowest corroded flange along the buckling length, which
-        // need not be the section printed above the table.
-        rep_snprintf(buf, sizeof buf, "    l = %.3f m, b = %.3f m, l/b = %.3f (b : 座屈長内の最小幅)", c.lk / 100.0, c.ltb_b, lb);
+        // l runs between the points that hold the flange sideways; b is the
+        // narrowest corroded flange along it, which need not be the section
+        // printed above the table.
+        if (c.ax.ltb_l > 0.0) {
+            rep_snprintf(buf, sizeof buf, "    l = %s = %.3f m : 圧縮フランジの固定点間", ltb_length_formula(rp),
+                         kork_ltb_l(c) / 100.0);
+            note(fp, buf);
+            rep_snprintf(buf, sizeof buf, "      (%s)", ltb_length_reason(rp));
+        } else {
+            // A file of an earlier run: the buckling length stood for it.
+            rep_snprintf(buf, sizeof buf, "    l = L = %.3f m (座屈長)", kork_ltb_l(c) / 100.0);
+        }
+        note(fp, buf);
+        rep_snprintf(buf, sizeof buf, "    b = %.3f m, l/b = %.3f (b : l 内の最小幅)", c.ltb_b, lb);
         note(fp, buf);
         if (c.ltb_awac > 2.0) {
             rep_snprintf(buf, sizeof buf, "    Aw/Ac = %.3f > 2 : K = √(3 + Aw/2Ac) = %.3f", c.ltb_awac,
@@ -187,19 +241,99 @@ void ltb_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, boo
             note(fp, buf);
         }
         // The rule's value is kept to 0.1 N/mm2; an earthquake case takes
-        // half as much again.
-        const double base = half_away::printed(quake ? c.sba / standards::SA_QUAKE_FACTOR : c.sba, 1);
-        note(fp, ltb_formula(c, base).c_str());
-        if (quake) {
+        // half as much again, a joint its share. Local buckling may bound it
+        // further: the notes of local buckling take the smaller.
+        const double base = kork_sba_ltb(c);
+        note(fp, ltb_formula(c).c_str());
+        if (quake && uplift) {
             // The trough with uplift is checked with the earthquake
             // allowables, as its displacement page says of its limit.
-            if (uplift) note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
-            rep_snprintf(buf, sizeof buf, "    地震時 σba = %.1f x %.1f = %.1f N/mm$U2$Z", base, standards::SA_QUAKE_FACTOR,
-                         half_away::printed(c.sba, 1));
+            note(fp, "    揚圧力が作用する波の谷は地震時の許容応力度 (1.5 倍) による");
+        }
+        if (quake || f >= 0.0) {
+            rep_snprintf(buf, sizeof buf, "    %sσbal = %.1f%s = %.1f N/mm$U2$Z", quake ? "地震時 " : "", base,
+                         kork_factor_text(quake, f).c_str(), kork_sba_ltb_case(c, quake, f));
             note(fp, buf);
         }
         ltb_check(rp, fp, c, pile);
     }
+}
+
+// The record names what the buckling length is made of (a file of an
+// earlier run does not).
+bool recorded(const KorkCheck& c) { return c.ax.h > 0.0 || c.ax.depth > 0.0; }
+
+// The operands of the buckling length in the plane of the load: the factor,
+// h and 1/beta (m).
+std::string lk_operands(const Report& rp, const KorkCheck& c) {
+    char buf[96];
+    const char* k = cantilever(rp) ? "2 x " : "";
+    if (rp.gaibu.zakutu_sw == 0) {
+        rep_snprintf(buf, sizeof buf, "%s%.3f m", k, c.ax.h);
+    } else {
+        rep_snprintf(buf, sizeof buf, "%s(%.3f + %.3f) m", k, c.ax.h, c.ax.depth);
+    }
+    return buf;
+}
+
+// The rule of 1/beta and the layers it is worked from: the element table of
+// the case's spring constants where the pages print it (the displacement
+// and frame methods), else the corroded wall's layers below the ground.
+void beta_source(const Report& rp, NoteSink& fp) {
+    note(fp, "      地表面から Σβi・li が 1 を超える深さ");
+    note(fp, rp.kei_sw <= 1 ? "      (βi, li : 各杭のバネ常数の表の層の値)" : "      (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)");
+}
+
+// Where h and 1/beta come from: the protrusion, and the depth below the
+// ground where the sum of beta l of the layers of the spring-constant table
+// of the case passes 1 (with the rule's margin of 0.001), worked from the
+// layer it falls in.
+void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
+    char buf[200];
+    rep_snprintf(buf, sizeof buf, "    h = %.3f m : 突出長 (杭頭から地表面まで)", c.ax.h);
+    note(fp, buf);
+    if (rp.gaibu.zakutu_sw == 0) return;
+    if (c.ax.beta > 0.0 && c.ax.top == 0.0 && c.ax.sum == 0.0) {
+        // The first layer below the ground reaches it alone.
+        rep_snprintf(buf, sizeof buf, "    1/β = 1.001/%.6f = %.3f m", c.ax.beta, c.ax.depth);
+        note(fp, buf);
+        beta_source(rp, fp);
+    } else if (c.ax.beta > 0.0) {
+        rep_snprintf(buf, sizeof buf, "    1/β = %.3f + (1.001 - %.6f)/%.6f = %.3f m", c.ax.top, c.ax.sum, c.ax.beta,
+                     c.ax.depth);
+        note(fp, buf);
+        beta_source(rp, fp);
+    } else if (c.ax.sum > 0.0) {
+        rep_snprintf(buf, sizeof buf, "    Σβi・li = %.6f ≦ 1 : 1/β に地表面下の杭長 %.3f m を用いる", c.ax.sum, c.ax.depth);
+        note(fp, buf);
+    } else {
+        rep_snprintf(buf, sizeof buf, "    1/β = %.3f m", c.ax.depth);
+        note(fp, buf);
+        beta_source(rp, fp);
+    }
+}
+
+// The two axes of a row whose deck holds its heads along the row: each with
+// its length and radius, and the one that governs l/r (the table's L, r).
+void axis_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
+    char buf[240];
+    rep_snprintf(buf, sizeof buf, "    杭列方向 : L = %s = %.1f cm", rp.gaibu.zakutu_sw == 0 ? "h" : "h + 1/β",
+                 c.ax.lk_row);
+    note(fp, buf);
+    note(fp, "      上部工が杭頭の回転を拘束 (水平移動は自由) : 両端固定の柱");
+    const double lr_p = c.ax.r_plane > 0.0 ? half_away::printed(c.ax.lk_plane / c.ax.r_plane, 3) : 0.0;
+    const double lr_r = c.ax.r_row > 0.0 ? half_away::printed(c.ax.lk_row / c.ax.r_row, 3) : 0.0;
+    const bool h = c.h_section && c.ax.r_plane != c.ax.r_row;
+    const bool strong = c.ax.r_plane > c.ax.r_row;
+    rep_snprintf(buf, sizeof buf, "    l/r 荷重面内%s = %.1f/%.1f = %.3f", h ? (strong ? " (強軸)" : " (弱軸)") : "",
+                 c.ax.lk_plane, c.ax.r_plane, lr_p);
+    note(fp, buf);
+    rep_snprintf(buf, sizeof buf, "    l/r 杭列方向%s = %.1f/%.1f = %.3f", h ? (strong ? " (弱軸)" : " (強軸)") : "",
+                 c.ax.lk_row, c.ax.r_row, lr_r);
+    note(fp, buf);
+    rep_snprintf(buf, sizeof buf, "    σca は大きい方の l/r = %.3f (%s) による", std::max(lr_p, lr_r),
+                 lr_r > lr_p ? "杭列方向" : "荷重面内");
+    note(fp, buf);
 }
 
 // The slenderness beyond the compression members' limit and the buckling
@@ -208,10 +342,18 @@ void length_notes(const Report& rp, NoteSink& fp, const KorkCheck& c, int pile, 
     const std::string& nm = rp.kozo.kui_nm[pile];
     char buf[200];
     if (cantilever(rp) && c.lk > 0.0) {
-        rep_snprintf(buf, sizeof buf, " ※%s 座屈長 L = %s = %.1f cm", nm.c_str(), lk_formula(rp), c.lk);
+        const double lk = c.ax.lk_plane > 0.0 ? c.ax.lk_plane : c.lk;
+        if (recorded(c)) {
+            rep_snprintf(buf, sizeof buf, " ※%s 座屈長 L = %s = %s = %.1f cm", nm.c_str(), lk_formula(rp),
+                         lk_operands(rp, c).c_str(), lk);
+        } else {
+            rep_snprintf(buf, sizeof buf, " ※%s 座屈長 L = %s = %.1f cm", nm.c_str(), lk_formula(rp), lk);
+        }
         note(fp, buf);
+        if (recorded(c)) origin_notes(rp, fp, c);
         rep_snprintf(buf, sizeof buf, "    %s", cantilever_reason(rp));
         note(fp, buf);
+        if (recorded(c) && c.ax.lk_row > 0.0 && c.ax.lk_row != c.ax.lk_plane) axis_notes(rp, fp, c);
     }
     if (kork_lr_over(c)) {
         // l/r with the table's digits: one value, printed one way.
@@ -244,7 +386,7 @@ void kept(FILE* fp, Notes notes) {
 
 void kork_notes(const Report& rp, FILE* fp, const KorkCheck& c, int pile, bool quake, const std::string& part,
                 double f, bool uplift) {
-    if (c.ltb_b > 0.0) kept(fp, [&](NoteSink& s) { ltb_notes(rp, s, c, pile, quake, uplift); });
+    if (c.ltb_b > 0.0) kept(fp, [&](NoteSink& s) { ltb_notes(rp, s, c, pile, quake, uplift, f); });
     kork_local_notes(rp, fp, c, pile, quake, f);
     kept(fp, [&](NoteSink& s) { length_notes(rp, s, c, pile, part); });
 }

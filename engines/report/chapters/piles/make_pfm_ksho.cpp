@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Design_standards.h"
 #include "pile_pfm.h"
 #include "report.h"
 
@@ -131,10 +132,14 @@ void allowable_table(const Report& rp) {
 // An H pile buckles about its weak axis: the calculation takes r about
 // that axis whichever axis the pile bends about, and the legend says so.
 void allowable_legend(const Report& rp) {
+    // One row of H piles takes each axis with its own length: the one of the
+    // larger l/r.
     const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
+    const bool two_axes = h_pile && standards::pile_head_free_to_turn(rp.kozo_sw, rp.kui_hon);
     pfm_text("CW_KSHO8.PFM", {"", "        ここに", "          lr = l/r", "          l    : 有効座屈長       (m)",
-                              h_pile ? "          r    : 弱軸まわりの断面二次半径 (m)"
-                                     : "          r    : 断面二次半径     (m)",
+                              two_axes ? "          r    : l/r の大きい軸の断面二次半径 (m)"
+                              : h_pile ? "          r    : 弱軸まわりの断面二次半径 (m)"
+                                       : "          r    : 断面二次半径     (m)",
                               "          σ   : 軸方向圧縮応力度      σ   = N/A",
                               "          σ$St$Z  : 軸方向引張応力度      σ$St$Z  = N/A",
                               "          σ$Sbc$Z : 曲げ圧縮応力度        σ$Sbc$Z = M/Z",

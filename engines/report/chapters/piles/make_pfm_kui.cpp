@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Design_standards.h"
 #include "pile_pfm.h"
 #include "report.h"
 #include "gcc12_string_warnings.h"
@@ -197,10 +198,15 @@ void stresses(const Report& rp) {
         one.push_back(r);
     }
     pile_table("CW_KORK11.PFM", "18,2,1,0", "38,12", one);
-    // An H pile's allowable compressive stress takes l/r about its weak axis.
+    // An H pile's allowable compressive stress takes l/r about its weak
+    // axis; one row, a cantilever in the plane of the load and held along
+    // the row, takes the larger of its two axes.
     const bool h_pile = rp.kozo_sw == 0 && rp.hkui_sw == 1;
-    pfm_text("CW_KORK09.PFM", {"", h_pile ? (" ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')).c_str()
-                                          : (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
+    const bool two_axes = h_pile && standards::pile_head_free_to_turn(rp.kozo_sw, rp.kui_hon);
+    pfm_text("CW_KORK09.PFM",
+             {"", two_axes ? (" ※許容軸方向圧縮応力度 (L/r は各軸の大きい方) $99" + std::string(11, '^')).c_str()
+                  : h_pile ? (" ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')).c_str()
+                           : (" ※許容軸方向圧縮応力度 $99" + std::string(34, '^')).c_str()});
     sca_formula_pages(false);
     sca_formula_pages(true);
     pfm_text("CW_KORKA.PFM", {" ※ $00^の軸方向力は照査位置におけるカーテン版", "    重量($01^^^^^ kN)を考慮した値である", ""});

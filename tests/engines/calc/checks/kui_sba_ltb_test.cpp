@@ -100,7 +100,8 @@ p_kui_strs rolled_h_section(double N, double lk, double lr) {
     r.lr[0] = lr;
     r.A[0] = 356.5e-4;
     r.Z[0] = 5511.4e-6;
-    r.ltb[0] = {0.407, 0.503};
+    // The flange's length is the buckling length here (two rows).
+    r.ltb[0] = {0.407, 0.503, lk};
     return r;
 }
 

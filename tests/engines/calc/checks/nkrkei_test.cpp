@@ -145,20 +145,26 @@ TEST(NkrkeiBuckling, UndefinedOneOverBetaUsesTheEmbeddedLengthAndSaysSo) {
 // to sway (two rows under a rigid deck) and 2 x its length when its head is
 // free (a cantilever: Euler's effective-length factor 2 of a member fixed at
 // one end and free at the other). The three elements above: h = 2, h + 1/beta
-// = 7.005 (hand value of ProtrusionPlusOneOverBeta).
-TEST(NkrkeiBuckling, ACantileverTakesTwiceTheColumnLength) {
+// = 7.005 (hand value of ProtrusionPlusOneOverBeta). Each axis has its own end
+// conditions (Specifications for Highway Bridges, Part II, the table of
+// effective buckling lengths): along the row the deck of the curtain type,
+// continuous over every head, holds each head against turning while the row
+// sways (factor 1), and it holds the compression flange sideways at the head,
+// so the lateral-torsional length runs from the head to the virtual fixed
+// point (factor 1); a free-standing wall has no deck: 2 throughout.
+TEST(NkrkeiBuckling, EachAxisTakesItsOwnEndConditions) {
     struct {
         int kozo_sw, kui_hon, zakutu_sw;
-        double lk;
+        double plane, row, ltb;
         const char* what;
     } rows[] = {
-        {0, 2, 1, 7.005, "two rows under the deck: h + 1/beta"},
-        {0, 2, 0, 2.0, "two rows, protrusion alone: h"},
-        {0, 1, 1, 14.010, "one row of the curtain type: 2 (h + 1/beta)"},
-        {0, 1, 0, 4.0, "one row, protrusion alone: 2 h"},
-        {1, 1, 1, 14.010, "free-standing wall: 2 (h + 1/beta)"},
-        {1, 2, 1, 14.010, "free-standing wall of two rows: 2 (h + 1/beta)"},
-        {1, 1, 0, 4.0, "free-standing wall, protrusion alone: 2 h"},
+        {0, 2, 1, 7.005, 7.005, 7.005, "two rows under the deck: h + 1/beta"},
+        {0, 2, 0, 2.0, 2.0, 2.0, "two rows, protrusion alone: h"},
+        {0, 1, 1, 14.010, 7.005, 7.005, "one row of the curtain type: 2 (h + 1/beta) in the plane, h + 1/beta along"},
+        {0, 1, 0, 4.0, 2.0, 2.0, "one row, protrusion alone: 2 h, h"},
+        {1, 1, 1, 14.010, 14.010, 14.010, "free-standing wall: 2 (h + 1/beta)"},
+        {1, 2, 1, 14.010, 14.010, 14.010, "free-standing wall of two rows: 2 (h + 1/beta)"},
+        {1, 1, 0, 4.0, 4.0, 4.0, "free-standing wall, protrusion alone: 2 h"},
     };
     const kui_elm e = three_elements(0.2);
     for (const auto& r : rows) {
@@ -166,7 +172,18 @@ TEST(NkrkeiBuckling, ACantileverTakesTwiceTheColumnLength) {
         g.kozo_sw = r.kozo_sw;
         g.kui_hon = r.kui_hon;
         g.zakutu_sw = r.zakutu_sw;
-        EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), r.lk) << r.what;
+        EXPECT_DOUBLE_EQ(nkr_buckling_length(g, e, 0, 0, nullptr), r.plane) << r.what;
+        const kui_blen b = nkr_buckling_lengths(g, e, 0, 0, nullptr);
+        EXPECT_DOUBLE_EQ(b.plane, r.plane) << r.what;
+        EXPECT_DOUBLE_EQ(b.row, r.row) << r.what;
+        EXPECT_DOUBLE_EQ(b.ltb, r.ltb) << r.what;
+        EXPECT_DOUBLE_EQ(b.h, 2.0) << r.what;
+        // Hand: 1/beta passes in the third element, whose top lies 3 m below
+        // the ground, above it 0.6 of the sum, beta 0.2: 3 + (1.001 - 0.6)/0.2.
+        EXPECT_DOUBLE_EQ(b.depth, r.zakutu_sw == 0 ? 0.0 : 5.005) << r.what;
+        EXPECT_DOUBLE_EQ(b.top, r.zakutu_sw == 0 ? 0.0 : 3.0) << r.what;
+        EXPECT_DOUBLE_EQ(b.sum, r.zakutu_sw == 0 ? 0.0 : 0.6) << r.what;
+        EXPECT_DOUBLE_EQ(b.beta, r.zakutu_sw == 0 ? 0.0 : 0.2) << r.what;
     }
 }
 

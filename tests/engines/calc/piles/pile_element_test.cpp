@@ -428,34 +428,30 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 }
 
 // The H-section fixture (428 x 407 x 20 x 35, grade 490), its earthquake
-// case from the harbour side: the stress check takes the weak-axis radius
-// for sigma_ca (Japanese Specifications for Highway Bridges, Part II, the
-// allowable axial compressive stress of a column by l/r about its weak
-// axis). The one row turns with the deck it alone carries: a cantilever
-// column fixed at the virtual fixed point, of effective length twice h +
-// 1/beta (Euler's cantilever), l = 2 x 10.723 = 21.446 m. The check governs
-// in the splash zone (+2.0 to -1.0 m), corroded by 8 mm a face to 412 x 391
-// x 4 x 19 mm. By hand:
-//   A = 374 x 4 + 2 x 391 x 19 = 16 354 mm2
-//   Iy = (2 x 19 x 391^3 + 374 x 4^3) / 12 = 189 294 153 mm4
-//   r = sqrt(Iy / A) = 107.59 mm -> 0.108 m (the strong axis: 190.2 mm)
-//   l/r = 21.446 / 0.108 = 198.574
-//   sigma_cag = 1.5 x 1 200 000 / (5000 + 198.574^2) = 40.51 -> 40.5 N/mm2
-//   the web, d/tw = 374 / 4 = 93.5, lies beyond the upper 70 of the
-//   road-bridge rule for local buckling of a plate supported on both edges
-//   (490 class): its value at 70, 210 000 / 70^2 = 42.9, bounds sigma_ca:
-//   40.5 x 42.9 / 185 = 9.4 N/mm2 (the flange, b/t = 391 / 38 = 10.29, up
-//   to 11.2, keeps 185)
-//   bent about its strong axis, the compression flange is unrestrained
-//   over l from the head: l/b = 21.446 / 0.391 = 54.849, beyond the 30 of
-//   the rule for lateral-torsional buckling, whose value at 30 (SM490
-//   class, Aw/Ac <= 2) is 185 - 3.8 (30 - 4.0) = 86.2, x 1.5 = 129.3 N/mm2
-//   sigma_c = 531.75 kN / 163.54 cm2 = 32.5, sigma_b = 136.110 kN.m /
-//   2871.78 cm3 = 47.4 (the run's forces there)
-//   ratio = 32.5 / 9.4 + 47.4 / 129.3 = 3.457 + 0.367 = 3.824 (out)
-// (at the length alone, l 10.723 m, the section at the largest moment
-// governed: r 0.105 m, l/r 102.124, sigma_ca 116.7, sigma_ba 144.0, 1.854).
-TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
+// case from the harbour side. Each axis takes its own end conditions
+// (Specifications for Highway Bridges, Part II, the table of effective
+// buckling lengths): in the plane of the load the one row turns with its
+// heads, a cantilever about the strong axis, 2 (h + 1/beta) = 2 x 10.723 =
+// 21.446 m; along the row the deck holds the heads against turning, h +
+// 1/beta = 10.723 m about the weak axis; the larger l/r governs sigma_ca. The
+// check governs at 8.859 m from the head, corroded by 1.2 mm a face to 425.6 x
+// 404.6 x 17.6 x 32.6 mm. By hand:
+//   A = 2 x 404.6 x 32.6 + 360.4 x 17.6 = 32 722.96 mm2
+//   Ix = (404.6 x 425.6^3 - 387.0 x 360.4^3) / 12 = 1.0896e9 mm4, r_x =
+//   182.5 mm -> 0.182 m; Iy = (2 x 32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 =
+//   3.6003e8 mm4, r_y = 104.9 mm -> 0.105 m
+//   l/r in the plane 21.446 / 0.182 = 117.835 > along the row 10.723 / 0.105
+//   = 102.124: the plane governs
+//   sigma_ca = 1.5 x 1 200 000 / (5000 + 117.835^2) = 95.3 N/mm2
+//   the deck holds the compression flange at the head: l = h + 1/beta =
+//   10.723 m over the narrowest flange within it, the splash zone's 391 mm:
+//   l/b = 27.425, 185 - 3.8 (27.425 - 4.0) = 96.0, x 1.5 = 144.0 N/mm2
+//   sigma_c = 574.95 kN / 327.23 cm2 = 17.6, sigma_b = 1256.185 kN.m /
+//   5120.21 cm3 = 245.3 (the run's forces there)
+//   ratio = 17.6 / 95.3 + 245.3 / 144.0 = 0.185 + 1.703 = 1.888 (out)
+// (the splash zone, 412 x 391 x 4 x 19, r_x 0.190 m: l/r 112.874, sigma_ca
+// 101.5 reduced by its web to 23.5, 32.5 / 23.5 + 47.4 / 144.0 = 1.712).
+TEST(HPileRun, EarthquakeCaseTakesEachAxisWithItsOwnLength) {
     Project_input d = loads_test::sample("tests/fixtures/documents/h_section_one_row_inner_excavation.pxn");
     tqr::test::ProgramFolder pf;
     ASSERT_EQ(calc_test::run_tqrcal_in(pf, d).exit_code, 0);
@@ -473,16 +469,32 @@ TEST(HPileRun, EarthquakeCaseBucklesAboutTheWeakAxis) {
                           &sca), 8);
     ASSERT_EQ(std::sscanf(lines[at + 3].c_str(), "%lf %lf %lf %lf", &A, &Z, &sc, &sb), 4);
     ASSERT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf", &hi), 1);
-    EXPECT_NEAR(A, 163.54, 1e-9);  // cm2
-    EXPECT_NEAR(r, 10.8, 1e-9);    // cm
+    EXPECT_NEAR(A, 327.2296, 1e-9);  // cm2
+    EXPECT_NEAR(r, 18.2, 1e-9);      // cm, the strong axis
     EXPECT_NEAR(lk, 2144.6, 1e-9);
-    EXPECT_NEAR(lr, 198.574, 1e-9);
-    EXPECT_NEAR(sca, 9.4, 1e-9);
-    EXPECT_NEAR(sta, 129.3, 1e-9);
-    EXPECT_NEAR(sc, 32.5, 1e-9);
-    EXPECT_NEAR(sb, 47.4, 1e-9);
-    EXPECT_NEAR(hi, 32.5 / 9.4 + 47.4 / 129.3, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(lr, 117.835, 1e-9);
+    EXPECT_NEAR(sca, 95.3, 1e-9);
+    EXPECT_NEAR(sta, 144.0, 1e-9);
+    EXPECT_NEAR(sc, 17.6, 1e-9);
+    EXPECT_NEAR(sb, 245.3, 1e-9);
+    EXPECT_NEAR(hi, 17.6 / 95.3 + 245.3 / 144.0, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
+    // The fifth line ends with both axes, the flange's length and what the
+    // length is made of: h 8.5 m, 1/beta 2.223 m.
+    double v[20];
+    ASSERT_EQ(std::sscanf(lines[at + 6].c_str(),
+                          "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &v[0],
+                          &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11], &v[12], &v[13],
+                          &v[14], &v[15], &v[16], &v[17], &v[18], &v[19]),
+              20);
+    EXPECT_NEAR(v[10], 2144.6, 1e-9);  // in the plane
+    EXPECT_NEAR(v[11], 18.2, 1e-9);
+    EXPECT_NEAR(v[12], 1072.3, 1e-9);  // along the row
+    EXPECT_NEAR(v[13], 10.5, 1e-9);
+    EXPECT_NEAR(v[14], 1072.3, 1e-9);  // the flange's
+    EXPECT_NEAR(v[15], 8.5, 1e-9);
+    EXPECT_NEAR(v[16], 2.223, 1e-9);
+    EXPECT_NEAR(v[15] + v[16], 10.723, 1e-9);
 }
 
 TEST_F(PileRow, SheetPileWidth) {

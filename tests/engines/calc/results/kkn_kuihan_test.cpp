@@ -103,8 +103,9 @@ Strs strs_lines(Lines& in, bool kb_only) {
     in.next(10);
     // kb, then the plate weight, the section's position, its joint flag and
     // the four dimensions of the section checked, then the compression flange
-    // of lateral-torsional buckling (none on a pipe).
-    in.next(kb_only ? 1 : 10);
+    // of lateral-torsional buckling (none on a pipe), then the axes of
+    // buckling and what the length is made of.
+    in.next(kb_only ? 1 : 20);
     return {l1[1], l1[2], l1[4], l2[0], l2[1]};
 }
 

@@ -55,6 +55,7 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
         pt.cw_w = 12.5;
         pt.lk = 6.2;
         pt.lr = 22.545;
+        pt.l_ltb = 3.1, pt.bl_h = 1.2, pt.bl_depth = 1.9;
     }
     tqr::test::TempFolder tmp;
     char old[4096];
@@ -77,7 +78,9 @@ TEST(SectionStressFile, FiveLinesPerElementDownTheRows) {
     EXPECT_EQ(lines[c1 + 2], "297.000000 5770.000000 0.350000 1.500000 16.835000 52.000000");
     EXPECT_EQ(lines[c1 + 3], "0.570000 35.165000 140.000000 68.835000 140.000000");
     EXPECT_EQ(lines[c1 + 4], "0 140 0 0 0 0 0 0 0 0.820000");
-    EXPECT_EQ(lines[c1 + 5], "1200000.000000 12.500000 0.000000 0.000000");  // a pipe: no flange
+    // A pipe: no flange; then the lateral-torsional length, h and 1/beta of
+    // the point's case.
+    EXPECT_EQ(lines[c1 + 5], "1200000.000000 12.500000 0.000000 0.000000 3.100000 1.200000 1.900000");
     EXPECT_EQ(lines[c1 + 11], "$後杭");
     EXPECT_EQ(lines[c1 + 12].substr(0, 2), "1 ");
 }

@@ -139,7 +139,10 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
                 w.line(4);
                 w.line(5);
                 w.line(10);
-                w.line(10);  // kb, plate weight, position, joint flag, the section's four dimensions, flange width, Aw/Ac
+                // kb, plate weight, position, joint flag, the section's four
+                // dimensions, flange width, Aw/Ac; both axes of buckling, the
+                // flange's length, h, 1/beta and the layer it is found in.
+                w.line(20);
             }
         }
     }
@@ -183,7 +186,9 @@ void walk_kuihan2(Walk& w, int rows, int cases) {
     for (int c = 0; c < cases && w.ok; ++c)
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n[static_cast<std::size_t>(r)]; ++i)
-                for (int f : {8, 6, 5, 10, 4}) w.line(f);  // the last: kb, plate weight, flange width, Aw/Ac
+                // The last: kb, plate weight, flange width, Aw/Ac, the flange's
+                // lateral-torsional length, h and 1/beta.
+                for (int f : {8, 6, 5, 10, 7}) w.line(f);
     w.ends();
 }
 

@@ -23,7 +23,10 @@ constexpr const char* FILE_NAME = "strs.sik";
 // Two entries of distinct values in every field, in the check's own units
 // (kN, kN/m2, m): a pipe of the front row at its largest moment, an H pile
 // of the rear row at the joint, its flange reduced for lateral-torsional
-// buckling.
+// buckling; each with its axes of buckling (KURODA's pipe: h 6.5 m, 1/beta
+// 2.0 + (1.001 - 0.416528)/0.183296 = 5.189 m, one row: 2 (h + 1/beta) in the
+// plane, h + 1/beta along the row; HSECTION's H pile: h 4.5 m, 1/beta
+// 1.001/0.353840 = 2.829 m, the strong axis in the plane, the weak along).
 p_kui_strs two_entries() {
     p_kui_strs s;
     s.n = 2;
@@ -40,7 +43,10 @@ p_kui_strs two_entries() {
     s.sc[1] = -16540, s.sb[1] = 97580, s.hi[1] = 0.775, s.st[1] = 114120, s.sta_t[1] = 277500, s.ss[1] = 81040;
     s.cw_w[1] = 12.125, s.x[1] = 21.25, s.at_joint[1] = 1;
     s.dim[1][0] = 0.588, s.dim[1][1] = 0.3, s.dim[1][2] = 0.012, s.dim[1][3] = 0.02;
-    s.ltb[1] = {0.3, 0.912};
+    s.ltb[1] = {0.3, 0.912, 7.329};
+    s.bl[0] = {6.5, 5.189, 2.0, 0.416528, 0.183296, 23.378, 11.689, 11.689};
+    s.bl[1] = {4.5, 2.829, 0.0, 0.0, 0.35384, 14.658, 7.329, 7.329};
+    s.r_plane[1] = 0.1855, s.r_row[1] = 0.139;
     return s;
 }
 
@@ -61,6 +67,10 @@ Kui_strs_record expected(int p) {
         r.hi = 0.837, r.st = 56.815, r.sta_t = 185.5, r.ss = 139.935, r.sta_ss = 185;
         r.ka = 0.82, r.kb = 1200000, r.cw_w = 35.75, r.x = 10.5, r.at_joint = 0;
         r.dim[0] = 800, r.dim[1] = 11;
+        // A pipe has one radius, r about both axes; no flange, so the
+        // lateral-torsional length is the row's.
+        r.lk_plane = 2337.8, r.r_plane = 27.85, r.lk_row = 1168.9, r.r_row = 27.85, r.ltb_l = 1168.9;
+        r.bl_h = 6.5, r.bl_depth = 5.189, r.bl_top = 2.0, r.bl_sum = 0.416528, r.bl_beta = 0.183296;
     } else {
         r.N = -310.25, r.M = 402.5, r.lk = 875, r.r = 12.75, r.lr = 68.627, r.sta = 152.25, r.sca = 121.75;
         r.A = 187.55, r.Z = 4125, r.sc = -16.54, r.sb = 97.58;
@@ -68,6 +78,8 @@ Kui_strs_record expected(int p) {
         r.ka = 1.08, r.kb = 900000, r.cw_w = 12.125, r.x = 21.25, r.at_joint = 1;
         r.dim[0] = 588, r.dim[1] = 300, r.dim[2] = 12, r.dim[3] = 20;
         r.ltb_b = 0.3, r.ltb_awac = 0.912;
+        r.lk_plane = 1465.8, r.r_plane = 18.55, r.lk_row = 732.9, r.r_row = 13.9, r.ltb_l = 732.9;
+        r.bl_h = 4.5, r.bl_depth = 2.829, r.bl_top = 0.0, r.bl_sum = 0.0, r.bl_beta = 0.35384;
     }
     return r;
 }
@@ -122,7 +134,8 @@ TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
     write_entries(one, false);
     EXPECT_EQ(dir.get(FILE_NAME), head +
                                       "1200000.000000 35.750000 10.500000 0 800.000000 11.000000 0.000000 "
-                                      "0.000000 0.000000 0.000000\r\n");
+                                      "0.000000 0.000000 0.000000 2337.800000 27.850000 1168.900000 27.850000 "
+                                      "1168.900000 6.500000 5.189000 2.000000 0.416528 0.183296\r\n");
     write_entries(one, true);
     EXPECT_EQ(dir.get(FILE_NAME), head + "1200000.000000\r\n");
 }
@@ -145,7 +158,22 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         want.fifth = KUI_STRS_NO_SECTION;
         for (double& d : want.dim) d = 0;
         want.ltb_b = want.ltb_awac = 0;
+        want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
+        want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
         expect_record(read_kui_strs(in), want, "earlier fifth line");
+    }
+    {
+        // One before the axes of buckling were recorded ends after the
+        // flange: the axes read as zeros.
+        report_test::InFolder dir;
+        dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1 588.000000 300.000000 12.000000 20.000000 "
+                                  "0.300000 0.912000\n");
+        KuiIn in(FILE_NAME, "missing");
+        Kui_strs_record want = expected(1);
+        want.fifth = KUI_STRS_NO_AXES;
+        want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
+        want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
+        expect_record(read_kui_strs(in), want, "fifth line without the axes");
     }
     report_test::InFolder dir;
     dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1 588.000000 300.000000\n");

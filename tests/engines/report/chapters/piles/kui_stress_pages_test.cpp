@@ -307,13 +307,80 @@ TEST(KuiStressPages, FlangeBeyondTheBucklingRuleFailsItsOwnCheck) {
     k.strs[0].hi = 0.437;
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(d, "14  1.000  OK ")) << "the stress verdict follows its ratio";
-    EXPECT_TRUE(has(d, "00      l = 15.021 m, b = 0.407 m, l/b = 36.907 (b : 座屈長内の最小幅)"));
-    EXPECT_TRUE(has(d, "00      σba = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm$U2$Z"));
+    // A record of an earlier run names no lateral-torsional length: the
+    // buckling length stands for it, and the page says so.
+    EXPECT_TRUE(has(d, "00      l = L = 15.021 m (座屈長)"));
+    EXPECT_TRUE(has(d, "00      b = 0.407 m, l/b = 36.907 (b : l 内の最小幅)"));
+    EXPECT_TRUE(has(d, "00      σbal = 185 - 3.8 x (30.000 - 4.0) = 86.2 N/mm$U2$Z"));
     EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 36.907/30 = 1.230 > 1.000 : OUT"));
     EXPECT_TRUE(has(d, "00      ※ 杭  l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     // One row: its buckling length is the cantilever's 2 (h + 1/beta).
-    EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり座屈長 l = 2 (h + 1/β) も延びる"));
+    EXPECT_TRUE(has(d, "00        断面を深くすると 1/β が長くなり l = 2 (h + 1/β) も延びる"));
     EXPECT_TRUE(has(d, "00   ※ 杭  l/r = 143.100 > 120 : 道路橋示方書の圧縮部材の細長比の上限を超える"));
+}
+
+// One row of the curtain type on H piles bent about the strong axis (HSECTION
+// on the welded H 428 x 527 x 20 x 35, corroded 425 x 524 x 17 x 32, h 4.500,
+// 1/beta 1.001/0.353840 = 2.829, h + 1/beta = 7.329 m). In the plane of the
+// load the row is a cantilever about the strong axis, L = 2 x 7.329 = 14.658 m,
+// r = 0.185 m; along the row the deck holds the heads against turning, L =
+// 7.329 m about the weak axis, r = 0.139 m (Specifications for Highway Bridges,
+// Part II, the table of effective buckling lengths). Hand: 1465.8/18.5 =
+// 79.232 > 732.9/13.9 = 52.727, the plane governs. The flange is held at the
+// head: l = 7.329 m, l/b = 7.329/0.524 = 13.987, sigma_bal = 185 - 3.8 x
+// (13.987 - 4.0) = 147.0 N/mm$U2$Z (Part II, the compression flange of an I
+// section), l/b limit 13.987/30 = 0.466.
+TEST(KuiStressPages, OneRowOfHPilesTakesEachAxisAndTheFlangeFromTheHead) {
+    InFolder dir;
+    Report rp = stress_piles(1);
+    rp.hkui_sw = 1;
+    rp.gaibu.zakutu_sw = 1;
+    Kou& k = rp.kou[0];
+    const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
+    Kui_strs_record& s = k.strs[0];
+    std::copy(k490, k490 + 9, s.kt);
+    s.lk = 1465.8, s.r = 18.5, s.lr = 79.232, s.sta = 147.0, s.ltb_b = 0.524, s.ltb_awac = 0.366;
+    s.lk_plane = 1465.8, s.r_plane = 18.5, s.lk_row = 732.9, s.r_row = 13.9, s.ltb_l = 732.9;
+    s.bl_h = 4.5, s.bl_depth = 2.829, s.bl_top = 0.0, s.bl_sum = 0.0, s.bl_beta = 0.353840;
+    const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_TRUE(has(d, "00      l = h + 1/β = 7.329 m : 圧縮フランジの固定点間"));
+    EXPECT_TRUE(has(d, "00        (上部工が拘束する杭頭から仮想固定点まで)"));
+    EXPECT_TRUE(has(d, "00      b = 0.524 m, l/b = 13.987 (b : l 内の最小幅)"));
+    EXPECT_TRUE(has(d, "00      σbal = 185 - 3.8 x (13.987 - 4.0) = 147.0 N/mm$U2$Z"));
+    EXPECT_TRUE(has(d, "00      l/b の上限 : (l/b)/30 = 13.987/30 = 0.466 ≦ 1.000 : OK"));
+    EXPECT_TRUE(has(d, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 2 x (4.500 + 2.829) m = 1465.8 cm"));
+    EXPECT_TRUE(has(d, "00      h = 4.500 m : 突出長 (杭頭から地表面まで)"));
+    EXPECT_TRUE(has(d, "00      1/β = 1.001/0.353840 = 2.829 m"));
+    EXPECT_TRUE(has(d, "00      杭列方向 : L = h + 1/β = 732.9 cm"));
+    EXPECT_TRUE(has(d, "00        上部工が杭頭の回転を拘束 (水平移動は自由) : 両端固定の柱"));
+    EXPECT_TRUE(has(d, "00      l/r 荷重面内 (強軸) = 1465.8/18.5 = 79.232"));
+    EXPECT_TRUE(has(d, "00      l/r 杭列方向 (弱軸) = 732.9/13.9 = 52.727"));
+    EXPECT_TRUE(has(d, "00      σca は大きい方の l/r = 79.232 (荷重面内) による"));
+}
+
+// The lateral-torsional line prints the value its own operands give and the
+// local-buckling bound takes the smaller on a line of its own (HSECTION with
+// an 18 mm flange, corroded 425 x 524 x 17 x 15, as an earlier run recorded
+// it: l = L = 13.794 m). Hand: l/b = 13.794/0.524 = 26.324, sigma_bal = 185 -
+// 3.8 x 22.324 = 100.2; b/t = 524/30 = 17.467 > 11.2, sigma_cal = 23000 x
+// (1/16)^2 = 89.8 (the upper limit 16 taken); sigma_ba = min(100.2, 89.8) =
+// 89.8 (Specifications for Highway Bridges, Part II).
+TEST(KuiStressPages, LateralTorsionalValueAndTheLocalBoundEachOnTheirLine) {
+    InFolder dir;
+    Report rp = stress_piles(1);
+    rp.hkui_sw = 1;
+    rp.gaibu.zakutu_sw = 1;
+    Kou& k = rp.kou[0];
+    const int k490[9] = {16, 185, 0, 79, 185, 0, 0, 0, 5000};
+    Kui_strs_record& s = k.strs[0];
+    std::copy(k490, k490 + 9, s.kt);
+    s.lk = 1379.4, s.r = 18.3, s.lr = 75.377, s.sta = 89.8, s.sca = 55.2;
+    s.ltb_b = 0.524, s.ltb_awac = 0.854;
+    s.dim[0] = 425.0, s.dim[1] = 524.0, s.dim[2] = 17.0, s.dim[3] = 15.0;
+    const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+    EXPECT_TRUE(has(d, "00      σbal = 185 - 3.8 x (26.324 - 4.0) = 100.2 N/mm$U2$Z"));
+    EXPECT_TRUE(has(d, "00      σcal (フランジ) = 23000 x (1/16.000)^2 = 89.8 N/mm$U2$Z"));
+    EXPECT_TRUE(has(d, "00      σba = min(σbal, σcal) = min(100.2, 89.8) = 89.8 N/mm$U2$Z"));
 }
 
 // A thin pipe wall after corrosion (KURODA on a 2000 x 9 mm pipe: 1997.6 x
@@ -375,9 +442,9 @@ TEST(KuiStressPages, BucklingLengthRuleIsNoted) {
         {2, 0, 1, nullptr, nullptr, nullptr, nullptr},
         {2, 0, 0, nullptr, nullptr, "00   ※前杭 座屈長 l = 突出長 10.000 m (座屈長の指定 0 : 旧データ)",
          "00      仮想固定点までの h + 1/β より短く、l/r・l/b を小さく見積もる"},
-        {1, 0, 1, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 片持ち柱",
+        {1, 0, 1, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 荷重面内は片持ち柱",
          nullptr, nullptr},
-        {1, 0, 0, "00   ※ 杭  座屈長 L = 2 h = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 片持ち柱",
+        {1, 0, 0, "00   ※ 杭  座屈長 L = 2 h = 1000.0 cm", "00      杭頭の回転が拘束されない一列杭 : 荷重面内は片持ち柱",
          "00   ※ 杭  座屈長 l = 2 x 突出長 = 10.000 m (座屈長の指定 0 : 旧データ)",
          "00      仮想固定点までの 2 (h + 1/β) より短く、l/r・l/b を小さく見積もる"},
         {1, 1, 1, "00   ※ 杭  座屈長 L = 2 (h + 1/β) = 1000.0 cm", "00      自立式 : 片持ち柱", nullptr, nullptr},

@@ -178,7 +178,9 @@ TEST(PileLimitsRun, FlangeBeyondTheLateralTorsionalRuleFailsItsOwnCheck) {
     const Lines han = doc(run, "CW_08HAN.PDT");
     // b is the narrowest corroded flange along the buckling length: 553 mm
     // less 1.5 mm of corrosion on each side in the most corroded layer.
-    EXPECT_TRUE(has(han, "l = 16.528 m, b = 0.550 m, l/b = 30.051 (b : 座屈長内の最小幅)"));
+    // Two rows: the deck holds the flange at the head, l = h + 1/beta.
+    EXPECT_TRUE(has(han, "l = h + 1/β = 16.528 m : 圧縮フランジの固定点間"));
+    EXPECT_TRUE(has(han, "b = 0.550 m, l/b = 30.051 (b : l 内の最小幅)"));
     EXPECT_TRUE(has(han, "l/b の上限 : (l/b)/30 = 30.051/30 = 1.002 > 1.000 : OUT"));
     EXPECT_TRUE(has(han, "※後杭 l/b > 30 : 横ねじれ座屈の規定の適用範囲外"));
     // Every composite verdict of the stress tables follows its ratio.
@@ -205,19 +207,26 @@ TEST(PileLimitsRun, ShippedHSectionKeepsItsMarginToTheLateralTorsionalRule) {
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
     bool seen = false;
-    for (size_t i = 0; i + 4 < han.size(); ++i) {
+    for (size_t i = 0; i + 8 < han.size(); ++i) {
         if (han[i].find("※後杭 σba") == std::string::npos) continue;
+        // Each note line follows its template line: "l = h + 1/β = <l> m : ...",
+        // its reason, "b = <b> m, l/b = <l/b> ...", then the rule's value.
         double l = 0, b = 0, lb = 0, sba = 0;
-        const size_t at = han[i + 2].find("l = ");
-        ASSERT_NE(at, std::string::npos) << han[i + 2];
-        ASSERT_EQ(std::sscanf(han[i + 2].c_str() + at, "l = %lf m, b = %lf m, l/b = %lf", &l, &b, &lb), 3);
+        const size_t formula = han[i + 2].find("h + 1/");
+        ASSERT_NE(formula, std::string::npos) << han[i + 2];
+        const size_t at_l = han[i + 2].find("= ", formula);
+        ASSERT_NE(at_l, std::string::npos) << han[i + 2];
+        l = std::atof(han[i + 2].c_str() + at_l + 2);
+        const size_t at = han[i + 6].find("b = ");
+        ASSERT_NE(at, std::string::npos) << han[i + 6];
+        ASSERT_EQ(std::sscanf(han[i + 6].c_str() + at, "b = %lf m, l/b = %lf", &b, &lb), 2);
         EXPECT_DOUBLE_EQ(b, 0.600);
-        EXPECT_NEAR(lb, l / 0.600, 5e-4 + 5e-4 / 0.600) << han[i + 2];
-        EXPECT_LE(lb / 30.0, 0.92) << han[i + 2];
-        const size_t eq = han[i + 4].rfind("= ");
-        ASSERT_NE(eq, std::string::npos) << han[i + 4];
-        sba = std::atof(han[i + 4].c_str() + eq + 2);
-        EXPECT_NEAR(sba, 185.0 - 3.8 * (lb - 4.0), 0.05 + 1e-9) << han[i + 4];
+        EXPECT_NEAR(lb, l / 0.600, 5e-4 + 5e-4 / 0.600) << han[i + 6];
+        EXPECT_LE(lb / 30.0, 0.92) << han[i + 6];
+        const size_t eq = han[i + 8].rfind("= ");
+        ASSERT_NE(eq, std::string::npos) << han[i + 8];
+        sba = std::atof(han[i + 8].c_str() + eq + 2);
+        EXPECT_NEAR(sba, 185.0 - 3.8 * (lb - 4.0), 0.05 + 1e-9) << han[i + 8];
         seen = true;
     }
     EXPECT_TRUE(seen) << "no rear-pile sigma_ba note on the stress pages";
@@ -284,3 +293,30 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
 }
 
 }  // namespace
+
+// The shipped HSECTION: one row of the curtain type on the rolled H-428 x 407
+// x 20 x 35, corroded 1.5 mm a face to 425 x 404 x 17 x 32. Hand: A = 2 x 404
+// x 32 + 361 x 17 = 31993 mm2; Ix = (404 x 425^3 - 387 x 361^3)/12 =
+// 1.0672e9 mm4, r_x = 182.6 mm (0.183 m); Iy = 2 x 32 x 404^3/12 + 361 x
+// 17^3/12 = 3.5182e8 mm4, r_y = 104.9 mm (0.105 m). 1/beta = 1.001/0.362047 =
+// 2.765 m below the ground, h = 4.500 m: h + 1/beta = 7.265 m. In the plane of
+// the load the head turns (a cantilever, 2 x 7.265 = 14.530 m about the strong
+// axis): 1453.0/18.3 = 79.399; along the row the deck holds the heads (7.265 m
+// about the weak axis): 726.5/10.5 = 69.190; the plane governs, sigma_ca =
+// 1200000/(5000 + 79.399^2) = 106.2 N/mm$U2$Z (Specifications for Highway Bridges,
+// Part II: the table of effective buckling lengths, the allowable axial
+// compressive stress). The flange is held at the head: l/b = 7.265/0.404 =
+// 17.983, sigma_bal = 185 - 3.8 x 13.983 = 131.9.
+TEST(PileLimitsRun, OneRowOfHPilesTakesEachAxisWithItsOwnLength) {
+    SampleRun run("HSECTION.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    EXPECT_TRUE(has(han, "座屈長 L = 2 (h + 1/β) = 2 x (4.500 + 2.765) m = 1453.0 cm"));
+    EXPECT_TRUE(has(han, "1/β = 1.001/0.362047 = 2.765 m"));
+    EXPECT_TRUE(has(han, "杭列方向 : L = h + 1/β = 726.5 cm"));
+    EXPECT_TRUE(has(han, "l/r 荷重面内 (強軸) = 1453.0/18.3 = 79.399"));
+    EXPECT_TRUE(has(han, "l/r 杭列方向 (弱軸) = 726.5/10.5 = 69.190"));
+    EXPECT_TRUE(has(han, "05  106.2"));
+    EXPECT_TRUE(has(han, "l = h + 1/β = 7.265 m : 圧縮フランジの固定点間"));
+    EXPECT_TRUE(has(han, "σbal = 185 - 3.8 x (17.983 - 4.0) = 131.9 N/mm$U2$Z"));
+}

@@ -66,12 +66,17 @@ TEST(PileTemplates, SizesTitlesAndGradesByEveryCombination) {
                     const std::string title = page("CW_KSHO1.PFM").at(3);
                     const char* name = kozo != 0 ? "鋼管矢板の許容応力度" : (h == 1 ? "H形鋼杭の許容応力度" : "鋼管杭の許容応力度");
                     EXPECT_NE(title.find(name), std::string::npos);
-                    // An H pile's r and L/r are the weak-axis ones.
+                    // An H pile's r and L/r are the weak-axis ones under two rows;
+                    // one row takes each axis with its own length (a cantilever in
+                    // the plane of the load, held along the row) and the larger l/r.
+                    const bool h_pile = kozo == 0 && h == 1;
                     EXPECT_EQ(page("CW_KORK09.PFM").at(3),
-                              kozo == 0 && h == 1 ? " ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')
+                              h_pile && rows == 1 ? " ※許容軸方向圧縮応力度 (L/r は各軸の大きい方) $99" + std::string(11, '^')
+                              : h_pile            ? " ※許容軸方向圧縮応力度 (L/r は弱軸まわり) $99" + std::string(15, '^')
                                                   : " ※許容軸方向圧縮応力度 $99" + std::string(34, '^'));
                     EXPECT_EQ(page("CW_KSHO8.PFM").at(6),
-                              kozo == 0 && h == 1 ? "          r    : 弱軸まわりの断面二次半径 (m)"
+                              h_pile && rows == 1 ? "          r    : l/r の大きい軸の断面二次半径 (m)"
+                              : h_pile            ? "          r    : 弱軸まわりの断面二次半径 (m)"
                                                   : "          r    : 断面二次半径     (m)");
                     // The unit stands in the same column whatever the name.
                     EXPECT_EQ(title.find("(N/mm"), 65u);
