@@ -294,8 +294,10 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
 
 }  // namespace
 
-// The shipped HSECTION: one row of the curtain type on the rolled H-428 x 407
-// x 20 x 35, corroded 1.5 mm a face to 425 x 404 x 17 x 32. Hand: A = 2 x 404
+// HSECTION before its splash zone took the coating's rate (the former sample,
+// tests/fixtures/former/hsection_coated_whole_life.pxn): one row of the
+// curtain type on the rolled H-428 x 407 x 20 x 35, corroded 1.5 mm a face to
+// 425 x 404 x 17 x 32. Hand: A = 2 x 404
 // x 32 + 361 x 17 = 31993 mm2; Ix = (404 x 425^3 - 387 x 361^3)/12 =
 // 1.0672e9 mm4, r_x = 182.6 mm (0.183 m); Iy = 2 x 32 x 404^3/12 + 361 x
 // 17^3/12 = 3.5182e8 mm4, r_y = 104.9 mm (0.105 m). 1/beta = 1.001/0.362047 =
@@ -308,7 +310,7 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
 // compressive stress). The flange is held at the head: l/b = 7.265/0.404 =
 // 17.983, sigma_bal = 185 - 3.8 x 13.983 = 131.9.
 TEST(PileLimitsRun, OneRowOfHPilesTakesEachAxisWithItsOwnLength) {
-    SampleRun run("HSECTION.pxn");
+    SampleRun run("tests/fixtures/former/hsection_coated_whole_life.pxn");
     ASSERT_EQ(run.exit_code(), 0) << run.output();
     const Lines han = doc(run, "CW_08HAN.PDT");
     EXPECT_TRUE(has(han, "座屈長 L = 2 (h + 1/β) = 2 x (4.500 + 2.765) m = 1453.0 cm"));
