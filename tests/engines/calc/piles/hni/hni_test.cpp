@@ -578,21 +578,30 @@ TEST_F(HniSectionChangeRule, KeepsTheMomentInTheGroundUnderRule1) {
     EXPECT_DOUBLE_EQ(r0.mmax_half, r0.mmax / 2.0);
 }
 
-TEST_F(Hni, LongPileWithManyEmbeddedElements) {
+// A pile 110 m below the superstructure through 20 layers of 4.5 m from 5 m
+// down, of K = k0 + dk i kN/m3.
+class HniLongPile : public Hni {
+protected:
+    void long_pile(double k0, double dk) {
+        row(0, 2.0, 110.0, 5.0);
+        dosit& s = soil[0];
+        s.n = 20;
+        for (int i = 0; i < 20; ++i) {
+            s.dep[i] = 5.0 + 4.5 * i;
+            s.atu[i] = 4.5;
+            s.kh[i] = k0 + dk * i;
+        }
+        s.atu[19] = 999.0 - s.dep[19];
+        s.dep[20] = 999.0;
+    }
+};
+
+TEST_F(HniLongPile, LongPileWithManyEmbeddedElements) {
     // 110 m below the superstructure: more than 100 profile entries; 20
     // layers and 5 corrosion zones below the ground give 25 embedded elements.
     // The ground is soft enough for the pile's sum of beta l to stay within
     // what the transfer matrices carry (about 23 here).
-    row(0, 2.0, 110.0, 5.0);
-    dosit& s = soil[0];
-    s.n = 20;
-    for (int i = 0; i < 20; ++i) {
-        s.dep[i] = 5.0 + 4.5 * i;
-        s.atu[i] = 4.5;
-        s.kh[i] = 5000.0 + 250.0 * i;
-    }
-    s.atu[19] = 999.0 - s.dep[19];
-    s.dep[20] = 999.0;
+    long_pile(5000.0, 250.0);
     g.fsk[0].n = 6;
     const double tops[6] = {0.0, -7.25, -17.25, -33.25, -52.25, -71.25};
     for (int k = 0; k < 6; ++k) {
@@ -612,17 +621,8 @@ TEST_F(Hni, LongPileWithManyEmbeddedElements) {
 // In a ground four times as stiff the same pile has a sum of beta l of 32
 // (beta = (K D / 4 E I)^(1/4) grows by 4^(1/4)): its head state would be
 // rounding errors, and the run stops saying so and what to change.
-TEST_F(Hni, PileBeyondTheDigitsOfTheTransferMatricesStops) {
-    row(0, 2.0, 110.0, 5.0);
-    dosit& s = soil[0];
-    s.n = 20;
-    for (int i = 0; i < 20; ++i) {
-        s.dep[i] = 5.0 + 4.5 * i;
-        s.atu[i] = 4.5;
-        s.kh[i] = 20000.0 + 1000.0 * i;
-    }
-    s.atu[19] = 999.0 - s.dep[19];
-    s.dep[20] = 999.0;
+TEST_F(HniLongPile, PileBeyondTheDigitsOfTheTransferMatricesStops) {
+    long_pile(20000.0, 1000.0);
     st.loads = front_load(-15.0, 5.0);
     loads(1500.0, -200.0, 0.0);
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
