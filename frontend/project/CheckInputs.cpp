@@ -101,6 +101,15 @@ bool Tide_studied(int16_t c) { return c == 1 || c == 2; }
 // decimals, half_away::printed as the input file's pattern prints it), so
 // that the check and the calculation decide alike.
 
+// The underside's width as the calculation takes it, from the outline points
+// as the document writes them; -1 when no point lies on the underside.
+double Underside_width(const Project_input& p) {
+    const int n = Count(p.Jbk_n, Max_jbk_points);
+    std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) x[i] = half_away::printed(p.Jbk_x[i], 3), h[i] = half_away::printed(p.Jbk_y[i], 3);
+    return Input_ranges::Underside_width(x.data(), h.data(), n);
+}
+
 Result Check_outline_origin(Project& prj) {
     const auto& p = prj.inp;
     const int n = Count(p.Jbk_n, Max_jbk_points);
@@ -110,11 +119,7 @@ Result Check_outline_origin(Project& prj) {
         return Fail(Msg_outline_origin + Places({Where("Jbk_y"), Where(fld_name("Level", 1), p.Level[1])}), Title_input,
                     22);
     }
-    // The underside's width as the calculation takes it, from the points as
-    // the document writes them.
-    std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) x[i] = half_away::printed(p.Jbk_x[i], 3), h[i] = half_away::printed(p.Jbk_y[i], 3);
-    const std::string why = Input_ranges::Underside_width_rule(Input_ranges::Underside_width(x.data(), h.data(), n));
+    const std::string why = Input_ranges::Underside_width_rule(Underside_width(p));
     if (why.empty()) return {};
     return Fail(why + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
 }
@@ -713,13 +718,6 @@ Result Check_level_order(Project& prj) {
 // the frame a member of no length.
 // The width of the superstructure's underside: from its first point (the
 // origin) to the last outline point on the underside.
-double Underside_width(const Project_input& p) {
-    const int n = Count(p.Jbk_n, Max_jbk_points);
-    std::vector<double> x(static_cast<size_t>(n)), h(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) x[i] = half_away::printed(p.Jbk_x[i], 3), h[i] = half_away::printed(p.Jbk_y[i], 3);
-    return std::max(0.0, Input_ranges::Underside_width(x.data(), h.data(), n));
-}
-
 // The last row's head with its half width inside the superstructure's rear
 // end, as the front row's is inside its front: the pile-head checks take the
 // edge distance there, and a head outside the concrete has no embedment.
@@ -730,7 +728,7 @@ Result Check_rear_edge(const Project_input& p, int last) {
     double x = 0;
     for (int r = 0; r <= last; ++r) x += half_away::printed(p.Kui_pos[r], 3);
     const int rows = Count(p.Pile_rows, Max_pile_rows);
-    const std::string why = Input_ranges::Pile_head_inside(rows, last, x, half, Underside_width(p));
+    const std::string why = Input_ranges::Pile_head_inside(rows, last, x, half, std::max(0.0, Underside_width(p)));
     if (why.empty()) return {};
     return Fail(why + Places({Where(fld_name("Kui_pos", last), p.Kui_pos[last])}), Title_input, 11);
 }
@@ -743,7 +741,7 @@ Result Check_pile_order(Project& prj) {
     const double d = (h_pile ? (p.Hsec_dir[0] == 0 ? p.Hsec_b[0] : p.Hsec_h[0]) : p.Kui_dia[0]) * 0.001;
     const double half = d / 2 / std::cos(p.Kui_angle[0] * 3.14159265358979 / 180);
     const int rows = Count(p.Pile_rows, Max_pile_rows);
-    if (const std::string why = Input_ranges::Pile_head_inside(rows, 0, half_away::printed(p.Kui_pos[0], 3), half, Underside_width(p));
+    if (const std::string why = Input_ranges::Pile_head_inside(rows, 0, half_away::printed(p.Kui_pos[0], 3), half, std::max(0.0, Underside_width(p)));
         !why.empty()) {
         return Fail(why + Places({Where(fld_name("Kui_pos", 0), p.Kui_pos[0])}), Title_input, 11);
     }

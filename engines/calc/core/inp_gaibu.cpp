@@ -489,7 +489,7 @@ void read_seismic(rd& c, gaibu& g, work& w) {
         g.kh_chiiki = get_r(c);
         g.kh = g.kh_chiiki;
     } else {
-        g.kh = rnd_keta(g.kh_chiiki * g.kh_jiban * g.kh_juyo, 2);
+        g.kh = Input_ranges::Kh_of_factors(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
         // A product that rounds to 0.00 would drop the earthquake cases
         // without a word, as the input checks refuse it.
         const std::string why = Input_ranges::Kh_product(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
