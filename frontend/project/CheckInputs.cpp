@@ -742,10 +742,12 @@ Result Check_rear_edge(const Project_input& p, int last) {
 }
 
 // The pile row as the spacing rule takes it, with the values the
-// calculation reads (to the mm, the angle to 0.001 degree).
+// calculation reads (lengths to the mm, the section to 0.1 mm, the angle to
+// 0.001 degree).
 Input_ranges::Pile_axis Axis_of(const Project_input& p, int r) {
     const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
-    const double width = (h_pile ? (p.Hsec_dir[r] == 0 ? p.Hsec_b[r] : p.Hsec_h[r]) : p.Kui_dia[r]) * 0.001;
+    const double section = h_pile ? (p.Hsec_dir[r] == 0 ? p.Hsec_b[r] : p.Hsec_h[r]) : p.Kui_dia[r];
+    const double width = half_away::printed(section, 1) * 0.001;
     return {width, half_away::printed(p.Kui_angle[r], 3), half_away::printed(p.Kui_embed[r], 3),
             half_away::printed(p.Kui_len[r], 3)};
 }
