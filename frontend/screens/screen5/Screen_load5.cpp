@@ -97,8 +97,8 @@ void Start_rear_pile(Screens& s) {
     const QString spacing =
         inp.Kui_pos[1] > 0
             ? QStringLiteral("杭間隔は上部工下面に杭頭が収まる %1 m とします。").arg(QString::number(inp.Kui_pos[1], 'f', 3))
-            : QStringLiteral("上部工下面の幅が、前杭と離して後杭を並べるには足りません（杭間隔は 0 のままです）。"
-                             "２本にするときは上部工の形状か杭間隔・杭径を見直して下さい。");
+            : QStringLiteral("杭間隔は 0 のままです（上部工下面の幅が、前杭と離して後杭を並べるには足りません）。"
+                             "２本にするときは上部工の形状か杭径を見直して下さい。");
     s.form.runtime().message_box(QStringLiteral("杭寸法：後杭の断面が入力されていません。\r"
                                                 "前杭と同じ断面（%1）から始めます。長さ・鉄筋比・打込み条件・"
                                                 "腐食速度・土層も前杭と同じ値から始め、%2\r"

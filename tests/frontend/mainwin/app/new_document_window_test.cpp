@@ -237,7 +237,7 @@ TEST(NewDocument, ARearPileOfAnOpenedOneRowDocumentIsNotThePreviousDocuments) {
     // 0.8 + 0.8 = 1.6 m. No spacing is proposed, and the box says why.
     EXPECT_EQ(d.Kui_pos[1], 0.0);
     EXPECT_TRUE(w.sink.messages[0].text.contains(
-        QStringLiteral("上部工下面の幅が、前杭と離して後杭を並べるには足りません（杭間隔は 0 のままです）。")))
+        QStringLiteral("杭間隔は 0 のままです（上部工下面の幅が、前杭と離して後杭を並べるには足りません）。")))
         << w.sink.messages[0].text.toStdString();
     EXPECT_EQ(d.Kui_dia[1], d.Kui_dia[0]);
     EXPECT_EQ(d.Kui_len[1], d.Kui_len[0]);
