@@ -93,14 +93,31 @@ std::string Joint_within_pile(int rows, int row, double tchange, double embed, d
            m3(embed) + "m　杭長 ： " + m3(len) + "m";
 }
 
+namespace {
+
+// A seismic coefficient to two decimals, a tie away from zero: the kh the
+// calculation takes from the factors and the one the report prints.
+double kh_two_decimals(double kh) {
+    const double v = half_away::nearest_whole(std::fabs(kh) * 100.0) / 100.0;
+    return kh < 0 ? -v : v;
+}
+
+// The one rule of both ways of giving kh: above 0 at two decimals.
+bool kh_above_zero(double kh) { return kh_two_decimals(kh) > 0; }
+
+}  // namespace
+
 double Kh_of_factors(double regional, double ground, double importance) {
-    const double product = regional * ground * importance;
-    const double v = half_away::nearest_whole(std::fabs(product) * 100.0) / 100.0;
-    return product < 0 ? -v : v;
+    return kh_two_decimals(regional * ground * importance);
+}
+
+std::string Kh_direct(double kh) {
+    if (kh_above_zero(kh)) return "";
+    return std::string(Kh_direct_text) + "\r設計震度 " + half_away::printed_text(kh, 3) + " → kh = 0.00";
 }
 
 std::string Kh_product(double regional, double ground, double importance) {
-    if (Kh_of_factors(regional, ground, importance) > 0) return "";
+    if (kh_above_zero(regional * ground * importance)) return "";
     char detail[256];
     std::snprintf(detail, sizeof detail, "\r地域別震度 %s × 地盤種別係数 %s × 重要度係数 %s = %s → kh = 0.00",
                   half_away::printed_text(regional, 3).c_str(), half_away::printed_text(ground, 3).c_str(),

@@ -108,4 +108,14 @@ double Kh_of_factors(double regional, double ground, double importance);
 // words with the factors and the product.
 std::string Kh_product(double regional, double ground, double importance);
 
+// The seismic coefficient given directly is held to the same rule: the
+// report prints kh to two decimals, and a kh that prints 0.00 would run an
+// earthquake case the report says has none.
+inline constexpr const char* Kh_direct_text =
+    "設計震度（直接入力）が小数 2 桁で 0.00 になります。0.005 以上の値を入力して下さい";
+
+// "" when kh, given directly, rounds to more than 0 at two decimals, else the
+// words with the value.
+std::string Kh_direct(double kh);
+
 }  // namespace Input_ranges

@@ -15,6 +15,7 @@
 #include "Half_away.h"
 #include "Level_order.h"
 #include "Local_buckling.h"
+#include "Pile_spacing.h"
 #include "ReadPileTable.h"
 #include "Strtool.h"
 
@@ -645,12 +646,19 @@ Result Check_field_ranges(Project& prj) {
     return Fail(refusal->text, Title_input, refusal->help_context);
 }
 
-// The seismic coefficient of the factors, as the calculation rounds it,
-// must leave the earthquake cases of the tide studied in earthquake.
+// The seismic coefficient, of the factors as the calculation rounds it or
+// given directly, must leave the earthquake cases of the tide studied in
+// earthquake: one rule for both ways.
 Result Check_kh_product(Project& prj) {
     const auto& p = prj.inp;
     const bool quake = std::count(p.Tide_case.begin(), p.Tide_case.begin() + 4, int16_t{2}) > 0;
-    if (!quake || p.Kh_switch != 1) return {};
+    if (!quake) return {};
+    if (p.Kh_switch == 0) {
+        const std::string text = Input_ranges::Kh_direct(half_away::printed(p.Kh_value, 3));
+        if (text.empty()) return {};
+        return Fail(text + Places({Where("Kh_value", p.Kh_value)}), Title_input, Field_help_context("Kh_value"));
+    }
+    if (p.Kh_switch != 1) return {};
     const std::string text = Input_ranges::Kh_product(p.Kh_factor[0], p.Kh_factor[1], p.Kh_factor[2]);
     if (text.empty()) return {};
     return Fail(text + Places({Where(fld_name("Kh_factor", 0), p.Kh_factor[0]), Where(fld_name("Kh_factor", 1), p.Kh_factor[1]),
@@ -733,6 +741,25 @@ Result Check_rear_edge(const Project_input& p, int last) {
     return Fail(why + Places({Where(fld_name("Kui_pos", last), p.Kui_pos[last])}), Title_input, 11);
 }
 
+// The pile row as the spacing rule takes it, with the values the
+// calculation reads (lengths to the mm, the section to 0.1 mm, the angle to
+// 0.001 degree).
+Input_ranges::Pile_axis Axis_of(const Project_input& p, int r) {
+    const bool h_pile = p.Struct_type == 0 && p.Pile_kind == 1;
+    const double section = h_pile ? (p.Hsec_dir[r] == 0 ? p.Hsec_b[r] : p.Hsec_h[r]) : p.Kui_dia[r];
+    const double width = half_away::printed(section, 1) * 0.001;
+    return {width, half_away::printed(p.Kui_angle[r], 3), half_away::printed(p.Kui_embed[r], 3),
+            half_away::printed(p.Kui_len[r], 3)};
+}
+
+// The rear pile clear of the front one along both: a spacing below their
+// half widths puts one inside the other.
+Result Check_rows_apart(const Project_input& p) {
+    const std::string why = Input_ranges::Rows_apart(half_away::printed(p.Kui_pos[1], 3), Axis_of(p, 0), Axis_of(p, 1));
+    if (why.empty()) return {};
+    return Fail(why + Places({Where(fld_name("Kui_pos", 1), p.Kui_pos[1])}), Title_input, 11);
+}
+
 Result Check_pile_order(Project& prj) {
     const auto& p = prj.inp;
     // The front pile's head with its half width inside the superstructure's
@@ -750,6 +777,9 @@ Result Check_pile_order(Project& prj) {
         return Fail(std::string("後杭は前杭より後ろ（杭間隔が 0 より大きい位置）に入力して下さい") +
                         Places({Where(fld_name("Kui_pos", r), p.Kui_pos[r])}),
                     Title_input, 11);
+    }
+    if (rows == 2) {
+        if (Result apart = Check_rows_apart(p)) return apart;
     }
     return Check_rear_edge(p, rows - 1);
 }

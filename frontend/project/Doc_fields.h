@@ -25,14 +25,19 @@ struct Damaged {
     bool too_long;
 };
 
-// A field whose text no writer produces: not a well-formed finite number,
-// a whole number beyond its field's type, or a code outside the field's
-// codes. The reader adds the line; nothing of the file is taken over.
+// A field whose text no writer produces: not a well-formed finite number
+// (the file is damaged), or a number outside the field's rule: a whole
+// number beyond its field's type, a code outside the field's codes, a
+// fraction in a whole number, a negative count, a number wider than its
+// columns. The reader adds the line; nothing of the file is taken over.
 struct Bad_value {
     std::string field;
     std::string text;
-    std::string codes;      // the codes allowed, empty for a damaged number
-    bool fraction = false;  // a code with a fraction ("0.600")
+    std::string codes;      // the codes (or counts) allowed, empty for a damaged number
+    bool fraction = false;  // a code or whole number with a fraction ("0.600")
+    int width = 0;          // a number wider than the field's columns: their count
+    size_t line = 0;        // the line the field stands on, 0 for the line read last
+    bool count = false;     // a count of a table's entries out of its range
 };
 
 // A count of the file beyond its table: its lines are consumed, the
@@ -117,6 +122,33 @@ inline bool strict_number(std::string_view text, double* value) {
     return true;
 }
 
+// The text of a field's columns. A number that goes on past the last
+// column (a ninth digit of an eight-column field, an exponent after it)
+// would be read cut to another value, a code even: it is refused naming
+// the field. A neighbour that fills its own columns right after the field
+// is no such number (two points, a sign inside), and is read as its own.
+inline std::string_view field_text(const std::string& line, int first, int last, const std::string& label) {
+    const std::string_view text = cols(line, first, last);
+    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    if (static_cast<size_t>(last) >= line.size() || text.empty() || blank(text.back()) || blank(line[last]) ||
+        line[last] == '$') {
+        return text;
+    }
+    size_t begin = static_cast<size_t>(first - 1);
+    for (size_t k = static_cast<size_t>(last); k > begin; --k) {
+        if (blank(line[k - 1])) {
+            begin = k;
+            break;
+        }
+    }
+    size_t end = static_cast<size_t>(last);
+    while (end < line.size() && !blank(line[end]) && line[end] != '$') ++end;
+    const std::string_view run = std::string_view(line).substr(begin, end - begin);
+    double v;
+    if (strict_number(run, &v)) throw Bad_value{label, std::string(run), {}, false, last - first + 1};
+    return text;
+}
+
 // The value of a number field, or the read stops naming the field. The
 // writer puts numbers in fixed-point form, so a field of n columns never
 // holds a magnitude of 10^n or more: such a value (an exponent form) is
@@ -141,7 +173,7 @@ inline void refuse_fraction(double v, std::string_view text, const std::string& 
 // A number field; one that the document keeps as a whole number (its
 // pattern writes no decimals, as the N value) takes no fraction.
 inline void real(double& field, const std::string& line, int first, int last, const std::string& label) {
-    const std::string_view text = cols(line, first, last);
+    const std::string_view text = field_text(line, first, last, label);
     const double v = number_of(text, label);
     if (Written_decimals(label) == 0) refuse_fraction(v, text, label);
     field = v;
@@ -161,7 +193,7 @@ Int whole_of(std::string_view text, const std::string& label) {
 
 template <typename Int>
 void integer(Int& field, const std::string& line, int first, int last, const std::string& label) {
-    field = whole_of<Int>(cols(line, first, last), label);
+    field = whole_of<Int>(field_text(line, first, last, label), label);
 }
 
 // A coded field: a value outside its codes is refused, never stored. The
@@ -170,7 +202,7 @@ void integer(Int& field, const std::string& line, int first, int last, const std
 // since the nearest code would pick another method without a word.
 inline void code(int16_t& field, const std::string& line, int first, int last, const std::string& label,
                  Codes codes) {
-    const std::string_view text = cols(line, first, last);
+    const std::string_view text = field_text(line, first, last, label);
     const double number = number_of(text, label);
     if (number != std::trunc(number)) {
         throw Bad_value{label, std::string(text), std::to_string(codes.lo) + "～" + std::to_string(codes.hi), true};
@@ -200,7 +232,11 @@ void tides_code(A& a, const std::string& line, const char* name, Codes codes) {
 // table, reported as a count above its limit).
 inline int kept_count(int16_t& count, int capacity, const std::string& field, std::vector<Cut>& cuts) {
     const int n = count;
-    if (n < 0) throw Bad_value{field, std::to_string(n), "0～" + std::to_string(capacity)};
+    if (n < 0) {
+        Bad_value e{field, std::to_string(n), "0～" + std::to_string(capacity)};
+        e.count = true;
+        throw e;
+    }
     if (n > capacity) {
         count = static_cast<int16_t>(capacity);
         cuts.push_back({field, n, count});
@@ -328,7 +364,7 @@ inline void read_outline_points(Doc_lines& in, Project_input& d, int points, int
         const std::string& l = in.next();
         if (p >= keep) continue;
         real(d.Jbk_x[p], l, 1, 8, at("Jbk_x", p));
-        d.Jbk_y[p] = number_of(cols(l, 9, 16), at("Jbk_y", p)) - d.Level[1];
+        d.Jbk_y[p] = number_of(field_text(l, 9, 16, at("Jbk_y", p)), at("Jbk_y", p)) - d.Level[1];
     }
 }
 
@@ -370,13 +406,21 @@ inline std::string shown(const std::string& text) {
     return out;
 }
 
+// A text that is no number is a damaged file; a number against its field's
+// rule is a value the user corrects, on a screen or in the file: the
+// message says which, names the field there and says what it takes.
 inline void report_bad_value(Frontend_hooks& ui, const std::string& path, size_t line, const Bad_value& e) {
-    // The user corrects the value on a screen: the message names it there.
-    std::string text = path + " ﾌｧｲﾙが壊れています (" + std::to_string(line) + " 行目 " + Field_label(e.field) +
-                       " の値 \"" + shown(e.text) + "\" ";
-    text += e.fraction && e.codes.empty() ? "は小数を含むため使えません。この欄は整数です)"
-            : e.codes.empty()             ? "は正しい数値ではありません)"
+    const bool damaged = e.codes.empty() && !e.fraction && e.width == 0;
+    std::string text = path + (damaged ? " ﾌｧｲﾙが壊れています (" : " ﾌｧｲﾙに使えない値があります (") +
+                       std::to_string(e.line != 0 ? e.line : line) + " 行目 " + Field_label(e.field) + " の値 \"" +
+                       shown(e.text) + "\" ";
+    const std::string width = std::to_string(e.width);
+    text += damaged                       ? "は正しい数値ではありません)"
+            : e.width != 0                ? "は欄の幅 (" + width + " 桁) を超えています。" + width + " 桁以内の値にして下さい)"
+            : e.fraction && e.codes.empty() ? "は小数を含むため使えません。この欄は整数です)"
             : e.fraction                  ? "は小数を含むため使えません。使える値は " + e.codes + " の整数)"
+            : e.count                     ? "は件数として使えません。件数は " + e.codes +
+                                  (e.codes.ends_with("以上") ? "の整数です)" : " の整数です)")
                                           : "は使えません。使える値は " + e.codes + ")";
     ui.message_box(text, App_title, Frontend_hooks::Icon::exclamation);
 }

@@ -224,10 +224,11 @@ void read_soil_block(Reading& rd, Doso_rec& s, int r) {
     Doc_lines& in = rd.in;
     const std::string soil = at("Doso_data", r) + ".";
     integer(s.Doso_n, in.next(), 1, 8, soil + "Doso_n");
-    real(s.Doso_cref, in.next(), 1, 8, soil + "Doso_cref");
-    in.skip();
+    // The count is checked on its own line, before the lines after it.
     const int n = s.Doso_n;
     const int keep = rd.kept(s.Doso_n, Max_soil_layers, soil + "Doso_n");
+    real(s.Doso_cref, in.next(), 1, 8, soil + "Doso_cref");
+    in.skip();
     for (int k = 0; k < n; ++k) {
         const std::string& l = in.next();
         if (k >= keep) continue;
@@ -323,7 +324,11 @@ void read_piles_to_loads(Reading& rd, Project_input& scratch) {
 
     in.skip();
     integer(d.GPow_n, in.next(), 1, 10, "GPow_n");
-    if (d.GPow_n < 0) throw Bad_value{"GPow_n", std::to_string(d.GPow_n), "0 以上の整数"};
+    if (d.GPow_n < 0) {
+        Bad_value e{"GPow_n", std::to_string(d.GPow_n), "0 以上"};
+        e.count = true;
+        throw e;
+    }
     // Created anew. Each case keeps the name the document gives it (after the
     // count and six blanks), an empty one too: a Save writes back what was
     // read.
@@ -381,6 +386,19 @@ size_t misplaced_label(const Project_input& d, const std::vector<std::string>& l
     return 0;
 }
 
+// A line out of its place at or before line `upto`: said, and true.
+bool report_misplaced(Frontend_hooks& ui, const std::string& path, const Project_input& d,
+                      const std::vector<std::string>& file_lines, const std::vector<Cut>& cuts, size_t upto) {
+    std::string expected;
+    const size_t misplaced = cuts.empty() ? misplaced_label(d, file_lines, &expected) : 0;
+    if (misplaced == 0 || misplaced > upto) return false;
+    const std::string want = expected.empty() ? "見出し・ラベルのない行" : "「" + expected + "」";
+    ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(misplaced) + " 行目は " + want +
+                       " であるべき位置です。行が入れ替わっているか、抜けているか、余分です)",
+                   App_title, Frontend_hooks::Icon::exclamation);
+    return true;
+}
+
 }  // namespace
 
 bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
@@ -416,20 +434,16 @@ bool ReadDocument(Project& prj, const std::string& path, Frontend_hooks& ui) {
         report_damaged(ui, path, e);
         return false;
     } catch (const Bad_value& e) {
-        report_bad_value(ui, path, in.line_number(), e);
+        // A line out of its place gives its value to another field: the
+        // place is the fault where it comes first (the record read so far
+        // lays out the lines up to the value's own).
+        const size_t at = e.line != 0 ? e.line : in.line_number();
+        if (!report_misplaced(ui, path, d, file_lines, cuts, at)) report_bad_value(ui, path, at, e);
         return false;
     }
     // With counts cut to their tables the lines no longer pair up; the cut
     // is reported instead.
-    std::string expected;
-    const size_t misplaced = cuts.empty() ? misplaced_label(d, file_lines, &expected) : 0;
-    if (misplaced != 0) {
-        const std::string want = expected.empty() ? "見出し・ラベルのない行" : "「" + expected + "」";
-        ui.message_box(path + " ﾌｧｲﾙが壊れています (" + std::to_string(misplaced) + " 行目は " + want +
-                           " であるべき位置です。行が入れ替わっているか、抜けているか、余分です)",
-                       App_title, Frontend_hooks::Icon::exclamation);
-        return false;
-    }
+    if (report_misplaced(ui, path, d, file_lines, cuts, file_lines.size())) return false;
     prj.inp = std::move(d);
     // The direct-load tables are new: the case list the screen built for the
     // old ones no longer describes them.

@@ -228,10 +228,14 @@ void read_installation(Import& im) {
 
 // The layers of one soil record; the subgrade value is 8 characters wide
 // below 2000 and 16 from 2000.
+// The count is checked on its own line, before the heading after it.
 void read_layers(Import& im, Doso_rec& s, int r) {
-    const int n = s.Doso_n;
+    Doc_lines& in = im.in;
     const std::string soil = at("Doso_data", r) + ".";
+    integer(s.Doso_n, in.next(), 1, 8, soil + "Doso_n");
+    const int n = s.Doso_n;
     const int keep = im.kept(s.Doso_n, Max_soil_layers, soil + "Doso_n");
+    in.skip();
     const int last = im.from(2000) ? 52 : 44;
     for (int k = 0; k < n; ++k) {
         const std::string& l = im.in.next();
@@ -243,8 +247,6 @@ void read_layers(Import& im, Doso_rec& s, int r) {
 void read_front_soil(Import& im) {
     Doc_lines& in = im.in;
     Doso_rec& s = im.d().Doso_data[0];
-    in.skip();
-    integer(s.Doso_n, in.next(), 1, 8, "Doso_data(0).Doso_n");
     in.skip();
     read_layers(im, s, 0);
 }
@@ -300,8 +302,6 @@ void read_rear_soil(Import& im) {
     Project_input& d = im.d();
     if (im.from(2131)) {
         Doso_rec& s = d.Doso_data[1];
-        im.in.skip();
-        integer(s.Doso_n, im.in.next(), 1, 8, "Doso_data(1).Doso_n");
         im.in.skip();
         read_layers(im, s, 1);
         return;
@@ -454,7 +454,7 @@ bool ReadOldDocument(Project& prj, const std::string& path, Frontend_hooks& ui) 
         report_damaged(ui, path, e);
         return false;
     } catch (const Bad_value& e) {
-        report_bad_value(ui, path, in.line_number(), e);
+        report_bad_value(ui, path, e.line != 0 ? e.line : in.line_number(), e);
         return false;
     }
     prj = std::move(work);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Default_input.h"
+#include "Pile_spacing.h"
 
 namespace File_io {
 namespace {
@@ -35,17 +36,25 @@ double underside_width(const Project_input& d) {
     return w;
 }
 
+// A pile row as the spacing rule between the rows takes it.
+Input_ranges::Pile_axis axis_of(const Project_input& d, int r) {
+    const double width = d.Pile_kind != 0 ? (d.Hsec_dir[r] == 0 ? d.Hsec_b[r] : d.Hsec_h[r]) : d.Kui_dia[r];
+    return {width * 0.001, d.Kui_angle[r], d.Kui_embed[r], d.Kui_len[r]};
+}
+
 // Behind the front pile as far as the underside holds the rear pile's head
 // with its half width, on a 0.1 m step; 0 (refused by the checks, which say
-// why) where the underside leaves no room.
+// why) where the underside leaves no room, or where the room left keeps the
+// two piles no farther apart than their outlines allow.
 double rear_spacing(const Project_input& d) {
     constexpr double Steps_per_metre = 10;
-    const double width = d.Pile_kind != 0 ? (d.Hsec_dir[1] == 0 ? d.Hsec_b[1] : d.Hsec_h[1]) : d.Kui_dia[1];
-    const double half = width * 0.001 / 2 / std::cos(d.Kui_angle[1] * std::numbers::pi / 180);
+    const Input_ranges::Pile_axis rear = axis_of(d, 1);
+    const double half = rear.width / 2 / std::cos(rear.angle * std::numbers::pi / 180);
     const double room = underside_width(d) - d.Kui_pos[0] - half;
     // The head strictly inside: the last whole step short of the room.
     const double steps = std::ceil(room * Steps_per_metre - 1e-9) - 1;
-    return steps > 0 ? steps / Steps_per_metre : 0.0;
+    const double spacing = steps > 0 ? steps / Steps_per_metre : 0.0;
+    return Input_ranges::Rows_apart(spacing, axis_of(d, 0), rear).empty() ? spacing : 0.0;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ bool Rear_row_unset(const Project_input& d);
 // and soil layers; a front value the checks refuse (0 where the formulas
 // need more) gives way to the new document's. The rear pile stands as far behind the front one as
 // the superstructure's underside holds its head (0.1 m steps), to be checked
-// by the engineer; 0 where the underside leaves no room.
+// by the engineer; 0 where the underside leaves no room for it clear of the
+// front pile (two rows do not fit: the checks refuse the spacing).
 void Start_rear_row(Project_input& d);
 
 }  // namespace File_io

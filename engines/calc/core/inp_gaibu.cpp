@@ -19,6 +19,7 @@
 #include "GPow_order.h"
 #include "Field_labels.h"
 #include "Level_order.h"
+#include "Pile_spacing.h"
 #include "Local_buckling.h"
 #include "inp_gaibu.h"
 #include "gcc12_string_warnings.h"
@@ -488,6 +489,11 @@ void read_seismic(rd& c, gaibu& g, work& w) {
     if (g.kh_sw == 0) {
         g.kh_chiiki = get_r(c);
         g.kh = g.kh_chiiki;
+        // Given directly, kh is held to the factors' rule: a kh that prints
+        // 0.00 would run earthquake cases the report says have none.
+        const std::string why = Input_ranges::Kh_direct(g.kh);
+        if (w.eq_tide >= 0 && !why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
     } else {
         g.kh = Input_ranges::Kh_of_factors(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
         // A product that rounds to 0.00 would drop the earthquake cases
@@ -760,6 +766,16 @@ void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
     next_line(c, 80);  // series of the catalogue: not used here
     if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
     set_heri(g, h, r);
+    // The rear pile clear of the front one along both, by the input checks'
+    // rule: one inside the other is no pair of piles.
+    if (r == 1) {
+        auto axis = [&](int k) { return Input_ranges::Pile_axis{h.d[k], h.kakudo[k], h.umekomi[k], h.len[k]}; };
+        if (const std::string why = Input_ranges::Rows_apart(spacing, axis(0), axis(1)); !why.empty()) {
+            const inp_place* at = inp_place_of(62, 0, 1);
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(後杭) の値 %1.3f：%s", spacing_lno,
+                    at ? at->words : "", spacing, why.c_str());
+        }
+    }
     // The head inside the superstructure's underside, by the input checks'
     // rule: an edge distance of 0 or less leaves the head without concrete.
     const double half = h.d[r] / 2.0 / std::cos(h.kakudo[r] * g.deg_rad);

@@ -93,12 +93,17 @@ void Start_rear_pile(Screens& s) {
     File_io::Start_rear_row(inp);
     s.prj.Changed_save = Flag_true;
     s.prj.Changed_calc = Flag_true;
+    // A spacing of 0: the underside holds no second pile clear of the first.
+    const QString spacing =
+        inp.Kui_pos[1] > 0
+            ? QStringLiteral("杭間隔は上部工下面に杭頭が収まる %1 m とします。").arg(QString::number(inp.Kui_pos[1], 'f', 3))
+            : QStringLiteral("杭間隔は 0 のままです（上部工下面の幅が、前杭と離して後杭を並べるには足りません）。"
+                             "２本にするときは上部工の形状か杭径を見直して下さい。");
     s.form.runtime().message_box(QStringLiteral("杭寸法：後杭の断面が入力されていません。\r"
                                                 "前杭と同じ断面（%1）から始めます。長さ・鉄筋比・打込み条件・"
-                                                "腐食速度・土層も前杭と同じ値から始め、杭間隔は上部工下面に"
-                                                "杭頭が収まる %2 m とします。\r"
+                                                "腐食速度・土層も前杭と同じ値から始め、%2\r"
                                                 "後杭の断面と杭間隔を確かめて下さい。")
-                                     .arg(section_words(inp, 0), QString::number(inp.Kui_pos[1], 'f', 3)),
+                                     .arg(section_words(inp, 0), spacing),
                                  QStringLiteral("確認"), tqr::forms::Icon::information);
 }
 

@@ -543,3 +543,67 @@ TEST(TqrRunChain, FailingFixturesNameTheirFailuresInTheWindowAndTheLastLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// SAMPLE's text with the first 8 columns of line `line` (1-based) set to `value`.
+std::string with_line_value(std::string text, int line, double value) {
+    size_t at = 0;
+    for (int i = 1; i < line; ++i) at = text.find('\n', at) + 1;
+    char field[16];
+    std::snprintf(field, sizeof field, "%8.3f", value);
+    text.replace(at, 8, field);
+    return text;
+}
+
+// SAMPLE line 110: the rear pile's spacing behind the front one.
+constexpr int Sample_rear_spacing_line = 110;
+
+}  // namespace
+
+// Two piles one inside the other never reach an engine: SAMPLE's two 1600 mm
+// upright piles need 0.8 + 0.8 = 1.600 m between their centres (a 1000 mm
+// pair 0.5 + 0.5 = 1.000 m); 1.500 m and 0.500 m are refused naming the
+// spacing, and 1.600 m, the two just touching, runs the chain to its end.
+TEST(TqrRunChain, TwoPilesInsideEachOtherAreRefusedAndTheLeastSpacingRuns) {
+    tqr::test::ProgramFolder folder;
+    for (const char* p : {"tqr_run", "tqrchk", "tqrcal"}) folder.add_program(p);
+    folder.add_all_data();
+    for (const char* name : {"tqrprn", "tqrrlt", "DXF_PLT"}) {
+        write_bytes(folder.file(name), stub(name));
+        fs::permissions(folder.file(name), fs::perms::owner_all);
+    }
+    tqr::test::TempFolder docs;
+    const std::string sample = read_bytes(std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn");
+    struct Refused {
+        const char* what;
+        std::string text;
+        const char8_t* words;
+    };
+    const Refused refused[] = {
+        {"1600 mm at 1.5 m", with_line_value(sample, Sample_rear_spacing_line, 1.5),
+         u8"杭間隔 ： 1.500m　前杭の幅 ： 1.600m　後杭の幅 ： 1.600m　傾斜角 ： 0.000度、0.000度\n"
+         u8"杭間隔は 1.600m 以上の値を入力して下さい\n"},
+        {"1000 mm at 0.5 m", with_line_value(with_field(sample, "杭　径", 1000.0), Sample_rear_spacing_line, 0.5),
+         u8"杭間隔 ： 0.500m　前杭の幅 ： 1.000m　後杭の幅 ： 1.000m　傾斜角 ： 0.000度、0.000度\n"
+         u8"杭間隔は 1.000m 以上の値を入力して下さい\n"},
+    };
+    for (const Refused& k : refused) {
+        SCOPED_TRACE(k.what);
+        const std::string path = docs.file("apart.pxn");
+        write_bytes(path, k.text);
+        auto run = folder.run("tqr_run", {path});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find(u8s(u8"入力エラー\n前杭と後杭が重なっています（杭間隔が２本の杭の外形の離れより小さい）\n") + u8s(k.words)),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(u8s(u8"杭寸法")), std::string::npos) << run.err;
+        EXPECT_FALSE(tqr::test::exists(folder.file("cwall.sik")));
+    }
+    const std::string path = docs.file("touching.pxn");
+    write_bytes(path, with_line_value(sample, Sample_rear_spacing_line, 1.6));
+    auto run = folder.run("tqr_run", {path});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(tqr::test::exists(folder.file("cwall.sik")));
+    EXPECT_EQ(read_bytes(folder.file("run.log")), "tqrprn\ntqrrlt\nDXF_PLT\n");  // after the real tqrchk and tqrcal
+}

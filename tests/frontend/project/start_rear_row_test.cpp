@@ -54,6 +54,18 @@ TEST(StartRearRow, NoRoomLeavesThePlaceForTheChecksAndAGivenRowIsNotTouched) {
     File_io::Start_rear_row(d);
     EXPECT_EQ(d.Kui_pos[1], 0.0);
 
+    // KURODA's two 1600 mm piles, the front one 1.4 m from the front end of
+    // a 3.0 m underside: the head fits 0.7 m behind (3.0 - 1.4 - 0.8 = 0.8,
+    // strictly inside 0.7), inside the front pile; two upright piles need
+    // 0.8 + 0.8 = 1.6 m: none is proposed. On a 5.0 m underside 2.7 m is.
+    for (const auto& [underside, spacing] : {std::pair{3.0, 0.0}, std::pair{5.0, 2.7}}) {
+        Project_input k = two_rows_rear_empty();
+        k.Kui_dia[0] = 1600, k.Kui_t1[0] = 16, k.Kui_t2[0] = 0, k.Kui_pos[0] = 1.4;
+        k.Jbk_x[2] = k.Jbk_x[3] = underside;
+        File_io::Start_rear_row(k);
+        EXPECT_DOUBLE_EQ(k.Kui_pos[1], spacing) << underside;
+    }
+
     Project_input given = Default_input();  // both rows of the template hold a pile
     given.Pile_rows = 2;
     EXPECT_FALSE(File_io::Rear_row_unset(given));

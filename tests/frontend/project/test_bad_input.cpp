@@ -128,7 +128,7 @@ TEST(BadInput, WaveFormulaOutsideItsCodesStopsTheRead) {
         set_field(lines, 8, 1, 8, code);
         const Read r = read_doc(join(lines));
         EXPECT_FALSE(r.ok) << code;
-        EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙが壊れています"), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙに使えない値があります"), std::string::npos) << r.box;
         EXPECT_NE(r.box.find(bad_code(8, "Wave_formula", std::string(8 - std::string(code).size(), ' ') + code,
                                       "1～3")),
                   std::string::npos)
@@ -322,12 +322,16 @@ TEST(BadInput, DamagedNumbersStopTheRead) {
         EXPECT_NE(r.box.find(" 行目 基本条件－条件その１「設計基準」 の値"), std::string::npos) << r.box;
     }
     // A value cut by a shifted column: "-11.000" moved two columns right
-    // leaves "  -11.0" in 1-8 and "00" before the cohesion.
+    // leaves "   -11.0" in 1-8 and "00" before the cohesion: the level runs
+    // past its columns, and is named (it used to be the cohesion, "damaged").
     auto lines = sample_lines(kHInner);
     lines[117].insert(0, "  ");
     const Read r = read_doc(join(lines));
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.box.find(bad_number(118, "Doso_data(0).Doso_c0(1)", "00   0.0")), std::string::npos) << r.box;
+    EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙに使えない値があります (118 行目 土質条件「層上限の標高(m)」(前杭・第2層) の値 "
+                         "\"-11.000\" は欄の幅 (8 桁) を超えています。8 桁以内の値にして下さい)"),
+              std::string::npos)
+        << r.box;
     // A value is quoted as text: a byte that is no CP932 character shows as
     // "？" (never as its code), the characters around it as they are.
     lines = sample_lines(kHInner);
@@ -493,4 +497,112 @@ TEST(BadInput, InputChecksNameThePileSideAndTheLimitStateGroups) {
         EXPECT_EQ(box.boxes[0].text, c.text);
         EXPECT_EQ(box.context, c.context);
     }
+}
+
+namespace {
+
+// The first message of importing `lines` as an older document plan.hv2.
+std::string import_box(const std::vector<std::string>& lines) {
+    TempFolder folder;
+    write_bytes(folder.file("plan.hv2"), join(lines));
+    Project prj;
+    prj.Doc_name = "plan.hv2";
+    Recording_hooks ui;
+    EXPECT_FALSE(File_io::ReadOldDocument(prj, folder.file("plan.hv2"), ui));
+    return ui.boxes.empty() ? "" : ui.boxes[0].text;
+}
+
+size_t line_starting(const std::vector<std::string>& lines, const std::string& head) {
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].rfind(head, 0) == 0) return i + 1;
+    ADD_FAILURE() << head;
+    return 0;
+}
+
+}  // namespace
+
+// A number that runs on past its field's columns would be read cut (LIMIT2's
+// "  100.125" as 100.12, "       1e-320" as the code 1): refused naming the
+// field, in the current format and the older ones. A neighbour that fills
+// its own columns right after a field still reads as its own.
+TEST(BadInput, ValuesWiderThanTheirColumnsAreRefused) {
+    const std::string wide = "は欄の幅 (8 桁) を超えています。8 桁以内の値にして下さい)";
+    struct Case {
+        size_t line;
+        const char* text;  // the line's start
+        const char* field;
+        const char* shown;
+    };
+    // LIMIT2 line 58: the curtain wall's inner corrosion (codes 1, 2), the
+    // exponent past column 8 (it read as 1, the corrosion inside switched on).
+    for (const Case& c : {Case{58, "       1e-320", "CW_inside_corr", "1e-320"}}) {
+        auto lines = sample_lines("LIMIT2.pxn");
+        const std::string& old = lines.at(c.line - 1);
+        lines.at(c.line - 1) = c.text + std::string("    ") + old.substr(old.find('$'));
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙに使えない値があります (" + std::to_string(c.line) + " 行目 " +
+                             File_io::Field_label(c.field) + " の値 \"" + c.shown + "\" " + wide),
+                  std::string::npos)
+            << r.box;
+    }
+    {
+        auto lines = sample_lines("LIMIT2.pxn");
+        lines.at(184).replace(0, 9, "  100.125");
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.box.find("(185 行目 "), std::string::npos) << r.box;
+        EXPECT_NE(r.box.find(" の値 \"100.125\" " + wide), std::string::npos) << r.box;
+    }
+    // The seismic factors of line 43 each filling their eight columns.
+    {
+        auto lines = sample_lines("LIMIT2.pxn");
+        set_field(lines, 43, 9, 16, "0.150000");
+        set_field(lines, 43, 17, 24, "1.000000");
+        Project prj;
+        const Read r = read_doc(join(lines), &prj);
+        ASSERT_TRUE(r.ok) << r.box;
+        EXPECT_EQ(prj.inp.Kh_factor[0], 0.15);
+        EXPECT_EQ(prj.inp.Kh_factor[1], 1.0);
+    }
+    // An older document: a soil layer's level of nine characters.
+    auto base = split_lines(expected_file("old_2145.hv2.txt"));
+    const size_t layer = line_starting(base, "$ 標高") + 1;
+    base.at(layer - 1).replace(0, 9, "-10.00001");
+    EXPECT_NE(import_box(base).find("plan.hv2 ﾌｧｲﾙに使えない値があります (" + std::to_string(layer) +
+                                    " 行目 土質条件「層上限の標高(m)」(前杭・第1層) の値 \"-10.00001\" " + wide),
+              std::string::npos)
+        << import_box(base);
+}
+
+// A fraction in a whole number and a negative count are values out of their
+// rule, said so with the field on the line they stand on; a text that is no
+// number stays a damaged file.
+TEST(BadInput, AFractionOrANegativeCountIsAValueOutOfItsRule) {
+    // kHInner: line 114 the front soil's layer count, line 115 its
+    // reference level, line 116 the layers' heading.
+    for (const char* text : {"-1", "2.5"}) {
+        auto lines = sample_lines(kHInner);
+        set_field(lines, 114, 1, 8, text);
+        const Read r = read_doc(join(lines));
+        EXPECT_FALSE(r.ok);
+        const std::string why = std::string(text) == "-1" ? "は件数として使えません。件数は 0～16 の整数です)"
+                                                          : "は小数を含むため使えません。この欄は整数です)";
+        EXPECT_NE(r.box.find("plan.pxn ﾌｧｲﾙに使えない値があります (114 行目 " + File_io::Field_label("Doso_data(0).Doso_n") +
+                             " の値 \"" + (std::string(text) == "-1" ? "-1" : "     2.5") + "\" " + why),
+                  std::string::npos)
+            << r.box;
+    }
+    // An older document's count -1 on its own line, not on the heading after it.
+    auto base = split_lines(expected_file("old_2145.hv2.txt"));
+    const size_t count = line_starting(base, "$ 標高") - 1;
+    set_field(base, count, 1, 8, "-1");
+    EXPECT_NE(import_box(base).find("plan.hv2 ﾌｧｲﾙに使えない値があります (" + std::to_string(count) + " 行目 " +
+                                    File_io::Field_label("Doso_data(0).Doso_n") + " の値 \"-1\" は件数として使えません。"),
+              std::string::npos)
+        << import_box(base);
+    // A damaged count is still a damaged file.
+    auto lines = sample_lines(kHInner);
+    set_field(lines, 114, 1, 8, "x");
+    EXPECT_NE(read_doc(join(lines)).box.find("plan.pxn ﾌｧｲﾙが壊れています (114 行目 "), std::string::npos);
 }

@@ -336,6 +336,29 @@ TEST(FieldRanges, ValuesTheCalculationStopsOnAreRefusedFirst) {
          "後杭の杭頭が上部工の後面からはみ出しています\r杭中心の位置 ： 5.400m　杭の半幅 ： 0.800m　上部工下面の幅 ： 6.000m\r"
          "杭間隔か上部工の形状（上部工）を確かめて下さい\r\r杭寸法「杭間隔 (m)」(後杭) ： 3.800",
          11},
+        // SAMPLE's two 1600 mm upright piles 1.5 m apart: the rear one
+        // stands 0.1 m inside the front one (0.8 + 0.8 = 1.6 m apart at least).
+        {"rear pile inside the front pile", "SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 1.5; },
+         "前杭と後杭が重なっています（杭間隔が２本の杭の外形の離れより小さい）\r杭間隔 ： 1.500m　前杭の幅 ： 1.600m　"
+         "後杭の幅 ： 1.600m　傾斜角 ： 0.000度、0.000度\r杭間隔は 1.600m 以上の値を入力して下さい\r\r"
+         "杭寸法「杭間隔 (m)」(後杭) ： 1.500",
+         11},
+        // LIMIT2's rear pile (603 mm, 15 degrees with its tip to the rear)
+        // 0.8 m behind the front one: its head, 1 cos 15 = 0.966 m above the
+        // underside, comes 0.966 tan 15 = 0.259 m closer, and the half widths
+        // are 0.3015 + 0.3015 / cos 15 = 0.6136: 0.8725 m at least.
+        {"battered rear pile into the front one in the concrete", "LIMIT2.pxn",
+         [](Project_input& d) { d.Kui_pos[1] = 0.8; },
+         "前杭と後杭が重なっています（杭間隔が２本の杭の外形の離れより小さい）\r杭間隔 ： 0.800m　前杭の幅 ： 0.603m　"
+         "後杭の幅 ： 0.603m　傾斜角 ： 0.000度、-15.000度\r杭間隔は 0.873m 以上の値を入力して下さい\r\r"
+         "杭寸法「杭間隔 (m)」(後杭) ： 0.800",
+         11},
+        // LIMIT2's seismic coefficient typed directly as 0.004 prints 0.00:
+        // refused as the factors' product 0.004 is.
+        {"seismic coefficient typed as 0.004", "LIMIT2.pxn", [](Project_input& d) { d.Kh_switch = 0; d.Kh_value = 0.004; },
+         "設計震度（直接入力）が小数 2 桁で 0.00 になります。0.005 以上の値を入力して下さい\r設計震度 0.004 → kh = 0.00\r\r"
+         "基本条件－条件その２「設計震度（直接入力）」 ： 0.004",
+         3},
         // STYPE (fishing-port inner excavation): no tip resistance.
         {"no plugging", "STYPE.pxn", [](Project_input& d) { d.Drv_eta[0] = 0; },
          "「η：開端くいの閉塞効力」の入力値 0 は使えません。0 より大きく、1 以下の値を入力して下さい\r"

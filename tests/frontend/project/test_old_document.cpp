@@ -251,7 +251,8 @@ TEST(ReadOldDocument, FirstEditionIsConvertedAndEndsModified) {
     EXPECT_EQ(d.Tip_method, 5);
     EXPECT_DOUBLE_EQ(d.Drv_qu[0], 196.133);
     EXPECT_DOUBLE_EQ(d.Drv_qu[1], 196.133);
-    // The subgrade value is 8 characters wide: "   1.500", not "   1.50077".
+    // The subgrade value is 8 characters wide (columns 37-44); a number running
+    // on past them is refused (BadInput.ValuesWiderThanTheirColumnsAreRefused).
     for (int r = 0; r < 2; ++r) {
         const Doso_rec& s = d.Doso_data[r];
         EXPECT_EQ(s.Doso_n, 3);
@@ -630,7 +631,9 @@ TEST(ReadOldDocument, CountsBeyondTheirTablesAreCutAndReported) {
     import_bytes(neg, join(lines, lines.size()), "plan.hv2");
     EXPECT_FALSE(neg.ok);
     ASSERT_EQ(neg.ui.boxes.size(), 1u);
-    EXPECT_NE(neg.ui.boxes[0].text.find("上部工「構成点座標の点数」 の値 \"-3\" は使えません。使える値は 0～51"), std::string::npos)
+    EXPECT_NE(neg.ui.boxes[0].text.find("plan.hv2 ﾌｧｲﾙに使えない値があります (" + std::to_string(count + 1) +
+                                        " 行目 上部工「構成点座標の点数」 の値 \"-3\" は件数として使えません。件数は 0～51 の整数です)"),
+              std::string::npos)
         << neg.ui.boxes[0].text;
 }
 

@@ -272,9 +272,9 @@ TEST(ReadDocument, CountBeyondItsTableIsCutAndReported) {
     EXPECT_TRUE(File_io::BuildCalcInput(prj, &bytes, &error)) << error;
 }
 
-// A count of -1 counts nothing the file can hold: the document is damaged
-// and refused, naming the line and the field, as the calculation engine
-// refuses the count; it used to load as an empty table.
+// A count of -1 counts nothing the file can hold: a value out of its rule,
+// refused naming the line and the field, as the calculation engine refuses
+// the count; it used to load as an empty table.
 TEST(ReadDocument, NegativeCountIsRefused) {
     auto lines = split_lines(build(goda_full_record()));
     const size_t count = find_line(lines, "      51");
@@ -284,8 +284,8 @@ TEST(ReadDocument, NegativeCountIsRefused) {
     Recording_hooks ui;
     EXPECT_FALSE(read_into(prj, join(lines), ui));
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find(std::to_string(count + 1) + " 行目 上部工「構成点座標の点数」 の値 \"-1\" は使えません。"
-                                    "使える値は 0～"),
+    EXPECT_NE(ui.boxes[0].text.find("ﾌｧｲﾙに使えない値があります (" + std::to_string(count + 1) +
+                                    " 行目 上部工「構成点座標の点数」 の値 \"-1\" は件数として使えません。件数は 0～51 の整数です)"),
               std::string::npos)
         << tqr::text::cp932_to_utf8_lossy(ui.boxes[0].text);
     EXPECT_EQ(build(prj), before);

@@ -399,7 +399,7 @@ TEST(InpGaib, TwoPileRowsAndHSections) {
     Project_input d = base();
     d.Pile_rows = 2;
     d.Kui_pos = {0.8, 1.4, 0.0};
-    d.Kui_angle[1] = 10.0;
+    d.Kui_angle[1] = -10.0;  // its tip away from the front row: the two stay clear
     d.Kui_tchange[1] = 0.0;
     d.Head_cut = 1;
     d.Fsk_data[1] = d.Fsk_data[0];
@@ -461,7 +461,7 @@ TEST(InpGaib, HSectionEdgeDistanceFromTheSection) {
         {"H 400 x 300, axis 1, leftover 800", 800.0, 1, 0.800, 0.0, false},
         // a smaller leftover changes nothing: 1.000 - 0.300 / 2
         {"H 400 x 300, axis 0, leftover 200", 200.0, 0, 0.850, 0.0, false},
-        // rear row 1.2 m behind, 10 deg: (3.0 - 2.2) - 0.300 / 2 / cos 10
+        // rear row 1.2 m behind, -10 deg: (3.0 - 2.2) - 0.300 / 2 / cos 10
         {"two rows, axis 0", 800.0, 0, 0.850, 0.8 - 0.15 / c10, true},
         // (3.0 - 2.2) - 0.400 / 2 / cos 10
         {"two rows, axis 1", 1200.0, 1, 0.800, 0.8 - 0.2 / c10, true},
@@ -480,7 +480,7 @@ TEST(InpGaib, HSectionEdgeDistanceFromTheSection) {
         }
         if (k.two_rows) {
             d.Pile_rows = 2;
-            d.Kui_angle[1] = 10.0;
+            d.Kui_angle[1] = -10.0;  // its tip away from the front row: the two stay clear
             d.Kui_tchange[1] = 0.0;
             d.Fsk_data[1] = d.Fsk_data[0];
             d.Doso_data[1] = d.Doso_data[0];

@@ -16,6 +16,7 @@
 #include "calc_input_util.h"
 #include "Input_ranges.h"
 #include "Level_order.h"
+#include "Pile_spacing.h"
 #include "inp_range.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -375,6 +376,17 @@ TEST(InputRanges, TqrcalRefusesAValueOutsideItsRangeNamingLineAndField) {
          u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 3.800：後杭の杭頭が上部工の"
          u8"後面からはみ出しています\n杭中心の位置 ： 5.400m　杭の半幅 ： 0.800m　上部工下面の幅 ： 6.000m\n"
          u8"杭間隔か上部工の形状（上部工）を確かめて下さい"},
+        // SAMPLE's two 1600 mm upright piles 1.5 m apart: one inside the
+        // other by 0.1 m (the least spacing 0.8 + 0.8 = 1.6 m).
+        {"SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 1.5; },
+         u8"計算データ(DMV_WIN.CAL)の 110 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 1.500：前杭と後杭が重なって"
+         u8"います（杭間隔が２本の杭の外形の離れより小さい）\n杭間隔 ： 1.500m　前杭の幅 ： 1.600m　後杭の幅 ： 1.600m　"
+         u8"傾斜角 ： 0.000度、0.000度\n杭間隔は 1.600m 以上の値を入力して下さい"},
+        // LIMIT2's seismic coefficient typed directly as 0.004: it prints
+        // 0.00, as the factors' product of 0.004 that is refused.
+        {"LIMIT2.pxn", [](Project_input& d) { d.Kh_switch = 0; d.Kh_value = 0.004; },
+         u8"計算データ(DMV_WIN.CAL)の 43 行目（データ番号 33）：設計震度（直接入力）が小数 2 桁で 0.00 になります。0.005 以上の"
+         u8"値を入力して下さい\n設計震度 0.004 → kh = 0.00"},
         // FRAME, a curtain-type breakwater, with Chang's method of the
         // free-standing sheet pile (code 2), the S-type (4) and the C-type
         // ground (3).
@@ -439,6 +451,9 @@ TEST(InputRanges, SeismicCoefficientOfTheFactorsAsTheCalculationRoundsIt) {
                           Case{0.001, 1.0, 1.0, 0.0}, Case{0.1, 0.5, 0.5, 0.03}}) {
         EXPECT_DOUBLE_EQ(Input_ranges::Kh_of_factors(c.regional, c.ground, c.importance), c.kh) << c.regional;
         EXPECT_EQ(Input_ranges::Kh_product(c.regional, c.ground, c.importance).empty(), c.kh > 0) << c.regional;
+        // The same kh given directly is held to the same rule.
+        const double product = c.regional * c.ground * c.importance;
+        EXPECT_EQ(Input_ranges::Kh_direct(product).empty(), c.kh > 0) << product;
     }
 }
 
@@ -466,4 +481,43 @@ TEST(InputRanges, AJointLiesOnThePileBelowItsEmbedment) {
     EXPECT_TRUE(Input_ranges::Joint_within_pile(2, 0, 15.0, 1.6, 35.6).empty());
     EXPECT_TRUE(Input_ranges::Joint_within_pile(2, 0, 0.0, 1.6, 35.6).empty());
     for (double t : {35.6, 40.0, 1.6, 1.0}) EXPECT_FALSE(Input_ranges::Joint_within_pile(2, 1, t, 1.6, 35.6).empty()) << t;
+}
+
+// Two pile rows clear of each other wherever both stand. Hand working per
+// case: the half widths along the row d / 2 / cos a, and the axes' distance
+// s - z (tan a_rear - tan a_front) at the ends of the common depth (heads
+// -e cos a, tips (L - e) cos a below the underside).
+TEST(InputRanges, TwoPileRowsStandClearOfEachOther) {
+    using Input_ranges::Pile_axis;
+    struct Case {
+        const char* what;
+        Pile_axis front, rear;
+        double least;  // m
+    };
+    const Case cases[] = {
+        // Two 1600 mm piles upright: 0.8 + 0.8.
+        {"upright 1600 mm", {1.6, 0, 1.6, 26.8}, {1.6, 0, 1.6, 26.8}, 1.6},
+        // A 1000 mm and a 600 mm pile: 0.5 + 0.3.
+        {"unequal upright", {1.0, 0, 1.0, 20}, {0.6, 0, 1.0, 20}, 0.8},
+        // Rear tip turned 10 degrees to the front, 1000 mm, L 20, e 1: the
+        // rear tip at 19 cos 10 = 18.7113 m closes the axes by 18.7113 x
+        // tan 10 = 3.2993; half widths 0.5 + 0.5 / cos 10 = 1.0077: 4.3070.
+        {"converging", {1.0, 0, 1.0, 20}, {1.0, 10, 1.0, 20}, 4.3070287},
+        // Front +10, rear -10 (the tips apart): the heads 1 cos 10 = 0.9848 m
+        // above the underside are 0.9848 x 2 tan 10 = 0.3473 closer;
+        // 2 x 0.5 / cos 10 = 1.0154: 1.3627.
+        {"diverging, heads in the concrete", {1.0, 10, 1.0, 20}, {1.0, -10, 1.0, 20}, 1.3627230},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(Input_ranges::Rows_apart_spacing(c.front, c.rear), c.least, 1e-6);
+        EXPECT_TRUE(Input_ranges::Rows_apart(c.least + 0.0005, c.front, c.rear).empty());
+        EXPECT_FALSE(Input_ranges::Rows_apart(c.least - 0.001, c.front, c.rear).empty());
+    }
+    // Just touching is apart; the words give the least spacing to the mm.
+    EXPECT_TRUE(Input_ranges::Rows_apart(1.6, cases[0].front, cases[0].rear).empty());
+    EXPECT_EQ(Input_ranges::Rows_apart(0.5, {1.0, 0, 1.0, 20}, {1.0, 0, 1.0, 20}),
+              tqr::text::utf8_to_cp932_lossy(tqr::test::u8s(
+                  u8"前杭と後杭が重なっています（杭間隔が２本の杭の外形の離れより小さい）\r杭間隔 ： 0.500m　前杭の幅 ： 1.000m"
+                  u8"　後杭の幅 ： 1.000m　傾斜角 ： 0.000度、0.000度\r杭間隔は 1.000m 以上の値を入力して下さい")));
 }

@@ -232,6 +232,13 @@ TEST(NewDocument, ARearPileOfAnOpenedOneRowDocumentIsNotThePreviousDocuments) {
     w.show(5, 0);
     ASSERT_EQ(w.sink.messages.size(), 1u);
     EXPECT_TRUE(w.sink.messages[0].text.startsWith(QStringLiteral("杭寸法：後杭の断面が入力されていません。")));
+    // KURODA's 3.0 m underside holds a second 1600 mm head 0.7 m behind the
+    // first (1.4 m from the front end), inside it: two upright piles need
+    // 0.8 + 0.8 = 1.6 m. No spacing is proposed, and the box says why.
+    EXPECT_EQ(d.Kui_pos[1], 0.0);
+    EXPECT_TRUE(w.sink.messages[0].text.contains(
+        QStringLiteral("杭間隔は 0 のままです（上部工下面の幅が、前杭と離して後杭を並べるには足りません）。")))
+        << w.sink.messages[0].text.toStdString();
     EXPECT_EQ(d.Kui_dia[1], d.Kui_dia[0]);
     EXPECT_EQ(d.Kui_len[1], d.Kui_len[0]);
     EXPECT_EQ(d.Kui_tchange[1], d.Kui_tchange[0]);

@@ -298,7 +298,8 @@ bool Is_domain_stop(const Sweep_case& c, const std::string& err) {
 // The captions under which the input checks and the document reader refuse
 // what they read.
 bool Refused_by_checks(const std::string& err) {
-    for (const char8_t* caption : {u8"入力エラー", u8"設定エラー", u8"入力値エラー", u8"ﾌｧｲﾙが壊れています"}) {
+    for (const char8_t* caption : {u8"入力エラー", u8"設定エラー", u8"入力値エラー", u8"ﾌｧｲﾙが壊れています",
+                                         u8"ﾌｧｲﾙに使えない値があります"}) {
         if (Has(err, reinterpret_cast<const char*>(caption))) return true;
     }
     return false;

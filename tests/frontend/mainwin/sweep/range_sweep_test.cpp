@@ -58,7 +58,7 @@ const Edit Refused_edits[] = {
     {"SAMPLE.pxn", "Doso_data(0).Doso_nval(1)", 146, 33, 4, " 2.5", u8"は小数を含むため使えません。この欄は整数です"},
     // A negative count of fatigue waves used to read as 0, reported as a
     // count above its limit.
-    {"SAMPLE.pxn", "Hg_n", 178, 1, 8, "      -1", u8"の値 \"-1\" は使えません。使える値は 0～21"},
+    {"SAMPLE.pxn", "Hg_n", 178, 1, 8, "      -1", u8"の値 \"-1\" は件数として使えません。件数は 0～21 の整数です"},
     // The section-change X: 0.01 put the change 0.06 m below the ground,
     // inside the depth 1/beta its beta is found over.
     {"SAMPLE.pxn", "Embed_x(1)", 88, 41, 8, "    0.01", u8"継手位置計算の X：1.0 以上"},

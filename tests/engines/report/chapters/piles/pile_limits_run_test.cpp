@@ -260,20 +260,20 @@ TEST(PileLimitsRun, SpacingBelowTwoAndAHalfDiametersIsNotedForPileTypes) {
 // head, 1200 mm pipes, ground -12.000. By hand, with the rear row at +a
 // degrees (leaning towards the front row as it goes down):
 //   s(z) = 3.600 - (3.000 - z) tan a.
-// a = 10: s = 0 at 3.000 - 3.600 / tan 10 = 3.000 - 20.417 = -17.417 m, above
-// the tips: the axes cross in the ground. a = 3: at the ground 3.600 - 15.0 x
-// 0.052408 = 2.814 m (2.34 D), and least at the rear tip, 3.000 - 35 cos 3 =
-// -31.952 m, where s = 3.600 - 34.952 x 0.052408 = 1.768 m (1.768 / 1.2 =
-// 1.47 D). The fixture as it stands leans the rear row away (-10 degrees):
-// no row-spacing note.
+// a = 3: at the ground 3.600 - 15.0 x 0.052408 = 2.814 m (2.34 D), and least
+// at the rear tip, 3.000 - 35 cos 3 = -31.952 m, where s = 3.600 - 34.952 x
+// 0.052408 = 1.768 m (1.768 / 1.2 = 1.47 D): clear of each other (0.6 + 0.6 /
+// cos 3 = 1.201 m), a note. a = 10: s = 0 at 3.000 - 3.600 / tan 10 = -17.417
+// m, above the tips: the piles run through each other and the run is refused
+// before any engine; they stay clear only from 0.6 + 0.6 / cos 10 + 35 cos 10
+// x tan 10 = 1.209 + 6.078 = 7.287 m apart. The fixture as it stands leans
+// the rear row away (-10 degrees): no row-spacing note.
 TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
     struct Case {
         const char* angle;
         const char* kui_line;  // the section page's note
         const char* kek_line;  // the summary's note
     } const cases[] = {
-        {"  10.000", "列間 (前杭-後杭、標高 -17.417 m で交差) s = 0.000 m < 2.5 D",
-         "列間 (前杭-後杭、標高 -17.417 m で交差) s/D = 0.00 < 2.5 : P."},
         {"   3.000", "列間 (前杭-後杭、先端側 標高 -31.952 m) s = 1.768 m = 1.47 D < 2.5 D (D = 1.200 m)",
          "列間 (前杭-後杭、先端側 標高 -31.952 m) s/D = 1.47 < 2.5 : P."},
     };
@@ -287,6 +287,14 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
         EXPECT_TRUE(has(doc(run, "CW_32KEK.PDT"), c.kek_line)) << c.angle;
         EXPECT_FALSE(has(doc(run, "CW_07KUI.PDT"), "列間 (前杭-後杭、杭頭)")) << c.angle;
     }
+    const std::string crossing = edited("tests/fixtures/documents/frame_two_rows_batter_joint.pxn",
+                                        {{"$傾斜角", " -10.000", "  10.000"}}, "frame_batter_cross");
+    SampleRun refused(crossing);
+    std::filesystem::remove(crossing);
+    EXPECT_EQ(refused.exit_code(), 1);
+    EXPECT_NE(refused.output().find(tqr::test::u8s(u8"前杭と後杭が重なっています")), std::string::npos) << refused.output();
+    EXPECT_NE(refused.output().find(tqr::test::u8s(u8"杭間隔は 7.287m 以上の値を入力して下さい")), std::string::npos)
+        << refused.output();
     SampleRun away("tests/fixtures/documents/frame_two_rows_batter_joint.pxn");
     ASSERT_EQ(away.exit_code(), 0) << away.output();
     EXPECT_FALSE(has(doc(away, "CW_07KUI.PDT"), "列間"));
