@@ -190,6 +190,7 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1\n");
         KuiIn in(FILE_NAME, "missing");
         Kui_strs_record want = expected(1);
+        want.hi = 0.775;  // as this file has it
         want.fifth = KUI_STRS_NO_SECTION;
         for (double& d : want.dim) d = 0;
         want.ltb_b = want.ltb_awac = 0;
@@ -205,6 +206,7 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
                                   "0.300000 0.912000\n");
         KuiIn in(FILE_NAME, "missing");
         Kui_strs_record want = expected(1);
+        want.hi = 0.775;  // as this file has it
         want.fifth = KUI_STRS_NO_AXES;
         want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
         want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
