@@ -234,7 +234,7 @@ TEST_F(Results, ChecksAtTheirLimits) {
     Case pulled_comp;
     pulled_comp.st_kind = KEKKA_ST_PULLED_COMPRESSION, pulled_comp.t = 2516.9, pulled_comp.ta = 152.5;
     auto p = open(File({pulled_comp}, 2));
-    EXPECT_EQ(V(*p, 0), QStringLiteral("引張(圧縮側)"));
+    EXPECT_EQ(V(*p, 0), QStringLiteral("引張(圧)"));
     EXPECT_EQ(V(*p, 1), QStringLiteral("2516.9"));
     const QLabel* kind = p->Lbl_Kek_V.at(0);
     EXPECT_LE(kind->fontMetrics().horizontalAdvance(kind->text()), kind->width());
