@@ -178,6 +178,16 @@ struct Kekka_head {
     double hen_a0 = 0, hen_a1 = 0;  // allowable pile-head displacements (cm)
 };
 
+// The stress check of a pile row in a case block (st_kind), named by the
+// side that governs: a compressed pile by its combined ratio (st_hi against
+// st_hi_a); a pulled pile by its tension side against the allowable tensile
+// stress, or by its compression side against the allowable bending stress
+// where that uses more (st_t against st_ta, st_hi their ratio).
+constexpr int KEKKA_ST_COMPRESSION = 0;
+constexpr int KEKKA_ST_TENSION = 1;
+constexpr int KEKKA_ST_PULLED_COMPRESSION = 2;
+constexpr int KEKKA_ST_KINDS = 3;
+
 // One case block after its separator. The members stand ints first, so
 // that the table's whole-check adds them up without padding. Every member
 // has its field in KEKKA_CASE_FIELDS.
@@ -185,7 +195,7 @@ struct Kekka_case {
     std::string nm;  // tide name, the whole name line
     int jisin = 0;   // 0 wave pressure, 1 earthquake
     int kind = 0;    // Kekka_lines::CASE_*: the crest, trough, crest with uplift / seaward, harbour side
-    std::array<int, KEKKA_ROW_ROOM> st_kind{};  // 0 compression, 1 tension
+    std::array<int, KEKKA_ROW_ROOM> st_kind{};  // KEKKA_ST_*: the side the row's stress check is of
     std::array<int, KEKKA_ROW_ROOM> sj_kind{};  // 0 push-in, 1 pull-out
     double lv = 0;     // tide elevation (m)
     double hen_a = 0;  // allowable pile-head displacement (cm)

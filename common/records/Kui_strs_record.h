@@ -60,7 +60,9 @@ struct Kui_strs_record {
     double sta = 0, sca = 0;   // allowable bending and axial compressive stress (N/mm2)
     double A = 0, Z = 0;       // section area (cm2), modulus (cm3)
     double sc = 0, sb = 0;     // axial and bending stress (N/mm2)
-    double hi = 0;             // combined ratio
+    // The combined ratio; of a pulled section (N < 0) the ratio of the side
+    // that governs, st / sta_t or ss / sta_ss (the larger).
+    double hi = 0;
     // The tension side against the allowable tensile stress, the compression
     // side against the allowable bending stress (N/mm2), which the line
     // repeats as sta_ss.

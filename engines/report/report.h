@@ -119,7 +119,7 @@ struct Report {
     int dan_x0 = 0;
     double frmk_cwscale = 0.0, frmk_kscale = 0.0;
     std::vector<double> frmk_q, frmk_p;
-    std::vector<double> frmk_f;  // the pile wave force's drag per pile (kN/m)
+    std::vector<double> frmk_f;  // the pile wave force's drag per pile (kN/m), toward the harbour positive
 
     // The verdicts the chapters print, in the order printed: the one record
     // the writers add to (through record_check), for the result-case file
@@ -264,6 +264,12 @@ void put_sgn_member(const Report& rp, FILE* fp);
 // earthquake case) and the list of the loads it collected.
 void make_zm_frmk(Report& rp, FILE* fp, int kcase, int kind, int index);
 void put_load_list(Report& rp, FILE* fp, int kcase);
+// The load list's signs, by which the load diagram draws every arrow: H, q
+// and f toward the harbour (the diagram's right) positive, V and p downward,
+// M clockwise. The pile-result record keeps H seaward and M counterclockwise
+// positive (M = V・e of the eccentricity page), as the frame takes them.
+inline double frmk_listed_h(const Khs& k) { return -k.h; }
+inline double frmk_listed_m(const Khs& k) { return -k.m; }
 // Frame moment figure of a case.
 void make_zm_fmd(Report& rp, FILE* fp, int kcase);
 // Depth diagram of a pile row in a case.

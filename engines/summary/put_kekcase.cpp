@@ -16,7 +16,8 @@ const char* const situation_label[KEK_SLOTS] = {
     "地震時（港内側から作用）",
     "波圧時（波の山と揚圧力）",
 };
-const char* const stress_kind[2] = {" 圧縮 ", " 引張 "};
+// By KEKKA_ST_*: a pulled pile whose compression side governs says so.
+const char* const stress_kind[KEKKA_ST_KINDS] = {" 圧縮 ", " 引張 ", "引張(圧)"};
 const char* const bearing_kind[2] = {"押込み", "引抜き"};
 
 // The two sides of a printed comparison "a sign b", in fields of wa and wb
@@ -46,7 +47,8 @@ std::string comparison(double a, const char* sign, double b, int wa, int wb, int
 // A ratio or a stress equal to its limit is over the limit; the sign of a
 // tie is the one that holds for the equal values.
 void put_stress(const Kek& k, int r, int key, FILE* fp) {
-    const bool tension = k.st_kind[r] != 0;
+    // A pulled pile: the stress of the side that governs and its allowable.
+    const bool tension = k.st_kind[r] != KEKKA_ST_COMPRESSION;
     const double a = tension ? k.st_t[r] : k.st_hi[r];
     const double lim = tension ? k.st_ta[r] : k.st_hi_a[r];
     const char* sign = a < lim ? "≦" : (a > lim ? "＞" : "≧");

@@ -209,7 +209,7 @@ std::string read_case(KekReader& in, int no, int n_kui, Kek& k) {
     if (why.empty() && (k.kind < 1 || k.kind > kind_max))
         why = "作用方向の区分(" + std::to_string(k.kind) + ")が範囲外です";
     for (int r = 0; r < n_kui && why.empty(); ++r) {
-        if (k.st_kind[r] < 0 || k.st_kind[r] > 1)
+        if (k.st_kind[r] < 0 || k.st_kind[r] >= KEKKA_ST_KINDS)
             why = "応力度の区分(" + std::to_string(k.st_kind[r]) + ")が範囲外です";
         else if (k.sj_kind[r] < 0 || k.sj_kind[r] > 1)
             why = "支持力の区分(" + std::to_string(k.sj_kind[r]) + ")が範囲外です";

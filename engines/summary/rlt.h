@@ -17,7 +17,7 @@ constexpr int KEK_ROWS = KEKKA_ROWS;
 
 // One load case of the result-case file, as its record is laid out there:
 // the tide name at most 23 bytes, codes checked when read (jisin 0 wave
-// pressure, 1 earthquake; st_kind 0 compression, 1 tension; sj_kind 0
+// pressure, 1 earthquake; st_kind KEKKA_ST_*; sj_kind 0
 // push-in, 1 pull-out).
 struct Kek : Kekka_case {
     int no = 0;  // the case's number in the file, from 1

@@ -76,6 +76,11 @@ struct kui_use_of {
     double N, hi, st, sta_t, ss, sta;
 };
 double kui_use(const kui_use_of& s);
+// The ratio a result file keeps for a check section: the combined ratio of
+// a compressed pile; of a pulled one (N < 0), whose combined formula is of
+// no use (its axial term negative, the sum below 0 where the pile fails in
+// tension), the ratio of the side that governs, its use `use`.
+constexpr double kui_stored_ratio(double N, double hi, double use) { return N < 0.0 ? use : hi; }
 
 // Per-element arrays of kui_jyosu::chk that the check driver fills: the
 // buckling length l and the slenderness l/r of the axis that governs ...

@@ -42,7 +42,7 @@ Kui_strs_record strs_record_of(const p_kui_strs& s, int p, bool kb_only) {
     r.Z = s.Z[p] * M3_TO_CM3;
     r.sc = s.sc[p] * KN_M2_TO_N_MM2;
     r.sb = s.sb[p] * KN_M2_TO_N_MM2;
-    r.hi = s.hi[p];
+    r.hi = kui_stored_ratio(s.N[p], s.hi[p], kui_strs_use(s, p));
     r.st = s.st[p] * KN_M2_TO_N_MM2;
     r.sta_t = s.sta_t[p] * KN_M2_TO_N_MM2;
     r.ss = s.ss[p] * KN_M2_TO_N_MM2;

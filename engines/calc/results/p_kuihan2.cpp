@@ -18,7 +18,7 @@ void p_point(std::FILE* fp, const kui_jyosu& jy, const kui_pt_rec& p, int i) {
             p.sta * 0.001, p.sca * 0.001);
     sik_put(fp, "%f %f %f %f %f %f\n", profile_at(jy.a, i) * 1e4, profile_at(jy.z, i) * 1e6, profile_at(jy.elm.bt, i),
             profile_at(jy.dz, i), p.sc * 0.001, p.sb * 0.001);
-    sik_put(fp, "%f %f %f %f %f\n", p.hi, p.st * 0.001, p.sta_t * 0.001, p.ss * 0.001, p.sta * 0.001);
+    sik_put(fp, "%f %f %f %f %f\n", kui_stored_ratio(p.N, p.hi, kui_pt_use(p)), p.st * 0.001, p.sta_t * 0.001, p.ss * 0.001, p.sta * 0.001);
     int k[KUI_STRS_KT];
     kui_grade_line(p.grade, k);
     sik_put(fp, "%d %d %d %d %d %d %d %d %d %f\n", k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], p.grade.ka);

@@ -34,14 +34,14 @@ double safety(double ru, double load) { return load > 0.0 ? ru / load : SJ_FS_NO
 
 struct Stress {
     double hi = 0, t = 0, ta = 0;
+    bool compression = false;  // of a pulled row: its compression side governs
 };
 
 double pull_use(const PullSide& t) { return t.sa > 0.0 ? t.s / t.sa : 0.0; }
 
-// The governing section of the row in case j: the largest combined ratio,
-// the first of equal maxima. A pulled row lists the largest of each check:
-// the combined ratio of that section and the tension check of the section
-// whose side uses more, which need not be the same section.
+// The governing section of the row in case j: the largest ratio, the first
+// of equal maxima. A pulled row lists the side of the section that uses
+// the most of its allowable stress, tension or compression side.
 bool section_stress(const Report& rp, int j, int k, bool pulled, Stress& out) {
     if (k >= static_cast<int>(rp.kh2_kui.size())) return false;
     const Kh2Kui& row = rp.kh2_kui[k];
@@ -63,7 +63,7 @@ bool section_stress(const Report& rp, int j, int k, bool pulled, Stress& out) {
     }
     if (pick == nullptr) return false;
     const PullSide t = pulled ? tension : pull_side(pick->st, pick->sta_t, pick->ss, pick->sba);
-    out = {pick->hi, t.s, t.sa};
+    out = {pick->hi, t.s, t.sa, t.compression};
     return true;
 }
 
@@ -97,19 +97,16 @@ void case_stress(Kekka_case& c, const Report& rp, int j, int k) {
         const bool cs_types = rp.kei_sw == 3 || rp.kei_sw == 4;
         const Kou& src = cs_types ? rp.kour[j] : governing_part(rp, j, k);
         const PullSide t = pull_side(src.strs[k].st, src.strs[k].sta_t, src.strs[k].ss, src.strs[k].sta);
-        s = {src.strs[k].hi, t.s, t.sa};
-        // A pulled row with a joint is governed by its tension side; its
-        // combined ratio is still the larger of the two parts'.
-        if (pulled && !cs_types && rp.gaibu.tugite_umu[k] != 0 && j < static_cast<int>(rp.kour.size())) {
-            s.hi = std::max(rp.kou[j].strs[k].hi, rp.kour[j].strs[k].hi);
-        }
+        s = {src.strs[k].hi, t.s, t.sa, t.compression};
     }
     // The row follows its ratios: the l/b limit of lateral-torsional
     // buckling and the width-thickness limits of local buckling are checks
-    // of their own in the list of checks.
+    // of their own in the list of checks. A pulled row is named by the side that governs and keeps that side's
+    // ratio: its combined ratio has no meaning (negative where the axial
+    // term outweighs the bending one).
     const std::size_t r = static_cast<std::size_t>(k);
-    c.st_kind[r] = pulled ? 1 : 0;
-    c.st_hi[r] = s.hi;
+    c.st_kind[r] = !pulled ? KEKKA_ST_COMPRESSION : (s.compression ? KEKKA_ST_PULLED_COMPRESSION : KEKKA_ST_TENSION);
+    c.st_hi[r] = pulled ? pull_use({s.t, s.ta, s.compression}) : s.hi;
     c.st_hi_a[r] = 1.0;
     c.st_t[r] = s.t;
     c.st_ta[r] = s.ta;

@@ -40,13 +40,15 @@ std::string Title(const Kekka_rec& c) {
 
 Stress_text Stress(const Kekka_rec& c, int j) {
     Stress_text s;
-    if (c.st_kind[j] == 0) {
+    if (c.st_kind[j] == KEKKA_ST_COMPRESSION) {
         s.kind = "圧縮";
         s.value = half_away::printed_text(c.st_hi[j], 3);
         s.limit = half_away::printed_text(c.st_hi_a[j], 3);
         s.exceeded = c.st_hi[j] + kMargin > c.st_hi_a[j];
     } else {
-        s.kind = "引張";
+        // A pulled pile: the side that governs, named as the summary's
+        // case table names it (引張(圧): its compression side).
+        s.kind = c.st_kind[j] == KEKKA_ST_PULLED_COMPRESSION ? "引張(圧)" : "引張";
         s.value = half_away::printed_text(c.st_t[j], 1);
         s.limit = half_away::printed_text(c.st_ta[j], 1);
         s.exceeded = c.st_t[j] + kMargin > c.st_ta[j];

@@ -23,7 +23,8 @@ constexpr const char* kKekkaFile = KEKKA_FILE;
 // One load case of the file, as its record is laid out there; its codes
 // are 16-bit integers as read (jisin 0 wave pressure, otherwise
 // earthquake; kind 1 the crest or the seaward side; st_kind 0 compression,
-// otherwise tension; sj_kind 0 push-in, otherwise pull-out).
+// otherwise a pulled pile, KEKKA_ST_PULLED_COMPRESSION where its compression
+// side governs; sj_kind 0 push-in, otherwise pull-out).
 using Kekka_rec = Kekka_case;
 
 // Where a verdict stands: its document (without ".PDT") and line there as

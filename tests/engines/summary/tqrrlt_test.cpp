@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Kekka_record.h"
@@ -213,13 +214,28 @@ TEST_F(Tqrrlt, ExactHalvesRoundAwayFromZero) {
         EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << line << "\n" << got;
 }
 
+// A pulled pile is printed by the side that governs, named: its tension
+// side " 引張 ", or its compression side "引張(圧)" where that uses more
+// (overloaded_two_rows' rear pile of the L.W.L crest with uplift: sigma_bc -
+// |sigma_t| = 2516.9 against sigma_ba 152.5, where it was listed under 引張).
+TEST_F(Tqrrlt, APulledPileShowsTheSideThatGoverns) {
+    const Row tension{1, 1.5, 1.0, 277.6, 185.0, 1.0, 0, 400.0, 300.0, 2.5, 1000.0, 2.5, 10.0};
+    const Row compression{2, 2516.9 / 152.5, 1.0, 2516.9, 152.5, 1.0, 0, 400.0, 300.0, 2.5, 1000.0, 2.5, 10.0};
+    for (const auto& [row, kind, line] : {std::tuple{tension, " 引張 ", "02   277.6 ＞ 185.0 "},
+                                          std::tuple{compression, "引張(圧)", "02   2516.9 ＞ 152.5 "}}) {
+        const std::string got = summary(kekka(1, {{"L.W.L", 0.0, 0, 1, 5.0, {row}}}));
+        EXPECT_NE(got.find(std::string("01  ") + kind + "\r\n"), std::string::npos) << got;
+        EXPECT_NE(got.find(std::string(line) + "\r\n"), std::string::npos) << got;
+    }
+}
+
 TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     std::string file = kekka(1, {
                                     // Kind 3, the crest with the uplift, is a wave case's only.
                                     {"H.W.L", 1.5, 1, 3, 10.0, {pass}},                     // kind out of range
                                     {"ABCDEFGHIJKLMNOPQRSTUVWX", 1.0, 0, 1, 5.0, {pass}},  // 24-byte name
                                     {"H.W.L", 1.5, 2, 1, 5.0, {pass}},                      // situation out of range
-                                    {"L.W.L", 0.5, 0, 1, 5.0, {{2, 0.8, 1.0, 0, 0, 1.234, 0, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
+                                    {"L.W.L", 0.5, 0, 1, 5.0, {{3, 0.8, 1.0, 0, 0, 1.234, 0, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
                                     {"L.W.L", 0.5, 0, 1, 5.0, {{0, 0.8, 1.0, 0, 0, 1.234, 5, 1500, 1200.5, 2.5, 3750, 3.124, 50}}},
                                     {"H.W.L", 1.5, 1, 1, 10.0, {pass}},  // earthquake without its partner
                                     {"   ", 1.5, 0, 2, 5.0, {fail}},   // no tide name
@@ -228,14 +244,14 @@ TEST_F(Tqrrlt, BadCasesAreReportedAndSkipped) {
     // The page names every case its tables leave out, under the overall verdict.
     std::string skipped_lines;
     for (const char* why : {"1を読み飛ばしました: 作用方向の区分(3)が範囲外です。", "2を読み飛ばしました: 潮位名が23バイトを超えています。",
-                            "3を読み飛ばしました: 地震時の区分(2)が範囲外です。", "4を読み飛ばしました: 応力度の区分(2)が範囲外です。",
+                            "3を読み飛ばしました: 地震時の区分(2)が範囲外です。", "4を読み飛ばしました: 応力度の区分(3)が範囲外です。",
                             "5を読み飛ばしました: 支持力の区分(5)が範囲外です。", "7を読み飛ばしました: 潮位名がありません。"})
         skipped_lines += crlf({"$0  CW_KEK08.PFM", std::string("00  ※ 結果ファイルのケース") + why});
     std::string got = summary(
         file, u8s(u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース1を読み飛ばしました: 作用方向の区分(3)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース2を読み飛ばしました: 潮位名が23バイトを超えています。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース3を読み飛ばしました: 地震時の区分(2)が範囲外です。\n"
-                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース4を読み飛ばしました: 応力度の区分(2)が範囲外です。\n"
+                  u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース4を読み飛ばしました: 応力度の区分(3)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース5を読み飛ばしました: 支持力の区分(5)が範囲外です。\n"
                   u8"warning\n結果ファイル(CW_KEKKA.DAT)のケース7を読み飛ばしました: 潮位名がありません。\n"));
     EXPECT_EQ(got, doc_head + crlf({"$R   8", "$0  CW_KEK01.PFM", "00  〔 H.W.L  1.500 m 〕", "$0  CW_KEK03.PFM",

@@ -12,6 +12,14 @@
 // blank line (what a keep of a note's lines counts).
 constexpr int KORK01_LINES = 2;
 
+// The checks of a pulled pile, each named by the side whose verdict it
+// gives: the tension side against the allowable tensile stress, and the
+// compression side sbc - |sc| against the allowable bending stress where
+// that side uses more of its allowable (a flange that buckles laterally, a
+// thin wall that buckles locally).
+constexpr const char* PULL_CHECK = "杭の応力度 (引張)";
+constexpr const char* PULL_COMP_CHECK = "引張杭の圧縮側応力度";
+
 struct KorkCheck {
     double n = 0, m = 0, lk = 0, rg = 0, lr = 0, sba = 0, sca = 0, a = 0, z = 0, sc = 0, sbc = 0, hi = 0, st = 0;
     // Under a pull: the allowable tensile stress of the tension side, and

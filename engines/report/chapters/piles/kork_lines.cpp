@@ -95,9 +95,12 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         } else {
             pdt_value(fp, b + 16, "≧%5.1f OUT", c.sta_t);
         }
+        // The verdict goes to the check of the side that governs, by its
+        // name: the compression side's values stand in the note under the
+        // table, which its cell points to.
         const PullSide t = pull_side(c.st, c.sta_t, c.ss, c.sba);
-        record_check_at(rp, fp, where, "杭の応力度 (引張)", t.s, t.sa, CheckSense::at_most, ok,
-                        {"N/mm$U2$Z", 1, 1});
+        record_check_at(rp, fp, where, t.compression ? PULL_COMP_CHECK : PULL_CHECK, t.s, t.sa, CheckSense::at_most,
+                        ok, {"N/mm$U2$Z", 1, 1});
     }
 }
 

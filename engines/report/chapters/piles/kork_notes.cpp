@@ -53,7 +53,8 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
 
 // The heading of the notes of a pulled section whose compression side
 // decides its OUT.
-const char* const PULL_TOPIC = "※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (杭の応力度 (引張) OUT)";
+const std::string PULL_TOPIC =
+    std::string("※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (") + PULL_COMP_CHECK + " OUT)";
 
 // The rows are cantilevers, fixed at the virtual fixed point and free to
 // turn at their heads: the buckling length is twice the column's length.
@@ -407,7 +408,7 @@ void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
     // A line whose tension side holds and whose verdict the compression side
     // decides: its cell points here, and the summary names it.
     if (out && c.st < c.sta_t) {
-        note(fp, "    杭の応力度 (引張) : OUT (圧縮側)");
+        note(fp, (std::string("    ") + PULL_COMP_CHECK + " : OUT").c_str());
         record_note(rp, fp, PULL_TOPIC, lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba, {1, 1});
     }
 }

@@ -72,9 +72,10 @@ void draw_frmk_kui_nami(Report& rp, FILE* fp, int kcase, FrmkState& st) {
         pzk_l(fp, T1.x, T1.y, T2.x, T2.y, 0, 1);
         frmk_head(fp, P1, d, false);
         frmk_head(fp, P2, d, false);
+        // Listed with the sign it is drawn by: toward the harbour positive.
         drag_label(rp, st, P1, T1, ++no);
-        rp.frmk_f.push_back(std::fabs(k.f1));
+        rp.frmk_f.push_back(d * std::fabs(k.f1));
         drag_label(rp, st, P2, T2, ++no);
-        rp.frmk_f.push_back(std::fabs(k.f2));
+        rp.frmk_f.push_back(d * std::fabs(k.f2));
     }
 }

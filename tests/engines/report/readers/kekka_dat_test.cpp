@@ -332,7 +332,8 @@ TEST(KekkaDat, StressLineSources) {
         rp.kour[0].strs[0].N = 10.0;
         const auto l = lines_of(kekka(rp));
         const bool below = kei >= 3;
-        EXPECT_EQ(l.at(4), below ? "1 0.450000 1.000000 20.000000 140.000000" : "1 0.300000 1.000000 12.000000 185.000000")
+        // Pulled: the ratio of its tension side, 20 / 140 or 12 / 185.
+        EXPECT_EQ(l.at(4), below ? "1 0.142857 1.000000 20.000000 140.000000" : "1 0.064865 1.000000 12.000000 185.000000")
             << kei;
         EXPECT_EQ(l.at(5).substr(0, 2), "0 ") << kei;
         EXPECT_EQ(l.at(8), "2.100000000") << kei;
@@ -343,8 +344,7 @@ TEST(KekkaDat, StressLineSources) {
 // allowable stress: below the joint kour's 0.45 against kou's 0.3; under a
 // pull by the tension side, 20 / 140 = 0.143 below against 12 / 185 = 0.065
 // above, and the part above again when its 30 / 185 = 0.162 is more. A
-// pulled row lists the largest of each check: its combined ratio is the
-// 0.45 below the joint even where the tension side above governs.
+// pulled row keeps the ratio of the side that governs, not a combined one.
 TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
     struct Case {
         const char* what;
@@ -355,8 +355,8 @@ TEST(KekkaDat, ARowWithAJointReportsThePartThatGoverns) {
     const Case cases[] = {
         {"no joint: above", 0, 800.0, 12.0, "0 0.300000 1.000000 12.000000 185.000000"},
         {"joint, compression: below", 1, 800.0, 12.0, "0 0.450000 1.000000 20.000000 140.000000"},
-        {"joint, tension: below", 1, -800.0, 12.0, "1 0.450000 1.000000 20.000000 140.000000"},
-        {"joint, tension: above", 1, -800.0, 30.0, "1 0.450000 1.000000 30.000000 185.000000"},
+        {"joint, tension: below", 1, -800.0, 12.0, "1 0.142857 1.000000 20.000000 140.000000"},
+        {"joint, tension: above", 1, -800.0, 30.0, "1 0.162162 1.000000 30.000000 185.000000"},
     };
     for (const Case& c : cases) {
         Report rp = one_case(1);
@@ -381,11 +381,35 @@ TEST(KekkaDat, StressFromTheSectionTables) {
     EXPECT_EQ(l.at(4), "0 0.700000 1.000000 2.000000 110.000000");
     // The rear row has no sections: its pile stress check stands.
     EXPECT_EQ(l.at(5), "0 0.300000 1.000000 12.000000 185.000000");
-    // Pulled, the row lists the largest of each check: the combined ratio
-    // 0.7 and the tension side that uses most, 3 / 120 = 0.025 (against
-    // 2 / 110 = 0.018 of the section of the largest ratio).
+    // Pulled, the row lists the side that uses most of all sections, its
+    // tension side 3 / 120 = 0.025 (against 2 / 110 = 0.018 of the section
+    // of the largest ratio), with that ratio.
     rp.kou[0].strs[0].N = -800.0;
-    EXPECT_EQ(lines_of(kekka(rp)).at(4), "1 0.700000 1.000000 3.000000 120.000000");
+    EXPECT_EQ(lines_of(kekka(rp)).at(4), "1 0.025000 1.000000 3.000000 120.000000");
+}
+
+// A pulled row is named by the side that governs: its tension side (kind
+// 1) against the allowable tensile stress, or its compression side sbc -
+// |sc| against the allowable bending stress (kind 2) where that uses more,
+// as an H pile's flange that buckles laterally: tension 30 / 185 = 0.162,
+// compression 90 / 78.8 = 1.142132; a tension side of 150 / 185 = 0.810811
+// governs over 60 / 78.8 = 0.761421.
+TEST(KekkaDat, APulledRowNamesTheSideThatGoverns) {
+    struct Case {
+        double st, ss;
+        const char* line;
+    };
+    const Case cases[] = {
+        {30.0, 90.0, "2 1.142132 1.000000 90.000000 78.800000"},
+        {150.0, 60.0, "1 0.810811 1.000000 150.000000 185.000000"},
+    };
+    for (const Case& c : cases) {
+        Report rp = one_case(1);
+        Kou& k = rp.kou[0];
+        k.strs[0].N = -800.0, k.strs[0].hi = -54.56;  // a combined ratio of no use
+        k.strs[0].st = c.st, k.strs[0].sta_t = 185.0, k.strs[0].ss = c.ss, k.strs[0].sta = 78.8;
+        EXPECT_EQ(lines_of(kekka(rp)).at(4), c.line) << c.st;
+    }
 }
 
 // The acceptance sample: two pile rows, eight cases, read from a pile
@@ -426,7 +450,10 @@ TEST(KekkaDat, TwoRowsEightCasesFromThePileResultsToTheSummary) {
         EXPECT_EQ(l[at + 5], b);
         for (int r = 0; r < 2; ++r) {
             const Kou& k = rp.kou[c];
-            std::snprintf(b, sizeof b, "%d %f %f %f %f", k.strs[r].N < 0 ? 1 : 0, k.strs[r].hi, 1.0, k.strs[r].st, k.strs[r].sta);
+            // A pulled row with the ratio of its tension side, st / sta.
+            const bool pulled = k.strs[r].N < 0;
+            const double ratio = pulled ? k.strs[r].st / k.strs[r].sta : k.strs[r].hi;
+            std::snprintf(b, sizeof b, "%d %f %f %f %f", pulled ? 1 : 0, ratio, 1.0, k.strs[r].st, k.strs[r].sta);
             EXPECT_EQ(l[at + 3 + r], b) << c << " " << r;
             // the displacement with nine decimals, as the pile result file has it
             std::snprintf(b, sizeof b, "%.9f", rp.khs[c].hen[r]);

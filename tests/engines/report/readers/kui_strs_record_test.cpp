@@ -4,6 +4,7 @@
 // table of the record's fields.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -74,7 +75,10 @@ Kui_strs_record expected(int p) {
     } else {
         r.N = -310.25, r.M = 402.5, r.lk = 875, r.r = 12.75, r.lr = 68.627, r.sta = 152.25, r.sca = 121.75;
         r.A = 187.55, r.Z = 4125, r.sc = -16.54, r.sb = 97.58;
-        r.hi = 0.775, r.st = 114.12, r.sta_t = 277.5, r.ss = 81.04, r.sta_ss = 152.25;
+        // Pulled: the file keeps the ratio of the side that governs, not the
+        // combined ratio: tension 114.12 / 277.5 = 0.411, compression
+        // 81.04 / 152.25 = 0.532282 (the larger).
+        r.hi = 81.04 / 152.25, r.st = 114.12, r.sta_t = 277.5, r.ss = 81.04, r.sta_ss = 152.25;
         r.ka = 1.08, r.kb = 900000, r.cw_w = 12.125, r.x = 21.25, r.at_joint = 1;
         r.dim[0] = 588, r.dim[1] = 300, r.dim[2] = 12, r.dim[3] = 20;
         r.ltb_b = 0.3, r.ltb_awac = 0.912;
@@ -140,6 +144,37 @@ TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
     EXPECT_EQ(dir.get(FILE_NAME), head + "1200000.000000\r\n");
 }
 
+// The ratio the file keeps of a pulled section is that of the side whose
+// verdict it gets, never the combined formula, whose axial term turns it
+// negative: an H pile in tension, sc -403.9, sb 1821.5 N/mm2, sigma_ca 5.2,
+// sigma_ba 78.8, sigma_ta 140: the combined -403.9/5.2 + 1821.5/78.8 =
+// -54.56 was kept, where the tension side 2225.4/140 = 15.896 fails and the
+// compression side (1821.5 - 403.9)/78.8 = 17.990 fails more; a pipe whose
+// tension side governs, 150/185 = 0.810811; a compressed pile keeps its
+// combined ratio.
+TEST(KuiStrsRecord, APulledSectionKeepsTheRatioOfTheSideThatGoverns) {
+    struct Case {
+        double N, sc, sb, sca, sta, sta_t, hi, want;
+    };
+    const Case cases[] = {
+        {-500.0, -403.9, 1821.5, 5.2, 78.8, 140.0, -54.56, 1417.6 / 78.8},
+        {-200.0, -50.0, 100.0, 160.0, 185.0, 185.0, 0.5, 150.0 / 185.0},
+        {300.0, 50.0, 100.0, 160.0, 185.0, 185.0, 0.853, 0.853},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        report_test::InFolder dir;
+        p_kui_strs s = two_entries();
+        s.n = 1;
+        s.N[0] = c.N, s.sc[0] = c.sc * 1000, s.sb[0] = c.sb * 1000, s.hi[0] = c.hi;
+        s.sca[0] = c.sca * 1000, s.sta[0] = c.sta * 1000, s.sta_t[0] = c.sta_t * 1000;
+        s.st[0] = std::fabs(c.sc - c.sb) * 1000, s.ss[0] = (c.sc + c.sb) * 1000;
+        write_entries(s, false);
+        KuiIn in(FILE_NAME, "missing");
+        EXPECT_NEAR(read_kui_strs(in).hi, c.want, 5e-7);
+    }
+}
+
 // A file of a run before the checked section was recorded ends the fifth
 // line after the joint's code: the record reads with no section (zeros); a
 // line that names only part of the section is damaged and stops the run at
@@ -155,6 +190,7 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1\n");
         KuiIn in(FILE_NAME, "missing");
         Kui_strs_record want = expected(1);
+        want.hi = 0.775;  // as this file has it
         want.fifth = KUI_STRS_NO_SECTION;
         for (double& d : want.dim) d = 0;
         want.ltb_b = want.ltb_awac = 0;
@@ -170,6 +206,7 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
                                   "0.300000 0.912000\n");
         KuiIn in(FILE_NAME, "missing");
         Kui_strs_record want = expected(1);
+        want.hi = 0.775;  // as this file has it
         want.fifth = KUI_STRS_NO_AXES;
         want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
         want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;

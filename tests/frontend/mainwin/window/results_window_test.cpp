@@ -229,6 +229,15 @@ TEST_F(Results, ChecksAtTheirLimits) {
     EXPECT_FALSE(w->Lbl_Kek_Tn.at(3)->isHidden());
     EXPECT_TRUE(w->Lbl_Kek_Tn.at(9)->isHidden());
     EXPECT_EQ(w->Lbl_Kek_Tn.at(3)->text(), QStringLiteral("（N/mm²）"));
+    // A pulled pile whose compression side governs names that side, and the
+    // name fits its cell.
+    Case pulled_comp;
+    pulled_comp.st_kind = KEKKA_ST_PULLED_COMPRESSION, pulled_comp.t = 2516.9, pulled_comp.ta = 152.5;
+    auto p = open(File({pulled_comp}, 2));
+    EXPECT_EQ(V(*p, 0), QStringLiteral("引張(圧)"));
+    EXPECT_EQ(V(*p, 1), QStringLiteral("2516.9"));
+    const QLabel* kind = p->Lbl_Kek_V.at(0);
+    EXPECT_LE(kind->fontMetrics().horizontalAdvance(kind->text()), kind->width());
     auto c = open(File({Case{}}, 2));
     EXPECT_EQ(V(*c, 0), QStringLiteral("圧縮"));
     EXPECT_TRUE(c->Lbl_Kek_Tn.at(3)->isHidden());

@@ -294,6 +294,53 @@ TEST_F(FrameSolution, TwoRowsWithStiffBeamsShareTheLoads) {
                 std::fabs(head(f, 0).sf[2]) + std::fabs(head(f, 1).sf[2]), 1e-3 * M);
 }
 
+// The signs the frame takes its loads in, which the report's load diagram
+// draws by: the pile record's H seaward positive, M counterclockwise positive
+// with the sea on the left (M = V・e of the eccentricity page, V left of the
+// pile group's centre: FRAME's crest, V 1080.5 kN 0.052 m seaward, M +56.186).
+// Two equal vertical rows at x = -s (the front, sea side) and +s tied by a
+// rigid superstructure. Statics: the axial forces carry V, n0 + n1 = V; a
+// counterclockwise M presses the sea-side row down, n0 > V/2 > n1, and with
+// the head moments it carries, (n0 - n1) s <= M. A seaward-positive H of -100
+// (toward the harbour) moves every head toward +x, the harbour side.
+TEST_F(FrameSolution, LoadsActInTheSensesTheDiagramDraws) {
+    const double h = 3.0, V = 1080.5, M = 56.186, s = 1.8;
+    kui_elm A = make_pile(h, 40, 1.0, 2.0e4);
+    frm_frame f;
+    f.nrow = 2;
+    for (int r = 0; r < 2; ++r) {
+        f.row[r].A = &A;
+        f.row[r].x_top = r == 0 ? -s : s;
+        f.row[r].kv_e = 1e5;
+    }
+    frm_case_in in;
+    in.V = V;
+    in.M = M;
+    in.Ec = 1e12;
+    in.h = 2.0;
+    frm_case(f, in);
+    const double n0 = -head(f, 0).sf[0], n1 = -head(f, 1).sf[0];
+    EXPECT_NEAR(n0 + n1, V, 1e-6 * V);
+    EXPECT_GT(n0, V / 2);
+    EXPECT_LT(n1, V / 2);
+    EXPECT_LE((n0 - n1) * s, M * (1 + 1e-9));
+    EXPECT_GT((n0 - n1) * s, 0.5 * M);  // the rows' axial springs carry most of it
+
+    frm_frame g;
+    g.nrow = 2;
+    for (int r = 0; r < 2; ++r) {
+        g.row[r].A = &A;
+        g.row[r].x_top = r == 0 ? -s : s;
+        g.row[r].kv_e = 1e5;
+    }
+    frm_case_in toward_harbour;
+    toward_harbour.H = -100.0;
+    toward_harbour.Ec = 1e12;
+    toward_harbour.h = 2.0;
+    frm_case(g, toward_harbour);
+    for (int r = 0; r < 2; ++r) EXPECT_GT(top(g, r).comp[0], 0.0) << r;
+}
+
 // Frame-model blocks of one case: nodes (number, x, y, support code), then
 // members (number, end nodes, length, cm2, kN/m2, cm4, K, beta).
 TEST_F(FrameSolution, FrameModelBlocksOfOneRow) {

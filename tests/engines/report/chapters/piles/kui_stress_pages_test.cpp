@@ -503,7 +503,7 @@ TEST(KuiStressPages, PulledHPileChecksBothSides) {
         const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
         EXPECT_TRUE(has(d, c.row16));
         EXPECT_TRUE(has(d, c.note));
-        EXPECT_EQ(has(d, "00      杭の応力度 (引張) : OUT (圧縮側)"), c.sbc > 100.0);
+        EXPECT_EQ(has(d, "00      引張杭の圧縮側応力度 : OUT"), c.sbc > 100.0);
     }
 }
 

@@ -94,6 +94,9 @@ TEST(FrmkWave, PressureOutsideTheBandDrawsAndListsNothing) {
         "$0  WS_KJU01.PFM",     "00  H    (kN)", "01  -10.000",
         "$0  WS_KJU01.PFM",     "00  V    (kN)", "01  20.000",
         "$0  WS_KJU01.PFM",     u8s(u8"00  M (kN・m)"), "01  -30.000",
+        "$R   4",
+        "$0  CW_KORK01.PFM",    u8s(u8"00    符号 : H, q, f は港内向き (荷重図の右向き) を正、V, p は下向きを正、"),
+        "$0  CW_KORK01.PFM",    u8s(u8"00           M は時計回りを正とする ((1) の M = V・e は反時計回りが正)。"),
     };
     EXPECT_EQ(d.doc, want);
     EXPECT_EQ(d.fig.name_line, u8s(u8"ZM_FRMK0.PZK   荷重図"));
@@ -112,7 +115,8 @@ TEST(FrmkWave, JointLabelledOnceAndValuesRecorded) {
     EXPECT_FALSE(d.fig.texts("q5").empty());
     // hand: kui_kan 2 x p: 20, 40, (40 repeated: skipped), 10, 14, (zero height: no lower end)
     EXPECT_EQ(rp.frmk_q, (std::vector<double>{20.0, 40.0, 10.0, 14.0}));
-    const Lines tail(d.doc.end() - 6, d.doc.end());
+    // The q rows stand before the two lines of the signs.
+    const Lines tail(d.doc.end() - 11, d.doc.end() - 5);
     EXPECT_EQ(tail, (Lines{"$0  WS_KJU01.PFM", "00  q$S3$Z (kN/m)", "01  10.000", "$0  WS_KJU01.PFM",
                            "00  q$S4$Z (kN/m)", "01  14.000"}));
     // hand: hat_pmax = 2 x 20 = 40, hat_pscale = 1000 / 40 = 25: the 40 kN/m
@@ -211,12 +215,70 @@ TEST(FrmkForce, SmallMomentKeepsRadiusFifty) {
     Report rp = frame();
     const Drawn d = draw(rp, 0, 0, 0);
     // hand: kscale = (6000 - trunc(20 x 235) - 700) / 30 = 600 / 30 = 20;
-    // |M| 30 < 50: r = 50 x 20 = 1000; H = +10 comes from the left, so the
-    // arc takes the upper right quarter, 10 to 80 degrees: cos 10 deg x 1000
-    // = 984.8, sin 10 deg x 1000 = 173.6, truncated; O = (2400, Y(+2) = 1300).
+    // |M| 30 < 50: r = 50 x 20 = 1000; the record's H = +10 is seaward, the
+    // listed H -10: it comes from the right, so the arc takes the upper left
+    // quarter, 100 to 170 degrees: cos 100 deg x 1000 = -173.6, sin 100 deg
+    // x 1000 = 984.8, cos 170 deg x 1000 = -984.8, sin 170 deg x 1000 =
+    // 173.6, truncated; O = (2400, Y(+2) = 1300).
     const auto arcs = d.fig.of_kind('P');
     ASSERT_EQ(arcs.size(), 1u);
-    EXPECT_EQ(arcs[0].v, (std::vector<int>{3384, 1127, 2400, 1300, 2573, 316, 3}));
+    EXPECT_EQ(arcs[0].v, (std::vector<int>{2227, 316, 2400, 1300, 1416, 1127, 3}));
+}
+
+// Every arrow points as its listed value says (toward the harbour, the
+// sheet's right, positive; M clockwise): FRAME's H.H.W.L crest keeps H
+// -208.468 (seaward positive) in its pile record and M +56.186 (= V・e,
+// counterclockwise), lists H 208.468 and M -56.186, and its H must point
+// right, as the wave pressure on the plate and the reaction sketch do; the
+// pile's drag of a trough (F > 0, seaward) points left and lists negative.
+TEST(FrmkForce, ArrowsPointAsTheListedSigns) {
+    struct Case {
+        double h, m;       // the pile record's
+        int phase;         // the drag's
+        double F;          // per pile, negative harbourwards
+        int head_dx;       // sheet x of the H arrow's tip less the origin's
+        int drag_dir;      // +1 the drag's heads point right
+        const char* h_row; // as listed
+        const char* m_row;
+        const char* f_row;
+    };
+    const Case cases[] = {
+        {-208.468, 56.186, NAMI_CREST, -5.6, -30, 1, "01  208.468", "01  -56.186", "01  0.962"},
+        {-75.0, -207.007, NAMI_TROUGH, 5.6, -30, -1, "01  75.000", "01  207.007", "01  -0.962"},
+        {93.325, 441.441, NAMI_CREST, -5.6, 30, 1, "01  -93.325", "01  -441.441", "01  0.962"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.h_row);
+        Report rp = frame();
+        rp.kozo_sw = 0;
+        rp.khs[0].h = c.h, rp.khs[0].v = 1080.5, rp.khs[0].m = c.m;
+        KuiNami n;
+        n.kase = 0, n.row = 0, n.phase = c.phase, n.swl = 1.0;
+        n.top = -3.0, n.btm = -10.0, n.f1 = 0.962, n.f2 = 0.728, n.F = c.F;
+        rp.kui_nami = {n};
+        const Drawn d = draw(rp, 0, 0, 0);
+        // O = (2400, 1300); the H arrow's tip 30 off it on the side it comes
+        // from, 30 above it.
+        const auto ls = d.fig.of_kind('L');
+        const int tip = 2400 + c.head_dx;
+        const bool h_tip = std::any_of(ls.begin(), ls.end(), [&](const report_test::PzkCommand& l) {
+            return l.v[0] == tip && l.v[1] == 1270 && l.v[3] == 1270 && l.v[4] == 0 && l.v[5] == 3;
+        });
+        EXPECT_TRUE(h_tip);
+        // The drag's heads at the pile line (x 2400) at -3 (Y 6000 - trunc(15
+        // x 235) = 2475): strokes back to 2400 - d x 30.
+        const bool drag_head = std::any_of(ls.begin(), ls.end(), [&](const report_test::PzkCommand& l) {
+            return l.v[0] == 2400 && l.v[1] == 2475 && l.v[2] == 2400 - c.drag_dir * 30;
+        });
+        EXPECT_TRUE(drag_head);
+        auto row_after = [&](const std::string& label) {
+            const auto it = std::find(d.doc.begin(), d.doc.end(), label);
+            return it == d.doc.end() || it + 1 == d.doc.end() ? std::string() : *(it + 1);
+        };
+        EXPECT_EQ(row_after("00  H    (kN)"), c.h_row);
+        EXPECT_EQ(row_after(u8s(u8"00  M (kN・m)")), c.m_row);
+        EXPECT_EQ(row_after("00  f$S1$Z (kN/m)"), c.f_row);
+    }
 }
 
 // The node of a frame-like diagram crowded as at a pile head: the weight of
