@@ -275,6 +275,9 @@ void stamp_problems_older(const std::string& folder, const std::vector<std::stri
 // always wrote: its run header and its result-case file.
 std::vector<std::string> older_set_problems(const std::string& folder, const std::vector<std::string>& names) {
     std::vector<std::string> out;
+    // A folder without any output of a run holds no set: what is missing is
+    // each reader's to name, as it names every file it needs.
+    if (files_matching(folder, RUN_OUTPUTS).empty()) return out;
     const std::vector<std::string> own = this_version_files(folder);
     if (!own.empty()) {
         out.push_back(mark_missing());
