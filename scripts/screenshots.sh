@@ -81,13 +81,15 @@ shots LIMIT2.pxn limit-state screen1-tab2 screen4-tab2 || exit 1
 # date (the chapter's second line: six numbers in 4 columns each, the year
 # in two digits as the run writes it), so the picture changes only with what
 # the report prints. The copy has no mark of the run: its documents are no
-# longer those the run recorded, and it is read as a set of the older
-# version (a run header of two lines), whose documents share the one date.
+# longer those the run recorded, and it is made a set of the older version
+# (a run header of two lines with that date, none of the files only this
+# version writes), whose documents share the one date of its run header.
 page_doc=CW_04BLK
 mkdir -p "$work/report" && cp -a "$BIN/." "$work/report/" || exit 1
-rm -f "$work/report/TQR_RUN.END"
+find "$work/report" -maxdepth 1 \( -iname "TQR_RUN.END" -o -iname "kui_nami.sik" -o -iname "KJ_MAXP.DAT" \
+  -o -iname "CW_KEKPG.DAT" \) -delete || exit 1
 timedate=$(find "$work/report" -maxdepth 1 -iname "TIMEDATE" | head -n 1)
-[ -n "$timedate" ] && { sed -i '3,$d' "$timedate" || exit 1; }
+[ -n "$timedate" ] && { printf '26/12/19\r\n11:07:32\r\n' > "$timedate" || exit 1; }
 doc_file=$(find "$work/report" -maxdepth 1 -iname "$page_doc.pdt" | head -n 1)
 [ -n "$doc_file" ] || { echo "no $page_doc.PDT in the run's folder"; exit 1; }
 find "$work/report" -maxdepth 1 -iname "*.pdt" -exec sed -i '2s/^.\{24\}/  26  12  19  11   7  32/' {} + || exit 1

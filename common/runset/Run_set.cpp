@@ -189,6 +189,111 @@ void stamp_problems(const std::string& folder, const std::vector<std::string>& n
     }
 }
 
+// ---- Sets of the older version ----
+//
+// A folder without a mark, whose run header says nothing of one, is read
+// as a set of the older version only when each of its files is one that
+// version wrote, with the one stamp of its run header: whatever else it
+// holds (a file only this version writes, a document of another run) or
+// lacks (the run header, the result-case file that version always wrote)
+// shows a set that is not an older version's whole set, and every reader
+// says so alike. (Which chapters a set has depends on its design, and the
+// report generator writes templates a design does not place: a document
+// removed from a set is known only by what goes with it.)
+
+// What only this version writes: the piles' wave force and the summary's
+// pages of the checks.
+const std::vector<std::string> THIS_VERSION_OUTPUTS = {"kui_nami.sik", "KJ_MAXP.DAT", "CW_KEKPG.DAT"};
+
+// The name the result-case file (the report generator's last file) has.
+constexpr const char* RESULT_CASES = "CW_KEKKA.DAT";
+
+// The document's name the report reads of "CAL_DATA".
+constexpr size_t TITLE_BYTES = 63;
+
+// A number of the run header, as the report reads it: the decimal integer
+// that starts at the column, ending at the first character that is not a
+// digit; 0 for none.
+int header_number(const std::string& line, size_t column, size_t end) {
+    const std::string field = column < line.size() ? line.substr(column, end - column) : std::string();
+    return std::atoi(field.c_str());
+}
+
+// The stamp that the run header of `folder` gives every document (in
+// stamp_of's form): the date and time of "TIMEDATE" in the older form (two
+// lines), the document's name of "CAL_DATA". The problem when the header
+// cannot give it.
+std::string header_stamp(const std::string& folder, std::string* stamp) {
+    std::vector<std::string> date_time, title;
+    const std::string td = tqr::text::find_name(path_in(folder, RUN_HEADER));
+    if (td.empty() || !tqr::text::read_lines(td, &date_time))
+        return std::string("報告書作成用ファイル(") + RUN_HEADER + ")が見つかりません。";
+    if (date_time.size() != 2) return std::string("報告書作成用ファイル(") + RUN_HEADER + ")が正しくありません。";
+    const std::string cd = tqr::text::find_name(path_in(folder, "CAL_DATA"));
+    if (cd.empty() || !tqr::text::read_lines(cd, &title)) return "報告書作成用ファイル(CAL_DATA)が見つかりません。";
+    std::string out;
+    for (const std::string& line : date_time)
+        for (size_t column : {size_t{0}, size_t{3}, size_t{6}})
+            out += std::to_string(header_number(line, column, column == 6 ? std::string::npos : column + 3)) + " ";
+    const std::string name = title.empty() ? std::string() : std::string(tqr::text::cut_cp932(title[0], TITLE_BYTES));
+    *stamp = out + trimmed(name);
+    return {};
+}
+
+// The files of the folder that only this version writes.
+std::vector<std::string> this_version_files(const std::string& folder) {
+    return files_matching(folder, THIS_VERSION_OUTPUTS);
+}
+
+std::string of_this_version_text(const std::string& name) {
+    return "文書(" + name + ")は、この版の計算が書いたものです。";
+}
+
+// Each document among `names` (all when empty) whose stamp is not the run
+// header's: a document of another run. Without a run header, the stamp
+// most documents carry stands for it.
+void stamp_problems_older(const std::string& folder, const std::vector<std::string>& names,
+                          std::vector<std::string>& out) {
+    std::string header;
+    if (!header_stamp(folder, &header).empty()) {
+        stamp_problems(folder, names, out);
+        return;
+    }
+    for (const auto& [name, stamp] : stamps_of(folder).of) {
+        if (stamp == header) continue;
+        bool asked = names.empty();
+        for (const std::string& n : names) asked = asked || same_name(n, name);
+        if (asked)
+            out.push_back("文書(" + name + ")の計算日時と表題(" + stamp + ")が、計算の実行記録(" + header +
+                          ")と違います。ほかの計算の文書です。");
+    }
+}
+
+// What keeps an unmarked folder of `names` (all its files when empty) from
+// being the older version's: a file only this version writes, a document
+// not of the run header's run. For the whole set also what that version
+// always wrote: its run header and its result-case file.
+std::vector<std::string> older_set_problems(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<std::string> out;
+    // A folder without any output of a run holds no set: what is missing is
+    // each reader's to name, as it names every file it needs.
+    if (files_matching(folder, RUN_OUTPUTS).empty()) return out;
+    const std::vector<std::string> own = this_version_files(folder);
+    if (!own.empty()) {
+        out.push_back(mark_missing());
+        for (const std::string& name : own) out.push_back(of_this_version_text(name));
+    }
+    if (names.empty()) {
+        std::string header;
+        if (const std::string problem = header_stamp(folder, &header); !problem.empty()) out.push_back(problem);
+        if (tqr::text::find_name(path_in(folder, RESULT_CASES)).empty())
+            out.push_back(std::string("結果ケースファイル(") + RESULT_CASES +
+                          ")がありません。計算が最後まで終わっていないため、報告書の章がそろっていません。");
+    }
+    stamp_problems_older(folder, names, out);
+    return out;
+}
+
 }  // namespace
 
 Mark Read(const std::string& folder) {
@@ -221,6 +326,15 @@ bool Of_this_version(const std::string& folder) {
     std::vector<std::string> lines;
     const std::string path = tqr::text::find_name(path_in(folder, RUN_HEADER));
     return !path.empty() && tqr::text::read_lines(path, &lines) && lines.size() >= 3 && lines[2] == MARK;
+}
+
+bool Read_as_older(const std::string& folder) {
+    if (Of_this_version(folder) || !this_version_files(folder).empty()) return false;
+    std::string header;
+    if (!header_stamp(folder, &header).empty()) return false;
+    std::vector<std::string> other;
+    stamp_problems_older(folder, {}, other);
+    return other.empty();
 }
 
 bool Write(const std::string& folder, const Mark& mark, std::string* error) {
@@ -333,12 +447,27 @@ bool checkable_mark(const std::string& folder, Mark& m, std::vector<std::string>
     return true;
 }
 
+// The documents among an engine's inputs in a set of the older version:
+// each carries the run header's stamp, the one the engine writes on its
+// own documents, or it is another run's. A folder without a run header is
+// the engine's to name.
+void older_committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
+                              const std::vector<std::string>& own, std::vector<std::string>& out) {
+    std::string header;
+    if (!header_stamp(folder, &header).empty()) return;
+    std::vector<std::string> documents;
+    for (const std::string& name : files_matching(folder, patterns))
+        if (matches_any(name, {"*.pdt"}) && !matches_any(name, own)) documents.push_back(name);
+    if (!documents.empty()) stamp_problems_older(folder, documents, out);
+}
+
 }  // namespace
 
 std::vector<std::string> Finished_problems(const std::string& folder) {
     std::vector<std::string> out;
     Mark m;
     if (!checkable_mark(folder, m, out)) {
+        if (!m.present && out.empty()) return older_set_problems(folder, {});
         stamp_problems(folder, {}, out);
         return out;
     }
@@ -388,6 +517,8 @@ std::vector<std::string> Finished_problems_of(const std::string& folder, const s
                 break;
             }
         }
+    } else if (!m.present && out.empty()) {
+        return names.empty() ? out : older_set_problems(folder, names);
     }
     if (!names.empty()) stamp_problems(folder, names, out);
     return out;
@@ -418,7 +549,10 @@ std::vector<std::string> Committed_problems(const std::string& folder, const std
                                             const std::vector<std::string>& own, const std::string& kind) {
     std::vector<std::string> out;
     Mark m;
-    if (!checkable_mark(folder, m, out)) return out;
+    if (!checkable_mark(folder, m, out)) {
+        if (!m.present && out.empty()) older_committed_problems(folder, patterns, own, out);
+        return out;
+    }
     for (const Entry& e : m.entries) {
         if (!matches_any(e.name, patterns) || matches_any(e.name, own)) continue;
         // A file that is gone is the reader's to name, as it names every

@@ -45,6 +45,14 @@ constexpr const char* RUN_HEADER = "TIMEDATE";
 // header says that a mark goes with it.
 bool Of_this_version(const std::string& folder);
 
+// Whether a reader may take `folder` for a set of the older version, and
+// read it as that version's format allows (a result file that version
+// never wrote is then no loss): no mark, a run header of that version's
+// form, no file that only this version writes, and every document with the
+// run header's stamp. The whole-set readers ask the same of it (see
+// Finished_problems), so no two readers of one folder disagree.
+bool Read_as_older(const std::string& folder);
+
 struct Entry {
     std::string name;  // as the folder spells it
     std::uint64_t size = 0;
@@ -87,8 +95,12 @@ bool Record(const std::string& folder, const std::vector<std::string>& names, st
 
 // What keeps the documents of `folder` from being the whole set of one
 // finished run: one message (CP932) a fault, naming the file, what is
-// wrong with the set as a whole first; empty when the set is whole (in a
-// folder of an older version: when its documents share one stamp).
+// wrong with the set as a whole first; empty when the set is whole. In a
+// folder without a mark or a run header naming one, the set is whole only
+// as the older version leaves it: its run header there and in that
+// version's form, its result-case file there, each document with the run
+// header's stamp, and no file that
+// only this version writes (that is a set of this version, its mark lost).
 std::vector<std::string> Finished_problems(const std::string& folder);
 
 // The same check for the files of one chapter (its document and the
@@ -107,7 +119,8 @@ std::string Read_problem(const std::string& folder, const std::string& name, con
 // outputs of the engine that wrote them (the run need not have finished):
 // for an engine of the run that reads an earlier engine's outputs. `kind`
 // names the files in the messages ("計算結果ファイル"). Empty when they are
-// whole or the folder is of an older version.
+// whole; in a folder of the older version, when each document among them
+// carries its run header's stamp.
 // `own` are the reader's own outputs among them, which it replaces.
 std::vector<std::string> Committed_problems(const std::string& folder, const std::vector<std::string>& patterns,
                                             const std::vector<std::string>& own, const std::string& kind);

@@ -2,9 +2,11 @@
 // window class and created a window that was never shown; nothing in the
 // engines uses it, so here the shell only makes the program folder current,
 // runs the engine's run step, gives its outputs their names and ends with
-// exit code 0.
+// exit code 0. An engine started by hand while a run works in the folder
+// stops before it touches anything there.
 #include <cstdlib>
 
+#include "Run_lock.h"
 #include "eng_shell.h"
 #include "tqr_process.h"
 
@@ -12,6 +14,8 @@ void TQR_RUN_STEP();
 
 int main() {
     tqr::process::enter_program_folder();
+    Run_lock::Lock own;
+    if (const std::string refused = Run_lock::Join_run(own); !refused.empty()) err_stop(refused.c_str());
     eng_stage_outputs();
     TQR_RUN_STEP();
     eng_commit_outputs();

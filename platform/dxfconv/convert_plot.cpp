@@ -7,6 +7,11 @@
 namespace dxfconv {
 
 void convert_plot(const std::string& param_name) {
+    // The parameter file is the run's: one changed since the run recorded
+    // it (a moved origin) would give a drawing that is not the run's.
+    if (const std::string problem = Run_set::Read_problem(".", param_name, "DXF変換パラメータファイル");
+        !problem.empty())
+        throw ConvError(problem + "\n計算をやり直してください。");
     ConvParam p = read_conv_param(param_name);
     // The plot is the report generator's output: one changed since it was
     // written, or left by a commit that never ended, is no drawing of the run.

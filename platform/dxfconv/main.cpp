@@ -5,13 +5,18 @@
 #include <cstdio>
 #include <string>
 
+#include "Run_lock.h"
 #include "dxfconv.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
 
 int main() {
     tqr::process::enter_program_folder();
+    // Started by hand while a run works in the folder, the converter would
+    // convert a plot the run is still writing, or replace its drawing.
+    Run_lock::Lock own;
     try {
+        if (const std::string refused = Run_lock::Join_run(own); !refused.empty()) throw dxfconv::ConvError(refused);
         dxfconv::convert_plot(dxfconv::PARAM_FILE);
     } catch (const std::exception& e) {
         // The same form as an engine's fatal stop: the caption, then the text.

@@ -28,9 +28,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QTranslator>
-#include <QPrinter>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +41,7 @@
 #include "Run_set.h"
 #include "paint_page.h"
 #include "preview_window.h"
+#include "print_preview.h"
 #include "Qt_translation.h"
 #include "report_font.h"
 #include "report_pdf.h"
@@ -234,40 +233,6 @@ bool export_png(const Report& report, const std::string& dir, std::string* faile
     return true;
 }
 
-// The document the report was made from, as the run header of the folder
-// names it; empty when there is none.
-QString run_document() {
-    std::vector<std::string> lines;
-    if (!tqr::text::read_lines("CAL_DATA", &lines) || lines.empty()) return {};
-    return QString::fromStdString(tqr::text::cp932_to_utf8_lossy(lines.front())).trimmed();
-}
-
-int show(const Report& report, const tqr::viewer::PdfInfo& info) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(a4());
-    printer.setFullPage(true);
-    // Printed to a PDF file, the report is proposed beside its document
-    // (the front end names it) or, without one, in the home folder.
-    printer.setDocName(run_document());
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(tqr::viewer::proposed_pdf(qEnvironmentVariable("TQR_REPORT_PDF"), run_document()));
-    tqr::viewer::Report_preview dialog(&printer);
-    dialog.setWindowTitle(tqr::viewer::report_title(run_document()));
-    tqr::viewer::fit_to_screen(dialog, QSize(900, 1100));
-    tqr::viewer::page_keys(dialog);
-    tqr::viewer::PageGlyphs glyphs;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&report, &glyphs, &info, &dialog](QPrinter* pr) {
-        std::string why;
-        if (!tqr::viewer::print_report(pr, report, glyphs, info, &why)) {
-            QMessageBox::warning(&dialog, QStringLiteral("warning"),
-                                 QStringLiteral("PDFファイル(%1)にしおりと表題を付けられません。\n%2")
-                                     .arg(pr->outputFileName(), QString::fromStdString(why)));
-        }
-    });
-    dialog.exec();
-    return 0;
-}
-
 // The notes of the layout, then what cannot be read well on its pages, one
 // line each with its page and document; the notes are the model's CP932
 // texts. A page an engineer cannot read is as unfit to hand in as one with
@@ -293,20 +258,10 @@ int check(const Report& report, const std::string& folder, const std::string& do
 // A PDF or a page's picture is handed on as the report: one of a run that
 // stopped before its report was complete, of a set changed since, or with
 // pages that say a template is missing, would pass for a whole report once
-// printed. The export is refused instead, naming what is not there (page and
-// document as --check names them), at most a bounded number of pages; the
-// preview still shows what there is.
+// printed. The export is refused instead, naming what is not there; the
+// preview refuses the same set (see print_preview).
 void refuse_unfinished(const std::string& what, const std::vector<tqr::viewer::LayoutNote>& lacking) {
-    std::string text = "報告書がそろっていないため、" + what + "を作成しません。";
-    size_t pages = 0;
-    for (const auto& n : lacking) {
-        if (n.page > 0 && ++pages > Run_set::LISTED) continue;
-        text += "\n";
-        if (n.page > 0) text += std::to_string(n.page) + " " + n.document + ": ";
-        text += tqr::text::cp932_to_utf8_lossy(n.text);
-    }
-    if (pages > Run_set::LISTED) text += "\nほか " + std::to_string(pages - Run_set::LISTED) + " 件";
-    fail(text);
+    fail(tqr::viewer::refusal_text("報告書がそろっていないため、" + what + "を作成しません。", lacking));
 }
 
 // The report cut to the pages of one document, their numbers kept.
@@ -380,7 +335,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const tqr::viewer::PdfInfo info = tqr::viewer::pdf_info(report, folder, tqr::viewer::project_title(folder));
-    if (!batch) return show(report, info);
+    if (!batch) return tqr::viewer::show_preview(report, info, folder, opt.doc);
     std::vector<tqr::viewer::LayoutNote> lacking = tqr::viewer::unfinished_notes(report, folder, opt.doc);
     // The pictures alone still show a page whose template is missing (its
     // note stands on the page, for finding what is wrong), never the pages

@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "Run_set.h"
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
@@ -148,6 +150,12 @@ ProgramFolder::Run ProgramFolder::run(const std::string& name, const std::vector
     ::unlink(outp.c_str());
     ::unlink(errp.c_str());
     return r;
+}
+
+void mark_finished_run(const std::string& folder) {
+    std::string error;
+    if (!Run_set::Begin_run(folder, &error) || !Run_set::Finish_run(folder, &error))
+        throw std::runtime_error("cannot mark the run in " + folder + ": " + error);
 }
 
 void write_bytes(const std::string& path, const std::string& bytes) {

@@ -68,6 +68,11 @@ std::string document_path(const std::string& name);
 // File helpers: bytes in and out, exactly.
 void write_bytes(const std::string& path, const std::string& bytes);
 std::string read_bytes(const std::string& path);
+
+// The run's files that a test has written into `folder`, marked as a
+// calculation run of this version leaves them when it ends well (its
+// finished mark records each as it is now): for readers of the whole set.
+void mark_finished_run(const std::string& folder);
 bool exists(const std::string& path);
 // The lines of a text that ends each with CR LF (a last line without one is
 // left out), and lines joined back with CR LF after each.

@@ -44,14 +44,14 @@ KuiNami read_record(SikIn& in) {
 
 void read_kui_nami(Report& rp) {
     rp.kui_nami.clear();
-    // A result set written before the engine gave the piles their wave
-    // force has no such file: its pages show none. Such a set carries no
-    // run's mark either; in a set of this version (marked, or its run
-    // header saying it goes with a mark) the calculation
-    // always writes the file, so its absence is a lost result and stops the
-    // run like every other. Any other failure to open it stops the run too.
+    // A result set of the older version, written before the engine gave
+    // the piles their wave force, has no such file: its pages show none.
+    // Only a folder every reader takes for that version's set is read so;
+    // in any other the calculation always writes the file, so its absence
+    // is a lost result and stops the run like every other. Any other
+    // failure to open it stops the run too.
     if (tqr::text::find_name(KUI_NAMI_FILE).empty()) {
-        if (!Run_set::Of_this_version(".")) return;
+        if (Run_set::Read_as_older(".")) return;
         err_stop("報告書作成用ファイル(KUI_NAMI.SIK)が見つかりません。");
     }
     SikIn in;

@@ -1,10 +1,9 @@
 #include "RunCal.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <fnmatch.h>
 #include <strings.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "Run_lock.h"
 #include "Run_set.h"
 #include "tqr_process.h"
 #include "tqr_text.h"
@@ -89,6 +89,9 @@ const MessageText kMessages[] = {
     {RunMessage::LockFailed, "計算の実行管理ファイル(%P)を作成できません。(%D)"},
     {RunMessage::NoFolder, "プログラムフォルダー(%D)に移動できません。"},
     {RunMessage::CannotDelete, "前回の計算結果ファイル(%P)を削除できません。計算を中止します。"},
+    {RunMessage::FolderInTheWay,
+     "計算結果ファイルと同じ名前のフォルダー(%P)がプログラムフォルダーにあるため、計算を中止します。"
+     "前回の計算結果はそのままです。フォルダーの名前を変えるか移動してから、計算を実行してください。"},
 };
 
 std::string Fill(std::string text, const std::string& key, const std::string& value) {
@@ -195,6 +198,35 @@ bool DeleteOldOutputs(std::string* error) {
     return true;
 }
 
+// A folder named like a file the run writes could never be replaced: the
+// run would stop at it with the previous results gone. Known before the
+// run, it stops the run before anything is deleted or written. Names the
+// first such folder (as the file system spells it).
+bool NoFolderInTheWay(std::string* error) {
+    std::vector<std::string> patterns = kOldOutputs;
+    for (const std::string& name : Run_set::RUN_FILES) patterns.push_back(name);
+    // The new calculation input, the run's mark and what an engine stages.
+    for (const char* name : {kCalcInputNew, Run_set::MARK, ".~new.*"}) patterns.push_back(name);
+    DIR* dir = ::opendir(".");
+    if (!dir) return true;  // the clean-up names what it cannot do
+    std::string found;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st;
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+        for (const std::string& p : patterns)
+            if (::fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD) == 0) found = name;
+        if (!found.empty()) break;
+    }
+    ::closedir(dir);
+    if (found.empty()) return true;
+    std::string shown;
+    if (!tqr::text::fs_name_to_cp932(found, 0, &shown)) shown = tqr::text::utf8_to_cp932_lossy(found);
+    *error = RunControlMessage(RunMessage::FolderInTheWay, shown);
+    return false;
+}
+
 // Every program of the run must be there before anything is deleted: a run
 // that stopped for a missing program would leave the previous results gone.
 bool ProgramsPresent(const std::string& folder, std::string* error) {
@@ -216,51 +248,6 @@ bool EnterFolder(const std::string& folder, std::string* error) {
     *error = RunControlMessage(RunMessage::NoFolder, "", tqr::text::utf8_to_cp932_lossy(folder));
     return false;
 }
-
-// One run per program folder: an exclusive flock on the lock file there,
-// held from the deletion of the old outputs to the end of the converter.
-// The kernel drops it when the process ends in any way, so a run that
-// crashed or was killed never blocks the next. The descriptor is not
-// inherited by the programs started (close-on-exec).
-class RunLock {
-public:
-    RunLock() = default;
-    RunLock(const RunLock&) = delete;
-    RunLock& operator=(const RunLock&) = delete;
-    ~RunLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    // In the current folder. False with the message when another run holds
-    // it or it cannot be made; nothing else is touched. A symbolic link of
-    // that name is replaced by the lock file: a lock through a link could
-    // create a file anywhere.
-    bool Take(std::string* error) {
-        fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd_ < 0 && errno == ELOOP && ::unlink(kRunLock) == 0)
-            fd_ = ::open(kRunLock, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd_ < 0) {
-            *error = RunControlMessage(RunMessage::LockFailed, kRunLock, tqr::text::errno_text(errno));
-            return false;
-        }
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
-            const int e = errno;
-            ::close(fd_);
-            fd_ = -1;
-            *error = e == EWOULDBLOCK ? RunControlMessage(RunMessage::Busy, "")
-                                      : RunControlMessage(RunMessage::LockFailed, kRunLock, tqr::text::errno_text(e));
-            return false;
-        }
-        return true;
-    }
-    void Release() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 }  // namespace
 
@@ -370,10 +357,21 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
-    RunLock lock;
-    if (!lock.Take(&err)) {
-        host.Show_error(err);
+    // One run per program folder, held from the deletion of the old
+    // outputs to the end of the converter; the run's programs know it as
+    // their own, and one started by hand meanwhile refuses.
+    Run_lock::Lock lock;
+    std::string cause;
+    switch (lock.Take(&cause)) {
+    case Run_lock::Taken::yes: break;
+    case Run_lock::Taken::busy: host.Show_error(RunControlMessage(RunMessage::Busy, "")); return RunEnd::Busy;
+    case Run_lock::Taken::failed:
+        host.Show_error(RunControlMessage(RunMessage::LockFailed, kRunLock, cause));
         return RunEnd::Busy;
+    }
+    if (!NoFolderInTheWay(&err)) {
+        host.Show_error(err);
+        return RunEnd::SetupFailed;
     }
     // The calculation input is made (whole or not at all) under a name of
     // its own before the previous run's outputs go, and takes its place once

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Run_lock.h"
 #include "tqr_process.h"
 
 namespace RunCal {
@@ -101,11 +102,12 @@ enum class RunMessage {
     LockFailed,      // the lock file cannot be made; detail: why
     NoFolder,        // the program folder cannot be entered; detail: the folder
     CannotDelete,    // an old output that stays after its deletion; program: the file
+    FolderInTheWay,  // a folder named like a file of the run; program: the folder
 };
 std::string RunControlMessage(RunMessage m, const std::string& program, const std::string& detail = "");
 
 // The lock file of the program folder: one run at a time.
-constexpr const char* kRunLock = "TQR_RUN.LCK";
+constexpr const char* kRunLock = Run_lock::LOCK;
 
 // "TIMEDATE" lines for a local time: "yy/mm/dd" and "hh:nn:ss".
 std::vector<std::string> TimeDateLines(const std::tm& local);

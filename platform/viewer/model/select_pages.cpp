@@ -84,7 +84,9 @@ std::vector<LayoutNote> set_notes(const Report& report, const std::string& folde
 
 std::vector<LayoutNote> unfinished_notes(const Report& report, const std::string& folder, const std::string& asked) {
     std::vector<LayoutNote> out = set_notes(report, folder, asked);
-    if (asked.empty() && text::find_name(folder + "/" + RESULT_CASES).empty())
+    // A set of the older version is refused without it by the set's own
+    // rule, which every reader shares.
+    if (asked.empty() && Run_set::Of_this_version(folder) && text::find_name(folder + "/" + RESULT_CASES).empty())
         out.push_back({0, "", std::string("結果ケースファイル(") + RESULT_CASES +
                                   ")がありません。計算が最後まで終わっていないため、報告書の章がそろっていません。"});
     for (const Page* p : document_pages(report, asked))

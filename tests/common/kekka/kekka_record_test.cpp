@@ -129,6 +129,7 @@ TEST(KekkaRecord, BothReadersTakeBackEveryFieldTheWriterPuts) {
     const Written w;
     TempFolder dir;
     tqr::test::write_bytes(dir.file(KEKKA_FILE), w.text());
+    tqr::test::mark_finished_run(dir.path());
 
     Rlt rt;
     const auto read = summary_read(dir, rt);
@@ -242,6 +243,7 @@ TEST(KekkaRecord, TheTableLaysOutTheLinesWrittenAndRead) {
             text += (j == 1 + i ? without_last_field(lines[j]) : lines[j]) + "\r\n";  // in the first case
         TempFolder dir;
         tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+        tqr::test::mark_finished_run(dir.path());
         Rlt rt;
         const auto read = summary_read(dir, rt);
         EXPECT_FALSE(read.accepted);
@@ -289,6 +291,7 @@ TEST(KekkaRecord, ANumberOfTheChecksOrNotesIsReadByItsFieldsRule) {
             for (const std::string& l : lines) text += l + "\r\n";
             TempFolder dir;
             tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+            tqr::test::mark_finished_run(dir.path());
             const std::string named = " " + std::to_string(d.line + 1) + " " + tqr::test::u8s(u8"行目の ") +
                                       std::to_string(d.field) + " " + tqr::test::u8s(u8"番目の値 \"") + bad + "\"";
             Rlt rt;
@@ -316,6 +319,7 @@ TEST(KekkaRecord, AValueBeyondItsBoundIsWrittenAtItAndShownBeyondIt) {
     EXPECT_NE(text.find("0 0 16 3 10.060000 -1000000000000.000000 "), std::string::npos) << text;
     TempFolder dir;
     tqr::test::write_bytes(dir.file(KEKKA_FILE), text);
+    tqr::test::mark_finished_run(dir.path());
     Rlt rt;
     const auto read = summary_read(dir, rt);
     ASSERT_TRUE(read.accepted) << read.message;

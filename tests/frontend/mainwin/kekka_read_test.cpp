@@ -46,6 +46,7 @@ struct Read {
 Read Read_text(const std::string& text) {
     TempFolder dir;
     write_bytes(dir.file("CW_KEKKA.DAT"), text);
+    tqr::test::mark_finished_run(dir.path());
     Read r{false, {}};
     r.ok = Kekka::Kekka_read(r.st, dir.file("CW_KEKKA.DAT"));
     return r;
@@ -127,6 +128,7 @@ TEST(KekkaRead, PagesComeFromTheSummaryEnginesPageFile) {
         TempFolder dir;
         write_bytes(dir.file("CW_KEKKA.DAT"), File(1, 2) + checks);
         if (!c.pages.empty()) write_bytes(dir.file(Kekka_lines::PAGES_FILE), c.pages);
+        tqr::test::mark_finished_run(dir.path());
         Kekka_state st;
         ASSERT_TRUE(Kekka::Kekka_read(st, dir.file("CW_KEKKA.DAT"))) << c.what;
         EXPECT_EQ(Kekka::Kekka_verdict_line(st), c.verdict) << c.what;
@@ -331,6 +333,7 @@ TEST(KekkaRead, MutantsAreReadOrRefusedNeverPastATable) {
     const std::string path = dir.file("CW_KEKKA.DAT");
     const auto tally = tqr::test::judge_in_process(tqr::test::mutate(File(3, 2), 200), [&](const std::string& bytes) {
         write_bytes(path, bytes);
+        tqr::test::mark_finished_run(dir.path());
         Kekka_state st;
         tqr::test::InProcessResult r;
         r.accepted = Kekka::Kekka_read(st, path);

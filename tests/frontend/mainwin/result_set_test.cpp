@@ -2,7 +2,8 @@
 // is not: a run killed while an engine works, a run stopped in its clean-up,
 // an engine killed at each rename of its commit (the shell's test seam, no
 // timing), and an engine run alone after the run. The readers are the
-// viewer's check and PDF export, the result summary engine and the results
+// viewer's check, its PDF export and its print preview (printed from as a
+// user prints, offscreen), the result summary engine and the results
 // window's reader.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,8 @@ void finished_set(const tqr::test::TempFolder& folder) {
 
 struct Readers {
     tqr::test::ProgramFolder::Run check, pdf, summary;
+    // The preview the window's 帳票印刷 opens, printed from to "print.pdf".
+    tqr::test::ProgramFolder::Run preview;
     // One chapter's check and PDF, and the pictures of every page.
     tqr::test::ProgramFolder::Run chapter_check, chapter_pdf, png;
     Kekka::Kekka_state window;
@@ -62,6 +67,7 @@ struct Readers {
 // Every reader of the set, run on the folder as it is.
 Readers read_set(const tqr::test::ProgramFolder& folder) {
     Readers r;
+    fs::remove(folder.file("print.pdf"));
     r.check = folder.run("VIEWOLM2", {"--check"});
     r.pdf = folder.run("VIEWOLM2", {"--pdf", "report.pdf"});
     r.chapter_check = folder.run("VIEWOLM2", {"--check", "--doc", "CW_00A"});
@@ -69,11 +75,30 @@ Readers read_set(const tqr::test::ProgramFolder& folder) {
     fs::create_directory(folder.file("pages"));
     r.png = folder.run("VIEWOLM2", {"--png", "pages"});
     r.summary = folder.run("tqrrlt");
+    r.preview = folder.run("preview_probe", {"print.pdf"});
     r.window_read = Kekka::Kekka_read(r.window, folder.file(Kekka::kKekkaFile));
     return r;
 }
 
 bool folder_empty(const std::string& path) { return fs::is_empty(path); }
+
+// The preview refuses before it shows a page, saying why in its box.
+void expect_preview_refused(const tqr::test::ProgramFolder& folder, const Readers& r, const std::string& text,
+                            const std::string& where) {
+    EXPECT_EQ(r.preview.exit_code, 1) << where << "\n" << r.preview.out << r.preview.err;
+    EXPECT_EQ(r.preview.out.rfind(u8s(u8"エラー\n報告書がそろっていないため、表示も印刷もしません。"), 0), 0u)
+        << where << "\n" << r.preview.out;
+    EXPECT_NE(r.preview.out.find(text), std::string::npos) << where << "\n" << r.preview.out;
+    EXPECT_FALSE(tqr::test::exists(folder.file("print.pdf"))) << where;
+}
+
+// The preview shows the report and prints all its pages.
+void expect_preview_prints(const tqr::test::ProgramFolder& folder, const Readers& r, int pages,
+                           const std::string& where) {
+    EXPECT_EQ(r.preview.exit_code, 0) << where << "\n" << r.preview.out << r.preview.err;
+    EXPECT_EQ(r.preview.out, std::to_string(pages) + "\n") << where;
+    EXPECT_EQ(read_bytes(folder.file("print.pdf")).rfind("%PDF-", 0), 0u) << where;
+}
 
 // Each export of one chapter or of the pictures refuses with `text`,
 // writing nothing.
@@ -87,6 +112,7 @@ void expect_exports_refused(const tqr::test::ProgramFolder& folder, const Reader
     EXPECT_EQ(r.png.exit_code, 1) << where;
     EXPECT_NE(r.png.err.find(text), std::string::npos) << where << "\n" << r.png.err;
     EXPECT_TRUE(folder_empty(folder.file("pages"))) << where;
+    expect_preview_refused(folder, r, text, where);
 }
 
 // Each reader refuses, saying the run did not finish.
@@ -109,6 +135,7 @@ protected:
         folder.add_program("VIEWOLM2");
         folder.add_program("tqrrlt");
         fs::copy_file(SHELL_PROBE, folder.file("shell_probe"));
+        fs::copy_file(PREVIEW_PROBE, folder.file("preview_probe"));
     }
 };
 
@@ -122,6 +149,7 @@ TEST_F(ResultSet, FinishedSetIsWhole) {
     Kekka::Kekka_state st;
     EXPECT_TRUE(Kekka::Kekka_read(st, folder.file(Kekka::kKekkaFile)));
     EXPECT_EQ(st.refused, "");
+    expect_preview_prints(folder, read_set(folder), 1, "finished set");
 }
 
 // The report generator's commit renames its three outputs one by one; killed
@@ -215,25 +243,87 @@ TEST_F(ResultSet, ChapterChangedAfterTheRunIsRefusedByEveryExport) {
 }
 
 // A set that no run of this version made (no mark, a run header of two
-// lines) is read as its format allows: whole when its documents carry one
-// run's stamp, refused naming the document of another run.
-TEST_F(ResultSet, SetOfAnOlderVersionIsReadWhereItsStampsAgree) {
-    write_bytes(folder.file("T.PFM"), Old_template);
-    write_bytes(folder.file("CW_00A.PDT"), Old_document);
-    write_bytes(folder.file("CW_KEKKA.DAT"), Old_cases);
-    write_bytes(folder.file("TIMEDATE"), "26/12/16\r\n15:33:36\r\n");
-    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
-    EXPECT_EQ(folder.run("VIEWOLM2", {"--check"}).exit_code, 0);
-    write_bytes(folder.file("U.PFM"), "U.PFM\r\n1\r\nother\r\n");
+// lines) is read as its format allows only when each of its files is one
+// the older version wrote, with its run header's stamp: then every door
+// takes it; otherwise every door refuses it alike, naming why (a door that
+// took what another refuses would hand on a report the other calls
+// incomplete).
+TEST_F(ResultSet, SetOfAnOlderVersionIsReadOnlyWhereEveryFileIsThatVersionsWithOneStamp) {
+    const std::string stamp_line = "  26  12  16  15  33  36        OLD\r\n";
     // The summary's writer puts the report's name a column sooner: the same stamp.
-    write_bytes(folder.file("CW_01B.PDT"), "other\r\n  26  12  16  15  33  36       OLD\r\n$0  U.PFM\r\n$E\r\n");
+    const std::string summary_doc = "other\r\n  26  12  16  15  33  36       OLD\r\n$M0 sum\r\n$0  U.PFM\r\n$E\r\n";
+    auto older_set = [&] {
+        const std::set<std::string> programs = {"VIEWOLM2", "tqrrlt", "shell_probe", "preview_probe"};
+        for (const auto& e : fs::directory_iterator(folder.path()))
+            if (e.is_regular_file() && !programs.count(e.path().filename().string())) fs::remove(e.path());
+        write_bytes(folder.file("T.PFM"), Old_template);
+        write_bytes(folder.file("CW_00A.PDT"), Old_document);
+        write_bytes(folder.file("U.PFM"), "U.PFM\r\n1\r\nother\r\n");
+        write_bytes(folder.file("CW_01B.PDT"), summary_doc);
+        write_bytes(folder.file("CW_KEKKA.DAT"), Old_cases);
+        write_bytes(folder.file("TIMEDATE"), "26/12/16\r\n15:33:36\r\n");
+        write_bytes(folder.file("CAL_DATA"), "OLD\r\n");
+    };
+    older_set();
+    {
+        const Readers r = read_set(folder);
+        EXPECT_EQ(r.check.exit_code, 0) << r.check.out;
+        EXPECT_EQ(r.pdf.exit_code, 0) << r.pdf.err;
+        expect_preview_prints(folder, r, 2, "whole older set");
+        EXPECT_TRUE(r.window_read) << tqr::text::cp932_to_utf8_lossy(r.window.refused);
+    }
+
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        std::string named;    // what every door says
+        bool summary_refuses;  // the summary engine compares the stamps too
+    };
+    const std::string other_run = u8s(
+        u8"文書(CW_02C.PDT)の計算日時と表題(26 12 17 9 1 2 OLD)が、計算の実行記録(26 12 16 15 33 36 OLD)と違います。");
+    const Case cases[] = {
+        {"a document of another run",
+         [&] { write_bytes(folder.file("CW_02C.PDT"), "late\r\n  26  12  17   9   1   2        OLD\r\n$0  U.PFM\r\n$E\r\n"); },
+         other_run, true},
+        {"every document of a run the header is not of",
+         [&] { write_bytes(folder.file("TIMEDATE"), "26/12/17\r\n09:01:02\r\n"); },
+         u8s(u8"文書(CW_00A.PDT)の計算日時と表題(26 12 16 15 33 36 OLD)が、計算の実行記録(26 12 17 9 1 2 OLD)と違います。"),
+         true},
+        {"copied by file pattern (the report's files) with one document removed",
+         [&] {
+             for (const char* name : {"TIMEDATE", "CAL_DATA", "CW_01B.PDT"}) fs::remove(folder.file(name));
+         },
+         u8s(u8"報告書作成用ファイル(TIMEDATE)が見つかりません。"), false},
+        {"a run header not of the older version's form",
+         [&] { write_bytes(folder.file("TIMEDATE"), "26/12/16\r\n"); },
+         u8s(u8"報告書作成用ファイル(TIMEDATE)が正しくありません。"), false},
+        {"without the report generator's last file",
+         [&] { fs::remove(folder.file("CW_KEKKA.DAT")); },
+         u8s(u8"結果ケースファイル(CW_KEKKA.DAT)がありません。"), false},
+        {"a file only this version writes: its mark lost",
+         [&] { write_bytes(folder.file("CW_KEKPG.DAT"), "1\r\n"); },
+         u8s(u8"計算の終了記録(TQR_RUN.END)がありません。"), false},
+    };
+    for (const Case& c : cases) {
+        older_set();
+        c.damage();
+        const Readers r = read_set(folder);
+        EXPECT_EQ(r.check.exit_code, 1) << c.what;
+        EXPECT_NE(r.check.out.find(c.named), std::string::npos) << c.what << "\n" << r.check.out;
+        EXPECT_EQ(r.pdf.exit_code, 1) << c.what;
+        EXPECT_NE(r.pdf.err.find(c.named), std::string::npos) << c.what << "\n" << r.pdf.err;
+        EXPECT_EQ(r.png.exit_code, 1) << c.what;
+        expect_preview_refused(folder, r, c.named, c.what);
+        EXPECT_FALSE(r.window_read) << c.what;
+        if (c.summary_refuses) {
+            EXPECT_EQ(r.summary.exit_code, 1) << c.what;
+            EXPECT_NE(r.summary.err.find(c.named.substr(0, c.named.find(u8s(u8"と違います")))), std::string::npos)
+                << c.what << "\n" << r.summary.err;
+        }
+    }
+    // One chapter of another run is refused alone; the others stand.
+    older_set();
     write_bytes(folder.file("CW_02C.PDT"), "late\r\n  26  12  17   9   1   2        OLD\r\n$0  U.PFM\r\n$E\r\n");
-    const std::string other = u8s(u8"文書(CW_02C.PDT)の計算日時と表題(26 12 17 9 1 2 OLD)が、ほかの文書(26 12 16 15 33 36 OLD)と違います。");
-    const Readers r = read_set(folder);
-    EXPECT_EQ(r.check.exit_code, 1);
-    EXPECT_NE(r.check.out.find(other), std::string::npos) << r.check.out;
-    EXPECT_EQ(r.pdf.exit_code, 1);
-    EXPECT_FALSE(r.window_read);
     EXPECT_EQ(folder.run("VIEWOLM2", {"--check", "--doc", "CW_02C"}).exit_code, 1);
     EXPECT_EQ(folder.run("VIEWOLM2", {"--check", "--doc", "CW_00A"}).exit_code, 0);
 }
@@ -330,6 +420,7 @@ protected:
         folder.add_program("tqr_run");
         folder.add_program("VIEWOLM2");
         folder.add_data("SYSVER.DAT");
+        fs::copy_file(PREVIEW_PROBE, folder.file("preview_probe"));
         for (const char* name : {"tqrchk", "tqrcal", "tqrrlt", "DXF_PLT"}) program(name, stub());
         program("tqrprn", stub(report_body));
         document = docs.file("run.pxn");
@@ -412,22 +503,29 @@ TEST_F(ResultSetRun, KilledRunTakesItsEngineWithItAndItsSetIsRefused) {
     EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
 }
 
-// A run that stops in its clean-up (an old output it cannot delete: a
-// folder of a result file's name) has already taken the finished mark back:
-// the previous run's documents it did not reach are refused as not of a
-// finished run.
-TEST_F(ResultSetRun, RunStoppedInItsCleanUpLeavesASetEveryReaderRefuses) {
+// A folder named like an output of the run (a result file's, a report
+// document's) would stop the run in its clean-up or its report's commit,
+// the previous set gone: the run refuses it before anything is deleted, so
+// the previous set stays finished and every reader still takes it.
+TEST_F(ResultSetRun, FolderNamedLikeAnOutputIsRefusedBeforeThePreviousSetIsTouched) {
     ASSERT_EQ(folder.run("tqr_run", {document}).exit_code, 0);
-    fs::create_directory(folder.file("ZZ.sik"));
-    const auto run = folder.run("tqr_run", {document});
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find(u8s(u8"前回の計算結果ファイル(ZZ.sik)を削除できません。")), std::string::npos) << run.err;
-    const Readers r = read_with_summary();
-    expect_refused(folder, r, "clean-up stopped");
-    for (const char* name : {"T.PFM", "CW_00A.PDT", "CW_KEKKA.DAT"})
-        EXPECT_NE(r.check.out.find(not_of_run(name)), std::string::npos) << r.check.out;
-    EXPECT_EQ(r.summary.exit_code, 1);
-    EXPECT_NE(r.summary.err.find("CW_KEKKA.DAT"), std::string::npos) << r.summary.err;
+    for (const char* name : {"ZZ.sik", "CW_07KUI.PDT"}) {
+        fs::create_directory(folder.file(name));
+        const std::string mark = read_bytes(folder.file(Run_set::MARK));
+        const auto run = folder.run("tqr_run", {document});
+        EXPECT_EQ(run.exit_code, 1) << name;
+        EXPECT_NE(run.err.find(u8s(u8"計算結果ファイルと同じ名前のフォルダー(") + name +
+                               u8s(u8")がプログラムフォルダーにあるため、計算を中止します。前回の計算結果はそのままです。")),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(read_bytes(folder.file(Run_set::MARK)), mark) << name;
+        const Readers r = read_with_summary();
+        EXPECT_EQ(r.check.exit_code, 0) << name << "\n" << r.check.out;
+        EXPECT_EQ(r.pdf.exit_code, 0) << name << "\n" << r.pdf.err;
+        expect_preview_prints(folder, r, 1, name);
+        EXPECT_TRUE(r.window_read) << name;
+        fs::remove(folder.file(name));
+    }
 }
 
 }  // namespace

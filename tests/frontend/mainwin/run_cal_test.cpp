@@ -156,18 +156,29 @@ TEST_F(RunCalTest, ConverterFailureOpensNoResults) {
     EXPECT_NE(host.calls.back(), "results");
 }
 
-// An old output that stays (here a folder of that name with a file in it)
-// would pass for this run's result: the run stops before any engine, naming
-// it, and writes nothing.
-TEST_F(RunCalTest, OldOutputThatCannotBeDeletedStopsBeforeTheEngines) {
-    AddChain();
-    std::filesystem::create_directory(dir.file("CW_KEKKA.DAT"));
-    write_bytes(dir.file("CW_KEKKA.DAT") + "/keep", "x");
-    EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed);
-    EXPECT_FALSE(tqr::test::exists(dir.file("run.log")));
-    EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL")));
-    EXPECT_FALSE(tqr::test::exists(dir.file("CAL_DATA")));
-    EXPECT_EQ(host.calls.back(), "error 前回の計算結果ファイル(CW_KEKKA.DAT)を削除できません。計算を中止します。");
+// A folder named like a file of the run (with a file in it) could never be
+// replaced: the run stops before anything is deleted or written, naming it,
+// so the previous run's outputs stay as they were.
+TEST_F(RunCalTest, FolderNamedLikeAnOutputStopsTheRunBeforeAnythingIsDeleted) {
+    for (const char* name : {"CW_KEKKA.DAT", "CW_07KUI.PDT", "TIMEDATE"}) {
+        AddChain();
+        std::filesystem::create_directory(dir.file(name));
+        write_bytes(dir.file(name) + "/keep", "x");
+        write_bytes(dir.file("cwall.sik"), "old");
+        host.calls.clear();
+        EXPECT_EQ(RunCal::mnuRunCal_Click(host, dir.path()), RunCal::RunEnd::SetupFailed) << name;
+        EXPECT_FALSE(tqr::test::exists(dir.file("run.log"))) << name;
+        EXPECT_FALSE(tqr::test::exists(dir.file("DMV_WIN.CAL"))) << name;
+        EXPECT_FALSE(tqr::test::exists(dir.file("CAL_DATA"))) << name;
+        EXPECT_FALSE(tqr::test::exists(dir.file("TQR_RUN.END"))) << name;
+        EXPECT_EQ(read_bytes(dir.file("cwall.sik")), "old") << name;
+        ASSERT_FALSE(host.calls.empty());
+        EXPECT_EQ(host.calls.back(), std::string("error 計算結果ファイルと同じ名前のフォルダー(") + name +
+                                         ")がプログラムフォルダーにあるため、計算を中止します。前回の計算結果はそのままです。"
+                                         "フォルダーの名前を変えるか移動してから、計算を実行してください。")
+            << name;
+        std::filesystem::remove_all(dir.file(name));
+    }
 }
 
 // Every program is looked for before anything is deleted: a missing one is

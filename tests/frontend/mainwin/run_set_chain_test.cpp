@@ -4,11 +4,16 @@
 // program that wrote it, and a set of this version whose mark is lost.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Run_lock.h"
 #include "Run_set.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -125,6 +130,85 @@ TEST_F(RunSetChain, ASetOfThisVersionWithoutItsMarkIsRefused) {
     const auto report = folder.run("tqrprn");
     EXPECT_EQ(report.exit_code, 1);
     EXPECT_NE(report.err.find(missing), std::string::npos) << report.err;
+    // Its run header cut to the older version's two lines too: the summary's
+    // pages of the checks (a file only this version writes) still show a set
+    // of this version. The report generator does not drop the pile wave
+    // forces, and the check and the PDF agree in refusing it.
+    const std::string timedate = read_bytes(folder.file("TIMEDATE"));
+    write_bytes(folder.file("TIMEDATE"), timedate.substr(0, timedate.find("\r\n", timedate.find("\r\n") + 2) + 2));
+    const auto cut = folder.run("tqrprn");
+    EXPECT_EQ(cut.exit_code, 1);
+    EXPECT_NE(cut.err.find(u8s(u8"報告書作成用ファイル(KUI_NAMI.SIK)が見つかりません。")), std::string::npos) << cut.err;
+    const auto cut_check = folder.run("VIEWOLM2", {"--check"});
+    EXPECT_EQ(cut_check.exit_code, 1);
+    EXPECT_NE(cut_check.out.find(missing), std::string::npos) << cut_check.out;
+    EXPECT_NE(cut_check.out.find(u8s(u8"文書(CW_KEKPG.DAT)は、この版の計算が書いたものです。")), std::string::npos)
+        << cut_check.out;
+    const auto cut_pdf = folder.run("VIEWOLM2", {"--pdf", "r.pdf"});
+    EXPECT_EQ(cut_pdf.exit_code, 1);
+    EXPECT_NE(cut_pdf.err.find(missing), std::string::npos) << cut_pdf.err;
+}
+
+// The converter's parameter file, recorded when the run finished, changed
+// after it (the drawing's origin moved from 0/0 to 500/-300): the converter
+// refuses it, naming it, and leaves the run's drawing as it was.
+TEST_F(RunSetChain, TheConverterRefusesItsParameterFileChangedAfterTheRun) {
+    run("SAMPLE.pxn");
+    const std::string drawing = read_bytes(folder.file("GSNPLT.DXF"));
+    write_bytes(folder.file("DXF_CONV.TMP"), "GSNPLT.PLT\r\nGSNPLT.DXF\r\n500.0\r\n-300.0\r\n");
+    const auto r = folder.run("DXF_PLT");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(u8s(u8"DXF変換パラメータファイル(DXF_CONV.TMP)は、書き込んだプログラムの終了後に書き換えられています。")),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(read_bytes(folder.file("GSNPLT.DXF")), drawing);
+}
+
+// A program of the run started by hand while another run holds the folder
+// (here a process that holds the run's lock as a run does) stops before it
+// touches anything, naming the lock: the run's engine keeps what it is
+// writing (its staged file), and no output is replaced.
+TEST_F(RunSetChain, AProgramOfTheRunStartedByHandDuringARunRefusesNamingTheLock) {
+    run("SAMPLE.pxn");
+    write_bytes(folder.file(".~new.CW_00SKJ.PDT"), "being written");
+    const std::string mark = read_bytes(folder.file(Run_set::MARK));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t run_holder = ::fork();
+    if (run_holder == 0) {
+        ::close(ready[0]);
+        if (::chdir(folder.path().c_str()) != 0) _exit(1);
+        Run_lock::Lock lock;
+        std::string cause;
+        const char ok = lock.Take(&cause) == Run_lock::Taken::yes ? 'y' : 'n';
+        if (::write(ready[1], &ok, 1) != 1) _exit(1);
+        ::pause();
+        _exit(0);
+    }
+    ::close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(ok, 'y');
+    const std::string busy =
+        u8s(u8"このプログラムフォルダーでは別の計算が実行中です(TQR_RUN.LCK)。その計算が終わってから実行してください。");
+    for (const char* program : {"tqrchk", "tqrcal", "tqrprn", "tqrrlt", "DXF_PLT"}) {
+        const auto r = folder.run(program);
+        EXPECT_EQ(r.exit_code, 1) << program;
+        EXPECT_EQ(r.err, "error\n" + busy + "\n") << program;
+    }
+    // The run's own programs are its children: this one, the lock's holder
+    // being the test's child, is refused too.
+    const auto whole = folder.run("tqr_run", {std::string(TQR_SOURCE_DIR) + "/samples/SAMPLE.pxn"});
+    EXPECT_EQ(whole.exit_code, 1);
+    ::kill(run_holder, SIGKILL);
+    ::waitpid(run_holder, nullptr, 0);
+    EXPECT_EQ(read_bytes(folder.file(".~new.CW_00SKJ.PDT")), "being written");
+    EXPECT_EQ(read_bytes(folder.file(Run_set::MARK)), mark);
+    EXPECT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+    // Once the run is over, the programs work again.
+    const auto later = folder.run("tqrchk");
+    EXPECT_EQ(later.exit_code, 0) << later.err;
 }
 
 }  // namespace

@@ -215,8 +215,11 @@ TEST(DxfConvert, BadInputExitsOneNamingFileAndLineAndKeepsThePreviousDrawing) {
         if (!c.plot.empty()) {
             EXPECT_EQ(read_bytes(f.file("GSNPLT.PLT")), c.plot);
         }
+        // The program, its inputs, the drawing and the run's lock, which the
+        // converter run alone holds while it works.
         size_t files = 0;
-        for (const auto& e : std::filesystem::directory_iterator(f.path())) files += e.is_regular_file();
+        for (const auto& e : std::filesystem::directory_iterator(f.path()))
+            files += e.is_regular_file() && e.path().filename() != "TQR_RUN.LCK";
         EXPECT_EQ(files, 1u + !c.param.empty() + !c.plot.empty() + 1u) << "a temporary file was left";
     }
 }
@@ -258,8 +261,9 @@ TEST(DxfConvert, ParameterFileNamesOnlyFilesOfTheProgramFolder) {
         EXPECT_FALSE(tqr::test::exists(away));
         EXPECT_FALSE(tqr::test::exists(f.file("a")));
         size_t files = 0;
-        for (const auto& e : std::filesystem::directory_iterator(f.path())) files += e.is_regular_file();
-        EXPECT_EQ(files, 3u) << "nothing but the converter and its two inputs";
+        for (const auto& e : std::filesystem::directory_iterator(f.path()))
+            files += e.is_regular_file() && e.path().filename() != "TQR_RUN.LCK";
+        EXPECT_EQ(files, 3u) << "nothing but the converter, its two inputs (and the run's lock)";
     }
     // A kanji whose second byte is the backslash byte is still a bare name.
     Converter kanji(good_plot, "GSNPLT.PLT\r\n表.dxf\r\n0.0\r\n0.0\r\n");

@@ -27,12 +27,14 @@ bool ends_with(const std::string& s, const std::string& tail) {
 
 // After exit 0: a drawing stands in the folder, whole and finite. A damaged
 // parameter file may name the drawing differently, so every file that is
-// not an input or the program is a drawing.
+// not an input, the program or the run's lock is a drawing.
 std::string whole_finite_drawing(const ProgramFolder& pf) {
     int drawings = 0;
     for (const auto& e : fs::directory_iterator(pf.path())) {
         const std::string name = e.path().filename().string();
-        if (name == "DXF_PLT" || name == "DXF_CONV.TMP" || name == "GSNPLT.PLT" || !e.is_regular_file()) continue;
+        if (name == "DXF_PLT" || name == "DXF_CONV.TMP" || name == "GSNPLT.PLT" || name == "TQR_RUN.LCK" ||
+            !e.is_regular_file())
+            continue;
         const std::string dxf = tqr::test::read_bytes(e.path().string());
         if (tqr::test::has_non_finite(dxf)) return "non-finite number in " + name;
         if (!ends_with(dxf, kEof)) return name + " does not end with EOF";

@@ -89,12 +89,17 @@ TEST(Viewolm2Doc, CheckListsTheNotesAndFailsOnOne) {
     EXPECT_NE(whole.out.find("CW_SKJ03.PFM"), std::string::npos);
 }
 
+// A whole report of the older version (its run header and its result-case
+// file with it: --check asks what --pdf asks).
 TEST(Viewolm2Doc, CheckOfACleanReportSaysNothing) {
     ProgramFolder folder;
     folder.add_program("VIEWOLM2");
     tqr::test::write_bytes(folder.file("T.PFM"), "T.PFM\r\n1\r\nline\r\n");
     tqr::test::write_bytes(folder.file("CW_00A.PDT"),
                            "title\r\n  26  12  16  15  33  36        TEST\r\n$M0 head\r\n$0  T.PFM\r\n$E\r\n");
+    tqr::test::write_bytes(folder.file("CW_KEKKA.DAT"), "0 1 5.000000 10.000000\r\n");
+    tqr::test::write_bytes(folder.file("TIMEDATE"), "26/12/16\r\n15:33:36\r\n");
+    tqr::test::write_bytes(folder.file("CAL_DATA"), "TEST\r\n");
     const auto run = folder.run("VIEWOLM2", {"--check"});
     EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_EQ(run.out, "");

@@ -15,6 +15,7 @@ class Select : public ::testing::Test {
 protected:
     TempFolder f;
     void SetUp() override {
+        test::put_run_header(f);
         put(f, "T2.PFM", {"T2.PFM", "2", "two line", "template"});
         put(f, "CW_00A.PDT", {"入力条件", test::date_line(), "$M0 設計条件", "$0  T2.PFM", "$1  T2.PFM", "$E"});
         put(f, "CW_01B.PDT", {"波圧", test::date_line(), "$M0 波圧", "$0  T2.PFM", "$1  T2.PFM", "$E"});

@@ -20,6 +20,13 @@ inline void put(const tqr::test::TempFolder& f, const std::string& name, const s
 // The date line of a document, as the report generator writes it.
 inline std::string date_line() { return "  26  12  16  15  33  36        TEST-1"; }
 
+// The run header that goes with date_line(), in the older version's form:
+// a folder of documents without a mark is a set of that version only with it.
+inline void put_run_header(const tqr::test::TempFolder& f) {
+    put(f, "TIMEDATE", {"26/12/16", "15:33:36"});
+    put(f, "CAL_DATA", {"TEST-1"});
+}
+
 inline const TextItem* find_text(const Page& page, const std::string& text) {
     for (const Item& item : page.items)
         if (const auto* t = std::get_if<TextItem>(&item); t && t->text == text) return t;

@@ -89,24 +89,36 @@ void lay_out_mutants(const std::string& file, std::size_t count, std::uint32_t s
     for (const auto& f : tally.failures) ADD_FAILURE() << file << " " << f;
 }
 
-// A smaller set of mutants through the program, exported to PDF.
+// A PDF the run left of `name` in the folder: "" when it is one.
+std::string pdf_fault(const ProgramFolder& pf, const std::string& name) {
+    const std::string pdf = tqr::test::read_bytes(pf.file(name));
+    return pdf.compare(0, 5, "%PDF-") == 0 ? "" : "exit 0 without a PDF";
+}
+
+// A smaller set of mutants through the program, exported to PDF, and
+// printed from the print preview as a user prints (offscreen): the preview
+// prints exactly the mutants the export takes and refuses the others with
+// a message, never a report the export refuses.
 void export_mutants(const std::string& file, std::size_t count, std::uint32_t seed) {
     const std::string good = tqr::test::read_bytes(kSample + "/" + file);
     ASSERT_FALSE(good.empty()) << file;
     ProgramFolder folder;
     copy_sample(folder);
     folder.add_program("VIEWOLM2");
+    fs::copy_file(PREVIEW_PROBE, folder.file("preview_probe"));
     const auto mutants = tqr::test::mutate(good, count, seed);
     const auto tally = tqr::test::run_mutants(
         folder, "VIEWOLM2", {"--pdf", "report.pdf"}, file, mutants,
-        [](const ProgramFolder& pf) -> std::string {
-            const std::string pdf = tqr::test::read_bytes(pf.file("report.pdf"));
-            if (pdf.compare(0, 5, "%PDF-") != 0) return "exit 0 without a PDF";
-            return "";
-        },
-        30);
+        [](const ProgramFolder& pf) { return pdf_fault(pf, "report.pdf"); }, 30);
     std::cout << tally_line("VIEWOLM2 on " + file, tally) << "\n";
     for (const auto& f : tally.failures) ADD_FAILURE() << file << " " << f;
+    const auto printed = tqr::test::run_mutants(
+        folder, "preview_probe", {"print.pdf"}, file, mutants,
+        [](const ProgramFolder& pf) { return pdf_fault(pf, "print.pdf"); }, 30);
+    std::cout << tally_line("preview on " + file, printed) << "\n";
+    for (const auto& f : printed.failures) ADD_FAILURE() << file << " preview " << f;
+    EXPECT_EQ(printed.exit0, tally.exit0) << file << ": the preview prints what the export refuses, or the reverse";
+    EXPECT_GT(tally.exit0, 0) << file << ": no mutant exported; the fixture is not a whole report";
 }
 
 constexpr std::size_t kLayoutMutants = 150;

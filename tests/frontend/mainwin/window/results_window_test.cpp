@@ -70,6 +70,7 @@ struct Results : ::testing::Test {
     tqr::forms::Form_runtime rt{sink};
     std::unique_ptr<frmKek> open(const std::string& text) {
         write_bytes(dir.file("CW_KEKKA.DAT"), text);
+        tqr::test::mark_finished_run(dir.path());
         return std::make_unique<frmKek>(rt, dir.path(), nullptr);
     }
 };
@@ -348,6 +349,7 @@ TEST(ResultsMenu, OpensModallyAndReadsTheFileAgain) {
     Main_window_fixture f;
     frmMain& w = f.start();
     write_bytes(f.folder.file("CW_KEKKA.DAT"), File(std::vector<Case>(3), 2));
+    tqr::test::mark_finished_run(f.folder.path());
     std::vector<QString> counters;
     f.rt.exec_modal = [&](QDialog& d) {
         auto& kek = static_cast<frmKek&>(d);
@@ -359,6 +361,7 @@ TEST(ResultsMenu, OpensModallyAndReadsTheFileAgain) {
     f.sink.answers = {tqr::forms::Answer::no, tqr::forms::Answer::no};
     w.mnuRunDisp_Click();
     write_bytes(f.folder.file("CW_KEKKA.DAT"), File(std::vector<Case>(5), 2));
+    tqr::test::mark_finished_run(f.folder.path());
     w.mnuRunDisp_Click();
     EXPECT_EQ(counters, (std::vector<QString>{"1/3", "1/5"}));
 }
