@@ -70,6 +70,9 @@ struct Screen_hooks {
     // Another document is loaded: the grids' undo histories of the one
     // before end (New, Open, a recent file).
     std::function<void()> Forget_edits = [] {};
+    // Another document is loaded: the commands that a wrong table of the
+    // one before locked are free again.
+    std::function<void()> Release_locks = [] {};
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 
@@ -227,6 +230,8 @@ private:
     void build_toolbars();
     void build_screens();
     void show_screen_1();
+    void start_from_document();
+    void show_recent_names();
     void show_limit_state_inputs();
     // A critical box naming an installed file that start-up cannot read.
     Start installed_file_missing(const std::string& file, const std::string& why);
