@@ -224,9 +224,19 @@ void paint_soil(Painter& p) {
             const Label_box box{column[r] - Elevation_before_text, y - p.F, level.size() * p.F / 2};
             p.edge_labels.push_back(box);
             p.label(box.x, box.y, QBColor(15), level);
+        }
+        // A layer thinner than three text lines would print its values
+        // over the elevation of the boundary below it: the values move the
+        // least way that keeps them clear of every elevation of the edge.
+        for (int i = 0; i < layers; ++i) {
+            const double y = p.py(s.Doso_elev[i]);
             double yt = y + Last_text_below;
             if (i < layers - 1) yt = std::nearbyint(y / 2 + p.py(s.Doso_elev[i + 1]) / 2);
-            p.label(column[r], yt - p.F / 2, QBColor(10), soil_text(s, i, d.Drive_method));
+            const std::string text = soil_text(s, i, d.Drive_method);
+            Label_box box{column[r], yt - p.F / 2, text.size() * p.F / 2};
+            box.y = clear_top(p.edge_labels, box, p.F);
+            p.edge_labels.push_back(box);
+            p.label(box.x, box.y, QBColor(10), text);
         }
     }
 }

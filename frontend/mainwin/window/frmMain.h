@@ -219,6 +219,9 @@ public:
     // The message that a stopped run left no results, with the engine's
     // reason and where to mend it.
     QString stopped_run_text(const std::string& reason) const;
+    // Where to mend a stop that names a file installed in the program
+    // folder (its path, and what to do); empty for any other stop.
+    QString installed_file_advice(const std::string& reason) const;
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 
