@@ -132,6 +132,35 @@ TEST(WindowWords, ThePilePictureCountsA2FromTheFrontPile) {
     picture(*w.window, QStringLiteral("pile-a2"));
 }
 
+// 模式図 of KURODA: the layer -4.5 .. -6.5 m (N=20) is thin at the
+// schematic's scale; its value stands clear of every elevation on the
+// left edge, "-6.500" below it above all, and within the picture.
+TEST(WindowWords, TheSchematicKeepsAThinLayersValueOffTheElevations) {
+    Window w;
+    w.open_sample("KURODA.pxn");
+    w.show(9, 0);
+    QApplication::processEvents();
+    const auto& pic = w.s->form.get<tqr::forms::Picture_box>("pic_gm12", 0);
+    using Op = tqr::forms::Draw_command::Op;
+    const tqr::forms::Draw_command* value = nullptr;
+    std::vector<const tqr::forms::Draw_command*> levels;
+    for (const auto& c : pic.commands()) {
+        if (c.op != Op::print) continue;
+        if (c.text == "N=20" && !value) value = &c;
+        if (c.text.find('.') != std::string::npos && c.text.find('=') == std::string::npos) levels.push_back(&c);
+    }
+    ASSERT_NE(value, nullptr);
+    const double h = value->font_size > 0 ? value->font_size : 12;
+    bool below = false;
+    for (const auto* l : levels) {
+        below = below || l->text == " -6.500";
+        const bool across = value->x1 < l->x1 + l->text.size() * h / 2 && l->x1 < value->x1 + 4 * h / 2;
+        EXPECT_FALSE(across && value->y1 < l->y1 + h && l->y1 < value->y1 + h) << l->text;
+    }
+    EXPECT_TRUE(below);
+    picture(*w.window, QStringLiteral("schematic-thin-layer"));
+}
+
 // 杭寸法 with the catalogue: each diameter chosen by the arrow keys keeps the
 // thicknesses chosen where its catalogue has them; where it lacks one, the
 // first is taken and the user is told which, once, naming the pile.
