@@ -50,6 +50,22 @@ struct Label_box {
     double x, y, width;
 };
 
+// The left at which a label of the given box stands clear of those already
+// printed in its group, at its own height: right of each it would cover.
+double right_of(const std::vector<Label_box>& placed, Label_box box, double height) {
+    for (size_t pass = 0; pass <= placed.size(); ++pass) {
+        bool moved = false;
+        for (const Label_box& o : placed) {
+            const bool across = box.x < o.x + o.width && o.x < box.x + box.width;
+            if (!across || box.y >= o.y + height || o.y >= box.y + height) continue;
+            box.x = o.x + o.width + height / 2;
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    return box.x;
+}
+
 // The top at which a label of the given box stands clear of those already
 // printed in its group: where it would cover one, it moves the least way
 // up or down that clears them all (down when both are as far).
@@ -224,9 +240,21 @@ void paint_soil(Painter& p) {
             const Label_box box{column[r] - Elevation_before_text, y - p.F, level.size() * p.F / 2};
             p.edge_labels.push_back(box);
             p.label(box.x, box.y, QBColor(15), level);
+        }
+        // A layer thinner than three text lines would print its values
+        // over the elevation of the boundary below it: the values stay
+        // midway in their layer and move right of the elevations they
+        // would cover (moved up or down they would read as the next
+        // layer's).
+        for (int i = 0; i < layers; ++i) {
+            const double y = p.py(s.Doso_elev[i]);
             double yt = y + Last_text_below;
             if (i < layers - 1) yt = std::nearbyint(y / 2 + p.py(s.Doso_elev[i + 1]) / 2);
-            p.label(column[r], yt - p.F / 2, QBColor(10), soil_text(s, i, d.Drive_method));
+            const std::string text = soil_text(s, i, d.Drive_method);
+            Label_box box{column[r], yt - p.F / 2, text.size() * p.F / 2};
+            box.x = right_of(p.edge_labels, box, p.F);
+            p.edge_labels.push_back(box);
+            p.label(box.x, box.y, QBColor(10), text);
         }
     }
 }

@@ -44,6 +44,7 @@ Screens::Screens(frmMain& w, Build build) : win(w), prj(w.prj), form(w.runtime()
         for (int16_t i : form.indexes("tab_gm"))
             for (tqr::grid::Input_grid* g : tab_gm(i).widget()->findChildren<tqr::grid::Input_grid*>()) g->ForgetHistory();
     };
+    win.screens.Release_locks = [this] { procs.GPow_lock(0); };
     if (build == Build::all) {
         build_rest();
         return;
@@ -111,6 +112,7 @@ Screens::~Screens() {
     win.screens.Screen_load = [](int16_t) {};
     win.screens.Toolbar2_ButtonClick = nullptr;
     win.screens.Forget_edits = [] {};
+    win.screens.Release_locks = [] {};
     win.screens.Pile_lists = [] {};
     win.screens.Hk_serieslist = [] {};
 }

@@ -80,7 +80,10 @@ const Pattern_entry Patterns[] = {
     {"txt_gm8", 35, 36, "0.000"},
     {"txt_gm8", 37, 41, "0.0"},
     // Screen 6: installation data.
-    {"txt_gm9", 0, 19, "0.00"},
+    // The N values and the tip factors take one decimal (the calculation
+    // input keeps one); α takes two.
+    {"txt_gm9", 0, 17, "0.0"},
+    {"txt_gm9", 18, 19, "0.00"},
     // Screen 7: the C-type / S-type values and the cohesion reference levels.
     {"txt_gm10", 0, 1, "#0.0"},
     {"txt_gm10", 2, 2, "0.00"},
@@ -249,12 +252,12 @@ const Help_entry Sentences[] = {
     {"txt_gm11", 5, 5, "外力の名称を入力します（半角12文字まで）"},
     {"txt_gm11", 1, 1, "鉛直力を入力します（↓方向：＋値　↑方向：－値）"},
     {"txt_gm11", 6, 6, "鉛直力を入力します（↓方向：＋値　↑方向：－値）"},
-    {"txt_gm11", 2, 2, "鉛直力作用位置(X)を入力します"},
-    {"txt_gm11", 7, 7, "鉛直力作用位置(X)を入力します"},
+    {"txt_gm11", 2, 2, "鉛直力作用位置(X)を上部工の構成点と同じ座標（上部工下面からの相対座標）で入力します"},
+    {"txt_gm11", 7, 7, "鉛直力作用位置(X)を上部工の構成点と同じ座標（上部工下面からの相対座標）で入力します"},
     {"txt_gm11", 3, 3, "水平力を入力します（→方向：＋値　←方向：－値）"},
     {"txt_gm11", 8, 8, "水平力を入力します（→方向：＋値　←方向：－値）"},
-    {"txt_gm11", 4, 4, "水平力作用位置(Y)を入力します"},
-    {"txt_gm11", 9, 9, "水平力作用位置(Y)を入力します"},
+    {"txt_gm11", 4, 4, "水平力作用位置(Y)を標高で入力します（上部工下面からの値ではありません）"},
+    {"txt_gm11", 9, 9, "水平力作用位置(Y)を標高で入力します（上部工下面からの値ではありません）"},
 };
 
 std::string name_of(const std::string& array, int16_t index) { return array + "(" + std::to_string(index) + ")"; }

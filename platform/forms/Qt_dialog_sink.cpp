@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
@@ -116,8 +117,14 @@ std::unique_ptr<QFileDialog> make_file_dialog(QWidget* parent, const File_reques
     d->setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
     d->setIconProvider(&japanese_types());
     d->setNameFilter(qt_filter(request.filter));
-    d->setDirectory(QFileInfo(start).absolutePath());
-    d->selectFile(start);
+    // A request without a name opens in its folder with the name box empty
+    // (the folder is no file to open or save under).
+    if (request.file_name.isEmpty()) {
+        d->setDirectory(QDir(request.folder.isEmpty() ? QDir::currentPath() : request.folder).absolutePath());
+    } else {
+        d->setDirectory(QFileInfo(start).absolutePath());
+        d->selectFile(start);
+    }
     d->setViewMode(QFileDialog::Detail);
     if (auto* list = d->findChild<QTreeView*>(QStringLiteral("treeView")))
         list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);

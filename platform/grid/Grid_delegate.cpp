@@ -65,10 +65,19 @@ bool Grid_delegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        const bool next = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab;
+        if (editor && next) {
+            // A refused entry keeps the cursor on its cell; an accepted one
+            // moves down (Return) or on to the next cell (Tab).
+            grid_.entry_refused_ = false;
             emit commitData(editor);
-            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-            grid_.move_down();
+            const bool refused = grid_.entry_refused_;
+            const bool back = key == Qt::Key_Backtab || (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ShiftModifier);
+            const auto hint = refused || key == Qt::Key_Return || key == Qt::Key_Enter ? QAbstractItemDelegate::NoHint
+                              : back ? QAbstractItemDelegate::EditPreviousItem
+                                     : QAbstractItemDelegate::EditNextItem;
+            emit closeEditor(editor, hint);
+            if (!refused && (key == Qt::Key_Return || key == Qt::Key_Enter)) grid_.move_down();
             return true;
         }
     }

@@ -54,9 +54,10 @@ Input_grid::Input_grid(tqr::forms::Form_runtime& rt, QWidget* parent)
             break;
         }
         rt_.status_refusal(text);
-        // The cursor moving on (Return, Tab) must not replace it with the
-        // next cell's help.
+        // The cursor stays on the cell (Return and Tab do not move it on),
+        // and no other cell's help replaces the refusal.
         refusal_shown_ = true;
+        entry_refused_ = true;
     };
     setModel(model_);
     setItemDelegate(delegate_);

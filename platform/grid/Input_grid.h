@@ -237,6 +237,9 @@ private:
     Grid_delegate* delegate_;
     QPointer<QWidget> open_editor_;
     bool committing_ = false;  // the open editor's text is entering its cell
+    // The last text entered was refused: the cursor stays on its cell, so
+    // the user types the value again where it belongs.
+    bool entry_refused_ = false;
     EditTrigger opening_trigger_ = NoEditTriggers;
     QPointer<QLabel> help_panel_;
     bool show_help_ = false;

@@ -10,12 +10,12 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QSaveFile>
-#include <QSettings>
 #include <array>
 #include <cstring>
 #include <exception>
 #include <set>
 
+#include "Settings_store.h"
 #include "System_version.h"
 #include "tqr_text.h"
 
@@ -215,9 +215,10 @@ std::string report_creator(const std::string& folder) {
 }
 
 std::string report_author() {
-    // The settings file the window keeps (organisation and application PXN_SI).
-    const QSettings settings(QStringLiteral("PXN_SI"), QStringLiteral("PXN_SI"));
-    return settings.value(QStringLiteral("Report/Author")).toString().trimmed().toStdString();
+    // The settings file the window keeps, read by the window's own reader:
+    // the name reads as the engineer typed it, "," and ";" included.
+    const settings::Settings_store store(settings::Default_settings_file());
+    return text::cp932_to_utf8_lossy(store.GetSetting("Report", "Author"));
 }
 
 PdfInfo pdf_info(const Report& report, const std::string& folder, const std::string& project_cp932) {

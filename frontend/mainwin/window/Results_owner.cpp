@@ -43,17 +43,24 @@ constexpr const char* Installed_files[] = {"CGATA.MST",    "SGATA.MST",    "GSNP
 
 }  // namespace
 
+QString frmMain::installed_file_advice(const std::string& reason) const {
+    const QString why = tqr::forms::to_qstring(reason);
+    for (const char* file : Installed_files) {
+        if (!why.contains(QString::fromLatin1(file), Qt::CaseInsensitive)) continue;
+        return QStringLiteral("プログラムフォルダのファイル %1 が読めません。"
+                              "プログラムフォルダ（%2）の %1 を入れ直してから、計算を実行し直して下さい。")
+            .arg(QString::fromLatin1(file), QString::fromStdString(prog_path_fs_));
+    }
+    return {};
+}
+
 QString frmMain::stopped_run_text(const std::string& reason) const {
     const QString head = QStringLiteral("前回の計算は途中で停止したため、計算結果はありません。");
     if (reason.empty()) return head + QStringLiteral("\r入力データを確認して、計算を実行し直して下さい。");
     QString why = tqr::forms::to_qstring(reason).trimmed();
     if (why.startsWith(QStringLiteral("error"))) why = why.mid(5).trimmed();
-    for (const char* file : Installed_files) {
-        if (!why.contains(QString::fromLatin1(file), Qt::CaseInsensitive)) continue;
-        return head + QStringLiteral("\r停止の理由：%1\r\rプログラムフォルダのファイル %2 が読めません。"
-                                     "プログラムフォルダ（%3）の %2 を入れ直してから、計算を実行し直して下さい。")
-                          .arg(why, QString::fromLatin1(file), QString::fromStdString(prog_path_fs_));
-    }
+    const QString advice = installed_file_advice(reason);
+    if (!advice.isEmpty()) return head + QStringLiteral("\r停止の理由：%1\r\r%2").arg(why, advice);
     return head + QStringLiteral("\r停止の理由：%1\r\r入力データを確認して、計算を実行し直して下さい。").arg(why);
 }
 

@@ -59,9 +59,17 @@ void Window_run_host::box(const std::string& text) {
     main_.setEnabled(was_enabled);
 }
 
+// An engine's stop over a file of the program folder says, below the
+// engine's words, where that file is and what to do.
 void Window_run_host::Show_error(const std::string& text) {
     main_.Results_stop_reason = text;
-    box(text);
+    const QString advice = main_.installed_file_advice(text);
+    if (advice.isEmpty()) {
+        box(text);
+        return;
+    }
+    const auto bytes = tqr::forms::to_cp932(QStringLiteral("\r\r") + advice);
+    box(text + bytes.value_or(std::string()));
 }
 
 void Window_run_host::Show_results() {

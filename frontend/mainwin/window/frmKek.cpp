@@ -118,6 +118,8 @@ constexpr Unit_pair One_row_unit = {8, 7};
 // The square in the unit itself: a raised digit of its own label stood
 // where the substituted font did not put the blank it was meant for.
 const QString Stress_unit = QStringLiteral("（N/mm²）");
+// A compression check gives the ratio of its combined stresses.
+const QString Ratio_unit = QStringLiteral("（比）");
 
 Qt::Alignment alignment(Align a) {
     switch (a) {
@@ -379,8 +381,12 @@ void frmKek::Kekka_show() {
         set_check(s.value, s.sign, s.limit, st_text);
         QLabel* unit = Lbl_Kek_Tn.at(s.unit.unit);
         QLabel* raised = Lbl_Kek_Tn.at(s.unit.raised);
-        unit->setText(Stress_unit);
-        unit->setVisible(st_text.tension_unit);
+        // Tension is a stress; compression the ratio of the combined
+        // stresses to their allowances (σc/σca + σb/σba), which says so.
+        unit->setText(st_text.tension_unit ? Stress_unit : Ratio_unit);
+        unit->setFont(unit->parentWidget()->font());
+        fit_unit(unit, two ? Shp_Kek->geometry().right() - 1 : frm_gm.at(1)->width() - 1);
+        unit->setVisible(true);
         no_raised(raised);
 
         const Bearing_row& b = two ? two_bearing[j] : one_bearing[0];

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <algorithm>
 
 #include "Cp932_text.h"
 #include "File_commands.h"
@@ -127,6 +130,12 @@ void frmMain::build_menus() {
     mnuSepa3 = mnuFile->addSeparator();
     mnuSepa3->setObjectName(QStringLiteral("mnuSepa3"));
     mnuEnd = entry(mnuFile, QStringLiteral("ネビラの終了(&X)"), "mnuEnd");
+    // The keys a desktop user tries first for the file commands; the menu
+    // shows them beside the entries. They act wherever the focus is in the
+    // window, a grid cell's editor too.
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileOver->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     mnuData = menuBar()->addMenu(QStringLiteral("ﾃﾞｰﾀ入力(&I)"));
     mnuData->setObjectName(QStringLiteral("mnuData"));
@@ -154,6 +163,8 @@ void frmMain::build_menus() {
     connect(mnuRunDisp, &QAction::triggered, this, [this] { mnuRunDisp_Click(); });
     connect(mnuHelpH, &QAction::triggered, this, [this] { mnuHelpH_Click(); });
     connect(mnuHelpV, &QAction::triggered, this, [this] { mnuHelpV_Click(); });
+    // The recent entries' tips name the whole path.
+    mnuFile->setToolTipsVisible(true);
     mnuRecentFile.on(&QAction::triggered, [this](int i) {
         if (i >= 1) mnuRecentFile_Click(i);
     });
@@ -350,9 +361,32 @@ std::string frmMain::recent_caption(int index) const {
 void frmMain::set_recent_caption(int index, const std::string& caption) {
     QAction* a = mnuRecentFile(index);
     if (!a || index == 0) return;
-    const QString text = to_qstring(caption);
-    a->setData(text);
-    a->setText(literal_caption(text));
+    a->setData(to_qstring(caption));
+    show_recent_names();
+}
+
+// Each recent entry shows its number as its access key and the document's
+// file name; the full path is its tip. Two entries of the same file name
+// show their full paths, so the user can tell them apart. A caption
+// without a folder (the entries' design captions, never shown) stays.
+void frmMain::show_recent_names() {
+    auto name_of = [](const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); };
+    std::vector<QString> names;
+    for (int i = 1; i <= Recent_menu_last; ++i)
+        if (const QAction* a = mnuRecentFile(i)) names.push_back(name_of(a->data().toString()));
+    for (int i = 1; i <= Recent_menu_last; ++i) {
+        QAction* a = mnuRecentFile(i);
+        if (!a) continue;
+        const QString path = a->data().toString();
+        if (!path.contains(QLatin1Char('/'))) {
+            a->setText(literal_caption(path));
+            continue;
+        }
+        const QString name = name_of(path);
+        const bool shared = std::count(names.begin(), names.end(), name) > 1;
+        a->setText(QStringLiteral("&%1 ").arg(i) + literal_caption(shared ? path : name));
+        a->setToolTip(path);
+    }
 }
 
 void frmMain::set_recent_visible(int index, bool visible) {

@@ -70,6 +70,9 @@ struct Screen_hooks {
     // Another document is loaded: the grids' undo histories of the one
     // before end (New, Open, a recent file).
     std::function<void()> Forget_edits = [] {};
+    // Another document is loaded: the commands that a wrong table of the
+    // one before locked are free again.
+    std::function<void()> Release_locks = [] {};
     // The nine frames' drop handlers are wired by the screens that own them.
 };
 
@@ -216,6 +219,9 @@ public:
     // The message that a stopped run left no results, with the engine's
     // reason and where to mend it.
     QString stopped_run_text(const std::string& reason) const;
+    // Where to mend a stop that names a file installed in the program
+    // folder (its path, and what to do); empty for any other stop.
+    QString installed_file_advice(const std::string& reason) const;
     // The help window's owner; the runtime's help hook shows through it.
     std::unique_ptr<tqr::help::Help_system> help;
 
@@ -227,6 +233,8 @@ private:
     void build_toolbars();
     void build_screens();
     void show_screen_1();
+    void start_from_document();
+    void show_recent_names();
     void show_limit_state_inputs();
     // A critical box naming an installed file that start-up cannot read.
     Start installed_file_missing(const std::string& file, const std::string& why);

@@ -36,6 +36,21 @@ void frmMain::show_screen_1() {
     Toolbar2_ButtonClick(1);
 }
 
+// The window's state after New, Open or a recent file comes from the
+// document it shows alone: the folder's results are of the document run
+// last, not of this one; no schematic, undo step or lock of a wrong table
+// of the document before is kept (its table locks the window again when
+// its screen shows it, as it does for any document).
+void frmMain::start_from_document() {
+    Results_of_other = true;
+    screens.Forget_edits();
+    screens.Section_clear();
+    screens.Release_locks();
+    prj.GPow_cur = -1;
+    prj.Cur_screen = -1;
+    show_screen_1();
+}
+
 frmMain::Leave frmMain::Leave_document() {
     if (screens.Screen_would_store()) {
         if (!screens.Screen_can_store()) return Leave::stay;
@@ -61,25 +76,13 @@ void frmMain::mnuFileNew_Click() {
     [[maybe_unused]] const int entered = ::chdir(prog_path_fs_.c_str());
     File_io::FileNew(prj, *this);
     // Whether or not a document was created.
-    Results_of_other = true;
-    screens.Forget_edits();
-    screens.Section_clear();
-    prj.GPow_cur = -1;
-    prj.Cur_screen = -1;
-    show_screen_1();
+    start_from_document();
 }
 
 void frmMain::mnuFileOpen_Click() {
     if (!left_document(Leave_document(), prj)) return;
     if (File_io::FileOpen(prj, 0, std::string(), *this) < 0) return;
-    // The folder's results are of the document run last, not of this one.
-    Results_of_other = true;
-    // No schematic of the previous document is shown for this one.
-    screens.Forget_edits();
-    screens.Section_clear();
-    prj.GPow_cur = -1;
-    prj.Cur_screen = -1;
-    show_screen_1();
+    start_from_document();
 }
 
 void frmMain::mnuFileOver_Click() {
@@ -98,12 +101,7 @@ void frmMain::mnuRecentFile_Click(int index) {
     if (!left_document(Leave_document(), prj)) return;
     File_io::FileOpen(prj, 1, recent_caption(index), *this);
     // Whatever the open returned.
-    Results_of_other = true;
-    screens.Forget_edits();
-    screens.Section_clear();
-    prj.GPow_cur = -1;
-    prj.Cur_screen = -1;
-    show_screen_1();
+    start_from_document();
 }
 
 void frmMain::mnuEnd_Click() { close(); }

@@ -128,7 +128,7 @@ void calculation_corrosion_seismic(Rows_builder& b) {
     for (int16_t c = 0; c < 4; ++c) b.column(f, static_cast<int16_t>(First_column + c), f, 5, {0, c});
     const int16_t c0 = First_column, c1 = First_column + 1, c2 = First_column + 2, c3 = First_column + 3;
 
-    b.frame(f, 0, "腐食 (上部工下面からの値を入力して下さい)", f, c0, {0, 0});
+    b.frame(f, 0, "腐食 (範囲上限は標高で入力して下さい)", f, c0, {0, 0});
     b.labelled("lbl_gm2", 2, "耐用年数 （年）", "txt_gm2", 6, f, 0, 0);
     b.labelled("lbl_gm2", 3, "電気防食率", "txt_gm2", 2, f, 0, 1);
     b.labelled("lbl_gm2", 4, "電気防食有効年数（年）", "txt_gm2", 3, f, 0, 2);

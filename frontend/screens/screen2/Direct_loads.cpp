@@ -23,9 +23,9 @@
 namespace screens {
 
 const GPow_column GPow_columns[GPow_value_cols] = {
-    {" 作用位置 上限 (m)", "構造物上部方向に作用する荷重の位置を入力します"},
+    {" 作用位置 上限 (標高 m)", "構造物上部方向に作用する荷重の位置を標高で入力します"},
     {"荷重上限(kN/m2)", "構造物上部方向に作用する荷重を入力します"},
-    {" 作用位置 下限 (m)", "構造物下部方向に作用する荷重の位置を入力します"},
+    {" 作用位置 下限 (標高 m)", "構造物下部方向に作用する荷重の位置を標高で入力します"},
     {"荷重下限(kN/m2)", "構造物下部方向に作用する荷重を入力します"},
 };
 namespace {
@@ -59,10 +59,11 @@ int rows_in_use(const tqr::grid::Input_grid& g) {
 QString formatted(double v) { return to_qstring(Strtool::FormatNumber(v, Cell_format)); }
 
 // The header row as designed (420 twips) holds the two lines of each header
-// in the original font; ours is taller, so the row grows to two of its
-// lines and the cell's margins, and the headers are not cut.
+// in the original font; ours is taller, and a position's header says its
+// origin (標高) on a third line, so the row grows to three of its lines and
+// the cell's margins, and the headers are not cut.
 constexpr int Header_twips = 420;
-constexpr int Header_lines = 2;
+constexpr int Header_lines = 3;
 constexpr int Cell_margins_px = 4;
 
 int header_height(const tqr::grid::Input_grid& g, const tqr::forms::Form_runtime& rt) {

@@ -65,8 +65,11 @@ QPixmap two_piles(bool cut_head) {
     superstructure(d);
     pile(d, 80, 90, 0, 24, false);
     pile(d, 190, 90, 14, 24, cut_head);
+    // a2 is counted from the front pile, as the dimension rows give it:
+    // its line runs from the front pile to the rear pile, both marked.
     d.dimension(30, 175, 80, 175, "a1", 45, 190);
-    d.dimension(30, 200, 190, 200, "a2", 100, 215);
+    d.dimension(80, 200, 190, 200, "a2", 128, 215);
+    d.dimension(190, 155, 190, 205, "", 0, 0);
     d.dimension(60, 90, 60, 150, "b1", 40, 125);
     d.dimension(240, 90, 240, 150, "b2", 245, 125);
     d.dimension(20, 40, 20, 90, "d1", 2, 70);

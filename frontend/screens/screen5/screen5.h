@@ -135,6 +135,8 @@ void load_catalogue_switches(Screens& s, const Project_input& inp);
 void load_catalogue_choice(Screens& s, const Project_input& inp);
 // A pile row's section for a message: "外径 1500.0 mm、厚さ１ 22.0 mm、厚さ２ 19.0 mm".
 QString section_words(const Project_input& inp, int i);
+// The thickness lists of pile row `row` after its diameter changed.
+void follow_diameter(Screens& s, int16_t row);
 }  // namespace detail
 
 }  // namespace screens::screen5

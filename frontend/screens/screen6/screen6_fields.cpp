@@ -8,15 +8,15 @@ namespace screens::screen6 {
 
 std::array<Box_field, 10> box_fields(int row) {
     const auto e = [row](int k) { return static_cast<int16_t>(9 * row + k); };
-    return {{{e(0), &Project_input::Drv_n1, "##0.00"},
-             {e(1), &Project_input::Drv_n2, "##0.00"},
-             {e(2), &Project_input::Drv_eta, "##0.00"},
-             {e(3), &Project_input::Drv_nres, "##0.00"},
-             {e(4), &Project_input::Drv_a, "##0.00"},
-             {e(5), &Project_input::Drv_nmean, "##0.00"},
-             {e(6), &Project_input::Drv_ntip2, "##0.00"},
-             {e(7), &Project_input::Drv_ntip3, "##0.00"},
-             {e(8), &Project_input::Drv_qu, "##0.00"},
+    return {{{e(0), &Project_input::Drv_n1, "##0.0"},
+             {e(1), &Project_input::Drv_n2, "##0.0"},
+             {e(2), &Project_input::Drv_eta, "##0.0"},
+             {e(3), &Project_input::Drv_nres, "##0.0"},
+             {e(4), &Project_input::Drv_a, "##0.0"},
+             {e(5), &Project_input::Drv_nmean, "##0.0"},
+             {e(6), &Project_input::Drv_ntip2, "##0.0"},
+             {e(7), &Project_input::Drv_ntip3, "##0.0"},
+             {e(8), &Project_input::Drv_qu, "##0.0"},
              {static_cast<int16_t>(18 + row), &Project_input::Drv_alpha, "#0.00"}}};
 }
 

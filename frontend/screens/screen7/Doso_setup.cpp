@@ -1,4 +1,7 @@
+#include <QFontMetrics>
 #include <QStyle>
+
+#include <algorithm>
 
 #include "Input_grid.h"
 #include "Screen7.h"
@@ -7,8 +10,9 @@
 
 namespace screens {
 
-const char* const Doso_headers[Doso_cols] = {"No",       "層上限の標高(m)", "粘着力Co", "粘着勾配K",       "周面摩擦",
-                                        " Kh値の計算方法", "N値(回)",        "地盤反力係数 Kh", "変形係数 E0"};
+const char* const Doso_headers[Doso_cols] = {
+    "No",    "層上限の標高(m)", "粘着力Co (kN/m2)", "粘着勾配K (kN/m3)", "周面摩擦", " Kh値の計算方法",
+    "N値(回)", "地盤反力係数 Kh (kN/m3)", "変形係数 E0 (kN/m2)"};
 const char* const Doso_help[Doso_cols] = {
     "",
     "土層の上限の標高を入力します",
@@ -43,6 +47,8 @@ void check_cells(Screens& s, tqr::grid::Input_grid& g, int side) {
 namespace {
 
 constexpr int Header_height = 600;
+constexpr int Header_lines = 3;
+constexpr int Header_margins_px = 4;
 constexpr int Label_width = 400;
 constexpr int Value_width = 900;
 constexpr int Width_margin = 110;
@@ -65,7 +71,10 @@ void Screen7::Doso_setup(tqr::grid::Input_grid& g) {
     g.Cols(Doso_cols);
     g.FixedCols(1);
     g.FixedRows(1);
-    g.RowHeight(0, Header_height);
+    // The headers with their units take up to three lines of the grid's
+    // font: the row grows to them rather than cut a unit.
+    const int header_px = Header_lines * QFontMetrics(g.font()).lineSpacing() + Header_margins_px;
+    g.RowHeight(0, std::max(Header_height, header_px * s_.form.runtime().Twips_per_pixel_y()));
     g.ColWidth(0, Label_width);
     for (int c = 1; c < Doso_cols; ++c) g.ColWidth(c, Value_width);
     for (int c = 0; c < Doso_cols; ++c) g.CellText(0, c, QString::fromUtf8(Doso_headers[c]));

@@ -23,6 +23,10 @@ void add_group(std::vector<Screen_row>& r, int16_t k, const char* caption, const
     r.push_back(row("txt_gm11", b, Kind::text, "", {"fra_gm11", static_cast<int16_t>(f + 1)}, {0, 1}));
     static const char* Inner[2] = {"鉛直力", "水平力"};
     static const char* Position[2] = {"作用位置 X", "作用位置 Y"};
+    // Each position says its origin: X in the superstructure's own
+    // coordinates (its points' relative coordinates), Y an elevation, as
+    // the calculation takes them.
+    static const char* Origin[2] = {"(m) 相対", "(m) 標高"};
     for (int16_t j = 0; j < 2; ++j) {
         const Parent in{"fra_gm11", static_cast<int16_t>(f + 2 + j)};
         const auto force = static_cast<int16_t>(b + 1 + 2 * j);
@@ -34,7 +38,7 @@ void add_group(std::vector<Screen_row>& r, int16_t k, const char* caption, const
         r.push_back(row("lbl_gm11", unit, Kind::label, "(kN/m)", in, {0, 2}));
         r.push_back(row("lbl_gm11", static_cast<int16_t>(force + 1), Kind::label, Position[j], in, {1, 0}));
         r.push_back(row("txt_gm11", static_cast<int16_t>(force + 1), Kind::text, "", in, {1, 1}));
-        r.push_back(row("lbl_gm11", static_cast<int16_t>(unit + 1), Kind::label, "(m)", in, {1, 2}));
+        r.push_back(row("lbl_gm11", static_cast<int16_t>(unit + 1), Kind::label, Origin[j], in, {1, 2}));
     }
 }
 

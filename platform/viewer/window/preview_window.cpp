@@ -52,6 +52,26 @@ void page_keys(QPrintPreviewDialog& dialog) {
         shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, pages, [turn, by = by] { turn(by); });
     }
+    // End and Ctrl+End show the last page, Home and Ctrl+Home the first, as
+    // in every document window; in the page-number box they move its cursor.
+    QAction* last = navigation(dialog, "Last page");
+    QAction* first = navigation(dialog, "First page");
+    const auto go_to_end = [pages, first, last](bool to_last) {
+        if (QAction* a = to_last ? last : first) {
+            a->trigger();
+            return;
+        }
+        pages->setCurrentPage(to_last ? std::max(1, pages->pageCount()) : 1);
+    };
+    const std::pair<QKeySequence, bool> ends[] = {{QKeySequence(Qt::Key_End), true},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_End), true},
+                                                  {QKeySequence(Qt::Key_Home), false},
+                                                  {QKeySequence(Qt::CTRL | Qt::Key_Home), false}};
+    for (const auto& [keys, to_last] : ends) {
+        auto* shortcut = new QShortcut(keys, &dialog);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, pages, [go_to_end, to_last = to_last] { go_to_end(to_last); });
+    }
 }
 
 QString Print_dialog_texts::translate(const char* context, const char* source, const char*, int) const {

@@ -1,5 +1,6 @@
 // The preview window of the viewer: the pages as Qt's print preview shows
-// them, kept open after printing, turned with PageDown and PageUp, and
+// them, kept open after printing, turned with PageDown and PageUp (End and
+// Home to the last and the first page), and
 // sized to the room of the screen.
 #pragma once
 
@@ -30,7 +31,9 @@ public:
 };
 
 // PageDown and PageUp turn the pages, whatever has the focus in the preview;
-// they stop at the first and the last page.
+// they stop at the first and the last page. End and Ctrl+End show the last
+// page, Home and Ctrl+Home the first (but in the page-number box, where they
+// move the cursor).
 void page_keys(QPrintPreviewDialog& dialog);
 
 // The preview's title, naming the document whose report it shows (none

@@ -295,6 +295,35 @@ TEST_F(Paint, JointLabelsOfPilesCloseTogetherStandOneBelowTheOther) {
     EXPECT_EQ(at, (std::vector<std::pair<double, double>>{{126, 129}, {146, 141}}));
 }
 
+// KURODA's layers -4.5 (N=20), -6.5 (N=12), -11 at 10 pixels a metre: the
+// first layer is 20 pixels thick, less than the three text lines its value
+// and the boundary's elevation take. Its value stays midway in its layer
+// and moves right of the elevation it would cover; the thick layer's
+// stays where it was.
+TEST_F(Paint, AThinLayersValueStandsClearOfTheElevationBelowIt) {
+    d.Level = {5, 2, -3, -4.5, -4.5, 0};
+    Doso_rec& s = d.Doso_data[0];
+    s.Doso_n = 3;
+    s.Doso_elev = {-4.5, -6.5, -11};
+    s.Doso_nval = {20, 12, 20};
+    paint();
+    // hand: boundaries at 10 x (18.5 + 4.5) = 230, 250, 295; elevation
+    // labels (7 x 6 = 42 wide from x 10) at 218, 238, 283. "N=20" midway at
+    // 240 - 6 = 234 (to 246) covers " -6.500" (238 .. 250) from x 30: it
+    // moves right of it, to 10 + 42 + 12 / 2 = 58. "N=12" midway
+    // (250 + 295) / 2 = 272.5, to even 272, less 6 = 266, ends at 278 above
+    // "-11.000" (283 ..): it stays at x 30.
+    const Draw_command* first = text("N=20");
+    const Draw_command* below = text(" -6.500");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(below, nullptr);
+    EXPECT_DOUBLE_EQ(below->y1, 238);
+    EXPECT_DOUBLE_EQ(first->y1, 234);
+    EXPECT_DOUBLE_EQ(first->x1, 58);
+    EXPECT_DOUBLE_EQ(text("N=12")->y1, 266);
+    EXPECT_DOUBLE_EQ(text("N=12")->x1, 30);
+}
+
 TEST_F(Paint, ALevelMarkCloseToASoilBoundaryMovesTheLeastWay) {
     d.Level = {5, 2, -3, -6, -10, 0};
     d.Doso_data[0].Doso_n = 2;

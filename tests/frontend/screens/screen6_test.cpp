@@ -99,12 +99,13 @@ TEST_F(Screen6, EdgeCasesOfTheBinding) {
     s->Screen_store(6);
     EXPECT_EQ(inp.Tip_method, 0);
     EXPECT_EQ(inp.Friction_spec, 5);
-    // Two decimals shown: 1.234 -> 1.23, reported and stored.
+    // One decimal shown, the one the calculation input keeps: 1.234 -> 1.2,
+    // reported and stored.
     load([](Project_input& p) { p.Drv_qu[1] = 1.234; });
-    EXPECT_EQ(s->form.txt("txt_gm9", 17).Text(), "1.23");
+    EXPECT_EQ(s->form.txt("txt_gm9", 17).Text(), "1.2");
     EXPECT_TRUE(changed());
     s->Screen_store(6);
-    EXPECT_EQ(inp.Drv_qu[1], 1.23);
+    EXPECT_EQ(inp.Drv_qu[1], 1.2);
     EXPECT_EQ(inp.Drv_qu[2], 800);  // element 2 untouched
     EXPECT_EQ(inp.Pile_weight[2], 7);
     // Only the technique, or only a pile weight, changed.

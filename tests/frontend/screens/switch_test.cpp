@@ -204,10 +204,12 @@ TEST_F(ScreenSwitch, OpenStoresTheShownScreenIntoTheOldRecordOnly) {
     sink.answers.push_back(tqr::forms::Answer::no);  // the save offer: do not save
     sink.files.push_back(QString::fromStdString(sample));
     window->mnuFileOpen_Click();
-    ASSERT_GE(log.size(), 3u);
+    ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[0], "changed(5) shown 5");
     EXPECT_EQ(log[1], "store(5) shown 5");
-    EXPECT_EQ(log[2], "load(1) shown -1");
+    // The lock of a wrong load table ends with the document it belonged to.
+    EXPECT_EQ(log[2], "GPow_lock(0)");
+    EXPECT_EQ(log[3], "load(1) shown -1");
     EXPECT_EQ(std::count(log.begin(), log.end(), "store(5) shown 5"), 1);
     // The save offer saw the stored screen.
     ASSERT_FALSE(sink.messages.empty());

@@ -103,3 +103,28 @@ TEST(QtJapanese, TheFileDialogsSpeakJapanese) {
 }
 
 }  // namespace
+
+namespace {
+
+// The open command names no file: the dialog opens in the documents'
+// folder with its name box empty, never proposing the folder's own name
+// (a folder named like a document least of all).
+TEST(QtJapanese, AnOpenWithoutANameProposesNone) {
+    tqr::test::TempFolder home;
+    const std::string folder = home.path() + "/設計資料";
+    std::filesystem::create_directory(folder);
+    tqr::test::write_bytes(folder + "/SAMPLE.pxn", "x");
+    for (const QString& given : {QString::fromStdString(folder), QString::fromStdString(folder) + QLatin1Char('/')}) {
+        SCOPED_TRACE(given.toStdString());
+        const forms::File_request request{QString(), QStringLiteral("ネビラ (*.pxn)|*.pxn"), given};
+        const auto d = forms::make_file_dialog(nullptr, request, false);
+        d->show();
+        QTest::qWait(100);
+        const auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QString());
+        EXPECT_EQ(d->directory().absolutePath(), QString::fromStdString(folder));
+    }
+}
+
+}  // namespace

@@ -46,7 +46,7 @@ TEST(KeepRows, OneDeleteInAKeyCellDropsNoRowOnASwitchOrASave) {
         {"SAMPLE.pxn", 3, 0, "X(m)"},            // superstructure outline points
         {"LIMIT2.pxn", 4, 2, "波高HD", nullptr, "波条件〔疲労限界用〕：2行目"},  // fatigue waves, named among the tab's two grids
         // The H.H.W.L. crest loads given directly, three rows downwards.
-        {"SAMPLE.pxn", 2, 1, "作用位置 上限 (m)",
+        {"SAMPLE.pxn", 2, 1, "作用位置 上限 (標高 m)",
          "3.000\t24.940\t2.800\t25.899\n2.800\t25.899\t-1.000\t22.000\n-1.000\t22.000\t-5.000\t20.157\n"},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(PlacedMessages, TheDirectLoadsNameTheirCaseAndRow) {
     w.sink.answers = {Answer::no};
     w.window->Toolbar2_buttons.at(1)->trigger();
     ASSERT_EQ(w.sink.messages.size(), 1u);
-    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("荷重ケース「%1」：1行目の「作用位置 上限 (m)」が空欄です").arg(case_name)))
+    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("荷重ケース「%1」：1行目の「作用位置 上限 (標高 m)」が空欄です").arg(case_name)))
         << w.sink.messages[0].text.toStdString();
 }
 

@@ -230,7 +230,7 @@ TEST(TypedValues, TheDirectLoadRowsAreKeptByTheGapQuestion) {
     w.window->Toolbar2_buttons.at(1)->trigger();
     EXPECT_EQ(w.window->prj.Cur_screen, 2);
     ASSERT_EQ(w.sink.messages.size(), 1u);
-    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("1行目の「作用位置 上限 (m)」が空欄です")))
+    EXPECT_TRUE(w.sink.messages[0].text.contains(QStringLiteral("1行目の「作用位置 上限 (標高 m)」が空欄です")))
         << w.sink.messages[0].text.toStdString();
     EXPECT_EQ(g->currentIndex(), g->cells().index(1, 1));
     // Another load case: asked the same way, the list stays on the case.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +26,7 @@ struct Entry {
     const char* name;
     QString caption;  // "-" a separator
     bool visible;
+    QKeySequence keys = {};  // none for most entries
 };
 
 void expect_menu(const QMenu* menu, const std::vector<Entry>& expected) {
@@ -39,11 +41,11 @@ void expect_menu(const QMenu* menu, const std::vector<Entry>& expected) {
         else
             EXPECT_EQ(a->text(), e.caption) << e.name;
         EXPECT_EQ(a->isVisible(), e.visible) << e.name;
-        EXPECT_TRUE(a->shortcut().isEmpty()) << e.name;
+        EXPECT_EQ(a->shortcut(), e.keys) << e.name;
     }
 }
 
-TEST(Menus, EveryEntryWithCaptionOrderVisibilityAndNoShortcut) {
+TEST(Menus, EveryEntryWithCaptionOrderVisibilityAndShortcut) {
     Main_window_fixture f;
     frmMain& w = f.start();
     const auto menus = w.menuBar()->actions();
@@ -52,9 +54,9 @@ TEST(Menus, EveryEntryWithCaptionOrderVisibilityAndNoShortcut) {
     EXPECT_EQ(menus[1]->text(), QStringLiteral("ﾃﾞｰﾀ入力(&I)"));
     EXPECT_EQ(menus[2]->text(), QStringLiteral("計算(&C)"));
     EXPECT_EQ(menus[3]->text(), QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    expect_menu(w.mnuFile, {{"mnuFileNew", QStringLiteral("新規(&N)"), true},
-                            {"mnuFileOpen", QStringLiteral("開く(&O)..."), true},
-                            {"mnuFileOver", QStringLiteral("上書き保存(&S)"), true},
+    expect_menu(w.mnuFile, {{"mnuFileNew", QStringLiteral("新規(&N)"), true, QKeySequence(QStringLiteral("Ctrl+N"))},
+                            {"mnuFileOpen", QStringLiteral("開く(&O)..."), true, QKeySequence(QStringLiteral("Ctrl+O"))},
+                            {"mnuFileOver", QStringLiteral("上書き保存(&S)"), true, QKeySequence(QStringLiteral("Ctrl+S"))},
                             {"mnuFileSaveAs", QStringLiteral("名前を付けて保存(&A)..."), true},
                             {"mnuSepa1", QStringLiteral("-"), true},
                             {"mnuFilePrint", QStringLiteral("帳票印刷(&P)..."), true},
@@ -82,18 +84,24 @@ TEST(Menus, EveryEntryWithCaptionOrderVisibilityAndNoShortcut) {
                             {"mnuHelpV", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"), true}});
 }
 
+// Each entry shows its number as access key and the file name, its tip the
+// whole path; two of one file name show their paths.
 TEST(Menus, RecentEntriesShowTheStoredPathsNewestFirst) {
     Main_window_fixture f;
     File_io::Settings_store store(f.settings_file());
     store.SaveSetting(File_io::Recent_section, "RecentFile1", "/d/new & improved.pxn");
     store.SaveSetting(File_io::Recent_section, "RecentFile2", "/d/old.pxn");
+    store.SaveSetting(File_io::Recent_section, "RecentFile3", "/e/old.pxn");
     frmMain& w = f.start();
     EXPECT_TRUE(w.mnuRecentFile.at(0)->isVisible());
     EXPECT_EQ(w.recent_caption(1), "/d/new & improved.pxn");
-    EXPECT_EQ(w.mnuRecentFile.at(1)->text(), QStringLiteral("/d/new && improved.pxn"));  // "&" shown, not a mnemonic
+    EXPECT_EQ(w.mnuRecentFile.at(1)->text(), QStringLiteral("&1 new && improved.pxn"));  // "&" shown, not a mnemonic
+    EXPECT_EQ(w.mnuRecentFile.at(1)->toolTip(), QStringLiteral("/d/new & improved.pxn"));
     EXPECT_EQ(w.recent_caption(2), "/d/old.pxn");
-    EXPECT_TRUE(w.mnuRecentFile.at(2)->isVisible());
-    EXPECT_FALSE(w.mnuRecentFile.at(3)->isVisible());
+    EXPECT_EQ(w.mnuRecentFile.at(2)->text(), QStringLiteral("&2 /d/old.pxn"));
+    EXPECT_EQ(w.mnuRecentFile.at(3)->text(), QStringLiteral("&3 /e/old.pxn"));
+    EXPECT_TRUE(w.mnuRecentFile.at(3)->isVisible());
+    EXPECT_FALSE(w.mnuRecentFile.at(4)->isVisible());
 }
 
 TEST(Toolbars, CommandButtonsTipsSeparatorsAndScreenButtons) {

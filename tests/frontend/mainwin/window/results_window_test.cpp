@@ -224,7 +224,9 @@ TEST_F(Results, ChecksAtTheirLimits) {
         EXPECT_EQ(colour(w->Lbl_Kek_V.at(r.value)), r.colour) << r.what;
     }
 
-    // The N/mm² unit shows for a tensile stress only, its square in it.
+    // The N/mm² unit shows for a tensile stress, its square in it; a
+    // compression row says its value is a ratio, inside the table, in both
+    // layouts.
     auto w = open(File({tension}, 2));
     EXPECT_EQ(V(*w, 0), QStringLiteral("引張"));
     EXPECT_FALSE(w->Lbl_Kek_Tn.at(3)->isHidden());
@@ -241,8 +243,18 @@ TEST_F(Results, ChecksAtTheirLimits) {
     EXPECT_LE(kind->fontMetrics().horizontalAdvance(kind->text()), kind->width());
     auto c = open(File({Case{}}, 2));
     EXPECT_EQ(V(*c, 0), QStringLiteral("圧縮"));
-    EXPECT_TRUE(c->Lbl_Kek_Tn.at(3)->isHidden());
+    EXPECT_FALSE(c->Lbl_Kek_Tn.at(3)->isHidden());
+    EXPECT_EQ(c->Lbl_Kek_Tn.at(3)->text(), QStringLiteral("（比）"));
     EXPECT_TRUE(c->Lbl_Kek_Tn.at(9)->isHidden());
+    for (int rows : {2, 1}) {
+        auto r = open(File({Case{}}, rows));
+        QLabel* unit = r->Lbl_Kek_Tn.at(rows == 2 ? 3 : 8);
+        EXPECT_EQ(unit->text(), QStringLiteral("（比）")) << rows;
+        const int border = rows == 2 ? r->Shp_Kek->geometry().right() : unit->parentWidget()->width();
+        EXPECT_LT(unit->x() + unit->fontMetrics().horizontalAdvance(unit->text()), border) << rows;
+        const QString dir = qEnvironmentVariable("TQR_SHOTS");
+        if (!dir.isEmpty()) r->grab().save(dir + QStringLiteral("/results-ratio-%1.png").arg(rows));
+    }
     EXPECT_EQ(V(*c, 9), QStringLiteral("押込み"));
     EXPECT_EQ(colour(c->Lbl_Kek_V.at(11)), Blue);
     EXPECT_EQ(V(*c, 12), QStringLiteral("≧"));

@@ -94,7 +94,8 @@ TEST(Documents, JapaneseNameOpensSavesAndIsRemembered) {
     EXPECT_EQ(w.prj.Doc_name, cp(QStringLiteral("防波堤.pxn")));
     EXPECT_EQ(w.prj.Doc_folder, cp(QString::fromStdString(folder.string()) + QStringLiteral("/")));
     EXPECT_EQ(w.recent_caption(1), cp(doc_q));
-    EXPECT_EQ(w.mnuRecentFile.at(1)->text(), doc_q);
+    EXPECT_EQ(w.mnuRecentFile.at(1)->text(), QStringLiteral("&1 防波堤.pxn"));
+    EXPECT_EQ(w.mnuRecentFile.at(1)->toolTip(), doc_q);
 
     const ino_t before = inode(doc.string());
     w.prj.Changed_save = -1;

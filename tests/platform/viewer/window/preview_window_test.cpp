@@ -1,5 +1,6 @@
-// The viewer's preview window: PageDown and PageUp turn its pages, and it
-// opens no larger than the screen's room.
+// The viewer's preview window: PageDown and PageUp turn its pages, End and
+// Home show its last and first, and it opens no larger than the screen's
+// room.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -67,6 +68,37 @@ TEST(PreviewKeys, PageDownAndPageUpTurnOnePageAndStopAtTheEnds) {
         EXPECT_EQ(v.pages->currentPage(), s.page) << QKeySequence(s.key).toString().toStdString();
         EXPECT_EQ(box->text(), QString::number(s.page)) << QKeySequence(s.key).toString().toStdString();
     }
+}
+
+// End and Ctrl+End show the last page, Home and Ctrl+Home the first, from the
+// window and from the pages themselves; the page box follows. In the page
+// box the keys move its cursor and leave the page.
+TEST(PreviewKeys, EndAndHomeShowTheLastAndTheFirstPage) {
+    Preview v;
+    ASSERT_NE(v.pages, nullptr);
+    QLineEdit* box = nullptr;
+    for (auto* e : v.dialog.findChildren<QLineEdit*>())
+        if (e->text() == QStringLiteral("1")) box = e;
+    ASSERT_NE(box, nullptr);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    };
+    const Step steps[] = {{Qt::Key_End, Qt::NoModifier, Pages},     {Qt::Key_Home, Qt::NoModifier, 1},
+                          {Qt::Key_End, Qt::ControlModifier, Pages}, {Qt::Key_Home, Qt::ControlModifier, 1}};
+    for (QWidget* target : {static_cast<QWidget*>(&v.dialog), static_cast<QWidget*>(v.pages)}) {
+        target->setFocus();
+        for (const Step& s : steps) {
+            QTest::keyClick(target, s.key, s.modifiers);
+            const std::string key = QKeySequence(s.modifiers | s.key).toString().toStdString();
+            EXPECT_EQ(v.pages->currentPage(), s.page) << key;
+            EXPECT_EQ(box->text(), QString::number(s.page)) << key;
+        }
+    }
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    EXPECT_EQ(v.pages->currentPage(), 1);
 }
 
 // The page-number box of the tool bar takes the focus when the user types a

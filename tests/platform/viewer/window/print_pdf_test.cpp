@@ -9,10 +9,12 @@
 #include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Settings_store.h"
 #include "report_pdf.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -88,6 +90,44 @@ TEST(PrintToPdfFile, ThePreviewWritesNothing) {
     EXPECT_TRUE(painted);
     EXPECT_EQ(preview.pageCount(), static_cast<int>(report.pages.size()));
     EXPECT_EQ(tqr::test::read_bytes(dir.file("earlier.pdf")), "earlier");
+}
+
+}  // namespace
+
+namespace {
+
+// The PDF's author is read from the user's settings by the one reader of
+// that file, the window's: a name reads as the engineer typed it, "," and
+// ";" included, and a name the window saved reads back whole.
+TEST(ReportAuthor, ReadsTheSettingsAsTheWindowDoes) {
+    struct Case {
+        const char* line;  // the [Report] section's line as typed (UTF-8)
+        const char* author;
+    };
+    const Case cases[] = {
+        {"Author=山田, 太郎", "山田, 太郎"},     // QSettings read a list: ""
+        {"Author=a;b", "a;b"},                   // QSettings cut it at ";": "a"
+        {"Author = 港湾 設計 ", "港湾 設計"},  // blanks around the value dropped
+        {"Author=\"a;b, c\"", "a;b, c"},         // as QSettings writes it
+        {"; Author=commented out", ""},
+    };
+    const char* was = std::getenv("XDG_CONFIG_HOME");
+    const std::string old = was ? was : "";
+    tqr::test::TempFolder config;
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    const std::string conf = config.path() + "/PXN_SI/PXN_SI.conf";
+    std::filesystem::create_directories(config.path() + "/PXN_SI");
+    for (const Case& c : cases) {
+        tqr::test::write_bytes(conf, std::string("[Recent Files]\nRecentFile1=/d/a.pxn\n\n[Report]\n") + c.line + "\n");
+        EXPECT_EQ(tqr::viewer::report_author(), c.author) << c.line;
+    }
+    // Saved by the window's writer (CP932 in), read by the viewer (UTF-8 out).
+    std::filesystem::remove(conf);
+    tqr::settings::Settings_store(tqr::settings::Default_settings_file())
+        .SaveSetting("Report", "Author", tqr::text::utf8_to_cp932_lossy("山田, 太郎; 設計"));
+    EXPECT_EQ(tqr::viewer::report_author(), "山田, 太郎; 設計");
+    if (was) ::setenv("XDG_CONFIG_HOME", old.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "Recent_files.h"
+#include "Settings_store.h"
 #include "tqr_text.h"
 #include "gcc12_string_warnings.h"
 
-namespace File_io {
+namespace tqr::settings {
 namespace {
 
 // Application (and organisation) name of the settings.
@@ -289,4 +289,4 @@ void Settings_store::SaveSetting(const std::string& section, const std::string& 
 }
 TQR_GCC12_STRING_WARNINGS_ON
 
-}  // namespace File_io
+}  // namespace tqr::settings
