@@ -58,7 +58,7 @@ void plug_notes(FILE* fp, const Chk& ck) {
         const char* row = chk_rows(ck) > 1 ? (r == 0 ? "前杭" : "後杭") : (ck.Struct_type == 0 ? "鋼管杭" : "鋼管矢板");
         chk_putf(fp, "  ※%s 閉塞率 α %.2f > L/5D = %.4g (L/D = %.3f / %.3f = %.3f)", row, ck.Drv_alpha[r], a, embed, d,
                  embed / d);
-        chk_putf(fp, "     道路橋示方書 IV 打込み開端鋼管杭の閉塞 : 計算は α = %.4g (L : 支持層への根入れ)", a);
+        chk_putf(fp, "     L : 支持層への根入れ長、計算は α = %.4g (道路橋示方書 IV 開端杭)", a);
     }
 }
 

@@ -139,14 +139,15 @@ TEST(ProtectionAndPlugRun, OpenPipeTakesTheClosureRatioItsEmbedmentSupports) {
     const std::string chk = run.check_list();
     EXPECT_TRUE(has(chk, u8"※前杭 閉塞率 α 1.00 > L/5D = 0.375 (L/D = 3.000 / 1.600 = 1.875)")) << chk;
     EXPECT_TRUE(has(chk, u8"※後杭 閉塞率 α 1.00 > L/5D = 0.3125 (L/D = 2.500 / 1.600 = 1.563)")) << chk;
-    EXPECT_TRUE(has(chk, u8"道路橋示方書 IV 打込み開端鋼管杭の閉塞 : 計算は α = 0.3125")) << chk;
+    EXPECT_TRUE(has(chk, u8"L : 支持層への根入れ長、計算は α = 0.3125 (道路橋示方書 IV 開端杭)")) << chk;
 
     std::string sij;
     for (const auto& e : std::filesystem::directory_iterator(run.folder.path()))
         if (e.path().filename().string().ends_with("SIJ.PDT")) sij = run.text(e.path().filename().string());
-    EXPECT_TRUE(has(sij, u8"30  0.3125\r\n31  (L/D = 2.500 / 1.600 = 1.563、L/5D = 0.3125")) << sij;
-    EXPECT_TRUE(has(sij, u8"30  0.375\r\n31  (L/D = 3.000 / 1.600 = 1.875、L/5D = 0.375")) << sij;
-    EXPECT_TRUE(has(sij, u8"32  ※ 入力の閉塞率 1.00 > L/5D : 道路橋示方書 IV 開端杭の閉塞により α = 0.3125")) << sij;
+    EXPECT_TRUE(has(sij, u8"30  0.3125\r\n31  (L/D = 2.500 / 1.600 = 1.563、L/5D = 0.3125)\r\n")) << sij;
+    EXPECT_TRUE(has(sij, u8"30  0.375\r\n31  (L/D = 3.000 / 1.600 = 1.875、L/5D = 0.375)\r\n")) << sij;
+    EXPECT_TRUE(has(sij, u8"32  L : 支持層への根入れ長、α ≦ L/5D ≦ 1 (道路橋示方書 IV 開端杭)\r\n"
+                         u8"33  ※ 入力の閉塞率 1.00 > L/5D : 計算は α = 0.3125")) << sij;
     EXPECT_TRUE(has(sij, u8"08  13140.2\r\n09  2.5\r\n10   5256.1")) << sij;
     EXPECT_FALSE(has(sij, u8"12510.7")) << sij;
 

@@ -322,7 +322,7 @@ int alpha_decimals(double a) {
 
 // The ratio taken (slot 30) and, of an open steel pipe, the embedment L
 // into the bearing layer over the diameter D beside it (slot 31); a typed
-// ratio above the L / 5D it supports is noted under it (slot 32) and in
+// ratio above the L / 5D it supports is noted under it (slot 33) and in
 // the summary. tip[5] is the diameter of the tip, tip[6] the ratio taken,
 // tip[7] the embedment and tip[8] the typed ratio.
 void alpha_slots(const Sij& s, int r, const double* tip) {
@@ -331,11 +331,11 @@ void alpha_slots(const Sij& s, int r, const double* tip) {
     if (s.rp.hkui_sw != 0 || !(tip[5] > 0.0)) return;
     const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip[5];
     const double supported = standards::open_pipe_plug_alpha(tip[7], d);
-    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f  L : 支持層への根入れ)", tip[7], d, tip[7] / d,
-              alpha_decimals(supported), supported);
+    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip[7], d, tip[7] / d, alpha_decimals(supported),
+              supported);
+    pdt_value(fp, 32, "%s", "L : 支持層への根入れ長、α ≦ L/5D ≦ 1 (道路橋示方書 IV 開端杭)");
     if (!standards::open_pipe_alpha_above_supported(tip[8], tip[7], d)) return;
-    pdt_value(fp, 32, "※ 入力の閉塞率 %.2f > L/5D : 道路橋示方書 IV 開端杭の閉塞により α = %.*f", tip[8],
-              alpha_decimals(tip[6]), tip[6]);
+    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip[8], alpha_decimals(tip[6]), tip[6]);
     const std::string row = s.rp.kui_hon >= 2 ? (r == 0 ? "前杭" : "後杭") : (s.rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板");
     record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip[8], supported, {2, alpha_decimals(supported)});
 }

@@ -121,11 +121,13 @@ Lines pull_slip_page() {
 }
 
 // The closure ratio taken, and of an open pipe its embedment into the
-// bearing layer beside it (slot 31) with the note of a typed ratio the
-// embedment does not support (slot 32); an H-section leaves both blank.
+// bearing layer over its diameter beside it (slot 31), what L and D are
+// and the rule (slot 32), and the note of a typed ratio the embedment does
+// not support (slot 33); an H-section leaves the three blank.
 Lines alpha_lines() {
     return {"    α =  $30^^^  $31^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
-            "                 $32^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"};
+            "                 $32^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+            "                 $33^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"};
 }
 
 Lines case_sandy(bool h) {
