@@ -148,7 +148,7 @@ Unprotected_part cathodic_unprotected_part(double top, double btm, double lwl);
 // alpha = L / (5 D), at most 1; a typed alpha above it is not taken.
 constexpr double PLUG_FULL_EMBED_D = 5.0;
 // L the embedment along the pile into the bearing layer and D the outer
-// diameter, m (D > 0).
+// diameter, m (D > 0); alpha taken down to four decimals.
 double open_pipe_plug_alpha(double embed, double d);
 // The alpha the calculation takes: the smaller of the typed and the supported.
 double open_pipe_alpha_used(double typed, double embed, double d);

@@ -29,7 +29,6 @@ void head(FILE* fp, const Chk& ck) {
     if (ck.Pile_rows > 1) chk_put(fp, H);
 }
 
-
 // The embedment of a row's tip along the pile into the bearing layers the
 // soil table ends with (the calculation stands every pile on them).
 double tip_embedment(const Chk& ck, int r) {

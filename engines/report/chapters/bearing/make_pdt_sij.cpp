@@ -15,6 +15,7 @@
 
 namespace {
 
+using sij::alpha_decimals;
 using sij::side;
 using sij::situation;
 using sij::warn;
@@ -311,14 +312,6 @@ void pile_width(const Sij& s, int key, double b, double u) {
 const char* const ALPHA_TOPIC =
     "※ 入力の閉塞率 α が支持層への根入れ L/D で定まる値を超える (道路橋示方書 IV 打込み開端鋼管杭の"
     "先端支持力 α = L/5D ≦ 1、計算は小さい方)";
-
-// The fewest decimals, two to four, that carry a closure ratio: a typed
-// 1.00, the 0.375 of an embedment of 1.875 D, the 0.3125 of 1.5625 D.
-int alpha_decimals(double a) {
-    int d = 2;
-    while (d < 4 && std::fabs(a * std::pow(10.0, d) - std::round(a * std::pow(10.0, d))) > 1e-6) ++d;
-    return d;
-}
 
 // The ratio taken (slot 30) and, of an open steel pipe, the embedment L
 // into the bearing layer over the diameter D beside it (slot 31); a typed
