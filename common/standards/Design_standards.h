@@ -121,6 +121,41 @@ Corrosion_standard corrosion_standard(double zone_top, double hwl, double lwl, d
 // the zone's level.
 bool corrosion_rate_below_standard(double rate, const Corrosion_standard& s);
 
+// Cathodic protection acts only where the sea water covers the steel,
+// below about 1 m under the L.W.L. (the same port standard, corrosion
+// protection of steel): above that level a zone coded as protected corrodes
+// at its rate undivided. The level, an elevation in m.
+constexpr double cathodic_protection_level(double lwl) { return lwl - CORR_TIDAL_BELOW_LWL; }
+// True when steel at `elevation` lies at or below that level (levels are
+// typed to the millimetre: one within half of one of it stands on it).
+bool cathodic_protection_acts(double elevation, double lwl);
+// The part of a protected zone from `top` down to `btm` (elevations) where
+// the protection cannot act: from its top down to the level, or to its
+// bottom when that stands above the level. None when the top is at or
+// below the level.
+struct Unprotected_part {
+    bool any = false;
+    double top = 0.0, btm = 0.0;
+};
+Unprotected_part cathodic_unprotected_part(double top, double btm, double lwl);
+
+// The tip of a driven open-ended steel pipe pile carries its full tip
+// resistance only when its soil plug has formed, from an embedment into
+// the bearing layer of 5 diameters; below that in proportion to the
+// embedment (Specifications for Highway Bridges, Part IV, the tip resistance
+// of driven open-ended steel pipe piles: qd = 60 N L/D up to 300 N at
+// L/D = 5). The closure ratio the embedment supports is then
+// alpha = L / (5 D), at most 1; a typed alpha above it is not taken.
+constexpr double PLUG_FULL_EMBED_D = 5.0;
+// L the embedment along the pile into the bearing layer and D the outer
+// diameter, m (D > 0); alpha taken down to four decimals.
+double open_pipe_plug_alpha(double embed, double d);
+// The alpha the calculation takes: the smaller of the typed and the supported.
+double open_pipe_alpha_used(double typed, double embed, double d);
+// True when a typed alpha stands above the supported one: the calculation
+// then takes the supported one, and the check list and the report say so.
+bool open_pipe_alpha_above_supported(double typed, double embed, double d);
+
 // The increase of the crack width by shrinkage and creep, epsilon'csd, the
 // ordinary value 150 x 10^-6 (JSCE Standard Specifications for Concrete
 // Structures, crack width of the serviceability limit state).

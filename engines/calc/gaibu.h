@@ -16,7 +16,8 @@
 
 // Capacities of the engine's fixed tables. Input counts above them stop the
 // run with a message; nothing is written past a table.
-constexpr int TIDE_CNT = 4;       // tides
+constexpr int TIDE_CNT = 4;       // tides: H.H.W.L., H.W.L., L.W.L. and the arbitrary tide
+constexpr int LWL_TIDE = 2;       // the L.W.L.'s index
 constexpr int KUI_ROW_MAX = 2;    // pile rows
 constexpr int CASE_MAX = LOAD_CASE_MAX;  // superstructure load cases
 constexpr int KUI_CASE_MAX = 40;  // pile load cases of limit-state design

@@ -124,7 +124,7 @@ struct Chk {
     // Installation.
     int Drive_method = 0, Friction_spec = 0, Drive_tech = 0;
     Tab<int, 2> Pile_weight{};
-    Tab<double, CHK_ROWS> Drv_n1{}, Drv_n2{};
+    Tab<double, CHK_ROWS> Drv_n1{}, Drv_n2{}, Drv_alpha{};
     int Tip_method = 0;
     Tab<double, CHK_ROWS> Drv_a{}, Drv_nmean{}, Drv_ntip2{}, Drv_ntip3{}, Drv_qu{};
     Tab<double, CHK_ROWS> Drv_eta{}, Drv_nres{};

@@ -1,8 +1,15 @@
 // Page 打設条件: installation method, pile weight of the bearing check and the
 // values of the method (and of the tip treatment of inner excavation).
+#include <cmath>
+
+#include "Design_standards.h"
 #include "chk.h"
 
 namespace {
+
+// The soil table's code of the bearing layer ("支持地盤").
+constexpr int BEARING_LAYER = 3;
+constexpr double PI = 3.14159265358979;
 
 // Column heading over the row cells when there are two pile rows.
 const char* const H = "                                               前 杭    後 杭";
@@ -22,12 +29,45 @@ void head(FILE* fp, const Chk& ck) {
     if (ck.Pile_rows > 1) chk_put(fp, H);
 }
 
+// The embedment of a row's tip along the pile into the bearing layers the
+// soil table ends with (the calculation stands every pile on them).
+double tip_embedment(const Chk& ck, int r) {
+    const int n = ck.Doso_n[r];
+    if (n <= 0 || n > CHK_DOSO) return 0.0;
+    int first = n;
+    while (first > 0 && ck.Doso_fric[r][first - 1] == BEARING_LAYER) --first;
+    if (first == n) return 0.0;
+    const double cs = std::cos(ck.Kui_angle[r] * PI / 180.0);
+    const double tip = ck.Level[1] - (ck.Kui_len[r] - ck.Kui_embed[r]) * cs;
+    const double depth = ck.Doso_elev[r][first] - tip;
+    return depth > 0.0 && cs > 0.0 ? depth / cs : 0.0;
+}
+
+// An open steel pipe whose typed closure ratio stands above what its
+// embedment into the bearing layer supports: the calculation takes the
+// smaller, and the note says which.
+void plug_notes(FILE* fp, const Chk& ck) {
+    if (ck.Pile_kind != 0) return;
+    for (int r = 0; r < chk_rows(ck); ++r) {
+        const double d = ck.Kui_dia[r] / 1000.0;
+        if (!(d > 0.0)) continue;
+        const double embed = tip_embedment(ck, r);
+        if (!standards::open_pipe_alpha_above_supported(ck.Drv_alpha[r], embed, d)) continue;
+        const double a = standards::open_pipe_plug_alpha(embed, d);
+        const char* row = chk_rows(ck) > 1 ? (r == 0 ? "前杭" : "後杭") : (ck.Struct_type == 0 ? "鋼管杭" : "鋼管矢板");
+        chk_putf(fp, "  ※%s 閉塞率 α %.2f > L/5D = %.4g (L/D = %.3f / %.3f = %.3f)", row, ck.Drv_alpha[r], a, embed, d,
+                 embed / d);
+        chk_putf(fp, "     L : 支持層への根入れ長、計算は α = %.4g (道路橋示方書 IV 開端杭)", a);
+    }
+}
+
 void driven(FILE* fp, const Chk& ck) {
     chk_put(fp, " ◎ 打込み鋼管");
     chk_lbl(fp, "  ◇ 工法の選択", 44, "%s", ck.Drive_tech == 0 ? "打撃工法" : "バイブロハンマ工法");
     head(fp, ck);
     chk_row(fp, ck, "  ◇ 杭先端のN値", 44, CELL, ck.Drv_n1);
     chk_row(fp, ck, "  ◇ 杭先端上に杭径4倍高さの平均N値", 44, CELL, ck.Drv_n2);
+    plug_notes(fp, ck);
 }
 
 void road_bridge(FILE* fp, const Chk& ck) {

@@ -68,6 +68,20 @@ void below_standard_note(FILE* fp, const Chk& ck, int r, int z) {
              s.least, ck.Fsk_rate[r][z] * ck.Service_life / s.least);
 }
 
+// A zone coded as protected whose top stands above the level where the
+// cathodic protection acts (1 m below the L.W.L.): a note under its line
+// that the part above the level corrodes at its rate undivided, as the
+// calculation takes it.
+void protection_level_note(FILE* fp, const Chk& ck, int r, int z) {
+    if (ck.Fsk_prot[r][z] != 1) return;
+    const double lwl = ck.Tide_level[2];
+    const double btm = z + 1 < ck.Fsk_n[r] ? ck.Fsk_top[r][z + 1] : standards::cathodic_protection_level(lwl);
+    const standards::Unprotected_part part = standards::cathodic_unprotected_part(ck.Fsk_top[r][z], btm, lwl);
+    if (!part.any) return;
+    chk_putf(fp, "                                 ※ 電気防食は L.W.L.-1m (%+.3f) 以深で有効", standards::cathodic_protection_level(lwl));
+    chk_putf(fp, "                                    %+.3f ～ %+.3f は防食なしとして計算", part.top, part.btm);
+}
+
 void corrosion(FILE* fp, const Chk& ck) {
     chk_put(fp, " ◎ 腐食速度(mm/年)");
     for (int r = 0; r < chk_rows(ck); ++r) {
@@ -76,6 +90,7 @@ void corrosion(FILE* fp, const Chk& ck) {
             chk_putf(fp, "                                 %7.3f      %5.3f   %s", ck.Fsk_top[r][z], ck.Fsk_rate[r][z],
                      prot_text(ck.Fsk_prot[r][z]));
             below_standard_note(fp, ck, r, z);
+            protection_level_note(fp, ck, r, z);
         }
         chk_put(fp, "");
     }

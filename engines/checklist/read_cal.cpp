@@ -334,6 +334,7 @@ void read_drive_row(CalLines& in, Chk& ck, int r) {
             ck.Drv_n1[r] = in.real();
             in.next();
             ck.Drv_n2[r] = in.real();
+            ck.Drv_alpha[r] = in.real();
             break;
         case 2:  // 87
             in.next();

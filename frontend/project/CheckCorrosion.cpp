@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CheckInputs.h"
+#include "Design_standards.h"
 #include "Strtool.h"
 
 namespace File_io {
@@ -22,7 +23,7 @@ std::string Plain_number(double v) {
 
 // The wall lost in a zone over the service life (mm), as the calculation
 // takes it: the full rate for every year, less the share the cathodic
-// protection saves over its effective years in a protected zone. The
+// protection saves over its effective years in a zone it protects. The
 // protection cannot outlast the structure, and no loss is below zero.
 double Zone_loss(const Project_input& p, double rate, bool protected_zone) {
     if (!protected_zone) return std::max(p.Service_life * rate, 0.0);
@@ -61,7 +62,10 @@ struct Corr_test {
         const Project_input& p = prj.inp;
         const Fsk_rec& f = p.Fsk_data[w.row];
         double t = which == 1 ? w.t1 : w.t2;
-        const bool protected_zone = f.Fsk_prot[z] == 1;
+        // The protection acts only below the L.W.L. - 1 m: a zone whose top
+        // stands above it loses its full rate there, the most of the zone.
+        const bool protected_zone =
+            f.Fsk_prot[z] == 1 && standards::cathodic_protection_acts(f.Fsk_top[z], p.Tide_level[2]);
         const double loss = Zone_loss(p, f.Fsk_rate[z], protected_zone);
         if (t - w.sides * loss > 0) return true;
         prj.Corr_ok = 0;

@@ -91,7 +91,11 @@ struct p_ru_uckm {
     int sen_k = 0;      // tip coefficient: 30 sandy tip, 8 cohesive tip, 0 pulled
     double n2 = 0;      // mean N over four diameters above the tip (hei_n); 0 clay tip or pulled
     double n1 = 0;      // N at the tip (sen_n); 0 clay tip or pulled
-    double alpha = 0;   // uckm_alpha of the row (pushed pile only)
+    double alpha = 0;   // the closure ratio taken (pushed pile only): uckm_alpha of the row,
+                        // of an open pipe at most what its embedment supports
+    double alpha_in = 0;  // uckm_alpha of the row as typed
+    double alpha_tip = 0; // the closure ratio of Ru', also for a pulled pile
+    double embed = 0;   // embedment along the pile into the bearing layer at the tip
     double c_sen = 0;   // cohesion of the bearing layer, 3 decimals (clay tip)
     double len = 0;     // pile length below the superstructure
     ru_sou sou;         // layers; c_lim is the cohesion capped for bearing layers

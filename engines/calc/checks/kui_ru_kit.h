@@ -37,6 +37,7 @@ struct ru_dan {
     double dim1 = 0;        // first section dimension of the negative friction record
     double dim2 = 0;        // second section dimension
     double as = 0;          // steel area of the tip section
+    double d_open = 0;      // outer diameter of an open-ended pipe as typed; 0 for an H-section
 };
 
 // Stops the run, naming the routine and the pile row, when the element model

@@ -33,5 +33,6 @@ ru_dan ru_dan_pipe(const gaibu& g, double D, double t1, double t2, int tugite_um
     // strength sigma_f Ae is set against the friction to 0.1 kN, which a
     // corroded wall's area rounded to 0.001 m2 would not carry.
     s.as = ru_kit::area_mm2(g.pai / 4.0 * (d_tip * d_tip - d_in * d_in));
+    s.d_open = D;
     return s;
 }

@@ -67,13 +67,29 @@ double uckm_qd(const gaibu& g, const p_ru_uckm& ru, int row) {
     return r3(RU_SEN_NEN * ru.c_sen);
 }
 
+// The embedment of the tip into the bearing layer: the bearing layers the
+// table ends with, down to the tip (none when the tip stands in another
+// layer).
+double tip_embedment(const ru_sou& t) {
+    double l = 0.0;
+    for (int i = t.cnt - 1; i >= 0 && t.sw[i] == SOU_SHIJI; --i) l += t.l[i];
+    return l;
+}
+
+// The closure ratio the tip resistance takes: the row's, and of an open
+// pipe no more than its embedment into the bearing layer supports.
+double tip_alpha(const gaibu& g, const ru_dan& s, double embed, int row) {
+    if (!(s.d_open > 0.0)) return g.uckm_alpha[row];
+    return standards::open_pipe_alpha_used(g.uckm_alpha[row], embed, s.d_open);
+}
+
 // The allowable push-in capacity of the ordinary situation. The negative
 // skin friction drags the pile down under its permanent load: its check
 // sets this Ra against the bearing layer and the pile body whatever the
 // case of the row's figures does to the pile, also when that case pulls it.
-double push_ra(const gaibu& g, const p_ru_uckm& ru, const ru_dan& s, int row) {
+double push_ra(const gaibu& g, const p_ru_uckm& ru, const ru_dan& s, int row, double alpha) {
     const double sum = ru.sum_sn + ru.sum_cl;
-    return r1(sum * s.u + uckm_qd(g, ru, row) * s.a * g.uckm_alpha[row]) / ru_fs(0, 0);
+    return r1(sum * s.u + uckm_qd(g, ru, row) * s.a * alpha) / ru_fs(0, 0);
 }
 
 }  // namespace
@@ -91,11 +107,15 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
     ru.u = ru.u_neg = ru.u_ru2 = s.u;
 
     uckm_sou(g, ru);
+    ru.embed = tip_embedment(ru.sou);
+    ru.alpha_in = g.uckm_alpha[row];
+    const double alpha = tip_alpha(g, s, ru.embed, row);
+    ru.alpha_tip = alpha;
 
     ru.fs = ru.fs_ra = ru_fs(sw, ru.hiki);
     const double sum = ru.sum_sn + ru.sum_cl;
     if (ru.hiki == 0) {
-        ru.alpha = g.uckm_alpha[row];
+        ru.alpha = alpha;
         ru.a_eff = s.a * ru.alpha;
         if (ru.nen_sen == 0) {
             ru.n1 = ru_n_cap(g.sen_n[row]);
@@ -122,7 +142,7 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
     // whatever the governing case does, so the tip always resists with the
     // row's effective tip area, also when that case pulls the pile.
     const double shiji = ru.shiji_sn + ru.shiji_cl;
-    const double a_tip = s.a * g.uckm_alpha[row];
+    const double a_tip = s.a * alpha;
     if (ru.nen_sen == 0) {
         ru.sen_v = r3((ru_n_cap(g.sen_n[row]) + ru_n_cap(g.hei_n[row])) / 2.0);
         ru.ru2 = r1(shiji * s.u + RU_SEN_SUNA * ru.sen_v * a_tip);
@@ -132,5 +152,5 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
     }
     ru.pnf = r1((ru.neg_sn + ru.neg_cl) * s.u);
 
-    ru_neg_f(nf, push_ra(g, ru, s, row), ru.ru2, ru.pnf, sa, s);
+    ru_neg_f(nf, push_ra(g, ru, s, row, alpha), ru.ru2, ru.pnf, sa, s);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "Design_standards.h"
 #include "inp_gaibu.h"
 #include "kui_elm.h"
 
@@ -24,6 +25,9 @@ void insert_depth(std::vector<double>& list, double x) {
     }
 }
 
+// The elevation of the L.W.L., below which by 1 m cathodic protection acts.
+double lwl_el(const gaibu& g) { return g.ref_el - g.choi[LWL_TIDE]; }
+
 // Vertical depths of the element boundaries: the pile head and the tip, the
 // corrosion-zone limits, the soil-layer tops and the joint between them.
 // The list always starts at the head, so a zone that begins above the pile
@@ -35,6 +39,18 @@ std::vector<double> boundaries(const gaibu& g, int row, const hich& h, const dos
     for (int k = 0; k < z.n; ++k) insert_depth(list, cnv_depth2(z.top[k], g.ref_el));
     for (int j = 0; j < soil.n; ++j) insert_depth(list, soil.dep[j]);
     if (h.tugite[row] != 0.0) insert_depth(list, h.tugite[row] * cs);
+    // A protected zone that reaches above the level where the protection
+    // acts corrodes at its full rate above it: the level divides it.
+    const double lwl = lwl_el(g);
+    for (int k = 0; k < z.n; ++k) {
+        if (z.prot[k] != 0.0 && !standards::cathodic_protection_acts(z.top[k], lwl) &&
+            standards::cathodic_protection_acts(z.btm[k], lwl)) {
+            const double x = cnv_depth2(standards::cathodic_protection_level(lwl), g.ref_el);
+            // A boundary already within a millimetre of it serves: no sliver element.
+            const bool near = std::any_of(list.begin(), list.end(), [x](double b) { return std::fabs(b - x) < 0.001; });
+            if (!near) insert_depth(list, x);
+        }
+    }
     return list;
 }
 
@@ -302,6 +318,9 @@ void set_kui_elm(kui_env& env, int f, int row, int side, const hich& h, kui_elm&
     for (int i = 0; i < ne; ++i) {
         double rate = 0.0, prot = 0.0;
         const int zone = zone_at(g, row, bnd[i], rate, prot);
+        // The protection acts on an element whose top stands at or below its
+        // level (the level is an element boundary).
+        if (prot != 0.0 && !standards::cathodic_protection_acts(cnv_depth2(bnd[i], g.ref_el), lwl_el(g))) prot = 0.0;
         const double c = corrosion(g, rate, prot);
         const int layer = layer_at(soil, bnd[i]);
         // The element that starts at the joint belongs to the part below it.

@@ -44,9 +44,10 @@ void p_uckm_negf(std::FILE* fp, const gaibu& g, const p_ru_uckm& r, int row, int
     sik_put(fp, "%f  %f\n", r.neg_sn, r.neg_cl);
     sik_put(fp, "%f  %f  %f  %f\n", r.w_sen, r.u, r.a_sen, r.d_sen);
     // The tip term of Ru' as the check took it: N at most 50 and the row's
-    // effective tip ratio, also for a pile the governing case pulls.
+    // closure ratio as taken (of an open pipe at most what its embedment
+    // supports), also for a pile the governing case pulls.
     const double n1 = ru_n_cap(g.sen_n[row]), n2 = ru_n_cap(g.hei_n[row]);
-    sik_put(fp, "%f %f %f %f %f\n", n1, n2, (n1 + n2) / 2, r.c_sen, g.uckm_alpha[row]);
+    sik_put(fp, "%f %f %f %f %f\n", n1, n2, (n1 + n2) / 2, r.c_sen, r.alpha_tip);
 }
 
 void p_nkbr_negf(std::FILE* fp, const gaibu& g, const p_ru_nkbr& r, int row, int c) {

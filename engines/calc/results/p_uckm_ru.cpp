@@ -39,8 +39,11 @@ void p_uckm_ru(int label, std::FILE* fp, const gaibu& g, const p_ru_uckm& r, int
     // The N values as the static formulas took them, at most 50.
     p_ru_layers(fp, r.sou, true);
     sik_put(fp, "%f  %f\n", r.sum_sn, r.sum_cl);
-    sik_put(fp, "%f %f %f %f %f %f %f\n", ru_n_cap(g.sen_n[row]), ru_n_cap(g.hei_n[row]), r.a_sen, r.sen_v,
-            r.c_sen, r.d_sen, r.alpha);
+    // The closure ratio taken, then the embedment into the bearing layer and
+    // the ratio as typed, from which the report shows why an open pipe's
+    // ratio was lowered.
+    sik_put(fp, "%f %f %f %f %f %f %f %f %f\n", ru_n_cap(g.sen_n[row]), ru_n_cap(g.hei_n[row]), r.a_sen, r.sen_v,
+            r.c_sen, r.d_sen, r.alpha, r.embed, r.alpha_in);
     p_ru_weight(fp, r.jiju);
     sik_put(fp, "%f %f %f %f %f %f\n", r.w_sen, r.u, r.fs, r.ru, r.ra, r.p);
     p_ru_cw(fp, r.cw);

@@ -133,7 +133,7 @@ struct Ksj {
     int sj_kind[KUI_ROWS] = {}, sj_soil[KUI_ROWS] = {}, nsou[KUI_ROWS] = {};
     int sj_fsk[KUI_ROWS] = {}, sj_tau[KUI_ROWS] = {};
     KsjSou sou[KUI_ROWS][KUI_SOU_MAX];
-    double l1[KUI_ROWS][2] = {}, l2[KUI_ROWS][7] = {};
+    double l1[KUI_ROWS][2] = {}, l2[KUI_ROWS][9] = {};
     int l3_sw[KUI_ROWS] = {};  // the integer of value line 3
     double l3[KUI_ROWS][6] = {}, l4[KUI_ROWS][5] = {}, w[KUI_ROWS][3] = {}, l6[KUI_ROWS][2] = {};
     double fa[KUI_ROWS] = {}, ru[KUI_ROWS] = {}, ra[KUI_ROWS] = {}, n[KUI_ROWS] = {};

@@ -439,9 +439,10 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             in.next();
             for (double& v : k.l1[r]) v = in.r();
             in.next();
-            // The tip line of a driven pile has seven values, that of an
-            // inner-excavated pile five.
-            const int n_tip = rp.gaibu.dasetu_sw == 1 ? 7 : 5;
+            // The tip line of a driven pile has nine values (the last two the
+            // embedment into the bearing layer and the closure ratio as
+            // typed), that of an inner-excavated pile five.
+            const int n_tip = rp.gaibu.dasetu_sw == 1 ? 9 : 5;
             for (int j = 0; j < n_tip; ++j) k.l2[r][j] = in.r();
             in.next();
             k.l3_sw[r] = in.code("継手の有無", 0, 1);

@@ -102,14 +102,20 @@ TEST(FieldRanges, CorrosionAndProtectionRatesOutsideTheirRanges) {
 //   protection 0.5 over 30 years: 6 + 0.5 x 30 x 0.3 = 10.5 mm >= 9, fails;
 //   protection 0.9 over 60 years counts 50 years: 0 + 0.1 x 50 x 0.3 = 1.5 mm, passes;
 //   no protection: 50 x 0.3 = 15 mm, fails.
+// The zone's top at +1.500 and the L.W.L. at +2.500: the protection acts
+// from 1 m below the L.W.L. (port standard), the whole zone. With the
+// L.W.L. at +2.000 the zone's top stands above that level: its loss there
+// is the undivided 15 mm, and it fails as bare steel does.
 TEST(FieldRanges, RemainingThicknessTakesTheProtectedLoss) {
     struct Case {
         double rate;
         int16_t years;
         int16_t prot;
         bool passes;
+        double lwl = 2.5;
     };
-    const Case cases[] = {{0.9, 30, 1, true}, {0.5, 30, 1, false}, {0.9, 60, 1, true}, {0.9, 30, 0, false}};
+    const Case cases[] = {{0.9, 30, 1, true},  {0.5, 30, 1, false}, {0.9, 60, 1, true},
+                          {0.9, 30, 0, false}, {0.9, 30, 1, false, 2.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
         Project prj;
@@ -125,9 +131,12 @@ TEST(FieldRanges, RemainingThicknessTakesTheProtectedLoss) {
         p.Fsk_data[0].Fsk_top[0] = 1.5;
         p.Fsk_data[0].Fsk_rate[0] = 0.3;
         p.Fsk_data[0].Fsk_prot[0] = c.prot;
+        p.Tide_level[2] = c.lwl;
         File_io::CheckCorrosion(prj);
         EXPECT_EQ(prj.Corr_ok != 0, c.passes);
-        if (!c.passes && c.prot == 1) {
+        // Above the level the message gives the rate undivided, without the protection.
+        if (c.lwl == 2.0) expect_text(prj.Corr_msg1, "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 50年");
+        if (!c.passes && c.prot == 1 && c.lwl == 2.5) {
             expect_text(prj.Corr_msg1, "範囲上限 ： 1.500\r腐食速度 ： 0.3mm/年　　耐用年数 ： 50年　　電気防食率 ： "
                                            "0.5　　電気防食有効年数 ： 30年");
         }

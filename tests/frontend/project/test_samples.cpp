@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Default_input.h"
+#include "Design_standards.h"
 #include "File_io.h"
 #include "recording_hooks.h"
 #include "test_support.h"
@@ -732,6 +733,27 @@ void standard_corrosion(Project_input& d, int coating_life) {
     d.Project_title += "　被覆防食" + std::to_string(coating_life) + "年・電気防食";
 }
 
+// The closure ratio alpha of a driven open steel pipe that its tip's
+// embedment L into the bearing layer supports (Specifications for Highway
+// Bridges, Part IV, the tip resistance of driven open-ended steel pipe
+// piles: alpha = L / 5D, at most 1), typed down to the document's two
+// decimals. SAMPLE: 3.0 / (5 x 1.6) = 0.375 -> 0.37 (front) and 2.5 / 8.0 =
+// 0.3125 -> 0.31 (rear); SOIHA 3.6 / 9.0 = 0.40; CHANG 4.0 / 8.0 = 0.50;
+// CSTYPE 6.0 / 8.0 = 0.75; FRAME 4.0 / 7.0 = 0.571 -> 0.57 and, on the
+// batter pile, 3.522 / 7.0 = 0.503 -> 0.50.
+void supported_alpha(Project_input& d) {
+    if (d.Drive_method != 1 || d.Pile_kind != 0) return;
+    for (int r = 0; r < d.Pile_rows; ++r) {
+        const Doso_rec& s = d.Doso_data[r];
+        int first = s.Doso_n;
+        while (first > 0 && s.Doso_fric[first - 1] == 3) --first;
+        const double cs = std::cos(d.Kui_angle[r] * M_PI / 180.0);
+        const double tip = d.Level[1] - (d.Kui_len[r] - d.Kui_embed[r]) * cs;
+        const double embed = (s.Doso_elev[first] - tip) / cs;
+        d.Drv_alpha[r] = std::floor(standards::open_pipe_plug_alpha(embed, d.Kui_dia[r] / 1000.0) * 100.0 + 1e-9) / 100.0;
+    }
+}
+
 // The fatigue waves as the fatigue grid asks them, from the highest rank.
 void highest_first(CWhg_rec& hg) {
     const int n = hg.Hg_n;
@@ -752,6 +774,7 @@ constexpr int Coating_years = 30;
 Project_input signed_main() {
     Project_input d = sample_main();
     standard_corrosion(d, Coating_years);
+    supported_alpha(d);
     for (int r = 0; r < 2; ++r) d.Kui_t1[r] = 25.0;
     return d;
 }
@@ -766,6 +789,7 @@ Project_input signed_kuroda() {
 Project_input signed_along() {
     Project_input d = sample_along();
     standard_corrosion(d, Coating_years);
+    supported_alpha(d);
     highest_first(d.CWhg_data);
     return d;
 }
@@ -781,6 +805,7 @@ Project_input signed_chang() {
     Project_input d = sample_chang();
     d.Project_title = "西崎港　自立式鋼管矢板（チャン式）";
     standard_corrosion(d, Coating_years);
+    supported_alpha(d);
     return d;
 }
 
@@ -796,6 +821,7 @@ Project_input signed_cstype() {
     Project_input d = sample_cstype();
     d.Project_title = "西崎港　鋼管矢板（Ｃ型・限界状態）";
     standard_corrosion(d, Coating_years);
+    supported_alpha(d);
     return d;
 }
 
@@ -812,6 +838,7 @@ Project_input signed_frame() {
     Project_input d = sample_frame();
     d.Project_title = "港町港　防波堤（ラーメン解析・斜杭）";
     standard_corrosion(d, Coating_years);
+    supported_alpha(d);
     d.Kui_t1[0] = 22.0;
     d.Kui_t1[1] = d.Kui_t2[1] = 22.0;
     return d;

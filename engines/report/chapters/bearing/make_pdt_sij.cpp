@@ -15,6 +15,7 @@
 
 namespace {
 
+using sij::alpha_decimals;
 using sij::side;
 using sij::situation;
 using sij::warn;
@@ -305,6 +306,33 @@ void pile_width(const Sij& s, int key, double b, double u) {
     pdt_value(s.fp, key, "%6.*f", d, b);
 }
 
+// ---- closure ratio of an open pipe -------------------------------------------
+
+// The heading the summary lists the notes of a typed closure ratio under.
+const char* const ALPHA_TOPIC =
+    "※ 入力の閉塞率 α が支持層への根入れ L/D で定まる値を超える (道路橋示方書 IV 打込み開端鋼管杭の"
+    "先端支持力 α = L/5D ≦ 1、計算は小さい方)";
+
+// The ratio taken (slot 30) and, of an open steel pipe, the embedment L
+// into the bearing layer over the diameter D beside it (slot 31); a typed
+// ratio above the L / 5D it supports is noted under it (slot 33) and in
+// the summary. tip[5] is the diameter of the tip, tip[6] the ratio taken,
+// tip[7] the embedment and tip[8] the typed ratio.
+void alpha_slots(const Sij& s, int r, const double* tip) {
+    FILE* fp = s.fp;
+    pdt_value(fp, 30, "%.*f", alpha_decimals(tip[6]), tip[6]);
+    if (s.rp.hkui_sw != 0 || !(tip[5] > 0.0)) return;
+    const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip[5];
+    const double supported = standards::open_pipe_plug_alpha(tip[7], d);
+    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip[7], d, tip[7] / d, alpha_decimals(supported),
+              supported);
+    pdt_value(fp, 32, "%s", "L : 支持層への根入れ長、α ≦ L/5D ≦ 1 (道路橋示方書 IV 開端杭)");
+    if (!standards::open_pipe_alpha_above_supported(tip[8], tip[7], d)) return;
+    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip[8], alpha_decimals(tip[6]), tip[6]);
+    const std::string row = s.rp.kui_hon >= 2 ? (r == 0 ? "前杭" : "後杭") : (s.rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板");
+    record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip[8], supported, {2, alpha_decimals(supported)});
+}
+
 // Driven steel piles.
 void put_sij_case1(const Sij& s, int c) {
     const Ksj& k = s.rp.ksj[c];
@@ -339,7 +367,7 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_value(fp, 8, "%7.1f", k.ru[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
             pdt_value(fp, 10, "%7.1f", k.ra[r]);
-            pdt_value(fp, 30, "%4.2f", tip[6]);
+            alpha_slots(s, r, tip);
             tip_h_width(s, 20, tip[5]);
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
@@ -353,7 +381,7 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
-            pdt_value(fp, 30, "%4.2f", tip[6]);
+            alpha_slots(s, r, tip);
             tip_h_width(s, 20, tip[5]);
         }
         weight_pages(s, c, r);

@@ -198,7 +198,7 @@ void put_sym_uchi(const Sym& s, const Fsm& f) {
         pdt_value(fp, 3, "%5.2f", f.nav);
         pdt_value(fp, 4, "%6.3f", f.d);
         pdt_value(fp, 5, "%6.3f", f.ap);
-        pdt_value(fp, 20, "%4.2f", f.alpha);
+        pdt_value(fp, 20, "%.*f", sij::alpha_decimals(f.alpha), f.alpha);
         h_height(s, f);
         skin_term(s, f, 6, "(%6.1f +%6.1f) x%6.3f = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)");
     } else {
@@ -207,7 +207,7 @@ void put_sym_uchi(const Sym& s, const Fsm& f) {
         pdt_value(fp, 1, "%6.3f", f.d);
         pdt_value(fp, 2, "%6.3f", f.ap);
         pdt_value(fp, 3, "%6.1f", f.cp);
-        pdt_value(fp, 20, "%4.2f", f.alpha);
+        pdt_value(fp, 20, "%.*f", sij::alpha_decimals(f.alpha), f.alpha);
         h_height(s, f);
         skin_term(s, f, 4, "(%6.1f + %6.1f ) x%7.3f    = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)");
     }

@@ -120,12 +120,22 @@ Lines pull_slip_page() {
     return l;
 }
 
+// The closure ratio taken, and of an open pipe its embedment into the
+// bearing layer over its diameter beside it (slot 31), what L and D are
+// and the rule (slot 32), and the note of a typed ratio the embedment does
+// not support (slot 33); an H-section leaves the three blank.
+Lines alpha_lines() {
+    return {"    α =  $30^^^  $31^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+            "                 $32^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+            "                 $33^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"};
+}
+
 Lines case_sandy(bool h) {
     Lines l;
     blank(l);
     add(l, {"    Ru =  300・N・α・Ap + ( Σ2・Ni・Li + ΣCai・Li $99^^^^^^^^^^^^^^^^^^^^"});
     blank(l);
-    add(l, {"    α =  $30^"});
+    add(l, alpha_lines());
     add(l, tip_area(h));
     blank(l);
     add(l, {"            N$S1$Z + N$S2$Z     $02^ + $03^",
@@ -134,7 +144,7 @@ Lines case_sandy(bool h) {
     blank(l);
     l.push_back(perimeter(h, "$05", "$20"));
     blank(l, 2);
-    add(l, {"    Ru =  300 x $04^^ x $30^ x$01^^^^ ",
+    add(l, {"    Ru =  300 x $04^^ x $30^^^ x$01^^^^ ",
             "                               + ($06^^^ +$07^^^ ) x$05^^^^ = $08^^^^ (kN)"});
     blank(l, 2);
     add(l, {"            Ru      $08^^^^",
@@ -148,12 +158,12 @@ Lines case_cohesive(bool h) {
     blank(l);
     add(l, {"    Ru =  8・Cp・α・Ap + ( Σ2・Ni・Li + ΣCai・Li $99^^^^^^^^^^^^^^^^^^^^"});
     blank(l);
-    add(l, {"    α =  $30^"});
+    add(l, alpha_lines());
     add(l, tip_area(h));
     blank(l);
     l.push_back(perimeter(h, "$02", "$20"));
     blank(l, 2);
-    add(l, {"    Ru =  8 x $03^^^ x $30^ x$01^^^^",
+    add(l, {"    Ru =  8 x $03^^^ x $30^^^ x$01^^^^",
             "                              + ($04^^^ +$05^^^ ) x$02^^^^  = $06^^^^ (kN)"});
     blank(l, 2);
     add(l, {"            Ru      $06^^^^",

@@ -85,13 +85,13 @@ void make_pfm_sym1(const Report& rp) {
     blank(l);
     add(l, {"    Rp      = 300・N・α・Ap + 2・Ns・L・$00"});
     blank(l);
-    add(l, {"    α      =  $20^", "                N$S1$Z + N$S2$Z     $01^ + $02^",
+    add(l, {"    α      =  $20^^^", "                N$S1$Z + N$S2$Z     $01^ + $02^",
             "    N       = ───── = ───────                      = $03^^",
             "                   2             2"});
     blank(l);
     add(l, tip_area(h, "$04", "$05"));
     blank(l);
-    add(l, {"    Rp      = 300 x $03^^ x $20^ x $05^^^",
+    add(l, {"    Rp      = 300 x $03^^ x $20^^^ x $05^^^",
             "                                   + $06^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
     write_text("CW_SYM07.PFM", l);
     // No document places this figure; it is written with the set.
@@ -106,10 +106,10 @@ void make_pfm_sym1(const Report& rp) {
     blank(l);
     add(l, {"    Rp      = 8・Cp・α・Ap + Ca・L・$00"});
     blank(l);
-    add(l, {"    α      =  $20^"});
+    add(l, {"    α      =  $20^^^"});
     add(l, tip_area(h, "$01", "$02"));
     blank(l);
-    add(l, {"    Rp      = 8 x $03^^^^ x $20^ x $02^^^ + $04^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
+    add(l, {"    Rp      = 8 x $03^^^^ x $20^^^ x $02^^^ + $04^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
     write_text("CW_SYM08.PFM", l);
 }
 TQR_GCC12_STRING_WARNINGS_ON

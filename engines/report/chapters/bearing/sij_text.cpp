@@ -1,11 +1,18 @@
 // Shared pieces of the bearing-capacity templates.
 #include "sij_text.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "tqr_text.h"
 
 namespace sij {
+
+int alpha_decimals(double alpha) {
+    int d = 2;
+    while (d < 4 && std::fabs(alpha * std::pow(10.0, d) - std::round(alpha * std::pow(10.0, d))) > 1e-6) ++d;
+    return d;
+}
 
 void write_text(const char* name, const Lines& lines) {
     FILE* fp = pfm_create(name);

@@ -65,6 +65,11 @@ const char* situation(int jisin);
 const char* side(int jisin, int kind);
 
 // The formula sets by installation method.
+// The fewest decimals, two to four, that carry a closure ratio as the
+// calculation took it: a typed 1.00, the 0.375 of an open pipe 1.875 D in
+// the bearing layer, the 0.3125 of 1.5625 D (taken to four decimals).
+int alpha_decimals(double alpha);
+
 void make_pfm_sij1(const Report& rp);
 void make_pfm_sij2(const Report& rp);
 void make_pfm_sij3(const Report& rp);

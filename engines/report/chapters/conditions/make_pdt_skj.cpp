@@ -308,6 +308,35 @@ void below_standard_note(const Report& rp, Page& pg, const std::string& row, int
     rp.checks.notes.push_back(n);
 }
 
+// The heading the summary lists the notes of a protection above its level
+// under.
+const char* const PROT_TOPIC = "※ 電気防食の範囲が L.W.L.-1m より上に及ぶ (その部分は防食なしとして腐食を計算)";
+
+// A protected zone whose top stands above the level where the cathodic
+// protection acts (1 m below the L.W.L.): two note lines under its own, the
+// part above the level that the calculation corrodes at the zone's rate
+// undivided, and the note the summary repeats (the zone's top against the
+// level).
+void protection_level_note(const Report& rp, Page& pg, const std::string& row, int r, int i) {
+    const Fsk& f = rp.fsk[0];
+    if (f.zsw[r][i] != 1) return;
+    const double lwl = rp.gaibu.choi_el[2];
+    const standards::Unprotected_part part = standards::cathodic_unprotected_part(f.lv1[r][i], f.lv2[r][i], lwl);
+    if (!part.any) return;
+    const double level = standards::cathodic_protection_level(lwl);
+    pg.count += 2;
+    pg.add(sp(29) + fmt("※ 電気防食は L.W.L.-1m (%+.3f) 以深で有効", level));
+    pg.add(sp(32) + fmt("%+.3f ～ %+.3f は防食なしとして計算", part.top, part.btm));
+    CheckNote n;
+    n.topic = PROT_TOPIC;
+    n.subject = row + fmt(" %+.3f～%+.3f 電気防食の上端 (m)", f.lv1[r][i], f.lv2[r][i]);
+    n.value = f.lv1[r][i];
+    n.limit = level;
+    n.print = {3, 3};
+    n.doc = "CW_00SKJ";
+    rp.checks.notes.push_back(n);
+}
+
 void page_corrosion(const Report& rp) {
     const int rows = rows_of(rp);
     Page pg;
@@ -329,6 +358,7 @@ void page_corrosion(const Report& rp) {
             pg.add(sp(29) + prot + sp(4) + fmt("%+7.3f ～ %+7.3f", f.lv1[r][i], f.lv2[r][i]) + sp(3) +
                    fmt("%5.3f mm/年", f.rate[r][i]));
             below_standard_note(rp, pg, row, r, i);
+            protection_level_note(rp, pg, row, r, i);
         }
         pg.add("");
     }

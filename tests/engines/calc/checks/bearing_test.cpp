@@ -331,14 +331,58 @@ TEST_F(Bearing, DrivenClayTipInEarthquake) {
     EXPECT_NEAR(nf.ra, 546.96, 1e-9);
 }
 
-TEST_F(Bearing, NoBearingLayerLeavesTheTipTermAlone) {
+// An open pipe whose tip stands in no bearing layer has no embedment to
+// form its plug: alpha = 0 / 5D = 0 (the road-bridge rule below), so Ru'
+// keeps no tip term and no bearing friction: 0. (The input reader refuses
+// a row whose last layer is not the bearing layer; the routine stays sound.)
+TEST_F(Bearing, NoBearingLayerLeavesNoTipTerm) {
     set_layers(uc.sou, {{20.0, 5.0, 0.0, 0}});
     driven(1000.0);
-    // Ru' = r1(0 + 300 x 27 x 0.503 x 0.6) = r1(2444.58) = 2444.6.
     EXPECT_EQ(uc.shiji_no, 0);
     EXPECT_EQ(uc.nen_sen, 0);
     EXPECT_EQ(uc.shiji_sn + uc.shiji_cl, 0.0);
-    EXPECT_DOUBLE_EQ(uc.ru2, 2444.6);
+    EXPECT_EQ(uc.embed, 0.0);
+    EXPECT_EQ(uc.alpha, 0.0);
+    EXPECT_DOUBLE_EQ(uc.ru2, 0.0);
+}
+
+// The tip of a driven open-ended steel pipe takes its full resistance only
+// from an embedment into the bearing layer of 5 D, in proportion below
+// (Specifications for Highway Bridges, Part IV, driven open-ended steel pipe
+// piles: qd = 60 N L/D up to 300 N): alpha = min(typed, L / 5D) with D the
+// pipe's diameter 0.8 m, so 5 D = 4.0 m. Above the bearing layer 16 m of
+// sand N = 5. Hand, typed alpha 0.6, qd = 8100, A 0.503, U 2.513:
+//   L = 2.0 m: alpha = 2.0 / 4.0 = 0.5,
+//     Ru = r1((2 x 5 x 16 + 2 x 30 x 2) x 2.513 + 8100 x 0.503 x 0.5) = r1(703.64 + 2037.15) = 2740.8;
+//   L = 1.0 + 1.0 m of two bearing layers: the same 2.0 m and 0.5, the same Ru;
+//   L = 4.0 m: alpha = 1.0, above the typed 0.6, which stands:
+//     Ru = r1((160 + 240) x 2.513 + 8100 x 0.503 x 0.6) = r1(1005.2 + 2444.58) = 3449.8;
+//   L = 2.0 m in a layer over a last one that is not a bearing layer: no
+//     embedment at the tip, alpha = 0, Ru = r1((160 + 120 + 2 x 10 x 3) x 2.513) = 854.4.
+// Ru' takes the same alpha, also for a pulled pile.
+TEST_F(Bearing, OpenPipeTakesTheClosureRatioItsEmbedmentSupports) {
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        double embed, alpha, ru;
+    };
+    const Case cases[] = {
+        {"2 m into the bearing layer", {{16.0, 5.0, 0.0, 0}, {2.0, 30.0, 0.0, 2}}, 2.0, 0.5, 2740.8},
+        {"two bearing layers of 1 m", {{16.0, 5.0, 0.0, 0}, {1.0, 30.0, 0.0, 2}, {1.0, 30.0, 0.0, 2}}, 2.0, 0.5, 2740.8},
+        {"5 D into it: the typed 0.6", {{16.0, 5.0, 0.0, 0}, {4.0, 30.0, 0.0, 2}}, 4.0, 0.6, 3449.8},
+        {"tip below the bearing layer", {{16.0, 5.0, 0.0, 0}, {2.0, 30.0, 0.0, 2}, {3.0, 10.0, 0.0, 0}}, 0.0, 0.0, 854.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uc = {};
+        set_layers(uc.sou, c.layers);
+        driven(1000.0);
+        EXPECT_NEAR(uc.embed, c.embed, 1e-9);
+        EXPECT_NEAR(uc.alpha, c.alpha, 1e-12);
+        EXPECT_NEAR(uc.alpha_tip, c.alpha, 1e-12);
+        EXPECT_DOUBLE_EQ(uc.alpha_in, 0.6);
+        EXPECT_NEAR(uc.ru, c.ru, 1e-9);
+    }
 }
 
 TEST_F(Bearing, NegativeFrictionTakesTheCohesionUncapped) {

@@ -139,8 +139,14 @@ TEST_F(PileRow, CoincidingLimitAddsNoElementAndTakesTheLowerZone) {
     EXPECT_NEAR(A.d[2], 0.996, 1e-12);
 }
 
+// The L.W.L. at +1.000 (a depth of -1 m below the superstructure bottom at
+// elevation 0): cathodic protection acts from elevation 0 down, the whole
+// zone from the head.
+constexpr double LWL_ONE_METRE_UP = -1.0;
+
 TEST_F(PileRow, CathodicProtectionSlowsCorrosion) {
     // 30 of the 50 years protected at 90 %: c = 20 x 0.02 + 0.1 x 30 x 0.02 = 0.46 mm.
+    g.choi[LWL_TIDE] = LWL_ONE_METRE_UP;
     g.fsk[0].prot[0] = 1.0;
     g.boshoku_y = 30.0;
     g.boshoku_rt = 0.9;
@@ -152,6 +158,7 @@ TEST_F(PileRow, CathodicProtectionSlowsCorrosion) {
 // years of protection on a 40-year life): only the service life is
 // protected, and no rate or protection makes a section grow.
 TEST_F(PileRow, ProtectionBeyondTheServiceLifeCountsOnlyTheServiceLife) {
+    g.choi[LWL_TIDE] = LWL_ONE_METRE_UP;
     g.fsk[0].prot[0] = 1.0;
     g.taiyo_y = 40.0;
     g.boshoku_y = 50.0;
@@ -169,6 +176,40 @@ TEST_F(PileRow, ProtectionBeyondTheServiceLifeCountsOnlyTheServiceLife) {
     build();
     EXPECT_DOUBLE_EQ(A.t[0], 0.012);
     EXPECT_DOUBLE_EQ(A.d[0], 1.0);
+}
+
+// Cathodic protection acts only below the L.W.L. - 1 m (port standard):
+// with the L.W.L. at the superstructure bottom (elevation 0) the zone
+// coded as protected from the head is divided at elevation -1, a depth of
+// 1 m. Hand: above it c = 0.02 x 50 = 1 mm (undivided); below it, 30 of the
+// 50 years at 90 %: c = 20 x 0.02 + 0.1 x 30 x 0.02 = 0.46 mm. A zone
+// wholly above the level corrodes undivided and adds no boundary.
+TEST_F(PileRow, ProtectionActsOnlyBelowTheLowWaterLevelLessOneMetre) {
+    g.fsk[0].prot[0] = 1.0;
+    g.boshoku_y = 30.0;
+    g.boshoku_rt = 0.9;
+    build();
+    ASSERT_EQ(A.n, 4);
+    const double hh[4] = {1.0, 9.0, 5.0, 15.0};
+    const double c[4] = {0.001, 0.00046, 0.00046, 0.00046};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(A.hh[i], hh[i]) << i;
+        EXPECT_NEAR(A.t[i], 0.012 - c[i], 1e-12) << i;
+        EXPECT_NEAR(A.d[i], 1.0 - 2.0 * c[i], 1e-12) << i;
+    }
+
+    // One zone from the head to elevation -0.5 (protected), the next bare:
+    // the first lies wholly above the level, the second takes its own rate.
+    g.fsk[0].n = 2;
+    g.fsk[0].btm[0] = -0.5;
+    g.fsk[0].top[1] = -0.5;
+    g.fsk[0].btm[1] = -999.0;
+    g.fsk[0].rate[1] = 0.04;
+    build();
+    ASSERT_EQ(A.n, 4);
+    EXPECT_DOUBLE_EQ(A.hh[0], 0.5);
+    EXPECT_NEAR(A.t[0], 0.011, 1e-12);  // 0.02 x 50 = 1 mm, the protection not taken
+    EXPECT_NEAR(A.t[1], 0.010, 1e-12);  // 0.04 x 50 = 2 mm
 }
 
 TEST_F(PileRow, ElementAtTheJointUsesTheLowerThicknessAndFactor) {

@@ -152,8 +152,9 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
         EXPECT_EQ(piles, rows);
         for (int p = 0; p < piles; ++p) {
             w.lines_of(w.count(6, 2), 6);
-            // The tip line of an inner-excavated pile has five values.
-            for (int f : {2, dasetu == 1 ? 7 : 5, 7, 5, 3, 6, 6}) w.line(f);
+            // The tip line of a driven pile has nine values (with the embedment and
+            // the typed closure ratio), that of an inner-excavated pile five.
+            for (int f : {2, dasetu == 1 ? 9 : 5, 7, 5, 3, 6, 6}) w.line(f);
         }
     }
     EXPECT_EQ(w.count(), neg_f);

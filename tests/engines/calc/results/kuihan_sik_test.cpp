@@ -114,7 +114,10 @@ p_ru_uckm driven_record() {
     r.a_sen = 0.503;
     r.d_sen = r.w_sen = 0.8;
     r.u = 2.513;
-    r.alpha = 1.0;
+    r.alpha = 0.75;  // taken: 3.0 m of embedment over 5 x 0.8 m
+    r.alpha_tip = 0.75;
+    r.alpha_in = 1.0;
+    r.embed = 3.0;
     r.pnf = 123.4;
     return r;
 }
@@ -130,7 +133,8 @@ TEST(KuihanBearing, DrivenBlockLinesAndLayersWithoutBearingFriction) {
     // A layer whose friction does not act in the bearing check prints no N.
     EXPECT_EQ(lines[2], "2.000000 0.000000 20.000000 0.000000 0.000000 0");
     EXPECT_EQ(lines[3], "3.000000 0.000000 0.000000 40.000000 120.000000 0");
-    EXPECT_EQ(lines[6], "40.000000 30.000000 0.503000 0.000000 0.000000 0.800000 1.000000");
+    // The ratio taken, then the embedment into the bearing layer and the ratio as typed.
+    EXPECT_EQ(lines[6], "40.000000 30.000000 0.503000 0.000000 0.000000 0.800000 0.750000 3.000000 1.000000");
     EXPECT_EQ(split_lines(written([&](std::FILE* fp) { p_uckm_ru(0, fp, st->g, driven_record(), 0, 0); }))[0],
               "0 0 3 0 0 0");
 }
@@ -221,7 +225,7 @@ TEST(KuihanNegativeFriction, LayersAboveAndFromTheBearingLayer) {
     gaibu& g = st->g;
     g.sen_n[0] = 40;
     g.hei_n[0] = 30;
-    g.uckm_alpha[0] = 1.0;  // the row's tip ratio, which Ru' takes whichever way the case loads the pile
+    g.uckm_alpha[0] = 1.0;  // typed; Ru' takes the ratio the bearing took, whichever way the case loads the pile
     const auto lines = split_lines(written([&](std::FILE* fp) { p_uckm_negf(fp, g, driven_record(), 0, 1); }));
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "0 0 3 2 0 H.W.L. 1.500000 0 2 0 1");
@@ -229,12 +233,12 @@ TEST(KuihanNegativeFriction, LayersAboveAndFromTheBearingLayer) {
     EXPECT_EQ(lines[3], "3.000000 0.000000 0.000000 80.000000 0.000000 0");
     EXPECT_EQ(lines[4], "4.000000 30.000000 0.000000 0.000000 0.000000");  // five values, no flag
     EXPECT_EQ(lines[7], "0.800000  2.513000  0.503000  0.800000");
-    EXPECT_EQ(lines[8], "40.000000 30.000000 35.000000 0.000000 1.000000");
+    EXPECT_EQ(lines[8], "40.000000 30.000000 35.000000 0.000000 0.750000");
     // A tip N above 50 is printed as the static formula takes it: 50.
     g.sen_n[0] = 120;
     const auto capped = split_lines(written([&](std::FILE* fp) { p_uckm_negf(fp, g, driven_record(), 0, 1); }));
     ASSERT_EQ(capped.size(), 9u);
-    EXPECT_EQ(capped[8], "50.000000 30.000000 40.000000 0.000000 1.000000");
+    EXPECT_EQ(capped[8], "50.000000 30.000000 40.000000 0.000000 0.750000");
 
     // Without a bearing layer every layer takes the five-value form.
     p_ru_nkbr r;

@@ -48,10 +48,12 @@ struct Count {
 };
 
 // The counts of the page layouts (steel pipe / H-section where they differ).
+// The driven piles' case pages CW_SIJ05 and CW_SIJ06 give the closure ratio
+// three lines: its value with an open pipe's L/D, the rule, the note.
 const Count counts[] = {
     {1, 0, 0, "CW_SIJ00.PFM", 50}, {1, 1, 0, "CW_SIJ00.PFM", 51}, {1, 0, 0, "CW_SIJ01.PFM", 32},
-    {1, 1, 0, "CW_SIJ01.PFM", 33}, {1, 0, 0, "CW_SIJ05.PFM", 22}, {1, 1, 0, "CW_SIJ05.PFM", 20},
-    {1, 0, 0, "CW_SIJ06.PFM", 18}, {1, 1, 0, "CW_SIJ06.PFM", 16}, {1, 0, 0, "CW_SIJ07.PFM", 7},
+    {1, 1, 0, "CW_SIJ01.PFM", 33}, {1, 0, 0, "CW_SIJ05.PFM", 24}, {1, 1, 0, "CW_SIJ05.PFM", 22},
+    {1, 0, 0, "CW_SIJ06.PFM", 20}, {1, 1, 0, "CW_SIJ06.PFM", 18}, {1, 0, 0, "CW_SIJ07.PFM", 7},
     {1, 1, 0, "CW_SIJ07.PFM", 7},  {1, 0, 0, "CW_SIJ50.PFM", 54}, {1, 1, 0, "CW_SIJ50.PFM", 54},
     {1, 0, 0, "CW_SIJ51.PFM", 34}, {1, 1, 0, "CW_SIJ51.PFM", 34},
     {2, 0, 0, "CW_SIJ00.PFM", 38}, {2, 1, 1, "CW_SIJ00.PFM", 39}, {2, 0, 1, "CW_SIJ01.PFM", 29},
@@ -191,7 +193,8 @@ TEST(SijTemplates, BracketFigures) {
     // "   N2 : ..." column 4 (x 150). Steel pipe (legend U, B): the sum is
     // template line 27 and the legend line 33; the H-section's legend has
     // H as well, one line more.
-    // The case page's bar stands over its sum on line 8, or 6 with the
+    // The case page's bar stands over its sum on line 10 (under the three
+    // lines of the closure ratio, with an open pipe's L/D), or 8 with the
     // one-line Ap of the H-section.
     for (int hkui : {0, 1}) {
         SCOPED_TRACE(hkui);

@@ -112,12 +112,15 @@ TEST(SymSamples, MarkedLayerGivesTheChapterAndItsNumbersHoldTogether) {
 // piles: Ra + Rnf,max within Rp / 1.2 and within sigma_f Ae) takes Ra, the
 // allowable push-in capacity of the ordinary situation, whatever the case
 // of the row's figures does to the pile: the front pile's Ru pushed is
-// 31957.5 kN (SAMPLE's bearing page; the soil and the pile are the same),
-// Ra = 31957.5 / 2.5 = 12783.0 kN, where the pull-out allowable 2224.1 kN
-// was taken. Ae is the section as computed: pi / 4 (1.597^2 - 1.562^2) =
-// 0.0868378 m2, and 277500 x 0.086838 - 1384.7 = 22712.8 kN (0.087 gave
-// 22757.8). With the push-in Ra the front row governs the body's check:
-// 12783.0 / 22712.8 = 0.563.
+// (2 x 10 x 4 + 46 x 6 + 2 x 30 x 6 + 2 x 50 x 3) x 5.017 + 300 x (50 +
+// 39.4) / 2 x 2.003 x 0.37 = 5097.3 + 9938.3 = 15035.6 kN (SAMPLE's
+// closure ratio 0.37, what its 3.0 m in the bearing layer supports: 3.0 /
+// 5 x 1.6 = 0.375), Ra = 15035.6 / 2.5 = 6014.2 kN, where the pull-out
+// allowable 2224.1 kN was taken. Ae is the section as computed: pi / 4
+// (1.597^2 - 1.562^2) = 0.0868378 m2, and 277500 x 0.086838 - 1384.7 =
+// 22712.8 kN (0.087 gave 22757.8). With the push-in Ra the front row
+// governs the body's check: 6014.2 / 22712.8 = 0.265 (the rear's 5229.7,
+// 0.230).
 TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
     const DocRun r(sample_with("   3.600   3.600   3.600   3.600    $", "   4.000   4.000   4.000   4.000    $"));
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
@@ -129,7 +132,7 @@ TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
     EXPECT_EQ(doc[7].rfind(u8s(u8"$M1 〔前 杭〕"), 0), 0u) << doc[7];
     const auto st = slots(doc, "CW_SYM24.PFM");
     ASSERT_EQ(st.size(), 15u);
-    EXPECT_EQ(st[0], "00  12783.0");
+    EXPECT_EQ(st[0], "00  6014.2");
     EXPECT_EQ(st[9], "09  0.086838");
     EXPECT_EQ(st[10], "10  22712.8");
     // The summary's row of the body's check names the front pile.
@@ -139,7 +142,7 @@ TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
         if (kek[i] != u8s(u8"00  負の周面摩擦(杭体)")) continue;
         seen = true;
         EXPECT_EQ(kek[i + 1], u8s(u8"01  前杭"));
-        EXPECT_EQ(kek[i + 2], "02  12783.0");
+        EXPECT_EQ(kek[i + 2], "02  6014.2");
         EXPECT_EQ(kek[i + 3], "03  22712.8");
     }
     EXPECT_TRUE(seen);

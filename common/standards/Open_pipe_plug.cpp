@@ -1,0 +1,32 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Design_standards.h"
+
+namespace standards {
+namespace {
+
+// The rounding noise of an embedment summed over layers: two ratios closer
+// than this are equal.
+constexpr double ALPHA_EPS = 1e-9;
+constexpr double ALPHA_UNITS = 10000.0;
+
+}  // namespace
+
+double open_pipe_plug_alpha(double embed, double d) {
+    if (!(d > 0.0)) return 0.0;
+    const double alpha = std::clamp(embed / (PLUG_FULL_EMBED_D * d), 0.0, 1.0);
+    // Down to the four decimals the bearing page prints it with, so that Ru
+    // recomputes from the page (3.522 / 7.0 = 0.50314 is taken as 0.5031).
+    return std::floor(alpha * ALPHA_UNITS + ALPHA_EPS) / ALPHA_UNITS;
+}
+
+double open_pipe_alpha_used(double typed, double embed, double d) {
+    return std::min(typed, open_pipe_plug_alpha(embed, d));
+}
+
+bool open_pipe_alpha_above_supported(double typed, double embed, double d) {
+    return typed > open_pipe_plug_alpha(embed, d) + ALPHA_EPS;
+}
+
+}  // namespace standards
