@@ -1,6 +1,6 @@
 #include "Kekka_lines.h"
 
-#include "Kekka_record.h"
+#include "Kekka_limits.h"
 
 #include <charconv>
 #include <cmath>

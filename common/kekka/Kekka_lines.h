@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Kekka_limits.h"
+
 namespace Kekka_lines {
 
 // The situation code of a case block ("level jisin kind"): of a wave case
@@ -100,3 +102,8 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
 int Ratio_decimals(double ratio);
 
 }  // namespace Kekka_lines
+
+// A text the writer may put on line `line`: within its room and a text line
+// of the file (Kekka_lines::Is_text_line). A name line is checked with its
+// tabs: its name is the text line.
+bool kekka_text_fits(Kekka_line line, const std::string& text);

@@ -56,8 +56,11 @@ std::string FormatNumber(double value, std::string_view pattern) {
     if (static_cast<int>(int_part.size()) < p.min_int)
         int_part.insert(0, static_cast<size_t>(p.min_int) - int_part.size(), '0');
 
+    // A value that prints as zero shows without a minus, as printed_text
+    // gives it: "0.000", never "-0.000".
+    const bool prints_zero = digits.find_first_not_of('0') == std::string::npos;
     std::string out;
-    if (value < 0) {
+    if (value < 0 && !prints_zero) {
         out += '-';
     } else if (p.plus) {
         out += '+';

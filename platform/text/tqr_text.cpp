@@ -5,6 +5,7 @@
 #include <fnmatch.h>
 #include <iconv.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include "gcc12_string_warnings.h"
 
 namespace tqr::text {
@@ -332,27 +334,191 @@ bool fs_name_to_cp932(std::string_view fs_name, size_t max_bytes, std::string* c
     return true;
 }
 
+namespace {
+
+// ---- the names of a folder, without regard to case ---------------------
+//
+// A name is found without regard to case by reading its folder. A run writes
+// some hundreds of outputs into a program folder of some hundreds of files;
+// read afresh for each of them, the folder cost more than all the run's
+// writing, and the run's time grew with the square of its report. So each
+// folder is read once into a map of its names folded to lower case, and the
+// kernel's notices of the folder's changes (inotify: every name created,
+// deleted or renamed there, by this program or any other, queued by the
+// time the call that made the change returns) keep the map true: a lookup
+// first takes the notices queued since the last one. Where no notices can
+// be had (no inotify instance left), every lookup reads the folder.
+
+// ASCII letters only: in UTF-8 every byte of a multi-byte character is
+// above 0x7F, so nothing else is folded (as strcasecmp in the "C" locale).
+std::string fold(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// One folder's names: each folded name with the names of the folder that
+// fold to it, in the order the folder listed them (the first is found).
+struct Folder_names {
+    int watch = -1;
+    std::map<std::string, std::vector<std::string>> by_fold;
+
+    void add(const std::string& name) {
+        std::vector<std::string>& names = by_fold[fold(name)];
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    void remove(const std::string& name) {
+        auto it = by_fold.find(fold(name));
+        if (it == by_fold.end()) return;
+        std::erase(it->second, name);
+        if (it->second.empty()) by_fold.erase(it);
+    }
+};
+
+class Name_maps {
+public:
+    // The first name of `fs_folder` that folds as `fs_name` does, for which
+    // `usable` holds; empty when there is none.
+    template <typename Usable>
+    std::string find(const std::string& fs_folder, const std::string& fs_name, Usable usable) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::string> listed;
+        const std::vector<std::string>* names = nullptr;
+        if (Folder_names* map = current(fs_folder)) {
+            auto it = map->by_fold.find(fold(fs_name));
+            if (it == map->by_fold.end()) return {};
+            names = &it->second;
+        } else {
+            if (!read_folder(fs_folder, fs_name, &listed)) return {};
+            names = &listed;
+        }
+        for (const std::string& n : *names)
+            if (usable(n)) return n;
+        return {};
+    }
+
+private:
+    // The folder by its file (device and inode), so a name of it stays good
+    // across a change of the current folder.
+    using Folder_id = std::pair<dev_t, ino_t>;
+
+    // The names of `fs_folder` that fold as `fs_name` does, read from it.
+    static bool read_folder(const std::string& fs_folder, const std::string& fs_name, std::vector<std::string>* out) {
+        DIR* dir = ::opendir(fs_folder.c_str());
+        if (!dir) return false;
+        const std::string wanted = fold(fs_name);
+        while (dirent* e = ::readdir(dir))
+            if (fold(e->d_name) == wanted) out->push_back(e->d_name);
+        ::closedir(dir);
+        return true;
+    }
+
+    // A process made by fork shares the notices of its parent, and what one
+    // takes the other never sees: the child starts its own.
+    void own_notices() {
+        const pid_t pid = ::getpid();
+        if (pid == owner_) return;
+        maps_.clear();
+        ids_.clear();
+        if (notices_ >= 0) ::close(notices_);  // the parent's copy stays open in the parent
+        notices_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        owner_ = pid;
+    }
+
+    // The notices queued since the last lookup, laid on the maps. A queue
+    // that overflowed has lost some: every map is read afresh.
+    void take_notices() {
+        alignas(inotify_event) char buf[16384];
+        for (;;) {
+            const ssize_t n = ::read(notices_, buf, sizeof buf);
+            if (n <= 0) return;
+            for (ssize_t at = 0; at < n;) {
+                const auto* ev = reinterpret_cast<const inotify_event*>(buf + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+                if (ev->mask & IN_Q_OVERFLOW) {
+                    forget_all();
+                    continue;
+                }
+                auto id = ids_.find(ev->wd);
+                if (id == ids_.end()) continue;
+                auto it = maps_.find(id->second);
+                if (ev->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    // The folder itself went: its map with it.
+                    if (it != maps_.end()) maps_.erase(it);
+                    if (ev->mask & IN_IGNORED) ids_.erase(id);
+                    continue;
+                }
+                if (it == maps_.end() || ev->len == 0) continue;
+                const std::string name = ev->name;
+                if (ev->mask & (IN_CREATE | IN_MOVED_TO)) it->second.add(name);
+                if (ev->mask & (IN_DELETE | IN_MOVED_FROM)) it->second.remove(name);
+            }
+        }
+    }
+
+    void forget_all() {
+        for (auto& [id, map] : maps_) ::inotify_rm_watch(notices_, map.watch);
+        maps_.clear();
+    }
+
+    // The folder's map, brought up to date; null when the folder cannot be
+    // watched (then it is read at each lookup).
+    Folder_names* current(const std::string& fs_folder) {
+        own_notices();
+        if (notices_ < 0) return nullptr;
+        take_notices();
+        struct stat st;
+        if (::stat(fs_folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+        const Folder_id id{st.st_dev, st.st_ino};
+        if (auto it = maps_.find(id); it != maps_.end()) return &it->second;
+        // Watched before it is read, so no change falls between the two (a
+        // notice of a name already read changes nothing).
+        const int watch = ::inotify_add_watch(
+            notices_, fs_folder.c_str(),
+            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (watch < 0) return nullptr;
+        struct stat again;
+        DIR* dir = ::opendir(fs_folder.c_str());
+        // The name must still be the folder that was watched.
+        if (!dir || ::fstat(::dirfd(dir), &again) != 0 || again.st_dev != st.st_dev || again.st_ino != st.st_ino) {
+            if (dir) ::closedir(dir);
+            return nullptr;
+        }
+        Folder_names fresh;
+        fresh.watch = watch;
+        while (dirent* e = ::readdir(dir)) fresh.add(e->d_name);
+        ::closedir(dir);
+        ids_[watch] = id;
+        return &(maps_[id] = std::move(fresh));
+    }
+
+    std::mutex mutex_;
+    int notices_ = -1;
+    pid_t owner_ = 0;
+    std::map<Folder_id, Folder_names> maps_;
+    std::map<int, Folder_id> ids_;  // watch -> folder
+};
+
+Name_maps& name_maps() {
+    static Name_maps maps;
+    return maps;
+}
+
+}  // namespace
+
 std::string find_name(const std::string& path) {
     if (::access(fs(path).c_str(), F_OK) == 0) return path;
     std::string folder, name;
     split(path, &folder, &name);
-    DIR* dir = ::opendir(fs(folder).c_str());
-    if (!dir) return {};
-    // Compared in UTF-8: there every byte of a multi-byte character is above
-    // 0x7F, so the case folding touches only the ASCII letters (a CP932 trail
-    // byte can look like a letter).
-    const std::string fs_name = fs(name);
-    std::string found;
-    while (dirent* e = ::readdir(dir)) {
-        if (::strcasecmp(e->d_name, fs_name.c_str()) == 0) {
-            const std::string own = from_fs(e->d_name);
-            if (own.empty()) continue;
-            found = join(folder, own, path);
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
+    // A name of the folder without a CP932 form cannot be named by the
+    // system: the next one of the same fold is taken.
+    std::string own;
+    const std::string found = name_maps().find(fs(folder), fs(name), [&own](const std::string& n) {
+        own = from_fs(n.c_str());
+        return !own.empty();
+    });
+    return found.empty() ? std::string() : join(folder, own, path);
 }
 
 std::string name_for_write(const std::string& path) {

@@ -12,8 +12,10 @@ namespace {
 // the lower slenderness limit, then the straight line down to the upper
 // limit, then the long-column formula.
 constexpr int SA_400 = static_cast<int>(standards::SA_STEEL_400), SA_490 = static_cast<int>(standards::SA_STEEL_490);
-constexpr kui_grade GRADE_400{18, SA_400, 18, 92, SA_400, 6700, 0.82, 1200000.0};
-constexpr kui_grade GRADE_490{16, SA_490, 16, 79, SA_490, 5000, 1.2, 1200000.0};
+constexpr kui_grade GRADE_400{.lr_low = 18, .sa = SA_400, .lr_ofs = 18, .lr_up = 92, .sa_ofs = SA_400, .den = 6700,
+                               .ka = 0.82, .kb = 1200000.0};
+constexpr kui_grade GRADE_490{.lr_low = 16, .sa = SA_490, .lr_ofs = 16, .lr_up = 79, .sa_ofs = SA_490, .den = 5000,
+                               .ka = 1.2, .kb = 1200000.0};
 
 }  // namespace
 

@@ -125,6 +125,17 @@ struct KsjSou {
     int sw = 0;
 };
 
+// The curtain-plate line of a bearing block: the plate's weight that the
+// pile row carries along its axis.
+struct Ksj_curtain {
+    double area = 0;   // the plate's section area per pile
+    double w_air = 0;  // unit weight in air
+    double h = 0;      // plate height below the superstructure
+    double w0 = 0;     // unit weight of sea water
+    double hw = 0;     // submerged plate height
+    double wc = 0;     // weight Wc along the pile axis
+};
+
 // Bearing capacity of a case.
 struct Ksj {
     std::string nm;
@@ -137,7 +148,7 @@ struct Ksj {
     int l3_sw[KUI_ROWS] = {};  // the integer of value line 3
     double l3[KUI_ROWS][6] = {}, l4[KUI_ROWS][5] = {}, w[KUI_ROWS][3] = {}, l6[KUI_ROWS][2] = {};
     double fa[KUI_ROWS] = {}, ru[KUI_ROWS] = {}, ra[KUI_ROWS] = {}, n[KUI_ROWS] = {};
-    double l7[KUI_ROWS][6] = {};
+    Ksj_curtain cw[KUI_ROWS];
 };
 
 // One layer line of a negative-skin-friction check; sw only for the leading

@@ -458,7 +458,8 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
             k.ra[r] = in.r();
             k.n[r] = in.r();
             in.next();
-            for (double& v : k.l7[r]) v = in.r();
+            Ksj_curtain& cw = k.cw[r];
+            for (double* v : {&cw.area, &cw.w_air, &cw.h, &cw.w0, &cw.hw, &cw.wc}) *v = in.r();
         }
     }
 }

@@ -127,7 +127,7 @@ void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     const bool push = sj.sj_kind[k] == 0;
     // The curtain-plate weight is part of the axial force when the engine
     // carried it; installation method 3 adds it in the same place.
-    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? half_away::printed(sj.l7[k][5], SJ_LOAD_DEC) : 0.0;
+    const double wcw = rp.gaibu.cw_jyu_sw == 1 ? half_away::printed(sj.cw[k].wc, SJ_LOAD_DEC) : 0.0;
     double r, fs;
     if (rp.gaibu.dasetu_sw == 1 || rp.gaibu.dasetu_sw == 2) {
         r = push ? n + w + wcw : std::fabs(n);

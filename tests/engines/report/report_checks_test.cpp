@@ -369,6 +369,70 @@ INSTANTIATE_TEST_SUITE_P(Samples, ReportChecks, testing::ValuesIn(report_test::s
 // with its count and documents, OUT on the summary and named by the run's
 // last line; the sigma_ch of the connection fixture is the page's
 // "σch = 10.06 > σca = 7.20 ・・・ OUT", ratio 10.06 / 7.20 = 1.397.
+// The bundled samples' results are pinned: the verdict and the governing
+// check, case and ratio that tqr_run prints for each stand in one table
+// (sample_results.txt, made by scripts/sample_results.sh), so that a change
+// which moves a sample's result fails here until the table is rewritten on
+// purpose. The run is the one the other checks of the sample read.
+namespace {
+
+struct Pinned {
+    std::string verdict, governing;
+};
+
+std::map<std::string, Pinned> pinned_results() {
+    std::map<std::string, Pinned> rows;
+    std::istringstream in(tqr::test::read_bytes(std::string(TQR_SOURCE_DIR) + "/tests/engines/report/sample_results.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+        if (t1 == std::string::npos || t2 == std::string::npos) {
+            ADD_FAILURE() << "sample_results.txt: not three fields: " << line;
+            continue;
+        }
+        rows[line.substr(0, t1)] = {line.substr(t1 + 1, t2 - t1 - 1), line.substr(t2 + 1)};
+    }
+    return rows;
+}
+
+std::vector<std::string> bundled_samples() {
+    std::vector<std::string> names;
+    for (const std::string& n : report_test::sample_names())
+        if (n.find('/') == std::string::npos) names.push_back(n);
+    return names;
+}
+
+}  // namespace
+
+class SampleResults : public testing::TestWithParam<std::string> {};
+
+TEST_P(SampleResults, VerdictAndGoverningCheckAreThoseOfTheTable) {
+    const std::string sample = GetParam();
+    const auto rows = pinned_results();
+    const auto row = rows.find(std::filesystem::path(sample).stem().string());
+    ASSERT_NE(row, rows.end()) << sample << " has no row in sample_results.txt (scripts/sample_results.sh)";
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const std::vector<std::string> last = last_lines(r.run->out());
+    ASSERT_EQ(last.size(), 2u) << r.run->out();
+    EXPECT_EQ(last[0], "verdict: " + row->second.verdict);
+    // The page the governing verdict stands on moves with the layout; the
+    // check, its case and its ratio move only with the design's results.
+    const std::string governing = std::regex_replace(last[1], std::regex(" \\(P\\.[0-9]+\\)$"), "");
+    EXPECT_EQ(governing, "governing: " + row->second.governing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleResults, testing::ValuesIn(bundled_samples()), report_test::sample_test_name);
+
+// Every bundled sample has its row, and every row its sample.
+TEST(SampleResultsTable, HasOneRowPerBundledSample) {
+    std::vector<std::string> samples, rows;
+    for (const std::string& n : bundled_samples()) samples.push_back(std::filesystem::path(n).stem().string());
+    for (const auto& [name, row] : pinned_results()) rows.push_back(name);
+    std::sort(samples.begin(), samples.end());
+    EXPECT_EQ(rows, samples);
+}
+
 TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
     struct Expected {
         const char* document;

@@ -37,7 +37,12 @@ TEST(FormatRight, RoundsTheFifteenDigitImageHalfAwayFromZero) {
         {9.9996, "#0.000", "10.000"},  // the carry reaches a new digit
         {99.95, "##0.0", "100.0"},
         {0.0004, "0.000", "0.000"},
-        {-0.0004, "0.000", "-0.000"},  // a negative value keeps its sign
+        // A negative value that prints as zero prints without a minus, as
+        // the rounding rule's printed_text gives it.
+        {-0.0004, "0.000", "0.000"},
+        {-0.0004, "+0.000", "+0.000"},
+        {-0.0005, "0.000", "-0.001"},  // the half goes away from zero: a minus stays
+        {-0.4, "0", "0"},
         {1234567, "######0", "1234567"},
         {0.0123456, "#0.0000000", "0.0123456"},
         {0, "#0.0000000", "0.0000000"},

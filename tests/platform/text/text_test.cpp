@@ -115,6 +115,51 @@ TEST(Names, CaseInsensitiveOpenWriteAndDelete) {
     EXPECT_TRUE(tqr::test::exists(dir.file("keep.pdt")));
 }
 
+// The folder's names are read once and kept by the kernel's notices of its
+// changes: whatever another program (here the file system calls of the
+// test) does to the folder between two lookups, at any pace, the next
+// lookup knows it, and a folder is known by itself, not by how it is named.
+TEST(Names, FolderChangesByOthersAreSeenAtOnce) {
+    TempFolder dir;
+    namespace fs = std::filesystem;
+    EXPECT_EQ(text::find_name(dir.file("CWALL.SIK")), "");  // the folder is read here
+    tqr::test::write_bytes(dir.file("cwall.sik"), "");
+    EXPECT_EQ(text::find_name(dir.file("CWALL.SIK")), dir.file("cwall.sik"));
+    fs::rename(dir.file("cwall.sik"), dir.file("Cwall.Sik"));
+    EXPECT_EQ(text::find_name(dir.file("CWALL.SIK")), dir.file("Cwall.Sik"));
+    fs::remove(dir.file("Cwall.Sik"));
+    EXPECT_EQ(text::find_name(dir.file("CWALL.SIK")), "");
+    // A write after another made the name reuses it, never a second spelling.
+    tqr::test::write_bytes(dir.file("timedate"), "old\r\n");
+    FILE* fp = text::open(dir.file("TIMEDATE"), "w");
+    ASSERT_NE(fp, nullptr);
+    std::fclose(fp);
+    EXPECT_FALSE(tqr::test::exists(dir.file("TIMEDATE")));
+    EXPECT_EQ(tqr::test::read_bytes(dir.file("timedate")), "");
+
+    // The same relative name in another current folder is that folder's.
+    TempFolder other;
+    tqr::test::write_bytes(other.file("kekka.dat"), "");
+    const fs::path was = fs::current_path();
+    fs::current_path(dir.path());
+    EXPECT_EQ(text::find_name("KEKKA.DAT"), "");
+    fs::current_path(other.path());
+    EXPECT_EQ(text::find_name("KEKKA.DAT"), "kekka.dat");
+    fs::current_path(was);
+
+    // A folder removed and made again under its name is read anew.
+    TempFolder parent;
+    const std::string sub = parent.file("bin");
+    fs::create_directory(sub);
+    tqr::test::write_bytes(sub + "/a.pdt", "");
+    EXPECT_EQ(text::find_name(sub + "/A.PDT"), sub + "/a.pdt");
+    fs::remove_all(sub);
+    fs::create_directory(sub);
+    tqr::test::write_bytes(sub + "/b.pdt", "");
+    EXPECT_EQ(text::find_name(sub + "/A.PDT"), "");
+    EXPECT_EQ(text::find_name(sub + "/B.PDT"), sub + "/b.pdt");
+}
+
 TEST(Names, MissingFileAndUncreatableFile) {
     TempFolder dir;
     EXPECT_EQ(text::open(dir.file("none.txt"), "r"), nullptr);

@@ -212,12 +212,12 @@ void weight_pages(const Sij& s, int c, int r) {
     if (!carries_plate(s.rp, r)) return;
     const double theta = std::fabs(s.rp.kozo.kui_kaku[0]);
     pdt_page(fp, false, theta < SIJ_EPS ? "CW_SIJ25.PFM" : "CW_SIJ31.PFM");
-    pdt_value(fp, 0, "%6.3f", k.l7[r][0]);
-    pdt_value(fp, 1, "%6.3f", k.l7[r][1]);
-    pdt_value(fp, 2, "%7.3f", k.l7[r][2]);
-    pdt_value(fp, 3, "%6.3f", k.l7[r][3]);
-    pdt_value(fp, 4, "%7.3f", k.l7[r][4]);
-    pdt_value(fp, 5, "%7.3f", k.l7[r][5]);
+    pdt_value(fp, 0, "%6.3f", k.cw[r].area);
+    pdt_value(fp, 1, "%6.3f", k.cw[r].w_air);
+    pdt_value(fp, 2, "%7.3f", k.cw[r].h);
+    pdt_value(fp, 3, "%6.3f", k.cw[r].w0);
+    pdt_value(fp, 4, "%7.3f", k.cw[r].hw);
+    pdt_value(fp, 5, "%7.3f", k.cw[r].wc);
     pdt_value(fp, 6, "%6.3f", theta);
 }
 
@@ -238,12 +238,12 @@ void pull_ra_page(const Sij& s, int c, int r) {
     const bool plate = carries_plate(s.rp, r);
     pdt_page(fp, false, plate ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
     pdt_value(fp, 5, "%7.3f", k.w[r][2]);
-    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.w[r][2], plate ? k.l7[r][5] : 0.0, k.ru[r], k.fa[r], k.ra[r]),
+    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.w[r][2], plate ? k.cw[r].wc : 0.0, k.ru[r], k.fa[r], k.ra[r]),
               k.ru[r]);
     pdt_value(fp, 7, "%3.1f", k.fa[r]);
     if (s.das == 1) pdt_value(fp, 8, "%6.1f", k.ra[r]);
     else pdt_value(fp, 8, "%7.1f", k.ra[r]);
-    pdt_value(fp, 13, "%7.3f", k.l7[r][5]);
+    pdt_value(fp, 13, "%7.3f", k.cw[r].wc);
 }
 
 // ---- judgement ---------------------------------------------------------------
@@ -251,7 +251,7 @@ void pull_ra_page(const Sij& s, int c, int r) {
 void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
-    const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.l7[r][5];
+    const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.cw[r].wc;
     const std::string where = check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
         // The fishing-port rules judge every row so, Ra holding the weights:
@@ -501,7 +501,7 @@ void put_sij_case3(const Sij& s, int c) {
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
         }
         weight_pages(s, c, r);
-        const double wc = k.l7[r][5];
+        const double wc = k.cw[r].wc;
         if (!pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 0, "%5.3f", tip[0]);

@@ -163,7 +163,7 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
             EXPECT_DOUBLE_EQ(j.w[r][2], weight(c, r)) << what;
             EXPECT_DOUBLE_EQ(j.ru[r], ru(c, r)) << what;
             EXPECT_DOUBLE_EQ(j.n[r], axial(c, r)) << what;
-            EXPECT_DOUBLE_EQ(j.l7[r][5], curtain_w(c, r)) << what;
+            EXPECT_DOUBLE_EQ(j.cw[r].wc, curtain_w(c, r)) << what;
         }
         EXPECT_EQ(rp.kou[c].kbn, 2) << what;
         EXPECT_EQ(rp.kour[c].jisin, c >= 4 ? 1 : 0) << what;

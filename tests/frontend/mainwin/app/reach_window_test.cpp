@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QToolBar>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Displacement method: closed forms of the beam on elastic foundation, the
 // equilibrium of every case, the fixed-head forces of a protruding pile, the
 // profiles, the scratch records and the files of the analysis.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

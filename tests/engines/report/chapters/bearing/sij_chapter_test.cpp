@@ -242,7 +242,7 @@ TEST(SijChapter, VerdictAtItsLimit) {
         Report rp = one_row();
         rp.gaibu.cw_jyu_sw = c.cw;
         rp.ksj[0].ra[0] = c.ra;
-        rp.ksj[0].l7[0][5] = 10.0;
+        rp.ksj[0].cw[0].wc = 10.0;
         const auto doc = chapter(rp);
         const auto v = slots(doc, c.cw ? "CW_SIJ30.PFM" : "CW_SIJ24.PFM");
         ASSERT_GE(v.size(), 6u);
@@ -272,8 +272,7 @@ TEST(SijChapter, CurtainPlateOnlyOnTheFirstRow) {
         rp.kozo.kui_kaku[0] = c.theta;
         rp.kozo.kui_kaku[1] = 3.0;
         for (int r = 0; r < 2; ++r) {
-            const double l7[6] = {0.5, 24.0, 8.0, 10.1, 6.0, 65.7};
-            std::copy(l7, l7 + 6, rp.ksj[0].l7[r]);
+            rp.ksj[0].cw[r] = {.area = 0.5, .w_air = 24.0, .h = 8.0, .w0 = 10.1, .hw = 6.0, .wc = 65.7};
         }
         const auto doc = chapter(rp);
         EXPECT_EQ(placed(doc, "CW_SIJ25.PFM") + placed(doc, "CW_SIJ31.PFM"), 1);
@@ -361,7 +360,7 @@ TEST(SijChapter, FishingPortRowsAreJudgedAgainstTheAbsoluteForce) {
         for (int r = 0; r < 2; ++r) {
             rp.ksj[0].sj_kind[r] = kind;
             rp.ksj[0].n[r] = -900.0;
-            rp.ksj[0].l7[r][5] = 12.5;
+            rp.ksj[0].cw[r].wc = 12.5;
         }
         const auto doc = chapter(rp);
         EXPECT_EQ(placed(doc, "CW_SIJ24.PFM") + placed(doc, "CW_SIJ30.PFM"), 0);
