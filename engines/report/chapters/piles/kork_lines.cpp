@@ -53,7 +53,7 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     pdt_value(fp, b + 1, "%10.3f", c.n);
     pdt_value(fp, b + 2, "%10.3f", c.m);
     pdt_value(fp, b + 3, "%10.1f", c.lk);
-    pdt_value(fp, b + 4, "%10.1f", c.rg);
+    pdt_value(fp, b + 4, "%10.2f", c.rg);
     // l/r, A and Z with the digits the allowables and stresses are
     // computed from, so that each printed value recomputes from the table.
     pdt_value(fp, b + 5, "%10.3f", c.lr);
