@@ -325,3 +325,80 @@ TEST(PileLimitsRun, OneRowOfHPilesTakesEachAxisWithItsOwnLength) {
     EXPECT_TRUE(has(han, "l = h + 1/β = 7.265 m : 圧縮フランジの固定点間"));
     EXPECT_TRUE(has(han, "σbal = 185 - 3.8 x (17.983 - 4.0) = 131.9 N/mm$U2$Z"));
 }
+
+namespace {
+
+// The numbers "L/r = v" after `head` on the first line that holds it.
+struct SlendernessLine {
+    bool found = false;
+    double l = 0, r = 0, lr = 0;
+};
+SlendernessLine slenderness_after(const Lines& doc, const std::string& head) {
+    SlendernessLine s;
+    for (const std::string& l : doc) {
+        const size_t at = l.find(head);
+        if (at == std::string::npos) continue;
+        s.found = std::sscanf(l.c_str() + at + head.size(), "%lf/%lf = %lf", &s.l, &s.r, &s.lr) == 3;
+        return s;
+    }
+    return s;
+}
+
+}  // namespace
+
+// The same former HSECTION with its section set perpendicular to the row
+// (the direction line after the flange thickness, 0 -> 1): now the load
+// bends it about its weak axis and buckling along the row bends it about
+// the strong one. The corroded section is the same 425 x 404 x 17 x 32
+// (hand above: r_y 10.49 cm, r_x 18.26 cm), so in the plane of the load
+// l/r = 2 (h + 1/beta) / 10.49 and along the row (h + 1/beta) / 18.26
+// (Specifications for Highway Bridges, Part II: each axis of a compression
+// member with its own length and radius). The weak radius along the row
+// (651.8/10.6 where r is 18.67) named the wrong axis and its l/r.
+TEST(PileLimitsRun, HPilesSetAcrossTheRowBuckleAlongItAboutTheStrongAxis) {
+    std::vector<std::string> lines = tqr::test::lines_of_crlf_text(
+        tqr::test::read_bytes(tqr::test::document_path("tests/fixtures/former/hsection_coated_whole_life.pxn")));
+    size_t at = 0;
+    while (at + 1 < lines.size() && lines[at] != "    35.0") ++at;
+    ASSERT_EQ(lines.at(at + 1), "       0");
+    lines[at + 1] = "       1";
+    const std::string path = std::filesystem::temp_directory_path().string() + "/hsection_across_" +
+                             std::to_string(static_cast<long>(::getpid())) + ".pxn";
+    tqr::test::write_bytes(path, tqr::test::crlf_text_of_lines(lines));
+    SampleRun run(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    const SlendernessLine plane = slenderness_after(han, "l/r 荷重面内 (弱軸) = ");
+    const SlendernessLine row = slenderness_after(han, "l/r 杭列方向 (強軸) = ");
+    ASSERT_TRUE(plane.found && row.found);
+    EXPECT_DOUBLE_EQ(plane.r, 10.49);
+    EXPECT_DOUBLE_EQ(row.r, 18.26);
+    EXPECT_NEAR(plane.l, 2.0 * row.l, 0.051);  // a cantilever in the plane, held along the row
+    EXPECT_NEAR(plane.lr, plane.l / plane.r, 0.0005);
+    EXPECT_NEAR(row.lr, row.l / row.r, 0.0005);
+    EXPECT_TRUE(has(han, "(荷重面内) による"));
+}
+
+// The negative skin friction check of an H pile (the fixture's two rows of
+// SHK490M, corroded to H 425 x 404 x 17 x 32 at the tip) takes sigma_f =
+// 1.5 x the long-term allowable axial compressive stress of the tip section,
+// as a pipe does (port standard, negative skin friction of piles: the body's
+// axial force within sigma_f Ae): 1.5 x 185 = 277.5 N/mm2, the plates
+// stocky enough for no local reduction (b/t = 404 / 64 = 6.3, d/tw = 361 /
+// 17 = 21.2). The lateral-torsional sigma_ba of the stress pages (129.3
+// there) bounds bending only: it took 1.5 x that where pipes took 185.
+TEST(PileLimitsRun, NegativeFrictionOfAnHPileTakesThePlainAllowable) {
+    SampleRun run("tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    EXPECT_TRUE(has(doc(run, "CW_09HAN.PDT"), "129.3"));
+    const Lines sym = doc(run, "CW_21SYM.PDT");
+    int pages = 0;
+    for (size_t i = 0; i + 6 < sym.size(); ++i) {
+        if (sym[i] != "$0  CW_SYM24.PFM") continue;
+        ++pages;
+        EXPECT_EQ(sym[i + 5], "04   185");
+        EXPECT_EQ(sym[i + 6], "05   277.5");
+    }
+    EXPECT_EQ(pages, 2);
+}
