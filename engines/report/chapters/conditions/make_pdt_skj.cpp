@@ -280,11 +280,6 @@ const char* const CORR_TOPIC = "※ 無防食の標準値を下回る腐食速�
 // years of the life that the bare rate leaves.
 const char* const CORR_PROTECTED = "→ %4.1f 年の防食を見込んだ速度";
 
-// The years of the service life that the loss typed leaves to a protection:
-// the life less the years of the standard's bare rate it amounts to (to 0.1
-// year, as the note prints it).
-double protected_years(double life, double bare_years) { return life - bare_years; }
-
 // The table's rate of a level: one value, or its least and most.
 std::string standard_rates(const standards::Corrosion_standard& s) {
     return s.least == s.most ? fmt("%5.3f", s.least) : fmt("%5.3f～%5.3f", s.least, s.most);
@@ -306,7 +301,9 @@ void below_standard_note(const Report& rp, Page& pg, const std::string& row, int
     pg.add(sp(32) + "標準値 " + standard_rates(s) + " mm/年 (" + s.name + ")");
     const double bare_years = half_away::printed(f.rate[r][i] * g.taiyo_y / s.least, 1);
     pg.add(sp(32) + fmt("%5.3f × %.0f 年 = %5.3f × %4.1f 年", f.rate[r][i], g.taiyo_y, s.least, bare_years));
-    pg.add(sp(32) + fmt(CORR_PROTECTED, protected_years(g.taiyo_y, bare_years)));
+    // The years the loss typed leaves to a protection: the life less those of
+    // the bare rate, as the line above prints them.
+    pg.add(sp(32) + fmt(CORR_PROTECTED, g.taiyo_y - bare_years));
     CheckNote n;
     n.topic = CORR_TOPIC;
     n.subject = row + fmt(" %+.3f～%+.3f 腐食速度 (mm/年)", f.lv1[r][i], f.lv2[r][i]);

@@ -99,12 +99,13 @@ int dim_decimals(F ratio, double printed_ratio) {
 
 // A ratio beyond the upper limit of its rule: the formula is worked at the
 // limit, the end of the road-bridge standard's range (beyond it the standard
-// gives no allowable stress and the section is OUT on the data page).
+// gives no allowable stress: the verdict is the data page's limit check, the
+// note gives none of its own).
 template <class Note>
 void cap_note(Note note, double ratio, double upper, const char* what) {
     if (!(ratio > upper)) return;
     char buf[200];
-    rep_snprintf(buf, sizeof buf, "      %s = %.3f > %.1f : 式の適用範囲の上限 %.1f で計算 (断面は OUT)", what, ratio,
+    rep_snprintf(buf, sizeof buf, "      %s = %.3f > %.1f : 式の適用範囲の上限 %.1f で計算 (上限を超える断面は不可)", what, ratio,
                  upper, upper);
     note(buf);
 }
