@@ -70,7 +70,7 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
     york_value(fp, 6, "%10.1f", k.strs[r].sta);
     york_value(fp, 7, "%10.1f", k.strs[r].sca);
     york_value(fp, 8, "%10.2f", k.strs[r].A);
-    york_value(fp, 9, "%10.1f", k.strs[r].Z);
+    york_value(fp, 9, "%10.2f", k.strs[r].Z);
     york_value(fp, 10, "%10.1f", k.strs[r].sc);
     york_value(fp, 11, "%10.1f", k.strs[r].sb);
     judgement(rp, fp, upper.strs[r].N, k, r);

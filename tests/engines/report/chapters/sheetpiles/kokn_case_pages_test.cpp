@@ -231,7 +231,7 @@ TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     // with the digits the check is computed from.
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
               (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04      27.90",
-                     "05     54.500", "06      140.0", "07      132.0", "08     348.90", "09     6723.0",
+                     "05     54.500", "06      140.0", "07      132.0", "08     348.90", "09    6723.00",
                      "10       23.3", "11      183.6", "12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}));
 }
 
