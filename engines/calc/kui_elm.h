@@ -125,10 +125,10 @@ struct kui_jyosu {
     std::vector<double> dz;     // vertical element length
     std::vector<double> a;      // area of record A
     std::vector<double> z;      // section modulus of record A
-    std::vector<double> r;      // radius of gyration of record A (about the weak axis; the check's axis once checked)
+    std::vector<double> r;      // radius of gyration of record A for buckling along the row (the check's axis once checked)
     std::vector<double> r_bend; // radius of gyration of record A about the axis of bending
     std::vector<double> z0;     // section modulus of record B (no corrosion)
-    std::vector<double> r0;     // radius of gyration of record B
+    std::vector<double> r0;     // radius of gyration of record B for buckling along the row
     std::array<std::vector<double>, 4> chk;  // per element, filled by the stress checks
     std::vector<double> chk5;   // per element, allocated for the stress checks
     double d = 0, t1 = 0, t2 = 0, tugite = 0;  // row diameter, thicknesses, joint position

@@ -1,6 +1,7 @@
 // Page 打設条件: installation method, pile weight of the bearing check and the
 // values of the method (and of the tip treatment of inner excavation).
 #include <cmath>
+#include <string>
 
 #include "Design_standards.h"
 #include "chk.h"
@@ -15,11 +16,15 @@ constexpr double PI = 3.14159265358979;
 const char* const H = "                                               前 杭    後 杭";
 const char* const CELL = "%8.1f ";
 
-const char* method_text(int v) {
-    switch (v) {
-        case 1: return "  打込み鋼管";
-        case 2: return "  中掘り鋼管 (道路橋) ";
-        default: return "  中掘り鋼管 (漁港) ";
+// The member the method installs, in the pile pages' words: a driven
+// H-section is no steel pipe.
+const char* member(const Chk& ck) { return ck.Pile_kind == 0 ? "鋼管" : "H形鋼杭"; }
+
+std::string method_text(const Chk& ck) {
+    switch (ck.Drive_method) {
+        case 1: return std::string("  打込み") + member(ck);
+        case 2: return std::string("  中掘り") + member(ck) + " (道路橋) ";
+        default: return std::string("  中掘り") + member(ck) + " (漁港) ";
     }
 }
 
@@ -62,7 +67,7 @@ void plug_notes(FILE* fp, const Chk& ck) {
 }
 
 void driven(FILE* fp, const Chk& ck) {
-    chk_put(fp, " ◎ 打込み鋼管");
+    chk_put(fp, (std::string(" ◎ 打込み") + member(ck)).c_str());
     chk_lbl(fp, "  ◇ 工法の選択", 44, "%s", ck.Drive_tech == 0 ? "打撃工法" : "バイブロハンマ工法");
     head(fp, ck);
     chk_row(fp, ck, "  ◇ 杭先端のN値", 44, CELL, ck.Drv_n1);
@@ -71,7 +76,7 @@ void driven(FILE* fp, const Chk& ck) {
 }
 
 void road_bridge(FILE* fp, const Chk& ck) {
-    chk_put(fp, " ◎ 中掘り鋼管 (道路橋) ");
+    chk_put(fp, (std::string(" ◎ 中掘り") + member(ck) + " (道路橋) ").c_str());
     chk_put(fp, "  ◇ 支持力計算の算定式　                   ");
     chk_put(fp, ck.Friction_spec == 0 ? "　　 道路橋示方書　平成8年を使用　　　　" : "　　 道路橋示方書　平成14年を使用　　　");
     chk_put(fp, "");
@@ -116,7 +121,7 @@ void road_bridge(FILE* fp, const Chk& ck) {
 }
 
 void fishing_port(FILE* fp, const Chk& ck) {
-    chk_put(fp, " ◎ 中掘り鋼管 (漁港) ");
+    chk_put(fp, (std::string(" ◎ 中掘り") + member(ck) + " (漁港) ").c_str());
     head(fp, ck);
     chk_row(fp, ck, "  ◇ 開端くいの閉塞効力", 44, CELL, ck.Drv_eta);
     chk_row(fp, ck, "  ◇ 先端抵抗Ｎ値", 44, CELL, ck.Drv_nres);
@@ -126,7 +131,7 @@ void fishing_port(FILE* fp, const Chk& ck) {
 
 void chk_dasetsu(FILE* fp, const Chk& ck) {
     chk_page(fp, "@-6", "【打設条件】");
-    chk_lbl(fp, " ◎ 打設工法", 44, "%s", method_text(ck.Drive_method));
+    chk_lbl(fp, " ◎ 打設工法", 44, "%s", method_text(ck).c_str());
     chk_put(fp, "");
     chk_put(fp, " ◎ 支持力計算で使用する杭自重");
     chk_lbl(fp, "  ◇ 押し込み杭", 44, "%s", weight_text(ck.Pile_weight[0]));

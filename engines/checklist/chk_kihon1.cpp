@@ -45,6 +45,12 @@ void chk_kihon1(FILE* fp, const Chk& ck) {
     chk_lbl(fp, " ◎ 設計構造物", 43, "%s", struct_text(ck.Struct_type));
     chk_lbl(fp, " ◎ 設計基準", 43, "%s", code_text(ck.Design_code));
     chk_lbl(fp, " ◎ 設計法", 43, "%s", method_text(ck.Design_method));
+    // Limit-state design covers the pile-head joint and the curtain wall; the
+    // piles' stresses and their bearing stay by allowable stress.
+    if (ck.Design_method == 1.0) {
+        chk_lbl(fp, "", 43, "%s", curtain ? "(杭頭結合部・カーテンウォール)" : "(杭頭結合部)");
+        chk_lbl(fp, "", 43, "%s", curtain ? "杭の応力度・支持力は許容応力度法" : "矢板の応力度・支持力は許容応力度法");
+    }
     if (curtain) {
         chk_lbl(fp, " ◎ 杭本数", 43, "%d 本", ck.Pile_rows);
         chk_lbl(fp, " ◎ 鋼管種類", 43, "%s", pile_kind_text(ck.Pile_kind));

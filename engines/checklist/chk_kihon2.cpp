@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Design_standards.h"
+#include "Half_away.h"
 #include "chk.h"
 
 namespace {
@@ -62,10 +63,14 @@ void below_standard_note(FILE* fp, const Chk& ck, int r, int z) {
     const standards::Corrosion_standard s =
         standards::corrosion_standard(ck.Fsk_top[r][z], ck.Tide_level[1], ck.Tide_level[2], ck.Level[4]);
     if (!standards::corrosion_rate_below_standard(ck.Fsk_rate[r][z], s)) return;
+    // The rate is no bare steel's: it counts a protection, the years of
+    // which the last line gives.
+    const double bare_years = half_away::printed(ck.Fsk_rate[r][z] * ck.Service_life / s.least, 1);
     chk_put(fp, "                                 ※ 港湾基準の無防食の標準値を下回る");
     chk_putf(fp, "                                    標準値 %s mm/年 (%s)", standard_rates(s).c_str(), s.name);
     chk_putf(fp, "                                    %5.3f × %d 年 = %5.3f × %4.1f 年", ck.Fsk_rate[r][z], ck.Service_life,
-             s.least, ck.Fsk_rate[r][z] * ck.Service_life / s.least);
+             s.least, bare_years);
+    chk_putf(fp, "                                    → %4.1f 年の防食を見込んだ速度", ck.Service_life - bare_years);
 }
 
 // A zone coded as protected whose top stands above the level where the

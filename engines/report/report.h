@@ -213,6 +213,13 @@ void put_gai_kui_nami(const Report& rp, FILE* doc, int c, double lv);
 void make_zm_knt(Report& rp);
 // The corrosion-rate figure "ZM_FSK.PZK"; the caller places it.
 void make_zm_fsk(Report& rp);
+// The heading of a chapter with the design method it is worked by. A
+// limit-state document checks the pile-head joint and the curtain wall by
+// limit states and the piles, the sheet piles and their bearing by allowable
+// stress: each of its chapters names its own method. An allowable-stress
+// document has one method throughout, as its check list says, and its
+// headings stay as they are.
+std::string chapter_heading(const Report& rp, const char* title, bool limit_state);
 void make_pdt_kui(Report& rp);
 void make_pdt_cyn_chn(Report& rp);
 void make_pdt_cyn_kkn(Report& rp);

@@ -358,7 +358,7 @@ void piles_to_loads(Out& o, const Project& prj) {
     o.head("$鋼管杭・矢板・Ｈ鋼寸法");
     o.f(d.Pile_pitch, "#0.000", 8, "Pile_pitch").end("                    $杭縦断方向間隔                      (m)");
     // The label keeps its historic wording; the codes are 1 free tip, 2 hinged tip.
-    o.f(d.Pile_tip, "0", 8, "Pile_tip").end("                    $杭先端支持方法  1:ピン  2:自由                 ");
+    o.f(d.Pile_tip, "0", 8, "Pile_tip").end("                    $杭先端支持方法  1:自由  2:ピン                 ");
     o.f(d.Joint_reduce, "#0.000", 8, "Joint_reduce").end("                    $継手位置での許容応力度の低減率(%)");
     o.f(d.Head_cut, "0", 8, "Head_cut").end("            $杭頭部の水平カット");
     o.f(d.Buckling_method, "0", 8, "Buckling_method").end("            $座屈長計算方法");

@@ -87,9 +87,15 @@ constexpr double kui_stored_ratio(double N, double hi, double use) { return N < 
 constexpr int KUI_CHK_LK = 0;
 constexpr int KUI_CHK_LR = 1;
 // ... the lateral-torsional length of the compression flange and the
-// radius of gyration of the axis that governs l/r (3 decimals).
+// radius of gyration of the axis that governs l/r (KUI_R_DECIMALS).
 constexpr int KUI_CHK_LTB = 2;
 constexpr int KUI_CHK_R = 3;
+
+// Decimals (in m) of the radius of gyration that l/r is worked from: 0.01 cm,
+// as the stress pages print r, so that the printed L / r gives the printed
+// l/r. A radius to the millimetre moved l/r by up to 0.3 % (18.665 cm taken
+// as 18.7 gave 77.701 for 77.846, and a larger allowable stress).
+constexpr int KUI_R_DECIMALS = 4;
 
 // Ratio of a stressed section whose allowable stress is 0 (a joint that
 // keeps 0 % of it): fails every check, and stays a printable number.

@@ -58,7 +58,7 @@ double kui_allow_rounded(double sa) { return rnd_keta(sa, -2); }
 
 double kui_area_printed(double A) { return rnd_keta(A * 1e4, 2) / 1e4; }
 
-double kui_modulus_printed(double Z) { return rnd_keta(Z * 1e6, 1) / 1e6; }
+double kui_modulus_printed(double Z) { return rnd_keta(Z * 1e6, 2) / 1e6; }
 
 kui_local kui_local_of(int base, bool h_section, const double dim[4]) {
     namespace lb = Local_buckling;

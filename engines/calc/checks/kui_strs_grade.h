@@ -32,9 +32,10 @@ double kui_ratio(double sc, double sca, double sb, double sta);
 // its trend as the section or the buckling length changes.
 double kui_allow_rounded(double sa);
 
-// Section area and modulus as the stress tables print them (cm2 to 0.01, cm3
-// to 0.1): the stresses N / A and M / Z are computed from these, so that the
-// printed operands give the printed stress.
+// Section area and modulus as the stress tables print them (cm2 and cm3 to
+// 0.01): the stresses N / A and M / Z are computed from these, so that the
+// printed operands give the printed stress to its last digit (Z to 0.1 cm3
+// left M / Z = 367.45 for a printed 367.5).
 double kui_area_printed(double A);
 double kui_modulus_printed(double Z);
 

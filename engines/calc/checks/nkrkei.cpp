@@ -112,10 +112,10 @@ double elm_value(const std::vector<double>& v, int i, double none) {
 // Radii of gyration of the section at x about its two axes: in the plane
 // of the load (the axis of bending) and along the row (the other). A pipe
 // has the one radius of I, A. An H pile takes its element's radii from the
-// pile constants (the catalogue's where it gives the section); bent about
-// its strong axis, the other is the weak axis; bent about the weak axis,
-// the radius along the row is taken as the weak one too, which never
-// governs there (the plane's length is never the shorter).
+// pile constants (the catalogue's where it gives the section): the plane
+// of the load bends it about the axis of its setting, buckling along the
+// row about the other one (the weak axis when set along the row, the
+// strong axis when set perpendicular to it).
 void axis_radii(const nkr& k, int p, double x, double I, double A, double& r_plane, double& r_row) {
     r_plane = r_row = std::sqrt(I / A);
     if (k.g.hkui_sw == 0) return;
@@ -126,15 +126,15 @@ void axis_radii(const nkr& k, int p, double x, double I, double A, double& r_pla
 }
 
 // The slenderness that governs the allowable axial compressive stress: each
-// axis with its own buckling length and radius (3 decimals), the larger
+// axis with its own buckling length and radius (KUI_R_DECIMALS), the larger
 // l/r; the plane of the load on a tie.
 struct axis_check {
     double lk, r, lr;
 };
 axis_check governing_axis(int p, const kui_blen& L, double r_plane, double r_row) {
-    axis_check a{L.plane, rnd_keta(r_plane, 3), 0.0};
+    axis_check a{L.plane, rnd_keta(r_plane, KUI_R_DECIMALS), 0.0};
     slenderness(p, a.lk, a.r, a.lr);
-    axis_check b{L.row, rnd_keta(r_row, 3), 0.0};
+    axis_check b{L.row, rnd_keta(r_row, KUI_R_DECIMALS), 0.0};
     slenderness(p, b.lk, b.r, b.lr);
     return b.lr > a.lr ? b : a;
 }
@@ -180,8 +180,8 @@ void section(nkr& k, int c, int p, double x, double at, double M, const kui_blen
     rec.r[p] = ax.r;
     rec.lr[p] = ax.lr;
     rec.bl[p] = L;
-    rec.r_plane[p] = rnd_keta(r_plane, 3);
-    rec.r_row[p] = rnd_keta(r_row, 3);
+    rec.r_plane[p] = rnd_keta(r_plane, KUI_R_DECIMALS);
+    rec.r_row[p] = rnd_keta(r_row, KUI_R_DECIMALS);
     rec.A[p] = A;
     rec.Z[p] = 2.0 * I / D;
     rec.x[p] = x;
@@ -256,7 +256,7 @@ void check_sections(nkr& k, int c, int p, p_kui_strs& s0, p_kui_strs& s1, p_kui_
     for (int u = 0, n = prof_n(k, c, p); u < n; ++u) {
         const double r_row = jy.r[u];
         const double r_plane = k.g.hkui_sw == 0 ? r_row : elm_value(jy.r_bend, u, r_row);
-        jy.r[u] = rnd_keta(jy.r[u], 3);
+        jy.r[u] = rnd_keta(jy.r[u], KUI_R_DECIMALS);
         const axis_check ax = governing_axis(p, l, r_plane, r_row);
         jy.chk[KUI_CHK_LK][u] = ax.lk;
         jy.chk[KUI_CHK_LR][u] = ax.lr;
@@ -362,7 +362,7 @@ void take_point(const nkr& k, int p, const part_best& b, p_kui_strs& rec) {
     rec.lk[p] = jy.chk[KUI_CHK_LK][u];
     rec.r[p] = jy.chk[KUI_CHK_R][u];
     rec.lr[p] = jy.chk[KUI_CHK_LR][u];
-    rec.r_plane[p] = rnd_keta(k.g.hkui_sw == 0 ? jy.r[u] : elm_value(jy.r_bend, u, jy.r[u]), 3);
+    rec.r_plane[p] = rnd_keta(k.g.hkui_sw == 0 ? jy.r[u] : elm_value(jy.r_bend, u, jy.r[u]), KUI_R_DECIMALS);
     rec.r_row[p] = jy.r[u];
     rec.sta[p] = q.sta;
     rec.sta_t[p] = q.sta_t;
@@ -445,11 +445,20 @@ void cut_to_joint(nkr& k) {
     }
 }
 
-// Allowable steel stress handed to the bearing check: the row's allowable
-// bending stress, or below a joint the plain allowable of the lower grade.
-double bearing_sa(const nkr& k, int c, int p) {
-    if (k.g.tugite_umu[p] == 0) return k.st.p_kui_strs[c]->sta[p];
-    return kui_grade_of(k.g.kui_type2[p]).sa * 1000.0;
+// The allowable stress of the pile body that the negative skin friction
+// check takes 1.5 times (σf): the long-term allowable axial compressive
+// stress of the steel of the tip section, the part that carries the drag
+// (below a joint, the lower grade). One rule for a pipe and an H pile: the
+// drag acts under the permanent load, so no earthquake increase; the pile
+// is held by the ground there, so no member buckling, and the
+// lateral-torsional buckling of a flange bounds bending, not an axial
+// stress; a thin plate's local buckling still bounds it.
+double nsf_sa(const nkr& k, int p) {
+    const int grade = k.g.tugite_umu[p] != 0 ? k.g.kui_type2[p] : k.g.kui_type[p];
+    const int base = kui_grade_of(grade).sa;
+    const kui_jyosu& jy = k.hn.kui_jyosu[p];
+    const kui_local local = kui_pt_local(jy, jy.elm.n - 1, base);
+    return std::min(static_cast<double>(base), local.cal_c) * 1000.0;
 }
 
 template <class R>
@@ -460,7 +469,7 @@ void bearing_row(nkr& k, int c, int p, R& ru, p_neg_f& nf) {
     set_kuiso(g, p, h, e.tosyutu, k.st.r.dosit[p], ru.sou.l, ru.sou.n, ru.sou.c, ru.sou.sw, ru.sou.cnt);
     const double N = k.hn.vhm[c].n_tou[p];
     const int V = nkr_jisin(g, k.pk, c);
-    const double sa = bearing_sa(k, c, p);
+    const double sa = nsf_sa(k, p);
     const double L = h.len_net[p];
     const double tide = g.choi[g.case_choi[c]];
     const double ang = h.kakudo[p];

@@ -73,14 +73,18 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     s0.bl[p] = nkr_buckling_lengths(g, e, c, p, nullptr);
     s0.lk[p] = s0.bl[p].plane;
     jy.bl = s0.bl[p];
-    s0.r[p] = rnd_keta(std::sqrt(a.I / a.A), 3);
+    s0.r[p] = rnd_keta(std::sqrt(a.I / a.A), KUI_R_DECIMALS);
     s0.lr[p] = rnd_keta(s0.lk[p] / s0.r[p], 3);
     s0.A[p] = a.A;
     s0.Z[p] = 2.0 * a.I / a.D;
     s0.cw_w[p] = 0.0;
     s0.x[p] = g.jbu_ten + v.mmax_x[p];
     for (int u = 0; u < jy.n; ++u) {
-        jy.r[u] = rnd_keta(jy.r[u], 3);
+        // One check takes the plane's length: an H section with the smaller
+        // of its two radii (the pile constants keep the one along the row
+        // and the one of bending), as a column buckles about its weak axis.
+        const double r_bend = u < static_cast<int>(jy.r_bend.size()) ? jy.r_bend[static_cast<std::size_t>(u)] : jy.r[u];
+        jy.r[u] = rnd_keta(std::min(jy.r[u], r_bend), KUI_R_DECIMALS);
         jy.chk[KUI_CHK_LK][u] = s0.lk[p];
         jy.chk[KUI_CHK_LR][u] = rnd_keta(s0.lk[p] / jy.r[u], 3);
         for (const int k : {KUI_CHK_R, KUI_CHK_LTB}) {
@@ -98,7 +102,7 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     s1.M[p] = std::fabs(v.m_tugi[p]);
     s1.lk[p] = s0.lk[p];
     s1.bl[p] = s0.bl[p];
-    s1.r[p] = rnd_keta(std::sqrt(j.I / j.A), 3);
+    s1.r[p] = rnd_keta(std::sqrt(j.I / j.A), KUI_R_DECIMALS);
     s1.lr[p] = rnd_keta(s1.lk[p] / s1.r[p], 3);
     s1.A[p] = j.A;
     s1.Z[p] = 2.0 * j.I / j.D;
@@ -112,7 +116,7 @@ void check_sections(cwall_state& st, int c, int p, p_kui_strs& below) {
     below.M[p] = std::fabs(low.M);
     below.lk[p] = s0.lk[p];
     below.bl[p] = s0.bl[p];
-    below.r[p] = rnd_keta(std::sqrt(b.I / b.A), 3);
+    below.r[p] = rnd_keta(std::sqrt(b.I / b.A), KUI_R_DECIMALS);
     below.lr[p] = rnd_keta(below.lk[p] / below.r[p], 3);
     below.A[p] = b.A;
     below.Z[p] = 2.0 * b.I / b.D;
@@ -200,7 +204,7 @@ void put_elm_dims(const kui_elm& e, int u, int p, p_kui_strs& rec) {
 void put_elm(const kui_elm& e, int u, double M, double x, int p, p_kui_strs& rec) {
     put_elm_dims(e, u, p, rec);
     rec.M[p] = M;
-    rec.r[p] = rnd_keta(std::sqrt(e.ii[u] / e.a[u]), 3);
+    rec.r[p] = rnd_keta(std::sqrt(e.ii[u] / e.a[u]), KUI_R_DECIMALS);
     rec.lr[p] = rnd_keta(rec.lk[p] / rec.r[p], 3);
     rec.A[p] = e.a[u];
     rec.Z[p] = 2.0 * e.ii[u] / e.d[u];

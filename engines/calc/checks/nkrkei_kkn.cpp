@@ -28,7 +28,7 @@ void put_section(const k_nre& r, int s, int e, double N, double l, p_kui_strs& r
     rec.N[e] = N;
     rec.M[e] = std::fabs(r.mmax_c[s]);
     rec.lk[e] = l;
-    rec.r[e] = rnd_keta(std::sqrt(r.i[s] / r.a[s]), 3);
+    rec.r[e] = rnd_keta(std::sqrt(r.i[s] / r.a[s]), KUI_R_DECIMALS);
     rec.lr[e] = rnd_keta(l / rec.r[e], 3);
     rec.A[e] = r.a[s];
     rec.Z[e] = 2.0 * r.i[s] / r.d[s];
@@ -94,7 +94,7 @@ void check_cand(cwall_state& st, int V, const kui_elm& A, const kkn_cand& k, int
     rec.N[p] = N;
     rec.M[p] = k.M;
     rec.lk[p] = l;
-    rec.r[p] = rnd_keta(std::sqrt(A.ii[k.u] / A.a[k.u]), 3);
+    rec.r[p] = rnd_keta(std::sqrt(A.ii[k.u] / A.a[k.u]), KUI_R_DECIMALS);
     rec.lr[p] = rnd_keta(l / rec.r[p], 3);
     rec.A[p] = A.a[k.u];
     rec.Z[p] = 2.0 * A.ii[k.u] / A.d[k.u];
@@ -120,7 +120,7 @@ int at_mmax_before(const cwall_state& st, const kui_elm& B, double lm, int p, do
         s += B.hh[u];
     }
     if (B.n <= 0) return g.kui_type[p];
-    rec.r[p] = rnd_keta(std::sqrt(B.ii[u] / B.a[u]), 3);
+    rec.r[p] = rnd_keta(std::sqrt(B.ii[u] / B.a[u]), KUI_R_DECIMALS);
     rec.lr[p] = rnd_keta(l / rec.r[p], 3);
     rec.A[p] = B.a[u];
     rec.Z[p] = 2.0 * B.ii[u] / B.d[u];

@@ -152,7 +152,7 @@ double corrosion(const gaibu& g, double rate, double prot) {
 // Catalogue values of the row's section in the catalogue's units.
 struct cat_val {
     double a = 0, i = 0, z = 0, r = 0;
-    double r_weak = 0;  // radius of gyration about the weak axis (the smaller)
+    double r_row = 0;   // radius of gyration about the other axis: the one of buckling along the row
 };
 
 cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
@@ -170,7 +170,7 @@ cat_val catalogue(kui_env& env, int row, const hich& h, double thick) {
         const int s = t.i_ser, k = t.i_size;
         const bool strong = h.jiku[row] == 0;
         v = {t.a[s][k], strong ? t.i_x[s][k] : t.i_y[s][k], strong ? t.z_x[s][k] : t.z_y[s][k],
-             strong ? t.r_x[s][k] : t.r_y[s][k], std::min(t.r_x[s][k], t.r_y[s][k])};
+             strong ? t.r_x[s][k] : t.r_y[s][k], strong ? t.r_y[s][k] : t.r_x[s][k]};
     }
     return v;
 }
@@ -214,17 +214,17 @@ struct elm_extra {
     std::vector<cat_val> cv;      // its catalogue values
 };
 
-// Radius of gyration of element i about the weak axis of an H pile: a
-// column buckles about that axis whatever axis it bends about, so the
-// allowable compressive stress takes it. The weak axis is the one of the
-// smaller radius: about the web for a section deeper than wide, about the
-// axis across the web for one wider than deep. The section factor scales
-// area and second moment alike and leaves the radius as it is.
-double weak_radius(const kui_elm& e, int i) {
-    double A = 0.0, I_x = 0.0, I_y = 0.0;
-    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 0, A, I_x);
-    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], 1, A, I_y);
-    return std::sqrt(std::min(I_x, I_y) / A);
+// Radius of gyration of element i of an H pile about the axis it does not
+// bend about: buckling along the row bends the pile about that one. Set
+// along the row (bent about its strong axis) that is the weak axis; set
+// perpendicular to it (bent about the weak axis) the strong one, and the
+// weak axis then lies in the plane of the load, whose check takes it. The
+// section factor scales area and second moment alike and leaves the
+// radius as it is.
+double row_radius(const kui_elm& e, int i, bool strong) {
+    double A = 0.0, I = 0.0;
+    set_I_h(e.h_h[i], e.h_b[i], e.h_tw[i], e.h_tf[i], strong ? 1 : 0, A, I);
+    return std::sqrt(I / A);
 }
 
 void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const kui_elm& B,
@@ -246,15 +246,15 @@ void set_jyosu(const gaibu& g, int row, const hich& h, const kui_elm& A, const k
         jy.a[i] = A.a[i];
         if (x.cat[i]) {
             jy.z[i] = x.cv[i].z / 1e6 * x.factor[i];
-            jy.r[i] = (h_pile ? x.cv[i].r_weak : x.cv[i].r) / 100.0;
+            jy.r[i] = (h_pile ? x.cv[i].r_row : x.cv[i].r) / 100.0;
             jy.r_bend[i] = x.cv[i].r / 100.0;
         } else {
             jy.z[i] = A.ii[i] / (A.d[i] / 2.0);
-            jy.r[i] = h_pile ? weak_radius(A, i) : std::sqrt(A.ii[i] / A.a[i]);
+            jy.r[i] = h_pile ? row_radius(A, i, jy.h_strong != 0) : std::sqrt(A.ii[i] / A.a[i]);
             jy.r_bend[i] = std::sqrt(A.ii[i] / A.a[i]);
         }
         jy.z0[i] = B.ii[i] / (B.d[i] / 2.0);
-        jy.r0[i] = h_pile ? weak_radius(B, i) : std::sqrt(B.ii[i] / B.a[i]);
+        jy.r0[i] = h_pile ? row_radius(B, i, jy.h_strong != 0) : std::sqrt(B.ii[i] / B.a[i]);
         jy.dz[i] = x.dz[i];
     }
     jy.kui_pt.assign(KUI_PT_CASE_MAX, {});

@@ -2,6 +2,8 @@
 // page templates, and the document list that places them under captions.
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -167,3 +169,62 @@ TEST(CheckListDocument, EachTemplateHoldsItsPageOfTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines chk_dasetsu writes for a record (CP932, as the page list holds).
+std::vector<std::string> dasetsu_lines(const Chk& ck) {
+    tqr::test::TempFolder dir;
+    const std::string path = dir.file("dasetsu.txt");
+    FILE* fp = std::fopen(path.c_str(), "wb");
+    chk_dasetsu(fp, ck);
+    std::fclose(fp);
+    std::vector<std::string> lines;
+    std::string line;
+    for (const char ch : tqr::test::read_bytes(path)) {
+        if (ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (ch != '\r') {
+            line += ch;
+        }
+    }
+    return lines;
+}
+
+bool has_line(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& l : lines) {
+        if (l == text) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The installation page names the member the method installs, in the words
+// of the pile pages ("打込みH形鋼杭", "中掘りH形鋼杭 (道路橋)"): a driven
+// H-section is no steel pipe. Both the method's line and its block heading.
+TEST(CheckListDasetsu, TheMethodNamesTheMemberItInstalls) {
+    struct Case {
+        int kind, method;
+        const char *method_line, *heading;
+    };
+    for (const Case& c : {Case{0, 1, " ◎ 打設工法                                  打込み鋼管", " ◎ 打込み鋼管"},
+                          Case{1, 1, " ◎ 打設工法                                  打込みH形鋼杭", " ◎ 打込みH形鋼杭"},
+                          Case{0, 2, " ◎ 打設工法                                  中掘り鋼管 (道路橋) ",
+                               " ◎ 中掘り鋼管 (道路橋) "},
+                          Case{1, 2, " ◎ 打設工法                                  中掘りH形鋼杭 (道路橋) ",
+                               " ◎ 中掘りH形鋼杭 (道路橋) "},
+                          Case{1, 3, " ◎ 打設工法                                  中掘りH形鋼杭 (漁港) ",
+                               " ◎ 中掘りH形鋼杭 (漁港) "}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.method));
+        Chk ck;
+        ck.Pile_kind = c.kind;
+        ck.Pile_rows = 1;
+        ck.Drive_method = c.method;
+        ck.Tip_method = 4;
+        const std::vector<std::string> lines = dasetsu_lines(ck);
+        EXPECT_TRUE(has_line(lines, c.method_line));
+        EXPECT_TRUE(has_line(lines, c.heading));
+    }
+}

@@ -170,10 +170,11 @@ INSTANTIATE_TEST_SUITE_P(Samples, GoverningStressSample,
 // the deck alone and turns with it: the pile is a cantilever column fixed
 // at the virtual fixed point, of effective length 2 l (Euler's cantilever),
 // l = h + 1/beta = 6.5 + 5.189 = 11.689 m (the run's depth 1/beta, whose
-// rule NkrkeiBuckling checks), L = 23.378 m; r = sqrt(D^2 + d^2) / 4 = 556.5 mm -> 0.556 m, L/r =
-// 42.047 and sigma_ca = 185 - 1.2 (L/r - 16) = 153.7 (the allowable axial
-// compressive stress of the 490 grade, Specifications for Highway Bridges,
-// steel part); ratio 4.8/153.7 + 83.6/185 = 0.4831 (with the length l
+// rule NkrkeiBuckling checks), L = 23.378 m; r = sqrt(D^2 + d^2) / 4 = 556.49 mm -> 55.65 cm
+// (to 0.01 cm, as the page prints it), L/r = 42.009 and sigma_ca = 185 - 1.2
+// (L/r - 16) = 153.8 (the allowable axial compressive stress of the 490
+// grade, Specifications for Highway Bridges, steel part); ratio 4.8/153.8 +
+// 83.6/185 = 0.4831 (with the length l
 // alone, L/r 21.0 and sigma_ca 179.0, it was 0.4787).
 TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     SampleRun run("KURODA.pxn");
@@ -187,13 +188,13 @@ TEST(GoverningStress, OneRowPileIsJudgedAtItsMomentInTheGround) {
     const double sc = tenth(N * 10.0 / A), sb = tenth(M * 1000.0 / Z);
     EXPECT_DOUBLE_EQ(sc, 4.8);
     EXPECT_DOUBLE_EQ(sb, 83.6);
-    const double r = std::round(std::sqrt(D * D + d * d) / 4.0) / 1000.0;  // m, as the page's 55.6 cm
-    EXPECT_DOUBLE_EQ(r, 0.556);
+    const double r = std::round(std::sqrt(D * D + d * d) / 4.0 * 10.0) / 10000.0;  // m, as the page's 55.65 cm
+    EXPECT_DOUBLE_EQ(r, 0.5565);
     const double L = 2.0 * (6.5 + 5.189);
     const double lr = std::round(L / r * 1000.0) / 1000.0;
-    EXPECT_DOUBLE_EQ(lr, 42.047);
+    EXPECT_DOUBLE_EQ(lr, 42.009);
     const double sca = tenth(185.0 - 1.2 * (lr - 16.0));
-    EXPECT_DOUBLE_EQ(sca, 153.7);
+    EXPECT_DOUBLE_EQ(sca, 153.8);
     const double ratio = sc / sca + sb / 185.0;
     EXPECT_NEAR(ratio, 0.4831, 0.00005);
 

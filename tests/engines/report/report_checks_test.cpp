@@ -485,8 +485,9 @@ TEST(ReportChecksFixtures, TheFailuresOfThePagesAreNamed) {
 // pile row under one heading, with the row's l/r and the page that prints
 // its note, and the run's last line still gives the verdict of the file.
 // The rolled H sections of the fixture: l/r = l / r with the stress
-// table's r = 10.5 cm and l = 1426.5 cm (front) and 1502.1 cm (rear), so
-// 135.857 and 143.057, both above 120. SAMPLE's piles have none.
+// table's r (to 0.01 cm, as l/r is worked) = 10.50 cm (front) and 10.51 cm
+// (rear) and l = 1426.5 cm and 1502.1 cm, so 135.857 and 142.921, both above
+// 120. SAMPLE's piles have none.
 TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
     const report_test::SampleReport& r =
         report_test::sample_report("tests/fixtures/documents/limit2_rolled_h_sections.pxn");
@@ -504,7 +505,7 @@ TEST(ReportChecksFixtures, SlenderPileRowsAreNotedUnderTheSummary) {
         const char8_t* summary;
     } rows[] = {
         {u8"前杭 l/r", 1426.5 / 10.5, u8"※前杭 l/r = 135.857 > 120", u8"    前杭 l/r = 135.857 > 120 : P."},
-        {u8"後杭 l/r", 1502.1 / 10.5, u8"※後杭 l/r = 143.057 > 120", u8"    後杭 l/r = 143.057 > 120 : P."},
+        {u8"後杭 l/r", 1502.1 / 10.51, u8"※後杭 l/r = 142.921 > 120", u8"    後杭 l/r = 142.921 > 120 : P."},
     };
     ASSERT_EQ(notes.size(), 2u);
     std::vector<std::string> summary_lines;

@@ -53,12 +53,16 @@ TEST_P(SampleMargin, AllOkWithinItsMarginUnderTheStandardsCorrosion) {
     // Hand: 0.3 x (50 - 30) / 50 = 0.120 mm/year (KURODA's 40-year life:
     // 0.3 x 10 / 40 = 0.075), below the 0.3 of the zone's top above the
     // H.W.L.; noted on the conditions page, the check list and the summary.
+    // Below the bare rate, the rate counts a protection: 50 - 20 = 30 years
+    // (40 - 10 for KURODA), the 30-year coating of every sample's title.
+    const std::string protected_years = u8s(u8"→ 30.0 年の防食を見込んだ速度");
     const std::string typed = sample == "KURODA.pxn" ? "0.075" : "0.120";
     const std::string years =
         sample == "KURODA.pxn" ? u8s(u8" × 40 年 = 0.300 × 10.0 年") : u8s(u8" × 50 年 = 0.300 × 20.0 年");
     const auto skj = report_test::read_lines(r.run->file("CW_SKJ04.PFM"));
     EXPECT_TRUE(has_line_with(skj, u8s(u8"標準値 0.300 mm/年 (H.W.L.以上)"))) << sample;
     EXPECT_TRUE(has_line_with(skj, typed + years)) << sample;
+    EXPECT_TRUE(has_line_with(skj, protected_years)) << sample;
     std::vector<std::string> chk;
     for (int n = 0; tqr::test::exists(r.run->file("CHKLST" + std::to_string(n) + ".PFM")); ++n) {
         const auto page = report_test::read_lines(r.run->file("CHKLST" + std::to_string(n) + ".PFM"));
@@ -66,8 +70,9 @@ TEST_P(SampleMargin, AllOkWithinItsMarginUnderTheStandardsCorrosion) {
     }
     EXPECT_TRUE(has_line_with(chk, u8s(u8"※ 港湾基準の無防食の標準値を下回る"))) << sample;
     EXPECT_TRUE(has_line_with(chk, typed + years)) << sample;
+    EXPECT_TRUE(has_line_with(chk, protected_years)) << sample;
     const auto kek = report_test::read_lines(r.run->file("CW_32KEK.PDT"));
-    EXPECT_TRUE(has_line_with(kek, u8s(u8"※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)"))) << sample;
+    EXPECT_TRUE(has_line_with(kek, u8s(u8"※ 無防食の標準値を下回る腐食速度 : 防食を見込んだ値 (判定に含めない)"))) << sample;
     EXPECT_TRUE(has_line_with(kek, u8s(u8"腐食速度 (mm/年) = ") + typed + " < 0.3 : P.")) << sample;
 }
 

@@ -286,22 +286,34 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
 
 // ---- per-case writers --------------------------------------------------------
 
-void tip_h_width(const Sij& s, int key, double b) {
-    if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.3f", b);
+constexpr int WIDTH_LEAST = 3, WIDTH_MOST = 4;
+constexpr double PI = 3.141592653589793;
+
+// The decimals of an H-section's height H and width B (m) on the bearing
+// pages: three, or more where the corrosion leaves a tenth of a millimetre
+// (598.20 mm printed 0.598 gave U = 2.392 for 2.393), so that U = 2 (H + B)
+// recomputes from them to its three decimals.
+constexpr int H_WIDTH_MOST = 4;  // the slots hold six characters
+int h_width_decimals(double h, double b, double u) {
+    return rep_operand_decimals([&](int n) { return 2.0 * (half_away::printed(h, n) + half_away::printed(b, n)); }, u,
+                                3, WIDTH_LEAST, H_WIDTH_MOST);
+}
+
+void tip_h_width(const Sij& s, int key, double b, double h, double u) {
+    if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.*f", h_width_decimals(h, b, u), b);
 }
 
 // The pile's width B (a steel pipe's diameter, an H-section's height) with
 // the decimals the perimeter was worked from: three, or the four of a
 // diameter such as 1597.6 mm, so that U = π・B recomputes from the page
-// (π x 1.598 = 5.020, where U is 5.019).
-constexpr int WIDTH_LEAST = 3, WIDTH_MOST = 4;
-constexpr double PI = 3.141592653589793;
-
-void pile_width(const Sij& s, int key, double b, double u) {
+// (π x 1.598 = 5.020, where U is 5.019). hb is the H-section's width B.
+void pile_width(const Sij& s, int key, double b, double u, double hb) {
     int d = WIDTH_LEAST;
     if (s.rp.hkui_sw == 0) {
         d = rep_operand_decimals([&](int n) { return PI * half_away::printed(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
         if (d > WIDTH_MOST) d = WIDTH_LEAST;  // no decimals give it: the value as it stands
+    } else {
+        d = h_width_decimals(b, hb, u);
     }
     pdt_value(s.fp, key, "%6.*f", d, b);
 }
@@ -346,17 +358,17 @@ void put_sij_case1(const Sij& s, int c) {
         if (pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
             pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
             pdt_value(fp, 4, "%6.1f", k.ru[r]);
-            tip_h_width(s, 10, tip[5]);
+            tip_h_width(s, 10, tip[5], k.l6[r][0], k.l6[r][1]);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         } else if (k.sj_soil[r] == 0) {
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
             pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%4.1f", tip[0]);
             pdt_value(fp, 3, "%4.1f", tip[1]);
@@ -368,11 +380,11 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
             pdt_value(fp, 10, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5]);
+            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
             pdt_value(fp, 1, TIP_AREA, tip[2]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 3, "%6.1f", tip[4]);
@@ -382,7 +394,7 @@ void put_sij_case1(const Sij& s, int c) {
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5]);
+            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
         }
         weight_pages(s, c, r);
         if (pull) pull_ra_page(s, c, r);
@@ -441,7 +453,7 @@ void put_sij_case2(const Sij& s, int c) {
             pdt_value(fp, 99, "%s", close);
             qd_page(s, k.sj_soil[r], tip);
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
             pdt_value(fp, 1, "%7.3f", tip[0]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 3, "%6.1f", tip[1]);
@@ -450,15 +462,15 @@ void put_sij_case2(const Sij& s, int c) {
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
-            tip_h_width(s, 20, tip[4]);
+            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
         } else {
             pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
             pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
             pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
             pdt_value(fp, 4, "%7.1f", k.ru[r]);
-            tip_h_width(s, 20, tip[4]);
+            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 99, "%s", close);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         }
@@ -488,16 +500,16 @@ void put_sij_case3(const Sij& s, int c) {
         const bool pull = pull_out(s, c, r);
         if (!pull) {
             pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
             pdt_value(fp, 1, "%7.3f", tip[2]);
             pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4]);
+            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
             pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4]);
+            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
         }
         weight_pages(s, c, r);
@@ -551,7 +563,7 @@ void make_pdt_sij(Report& rp) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "支持力の検討");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "支持力の検討");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "支持力の検討", false).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     const Sij s{fp, rp, das};
     if (das == 1) put_sij_uchi(s);

@@ -5,6 +5,7 @@
 // make_pfm_sym. The values are the engine's for the governing case of the
 // row; the chapter judges the two inequalities.
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "report.h"
@@ -141,8 +142,18 @@ void put_sym24(const Sym& s, const Fsm& f) {
                                     [&](int d) { return sigf_printed * half_away::printed(f.ae, d) - rnf_printed; }, f.lim2,
                                     1, 3, 6);
     if (s.rp.hkui_sw == 0) {
-        pdt_value(fp, 7, "%6.3f", f.d);
-        pdt_value(fp, 8, "%6.3f", f.di);
+        // D and d with the digits that give Ae as printed: a corroded wall of
+        // a few tenths of a millimetre needs them to 0.1 mm or finer (1.563
+        // and 1.562 give 0.002454 where the wall of 0.45 mm gives 0.002209).
+        const double ae_printed = half_away::printed(f.ae, ae_dec);
+        const int dd = rep_operand_decimals(
+            [&](int d) {
+                const double D = half_away::printed(f.d, d), di = half_away::printed(f.di, d);
+                return std::numbers::pi / 4.0 * (D * D - di * di);
+            },
+            ae_printed, ae_dec, 3, 5);
+        pdt_value(fp, 7, "%7.*f", dd, f.d);
+        pdt_value(fp, 8, "%7.*f", dd, f.di);
     }
     pdt_value(fp, 9, "%8.*f", ae_dec, f.ae);
     if (!cannot) pdt_value(fp, 10, "%7.1f", f.lim2);
@@ -325,7 +336,7 @@ void make_pdt_sym(Report& rp) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "負の周面摩擦の検討");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "負の周面摩擦力の検討");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "負の周面摩擦力の検討", false).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     pdt_head(fp, 1, "負の周面摩擦力の検討方法");
     const Sym s{fp, rp, das};

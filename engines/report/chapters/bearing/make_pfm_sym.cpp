@@ -24,7 +24,7 @@ sym::Lines sym24_head(bool h) {
     // The steel area of an H-section (flanges and web, not H x B) is printed
     // to the digits the limit was figured with.
     if (h) sym::add(l, {"  Ae     =  H形鋼の断面積                                      = $09^^^^^ (m$U2$Z)"});
-    else sym::add(l, {"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )                      = $09^^^^^ (m$U2$Z)"});
+    else sym::add(l, {"  Ae     = π / 4 x ( $07^^^^$U2$Z - $08^^^^$U2$Z )                    = $09^^^^^ (m$U2$Z)"});
     sym::blank(l);
     return l;
 }

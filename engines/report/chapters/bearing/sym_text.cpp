@@ -10,6 +10,9 @@ namespace {
 constexpr const char* WIDTHS = "8,10,10,14,10,14";
 }
 
+// σf is what the calculation takes: 1.5 times the long-term allowable axial
+// compressive stress of the tip section's steel (the section of Ae), bounded
+// by its local buckling, for a pipe and an H pile alike.
 Lines stability_section(const char* rp_line) {
     Lines l;
     add(l, {"《安定検討》"});
@@ -21,8 +24,8 @@ Lines stability_section(const char* rp_line) {
     add(l, {"  Ra     ≦ σf・Ae - Rnf,max"});
     blank(l);
     add(l, {" ここに", "   Ra      : 軸方向許容支持力(常時)                (kN)", rp_line,
-            "   Rnf,max : 負の周面摩擦の最大値                  (kN)", "   σf     : 杭の降伏点圧縮応力度",
-            "             または長期許容圧縮応力度の1.5倍       (kN/m$U2$Z)",
+            "   Rnf,max : 負の周面摩擦の最大値                  (kN)", "   σf     : 杭先端断面の長期許容軸方向圧縮応力度",
+            "             (局部座屈を考慮) の1.5倍              (kN/m$U2$Z)",
             "   Ae      : 杭の有効断面積                        (m$U2$Z)"});
     return l;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Design_standards.h"
+#include "Half_away.h"
 #include "report.h"
 
 namespace {
@@ -270,7 +271,14 @@ int ranges_of(const Report& rp, int r) {
 }
 
 // The heading the summary lists the corrosion notes under.
-const char* const CORR_TOPIC = "※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)";
+// A rate below the bare steel's of the standard is no bare rate: it counts
+// a protection the zone's method does not name, and the notes say so.
+const char* const CORR_TOPIC = "※ 無防食の標準値を下回る腐食速度 : 防食を見込んだ値 (判定に含めない)";
+
+// The note's last line: the rate typed for a zone without protection is
+// below the standard's bare rate, so it takes in a protection, for the
+// years of the life that the bare rate leaves.
+const char* const CORR_PROTECTED = "→ %4.1f 年の防食を見込んだ速度";
 
 // The table's rate of a level: one value, or its least and most.
 std::string standard_rates(const standards::Corrosion_standard& s) {
@@ -288,11 +296,14 @@ void below_standard_note(const Report& rp, Page& pg, const std::string& row, int
     const SikGaibu& g = rp.gaibu;
     const standards::Corrosion_standard s = standards::corrosion_standard(f.lv1[r][i], g.choi_el[1], g.choi_el[2], g.jiban);
     if (!standards::corrosion_rate_below_standard(f.rate[r][i], s)) return;
-    pg.count += 3;
+    pg.count += 4;
     pg.add(sp(29) + "※ 港湾基準の無防食の標準値を下回る");
     pg.add(sp(32) + "標準値 " + standard_rates(s) + " mm/年 (" + s.name + ")");
-    pg.add(sp(32) + fmt("%5.3f × %.0f 年 = %5.3f × %4.1f 年", f.rate[r][i], g.taiyo_y, s.least,
-                        f.rate[r][i] * g.taiyo_y / s.least));
+    const double bare_years = half_away::printed(f.rate[r][i] * g.taiyo_y / s.least, 1);
+    pg.add(sp(32) + fmt("%5.3f × %.0f 年 = %5.3f × %4.1f 年", f.rate[r][i], g.taiyo_y, s.least, bare_years));
+    // The years the loss typed leaves to a protection: the life less those of
+    // the bare rate, as the line above prints them.
+    pg.add(sp(32) + fmt(CORR_PROTECTED, g.taiyo_y - bare_years));
     CheckNote n;
     n.topic = CORR_TOPIC;
     n.subject = row + fmt(" %+.3f～%+.3f 腐食速度 (mm/年)", f.lv1[r][i], f.lv2[r][i]);

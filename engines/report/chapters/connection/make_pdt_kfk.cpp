@@ -11,7 +11,7 @@ void make_pdt_kfk(Report& rp) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "杭とﾌｰﾁﾝｸﾞの結合計算");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "杭とフーチングの結合計算");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "杭とフーチングの結合計算", false).c_str());
     pdt_page(fp, false, "CW_KFK01.PFM");
     put_kfk_cond(rp, fp);
     pdt_head(fp, 1, "各検討ケース毎の杭頭部の検討");

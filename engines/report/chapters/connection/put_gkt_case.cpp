@@ -48,7 +48,7 @@ int horizontal_d_decimals(const double* s) {
 
 void put_bend(const Report& rp, FILE* fp, const GktRow& g, int n) {
     const double* s = g.s;
-    pdt_page_fig(fp, false, "CW_GKT06.PFM", "CW_GKT01.PZK");
+    pdt_page(fp, false, "CW_GKT06.PFM");
     put_gkt_number(fp, n);
     pdt_value(fp, 0, "%5.1f", s[GKS_FCK]);
     pdt_value(fp, 1, "%5.2f", s[GKS_GM]);

@@ -219,9 +219,11 @@ const Lines GKT06 = {
         "",
         "    f'$Sad$Z =   f'$Sck$Z / γ$Sm$Z =  $00^^ / $01^^ =  $02^^^ N/mm$U2$Z",
         "",
-        "                 6・M                     6x$03^^^^^^^",
-        "      l  =  ──────・γ$Sb$Z・γ$Si$Z =  ───────── x $05^^ x $06^^",
-        "               D・f'$Sad$Z                $04^^ x $02^^^x10$U3$Z",
+        // The root is written out with the formula, as the length is
+        // worked: l = √(6M / (D f'ad)) γb γi.
+        "      l  =  √( 6・M / (D・f'$Sad$Z) )・γ$Sb$Z・γ$Si$Z",
+        "",
+        "         =  √( 6 x$03^^^^^^^ / ($04^^ x $02^^^x10$U3$Z) ) x $05^^ x $06^^",
         "",
         "         =  $07^^^ m $20 l =  $08^^^ m ・・・ $21",
         "",
@@ -286,17 +288,6 @@ const Lines GKT00_PZK = {
     "L  550 280  950  280 0 3",
 };
 
-const Lines GKT01_PZK = {
-    "# 特性値 (式) ルート",
-    "L  500  650  550  700 0 3",
-    "L  550  700  600  380 0 3",
-    "L  600  380 1200  380 0 3",
-    "# 特性値 (式) ルート",
-    "L 1800  650 1850  700 0 3",
-    "L 1850  700 1900  380 0 3",
-    "L 1900  380 2800  380 0 3",
-};
-
 }  // namespace
 
 void put_gkt_pages(const Report& rp, bool ws) {
@@ -317,7 +308,6 @@ void put_gkt_pages(const Report& rp, bool ws) {
     write_text("CW_GKT06.PFM", with_origin(GKT06, GKT06_JUDGE));
     write_text("CW_GKT07.PFM", with_origin(GKT07, GKT07_JUDGE));
     root_figure("CW_GKT00.PZK", GKT00_PZK);
-    root_figure("CW_GKT01.PZK", GKT01_PZK);
     static const std::string label = " $00" + std::string(64, '^');
     write_text("CW_GKT08.PFM", {label.c_str()});
     write_text("CW_GKT09.PFM", gkt09());

@@ -44,7 +44,7 @@ void put_kfk_ls(Report& rp, bool ws) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "杭とﾌｰﾁﾝｸﾞの結合計算");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "杭とフーチングの結合計算");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "杭とフーチングの結合計算", true).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     method_pages(fp, ws);
 

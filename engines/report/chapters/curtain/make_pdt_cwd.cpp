@@ -59,7 +59,7 @@ void make_pdt_cwd(Report& rp) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "カーテンウォールの断面計算");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "カーテンウォールの断面計算");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "カーテンウォールの断面計算", false).c_str());
     if (rp.gaibu.cw_ryomen_sw == 0) {
         pdt_page_fig(fp, true, "CW_CWDM0.PFM", "CW_CWDM0.PZK");
         if (!rp.cwd.empty()) values(rp, fp, rp.cwd[0], "");

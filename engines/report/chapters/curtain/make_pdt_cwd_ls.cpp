@@ -36,7 +36,7 @@ void make_pdt_cwd_ls(Report& rp) {
     FILE* fp = rep_create(name);
     pdt_title(fp, "カーテンウォールの断面計算");
     put_pdt_head(fp, rp.head);
-    pdt_head(fp, 0, "カーテンウォールの断面計算");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "カーテンウォールの断面計算", true).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     if (!two) {
         put_side(rp, fp, CwdSide{0, false});

@@ -53,14 +53,14 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
     pdt_value(fp, b + 1, "%10.3f", c.n);
     pdt_value(fp, b + 2, "%10.3f", c.m);
     pdt_value(fp, b + 3, "%10.1f", c.lk);
-    pdt_value(fp, b + 4, "%10.1f", c.rg);
+    pdt_value(fp, b + 4, "%10.2f", c.rg);
     // l/r, A and Z with the digits the allowables and stresses are
     // computed from, so that each printed value recomputes from the table.
     pdt_value(fp, b + 5, "%10.3f", c.lr);
     pdt_value(fp, b + 6, "%10.1f", c.sba);
     pdt_value(fp, b + 7, "%10.1f", c.sca);
     pdt_value(fp, b + 8, "%10.2f", c.a);
-    pdt_value(fp, b + 9, "%10.1f", c.z);
+    pdt_value(fp, b + 9, "%10.2f", c.z);
     pdt_value(fp, b + 10, wide_stress ? "%10.0f" : "%10.1f", c.sc);
     pdt_value(fp, b + 11, wide_stress ? "%10.0f" : "%10.1f", c.sbc);
     // No axial force counts as compression; a ratio of exactly 1 fails.

@@ -85,6 +85,31 @@ KorkLocal kork_local(const KorkCheck& c, bool quake, double f) {
 
 namespace {
 
+// A corroded dimension (mm) as printed at d decimals.
+double mm(double v, int d) { return half_away::printed(v, d); }
+
+// The decimals of the dimensions of a ratio's line: 0.1 mm as a rule, more
+// where the corrosion leaves a finer wall (0.45 mm printed 0.5 gave R/t =
+// 1736.056 for 1735.944): the fewest at which the printed dimensions give
+// the ratio printed (to 3 decimals).
+template <class F>
+int dim_decimals(F ratio, double printed_ratio) {
+    return rep_operand_decimals(ratio, printed_ratio, 3, 1, 3);
+}
+
+// A ratio beyond the upper limit of its rule: the formula is worked at the
+// limit, the end of the road-bridge standard's range (beyond it the standard
+// gives no allowable stress: the verdict is the data page's limit check, the
+// note gives none of its own).
+template <class Note>
+void cap_note(Note note, double ratio, double upper, const char* what) {
+    if (!(ratio > upper)) return;
+    char buf[200];
+    rep_snprintf(buf, sizeof buf, "      %s = %.3f > %.1f : 式の適用範囲の上限 %.1f で計算 (上限を超える断面は不可)", what, ratio,
+                 upper, upper);
+    note(buf);
+}
+
 // The notes of local buckling, each line handed to `note` (counted or written).
 template <class Note>
 void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, bool quake, double f) {
@@ -96,27 +121,33 @@ void local_notes_of(const Report& rp, Note note, const KorkCheck& c, int pile, b
     if (c.h_section) {
         rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 自由突出板・両縁支持板、腐食後)", nm.c_str());
         note(buf);
-        rep_snprintf(buf, sizeof buf, "    b/t = B/(2tf) = %.1f/(2 x %.1f) = %.3f %s %.1f", c.dim[1], c.dim[3], l.bt,
+        const int bd = dim_decimals([&](int d) { return lb::flange_bt(mm(c.dim[1], d), mm(c.dim[3], d)); }, l.bt);
+        rep_snprintf(buf, sizeof buf, "    b/t = B/(2tf) = %.*f/(2 x %.*f) = %.3f %s %.1f", bd, c.dim[1], bd, c.dim[3], l.bt,
                      l.bt > lb::flange_rule(k).knee ? ">" : "≦", lb::flange_rule(k).knee);
         note(buf);
-        rep_snprintf(buf, sizeof buf, "    d/tw = (H-2tf)/tw = (%.1f-2 x %.1f)/%.1f = %.3f %s %.1f", c.dim[0], c.dim[3],
-                     c.dim[2], l.dt, l.dt > lb::web_rule(k).knee ? ">" : "≦", lb::web_rule(k).knee);
+        const int wd =
+            dim_decimals([&](int d) { return lb::web_dt(mm(c.dim[0], d), mm(c.dim[3], d), mm(c.dim[2], d)); }, l.dt);
+        rep_snprintf(buf, sizeof buf, "    d/tw = (H-2tf)/tw = (%.*f-2 x %.*f)/%.*f = %.3f %s %.1f", wd, c.dim[0], wd,
+                     c.dim[3], wd, c.dim[2], l.dt, l.dt > lb::web_rule(k).knee ? ">" : "≦", lb::web_rule(k).knee);
         note(buf);
         if (l.bt > lb::flange_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (フランジ) = 23000 x (1/%.3f)^2 = %.1f N/mm$U2$Z", std::min(l.bt, lb::flange_rule(k).upper),
                          half_away::printed(lb::flange_allowable(k, l.bt), 1));
             note(buf);
+            cap_note(note, l.bt, lb::flange_rule(k).upper, "b/t");
         }
         if (l.dt > lb::web_rule(k).knee) {
             rep_snprintf(buf, sizeof buf, "    σcal (ウェブ) = 210000 x (1/%.3f)^2 = %.1f N/mm$U2$Z", std::min(l.dt, lb::web_rule(k).upper),
                          half_away::printed(lb::web_allowable(k, l.dt), 1));
             note(buf);
+            cap_note(note, l.dt, lb::web_rule(k).upper, "d/tw");
         }
     } else {
         rep_snprintf(buf, sizeof buf, " ※%s 局部座屈 (道路橋示方書 鋼管、腐食後、R は板厚中心まで)", nm.c_str());
         note(buf);
-        rep_snprintf(buf, sizeof buf, "    R/t = (D-t)/(2t) = (%.1f-%.1f)/(2 x %.1f) = %.3f %s %.0f", c.dim[0], c.dim[1],
-                     c.dim[1], l.rt, l.rt > lb::tube_rule(k).knee ? ">" : "≦", lb::tube_rule(k).knee);
+        const int td = dim_decimals([&](int d) { return lb::tube_rt(mm(c.dim[0], d), mm(c.dim[1], d)); }, l.rt);
+        rep_snprintf(buf, sizeof buf, "    R/t = (D-t)/(2t) = (%.*f-%.*f)/(2 x %.*f) = %.3f %s %.0f", td, c.dim[0], td,
+                     c.dim[1], td, c.dim[1], l.rt, l.rt > lb::tube_rule(k).knee ? ">" : "≦", lb::tube_rule(k).knee);
         note(buf);
         if (l.reduced_c) {
             note(("    " + lb::tube_formula(k, l.rt, l.cal_c) + " N/mm$U2$Z").c_str());

@@ -285,6 +285,10 @@ void beta_source(const Report& rp, NoteSink& fp) {
     note(fp, rp.kei_sw <= 1 ? "      (βi, li : 各杭のバネ常数の表の層の値)" : "      (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)");
 }
 
+// The rule's margin: the depth is worked to a sum of 1.001, a little deeper
+// than where the sum reaches 1 (the buckling length on the long side).
+void margin_note(NoteSink& fp) { note(fp, "      1.001 : Σβi・li = 1 に 0.1 % の余裕 (座屈長を長めに取る)"); }
+
 // Where h and 1/beta come from: the protrusion, and the depth below the
 // ground where the sum of beta l of the layers of the spring-constant table
 // of the case passes 1 (with the rule's margin of 0.001), worked from the
@@ -299,11 +303,13 @@ void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
         rep_snprintf(buf, sizeof buf, "    1/β = 1.001/%.6f = %.3f m", c.ax.beta, c.ax.depth);
         note(fp, buf);
         beta_source(rp, fp);
+        margin_note(fp);
     } else if (c.ax.beta > 0.0) {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f + (1.001 - %.6f)/%.6f = %.3f m", c.ax.top, c.ax.sum, c.ax.beta,
                      c.ax.depth);
         note(fp, buf);
         beta_source(rp, fp);
+        margin_note(fp);
     } else if (c.ax.sum > 0.0) {
         rep_snprintf(buf, sizeof buf, "    Σβi・li = %.6f ≦ 1 : 1/β に地表面下の杭長 %.3f m を用いる", c.ax.sum, c.ax.depth);
         note(fp, buf);
@@ -326,10 +332,10 @@ void axis_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
     const double lr_r = c.ax.r_row > 0.0 ? half_away::printed(c.ax.lk_row / c.ax.r_row, 3) : 0.0;
     const bool h = c.h_section && c.ax.r_plane != c.ax.r_row;
     const bool strong = c.ax.r_plane > c.ax.r_row;
-    rep_snprintf(buf, sizeof buf, "    l/r 荷重面内%s = %.1f/%.1f = %.3f", h ? (strong ? " (強軸)" : " (弱軸)") : "",
+    rep_snprintf(buf, sizeof buf, "    l/r 荷重面内%s = %.1f/%.2f = %.3f", h ? (strong ? " (強軸)" : " (弱軸)") : "",
                  c.ax.lk_plane, c.ax.r_plane, lr_p);
     note(fp, buf);
-    rep_snprintf(buf, sizeof buf, "    l/r 杭列方向%s = %.1f/%.1f = %.3f", h ? (strong ? " (弱軸)" : " (強軸)") : "",
+    rep_snprintf(buf, sizeof buf, "    l/r 杭列方向%s = %.1f/%.2f = %.3f", h ? (strong ? " (弱軸)" : " (強軸)") : "",
                  c.ax.lk_row, c.ax.r_row, lr_r);
     note(fp, buf);
     rep_snprintf(buf, sizeof buf, "    σca は大きい方の l/r = %.3f (%s) による", std::max(lr_p, lr_r),

@@ -83,7 +83,7 @@ void put_kub_head(const Report& rp, FILE* fp, int r, const char* page) {
     if (r == 0) {
         pdt_keep(fp, k.n + 6);
         pdt_page(fp, false, "BLANK00.PFM");
-        pdt_head(fp, 2, "各層での杭の諸定数 (腐食後)");
+        pdt_head(fp, 2, rp.kozo_sw != 0 ? "各層での矢板の諸定数 (腐食後)" : "各層での杭の諸定数 (腐食後)");
         pdt_page(fp, false, "BLANK00.PFM");
     } else {
         pdt_keep(fp, k.n + 4);

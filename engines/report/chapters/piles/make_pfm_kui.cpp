@@ -25,8 +25,9 @@ void eccentricity(const Report& rp) {
                            "    g =  ──── = ───────── = ────        =  $04^^^ (m)",
                            "            n             $02              $02"});
     } else {
-        l.insert(l.end(), {"           ΣLi", "    g =  ────                                        =  $04^^^ (m)",
-                           "            n  "});
+        // One row: its L1 over n = 1, so that g is worked on the page too.
+        l.insert(l.end(), {"           ΣLi      $00^^^", "    g =  ──── = ────                             =  $04^^^ (m)",
+                           "            n          $02"});
     }
     l.insert(l.end(), {"", "", "  合力の作用位置", "", "            V・x + H・y      $05^^^^^^ $06^^^^^^^",
                        "   x  =  ──────── = ───────────       =  $08^^^ (m)",
@@ -35,8 +36,10 @@ void eccentricity(const Report& rp) {
                        "    e =   g - x  = $04^^^ $11^^^^                        =  $09^^^ (m)"});
     l.insert(l.end(), {"", "", "  杭群中心に作用するモーメント", "",
                        "    M =   V・e  = $07^^^^^ x $12^^^^^                    = $10^^^^^^ (kN・m)"});
+    // A blank line keeps the moment's line apart from the heading that follows.
+    l.push_back("");
     FILE* fp = pfm_create("CW_KGRK02.PFM");
-    pfm_text_count(fp, 23);
+    pfm_text_count(fp, 24);
     for (const char* s : l) pfm_line(fp, s);
     rep_close(fp, "CW_KGRK02.PFM");
 }

@@ -13,12 +13,12 @@ const char* direction(const Kuh& h) {
 }
 
 void put_kgrk_values(const Report& rp, FILE* fp, const Kuh& h) {
-    if (pile_rows(rp) == 2) {
-        pdt_value(fp, 0, "%6.3f", list_at(h.ll, 0));
-        pdt_value(fp, 1, "%6.3f", list_at(h.ll, 1));
-        pdt_value(fp, 2, "%3d", rp.n_kui);
-        pdt_value(fp, 3, "%6.3f", h.sum_l);
-    }
+    // g = ΣLi / n with its operands, one row (L1 / 1) as two.
+    const bool two = pile_rows(rp) == 2;
+    pdt_value(fp, 0, "%6.3f", list_at(h.ll, 0));
+    if (two) pdt_value(fp, 1, "%6.3f", list_at(h.ll, 1));
+    pdt_value(fp, 2, "%3d", rp.n_kui);
+    if (two) pdt_value(fp, 3, "%6.3f", h.sum_l);
     pdt_value(fp, 4, "%6.3f", h.g);
     pdt_value(fp, 5, "%9.3f", h.vx);
     // The formula reads "V・x + H・y": the sign goes in front of the magnitude.

@@ -71,7 +71,7 @@ void put_section_row(const Report& rp, FILE* fp, int r) {
 
 void put_sections(const Report& rp, FILE* fp, int rows) {
     const char* page = rp.hkui_sw == 1 ? "CW_KSH25.PFM" : (ksho_any_joint(rp) ? "CW_KSHO7.PFM" : "CW_KSHO5.PFM");
-    put_kua_open(fp, "杭の諸定数 (腐食前)", page);
+    put_kua_open(fp, rp.kozo_sw != 0 ? "矢板の諸定数 (腐食前)" : "杭の諸定数 (腐食前)", page);
     for (int r = 0; r < rows; ++r) put_section_row(rp, fp, r);
 }
 
@@ -86,7 +86,7 @@ void put_layers(const Report& rp, FILE* fp, int rows) {
 
 void put_ksho(const Report& rp, FILE* fp) {
     const int rows = pile_rows(rp);
-    pdt_head(fp, 0, "杭反力の算定");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "杭反力の算定", false).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     const char* head = rp.kozo_sw != 0 ? "鋼管矢板の諸元" : (rp.hkui_sw == 1 ? "H形鋼杭の諸元" : "鋼管杭の諸元");
     pdt_head(fp, 1, "%s", head);

@@ -84,11 +84,14 @@ void put_local_limits(const Report& rp, FILE* fp, int rows) {
                 worst_of(rt, lb::tube_rt(k.d[j], k.t[j]), static_cast<int>(j));
             }
         }
+        // The check is named by the member, as the wall's stress checks are
+        // ("矢板の応力度"): a sheet-pile wall's tubes are no piles.
+        const std::string member = rp.kozo_sw != 0 ? "矢板" : "杭";
         if (rp.hkui_sw == 1) {
-            limit_line(rp, fp, r, "杭の局部座屈 (b/t)", "b/t", bt, lb::flange_rule(c).upper, "自由突出板");
-            limit_line(rp, fp, r, "杭の局部座屈 (d/tw)", "d/tw", dt, lb::web_rule(c).upper, "両縁支持板");
+            limit_line(rp, fp, r, (member + "の局部座屈 (b/t)").c_str(), "b/t", bt, lb::flange_rule(c).upper, "自由突出板");
+            limit_line(rp, fp, r, (member + "の局部座屈 (d/tw)").c_str(), "d/tw", dt, lb::web_rule(c).upper, "両縁支持板");
         } else {
-            limit_line(rp, fp, r, "杭の局部座屈 (R/t)", "R/t", rt, lb::tube_rule(c).upper, "鋼管");
+            limit_line(rp, fp, r, (member + "の局部座屈 (R/t)").c_str(), "R/t", rt, lb::tube_rule(c).upper, "鋼管");
         }
     }
 }

@@ -34,7 +34,7 @@ const KubPages kLayerPages{"CW_KSHO2.PFM", "CW_KSHO3.PFM", true, "矢板の各�
 
 void put_ksho_chn(const Report& rp, FILE* fp) {
     const int rows = ksho_rows(rp, sp_rows(rp), "矢板の諸元の記録が杭の本数に足りません。");
-    pdt_head(fp, 0, "矢板の算出");
+    pdt_head(fp, 0, "%s", chapter_heading(rp, "矢板の算出", false).c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     pdt_head(fp, 1, "鋼管矢板の諸元");
     pdt_page(fp, false, "BLANK00.PFM");

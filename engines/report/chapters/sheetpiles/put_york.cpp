@@ -63,14 +63,14 @@ void stress_table(const Report& rp, FILE* fp, const Kou& upper, const Kou& k, in
     york_value(fp, 1, "%10.3f", k.strs[r].N);
     york_value(fp, 2, "%10.3f", k.strs[r].M);
     york_value(fp, 3, "%10.1f", k.strs[r].lk);
-    york_value(fp, 4, "%10.1f", k.strs[r].r);
+    york_value(fp, 4, "%10.2f", k.strs[r].r);
     // The digits the allowables and stresses are computed from, as the
     // pile chapter's stress table prints them.
     york_value(fp, 5, "%10.3f", k.strs[r].lr);
     york_value(fp, 6, "%10.1f", k.strs[r].sta);
     york_value(fp, 7, "%10.1f", k.strs[r].sca);
     york_value(fp, 8, "%10.2f", k.strs[r].A);
-    york_value(fp, 9, "%10.1f", k.strs[r].Z);
+    york_value(fp, 9, "%10.2f", k.strs[r].Z);
     york_value(fp, 10, "%10.1f", k.strs[r].sc);
     york_value(fp, 11, "%10.1f", k.strs[r].sb);
     judgement(rp, fp, upper.strs[r].N, k, r);
@@ -116,7 +116,7 @@ void put_york(const Report& rp, FILE* fp, int kcase) {
     if (kcase < 0 || kcase >= n) return;  // no checks read for the case
     const Kou& upper = rp.kou[kcase];
     const Kou& k = rp.kour[kcase];
-    pdt_head(fp, 3, "杭応力の算定");
+    pdt_head(fp, 3, rp.kozo_sw != 0 ? "矢板応力の算定" : "杭応力の算定");
     pdt_page(fp, true, "BLANK00.PFM");
     // The method gives Mmax without its place along the wall: below the
     // ground it is checked on the weakest section down to the first zero of

@@ -35,8 +35,10 @@ const std::vector<WaveTextPage>& text_pages() {
          "[2]H$S1/3$Z : 直立壁前面水深における進行波としての有義波高",
          "",
      }},
+    // The program does not work the breaking deformation: the height is the
+    // one typed, and the line says so.
     {"CW_HHDG1.PFM", 2, {
-         "[2]H$SD$Z[2]= (不規則波の砕波変形を考慮したH$SMAX$Z)[16]=[2]$00^^^ (m)",
+         "[2]H$SD$Z[2]= H$SMAX$Z (入力値 : 不規則波の砕波変形を考慮)[10]=[2]$00^^^ (m)",
          "",
      }},
     {"CW_HHDK0.PFM", 2, {
@@ -83,7 +85,7 @@ const std::vector<WaveTextPage>& text_pages() {
          "[3]h$Sb$Z : 直立壁前面から沖側へ有義波高の5倍だけ離れた地点での水深[2]$01^^^^ (m)",
          "[3]h' : 直立壁底面の水深[41]$02^^^^ (m)",
          "[3]d[2]: 根固め工又はマウンド被覆工天端のいずれか小さい方の水深[3]$03^^^^ (m)",
-         "[2]ρ$So$Z : 海水の密度[50]1.03 (tf/m$U3$Z)",
+         "[2]ρ$So$Z : 海水の密度[50]1.03 (t/m$U3$Z)",
          "[4]g : 重力加速度[50]9.81 (m/s$U2$Z)",
          "[3]H$SD$Z : 設計計算に用いる波高[37]$05^^^^ (m)",
          "[3]L[2]: 水深hにおける設計計算に用いる波長[24]$06^^^^ (m)",
@@ -129,7 +131,7 @@ const std::vector<WaveTextPage>& text_pages() {
          "",
          "ここに",
          "[3]p$Sn$Z : 一様部における波圧強度[40](kN/m$U2$Z)",
-         "[2]ρ$So$Z : 海水の密度[47]1.03 (tf/m$U3$Z)",
+         "[2]ρ$So$Z : 海水の密度[47]1.03 (t/m$U3$Z)",
          "[4]g : 重力加速度[47]9.81 (m/s$U2$Z)",
          "[3]H$SD$Z : 設計計算に用いる波高[35]$01^^^ (m)",
          "",

@@ -4,17 +4,25 @@ namespace {
 
 const char* const TWELVE_BLANKS = "            ";
 
-// What the figure shows the pressure acting on.
-const char* hat_target(const Report& rp, int kind) {
+// What the figure shows the pressure acting on. The dynamic water pressure
+// of the superstructure's figure reaches the superstructure only where the
+// water level stands above its underside (the chapter says so before the
+// figure); below it, what the figure's pressure acts on is the curtain wall
+// (of the curtain type) under the deck.
+const char* hat_target(const Report& rp, int kind, int side) {
     if (rp.kei_sw != 0 && rp.kei_sw != 1) return TWELVE_BLANKS;
-    if (kind == 0 || kind == 2) return "上部工に作用";
-    return rp.kozo_sw == 0 ? "カーテンウォールに作用" : TWELVE_BLANKS;
+    const char* const curtain = rp.kozo_sw == 0 ? "カーテンウォールに作用" : TWELVE_BLANKS;
+    if (kind == 0) return "上部工に作用";
+    if (kind != 2) return curtain;
+    const bool deck = side >= 0 && side < static_cast<int>(rp.dsa.size()) && rp.dsa[side].lv >= rp.gaibu.jbu_kmen;
+    if (!deck) return curtain;
+    return rp.kozo_sw == 0 ? "上部工・カーテンウォールに作用" : "上部工に作用";
 }
 
 }  // namespace
 
 void draw_hat_title(const Report& rp, FILE* fp, int a, int kind, int side) {
-    const char* target = hat_target(rp, kind);
+    const char* target = hat_target(rp, kind, side);
     if (kind == 0 || kind == 1) {
         static const Ha none;
         const Ha& h = a >= 0 && a < static_cast<int>(rp.ha.size()) ? rp.ha[a] : none;

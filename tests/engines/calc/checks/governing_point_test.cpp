@@ -105,7 +105,8 @@ Project_input splash(const char* doc, double rate) {
 // with the 490 grade's sigma_ca = 185 - 1.2 (l/r - 16) N/mm2 and sigma_ba
 // 185 N/mm2:
 //   sigma_c = 1353.135 / 321.73 = 42.1; sigma_b = 1848.043 / 11 711.5 = 157.8;
-//   l/r = 2058.5 / 51.7 = 39.816, sigma_cag = 185 - 1.2 x 23.816 = 156.4.
+//   r = sqrt(1470^2 + 1456^2) / 4 = 51.73 cm (to 0.01 cm, as printed);
+//   l/r = 2058.5 / 51.73 = 39.793, sigma_cag = 185 - 1.2 x 23.793 = 156.4.
 // The thin head buckles locally first (road-bridge rule for a circular tube,
 // 490 class: 185 - 0.57 (R/t - 40) beyond R/t 40): R/t = (1470 - 7) / 14 =
 // 104.5, sigma_cal = 185 - 0.57 x 64.5 = 148.2; sigma_ca = 156.4 x 148.2 /
@@ -126,7 +127,7 @@ TEST(GoverningPoint, SplashZoneCorrosionGovernsAtTheCorrodedHead) {
     EXPECT_NEAR(s.M, 1848.043, 0.001);
     EXPECT_DOUBLE_EQ(s.sc, 42.1);
     EXPECT_DOUBLE_EQ(s.sb, 157.8);
-    EXPECT_NEAR(s.lr, 39.816, 1e-9);
+    EXPECT_NEAR(s.lr, 39.793, 1e-9);
     EXPECT_DOUBLE_EQ(s.sca, 125.3);
     EXPECT_DOUBLE_EQ(s.sta, 148.2);
     EXPECT_NEAR(s.hi, 42.1 / 125.3 + 157.8 / 148.2, 1e-6);
@@ -154,8 +155,8 @@ TEST(GoverningPoint, SplashRateSweepIsMonotone) {
 // curtain plate above the section, 88.2 kN: 547.575 kN. The one row turns
 // with the deck it alone carries: a cantilever column fixed at the virtual
 // fixed point, of effective length twice h + 1/beta = 1593.6 cm (Euler's
-// cantilever): l/r = 3187.2 / 61.9 = 51.489, sigma_cag = 185 - 1.2 (51.489
-// - 16) = 142.4 N/mm2 (173.3 at the length alone, l/r 25.745). A 1 mm wall
+// cantilever): l/r = 3187.2 / 61.91 = 51.481 (r = sqrt(1752^2 + 1750^2) / 4
+// to 0.01 cm), sigma_cag = 185 - 1.2 (51.481 - 16) = 142.4 N/mm2 (173.3 at the length alone, l/r 25.745). A 1 mm wall
 // lies far beyond the upper R/t 200 of the road-bridge rule for local
 // buckling of a circular tube (R/t = 1751 / 2 = 875.5; the section page
 // fails it); the stress check takes the rule's value at 200, 185 - 0.57 x
@@ -178,7 +179,7 @@ TEST(GoverningPoint, SoihaCorrodedZoneGovernsAtItsBottom) {
     EXPECT_DOUBLE_EQ(s.sc, 99.5);
     EXPECT_DOUBLE_EQ(s.sb, 276.9);
     EXPECT_NEAR(s.lk, 3187.2, 1e-9);  // cm: 2 (h + 1/beta)
-    EXPECT_NEAR(s.lr, 51.489, 1e-9);
+    EXPECT_NEAR(s.lr, 51.481, 1e-9);
     EXPECT_DOUBLE_EQ(s.sca, 72.2);
     EXPECT_DOUBLE_EQ(s.sta, 93.8);
     EXPECT_NEAR(s.hi, 99.5 / 72.2 + 276.9 / 93.8, 1e-6);

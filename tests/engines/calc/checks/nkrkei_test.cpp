@@ -284,18 +284,19 @@ TEST(NkrkeiStress, GoverningSectionWithPlateWeightAndEarthquakeTrough) {
     ASSERT_EQ(t.st.p_kui_strs.size(), 1u);
     const p_kui_strs& s = *t.st.p_kui_strs[0];
     // Hand calculation. Section at Mmax, 3 m: plate a = 1, b = 2, w = 20;
-    // N = 1020; M = 300; l = 7.005; r = sqrt(0.0005 / 0.02) = 0.158;
-    // l/r = 44.335; Z = 2 x 0.0005 / 0.8 = 0.00125.
+    // N = 1020; M = 300; l = 7.005; r = sqrt(0.0005 / 0.02) = 0.15811 m, to
+    // 0.01 cm 0.1581; l/r = 7.005 / 0.1581 = 44.307; Z = 2 x 0.0005 / 0.8 =
+    // 0.00125.
     EXPECT_EQ(s.n, 1);
     EXPECT_DOUBLE_EQ(s.cw_w[0], 20.0);
     EXPECT_DOUBLE_EQ(s.N[0], 1020.0);
     EXPECT_DOUBLE_EQ(s.M[0], 300.0);
     EXPECT_DOUBLE_EQ(s.lk[0], 7.005);
-    EXPECT_DOUBLE_EQ(s.r[0], 0.158);
-    EXPECT_DOUBLE_EQ(s.lr[0], 44.335);
+    EXPECT_DOUBLE_EQ(s.r[0], 0.1581);
+    EXPECT_DOUBLE_EQ(s.lr[0], 44.307);
     EXPECT_DOUBLE_EQ(s.Z[0], 0.00125);
     // Trough with uplift: earthquake allowables. sta = 140 x 1.5 = 210;
-    // sca = (140 - 0.82 x 26.335) x 1.5 = 177.608 -> 177.6 N/mm2 (to 0.1).
+    // sca = (140 - 0.82 x 26.307) x 1.5 = 177.642 -> 177.6 N/mm2 (to 0.1).
     // sc = 1020 / 0.02 = 51000; sb = 300 / 0.00125 = 240000;
     // ratio 51000 / 177600 + 240000 / 210000 = 1.430019.
     EXPECT_DOUBLE_EQ(s.sta[0], 210000.0);
@@ -398,8 +399,8 @@ TEST(NkrkeiStress, ProfilePointsTakeMomentsExtremesAndPlateWeights) {
     // hundreds, the tie away from zero), 200 / 0.00125 = 160000.
     for (int u = 0; u < 3; ++u) {
         EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LK][u], 7.005);
-        EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LR][u], 44.335);
-        EXPECT_DOUBLE_EQ(jy.r[u], 0.158);
+        EXPECT_DOUBLE_EQ(jy.chk[KUI_CHK_LR][u], 44.307);
+        EXPECT_DOUBLE_EQ(jy.r[u], 0.1581);
     }
     EXPECT_DOUBLE_EQ(t.pt(2).sb, 160000.0);
     EXPECT_DOUBLE_EQ(t.pt(2).sca, 177600.0);
@@ -561,7 +562,7 @@ TEST(NkrkeiStress, EachPartOfAJointedPileAtItsOwnLargestMoment) {
 TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     // Joint at 4 m: the joint section lies in element 1 with the plate down
     // to the plate bottom (a 1, b 3: 25), M = |m_tugi| = 120 and the pile's
-    // buckling length 2 m (l/r 12.658, within the 490 grade's 16), so the
+    // buckling length 2 m (l/r 12.650, within the 490 grade's 16), so the
     // full allowables of the lower (490) grade with the earthquake and the
     // joint factor: 185 x 1.5 x 0.8 = 222. It governs the part below: the
     // ground extreme 150 at 7 m gives 51300 / 277500 + 120000 / 277500 =
@@ -580,13 +581,13 @@ TEST(NkrkeiStress, JointSectionAndProfileCutAtTheJoint) {
     EXPECT_DOUBLE_EQ(j.x[0], 4.0);
     EXPECT_EQ(j.at_joint[0], 1);
     EXPECT_DOUBLE_EQ(j.lk[0], 2.0);
-    EXPECT_DOUBLE_EQ(j.lr[0], 12.658);
+    EXPECT_DOUBLE_EQ(j.lr[0], 12.65);
     EXPECT_DOUBLE_EQ(j.sta[0], 222000.0);
     EXPECT_DOUBLE_EQ(j.sca[0], 222000.0);
     EXPECT_NEAR(j.hi[0], 0.663514, 1e-6);
-    // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.158 = 12.658.
+    // zakutu_sw 0: buckling length 2 m, l/r = 2 / 0.1581 = 12.650.
     EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lk[0], 2.0);
-    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.658);
+    EXPECT_DOUBLE_EQ(t.st.p_kui_strs[0]->lr[0], 12.65);
     // Element 1 reaches past the joint (a real model splits at it): each
     // point of it takes the grade of the side it lies on, and the point
     // keeps the most used, the extreme 300 at 3 m above the joint. The

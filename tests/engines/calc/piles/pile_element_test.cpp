@@ -2,6 +2,8 @@
 // catalogue, K by the layer's K method with the batter factor, the pile
 // constants and the trace file.
 #include <gtest/gtest.h>
+
+#include <tuple>
 #include <unistd.h>
 
 #include <cmath>
@@ -351,38 +353,47 @@ TEST_F(HPileRow, PositiveWebAfterCorrosionKeepsTheHSectionFormulas) {
 // H 398, B 198, tw 6, tf 11 mm, hw = 376 mm, A = 6612 mm2,
 //   Ix = (198 x 398^3 - 192 x 376^3) / 12 = 189 721 052 mm4,
 //   Iy = (2 x 11 x 198^3 + 376 x 6^3) / 12 = 14 237 820 mm4.
-// A column buckles about its weak axis: the pile constants hold
-// r = sqrt(Iy / A) = sqrt(2153.33) = 46.404 mm whichever axis it bends about.
-TEST_F(HPileRow, SoilTakesTheFaceItIsPushedOnAndTheRadiusIsTheWeakAxisOne) {
-    const double Ix = 189721052e-12, Iy = 14237820e-12, r_weak = 46.40399e-3;
+// The plane of the load bends the pile about the axis of its setting and
+// buckling along the row about the other one (Specifications for Highway
+// Bridges, Part II: each axis of a compression member with its own length
+// and radius): the pile constants hold the radius of the bending axis
+// (r_bend) and that of the other axis (r, along the row). Set along the row:
+// r_bend = sqrt(Ix / A) = sqrt(28693.46) = 169.391 mm, r = sqrt(Iy / A) =
+// sqrt(2153.33) = 46.404 mm; set perpendicular to it, the two change places
+// (along the row the strong axis: 169.391, not the weak 46.404).
+TEST_F(HPileRow, SoilTakesTheFaceItIsPushedOnAndEachAxisItsRadius) {
+    const double Ix = 189721052e-12, Iy = 14237820e-12, r_strong = 169.39139e-3, r_weak = 46.40399e-3;
     const struct {
         int axis;
-        double width, I;
-    } cases[] = {{0, 0.198, Ix}, {1, 0.398, Iy}};
+        double width, I, r_bend, r_row;
+    } cases[] = {{0, 0.198, Ix, r_strong, r_weak}, {1, 0.398, Iy, r_weak, r_strong}};
     for (const auto& c : cases) {
         h.jiku[0] = c.axis;
         build();
         EXPECT_NEAR(A.ii[1], c.I, 1e-15) << c.axis;
         EXPECT_DOUBLE_EQ(A.kk[1], 30000.0) << c.axis;
         EXPECT_NEAR(A.bt[1], beta_of(30000.0, c.width, c.I), 1e-12) << c.axis;
-        EXPECT_NEAR(jy.r[1], r_weak, 1e-8) << c.axis;
+        EXPECT_NEAR(jy.r_bend[1], c.r_bend, 1e-8) << c.axis;
+        EXPECT_NEAR(jy.r[1], c.r_row, 1e-8) << c.axis;
     }
 }
 
 // A user section wider than deep (H 200, B 400, tw 8, tf 13 mm, c = 1 mm:
-// H 198, B 398, tw 6, tf 11 mm, hw = 176 mm, A = 9812 mm2) buckles about
-// the axis across its web, where the radius is the smaller:
+// H 198, B 398, tw 6, tf 11 mm, hw = 176 mm, A = 9812 mm2):
 //   Ix = (398 x 198^3 - 392 x 176^3) / 12 = 79 361 318.7 mm4, r_x = 89.934 mm;
 //   Iy = (2 x 11 x 398^3 + 176 x 6^3) / 12 = 115 585 286.7 mm4, r_y = 108.536 mm.
-// (The radius of gyration of a column is that of the axis of the least
-// second moment; the section properties by the parallel-axis theorem.)
-TEST_F(HPileRow, WideSectionBucklesAboutTheAxisOfTheSmallerRadius) {
+// Along the row it buckles about the axis it is not bent about: r_y when
+// set along the row (bent about x, here the smaller radius, which the plane
+// of the load then takes), r_x when set perpendicular to it. (The section
+// properties by the parallel-axis theorem.)
+TEST_F(HPileRow, WideSectionTakesAlongTheRowTheAxisItIsNotBentAbout) {
     h.hh[0] = 0.2;
     h.hb[0] = 0.4;
-    for (int axis : {0, 1}) {
+    for (const auto& [axis, r_bend, r_row] : {std::tuple{0, 89.93436e-3, 108.53567e-3}, std::tuple{1, 108.53567e-3, 89.93436e-3}}) {
         h.jiku[0] = axis;
         build();
-        EXPECT_NEAR(jy.r[1], 89.93436e-3, 1e-8) << axis;
+        EXPECT_NEAR(jy.r_bend[1], r_bend, 1e-8) << axis;
+        EXPECT_NEAR(jy.r[1], r_row, 1e-8) << axis;
     }
 }
 
@@ -479,17 +490,18 @@ TEST(HPileRun, WebCorrodedAwayStopsTqrcal) {
 // 404.6 x 17.6 x 32.6 mm. By hand:
 //   A = 2 x 404.6 x 32.6 + 360.4 x 17.6 = 32 722.96 mm2
 //   Ix = (404.6 x 425.6^3 - 387.0 x 360.4^3) / 12 = 1.0896e9 mm4, r_x =
-//   182.5 mm -> 0.182 m; Iy = (2 x 32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 =
-//   3.6003e8 mm4, r_y = 104.9 mm -> 0.105 m
-//   l/r in the plane 21.446 / 0.182 = 117.835 > along the row 10.723 / 0.105
-//   = 102.124: the plane governs
-//   sigma_ca = 1.5 x 1 200 000 / (5000 + 117.835^2) = 95.3 N/mm2
+//   182.475 mm -> 18.25 cm (r to 0.01 cm, as the page prints it); Iy = (2 x
+//   32.6 x 404.6^3 + 360.4 x 17.6^3) / 12 = 3.6003e8 mm4, r_y = 104.893 mm
+//   -> 10.49 cm
+//   l/r in the plane 2144.6 / 18.25 = 117.512 > along the row 1072.3 / 10.49
+//   = 102.221: the plane governs
+//   sigma_ca = 1.5 x 1 200 000 / (5000 + 117.512^2) = 95.7 N/mm2
 //   the deck holds the compression flange at the head: l = h + 1/beta =
 //   10.723 m over the narrowest flange within it, the splash zone's 391 mm:
 //   l/b = 27.425, 185 - 3.8 (27.425 - 4.0) = 96.0, x 1.5 = 144.0 N/mm2
 //   sigma_c = 574.95 kN / 327.23 cm2 = 17.6, sigma_b = 1256.185 kN.m /
 //   5120.21 cm3 = 245.3 (the run's forces there)
-//   ratio = 17.6 / 95.3 + 245.3 / 144.0 = 0.185 + 1.703 = 1.888 (out)
+//   ratio = 17.6 / 95.7 + 245.3 / 144.0 = 0.184 + 1.703 = 1.887 (out)
 // (the splash zone, 412 x 391 x 4 x 19, r_x 0.190 m: l/r 112.874, sigma_ca
 // 101.5 reduced by its web to 23.5, 32.5 / 23.5 + 47.4 / 144.0 = 1.712).
 TEST(HPileRun, EarthquakeCaseTakesEachAxisWithItsOwnLength) {
@@ -511,14 +523,14 @@ TEST(HPileRun, EarthquakeCaseTakesEachAxisWithItsOwnLength) {
     ASSERT_EQ(std::sscanf(lines[at + 3].c_str(), "%lf %lf %lf %lf", &A, &Z, &sc, &sb), 4);
     ASSERT_EQ(std::sscanf(lines[at + 4].c_str(), "%lf", &hi), 1);
     EXPECT_NEAR(A, 327.2296, 1e-9);  // cm2
-    EXPECT_NEAR(r, 18.2, 1e-9);      // cm, the strong axis
+    EXPECT_NEAR(r, 18.25, 1e-9);     // cm, the strong axis
     EXPECT_NEAR(lk, 2144.6, 1e-9);
-    EXPECT_NEAR(lr, 117.835, 1e-9);
-    EXPECT_NEAR(sca, 95.3, 1e-9);
+    EXPECT_NEAR(lr, 117.512, 1e-9);
+    EXPECT_NEAR(sca, 95.7, 1e-9);
     EXPECT_NEAR(sta, 144.0, 1e-9);
     EXPECT_NEAR(sc, 17.6, 1e-9);
     EXPECT_NEAR(sb, 245.3, 1e-9);
-    EXPECT_NEAR(hi, 17.6 / 95.3 + 245.3 / 144.0, 5e-7);  // printed to 6 decimals
+    EXPECT_NEAR(hi, 17.6 / 95.7 + 245.3 / 144.0, 5e-7);  // printed to 6 decimals
     EXPECT_GT(hi, 1.0);
     // The fifth line ends with both axes, the flange's length and what the
     // length is made of: h 8.5 m, 1/beta 2.223 m.
@@ -529,9 +541,9 @@ TEST(HPileRun, EarthquakeCaseTakesEachAxisWithItsOwnLength) {
                           &v[14], &v[15], &v[16], &v[17], &v[18], &v[19]),
               20);
     EXPECT_NEAR(v[10], 2144.6, 1e-9);  // in the plane
-    EXPECT_NEAR(v[11], 18.2, 1e-9);
+    EXPECT_NEAR(v[11], 18.25, 1e-9);
     EXPECT_NEAR(v[12], 1072.3, 1e-9);  // along the row
-    EXPECT_NEAR(v[13], 10.5, 1e-9);
+    EXPECT_NEAR(v[13], 10.49, 1e-9);
     EXPECT_NEAR(v[14], 1072.3, 1e-9);  // the flange's
     EXPECT_NEAR(v[15], 8.5, 1e-9);
     EXPECT_NEAR(v[16], 2.223, 1e-9);

@@ -398,13 +398,14 @@ Kkn_check first_weak_check(const std::string& text) {
 //   Z = pi / 32 (1397^4 - 1382^4) / 1397 = 11 312 cm3;
 //   sigma_c = 171.283 kN / A = 5.2, sigma_b = 1659.587 kN.m / Z = 146.7 N/mm2;
 //   the free-standing wall is a cantilever column (effective length twice
-//   its length, Euler's cantilever): l/r = 2 x 23.299 = 46.598 (23.299 for
-//   the length alone): sigma_cag = 140 - 0.82 (46.598 - 18) = 116.55 -> 116.5
+//   its length, Euler's cantilever), r = sqrt(1397^2 + 1382^2) / 4 = 49.13 cm
+//   (to 0.01 cm, as printed): l/r = 2288.0 / 49.13 = 46.570 (23.285 for the
+//   length alone): sigma_cag = 140 - 0.82 (46.570 - 18) = 116.57 -> 116.6
 //   (SKK400, to 0.1 N/mm2); the thin wall buckles locally first (road-bridge
 //   rule for a circular tube, 400 class, 140 - 0.38 (R/t - 50) beyond R/t 50):
 //   R/t = (1397 - 7.5) / 15 = 92.633, sigma_cal = 140 - 0.38 x 42.633 = 123.8;
-//   sigma_ca = 116.5 x 123.8 / 140 = 103.0, sigma_ba = 123.8;
-//   ratio = 5.2 / 103.0 + 146.7 / 123.8 = 1.235 (OUT; with the length alone,
+//   sigma_ca = 116.6 x 123.8 / 140 = 103.1, sigma_ba = 123.8;
+//   ratio = 5.2 / 103.1 + 146.7 / 123.8 = 1.235 (OUT; with the length alone,
 //   sigma_cag 135.7 and sigma_ca 120.0, it was 1.229)
 // (allowable stresses of steel pipe piles, port standard; the maximum
 // moment of the method acts between the ground and the first zero of the
@@ -424,9 +425,9 @@ TEST(KknTqrcal, WeakestSectionBelowTheGroundCarriesTheMaximumMoment) {
     EXPECT_NEAR(k.M, 1659.587, 1e-9);  // the method's Mmax: an operand of the hand check
     EXPECT_NEAR(k.sc, 5.2, 1e-9);
     EXPECT_NEAR(k.sb, 146.7, 1e-9);
-    EXPECT_NEAR(k.sca, 103.0, 1e-9);
+    EXPECT_NEAR(k.sca, 103.1, 1e-9);
     EXPECT_NEAR(k.sta, 123.8, 1e-9);
-    EXPECT_NEAR(k.hi, 5.2 / 103.0 + 146.7 / 123.8, 5e-7);
+    EXPECT_NEAR(k.hi, 5.2 / 103.1 + 146.7 / 123.8, 5e-7);
     EXPECT_GT(k.hi, 1.0);
 }
 

@@ -117,10 +117,14 @@ TEST(SymSamples, MarkedLayerGivesTheChapterAndItsNumbersHoldTogether) {
 // closure ratio 0.37, what its 3.0 m in the bearing layer supports: 3.0 /
 // 5 x 1.6 = 0.375), Ra = 15035.6 / 2.5 = 6014.2 kN, where the pull-out
 // allowable 2224.1 kN was taken. Ae is the section as computed: pi / 4
-// (1.597^2 - 1.562^2) = 0.0868378 m2, and 277500 x 0.086838 - 1384.7 =
-// 22712.8 kN (0.087 gave 22757.8). With the push-in Ra the front row
-// governs the body's check: 6014.2 / 22712.8 = 0.265 (the rear's 5229.7,
-// 0.230).
+// (1.597^2 - 1.562^2) = 0.0868378 m2. sigma_f is 1.5 times the long-term
+// allowable axial compressive stress of that tip section, bounded by its
+// local buckling (the road-bridge rule for a circular tube, 490 class: 185 -
+// 0.57 (R/t - 40) beyond R/t 40): t = (1597 - 1562) / 2 = 17.5 mm, R/t =
+// 1579.5 / 35 = 45.129, sigma_cal = 182.1 N/mm2, sigma_f = 1.5 x 182.1 =
+// 273.15 -> 273150 kN/m2, and 273150 x 0.086838 - 1384.7 = 22335.1 kN. With
+// the push-in Ra the front row governs the body's check: 6014.2 / 22335.1 =
+// 0.269 (the rear's 5229.7, 0.234).
 TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
     const DocRun r(sample_with("   3.600   3.600   3.600   3.600    $", "   4.000   4.000   4.000   4.000    $"));
     ASSERT_EQ(r.run.exit_code, 0) << r.run.out << r.run.err;
@@ -134,7 +138,7 @@ TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
     ASSERT_EQ(st.size(), 15u);
     EXPECT_EQ(st[0], "00  6014.2");
     EXPECT_EQ(st[9], "09  0.086838");
-    EXPECT_EQ(st[10], "10  22712.8");
+    EXPECT_EQ(st[10], "10  22335.1");
     // The summary's row of the body's check names the front pile.
     const auto kek = r.doc("CW_32KEK.PDT");
     bool seen = false;
@@ -143,7 +147,7 @@ TEST(SymSamples, PulledRowKeepsThePushInAllowable) {
         seen = true;
         EXPECT_EQ(kek[i + 1], u8s(u8"01  前杭"));
         EXPECT_EQ(kek[i + 2], "02  6014.2");
-        EXPECT_EQ(kek[i + 3], "03  22712.8");
+        EXPECT_EQ(kek[i + 3], "03  22335.1");
     }
     EXPECT_TRUE(seen);
 }

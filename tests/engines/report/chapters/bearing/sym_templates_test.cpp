@@ -115,8 +115,9 @@ TEST(SymTemplates, StabilityPageDiffersOnlyInItsAeLine) {
         if (i == 18) continue;
         EXPECT_EQ(pipe[i], h[i]) << i;
     }
-    // Ae to the square millimetre, eight columns for either section.
-    EXPECT_EQ(pipe[18], u8s(u8"  Ae     = π / 4 x ( $07^^^$U2$Z - $08^^^$U2$Z )") + std::string(22, ' ') +
+    // Ae to the square millimetre, eight columns for either section; D and d
+    // in seven columns, for the 0.1 mm a thin corroded wall needs.
+    EXPECT_EQ(pipe[18], u8s(u8"  Ae     = π / 4 x ( $07^^^^$U2$Z - $08^^^^$U2$Z )") + std::string(20, ' ') +
                             "= $09^^^^^ (m$U2$Z)");
     // An H-section's effective area is its steel area, not H x B: printed by
     // name.

@@ -343,15 +343,17 @@ TEST(SkjChapter, CorrosionRangesPerRow) {
     make_pdt_skj(rp);
     const std::string t = "～";
     // The splash zone (its top +3.0 above the H.W.L. +1.8) at 0.2 mm/year,
-    // below the port standard's 0.3: three note lines under it; 0.2 x 50
-    // years = 0.3 x 33.3 years.
+    // below the port standard's 0.3: four note lines under it; 0.2 x 50
+    // years = 0.3 x 33.3 years, so the rate counts a protection for the other
+    // 50 - 33.3 = 16.7 years and the note says so.
     const std::vector<std::string> expected = {
-        "CW_SKJ04.PFM", "11", "",
+        "CW_SKJ04.PFM", "12", "",
         sp(3) + "前" + sp(2) + "杭",
         sp(29) + "防食なし" + sp(4) + " +3.000 " + t + "  -1.000" + sp(3) + "0.200 mm/年",
         sp(29) + "※ 港湾基準の無防食の標準値を下回る",
         sp(32) + "標準値 0.300 mm/年 (H.W.L.以上)",
         sp(32) + "0.200 × 50 年 = 0.300 × 33.3 年",
+        sp(32) + "→ 16.7 年の防食を見込んだ速度",
         sp(29) + "電気防食" + sp(4) + " -1.000 " + t + " -12.000" + sp(3) + "0.100 mm/年",
         "",
         sp(3) + "後" + sp(2) + "杭",
@@ -398,13 +400,14 @@ TEST(SkjChapter, CorrosionBelowThePortStandardNotedUnderItsZone) {
             EXPECT_TRUE(rp.checks.notes.empty());
             continue;
         }
-        ASSERT_EQ(lines.size(), 11u);
-        EXPECT_EQ(lines[1], "9");
+        ASSERT_EQ(lines.size(), 12u);
+        EXPECT_EQ(lines[1], "10");
         EXPECT_EQ(lines[5], sp(29) + "※ 港湾基準の無防食の標準値を下回る");
         EXPECT_EQ(lines[6], sp(32) + c.standard);
         ASSERT_EQ(rp.checks.notes.size(), 1u);
         const CheckNote& n = rp.checks.notes[0];
-        EXPECT_EQ(n.topic, "※ 防食なしの腐食速度が港湾基準の標準値を下回る (判定に含めない)");
+        EXPECT_EQ(lines[8].rfind(sp(32) + "→ ", 0), 0u) << lines[8];
+        EXPECT_EQ(n.topic, "※ 無防食の標準値を下回る腐食速度 : 防食を見込んだ値 (判定に含めない)");
         EXPECT_DOUBLE_EQ(n.value, c.rate);
         EXPECT_EQ(n.doc, "CW_00SKJ");
     }
@@ -412,7 +415,8 @@ TEST(SkjChapter, CorrosionBelowThePortStandardNotedUnderItsZone) {
 
 // The loss typed over the service life in years of the standard's rate: a
 // 30-year coating of a 50-year life leaves 20 years, typed as 0.3 x 20 /
-// 50 = 0.12 mm/year (hand: 0.12 x 50 = 6 mm = 0.3 x 20).
+// 50 = 0.12 mm/year (hand: 0.12 x 50 = 6 mm = 0.3 x 20; 50 - 20 = 30 years
+// of protection taken in).
 TEST(SkjChapter, CorrosionNoteGivesTheYearsOfTheStandardRate) {
     Written w;
     Report rp = curtain_two_rows();
@@ -422,8 +426,10 @@ TEST(SkjChapter, CorrosionNoteGivesTheYearsOfTheStandardRate) {
     f.n[1] = 0;
     make_pdt_skj(rp);
     const auto lines = w.page("CW_SKJ04.PFM");
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[7], sp(32) + "0.120 × 50 年 = 0.300 × 20.0 年");
+    // The other 30 years are the coating's: the rate counts it, and says so.
+    EXPECT_EQ(lines[8], sp(32) + "→ 30.0 年の防食を見込んだ速度");
     ASSERT_EQ(rp.checks.notes.size(), 1u);
     EXPECT_EQ(rp.checks.notes[0].subject, "前杭 +3.000～-1.000 腐食速度 (mm/年)");
     EXPECT_DOUBLE_EQ(rp.checks.notes[0].limit, 0.3);

@@ -159,13 +159,13 @@ TEST(GktCase, ChecksSwitchedOnAreNumberedInTurn) {
         {"punching and pull-out, then both embedments",
          {1, 1, 1, 0, 1, 0},
          {"$0  CW_GKT04.PFM", "99   1)", "$0  CW_GKT04.PFM", "99   2)", "$0  CW_GKT05.PFM", "99   3)",
-          "$0  CW_GKT06.PFM    CW_GKT01.PZK", "99   4)"}},
+          "$0  CW_GKT06.PFM", "99   4)"}},
         {"horizontal without the edge flag uses no number",
          {0, 1, 0, 1, 0, 0},
          {"$0  CW_GKT05.PFM", "99   1)"}},
         {"horizontal at the footing end",
          {1, 0, 1, 1, 0, 1},
-         {"$0  CW_GKT04.PFM", "99   1)", "$0  CW_GKT06.PFM    CW_GKT01.PZK", "99   2)", "$0  CW_GKT07.PFM", "99   3)"}},
+         {"$0  CW_GKT04.PFM", "99   1)", "$0  CW_GKT06.PFM", "99   2)", "$0  CW_GKT07.PFM", "99   3)"}},
         {"pull-out alone is 1)", {0, 0, 0, 0, 1, 0}, {"$0  CW_GKT04.PFM", "99   1)"}},
         // Only 1 switches a check on.
         {"switch values other than 1", {2, -1, 9, 2, 0, 2}, {}},
@@ -242,7 +242,7 @@ TEST(GktCase, WidthPrintsWithTheDigitsOfItsResults) {
         s[50] = 144.120, s[45] = 0.81, s[46] = 1.00;
         s[44] = 144.120 / 0.81 / (2.0 + c.d + 1.62);
         const Lines doc = case_lines(rp, 0, 0);
-        EXPECT_EQ(value(after(doc, "$0  CW_GKT06.PFM    CW_GKT01.PZK"), "04"), c.bend);
+        EXPECT_EQ(value(after(doc, "$0  CW_GKT06.PFM"), "04"), c.bend);
         EXPECT_EQ(value(after(doc, "$0  CW_GKT07.PFM"), "07"), c.horizontal);
     }
 }

@@ -208,10 +208,8 @@ TEST(GktTemplates, RootFiguresEndInControlZWithoutALineEnd) {
     const std::string g00 = dir.get("CW_GKT00.PZK");
     ASSERT_GE(g00.size(), 4u);
     EXPECT_EQ(g00.substr(g00.size() - 4), "\r\n^Z");
-    const std::string g01 = dir.get("CW_GKT01.PZK");
-    ASSERT_GE(g01.size(), 4u);
-    EXPECT_EQ(g01.substr(g01.size() - 4), "\r\n^Z");
-    EXPECT_EQ(g01.substr(0, 21), "CW_GKT01.PZK\r\n46 10\r\n");
+    // The bending page writes its root out in the formula's text: no figure.
+    EXPECT_FALSE(tqr::test::exists(dir.file("CW_GKT01.PZK")));
     // The label slot of the check pages: " $00" and 64 widening marks.
     EXPECT_EQ(read_cp932_lines(dir.file("CW_GKT08.PFM"))[2], " $00" + std::string(64, '^'));
     // The tables no document places are there too.

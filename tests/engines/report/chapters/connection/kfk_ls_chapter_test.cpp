@@ -171,7 +171,7 @@ TEST(KfkLsChapter, DocumentOrderOfThePileStructures) {
     Report rp = structure(2);
     r.go(rp, block(0, 0) + block(1, 0), block(1, 0) + block(1, 1));
     const Lines head = {
-        "杭とﾌｰﾁﾝｸﾞの結合計算", "   0   0   0   0   0   0        LIMIT2", "$M0 杭とフーチングの結合計算",
+        "杭とﾌｰﾁﾝｸﾞの結合計算", "   0   0   0   0   0   0        LIMIT2", "$M0 杭とフーチングの結合計算 (限界状態設計法)",
         "$1  BLANK00.PFM", "$0  CW_GKT00.PFM", "00  1) ", "$0  CW_GKT01.PFM", "00  2) ",
         "$0  CW_GKT02.PFM    CW_GKT00.PZK", "00  3) ", "$0  CW_GKT03.PFM", "00  4) ",
         "$M1 検討パターン毎の荷重と荷重係数の組み合わせ", "$1  BLANK00.PFM", "$0  BLANK00.PFM", "$0  CW_CHK10.PFM",

@@ -30,7 +30,7 @@ TEST(CwdLsChapter, OneSideDocument) {
     put_siyou(dir, "CW_SIYOU.SIK", goda());
     make_pdt_cwd_ls(rp);
     Lines expected = {
-            "$M0 カーテンウォールの断面計算",
+            "$M0 カーテンウォールの断面計算 (限界状態設計法)",
             "$1  BLANK00.PFM",
             "$M1 設計条件",
             "$0  BLANK00.PFM",
@@ -76,7 +76,7 @@ TEST(CwdLsChapter, TwoSidesReadTheirOwnFiles) {
     put_siyou(dir, "CW_SIYOU1.SIK", goda(1.0));
     make_pdt_cwd_ls(rp);
     const Lines doc = body(dir);
-    const Lines head = {"$M0 カーテンウォールの断面計算", "$1  BLANK00.PFM", "$M1 海側", "$0  BLANK00.PFM",
+    const Lines head = {"$M0 カーテンウォールの断面計算 (限界状態設計法)", "$1  BLANK00.PFM", "$M1 海側", "$0  BLANK00.PFM",
                         "$M2 設計条件"};
     ASSERT_GE(doc.size(), head.size());
     EXPECT_EQ(Lines(doc.begin(), doc.begin() + head.size()), head);

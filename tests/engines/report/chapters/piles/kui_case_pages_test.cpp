@@ -109,12 +109,12 @@ TEST(KuiCasePages, EccentricityHeadingsAndRowCount) {
     const Lines later = doc_of([&](FILE* fp) { put_kgrk(rp, fp, 1); });
     EXPECT_EQ(later[0], "$M2 地震時  H.W.L( +2.500m)  港内側から作用");
     EXPECT_EQ(later[1], "$1  BLANK00.PFM");
-    // One row: no L1, L2, n or ΣLi.
+    // One row: g = L1 / n with its operands (2.000 / 1), no L2 or ΣLi.
     Report one = case_piles(1, 5);
     const Lines d1 = doc_of([&](FILE* fp) { put_kgrk(one, fp, 0); });
     auto it = std::find(d1.begin(), d1.end(), "$0  CW_KGRK02.PFM");
     ASSERT_NE(it, d1.end());
-    EXPECT_EQ(*(it + 1), "04   4.500");
+    EXPECT_EQ(Lines(it + 1, it + 4), (Lines{"00   2.000", "02    1", "04   4.500"}));
 }
 
 // The figure on a 10 x 2 m rectangle: scale min(2500 / 10, 1000 / 2) = 250,

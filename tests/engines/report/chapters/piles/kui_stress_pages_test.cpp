@@ -353,8 +353,10 @@ TEST(KuiStressPages, OneRowOfHPilesTakesEachAxisAndTheFlangeFromTheHead) {
     EXPECT_TRUE(has(d, "00      1/β = 1.001/0.353840 = 2.829 m"));
     EXPECT_TRUE(has(d, "00      杭列方向 : L = h + 1/β = 732.9 cm"));
     EXPECT_TRUE(has(d, "00        上部工が杭頭の回転を拘束 (水平移動は自由) : 両端固定の柱"));
-    EXPECT_TRUE(has(d, "00      l/r 荷重面内 (強軸) = 1465.8/18.5 = 79.232"));
-    EXPECT_TRUE(has(d, "00      l/r 杭列方向 (弱軸) = 732.9/13.9 = 52.727"));
+    // r with the 0.01 cm l/r is worked from, and the rule's margin named.
+    EXPECT_TRUE(has(d, "00        1.001 : Σβi・li = 1 に 0.1 % の余裕 (座屈長を長めに取る)"));
+    EXPECT_TRUE(has(d, "00      l/r 荷重面内 (強軸) = 1465.8/18.50 = 79.232"));
+    EXPECT_TRUE(has(d, "00      l/r 杭列方向 (弱軸) = 732.9/13.90 = 52.727"));
     EXPECT_TRUE(has(d, "00      σca は大きい方の l/r = 79.232 (荷重面内) による"));
 }
 
@@ -380,6 +382,9 @@ TEST(KuiStressPages, LateralTorsionalValueAndTheLocalBoundEachOnTheirLine) {
     const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
     EXPECT_TRUE(has(d, "00      σbal = 185 - 3.8 x (26.324 - 4.0) = 100.2 N/mm$U2$Z"));
     EXPECT_TRUE(has(d, "00      σcal (フランジ) = 23000 x (1/16.000)^2 = 89.8 N/mm$U2$Z"));
+    // b/t = 524 / (2 x 15) = 17.467 beyond the rule's upper 16: the formula
+    // is worked at 16 and the line says so.
+    EXPECT_TRUE(has(d, "00        b/t = 17.467 > 16.0 : 式の適用範囲の上限 16.0 で計算 (上限を超える断面は不可)"));
     EXPECT_TRUE(has(d, "00      σba = min(σbal, σcal) = min(100.2, 89.8) = 89.8 N/mm$U2$Z"));
 }
 

@@ -65,8 +65,8 @@ Lines doc(const SampleRun& run, const char* name) { return report_test::read_cp9
 // (1997.6 - 7.8) / 15.6 = 127.551, sigma_cal = 185 - 0.57 x 87.551 = 135.1
 // N/mm2 for sigma_ca and sigma_ba. The one row is a cantilever column of
 // effective length 2 (h + 1/beta) = 2182.6 cm (Euler's cantilever), r =
-// sqrt(1997.6^2 + 1982^2) / 4 = 70.4 cm: l/r = 31.003, sigma_cag = 185 - 1.2
-// (31.003 - 16) = 167.0, sigma_ca = 167.0 x 135.1 / 185 = 122.0 (at the
+// sqrt(1997.6^2 + 1982^2) / 4 = 70.35 cm (to 0.01 cm, as l/r is worked):
+// l/r = 31.025, sigma_cag = 185 - 1.2 (31.025 - 16) = 167.0, sigma_ca = 167.0 x 135.1 / 185 = 122.0 (at the
 // length alone, l/r below 16, 135.1); with 185 the pile passed at 0.899, now
 // its H.H.W.L. crest fails. The wall is
 // below the handling minimum of the pipe-pile standards, t >= 9 mm and t >=
@@ -84,7 +84,7 @@ TEST(PileLimitsRun, ThinPipeWallTakesItsLocalBucklingAllowableAndIsNoted) {
     EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1997.6-7.8)/(2 x 7.8) = 127.551 > 40"));
     EXPECT_TRUE(has(han, "σcal = 185 - 0.57 x (127.551 - 40) = 135.1 N/mm$U2$Z"));
     EXPECT_TRUE(has(han, "06       135.1")) << "sigma_ba of the stress table";
-    EXPECT_TRUE(has(han, "05      31.003")) << "l/r of the stress table";
+    EXPECT_TRUE(has(han, "05      31.025")) << "l/r of the stress table";
     EXPECT_TRUE(has(han, "07       122.0")) << "sigma_ca of the stress table";
     EXPECT_TRUE(has(han, "σca = σcag x σcal/185 = 167.0 x 135.1/185 = 122.0 N/mm$U2$Z"));
     EXPECT_TRUE(has(han, "14  1.000  OUT"));
@@ -147,18 +147,18 @@ TEST(PileLimitsRun, SheetPileWallsCheckTheLocalBucklingLimitOfEveryLayer) {
         EXPECT_TRUE(has(han, "R/t = (D-t)/(2t) = (1554.0-2.0)/(2 x 2.0) = 388.000 > 50"));
         EXPECT_TRUE(has(han, "※鋼管矢板 幅厚比が局部座屈の規定の上限を超える (鋼管矢板の諸元の頁の照査)"));
         // ok 0, ratio 388 / 200 = 1.94.
-        const std::string rec = kekka_record(run, "杭の局部座屈 (R/t)");
+        const std::string rec = kekka_record(run, "矢板の局部座屈 (R/t)");
         EXPECT_EQ(rec.rfind("0 ", 0), 0u) << rec;
         EXPECT_NE(rec.find(" 388.000000 200.000000 1.940000 "), std::string::npos) << rec;
-        EXPECT_TRUE(has(doc(run, "CW_32KEK.PDT"), "OUT  杭の局部座屈 (R/t) : P."));
-        EXPECT_NE(run.out().find(tqr::test::u8s(u8"verdict: 1 OUT/NG: 杭の局部座屈 (R/t)")), std::string::npos)
+        EXPECT_TRUE(has(doc(run, "CW_32KEK.PDT"), "OUT  矢板の局部座屈 (R/t) : P."));
+        EXPECT_NE(run.out().find(tqr::test::u8s(u8"verdict: 1 OUT/NG: 矢板の局部座屈 (R/t)")), std::string::npos)
             << run.out();
     }
     SampleRun shipped("tests/fixtures/former/chang_coated_whole_life.pxn");
     ASSERT_EQ(shipped.exit_code(), 0) << shipped.output();
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "鋼管矢板 R/t = 38.451 (第"));
     EXPECT_TRUE(has(doc(shipped, "CW_07CYN.PDT"), "≦ 200 (鋼管) : OK"));
-    EXPECT_EQ(kekka_record(shipped, "杭の局部座屈 (R/t)").rfind("1 ", 0), 0u);
+    EXPECT_EQ(kekka_record(shipped, "矢板の局部座屈 (R/t)").rfind("1 ", 0), 0u);
 }
 
 // LIMIT2 as it was on welded H-sections 603 x 553 x 25 x 40 (the fixture
@@ -307,13 +307,15 @@ TEST(PileLimitsRun, BatterRowsLeaningTogetherAreNotedWhereTheyComeClosest) {
 // curtain type on the rolled H-428 x 407 x 20 x 35, corroded 1.5 mm a face to
 // 425 x 404 x 17 x 32. Hand: A = 2 x 404
 // x 32 + 361 x 17 = 31993 mm2; Ix = (404 x 425^3 - 387 x 361^3)/12 =
-// 1.0672e9 mm4, r_x = 182.6 mm (0.183 m); Iy = 2 x 32 x 404^3/12 + 361 x
-// 17^3/12 = 3.5182e8 mm4, r_y = 104.9 mm (0.105 m). 1/beta = 1.001/0.362047 =
-// 2.765 m below the ground, h = 4.500 m: h + 1/beta = 7.265 m. In the plane of
-// the load the head turns (a cantilever, 2 x 7.265 = 14.530 m about the strong
-// axis): 1453.0/18.3 = 79.399; along the row the deck holds the heads (7.265 m
-// about the weak axis): 726.5/10.5 = 69.190; the plane governs, sigma_ca =
-// 1200000/(5000 + 79.399^2) = 106.2 N/mm$U2$Z (Specifications for Highway Bridges,
+// 1.0672e9 mm4, r_x = 182.64 mm (18.26 cm, r to 0.01 cm as l/r is worked);
+// Iy = 2 x 32 x 404^3/12 + 361 x 17^3/12 = 3.5182e8 mm4, r_y = 104.87 mm
+// (10.49 cm). 1/beta = 1.001/0.362047 = 2.765 m below the ground (the rule's
+// margin 1.001 named on the page), h = 4.500 m: h + 1/beta = 7.265 m. In the
+// plane of the load the head turns (a cantilever, 2 x 7.265 = 14.530 m about
+// the strong axis): 1453.0/18.26 = 79.573; along the row the deck holds the
+// heads (7.265 m about the weak axis): 726.5/10.49 = 69.256; the plane
+// governs, sigma_ca = 1200000/(5000 + 79.573^2) = 105.9 N/mm$U2$Z (r to the
+// millimetre gave 79.399 and 106.2) (Specifications for Highway Bridges,
 // Part II: the table of effective buckling lengths, the allowable axial
 // compressive stress). The flange is held at the head: l/b = 7.265/0.404 =
 // 17.983, sigma_bal = 185 - 3.8 x 13.983 = 131.9.
@@ -324,9 +326,87 @@ TEST(PileLimitsRun, OneRowOfHPilesTakesEachAxisWithItsOwnLength) {
     EXPECT_TRUE(has(han, "座屈長 L = 2 (h + 1/β) = 2 x (4.500 + 2.765) m = 1453.0 cm"));
     EXPECT_TRUE(has(han, "1/β = 1.001/0.362047 = 2.765 m"));
     EXPECT_TRUE(has(han, "杭列方向 : L = h + 1/β = 726.5 cm"));
-    EXPECT_TRUE(has(han, "l/r 荷重面内 (強軸) = 1453.0/18.3 = 79.399"));
-    EXPECT_TRUE(has(han, "l/r 杭列方向 (弱軸) = 726.5/10.5 = 69.190"));
-    EXPECT_TRUE(has(han, "05  106.2"));
+    EXPECT_TRUE(has(han, "1.001 : Σβi・li = 1 に 0.1 % の余裕 (座屈長を長めに取る)"));
+    EXPECT_TRUE(has(han, "l/r 荷重面内 (強軸) = 1453.0/18.26 = 79.573"));
+    EXPECT_TRUE(has(han, "l/r 杭列方向 (弱軸) = 726.5/10.49 = 69.256"));
+    EXPECT_TRUE(has(han, "05  105.9"));
     EXPECT_TRUE(has(han, "l = h + 1/β = 7.265 m : 圧縮フランジの固定点間"));
     EXPECT_TRUE(has(han, "σbal = 185 - 3.8 x (17.983 - 4.0) = 131.9 N/mm$U2$Z"));
+}
+
+namespace {
+
+// The numbers "L/r = v" after `head` on the first line that holds it.
+struct SlendernessLine {
+    bool found = false;
+    double l = 0, r = 0, lr = 0;
+};
+SlendernessLine slenderness_after(const Lines& doc, const std::string& head) {
+    SlendernessLine s;
+    for (const std::string& l : doc) {
+        const size_t at = l.find(head);
+        if (at == std::string::npos) continue;
+        s.found = std::sscanf(l.c_str() + at + head.size(), "%lf/%lf = %lf", &s.l, &s.r, &s.lr) == 3;
+        return s;
+    }
+    return s;
+}
+
+}  // namespace
+
+// The same former HSECTION with its section set perpendicular to the row
+// (the direction line after the flange thickness, 0 -> 1): now the load
+// bends it about its weak axis and buckling along the row bends it about
+// the strong one. The corroded section is the same 425 x 404 x 17 x 32
+// (hand above: r_y 10.49 cm, r_x 18.26 cm), so in the plane of the load
+// l/r = 2 (h + 1/beta) / 10.49 and along the row (h + 1/beta) / 18.26
+// (Specifications for Highway Bridges, Part II: each axis of a compression
+// member with its own length and radius). The weak radius along the row
+// (651.8/10.6 where r is 18.67) named the wrong axis and its l/r.
+TEST(PileLimitsRun, HPilesSetAcrossTheRowBuckleAlongItAboutTheStrongAxis) {
+    std::vector<std::string> lines = tqr::test::lines_of_crlf_text(
+        tqr::test::read_bytes(tqr::test::document_path("tests/fixtures/former/hsection_coated_whole_life.pxn")));
+    size_t at = 0;
+    while (at + 1 < lines.size() && lines[at] != "    35.0") ++at;
+    ASSERT_EQ(lines.at(at + 1), "       0");
+    lines[at + 1] = "       1";
+    const std::string path = std::filesystem::temp_directory_path().string() + "/hsection_across_" +
+                             std::to_string(static_cast<long>(::getpid())) + ".pxn";
+    tqr::test::write_bytes(path, tqr::test::crlf_text_of_lines(lines));
+    SampleRun run(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    const Lines han = doc(run, "CW_08HAN.PDT");
+    const SlendernessLine plane = slenderness_after(han, "l/r 荷重面内 (弱軸) = ");
+    const SlendernessLine row = slenderness_after(han, "l/r 杭列方向 (強軸) = ");
+    ASSERT_TRUE(plane.found && row.found);
+    EXPECT_DOUBLE_EQ(plane.r, 10.49);
+    EXPECT_DOUBLE_EQ(row.r, 18.26);
+    EXPECT_NEAR(plane.l, 2.0 * row.l, 0.051);  // a cantilever in the plane, held along the row
+    EXPECT_NEAR(plane.lr, plane.l / plane.r, 0.0005);
+    EXPECT_NEAR(row.lr, row.l / row.r, 0.0005);
+    EXPECT_TRUE(has(han, "(荷重面内) による"));
+}
+
+// The negative skin friction check of an H pile (the fixture's two rows of
+// SHK490M, corroded to H 425 x 404 x 17 x 32 at the tip) takes sigma_f =
+// 1.5 x the long-term allowable axial compressive stress of the tip section,
+// as a pipe does (port standard, negative skin friction of piles: the body's
+// axial force within sigma_f Ae): 1.5 x 185 = 277.5 N/mm2, the plates
+// stocky enough for no local reduction (b/t = 404 / 64 = 6.3, d/tw = 361 /
+// 17 = 21.2). The lateral-torsional sigma_ba of the stress pages (129.3
+// there) bounds bending only: it took 1.5 x that where pipes took 185.
+TEST(PileLimitsRun, NegativeFrictionOfAnHPileTakesThePlainAllowable) {
+    SampleRun run("tests/fixtures/documents/h_section_two_rows_inner_excavation.pxn");
+    ASSERT_EQ(run.exit_code(), 0) << run.output();
+    EXPECT_TRUE(has(doc(run, "CW_09HAN.PDT"), "129.3"));
+    const Lines sym = doc(run, "CW_21SYM.PDT");
+    int pages = 0;
+    for (size_t i = 0; i + 6 < sym.size(); ++i) {
+        if (sym[i] != "$0  CW_SYM24.PFM") continue;
+        ++pages;
+        EXPECT_EQ(sym[i + 5], "04   185");
+        EXPECT_EQ(sym[i + 6], "05   277.5");
+    }
+    EXPECT_EQ(pages, 2);
 }

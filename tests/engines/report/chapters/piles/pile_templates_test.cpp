@@ -55,9 +55,12 @@ TEST(PileTemplates, SizesTitlesAndGradesByEveryCombination) {
                     EXPECT_EQ(page("CW_KHAN03.PFM").at(1), "10," + c + ",2");
                     EXPECT_EQ(page("CW_KORK08.PFM").at(1), "18," + c + ",1,0");
                     const Lines kgrk = page("CW_KGRK02.PFM");
-                    EXPECT_EQ(kgrk.at(1), "23");
-                    EXPECT_EQ(kgrk.size(), 25u);
-                    EXPECT_EQ(kgrk.at(5).find("$00") != std::string::npos, rows == 2);
+                    // 23 lines and the blank that keeps M = V・e from the next heading.
+                    EXPECT_EQ(kgrk.at(1), "24");
+                    EXPECT_EQ(kgrk.size(), 26u);
+                    EXPECT_EQ(kgrk.back(), "");
+                    // L1 in ΣLi / n for one row as for two.
+                    EXPECT_NE(kgrk.at(5).find("$00"), std::string::npos);
                     // The grade names: SKY for the free-standing type whatever the pile kind.
                     const char* grades = kozo != 0 ? ",,,SKY400,SKY490"
                                          : h == 1  ? (hko == 0 ? ",,,SHK400M,SHK490M" : ",,,SS400,SS490")

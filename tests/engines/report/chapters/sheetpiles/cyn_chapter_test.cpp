@@ -109,7 +109,7 @@ TEST(CynChapter, DataColumnOfOneRowWithoutJoint) {
         "04     0.000", "05     1.000", "06      14.0", "07     345.7", "08    267050", "13     100.0",
         // No joint: bars in 09 to 12, nothing in 14.
         "09  ────", "10  ────", "11  ────", "12  ────", "$R   7", "$0  BLANK00.PFM",
-        "$M2 各層での杭の諸定数 (腐食後)", "$0  BLANK00.PFM", "$0  CW_KSHO2.PFM", "00   〔鋼管矢板〕",
+        "$M2 各層での矢板の諸定数 (腐食後)", "$0  BLANK00.PFM", "$0  CW_KSHO2.PFM", "00   〔鋼管矢板〕",
         "$0  CW_KSHO3.PFM",
         // The layer label ends in a line end of its own.
         "00   1層( +2.500～ -1.000)", "", "03     3.500", "04    780.00", "05      4.00", "06      97.5",

@@ -223,15 +223,15 @@ TEST(KoknCasePages, StressTableWithOneBlankKeys) {
     // sections are checked and which one governs, then the table.
     ASSERT_GE(doc.size(), 7u);
     EXPECT_EQ(Lines(doc.begin(), doc.begin() + 7),
-              (Lines{"$M3 杭応力の算定", "$1  BLANK00.PFM", "$0  CW_KORK01.PFM",
+              (Lines{"$M3 矢板応力の算定", "$1  BLANK00.PFM", "$0  CW_KORK01.PFM",
                      "00  〔照査断面〕 腐食後の各断面 : 地上部はその位置の M、地中部は Mmax で照査",
                      "$0  CW_KORK01.PFM", "00     鋼管矢板(SKY400) : 杭頭から 8.500m の断面 (地中部 : Mmax)",
                      "$0  CW_YORK02.PFM"}));
     // A ratio of exactly 1.000 does not pass. l/r, the allowables, A and Z
     // with the digits the check is computed from.
     EXPECT_EQ(values_after(doc, "CW_YORK02.PFM"),
-              (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04       27.9",
-                     "05     54.500", "06      140.0", "07      132.0", "08     348.90", "09     6723.0",
+              (Lines{"50  鋼管矢板", "01    812.345", "02   1234.568", "03     1520.0", "04      27.90",
+                     "05     54.500", "06      140.0", "07      132.0", "08     348.90", "09    6723.00",
                      "10       23.3", "11      183.6", "12   1.000", "13  ≧", "14  1.000  OUT", "15  ", "16  "}));
 }
 

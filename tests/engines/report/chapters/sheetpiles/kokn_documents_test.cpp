@@ -62,7 +62,7 @@ TEST(KoknDocuments, OneDocumentPerCaseWithItsSectionsInOrder) {
     const long order[] = {pos("$M3 根入れ部の計算"), pos("$M4 基準杭と原型杭との諸元の比較"),
                           pos("$M4 基準杭と原型杭の諸元比"), pos("$M4 基準曲線表より基準杭の各諸量を比例配分"),
                           pos("$M4 換算係数を用いて基準杭の各諸量を原型杭に直す"), pos("$M4 矢板変位量"),
-                          pos("$M4 矢板の根入れ長"), pos("$M3 杭応力の算定")};
+                          pos("$M4 矢板の根入れ長"), pos("$M3 矢板応力の算定")};
     for (size_t i = 0; i + 1 < std::size(order); ++i) EXPECT_LT(order[i], order[i + 1]) << i;
     EXPECT_LT(order[7], static_cast<long>(d0.size()));
     EXPECT_EQ(d0.back(), "$E");
