@@ -19,6 +19,19 @@ double Deep_water_length_of(double length, double depth) {
     return length / std::tanh(2.0 * std::numbers::pi * depth / length);
 }
 
+namespace {
+
+// A length as the message shows it: three decimals, three significant
+// digits below 1 m (a period of hundredths of a second gives millimetres).
+std::string Metres_shown(double v) {
+    if (std::fabs(v) >= 1.0) return Shown(v);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", v);
+    return text;
+}
+
+}  // namespace
+
 std::string Wave_steepness_error(double height, int length_switch, double period, double length, double depth) {
     const bool from_period = length_switch == 1;
     if (!(height > 0) || (from_period ? !(period > 0) : !(length > 0))) return "";
@@ -30,7 +43,7 @@ std::string Wave_steepness_error(double height, int length_switch, double period
     std::snprintf(text, sizeof text,
                   "波高 %s m が砕波限界 0.17 L0 = %s m を超えています（沖波波長 L0 = %s m、%s）。"
                   "砕けずに進む波はこの高さを超えません。周期（波長）を長くするか、波高を見直して下さい",
-                  Shown(height).c_str(), Shown(limit).c_str(), Shown(l0).c_str(),
+                  Shown(height).c_str(), Metres_shown(limit).c_str(), Metres_shown(l0).c_str(),
                   from_period ? "L0 = gT^2/2π" : "L0 = L / tanh(2πh/L)");
     return text;
 }

@@ -13,6 +13,7 @@
 #include "GPow_order.h"
 #include "Gai_y_floor.h"
 #include "Deck_outline.h"
+#include "Plate_depth.h"
 #include "Record_room.h"
 #include "Wave_domain.h"
 #include "Half_away.h"
@@ -982,6 +983,20 @@ Result Check_limit_state_wave_domain(Project& prj) {
     return {};
 }
 
+// The plate's effective depth on each checked face (Plate_depth.h, which
+// tqrcal's reader applies as well).
+Result Check_plate_depth(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0) return {};
+    const bool lsd = p.Design_method == 1;
+    for (int face = 0; face < (p.CW_sides != 0 ? 2 : 1); ++face) {
+        const std::string why = Input_ranges::Plate_depth_error(p.CW_dim[0], p.CW_cover[face], lsd);
+        if (why.empty()) continue;
+        return Fail(why + Places({Where("CW_dim(0)", p.CW_dim[0]), Where(fld_name("CW_cover", face), p.CW_cover[face])}), Title_input, 8);
+    }
+    return {};
+}
+
 // The frame's beam between the two rows' heads (Record_room.h, which
 // tqrcal's reader applies as well).
 Result Check_frame_beam(Project& prj) {
@@ -1022,6 +1037,7 @@ constexpr Check Checks[] = {
     Check_fatigue_capacity,
     Check_one_quake_tide,
     Check_curtain_plate_size,
+    Check_plate_depth,
     Check_pile_section,
     Check_pile_spacing,
     Check_pile_head_footing,

@@ -15,8 +15,10 @@
 #include "chk_levels.h"
 #include "chk_waves.h"
 #include "Deck_outline.h"
+#include "Plate_depth.h"
 #include "Record_room.h"
 #include "eng_num.h"
+#include "cw_dims.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "GPow_order.h"
@@ -568,6 +570,18 @@ void to_depths(gaibu& g) {
         if (g.hacho_sw[t] == 1 && g.kento_sw[t] != 0) {
             g.hacho[t] = rnd_keta(kei_hacho(g.shuki[t], g.hats_kabu - g.choi[t]), 3);
         }
+    }
+}
+
+// The curtain plate's effective depth on each checked face, once the design
+// method is known.
+void chk_plate_depth(const gaibu& g) {
+    if (g.kozo_sw != 0) return;
+    for (int face = 0; face < (g.cw_ryomen_sw != 0 ? 2 : 1); ++face) {
+        const std::string why = Input_ranges::Plate_depth_error(cw_dims(g).thickness, face == 0 ? g.cw_cover : g.cw_cover2, g.sekkei_sw == 1);
+        if (!why.empty())
+            inp_err("（カーテン版）%s、%s：%s", Input_ranges::Field_label("CW_dim(0)").c_str(),
+                    Input_ranges::Field_label(face == 0 ? "CW_cover(0)" : "CW_cover(1)").c_str(), why.c_str());
     }
 }
 
@@ -1315,6 +1329,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_chloride(c, g);
     read_tohen(c, g, r, w);
     check_pending(c);
+    chk_plate_depth(g);
     chk_levels(g, r);
     chk_cw_reach(g);
     chk_gai_y(g, r);
