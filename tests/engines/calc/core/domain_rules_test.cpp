@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Deck_outline.h"
+#include "Plate_depth.h"
 #include "Record_room.h"
 #include "Wave_domain.h"
 
@@ -89,6 +90,16 @@ TEST(RecordRoom, ThePlateThicknessAndTheFrameBeamStayWithinTheRecordsBound) {
     // 36.3 m: 2.5 x 36.3^3 / 12 = 9965.03 m4 = 9.965e11 cm4.
     EXPECT_EQ(Frame_beam_error(2.5, 1.3, 35.0), "");
     EXPECT_EQ(Frame_beam_error(2.5, 1.5, 0.9), "");
+}
+
+TEST(PlateDepth, APlateNoThickerThanItsCoverHasNoSection) {
+    // Allowable stresses: d = 1000 a - c; 0.091 m under 90 mm leaves 1 mm.
+    EXPECT_EQ(Plate_depth_error(0.091, 90.0, false), "");
+    EXPECT_TRUE(Has(Plate_depth_error(0.090, 90.0, false), "版厚 ａ 90 mm がかぶり 90 mm 以下"));
+    // Limit states: the bar's centroid lies 10 mm or more below the cover,
+    // d1 = c + 10 mm: 0.101 m under 90 mm is the least plate.
+    EXPECT_EQ(Plate_depth_error(0.101, 90.0, true), "");
+    EXPECT_TRUE(Has(Plate_depth_error(0.100, 90.0, true), "かぶりと鉄筋の図心までの深さ 100 mm 以下"));
 }
 
 TEST(DeckOutline, OneClockwiseRingIsTakenAndAnyOtherIsRefused) {

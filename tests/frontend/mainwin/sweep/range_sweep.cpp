@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -346,7 +347,10 @@ std::vector<Sweep_case> Full_cases() {
 std::vector<Sweep_case> Wide_cases() {
     std::vector<Sweep_case> out;
     std::set<size_t> covered;
+    // TQR_SWEEP_SAMPLE=LIMIT2.pxn takes the rows on that sample alone.
+    const char* only = std::getenv("TQR_SWEEP_SAMPLE");
     for (const Sample& s : Samples()) {
+        if (only != nullptr && *only != '\0' && s.document != only) continue;
         for (const Layout_field& f : s.fields) {
             for (const Field_range* r : Applying_rows(s, f)) {
                 const size_t row = Row_index(r);
@@ -429,11 +433,28 @@ constexpr Domain_stop Domain_stops[] = {
     // A pile so long in the ground that the transfer matrices lose their
     // digits; beyond beta l of 3 it acts as semi-infinite.
     {"Kui_len", u8"杭の根入れ部が長すぎて"},
-    // The same bound reached by a beta grown from a section reduced far
-    // below its whole (the message names the rates and Kh beside the length).
+    // The same bound reached by a beta grown from a small section or one
+    // reduced far below its whole (the message names the section, the rates
+    // and Kh beside the length).
     {"Kui_reduce1", u8"杭の根入れ部が長すぎて"},
     {"Kui_reduce2", u8"杭の根入れ部が長すぎて"},
     {"Doso_kh", u8"杭の根入れ部が長すぎて"},
+    {"Kui_dia", u8"杭の根入れ部が長すぎて"},
+    {"Kui_t1", u8"杭の根入れ部が長すぎて"},
+    {"Kui_t2", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_h", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_b", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_tw", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_tf", u8"杭の根入れ部が長すぎて"},
+    // The fishing-port standing wave's trough, pi H^2 / L coth(kh) above the
+    // still water, reaching past H: a shallow, steep wave the breaker index
+    // lets through (the message names the wave height).
+    {"Wave_h", u8"引き波の深さ H-e が 0 以下"},
+    {"Wave_t", u8"引き波の深さ H-e が 0 以下"},
+    {"Wave_l", u8"引き波の深さ H-e が 0 以下"},
+    // A plate thicker than its cover but not than the centroid of the bar
+    // the limit-state check comes to (up to 30 mm below the cover for D41).
+    {"CW_dim", u8"カーテン版の有効高さが 0 以下です"},
 };
 
 bool Is_domain_stop(const Sweep_case& c, const std::string& err) {

@@ -7,7 +7,8 @@
 # the table with every kind of value once, on the first sample where it
 # applies (some 2000 runs). CI runs the slice that covers each row of the
 # table at each bound once, and the designs of several extremes (ctest
-# range_sweep/*).
+# range_sweep/*). TQR_SWEEP_SAMPLE=LIMIT2.pxn takes the wide sweep's rows on
+# that sample alone.
 #   tests/frontend/mainwin/sweep/range_sweep.sh [BUILD_DIR] [JOBS] [full|wide]
 # BUILD_DIR is a build with the tests (build-test by default); the failing
 # cases are listed at the end, each with what the run printed.

@@ -123,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(Items, RefusedEdits, ::testing::ValuesIn(Refused_edits)
                              return name;
                          });
 
+// A free-standing wall keeps the curtain data it does not use: the ratio
+// type with a ratio of 0 used to stop the run ("勾配の入力値が0.0です").
+TEST(WallCurtainData, AreNotDerivedAndTheRunGoesToItsVerdict) {
+    Sweep_case c;
+    c.document = "CHANG.pxn";
+    c.field = "CW_type";
+    c.line = 64, c.column = 1, c.width = 8, c.text = "       1";
+    const sweep::Run_result r = sweep::Run_case(c);
+    EXPECT_EQ(r.outcome, Outcome::verdict) << r.detail;
+}
+
 // A pile whose soil never reaches the layer rule is short by the rule, not
 // at its limit: KURODA with X = 270.30 (its soil column gives a sum of
 // 263.86 over 994.5 m). Over the pile's 18.7 m of embedment the layers give
