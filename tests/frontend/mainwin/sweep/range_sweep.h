@@ -48,7 +48,7 @@ std::vector<Sweep_case> Full_cases();
 
 // The wide sweep: each row of the table with every kind of value once, on
 // the first sample (and the first element) where it applies, and the
-// designs of several extremes (some 2000 runs; range_sweep.sh wide).
+// designs of several extremes (some 1600 runs; range_sweep.sh wide).
 std::vector<Sweep_case> Wide_cases();
 
 // The designs of several extremes alone (part of the slice too).

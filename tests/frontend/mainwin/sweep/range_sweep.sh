@@ -2,13 +2,13 @@
 # The wider sweeps of the range table through the calculation run. "full":
 # every sample, every element of every bounded field, at and one printed
 # digit around each bound, between them (the middle, 10 %, 90 %, a
-# log-uniform value), and the designs of several extremes (some 20000 runs;
-# about an hour on 15 cores with the sanitizer build). "wide": each row of
-# the table with every kind of value once, on the first sample where it
-# applies (some 2000 runs). CI runs the slice that covers each row of the
-# table at each bound once, and the designs of several extremes (ctest
-# range_sweep/*). TQR_SWEEP_SAMPLE=LIMIT2.pxn takes the wide sweep's rows on
-# that sample alone.
+# log-uniform value), and the designs of several extremes (some 91000 runs;
+# about three hours on 15 cores with the sanitizer build). "wide": each row
+# of the table with every kind of value once, on the first sample where it
+# applies (some 1600 runs; about 9 minutes on 5 cores). CI runs the slice
+# that covers each row of the table at each bound once, and the designs of
+# several extremes (ctest range_sweep/*). TQR_SWEEP_SAMPLE=LIMIT2.pxn takes
+# the wide sweep's rows on that sample alone.
 #   tests/frontend/mainwin/sweep/range_sweep.sh [BUILD_DIR] [JOBS] [full|wide]
 # BUILD_DIR is a build with the tests (build-test by default); the failing
 # cases are listed at the end, each with what the run printed.
