@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "Record_room.h"
+
 namespace Input_ranges {
 namespace {
 
@@ -65,6 +67,18 @@ constexpr const char* Src_fck_plate =
 constexpr double Fyk_lowest_grade = 235.0;  // N/mm2
 constexpr const char* Src_fyk =
     "鉄筋の引張降伏強度 fyk：JIS G 3112 の最も低い種類 SR235 の降伏点 235 N/mm2 以上（設計降伏強度 fyd = fyk/γs で割る）";
+// The limit-state checks of the concrete (the pile-head punching shear of
+// the superstructure, the curtain plate's bending, shear, cracking and
+// fatigue) take the concrete standard's design formulas, given for normal
+// concrete of f'ck up to 80 N/mm2; below 18 N/mm2 there is no reinforced
+// concrete (the allowable-stress tables start there too). A strength of a
+// few hundredths made the punching-shear capacity 0 and the plate's stress
+// infinite.
+constexpr double Fck_lsd_hi = 80.0;  // N/mm2
+constexpr const char* Src_fck_lsd =
+    "限界状態設計のコンクリートの設計基準強度：コンクリート標準示方書の設計式が与えられる普通コンクリートの f'ck 18～80 N/mm2";
+constexpr const char* Src_plate_room =
+    "限界状態設計のカーテン版の厚さ ａ：幅 1000 mm の版の断面係数 b a^2/6 が結果ファイルの数値の範囲（1e12 mm3 以下）に収まる 77.459 m 以下";
 constexpr const char* Src_strength = "強度・許容応力度：0 より大きい。コンクリートの設計基準強度は 100 N/mm2 以下";
 constexpr const char* Src_percent = "低減率（%）：0～100";
 constexpr const char* Src_section_factor = "断面諸元の低減率（%）：100 以下。0 は既定値 100 として読む（断面を 0 にする低減はない）";
@@ -211,6 +225,9 @@ const std::vector<Field_range> Table = {
     {"Concrete_fck(1)", 0, Open, 100, Range_when::curtain, Src_strength},
     {"Concrete_fck(0)", Fck_table_lo, Closed, Fck_table_hi, Range_when::asd, Src_fck_head},
     {"Concrete_fck(1)", Fck_table_lo, Closed, 100, Range_when::curtain_asd, Src_fck_plate},
+    {"Concrete_fck(0)", Fck_table_lo, Closed, Fck_lsd_hi, Range_when::lsd, Src_fck_lsd},
+    {"Concrete_fck(1)", Fck_table_lo, Closed, Fck_lsd_hi, Range_when::curtain_lsd, Src_fck_lsd},
+    {"CW_dim(0)", 0, Closed, Plate_thickness_room(), Range_when::curtain_lsd, Src_plate_room},
     // Piles.
     {"Pile_pitch", 0, Closed, Max_length, Range_when::always, Src_dimension},
     {"Pile_pitch", 0, Open, Max_length, Range_when::always, Src_dimension_used, Own},

@@ -12,6 +12,10 @@
 #include "Field_ranges.h"
 #include "GPow_order.h"
 #include "Gai_y_floor.h"
+#include "Deck_outline.h"
+#include "Plate_depth.h"
+#include "Record_room.h"
+#include "Wave_domain.h"
 #include "Half_away.h"
 #include "Level_order.h"
 #include "Local_buckling.h"
@@ -121,8 +125,10 @@ Result Check_outline_origin(Project& prj) {
                     22);
     }
     const std::string why = Input_ranges::Underside_width_rule(Underside_width(p));
-    if (why.empty()) return {};
-    return Fail(why + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
+    if (!why.empty()) return Fail(why + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
+    const std::string ring = Input_ranges::Deck_outline_error(p.Jbk_x.data(), p.Jbk_y.data(), n);
+    if (ring.empty()) return {};
+    return Fail(ring + Places({Where("Jbk_x"), Where("Jbk_y")}), Title_input, 22);
 }
 
 Result Check_settings(Project& prj) {
@@ -948,6 +954,90 @@ Result Check_catalogue_sections(Project& prj) {
     return {};
 }
 
+// The domain of the wave formulas (the rules of Wave_domain.h, which
+// tqrcal's reader applies as well): every studied tide above the level the
+// pressure reaches down to, every wave one the sea can carry.
+std::string Wave_floor_field(const Project_input& p) { return fld_name("Level", Input_ranges::Wave_floor(p.Level[3], p.Level[4]).level_index); }
+double Wave_floor(const Project_input& p) { return Input_ranges::Wave_floor(p.Level[3], p.Level[4]).level; }
+
+Result Check_wave_domain(Project& prj) {
+    const auto& p = prj.inp;
+    const double floor = Wave_floor(p);
+    for (int t = 0; t < 4; ++t) {
+        if (!Tide_calculated(p, t)) continue;
+        const std::string tide = fld_name("Tide_level", t);
+        std::string why = Input_ranges::Wave_depth_error(p.Tide_level[t], floor);
+        if (!why.empty()) {
+            return Fail(why + Places({Where(tide, p.Tide_level[t]), Where(Wave_floor_field(p), floor)}),
+                        Title_input, 5);
+        }
+        const bool from_period = p.Wave_lsw[t] == 1;
+        why = Input_ranges::Wave_steepness_error(p.Wave_h[t], p.Wave_lsw[t], p.Wave_t[t], p.Wave_l[t], p.Tide_level[t] - floor);
+        if (!why.empty()) {
+            return Fail(why + Places({Where(fld_name("Wave_h", t), p.Wave_h[t]),
+                                      from_period ? Where(fld_name("Wave_t", t), p.Wave_t[t]) : Where(fld_name("Wave_l", t), p.Wave_l[t])}),
+                        Title_input, 5);
+        }
+    }
+    return {};
+}
+
+Result Check_limit_state_wave_domain(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.Design_method != 1) return {};
+    const double floor = Wave_floor(p);
+    auto steep = [](const std::string& why, const std::string& h, double hv, const std::string& tl, double tlv) {
+        return Fail(why + Places({Where(h, hv), Where(tl, tlv)}), Title_input, 10);
+    };
+    const auto& sg = p.CWsg_data;
+    for (int t = 0; t < 4; ++t) {
+        if (!Tide_calculated(p, t)) continue;
+        const std::string why = Input_ranges::Wave_steepness_error(sg.Sg_h[t], sg.Sg_lsw[t], sg.Sg_t[t], sg.Sg_l[t], p.Tide_level[t] - floor);
+        if (why.empty()) continue;
+        const bool from_period = sg.Sg_lsw[t] == 1;
+        return steep(why, fld_name("Sg_h", t), sg.Sg_h[t], fld_name(from_period ? "Sg_t" : "Sg_l", t), from_period ? sg.Sg_t[t] : sg.Sg_l[t]);
+    }
+    const auto& hg = p.CWhg_data;
+    const int n = Count(hg.Hg_n, Max_fatigue_waves);
+    if (n == 0) return {};
+    const std::string why = Input_ranges::Wave_depth_error(hg.Hg_tide, floor);
+    if (!why.empty()) {
+        return Fail(why + Places({Where("Hg_tide", hg.Hg_tide), Where(Wave_floor_field(p), floor)}), Title_input, 10);
+    }
+    for (int w = 0; w < n; ++w) {
+        const std::string text = Input_ranges::Wave_steepness_error(hg.Hg_h[w], hg.Hg_lsw[w], hg.Hg_t[w], hg.Hg_l[w], hg.Hg_tide - floor);
+        if (text.empty()) continue;
+        const bool from_period = hg.Hg_lsw[w] == 1;
+        return steep(text, fld_name("Hg_h", w), hg.Hg_h[w], fld_name(from_period ? "Hg_t" : "Hg_l", w), from_period ? hg.Hg_t[w] : hg.Hg_l[w]);
+    }
+    return {};
+}
+
+// The plate's effective depth on each checked face (Plate_depth.h, which
+// tqrcal's reader applies as well).
+Result Check_plate_depth(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0) return {};
+    const bool lsd = p.Design_method == 1;
+    for (int face = 0; face < (p.CW_sides != 0 ? 2 : 1); ++face) {
+        const std::string why = Input_ranges::Plate_depth_error(p.CW_dim[0], p.CW_cover[face], lsd);
+        if (why.empty()) continue;
+        return Fail(why + Places({Where("CW_dim(0)", p.CW_dim[0]), Where(fld_name("CW_cover", face), p.CW_cover[face])}), Title_input, 8);
+    }
+    return {};
+}
+
+// The frame's beam between the two rows' heads (Record_room.h, which
+// tqrcal's reader applies as well).
+Result Check_frame_beam(Project& prj) {
+    const auto& p = prj.inp;
+    if (p.Struct_type != 0 || p.Calc_method != 1 || p.Pile_rows != 2) return {};
+    const std::string why = Input_ranges::Frame_beam_error(p.Pile_pitch, p.Kui_embed[0], p.Kui_push_h[0]);
+    if (why.empty()) return {};
+    return Fail(why + Places({Where("Kui_embed(0)", p.Kui_embed[0]), Where("Kui_push_h(0)", p.Kui_push_h[0]), Where("Pile_pitch", p.Pile_pitch)}),
+                Title_input, 11);
+}
+
 using Check = Result (*)(Project&);
 
 // The order is part of the behaviour: the first failing check is the one
@@ -977,12 +1067,16 @@ constexpr Check Checks[] = {
     Check_fatigue_capacity,
     Check_one_quake_tide,
     Check_curtain_plate_size,
+    Check_plate_depth,
     Check_pile_section,
     Check_pile_spacing,
     Check_pile_head_footing,
+    Check_frame_beam,
     Check_pile_length,
     Check_wave_periods,
     Check_limit_state_waves,
+    Check_wave_domain,
+    Check_limit_state_wave_domain,
     Check_limit_state_hb,
     Check_design_wave_hb,
     Check_years,

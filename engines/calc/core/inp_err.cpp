@@ -5,7 +5,7 @@
 #include "inp_gaibu.h"
 
 void inp_err(const char* fmt, ...) {
-    char text[512];
+    char text[1024];
     va_list ap;
     va_start(ap, fmt);
     std::vsnprintf(text, sizeof text, fmt, ap);

@@ -13,7 +13,12 @@
 #include "chk_cw_reach.h"
 #include "chk_gai_y.h"
 #include "chk_levels.h"
+#include "chk_waves.h"
+#include "Deck_outline.h"
+#include "Plate_depth.h"
+#include "Record_room.h"
 #include "eng_num.h"
+#include "cw_dims.h"
 #include "cwdk.h"
 #include "eng_shell.h"
 #include "GPow_order.h"
@@ -574,6 +579,18 @@ void to_depths(gaibu& g) {
     }
 }
 
+// The curtain plate's effective depth on each checked face, once the design
+// method is known.
+void chk_plate_depth(const gaibu& g) {
+    if (g.kozo_sw != 0) return;
+    for (int face = 0; face < (g.cw_ryomen_sw != 0 ? 2 : 1); ++face) {
+        const std::string why = Input_ranges::Plate_depth_error(cw_dims(g).thickness, face == 0 ? g.cw_cover : g.cw_cover2, g.sekkei_sw == 1);
+        if (!why.empty())
+            inp_err("（カーテン版）%s、%s：%s", Input_ranges::Field_label("CW_dim(0)").c_str(),
+                    Input_ranges::Field_label(face == 0 ? "CW_cover(0)" : "CW_cover(1)").c_str(), why.c_str());
+    }
+}
+
 // seq 40 and 41: the superstructure outline, turned so that its leftmost
 // bottom point is point 0.
 void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
@@ -597,6 +614,8 @@ void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
             w.imin = i;
         }
     }
+    const std::string ring = Input_ranges::Deck_outline_error(r.xy.x.data(), r.xy.y.data(), n);
+    if (!ring.empty()) inp_err("（上部工）%s・%s：%s", Input_ranges::Field_label("Jbk_x").c_str(), Input_ranges::Field_label("Jbk_y").c_str(), ring.c_str());
     // The same width as the input checks take (the span of the points on
     // the underside), and the same bound.
     g.jbu_taka = Input_ranges::Underside_width(r.xy.x.data(), height.data(), n);
@@ -661,7 +680,9 @@ void read_curtain(rd& c, gaibu& g, inp_rec& r) {
     g.cw_sun[4] = e;
     g.cw_sun[6] = n;
     g.cw_sun[7] = haunch;
-    if (g.cw_type == 1) {
+    // A free-standing wall has no plate: its curtain data are kept as typed
+    // and none of them is used, so a ratio of 0 there stops nothing.
+    if (g.cw_type == 1 && (g.kozo_sw == 0 || n != 0.0)) {
         g.cw_sun[3] = n;
         kei_cw_sun(g.cw_sun);
     }
@@ -830,6 +851,14 @@ void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
     if (g.kozo_sw != 0) {
         g.kui_kan = h.tugite_kei[0] == 5 ? h.tugite_kan[0] + h.d[0] : get_yaita_b(h.tugite_kei[0], h.d[0]);
         g.kui_kan = rnd_keta(g.kui_kan, 3);
+    }
+    // The frame's beam between the pile heads: its second moment goes into
+    // the records the report reads.
+    if (g.kei_sw == 1 && h.n == 2) {
+        const std::string why = Input_ranges::Frame_beam_error(g.kui_kan, h.umekomi[0], h.oshi_h[0]);
+        if (!why.empty())
+            inp_err("（杭寸法）%s、%s：%s", Input_ranges::Field_label("Kui_embed(0)").c_str(),
+                    Input_ranges::Field_label("Kui_push_h(0)").c_str(), why.c_str());
     }
 }
 
@@ -1302,6 +1331,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_gairyk(c, r);
     read_seismic(c, g, w);
     read_corrosion(c, g);
+    chk_wave_depths(g);
     to_depths(g);
     read_outline(c, g, r, w);
     read_curtain(c, g, r);
@@ -1310,10 +1340,12 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_soil(c, g, r, w);
     read_factors(c, g);
     read_cw_waves(c, g, r);
+    chk_cw_waves(g, r);
     read_group(c, g, r, w);
     read_chloride(c, g);
     read_tohen(c, g, r, w);
     check_pending(c);
+    chk_plate_depth(g);
     chk_levels(g, r);
     chk_cw_reach(g);
     chk_gai_y(g, r);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Half_away.h"
+#include "Result_bounds.h"
 
 // ---- run header ----------------------------------------------------------
 
@@ -43,11 +44,8 @@ bool tok_real(const char* tok, double& v);
 // by kind of field. A value beyond its bound is no result of a calculation
 // but damage, and would overflow the figures' coordinates or run their
 // loops over lengths without end.
-// Any real: the largest quantities the calculation writes are moduli and
-// second moments, some 2e8 kN/m2 (steel) and up to a few 1e9 cm4 (a
-// superstructure member of the frame; 4.6e8 in the frame sample), and pile
-// group stiffnesses of some 1e7 kN/m; 1e12 leaves two orders above them.
-constexpr double RES_REAL_MAX = 1.0e12;
+// Any real: the bound the input checks size the inputs by (Result_bounds.h).
+constexpr double RES_REAL_MAX = SIK_REAL_MAX;
 // Levels, depths, lengths and coordinates in m: a pile-type breakwater
 // stands in water of some tens of metres on piles of at most a hundred or
 // so; no level or length of the calculation comes near 10 km.

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "Field_labels.h"
 #include "cwdk.h"
 #include "kui_elm.h"
 
@@ -21,11 +22,18 @@ void make_trnsf(const kui_elm& r, tmat& t) {
     double beta_l = 0.0;
     for (int i = 0; i < r.n; ++i) beta_l += r.bt[i] * r.hh[i];
     if (beta_l > Max_beta_l) {
-        char text[400];
+        // beta = (kh D / 4 EI)^(1/4) grows as the section's EI shrinks: a
+        // small section or a section-reduction rate far below 100 % reaches
+        // the bound on a pile of ordinary length, and the length is then not
+        // what to change.
+        char text[900];
         std::snprintf(text, sizeof text,
-                      "杭の根入れ部が長すぎて変位の計算の精度が保てません（Σβl = %.1f ＞ %.1f）。"
-                      "杭長を短くして下さい（Σβl が 3 以上の杭は半無限長として働き、それより長くしても杭頭の応答は変わりません）",
-                      beta_l, Max_beta_l);
+                      "杭の根入れ部が長すぎて変位の計算の精度が保てません（Σβl = %.1f ＞ %.1f、β = (kh D / 4EI)^(1/4)）。"
+                      "Σβl が 3 以上の杭は半無限長として働き、それより長くしても杭頭の応答は変わりません。"
+                      "%sを短くするか、β を大きくしている入力（小さな断面（杭径・杭厚、Ｈ形鋼の寸法）や %s・「%s」で小さくした EI、%s）を見直して下さい",
+                      beta_l, Max_beta_l, Input_ranges::Field_label("Kui_len").c_str(),
+                      Input_ranges::Field_label("Kui_reduce1").c_str(), Input_ranges::Field_caption("Kui_reduce2").c_str(),
+                      Input_ranges::Field_label("Doso_kh").c_str());
         err_stop(text);
     }
     t.n = r.n;

@@ -51,6 +51,14 @@ const char* const ku_nei6[] = {
     "      根入れ長      $00^^^^^ -$01^^^^^ = $02^^^^^ m $03$04^^^^^ m ・・・ $05^",
     "",
 };
+// The judgement of a pile whose soil never reaches the rule: no required
+// length to set against the one it has (the note under it says why).
+const char* const ku_nei7[] = {
+    "      杭長(埋込長を除く) : $00^^^^^ m",
+    "",
+    "      根入れ長      $00^^^^^ -$01^^^^^ = $02^^^^^ m ＜ 求まらない ・・・ $05^",
+    "",
+};
 // The section-change position: KU_NEI4 but for lines 6 and 8 (its second
 // slot 03 is 37 wide).
 const char* const ku_tugi[] = {
@@ -250,6 +258,7 @@ void make_pfm_nei(Report&) {
     put_table("KU_NEI3.PFM", 6, 3, -1, "6,10,10,12,10,12", ku_nei3);
     put_text("KU_NEI4.PFM", ku_nei4);
     put_text("KU_NEI6.PFM", ku_nei6);
+    put_text("KU_NEI7.PFM", ku_nei7);
     put_text("KU_TUGI.PFM", ku_tugi);
     put_text("KU_NEI5.PFM", ku_nei5);
     put_text("WS_NIR00.PFM", ws_nir00);

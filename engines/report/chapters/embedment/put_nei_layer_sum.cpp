@@ -7,11 +7,38 @@ namespace {
 constexpr double Pi = 3.141592653589793;
 constexpr int Fig_col = 22;  // the figure name after six blanks
 
+// Sigma beta l that the layers give over the first `depth` metres of the
+// embedment, the layers taken from the top.
+double beta_l_within(const NeiRec& r, double depth) {
+    double top = 0.0, sum = 0.0;
+    for (const NeiLayer& l : r.layer) {
+        sum += l.bi * std::fmin(l.li, std::fmax(depth - top, 0.0));
+        top += l.li;
+    }
+    return sum;
+}
+
 // The embedment the pile has against the one the layer rule requires;
-// equal is enough, and a pile whose soil never reaches the rule is short.
+// equal is enough. Where the soil never reaches the rule there is no
+// required length to compare with: the record's length is then the pile's
+// own, and "18.700 >= 18.700 OUT" with a ratio of 1.000 read as a pile at
+// its limit. The page says the requirement is not found, and the verdict
+// is the rule itself: the sum of beta l the pile's embedment reaches
+// against X, whose ratio X / sum tells how far the pile falls short.
 void put_embedment_check(const Report& rp, std::FILE* fp, const NeiRec& r, int p) {
     const double len = p < static_cast<int>(rp.kua.size()) ? rp.kua[static_cast<size_t>(p)].len : 0.0;
     const double actual = len - r.l0;
+    const char* where = check_pile_text(rp.kui_hon, p);
+    if (r.short_of_x) {
+        pdt_page(fp, false, "KU_NEI7.PFM");
+        pdt_value(fp, 0, "%8.3f", len);
+        pdt_value(fp, 1, "%8.3f", r.l0);
+        pdt_value(fp, 2, "%8.3f", actual);
+        pdt_value(fp, 5, "%s", "OUT ");
+        const double reached = beta_l_within(r, actual);
+        record_check_at(rp, fp, where, "根入れ長 (層の条件)", reached, r.x, CheckSense::at_least, false, {"", 3, 2});
+        return;
+    }
     const bool enough = actual >= r.lreq;
     pdt_page(fp, false, "KU_NEI6.PFM");
     pdt_value(fp, 0, "%8.3f", len);
@@ -19,10 +46,9 @@ void put_embedment_check(const Report& rp, std::FILE* fp, const NeiRec& r, int p
     pdt_value(fp, 2, "%8.3f", actual);
     pdt_value(fp, 3, "%s", enough ? "≧ " : "＜ ");
     pdt_value(fp, 4, "%8.3f", r.lreq);
-    pdt_value(fp, 5, "%s", enough && !r.short_of_x ? "O.K." : "OUT ");
+    pdt_value(fp, 5, "%s", enough ? "O.K." : "OUT ");
     // The layer rule holds for the pile, not for a load case.
-    record_check_at(rp, fp, check_pile_text(rp.kui_hon, p), "根入れ長 (層の条件)", actual, r.lreq, CheckSense::at_least,
-                    enough && !r.short_of_x, {"m", 3, 3});
+    record_check_at(rp, fp, where, "根入れ長 (層の条件)", actual, r.lreq, CheckSense::at_least, enough, {"m", 3, 3});
 }
 
 // The table of one pile row and its length and depth page.

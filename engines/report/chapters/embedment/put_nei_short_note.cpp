@@ -12,6 +12,11 @@ void put_nei_short_note(std::FILE* fp, const NeiRec& r, NeiPart part, bool one_o
         pdt_value(fp, 0, "全根入れ長 %.3f m の範囲で 1/β が定まらないため、%s", r.lreq, outcome);
         return;
     }
+    // The sum stands at the foot of the table, over all its layers: the
+    // soil given, which goes deeper than the pile.
     const double sum = r.layer.empty() ? 0.0 : r.layer.back().sbl;
-    pdt_value(fp, 0, "全根入れ長 %.3f m でも Σβl = %.6f ≦ %.2f のため、%s", r.lreq, sum, r.x, outcome);
+    double depth = 0.0;
+    for (const NeiLayer& l : r.layer) depth += l.li;
+    // The slot holds 72 bytes: what is not found is the page's own heading.
+    pdt_value(fp, 0, "土層の全層厚 %.3f m でも Σβl = %.2f ＜ %.2f のため、求まらない", depth, sum, r.x);
 }

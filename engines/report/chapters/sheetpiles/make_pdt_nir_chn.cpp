@@ -1,6 +1,7 @@
 // The embedment summary of the sheet-pile chapter by Chang's method: per
 // pile row the required length of every case, the largest of them and the
 // judgement of the length provided.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -30,7 +31,23 @@ void make_pdt_nir_chn(Report& rp, const YNeireTable& yn) {
             return rp.gaibu.neire_sw == 0 &&
                    (sp_y_neire(yn, c, 0, r).short_of_x || sp_y_neire(yn, c, 1, r).short_of_x);
         };
-        put_nir_row(rp, fp, r, need, han_side_text_nir, 0.0, short_of);
+        // Sigma beta l over the provided length, the layers from the top; the
+        // lesser of the two corrosion states that fall short.
+        const auto reached = [&](int c, double depth) {
+            double least = -1.0;
+            for (int st = 0; st < 2; ++st) {
+                const YNeire& y = sp_y_neire(yn, c, st, r);
+                if (!y.short_of_x) continue;
+                double top = 0.0, sum = 0.0;
+                for (const YNeireLayer& l : y.layer) {
+                    sum += l.beta * std::fmin(l.l, std::fmax(depth - top, 0.0));
+                    top += l.l;
+                }
+                if (least < 0.0 || sum < least) least = sum;
+            }
+            return least < 0.0 ? 0.0 : least;
+        };
+        put_nir_row(rp, fp, r, need, han_side_text_nir, 0.0, short_of, reached);
     }
     // The summary ends after its last value line, without "$E".
     rep_close(fp, name.c_str());

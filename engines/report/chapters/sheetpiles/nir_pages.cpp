@@ -39,7 +39,8 @@ double put_nir_cases(const Report& rp, FILE* fp, const std::function<double(int)
 }  // namespace
 
 void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
-                 double slack, const std::function<bool(int)>& short_of) {
+                 double slack, const std::function<bool(int)>& short_of,
+                 const std::function<double(int, double)>& reached) {
     pdt_page(fp, false, "WS_NIR00.PFM");
     const double m = put_nir_cases(rp, fp, need, side, short_of);
     bool any_short = false;
@@ -57,7 +58,18 @@ void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(i
     pdt_value(fp, 2, "%s", !long_enough ? "＜ " : (ok ? "≧ " : "≦ "));
     pdt_value(fp, 3, "%s", ok ? "O.K." : "OUT ");
     set_check_where(rp, check_pile_text(rp.kui_hon, r));
-    record_check(rp, fp, "矢板の根入れ長", provided, m, CheckSense::at_least, ok, {"m", 3, 3});
+    if (any_short && reached) {
+        // The least sum of the short cases governs.
+        double least = -1.0;
+        for (int c = 0; c < rp.n_case; ++c) {
+            if (!short_of(c)) continue;
+            const double v = reached(c, provided);
+            if (least < 0.0 || v < least) least = v;
+        }
+        record_check(rp, fp, "矢板の根入れ長", least, rp.gaibu.neire_x, CheckSense::at_least, false, {"", 3, 2});
+    } else {
+        record_check(rp, fp, "矢板の根入れ長", provided, m, CheckSense::at_least, ok, {"m", 3, 3});
+    }
     if (any_short) {
         pdt_page(fp, false, "KU_NEI5.PFM");
         pdt_value(fp, 0, "印の検討ケースは全根入れ長でも地盤が根入れの条件に達しないため、根入れ長が不足する");

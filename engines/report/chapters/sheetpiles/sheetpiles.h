@@ -131,9 +131,13 @@ using NirSide = const char* (*)(int jisin, int kind);
 // every case under its case text, the largest of them against the length
 // provided. A shortfall up to `slack` passes: it is rounding, not a lack.
 // A case for which short_of(c) holds had soil that never reached the rule:
-// its length is the embedded one, and the row fails.
+// its length is the embedded one, and the row fails. Its verdict is then the
+// rule itself, reached(c, l): the sum of beta l over the provided length l
+// against X, so that the ratio tells how far the wall falls short (the
+// lengths would tie at a ratio of 1.000).
 void put_nir_row(const Report& rp, FILE* fp, int r, const std::function<double(int)>& need, NirSide side,
-                 double slack, const std::function<bool(int)>& short_of = nullptr);
+                 double slack, const std::function<bool(int)>& short_of = nullptr,
+                 const std::function<double(int, double)>& reached = nullptr);
 
 // ---- the chapter by Chang's method ---------------------------------------
 

@@ -89,8 +89,22 @@ TEST(Tqrcal, InputTheEngineCannotCalculateWithStops) {
              d.CW_dim = {2.0, 1.5, 0.8, 0.0, 0.0, 0.0, 0.0};
          },
          u8"（カーテン版）勾配の入力値が0.0です"},
-        {[](Project_input& d) { d.Tide_level[0] = -10.0; },  // H.H.W.L. at the seabed
-         u8"（波長）水深が0.0以下のため波長が計算できません  水深:0.000"},
+        // H.H.W.L. at the seabed: h = -10.0 - (-10.0) = 0, named by the
+        // wave rules before the wave length is tried.
+        {[](Project_input& d) { d.Tide_level[0] = -10.0; },
+         u8"（波条件）基本条件－条件その１「検討潮位の潮位 (m)」(Ｈ．Ｈ．Ｗ．Ｌ) -10.000 m、基本条件－条件その１「形状高さ (m)」(ｅ：地盤) -10.000 m："
+         u8"潮位が地盤高（マウンドのあるときはマウンド天端高）以下にあり、水深 h = 0 m が 0 以下です。波長・波圧は水深が 0 より大きくなければ求まりません。"
+         u8"潮位はこの高さより高い値を入力して下さい"},
+        // A period of 0.05 s under Hmax 5.4 m: L0 = 9.81 x 0.05^2 / 2 pi =
+        // 0.0039 m, 0.17 L0 = 0.00066 m.
+        {[](Project_input& d) { d.Wave_t[0] = 0.05; },
+         u8"（波条件）波条件「波高HD(m)」(Ｈ．Ｈ．Ｗ．Ｌ)、波条件「周期Ｔ(s)」(Ｈ．Ｈ．Ｗ．Ｌ)：波高 5.4 m が砕波限界 0.17 L0 = 0.000664 m を超えています"
+         u8"（沖波波長 L0 = 0.0039 m、L0 = gT^2/2π）。砕けずに進む波はこの高さを超えません。周期（波長）を長くするか、波高を見直して下さい"},
+        // The deck's second point 160 m out: its first side crosses the
+        // back face x = 3.
+        {[](Project_input& d) { d.Jbk_x[1] = 160.0; },
+         u8"（上部工）上部工「構成点座標 X」・上部工「構成点座標 Y」：上部工の外形の辺が交わっています（第 1 点～第 2 点の辺と第 3 点～第 4 点の辺）。"
+         u8"上部工の形状の点（x, y）を、重ならず時計回りに囲むように入力して下さい"},
         // The batter factor of K is given within 30 degrees.
         {[](Project_input& d) { d.Kui_angle[0] = 90.0; },
          u8"計算データ(DMV_WIN.CAL)の 88 行目（データ番号 66）の 杭寸法「傾斜角 (度)」 の値 90.000 が範囲外です。"

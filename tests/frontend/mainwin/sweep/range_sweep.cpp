@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -66,11 +67,66 @@ const Variant Variants[] = {
     {"KURODA_TIP6.pxn", "KURODA.pxn", [](Project_input& d) { d.Tip_method = 6, d.Drv_ntip2[0] = 30.0, d.Drv_qu[0] = 500.0; }},
 };
 
+// Designs at several extremes at once, each from a sample, run as they
+// stand: the single-field cases never put two limits together.
+void Scale_corrosion(Project_input& d, double f) {
+    for (int r = 0; r < d.Pile_rows && r < 3; ++r) {
+        for (int k = 0; k < d.Fsk_data[r].Fsk_n && k < 9; ++k) d.Fsk_data[r].Fsk_rate[k] *= f;
+    }
+}
+void Weaken_soil(Project_input& d, double n) {
+    for (int r = 0; r < d.Pile_rows && r < 3; ++r) {
+        for (int k = 0; k < d.Doso_data[r].Doso_n && k < 16; ++k) d.Doso_data[r].Doso_nval[k] = n;
+    }
+}
+void Thin_long(Project_input& d, double wall, double longer) {
+    for (int r = 0; r < d.Pile_rows && r < 3; ++r) {
+        d.Kui_t1[r] = wall;
+        if (d.Kui_t2[r] > 0) d.Kui_t2[r] = wall;
+        d.Kui_len[r] += longer;
+    }
+}
+void High_wave(Project_input& d, double h, double t) {
+    for (int k = 0; k < 4; ++k) d.Wave_h[k] = h, d.Wave_t[k] = t;
+}
+const Variant Combos[] = {
+    // Thin (19 mm of 1600) and corroded (rates x 1.5) piles 20 m longer in
+    // soil of N 2 throughout.
+    {"SAMPLE_THIN_CORRODED_LONG_WEAK.pxn", "SAMPLE.pxn",
+     [](Project_input& d) { Thin_long(d, 19.0, 20.0), Scale_corrosion(d, 1.5), Weaken_soil(d, 2.0); }},
+    {"KURODA_THIN_CORRODED_LONG_WEAK.pxn", "KURODA.pxn",
+     [](Project_input& d) { Thin_long(d, 19.0, 20.0), Scale_corrosion(d, 1.5), Weaken_soil(d, 2.0); }},
+    // A high, long wave on the deck of a low crest: 9 m, 14 s at SAMPLE's
+    // 12 m of water, 6 m on CHANG's wall, 8 m on LIMIT2's limit-state plate.
+    {"SAMPLE_HIGH_WAVE.pxn", "SAMPLE.pxn", [](Project_input& d) { High_wave(d, 9.0, 14.0); }},
+    {"CHANG_HIGH_WAVE.pxn", "CHANG.pxn", [](Project_input& d) { High_wave(d, 6.0, 12.0); }},
+    {"LIMIT2_HIGH_WAVE.pxn", "LIMIT2.pxn", [](Project_input& d) { High_wave(d, 8.0, 12.0); }},
+    // The two rows' spacing against their diameters: the rear row one
+    // diameter behind the front (the pipes touch) and 1.5 diameters.
+    {"SAMPLE_ROWS_TOUCHING.pxn", "SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = d.Kui_dia[1] / 1000.0; }},
+    {"SAMPLE_ROWS_1_5D.pxn", "SAMPLE.pxn", [](Project_input& d) { d.Kui_pos[1] = 1.5 * d.Kui_dia[1] / 1000.0; }},
+};
+
 bool Read(Sample& s, const std::string& path) {
     Silent_hooks quiet;
     if (!File_io::ReadDocument(s.prj, path, quiet)) return false;  // the sample tests report it
     File_io::Layout_fields(s.prj, &s.fields);
     s.lines = tqr::test::lines_of_crlf_text(tqr::test::read_bytes(path));
+    return true;
+}
+
+// A sample changed by a variant: the record is written anew as the
+// document writer lays it out (its version line kept).
+bool Make_variant(const Variant& v, Sample& s) {
+    s.document = v.name;
+    s.prj.Doc_name = v.name;
+    if (!Read(s, tqr::test::document_path(v.base))) return false;
+    v.change(s.prj.inp);
+    std::string text;
+    if (!File_io::Layout_fields(s.prj, &s.fields, &text)) return false;
+    const std::string version = s.lines.at(0);
+    s.lines = tqr::test::lines_of_crlf_text(text);
+    s.lines.at(0) = version;
     return true;
 }
 
@@ -85,16 +141,19 @@ const std::vector<Sample>& Samples() {
         }
         for (const Variant& v : Variants) {
             Sample s;
-            s.document = v.name;
-            s.prj.Doc_name = v.name;
-            if (!Read(s, tqr::test::document_path(v.base))) continue;
-            v.change(s.prj.inp);
-            std::string text;
-            if (!File_io::Layout_fields(s.prj, &s.fields, &text)) continue;
-            const std::string version = s.lines.at(0);
-            s.lines = tqr::test::lines_of_crlf_text(text);
-            s.lines.at(0) = version;
-            out.push_back(std::move(s));
+            if (Make_variant(v, s)) out.push_back(std::move(s));
+        }
+        return out;
+    }();
+    return samples;
+}
+
+const std::vector<Sample>& Combo_samples() {
+    static const std::vector<Sample> samples = [] {
+        std::vector<Sample> out;
+        for (const Variant& v : Combos) {
+            Sample s;
+            if (Make_variant(v, s)) out.push_back(std::move(s));
         }
         return out;
     }();
@@ -137,6 +196,25 @@ double Mid_value(const Field_range& r, const Layout_field& f) {
     return std::round((lo + hi) / 2 / step) * step;
 }
 
+double Step(const Layout_field& f) { return std::pow(10.0, -std::max(f.decimals, 0)); }
+double On_step(double v, const Layout_field& f) { return std::round(v / Step(f)) * Step(f) + 0.0; }
+
+// A value drawn log-uniformly from the range (by its magnitude, its sign
+// drawn too where the range takes both), the same for the same case name:
+// the sweep is repeatable.
+double Log_uniform(const Field_range& r, const Layout_field& f, const std::string& name) {
+    const double u = static_cast<double>(std::hash<std::string>{}(name) % 1000003) / 1000003.0;
+    const double lo = Low_value(r, f);
+    const double hi = std::isfinite(r.hi) ? High_value(r, f) : std::max({1000.0, 100.0 * std::fabs(lo), 1.0});
+    const double top = std::max(std::fabs(lo), std::fabs(hi));
+    const double bottom = lo > 0 ? lo : Step(f);
+    if (!(top > bottom)) return lo;
+    double v = std::exp(std::log(bottom) + u * (std::log(top) - std::log(bottom)));
+    if (lo < 0 && (std::hash<std::string>{}(name + "-") % 2) == 1) v = -v;
+    v = On_step(std::clamp(v, lo, hi), f);
+    return std::clamp(v, lo, hi);
+}
+
 std::string Name_part(const std::string& s) {
     std::string out;
     for (char ch : s) {
@@ -159,8 +237,13 @@ Sweep_case Make(const Sample& s, const Layout_field& f, size_t row, const char* 
     c.column = f.column;
     c.width = f.width;
     const std::string stem = std::filesystem::path(s.document).stem().string();
-    c.name = Name_part(stem) + "_" + Name_part(f.field) + "_r" +
-             std::to_string(row) + "_" + kind;
+    // A test name takes letters, digits and '_' only.
+    const std::string k = c.kind == "lo+1"   ? "lo_in"
+                          : c.kind == "lo-1" ? "lo_out"
+                          : c.kind == "hi-1" ? "hi_in"
+                          : c.kind == "hi+1" ? "hi_out"
+                                             : c.kind;
+    c.name = Name_part(stem) + "_" + Name_part(f.field) + "_r" + std::to_string(row) + "_" + k;
     return c;
 }
 
@@ -178,6 +261,39 @@ std::vector<const Field_range*> Applying_rows(const Sample& s, const Layout_fiel
 }
 
 bool Representable(const Sweep_case& c) { return static_cast<int>(c.text.size()) <= c.width; }
+
+bool Beyond(const std::string& kind) { return kind == "lo-1" || kind == "hi+1"; }
+
+// Every kind of value of one row on one element: the three of the bounds
+// and the middle, one printed digit inside and beyond each finite bound,
+// 10 % and 90 % of a finite range and a log-uniform value. A value beyond
+// a bound keeps the blank before it that parts it from the field before;
+// the 0 of a field that reads 0 as its default is no value beyond.
+std::vector<Sweep_case> All_kinds(const Sample& s, const Layout_field& f, size_t row, const Field_range& r) {
+    const double step = Step(f);
+    const double lo = Low_value(r, f);
+    const bool finite = std::isfinite(r.hi);
+    const double hi = finite ? High_value(r, f) : 0.0;
+    std::vector<Sweep_case> out = {Make(s, f, row, "lo", lo), Make(s, f, row, "mid", Mid_value(r, f))};
+    if (finite) out.push_back(Make(s, f, row, "hi", hi));
+    if (!finite || lo + step < hi) out.push_back(Make(s, f, row, "lo+1", lo + step));
+    if (!(r.zero_default && std::fabs(lo - step) < step / 2)) out.push_back(Make(s, f, row, "lo-1", lo - step));
+    if (finite) {
+        if (hi - step > lo) out.push_back(Make(s, f, row, "hi-1", hi - step));
+        if (hi + step > r.hi) out.push_back(Make(s, f, row, "hi+1", hi + step));
+        out.push_back(Make(s, f, row, "p10", On_step(lo + 0.1 * (hi - lo), f)));
+        out.push_back(Make(s, f, row, "p90", On_step(lo + 0.9 * (hi - lo), f)));
+    }
+    Sweep_case g = Make(s, f, row, "log", 0.0);
+    g = Make(s, f, row, "log", Log_uniform(r, f, g.name));
+    out.push_back(g);
+    std::vector<Sweep_case> kept;
+    for (Sweep_case& c : out) {
+        const bool blank = !c.text.empty() && c.text[0] == ' ';
+        if (Representable(c) && (!Beyond(c.kind) || blank)) kept.push_back(std::move(c));
+    }
+    return kept;
+}
 
 }  // namespace
 
@@ -200,22 +316,50 @@ const std::vector<std::string>& Sample_documents() {
     return names;
 }
 
+std::vector<Sweep_case> Combo_cases() {
+    std::vector<Sweep_case> out;
+    for (const Sample& s : Combo_samples()) {
+        Sweep_case c;
+        c.document = s.document;
+        c.kind = "combo";
+        c.name = Name_part(std::filesystem::path(s.document).stem().string()) + "_combo";
+        out.push_back(c);
+    }
+    return out;
+}
+
 std::vector<Sweep_case> Full_cases() {
     std::vector<Sweep_case> out;
     std::set<std::string> names;
     for (const Sample& s : Samples()) {
         for (const Layout_field& f : s.fields) {
             for (const Field_range* r : Applying_rows(s, f)) {
-                const size_t row = Row_index(r);
-                std::vector<Sweep_case> three = {Make(s, f, row, "lo", Low_value(*r, f)),
-                                                 Make(s, f, row, "mid", Mid_value(*r, f))};
-                if (std::isfinite(r->hi)) three.push_back(Make(s, f, row, "hi", High_value(*r, f)));
-                for (Sweep_case& c : three) {
-                    if (Representable(c) && names.insert(c.name).second) out.push_back(std::move(c));
+                for (Sweep_case& c : All_kinds(s, f, Row_index(r), *r)) {
+                    if (names.insert(c.name).second) out.push_back(std::move(c));
                 }
             }
         }
     }
+    for (Sweep_case& c : Combo_cases()) out.push_back(std::move(c));
+    return out;
+}
+
+std::vector<Sweep_case> Wide_cases() {
+    std::vector<Sweep_case> out;
+    std::set<size_t> covered;
+    // TQR_SWEEP_SAMPLE=LIMIT2.pxn takes the rows on that sample alone.
+    const char* only = std::getenv("TQR_SWEEP_SAMPLE");
+    for (const Sample& s : Samples()) {
+        if (only != nullptr && *only != '\0' && s.document != only) continue;
+        for (const Layout_field& f : s.fields) {
+            for (const Field_range* r : Applying_rows(s, f)) {
+                const size_t row = Row_index(r);
+                if (!covered.insert(row).second) continue;
+                for (Sweep_case& c : All_kinds(s, f, row, *r)) out.push_back(std::move(c));
+            }
+        }
+    }
+    for (Sweep_case& c : Combo_cases()) out.push_back(std::move(c));
     return out;
 }
 
@@ -235,6 +379,7 @@ std::vector<Sweep_case> Slice_cases() {
             }
         }
     }
+    for (Sweep_case& c : Combo_cases()) out.push_back(std::move(c));
     return out;
 }
 
@@ -249,6 +394,9 @@ std::vector<int> Rows_without_case() {
 }
 
 std::string Edited_document(const Sweep_case& c) {
+    for (const Sample& s : Combo_samples()) {
+        if (s.document == c.document && c.line == 0) return tqr::test::crlf_text_of_lines(s.lines);
+    }
     for (const Sample& s : Samples()) {
         if (s.document != c.document) continue;
         std::vector<std::string> lines = s.lines;
@@ -285,14 +433,45 @@ constexpr Domain_stop Domain_stops[] = {
     // A pile so long in the ground that the transfer matrices lose their
     // digits; beyond beta l of 3 it acts as semi-infinite.
     {"Kui_len", u8"杭の根入れ部が長すぎて"},
+    // The same bound reached by a beta grown from a small section or one
+    // reduced far below its whole (the message names the section, the rates
+    // and Kh beside the length).
+    {"Kui_reduce1", u8"杭の根入れ部が長すぎて"},
+    {"Kui_reduce2", u8"杭の根入れ部が長すぎて"},
+    {"Doso_kh", u8"杭の根入れ部が長すぎて"},
+    {"Kui_dia", u8"杭の根入れ部が長すぎて"},
+    {"Kui_t1", u8"杭の根入れ部が長すぎて"},
+    {"Kui_t2", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_h", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_b", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_tw", u8"杭の根入れ部が長すぎて"},
+    {"Hsec_tf", u8"杭の根入れ部が長すぎて"},
+    // The fishing-port standing wave's trough, pi H^2 / L coth(kh) above the
+    // still water, reaching past H: a shallow, steep wave the breaker index
+    // lets through (the message names the wave height).
+    {"Wave_h", u8"引き波の深さ H-e が 0 以下"},
+    {"Wave_t", u8"引き波の深さ H-e が 0 以下"},
+    {"Wave_l", u8"引き波の深さ H-e が 0 以下"},
+    // A plate thicker than its cover but not than the centroid of the bar
+    // the limit-state check comes to (up to 30 mm below the cover for D41).
+    {"CW_dim", u8"カーテン版の有効高さが 0 以下です"},
 };
 
 bool Is_domain_stop(const Sweep_case& c, const std::string& err) {
     for (const Domain_stop& d : Domain_stops) {
-        const bool field = std::string(d.field) == "*" || File_io::Field_base(c.field) == d.field;
+        const bool field = std::string(d.field) == "*" || c.field.empty() || File_io::Field_base(c.field) == d.field;
         if (field && Has(err, reinterpret_cast<const char*>(d.words))) return true;
     }
     return false;
+}
+
+// The governing line of a run whose governing check is OUT at a ratio of
+// 1.000: a shortfall that reads as a design at its limit.
+bool Tie_out(const std::string& out) {
+    const auto at = out.find("governing: ");
+    if (at == std::string::npos) return false;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    return Has(line, "ratio 1.000 ") && Has(line, " OUT");
 }
 
 // The captions under which the input checks and the document reader refuse
@@ -308,6 +487,9 @@ bool Refused_by_checks(const std::string& err) {
 // A refusal names the field by its label (its unit left out, as a check's
 // own words name it: "杭長(前杭側)は…") or by the screen it is on.
 bool Names_the_field(const std::string& field, const std::string& err) {
+    // A design of several extremes: the refusal names whichever field it
+    // refuses, by its screen and label ("杭寸法「杭厚さ１ (mm)」").
+    if (field.empty()) return Has(err, reinterpret_cast<const char*>(u8"「"));
     std::string caption = tqr::text::cp932_to_utf8_lossy(File_io::Field_caption(field));
     for (const char8_t* open : {u8" (", u8"(", u8"（", u8"〔"}) {
         const auto cut = caption.find(reinterpret_cast<const char*>(open));
@@ -328,14 +510,21 @@ Run_result Run_case(const Sweep_case& c) {
     tqr::test::write_bytes(doc, Edited_document(c));
     const auto run = folder.run("tqr_run", {doc});
     const std::string& err = run.err;
+    const bool beyond = Beyond(c.kind);
+    if (Has(err, "nan") || Has(run.out, " nan") || Has(run.out, "-inf")) return {Outcome::no_result, "a NaN:\n" + err + run.out};
     if (run.exit_code == 0 && Has(run.out, "verdict: ") && !Has(run.out, "verdict: no result")) {
+        if (beyond) return {Outcome::accepted_beyond, "a value beyond the bound ran:\n" + run.out};
+        if (Tie_out(run.out)) return {Outcome::tie_out, run.out};
         return {Outcome::verdict, ""};
     }
     if (Refused_by_checks(err)) {
         if (Names_the_field(c.field, err)) return {Outcome::refused, err};
         return {Outcome::no_result, "refused without naming the field:\n" + err};
     }
-    if (Is_domain_stop(c, err)) return {Outcome::domain_stop, err};
+    if (Is_domain_stop(c, err)) {
+        if (beyond) return {Outcome::accepted_beyond, "a value beyond the bound reached the engines:\n" + err};
+        return {Outcome::domain_stop, err};
+    }
     return {Outcome::no_result, err.empty() ? run.out : err};
 }
 

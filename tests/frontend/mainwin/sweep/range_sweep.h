@@ -1,10 +1,15 @@
 // The whole-chain sweep of the range table: every numeric field that the
-// table bounds is set, in a sample document, to its lower bound, its upper
-// bound and a value between them, and the calculation run of the command
-// line (tqr_run) is made on it. A value the table takes is either refused by
-// the input checks, naming the field, or it runs to a verdict: a run that the
+// table bounds is set, in a sample document, to values at and around its
+// bounds and across its range, and the calculation run of the command line
+// (tqr_run) is made on it. A value the table takes is either refused by the
+// input checks, naming the field, or it runs to a verdict: a run that the
 // checks let through and that then ends without a result is a fault, unless
-// it is one of the listed stops that a method gives outside its domain.
+// it is one of the listed stops that a method gives outside its domain. A
+// value one printed digit beyond a bound is refused naming the field. No
+// run ends on a NaN, and no OUT carries a ratio of 1.000. Designs at
+// several extremes at once (thin, corroded, long piles in weak soil; a high
+// wave on a low deck; two rows close against their diameters) are held to
+// the same.
 #pragma once
 
 #include <ostream>
@@ -20,7 +25,11 @@ struct Sweep_case {
     std::string document;  // a sample's file name ("SAMPLE.pxn")
     std::string field;     // the element ("Doso_data(0).Doso_nval(2)")
     int row = 0;           // the range table's row
-    std::string kind;      // "lo", "hi" or "mid"
+    // "lo", "hi", "mid"; "lo+1" / "hi-1" one printed digit inside a bound,
+    // "lo-1" / "hi+1" one beyond it (to be refused); "p10", "p90" at 10 %
+    // and 90 % of the range; "log" a log-uniform value in it; "combo" a
+    // design of several extremes, run as it stands.
+    std::string kind;
     std::string text;      // the value as written into its columns
     int line = 0, column = 0, width = 0;  // where the document holds it (1-based)
     std::string name;      // a test name: letters, digits and '_'
@@ -33,8 +42,17 @@ void PrintTo(const Sweep_case& c, std::ostream* os);
 const std::vector<std::string>& Sample_documents();
 
 // The cases of the full sweep: every sample, every element of every bounded
-// field, three values of each row that applies to it.
+// field, every kind of value of each row that applies to it, and the
+// designs of several extremes.
 std::vector<Sweep_case> Full_cases();
+
+// The wide sweep: each row of the table with every kind of value once, on
+// the first sample (and the first element) where it applies, and the
+// designs of several extremes (some 1600 runs; range_sweep.sh wide).
+std::vector<Sweep_case> Wide_cases();
+
+// The designs of several extremes alone (part of the slice too).
+std::vector<Sweep_case> Combo_cases();
 
 // The slice that CI runs: each row of the table at each of its finite
 // bounds once, on the first sample (and the first element) where it applies.
@@ -48,7 +66,10 @@ std::vector<int> Rows_without_case();
 std::string Edited_document(const Sweep_case& c);
 
 // What came of a run.
-enum class Outcome { verdict, refused, domain_stop, no_result };
+// A value beyond a bound that runs is `accepted_beyond`; an OUT of ratio
+// 1.000 on the governing line is `tie_out`; both are faults, as
+// `no_result` is.
+enum class Outcome { verdict, refused, domain_stop, no_result, accepted_beyond, tie_out };
 struct Run_result {
     Outcome outcome;
     std::string detail;  // what the run printed last on stderr (UTF-8)

@@ -621,14 +621,17 @@ TEST_F(HniLongPile, LongPileWithManyEmbeddedElements) {
 
 // In a ground four times as stiff the same pile has a sum of beta l of 32
 // (beta = (K D / 4 E I)^(1/4) grows by 4^(1/4)): its head state would be
-// rounding errors, and the run stops saying so and what to change.
+// rounding errors, and the run stops saying so and what to change: the
+// length, or what makes beta large (a small or reduced section, a stiff Kh).
 TEST_F(HniLongPile, PileBeyondTheDigitsOfTheTransferMatricesStops) {
     long_pile(20000.0, 1000.0);
     st.loads = front_load(-15.0, 5.0);
     loads(1500.0, -200.0, 0.0);
     EXPECT_EXIT(run(), ::testing::ExitedWithCode(1),
-                ::testing::AllOf(::testing::HasSubstr(tqr::test::u8s(u8"＞ 30.0）")),
-                                 ::testing::HasSubstr(tqr::test::u8s(u8"杭長を短くして下さい"))));
+                ::testing::AllOf(::testing::HasSubstr(tqr::test::u8s(u8"＞ 30.0、β = (kh D / 4EI)^(1/4)）")),
+                                 ::testing::HasSubstr(tqr::test::u8s(u8"杭寸法「杭長 (m)」を短くするか")),
+                                 ::testing::HasSubstr(tqr::test::u8s(u8"杭寸法「断面諸元の低減率1(%)」")),
+                                 ::testing::HasSubstr(tqr::test::u8s(u8"土質条件「地盤反力係数 Kh」"))));
 }
 
 // Embedment record by the beta-sum rule, by hand: layer 1 of 4 m at K 30000

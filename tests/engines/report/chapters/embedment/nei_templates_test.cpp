@@ -37,7 +37,7 @@ struct Written {
 TEST(NeiTemplates, EveryPageAsLaidOut) {
     Written w;
     for (const char* name : {"KU_NEI0.PFM", "KU_NEI0.PZK", "KU_NEI1.PFM", "KU_NEI2.PFM", "KU_NEI3.PFM", "KU_NEI4.PFM",
-                             "KU_NEI6.PFM", "KU_TUGI.PFM", "WS_NIR00.PFM", "WS_NIR03.PFM", "WS_NIR05.PFM",
+                             "KU_NEI6.PFM", "KU_NEI7.PFM", "KU_TUGI.PFM", "WS_NIR00.PFM", "WS_NIR03.PFM", "WS_NIR05.PFM",
                              "WS_NIR08.PFM", "WS_NIR09.PFM", "WS_NIR09.PZK", "WS_NIR00.PZK"})
         EXPECT_TRUE(report_test::matches_golden(w.dir, GOLDEN, name));
 }

@@ -134,7 +134,6 @@ TEST(NirChapter, LayerSumJudgesTheEmbeddingThePileHas) {
     const Case cases[] = {
         {12.5, "", "03  ≧ ", "05  O.K.", "hand: 12.5 - 5.0 = 7.5, equal to the required 7.5 is enough"},
         {12.499, "", "03  ＜ ", "05  OUT ", "hand: 7.499 < 7.5"},
-        {40.0, " 1", "03  ≧ ", "05  OUT ", "the soil never reaches X: no length is enough"},
     };
     for (const Case& c : cases) {
         Rec rec = layer_sum_rec();
@@ -148,6 +147,31 @@ TEST(NirChapter, LayerSumJudgesTheEmbeddingThePileHas) {
         EXPECT_EQ(value_after(doc, "KU_NEI6.PFM", 3), c.sign) << c.why;
         EXPECT_EQ(value_after(doc, "KU_NEI6.PFM", 5), c.verdict) << c.why;
     }
+}
+
+// The soil never reaches X: no length is enough, and there is no required
+// length to set against the pile's. The page says it is not found; the
+// verdict is the rule itself. Hand: the pile's 40 - 5 = 35 m take all three
+// layers, 3.0 x 0.30 + 3.0 x 0.32 + 1.5 x 0.34 = 2.37 < X = 2.5, ratio
+// 2.5 / 2.37 = 1.055 (it was 35.000 >= 35.000 OUT, ratio 1.000).
+TEST(NirChapter, APileTheSoilNeverHoldsIsJudgedByTheSumOfBetaL) {
+    Rec rec = layer_sum_rec();
+    rec.flag = " 1";
+    Folder r;
+    r.dir.put("K_NEIRE.SIK", nei_file(1, {rec}));
+    Report rp = one_row();
+    rp.kua[0].len = 40.0;
+    make_pdt_nir(rp);
+    const Lines doc = r.doc();
+    EXPECT_EQ(value_after(doc, "KU_NEI7.PFM", 2), "02    35.000");
+    EXPECT_EQ(value_after(doc, "KU_NEI7.PFM", 5), "05  OUT ");
+    EXPECT_EQ(std::find(doc.begin(), doc.end(), "$0  KU_NEI6.PFM"), doc.end());
+    ASSERT_EQ(rp.checks.entries.size(), 1u);
+    const CheckEntry& e = rp.checks.entries[0];
+    EXPECT_FALSE(e.ok);
+    EXPECT_NEAR(e.value, 2.37, 1e-9);
+    EXPECT_NEAR(e.limit, 2.5, 1e-9);
+    EXPECT_NEAR(check_ratio(e), 1.055, 0.0005);
 }
 
 TEST(NirChapter, DocumentNameHasTwoDigits) {
@@ -230,8 +254,8 @@ TEST(NirChapter, ALengthTheSoilNeverReachesIsShownAsSuch) {
     Lines d = r.doc("CW_10NIR.PDT");
     EXPECT_NE(std::find(d.begin(), d.end(), "$R  21"), d.end());  // 2 layer rows + 13 + the judgement + the note
     EXPECT_EQ(value_after(d, "KU_NEI3.PFM", 0), "00    12.000");
-    // hand: Σβl of the last row 1.8 ≦ X 2.5
-    EXPECT_EQ(value_after(d, "KU_NEI5.PFM", 0), "00  全根入れ長 12.000 m でも Σβl = 1.800000 ≦ 2.50 のため、根入れ長が不足する");
+    // hand: the layers' 6 + 6 = 12 m give Σβl 1.8 < X 2.5
+    EXPECT_EQ(value_after(d, "KU_NEI5.PFM", 0), "00  土層の全層厚 12.000 m でも Σβl = 1.80 ＜ 2.50 のため、求まらない");
 
     // 1/beta rule: no 1/beta within the embedded length fails the row
     // whatever X x length gives.

@@ -1,0 +1,52 @@
+// The domain of the wave formulas: the still water must stand above the
+// level the pressure reaches down to, and the wave must be one the sea can
+// carry. The wave length of the dispersion relation, Goda's and the
+// fishing-port formulas and the pile wave force all divide by the depth h and
+// grow with 2 pi h / L: a dry tide gives no length, and a wave far steeper
+// than any that breaks (a period of a few hundredths of a second under a
+// wave of metres) drives the hyperbolic functions past the range of a
+// double, so that the run ended on a NaN in a result file. The front end's
+// input checks and the calculation engine's reader apply the same rules.
+#pragma once
+
+#include <string>
+
+namespace Input_ranges {
+
+// The breaker index of the port standard (Goda): Hb / L0 = A {1 - exp(...)}
+// with A = 0.17, so that no wave, breaking or not, is higher than 0.17 L0
+// (the deep-water steepness limit of Michell, 0.142, lies below it: the
+// bound holds every design wave the standard's breaker heights give).
+constexpr double Breaker_index_a = 0.17;
+
+// The deep-water wave length L0 = g T^2 / 2 pi (m) of the period T (s).
+double Deep_water_length(double period);
+
+// L0 of a wave given by its length L in the depth h: L = L0 tanh(2 pi h / L)
+// turned round; 0 when h or L is not above 0.
+double Deep_water_length_of(double length, double depth);
+
+// The reason a wave of height H is refused ("" when the sea can carry it):
+// H above 0.17 L0, with L0 from the period (length_switch 1) or from the
+// given length in the depth h (2). A wave of height 0, or without a period
+// or a length, is left to the checks that name those (CP932).
+std::string Wave_steepness_error(double height, int length_switch, double period, double length, double depth);
+
+// The lowest level a wave can stand on: the mound top where there is a
+// mound above the ground (a mound top of 0 is none), else the ground. The
+// wave length takes the depth to the ground (to the mound top when the
+// pressure stops there), Goda's alpha2 and the fishing-port formulas the
+// depth over the mound: a tide at or below either has no wave to give.
+// `level_index` is the index of the field Level that holds it (3 or 4).
+struct Wave_floor_level {
+    double level = 0;
+    int level_index = 4;
+};
+Wave_floor_level Wave_floor(double mound, double ground);
+
+// The reason the still water level `tide` is refused against the floor of
+// the wave (above): the depth h = tide - floor, to the millimetre of the
+// calculation input, is to be above 0 (CP932).
+std::string Wave_depth_error(double tide, double floor);
+
+}  // namespace Input_ranges
