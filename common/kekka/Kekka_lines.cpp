@@ -131,6 +131,14 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
     return std::isfinite(r) && r < shown_max ? r : file_ratio;
 }
 
+double Out_ratio(double shown, double file_ratio) {
+    // Three decimals: half away from zero, 1.0005 is the least that prints 1.001.
+    constexpr double least_shown_above = 1.0005, next_step = 1.001;
+    double r = shown > 1.0 ? shown : file_ratio;
+    if (!std::isfinite(r) || r < least_shown_above) r = next_step;
+    return r;
+}
+
 std::string Pages_line(int governing, const std::vector<int>& outs) {
     std::string line = std::to_string(governing);
     for (const int p : outs) line += " " + std::to_string(p);

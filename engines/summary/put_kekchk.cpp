@@ -65,11 +65,15 @@ std::string value_text(double v, int dec, bool mega_count) {
 // embedment of 0.617 m against 1.000 m is 0.617, a ratio printed 0.10
 // against 1.0 is 0.100); the file's ratio where the digits are not known or
 // the printed divisor is 0.
+// An OUT never shows a ratio of 1.000 or below.
 double shown_ratio(const KekChk& c) {
-    if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.mega_count);
-    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.mega_count);
-    return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, CHECK_RATIO_SHOWN_MAX);
+    double r = c.ratio;
+    if (c.value_dec >= 0 && c.limit_dec >= 0) {
+        const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.mega_count);
+        const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.mega_count);
+        r = Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, CHECK_RATIO_SHOWN_MAX);
+    }
+    return c.ok ? r : Kekka_lines::Out_ratio(r, c.ratio);
 }
 
 // The ratio in its 5 columns, three decimals as far as they fit.

@@ -299,12 +299,15 @@ std::string Number_text(double v, int dec, bool count) {
 
 // The ratio as the summary lists it: from the row's printed value and
 // limit where their digits are known (0.10 against 1.0 is 0.100), else the
-// file's.
+// file's; an OUT never shows a ratio of 1.000 or below.
 double Shown_ratio(const Kekka_check& c) {
-    if (c.value_dec < 0 || c.limit_dec < 0) return c.ratio;
-    const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.count);
-    const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.count);
-    return Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, kRatioShownMax);
+    double r = c.ratio;
+    if (c.value_dec >= 0 && c.limit_dec >= 0) {
+        const double v = Kekka_lines::Printed_value(c.value, c.value_dec, c.count);
+        const double l = Kekka_lines::Printed_value(c.limit, c.limit_dec, c.count);
+        r = Kekka_lines::Printed_ratio(v, l, c.sense, c.ratio, kRatioShownMax);
+    }
+    return c.ok ? r : Kekka_lines::Out_ratio(r, c.ratio);
 }
 
 // The unit after a number, without the report's raised-text codes

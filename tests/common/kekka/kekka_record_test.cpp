@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "Kekka_lines.h"
 #include "Kekka_read.h"
 #include "Kekka_record.h"
 #include "engine_stop.h"
@@ -328,6 +329,39 @@ TEST(KekkaRecord, AValueBeyondItsBoundIsWrittenAtItAndShownBeyondIt) {
     ASSERT_TRUE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE))) << st.refused;
     EXPECT_EQ(Kekka::Kekka_check_row(st.checks[1])[2], "> 10^12 10^6");
     EXPECT_EQ(Kekka::Kekka_check_row(st.checks[0])[3], "< -1e+12 N/mm2");
+}
+
+// An OUT is never shown with a ratio that reads as a pass or as 1.000: a
+// stress of 185.04 N/mm2 against 185.0 prints 185.0 against 185.0 (a ratio
+// of exactly 1 from the printed row), so the file's 185.04 / 185.0 =
+// 1.000216 is taken, which still prints 1.000 and is shown as the next step,
+// 1.001. A ratio that prints above 1 stands as it is.
+TEST(KekkaRecord, AnOutIsShownWithARatioAboveOne) {
+    struct Case {
+        double shown, file, want;
+    } const cases[] = {
+        {1.0, 1.000216, 1.001},     // the tie above
+        {0.9998, 1.0002, 1.001},    // the printed row even looks inside its limit
+        {1.0004, 1.0004, 1.001},    // prints 1.000 at three decimals
+        {1.0005, 1.0005, 1.0005},   // prints 1.001 (half away from zero)
+        {68.66, 68.66, 68.66},      // a shortfall of the embedment: 270.30 / 3.937
+        {1.0, 1.0, 1.001},          // a tie that the rule judged OUT
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Kekka_lines::Out_ratio(c.shown, c.file), c.want) << c.shown;
+
+    Written w;
+    w.out_name = {"sigma", "N/mm$U2$Z", 1, 1, false};
+    w.out = Kekka_verdict{0, 0, 16, 1, 185.04, 185.0, 185.04 / 185.0};
+    TempFolder dir;
+    tqr::test::write_bytes(dir.file(KEKKA_FILE), w.text());
+    tqr::test::mark_finished_run(dir.path());
+    Kekka::Kekka_state st;
+    ASSERT_TRUE(Kekka::Kekka_read(st, dir.file(KEKKA_FILE))) << st.refused;
+    const auto row = Kekka::Kekka_check_row(st.checks[0]);
+    EXPECT_EQ(row[2], "185.0 N/mm2");
+    EXPECT_EQ(row[3], "185.0 N/mm2");
+    EXPECT_EQ(row[4], "1.001");
+    EXPECT_EQ(row[5], "OUT");
 }
 
 }  // namespace
