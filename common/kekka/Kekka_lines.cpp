@@ -132,11 +132,10 @@ double Printed_ratio(double value, double limit, int sense, double file_ratio, d
 }
 
 double Out_ratio(double shown, double file_ratio) {
-    // Three decimals: half away from zero, 1.0005 is the least that prints 1.001.
-    constexpr double least_shown_above = 1.0005, next_step = 1.001;
-    double r = shown > 1.0 ? shown : file_ratio;
-    if (!std::isfinite(r) || r < least_shown_above) r = next_step;
-    return r;
+    // Three decimals, half away from zero: [0.9995, 1.0005) prints 1.000.
+    constexpr double least_shown_one = 0.9995, least_shown_above = 1.0005, next_step = 1.001;
+    if (!(shown >= least_shown_one && shown < least_shown_above)) return shown;
+    return std::isfinite(file_ratio) && file_ratio >= least_shown_above ? file_ratio : next_step;
 }
 
 std::string Pages_line(int governing, const std::vector<int>& outs) {

@@ -96,11 +96,12 @@ bool Read_pages_line(const std::string& line, std::size_t outs, std::vector<int>
 // above 0 or the quotient is not below `shown_max`.
 double Printed_ratio(double value, double limit, int sense, double file_ratio, double shown_max);
 
-// The ratio an OUT row is shown with: never one that reads as a pass or as
-// 1.000. Where the printed value ties the limit (185.0 against 185.0 for a
-// stress of 185.04) the file's own ratio is taken, and a ratio that would
-// still print 1.000 at three decimals is shown as 1.001, the next step
-// above: an exceedance is rounded to the side of the fault.
+// The ratio an OUT row is shown with: never one that reads 1.000. Where the
+// printed value ties the limit (185.0 against 185.0 for a stress of 185.04)
+// the file's own ratio is taken, and a ratio that would still print 1.000
+// at three decimals is shown as 1.001, the next step above: an exceedance
+// is rounded to the side of the fault. A check that fails by a rule beside
+// its ratio (a flange beyond its l/b, 0.765) keeps the ratio it has.
 double Out_ratio(double shown, double file_ratio);
 
 // The decimals a ratio is printed with in the summary's five columns:

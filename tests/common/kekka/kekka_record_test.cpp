@@ -335,7 +335,8 @@ TEST(KekkaRecord, AValueBeyondItsBoundIsWrittenAtItAndShownBeyondIt) {
 // stress of 185.04 N/mm2 against 185.0 prints 185.0 against 185.0 (a ratio
 // of exactly 1 from the printed row), so the file's 185.04 / 185.0 =
 // 1.000216 is taken, which still prints 1.000 and is shown as the next step,
-// 1.001. A ratio that prints above 1 stands as it is.
+// 1.001. A ratio that prints above 1 stands as it is, and so does the ratio
+// of a check that fails by another rule.
 TEST(KekkaRecord, AnOutIsShownWithARatioAboveOne) {
     struct Case {
         double shown, file, want;
@@ -346,6 +347,8 @@ TEST(KekkaRecord, AnOutIsShownWithARatioAboveOne) {
         {1.0005, 1.0005, 1.0005},   // prints 1.001 (half away from zero)
         {68.66, 68.66, 68.66},      // a shortfall of the embedment: 270.30 / 3.937
         {1.0, 1.0, 1.001},          // a tie that the rule judged OUT
+        {0.765, 0.765, 0.765},      // fails by a rule beside its ratio (a flange's l/b)
+        {1.0, 0.98, 1.001},         // the file's ratio below: still never 1.000
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Kekka_lines::Out_ratio(c.shown, c.file), c.want) << c.shown;
 
