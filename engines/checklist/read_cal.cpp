@@ -1,16 +1,20 @@
 // Reader of the calculation input "DMV_WIN.CAL": the data lines in the
-// writer's order, each cut at 128 bytes, its values taken from the start.
+// order of its layout (Dmv_win_cal.h), each cut at 128 bytes, its values
+// taken from the start.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "Dmv_win_cal.h"
 #include "eng_num.h"
 #include "chk.h"
 
 namespace {
 
-constexpr const char* CAL_FILE = "DMV_WIN.CAL";
+using Dmv_win_cal::CAL_FILE;
+using Dmv_win_cal::Cal;
+
 // Only the first 127 bytes of a data line carry values.
 constexpr int CAL_CUT = 128;
 
@@ -136,158 +140,6 @@ void reals(CalLines& in, std::array<T, N>& v, int n) {
     for (int i = 0; i < n; ++i) v[i] = in.real();
 }
 
-void read_conditions(CalLines& in, Chk& ck) {
-    in.next();  // 1
-    ck.Ver_num = in.integer();
-    in.next();  // 2
-    ck.Project_title = in.whole(CHK_TITLE_LEN);
-    in.next();  // 3
-    ck.Struct_type = in.integer();
-    ck.Pile_kind = in.integer();
-    in.next();  // 4
-    ck.Pile_rows = counted(in.integer(), CHK_ROWS, "杭本数");
-    in.next();  // 5
-    ck.Design_code = in.integer();
-    in.next();  // 6
-    ck.Wave_formula = in.code("波圧式", {1, 2, 3});
-    in.next();  // 7
-    ck.Wave_range = in.integer();
-    in.next();  // 8
-    ck.Calc_method = in.integer();
-    for (int i = 0; i < 5; ++i) {  // 9 to 13
-        in.next();
-        ck.Level[i] = in.real();
-    }
-    for (int t = 0; t < CHK_TIDES; ++t) {  // 14 to 17
-        in.next();
-        ck.Tide_level[t] = in.real();
-    }
-    in.next();  // 18
-    ck.Tide_name = in.whole(CHK_TIDE_NAME_LEN);
-}
-
-void read_waves(CalLines& in, Chk& ck) {
-    in.next();  // 19
-    ints(in, ck.Tide_case, CHK_TIDES);
-    in.next();  // 20
-    if (ck.Wave_formula == 1) {
-        ints(in, ck.Wave_break, CHK_TIDES);
-    } else {
-        reals(in, ck.Wave_h13, CHK_TIDES);
-    }
-    in.next();  // 21
-    reals(in, ck.Wave_h, CHK_TIDES);
-    in.next();  // 22
-    ints(in, ck.Wave_lsw, CHK_TIDES);
-    in.next();  // 23
-    reals(in, ck.Wave_t, CHK_TIDES);
-    in.next();  // 24
-    reals(in, ck.Wave_l, CHK_TIDES);
-    if (ck.Wave_formula != 3) {  // 25
-        in.next();
-        reals(in, ck.Wave_angle, CHK_TIDES);
-    }
-    in.next();  // 26
-    ints(in, ck.Wave_back, CHK_TIDES);
-    in.next();  // 27
-    ints(in, ck.Wave_uplift, CHK_TIDES);
-    if (ck.Wave_formula == 1) {  // 28
-        in.next();
-        reals(in, ck.Wave_hb_ground, CHK_TIDES);
-    }
-}
-
-void read_forces_corrosion(CalLines& in, Chk& ck) {
-    for (int f = 0; f < 2; ++f) {  // 29, 30
-        in.next();
-        ck.Gai_name[f] = in.whole(CHK_GAI_NAME_LEN);
-    }
-    for (int f = 0; f < 2; ++f) {  // 31, 32
-        in.next();
-        ck.Gai_v[f] = in.real();
-        ck.Gai_x[f] = in.real();
-        ck.Gai_h[f] = in.real();
-        ck.Gai_y[f] = in.real();
-    }
-    in.next();  // 33
-    ck.Kh_switch = in.integer();
-    reals(in, ck.Kh_factor, 3);
-    ck.Kh_value = in.real();
-    in.next();  // 34
-    ck.Spring_method = in.integer();
-    for (int r = 0; r < ck.Pile_rows; ++r) {  // 35
-        in.next();
-        ck.Fsk_n[r] = counted(in.integer(), CHK_FSK, "腐食範囲");
-        for (int z = 0; z < ck.Fsk_n[r]; ++z) {
-            in.next();
-            ck.Fsk_top[r][z] = in.real();
-            ck.Fsk_rate[r][z] = in.real();
-            ck.Fsk_prot[r][z] = in.integer();
-        }
-    }
-    in.next();  // 36
-    ck.Cp_rate = in.real();
-    in.next();  // 37
-    ck.Cp_years = in.non_negative("防食の有効年数");
-    in.next();  // 38
-    ck.Service_life = in.non_negative("耐用年数");
-    in.next();  // 39
-    ck.CW_inside_corr = in.integer();
-}
-
-void read_superstructure(CalLines& in, Chk& ck) {
-    in.next();  // 40
-    ck.Jbk_n = counted(in.integer(), CHK_JBK, "上部工の構成点");
-    for (int i = 0; i < ck.Jbk_n; ++i) {  // 41
-        in.next();
-        ck.Jbk_x[i] = in.real();
-        ck.Jbk_y[i] = in.real();
-    }
-    in.next();  // 42
-    reals(in, ck.Jbk_gamma, 2);
-    in.next();  // 43
-    ck.CW_type = in.integer();
-    ck.CW_overhang_sw = in.integer();
-    ck.CW_overhang = in.real();
-    for (int i = 0; i < 7; ++i) {  // 44 to 50
-        in.next();
-        ck.CW_dim[i] = in.real();
-    }
-    in.next();  // 51
-    reals(in, ck.CW_gamma, 2);
-    in.next();  // 52
-    ck.CW_pitch[0] = in.real();
-    ck.CW_cover[0] = in.real();
-    ck.CW_pitch[1] = in.real();
-    ck.CW_cover[1] = in.real();
-    ck.CW_sides = in.integer();
-    ck.CW_rebar_sa = in.real();
-    ck.CW_pile_dist = in.real();
-    in.next();  // 53
-    reals(in, ck.Concrete_fck, 2);
-}
-
-void read_pile_switches(CalLines& in, Chk& ck) {
-    in.next();  // 54
-    ck.Pile_pitch = in.real();
-    in.next();  // 55
-    ck.Pile_tip = in.integer();
-    in.next();  // 56
-    ck.Joint_reduce = in.real();
-    in.next();  // 57
-    ck.Head_cut = in.integer();
-    in.next();  // 58
-    ck.Buckling_method = in.integer();
-    in.next();  // 59
-    ck.Stress_check = in.integer();
-    reals(in, ck.Head_disp, 2);
-    in.next();  // 60
-    ints(in, ck.Kui_catalog, 2);
-    ck.Embed_check = in.integer();
-    in.integer();  // the fourth field is not used
-    reals(in, ck.Embed_x, 2);
-}
-
 // The catalogue series that holds the row's section, when the row takes its
 // sections from the catalogue; otherwise, or when no series holds it, none.
 std::string series_name(Chk& ck, int r) {
@@ -298,193 +150,279 @@ std::string series_name(Chk& ck, int r) {
     return name.substr(0, cp932_cut(name.c_str(), CHK_SERIES_LEN));
 }
 
-void read_pile_row(CalLines& in, Chk& ck, int r) {
-    in.next();  // 61
-    ck.Kui_grade[r] = in.integer();
-    ck.Kui_joint_type[r] = in.integer();
-    ck.Kui_reduce1[r] = in.real();
-    ck.Kui_reduce2[r] = in.real();
-    in.next();  // 62
-    ck.Kui_pos[r] = in.real();
-    ck.Kui_joint_pitch[r] = in.real();
-    double* one_value[] = {&ck.Kui_len[r],    &ck.Kui_embed[r],  &ck.Kui_dia[r],         &ck.Kui_angle[r],
-                           &ck.Kui_push_h[r], &ck.Kui_pull_h[r], &ck.Kui_t1[r],          &ck.Kui_t2[r],
-                           &ck.Kui_tchange[r], &ck.Kui_push_rebar[r], &ck.Kui_pull_rebar[r]};
-    for (double* v : one_value) {  // 63 to 73
-        in.next();
-        *v = in.real();
-    }
-    in.next();  // 74
-    ck.Kui_grade2[r] = in.whole_number();
-    double* dims[] = {&ck.Hsec_h[r], &ck.Hsec_b[r], &ck.Hsec_tw[r], &ck.Hsec_tf[r]};
-    for (double* v : dims) {  // 75 to 78
-        in.next();
-        *v = in.real();
-    }
-    in.next();  // 79
-    ck.Hsec_dir[r] = in.integer();
-    in.next();  // 80: the series number is not used; the name comes from the catalogue
-    ck.Hsec_series_name[r] = series_name(ck, r);
-}
+// The check list's side of the walk over the lines of the calculation input
+// (Dmv_win_cal.h): each line the walk names is taken from the file, its
+// values into the check list's record.
+class Reader {
+public:
+    Reader(CalLines& in, Chk& ck) : in_(in), ck_(ck) {}
 
-void read_drive_row(CalLines& in, Chk& ck, int r) {
-    switch (ck.Drive_method) {
-        case 1:  // 86
-            in.next();
-            ck.Drv_n1[r] = in.real();
-            in.next();
-            ck.Drv_n2[r] = in.real();
-            ck.Drv_alpha[r] = in.real();
-            break;
-        case 2:  // 87
-            in.next();
-            ck.Tip_method = in.code("先端処理方法", {1, 2, 3, 4, 5, 6});
-            switch (ck.Tip_method) {
-                case 1:
-                    in.next();
-                    ck.Drv_a[r] = in.real();
-                    in.next();
-                    ck.Drv_nmean[r] = in.real();
-                    break;
-                case 2:
-                    in.next();
-                    ck.Drv_ntip2[r] = in.real();
-                    break;
-                case 3:
-                    in.next();
-                    ck.Drv_ntip3[r] = in.real();
-                    break;
-                case 5:
-                    in.next();
-                    ck.Drv_qu[r] = in.real();
-                    break;
-                default:
-                    break;
-            }
-            break;
-        case 3:  // 88
-            in.next();
-            ck.Drv_eta[r] = in.real();
-            in.next();
-            ck.Drv_nres[r] = in.real();
-            break;
-        default:
-            break;
-    }
-}
+    void heading(const char*) {}  // CalLines passes over every heading
 
-void read_soil(CalLines& in, Chk& ck) {
-    in.next();  // 89
-    reals(in, ck.Kh_alpha, 2);
-    ck.Cs_method = in.integer();
-    ck.Cs_value1 = in.real();
-    ck.Cs_value2 = in.real();
-    ck.Cs_value3 = in.real();
-    for (int r = 0; r < ck.Pile_rows; ++r) {  // 90, 91
-        in.next();
-        ck.Doso_n[r] = counted(in.integer(), CHK_DOSO, "土層");
-        in.next();
-        ck.Doso_cref[r] = in.real();
-        for (int j = 0; j < ck.Doso_n[r]; ++j) {
-            in.next();
-            ck.Doso_elev[r][j] = in.real();
-            ck.Doso_c0[r][j] = in.real();
-            ck.Doso_k[r][j] = in.real();
-            ck.Doso_fric[r][j] = in.integer();
-            ck.Doso_kmethod[r][j] = in.integer();
-            ck.Doso_nval[r][j] = in.integer();
-            ck.Doso_kh_e0[r][j] = in.real();
+    // The values read that decide which lines follow.
+    int count(Cal id, int r) const {
+        switch (id) {
+        case Cal::wave_formula: return ck_.Wave_formula;
+        case Cal::pile_rows: return ck_.Pile_rows;
+        case Cal::fsk_n: return ck_.Fsk_n[r];
+        case Cal::jbk_n: return ck_.Jbk_n;
+        case Cal::drive_method: return ck_.Drive_method;
+        case Cal::tip_method: return ck_.Tip_method;
+        case Cal::doso_n: return ck_.Doso_n[r];
+        case Cal::hg_n: return ck_.Hg_n;
+        case Cal::gpow_n: return ck_.GPow_n;
+        case Cal::gpow_case: return ck_.GPow_rows[r];
+        default: err_stop("報告書作成用ファイル(DMV_WIN.CAL)の行の構成が正しくありません。");
         }
     }
-}
 
-void read_factors(CalLines& in, Chk& ck) {
-    in.next();  // 92
-    ck.Section_change = in.integer();
-    in.next();  // 93
-    ck.CW_weight_in_pile = in.integer();
-    in.next();  // 94
-    ck.Goda_lambda1 = in.real();
-    ck.Goda_lambda2 = in.real();
-    in.next();  // 95
-    ck.Design_method = in.integer();
-    in.next();  // 96
-    reals(in, ck.Gm_concrete, 3);
-    in.next();  // 97
-    reals(in, ck.Gm_rebar, 3);
-    Ls4* cells[] = {&ck.Gf_self, &ck.Gf_wave, &ck.Gf_quake, &ck.Gf_gai_wave,
-                    &ck.Gf_gai_quake, &ck.Gb_bend, &ck.Gb_shear, &ck.Gi_struct};
-    for (Ls4* f : cells) {  // 98 to 105
-        in.next();
-        reals(in, *f, 4);
-    }
-    for (int k = 0; k < 4; ++k) {  // 106 to 109
-        in.next();
-        ck.Head_chk[k] = in.integer();
-        ck.Head_gb[k] = in.real();
-    }
-    in.next();  // 110
-    ck.CW_rebar_fyk = in.real();
-    ck.CW_rebar_fuk = in.real();
-}
+    void line(Cal id, int r, int k);
 
-void read_ls_waves(CalLines& in, Chk& ck) {
-    in.next();  // 111
-    ck.Hg_tide = in.real();
-    in.next();  // 112
-    ck.Hg_lambda1 = in.real();
-    ck.Hg_lambda2 = in.real();
-    in.next();  // 113
-    ck.Hg_n = counted(in.integer(), CHK_HG, "疲労限界状態検討用波浪");
-    for (int j = 0; j < ck.Hg_n; ++j) {  // 114
-        in.next();
-        ck.Hg_h[j] = in.real();
-        ck.Hg_h13[j] = in.real();
-        ck.Hg_break[j] = in.integer();
-        ck.Hg_lsw[j] = in.integer();
-        ck.Hg_t[j] = in.real();
-        ck.Hg_l[j] = in.real();
-        ck.Hg_angle[j] = in.real();
-        ck.Hg_hb_ground[j] = in.real();
-        ck.Hg_count[j] = in.real();
-    }
-    for (int t = 0; t < CHK_TIDES; ++t) {  // 115
-        in.next();
-        ck.Sg_h[t] = in.real();
-        ck.Sg_h13[t] = in.real();
-        ck.Sg_break[t] = in.integer();
-        ck.Sg_lsw[t] = in.integer();
-        ck.Sg_t[t] = in.real();
-        ck.Sg_l[t] = in.real();
-        ck.Sg_angle[t] = in.real();
-        ck.Sg_hb_ground[t] = in.real();
-    }
-}
+private:
+    CalLines& in_;
+    Chk& ck_;
+};
 
-void read_chloride_loads(CalLines& in, Chk& ck) {
-    in.next();  // 116
-    ck.X_divisor = in.real();
-    in.next();  // 117
-    ck.Crack_method = in.whole_number();
-    in.next();  // 118
-    ck.Chloride_check = in.whole_number();
-    double* one_value[] = {&ck.Gcl, &ck.Cl_clim, &ck.Cl_co, &ck.Cl_dk, &ck.Cl_do};
-    for (double* v : one_value) {  // 119 to 123
-        in.next();
-        *v = in.real();
+void Reader::line(Cal id, int r, int k) {
+    CalLines& in = in_;
+    Chk& ck = ck_;
+    in.next();
+    switch (id) {
+    case Cal::version: ck.Ver_num = in.integer(); break;
+    case Cal::title: ck.Project_title = in.whole(CHK_TITLE_LEN); break;
+    case Cal::structure:
+        ck.Struct_type = in.integer();
+        ck.Pile_kind = in.integer();
+        break;
+    case Cal::pile_rows: ck.Pile_rows = counted(in.integer(), CHK_ROWS, "杭本数"); break;
+    case Cal::design_code: ck.Design_code = in.integer(); break;
+    case Cal::wave_formula: ck.Wave_formula = in.code("波圧式", {1, 2, 3}); break;
+    case Cal::wave_range: ck.Wave_range = in.integer(); break;
+    case Cal::calc_method: ck.Calc_method = in.integer(); break;
+    case Cal::level_0: case Cal::level_1: case Cal::level_2: case Cal::level_3: case Cal::level_4:
+        ck.Level[static_cast<size_t>(id) - static_cast<size_t>(Cal::level_0)] = in.real();
+        break;
+    case Cal::tide_0: case Cal::tide_1: case Cal::tide_2: case Cal::tide_3:
+        ck.Tide_level[static_cast<size_t>(id) - static_cast<size_t>(Cal::tide_0)] = in.real();
+        break;
+    case Cal::tide_name: ck.Tide_name = in.whole(CHK_TIDE_NAME_LEN); break;
+    case Cal::tide_case: ints(in, ck.Tide_case, CHK_TIDES); break;
+    case Cal::wave_break: ints(in, ck.Wave_break, CHK_TIDES); break;
+    case Cal::wave_h13: reals(in, ck.Wave_h13, CHK_TIDES); break;
+    case Cal::wave_h_goda: case Cal::wave_h_design: reals(in, ck.Wave_h, CHK_TIDES); break;
+    case Cal::wave_lsw: ints(in, ck.Wave_lsw, CHK_TIDES); break;
+    case Cal::wave_t: reals(in, ck.Wave_t, CHK_TIDES); break;
+    case Cal::wave_l: reals(in, ck.Wave_l, CHK_TIDES); break;
+    case Cal::wave_angle: reals(in, ck.Wave_angle, CHK_TIDES); break;
+    case Cal::wave_back: ints(in, ck.Wave_back, CHK_TIDES); break;
+    case Cal::wave_uplift: ints(in, ck.Wave_uplift, CHK_TIDES); break;
+    case Cal::wave_hb_ground: reals(in, ck.Wave_hb_ground, CHK_TIDES); break;
+    case Cal::gai_name_0: ck.Gai_name[0] = in.whole(CHK_GAI_NAME_LEN); break;
+    case Cal::gai_name_1: ck.Gai_name[1] = in.whole(CHK_GAI_NAME_LEN); break;
+    case Cal::gai_wave: case Cal::gai_quake: {
+        const size_t f = id == Cal::gai_wave ? 0 : 1;
+        ck.Gai_v[f] = in.real();
+        ck.Gai_x[f] = in.real();
+        ck.Gai_h[f] = in.real();
+        ck.Gai_y[f] = in.real();
+        break;
     }
-    in.next();  // 124
-    ck.GPow_n = counted(in.integer(), CHK_GPOW, "直接入力の荷重ケース");
-    for (int c = 0; c < ck.GPow_n; ++c) {
-        in.next();
-        ck.GPow_rows[c] = counted(in.integer(), CHK_GPOW_ROWS, "直接入力の荷重の行");
-        for (int k = 0; k < ck.GPow_rows[c]; ++k) {
-            in.next();
-            ck.GPow_x1[c][k] = in.real();
-            ck.GPow_q1[c][k] = in.real();
-            ck.GPow_x2[c][k] = in.real();
-            ck.GPow_q2[c][k] = in.real();
-        }
+    case Cal::seismic:
+        ck.Kh_switch = in.integer();
+        reals(in, ck.Kh_factor, 3);
+        ck.Kh_value = in.real();
+        break;
+    case Cal::spring: ck.Spring_method = in.integer(); break;
+    case Cal::fsk_n: ck.Fsk_n[r] = counted(in.integer(), CHK_FSK, "腐食範囲"); break;
+    case Cal::fsk_zone:
+        ck.Fsk_top[r][k] = in.real();
+        ck.Fsk_rate[r][k] = in.real();
+        ck.Fsk_prot[r][k] = in.integer();
+        break;
+    case Cal::cp_rate: ck.Cp_rate = in.real(); break;
+    case Cal::cp_years: ck.Cp_years = in.non_negative("防食の有効年数"); break;
+    case Cal::service_life: ck.Service_life = in.non_negative("耐用年数"); break;
+    case Cal::cw_inside_corr: ck.CW_inside_corr = in.integer(); break;
+    case Cal::jbk_n: ck.Jbk_n = counted(in.integer(), CHK_JBK, "上部工の構成点"); break;
+    case Cal::jbk_point:
+        ck.Jbk_x[k] = in.real();
+        ck.Jbk_y[k] = in.real();
+        break;
+    case Cal::jbk_gamma: reals(in, ck.Jbk_gamma, 2); break;
+    case Cal::cw_type:
+        ck.CW_type = in.integer();
+        ck.CW_overhang_sw = in.integer();
+        ck.CW_overhang = in.real();
+        break;
+    case Cal::cw_dim_0: case Cal::cw_dim_1: case Cal::cw_dim_2: case Cal::cw_dim_3: case Cal::cw_dim_4:
+    case Cal::cw_dim_5: case Cal::cw_dim_6:
+        ck.CW_dim[static_cast<size_t>(id) - static_cast<size_t>(Cal::cw_dim_0)] = in.real();
+        break;
+    case Cal::cw_gamma: reals(in, ck.CW_gamma, 2); break;
+    case Cal::cw_rebar:
+        ck.CW_pitch[0] = in.real();
+        ck.CW_cover[0] = in.real();
+        ck.CW_pitch[1] = in.real();
+        ck.CW_cover[1] = in.real();
+        ck.CW_sides = in.integer();
+        ck.CW_rebar_sa = in.real();
+        ck.CW_pile_dist = in.real();
+        break;
+    case Cal::concrete: reals(in, ck.Concrete_fck, 2); break;
+    case Cal::pile_pitch: ck.Pile_pitch = in.real(); break;
+    case Cal::pile_tip: ck.Pile_tip = in.integer(); break;
+    case Cal::joint_reduce: ck.Joint_reduce = in.real(); break;
+    case Cal::head_cut: ck.Head_cut = in.integer(); break;
+    case Cal::buckling: ck.Buckling_method = in.integer(); break;
+    case Cal::stress_check:
+        ck.Stress_check = in.integer();
+        reals(in, ck.Head_disp, 2);
+        break;
+    case Cal::catalog:
+        ints(in, ck.Kui_catalog, 2);
+        ck.Embed_check = in.integer();
+        in.integer();  // the fourth field is not used
+        reals(in, ck.Embed_x, 2);
+        // The catalogue is read whatever the pile kind; the series names of
+        // the pile rows come from it.
+        read_hk_kui(ck.hk);
+        break;
+    case Cal::kui_grade:
+        ck.Kui_grade[r] = in.integer();
+        ck.Kui_joint_type[r] = in.integer();
+        ck.Kui_reduce1[r] = in.real();
+        ck.Kui_reduce2[r] = in.real();
+        break;
+    case Cal::kui_pos:
+        ck.Kui_pos[r] = in.real();
+        ck.Kui_joint_pitch[r] = in.real();
+        break;
+    case Cal::kui_len: ck.Kui_len[r] = in.real(); break;
+    case Cal::kui_embed: ck.Kui_embed[r] = in.real(); break;
+    case Cal::kui_dia: ck.Kui_dia[r] = in.real(); break;
+    case Cal::kui_angle: ck.Kui_angle[r] = in.real(); break;
+    case Cal::kui_push_h: ck.Kui_push_h[r] = in.real(); break;
+    case Cal::kui_pull_h: ck.Kui_pull_h[r] = in.real(); break;
+    case Cal::kui_t1: ck.Kui_t1[r] = in.real(); break;
+    case Cal::kui_t2: ck.Kui_t2[r] = in.real(); break;
+    case Cal::kui_tchange: ck.Kui_tchange[r] = in.real(); break;
+    case Cal::kui_push_rebar: ck.Kui_push_rebar[r] = in.real(); break;
+    case Cal::kui_pull_rebar: ck.Kui_pull_rebar[r] = in.real(); break;
+    case Cal::kui_grade2: ck.Kui_grade2[r] = in.whole_number(); break;
+    case Cal::hsec_h: ck.Hsec_h[r] = in.real(); break;
+    case Cal::hsec_b: ck.Hsec_b[r] = in.real(); break;
+    case Cal::hsec_tw: ck.Hsec_tw[r] = in.real(); break;
+    case Cal::hsec_tf: ck.Hsec_tf[r] = in.real(); break;
+    case Cal::hsec_dir: ck.Hsec_dir[r] = in.integer(); break;
+    // The series number is not used; the name comes from the catalogue.
+    case Cal::hsec_series: ck.Hsec_series_name[r] = series_name(ck, r); break;
+    case Cal::drive_method: ck.Drive_method = in.code("施工方法", {1, 2, 3}); break;
+    case Cal::friction_spec: ck.Friction_spec = in.integer(); break;
+    case Cal::drive_tech: ck.Drive_tech = in.integer(); break;
+    case Cal::bearing_slope: break;  // the slope of the bearing layer is not used
+    case Cal::pile_weight: ints(in, ck.Pile_weight, 2); break;
+    case Cal::drv_n1: ck.Drv_n1[r] = in.real(); break;
+    case Cal::drv_n2:
+        ck.Drv_n2[r] = in.real();
+        ck.Drv_alpha[r] = in.real();
+        break;
+    case Cal::tip_method: ck.Tip_method = in.code("先端処理方法", {1, 2, 3, 4, 5, 6}); break;
+    case Cal::drv_a: ck.Drv_a[r] = in.real(); break;
+    case Cal::drv_nmean: ck.Drv_nmean[r] = in.real(); break;
+    case Cal::drv_ntip2: ck.Drv_ntip2[r] = in.real(); break;
+    case Cal::drv_ntip3: ck.Drv_ntip3[r] = in.real(); break;
+    case Cal::drv_qu: ck.Drv_qu[r] = in.real(); break;
+    case Cal::drv_eta: ck.Drv_eta[r] = in.real(); break;
+    case Cal::drv_nres: ck.Drv_nres[r] = in.real(); break;
+    case Cal::soil_consts:
+        reals(in, ck.Kh_alpha, 2);
+        ck.Cs_method = in.integer();
+        ck.Cs_value1 = in.real();
+        ck.Cs_value2 = in.real();
+        ck.Cs_value3 = in.real();
+        break;
+    case Cal::doso_n: ck.Doso_n[r] = counted(in.integer(), CHK_DOSO, "土層"); break;
+    case Cal::doso_cref: ck.Doso_cref[r] = in.real(); break;
+    case Cal::soil_layer:
+        ck.Doso_elev[r][k] = in.real();
+        ck.Doso_c0[r][k] = in.real();
+        ck.Doso_k[r][k] = in.real();
+        ck.Doso_fric[r][k] = in.integer();
+        ck.Doso_kmethod[r][k] = in.integer();
+        ck.Doso_nval[r][k] = in.integer();
+        ck.Doso_kh_e0[r][k] = in.real();
+        break;
+    case Cal::section_change: ck.Section_change = in.integer(); break;
+    case Cal::cw_weight_in_pile: ck.CW_weight_in_pile = in.integer(); break;
+    case Cal::goda_lambda:
+        ck.Goda_lambda1 = in.real();
+        ck.Goda_lambda2 = in.real();
+        break;
+    case Cal::design_method: ck.Design_method = in.integer(); break;
+    case Cal::gm_concrete: reals(in, ck.Gm_concrete, 3); break;
+    case Cal::gm_rebar: reals(in, ck.Gm_rebar, 3); break;
+    case Cal::gf_self: reals(in, ck.Gf_self, 4); break;
+    case Cal::gf_wave: reals(in, ck.Gf_wave, 4); break;
+    case Cal::gf_quake: reals(in, ck.Gf_quake, 4); break;
+    case Cal::gf_gai_wave: reals(in, ck.Gf_gai_wave, 4); break;
+    case Cal::gf_gai_quake: reals(in, ck.Gf_gai_quake, 4); break;
+    case Cal::gb_bend: reals(in, ck.Gb_bend, 4); break;
+    case Cal::gb_shear: reals(in, ck.Gb_shear, 4); break;
+    case Cal::gi_struct: reals(in, ck.Gi_struct, 4); break;
+    case Cal::head_chk_0: case Cal::head_chk_1: case Cal::head_chk_2: case Cal::head_chk_3: {
+        const size_t j = static_cast<size_t>(id) - static_cast<size_t>(Cal::head_chk_0);
+        ck.Head_chk[j] = in.integer();
+        ck.Head_gb[j] = in.real();
+        break;
+    }
+    case Cal::rebar_fk:
+        ck.CW_rebar_fyk = in.real();
+        ck.CW_rebar_fuk = in.real();
+        break;
+    case Cal::hg_tide: ck.Hg_tide = in.real(); break;
+    case Cal::hg_lambda:
+        ck.Hg_lambda1 = in.real();
+        ck.Hg_lambda2 = in.real();
+        break;
+    case Cal::hg_n: ck.Hg_n = counted(in.integer(), CHK_HG, "疲労限界状態検討用波浪"); break;
+    case Cal::hg_wave:
+        ck.Hg_h[k] = in.real();
+        ck.Hg_h13[k] = in.real();
+        ck.Hg_break[k] = in.integer();
+        ck.Hg_lsw[k] = in.integer();
+        ck.Hg_t[k] = in.real();
+        ck.Hg_l[k] = in.real();
+        ck.Hg_angle[k] = in.real();
+        ck.Hg_hb_ground[k] = in.real();
+        ck.Hg_count[k] = in.real();
+        break;
+    case Cal::sg_wave:
+        ck.Sg_h[k] = in.real();
+        ck.Sg_h13[k] = in.real();
+        ck.Sg_break[k] = in.integer();
+        ck.Sg_lsw[k] = in.integer();
+        ck.Sg_t[k] = in.real();
+        ck.Sg_l[k] = in.real();
+        ck.Sg_angle[k] = in.real();
+        ck.Sg_hb_ground[k] = in.real();
+        break;
+    case Cal::x_divisor: ck.X_divisor = in.real(); break;
+    case Cal::crack_method: ck.Crack_method = in.whole_number(); break;
+    case Cal::chloride_check: ck.Chloride_check = in.whole_number(); break;
+    case Cal::gcl: ck.Gcl = in.real(); break;
+    case Cal::cl_clim: ck.Cl_clim = in.real(); break;
+    case Cal::cl_co: ck.Cl_co = in.real(); break;
+    case Cal::cl_dk: ck.Cl_dk = in.real(); break;
+    case Cal::cl_do: ck.Cl_do = in.real(); break;
+    case Cal::gpow_n: ck.GPow_n = counted(in.integer(), CHK_GPOW, "直接入力の荷重ケース"); break;
+    case Cal::gpow_case: ck.GPow_rows[r] = counted(in.integer(), CHK_GPOW_ROWS, "直接入力の荷重の行"); break;
+    case Cal::gpow_row:
+        ck.GPow_x1[r][k] = in.real();
+        ck.GPow_q1[r][k] = in.real();
+        ck.GPow_x2[r][k] = in.real();
+        ck.GPow_q2[r][k] = in.real();
+        break;
+    case Cal::count_: break;
     }
 }
 
@@ -492,29 +430,8 @@ void read_chloride_loads(CalLines& in, Chk& ck) {
 
 void read_cal(Chk& ck) {
     CalLines in;
-    read_conditions(in, ck);
-    read_waves(in, ck);
-    read_forces_corrosion(in, ck);
-    read_superstructure(in, ck);
-    read_pile_switches(in, ck);
-    // The catalogue is read whatever the pile kind; the series names of the
-    // pile rows come from it.
-    read_hk_kui(ck.hk);
-    for (int r = 0; r < ck.Pile_rows; ++r) read_pile_row(in, ck, r);  // 61 to 80
-    in.next();  // 81
-    ck.Drive_method = in.code("施工方法", {1, 2, 3});
-    in.next();  // 82
-    ck.Friction_spec = in.integer();
-    in.next();  // 83
-    ck.Drive_tech = in.integer();
-    in.next();  // 84: the slope of the bearing layer is not used
-    in.next();  // 85
-    ints(in, ck.Pile_weight, 2);
-    for (int r = 0; r < ck.Pile_rows; ++r) read_drive_row(in, ck, r);  // 86 to 88
-    read_soil(in, ck);
-    read_factors(in, ck);
-    read_ls_waves(in, ck);
-    read_chloride_loads(in, ck);
+    Reader reader(in, ck);
+    Dmv_win_cal::walk_dmv_win_cal(reader);
     in.close();
     ck.Tide_names = {"H.H.W.L", "H.W.L", "L.W.L", ck.Tide_name};
 }

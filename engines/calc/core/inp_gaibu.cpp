@@ -1,6 +1,7 @@
-// The reader of the calculation input. The lines are read in the writer's
-// order; which lines follow depends on counts and switches read before, so
-// every decision below mirrors one of the writer's.
+// The reader of the calculation input. The lines are read in the order of
+// its layout (Dmv_win_cal.h), which the writer follows too: which lines
+// follow depends on counts and switches read before, and the layout's walk
+// asks the reader for them.
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "chk_levels.h"
 #include "chk_waves.h"
 #include "Deck_outline.h"
+#include "Dmv_win_cal.h"
 #include "Plate_depth.h"
 #include "Record_room.h"
 #include "eng_num.h"
@@ -31,6 +33,8 @@
 #include "inp_range.h"
 
 namespace {
+
+using Dmv_win_cal::Cal;
 
 // A value taken before the setting that decides its bound.
 struct pending_value {
@@ -346,216 +350,6 @@ void read_text(rd& c, int seq, const char* heading, char* dst, int size) {
     if (dst != nullptr) copy_name(dst, size, c.line);
 }
 
-// seq 1 to 8: version, title, structure and method.
-void read_design(rd& c, gaibu& g) {
-    line_r(c, 1);  // the version number is not kept
-    read_text(c, 2, "$業務名称", nullptr, 0);
-    next_line(c, 3);
-    const int structure_lno = c.lno;
-    g.kozo_sw = get_code(c, "設計構造物", {0, 1});
-    g.hkui_sw = get_code(c, "杭の種類", {0, 1});
-    if (g.kozo_sw != 0) g.hkui_sw = 0;
-    g.kui_hon = line_i(c, 4);
-    check_cnt("杭", g.kui_hon, 1, KUI_ROW_MAX);
-    g.kijun_sw = line_code(c, 5, "設計基準", {1, 2});
-    g.hats_sw = line_code(c, 6, "波圧式", {1, 2, 3});
-    g.hats_hni = line_code(c, 7, "波圧の作用範囲", {1, 2, 3});
-    g.kei_sw = line_code(c, 8, "計算方法", {0, 1, 2, 3, 4});
-    // Chang's method and the ground methods serve the free-standing wall
-    // only: a curtain-type structure with one of them is refused, not
-    // computed by another method than the one written.
-    if (const std::string why = Input_ranges::Method_for_structure(g.kozo_sw, g.kei_sw); !why.empty()) {
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 3）の %s %d と %d 行目（データ番号 8）の %s %d：%s",
-                structure_lno, Input_ranges::Field_label("Struct_type").c_str(), g.kozo_sw, c.lno,
-                Input_ranges::Field_label("Calc_method").c_str(), g.kei_sw, why.c_str());
-    }
-    if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
-}
-
-// seq 9 to 13: levels, still elevations here.
-void read_levels(rd& c, gaibu& g, work& w) {
-    int lno[5] = {};
-    g.jbu_ten = line_r(c, 9);
-    lno[0] = c.lno;
-    w.top_el = g.jbu_ten;
-    g.jbu_kmen = line_r(c, 10);
-    lno[1] = c.lno;
-    g.jbu_kmen_el = g.jbu_kmen;
-    g.cw_kabu = line_r(c, 11);
-    lno[2] = c.lno;
-    g.mound = line_r(c, 12);
-    lno[3] = c.lno;
-    g.jiban = line_r(c, 13);
-    lno[4] = c.lno;
-    w.ground_el = g.jiban;
-    // The levels one above the other, by the rules the input checks apply.
-    const double el[5] = {g.jbu_ten, g.jbu_kmen, g.cw_kabu, g.mound, g.jiban};
-    auto refuse = [&](int upper, int lower, const std::string& why) {
-        if (why.empty()) return;
-        const inp_place* a = inp_place_of(9 + upper, 0, 1);
-        const inp_place* b = inp_place_of(9 + lower, 0, 1);
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s %1.3f m と %d 行目（データ番号 %d）の %s %1.3f m：%s",
-                lno[upper], 9 + upper, a ? a->words : "", el[upper], lno[lower], 9 + lower, b ? b->words : "",
-                el[lower], why.c_str());
-    };
-    refuse(0, 1, Input_ranges::Top_above_bottom(el[0], el[1]));
-    refuse(3, 4, Input_ranges::Mound_above_seabed(el[3], el[4]));
-    if (g.kozo_sw == 0) refuse(2, el[3] == 0.0 ? 4 : 3, Input_ranges::Plate_above_mound(el[2], el[3], el[4]));
-    g.young = 2.0e8;
-    // A mound crest of exactly 0 means "no mound": the ground level. It is
-    // applied before the free-standing wall takes its lower end from the
-    // mound, so that the wall does not end at elevation 0.
-    if (g.mound == 0.0) g.mound = g.jiban;
-    w.mound_el = g.mound;
-    if (g.kozo_sw != 0) g.cw_kabu = g.hats_hni == 1 ? g.jiban : g.mound;
-}
-
-// seq 14 to 28: tides and waves, then the list of wave cases.
-void read_tides(rd& c, gaibu& g, work& w) {
-    for (int t = 0; t < TIDE_CNT; ++t) g.choi[t] = line_r(c, 14 + t);
-    copy_name(g.choi_nm[0], CHOI_NM_LEN, "H.H.W.L");
-    copy_name(g.choi_nm[1], CHOI_NM_LEN, "H.W.L");
-    copy_name(g.choi_nm[2], CHOI_NM_LEN, "L.W.L");
-    read_text(c, 18, "$任意潮位名称", g.choi_nm[3], CHOI_NM_LEN);
-
-    int v[TIDE_CNT];
-    line_4code(c, 19, v, "検討ケース", {1, 2, 3, 4});
-    for (int t = 0; t < TIDE_CNT; ++t) {
-        g.kento_sw0[t] = v[t];
-        if (v[t] == 2) w.eq_tide = t;
-        if (v[t] == 3 || v[t] == 4) v[t] = 0;
-        g.kento_sw[t] = v[t];
-    }
-    if (g.hats_sw == 1) {
-        line_4code(c, 20, v, "砕波の影響", {1, 2});
-        for (int t = 0; t < TIDE_CNT; ++t) g.saiha_sw[t] = v[t] == 2 ? 1 : 0;
-    } else {
-        line_4r(c, 20, g.h13);
-    }
-    line_4r(c, 21, g.nami_h);
-    line_4code(c, 22, g.hacho_sw, "波長の計算", {1, 2});
-    line_4r(c, 23, g.shuki);
-    line_4r(c, 24, g.hacho);
-    if (g.hats_sw != 3) line_4r(c, 25, g.nyusha);
-    line_4code(c, 26, g.hikinami_sw, "引き波の検討", {1, 2});
-    for (int& s : g.hikinami_sw) {
-        if (s == 2) s = 0;
-    }
-    line_4code(c, 27, g.yoatu_sw, "揚圧力", {1, 2});
-    if (g.hats_sw == 1) {
-        line_4r(c, 28, g.hb_jiban);
-        for (double& hb : g.hb_jiban) {
-            if (hb == 0.0) hb = g.jiban;
-        }
-    }
-
-    int n = 0;
-    for (int t = 0; t < TIDE_CNT; ++t) {
-        if (g.kento_sw[t] == 0) continue;
-        g.case_choi[n] = t;
-        g.case_kind[n++] = 1;
-        if (g.hikinami_sw[t] != 0) {
-            g.case_choi[n] = t;
-            g.case_kind[n++] = 2;
-        }
-    }
-    g.nami_cnt = g.case_cnt = n;
-}
-
-// seq 29 to 32: the other external forces.
-void read_gairyk(rd& c, inp_rec& r) {
-    gairyk& gr = r.gairyk;
-    gr = {};
-    read_text(c, 29, "$外力", gr.name[0], GAI_NM_LEN);
-    read_text(c, 30, nullptr, gr.name[1], GAI_NM_LEN);
-    gr.n = 0;
-    for (int k = 0; k < 2; ++k) {
-        next_line(c, 31 + k);
-        gr.v[k] = get_r(c);
-        gr.x[k] = get_r(c);
-        gr.h[k] = get_r(c);
-        gr.y[k] = get_r(c);
-        if (gr.v[k] != 0.0 || gr.h[k] != 0.0) gr.n = 1;
-        // A force and its name go together, as the input checks hold them.
-        const std::string why = Input_ranges::Other_force_named(k, gr.name[k][0] != '\0', gr.v[k], gr.h[k]);
-        if (!why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）と その他外力「名称」(データ番号 %d)：%s", c.lno, 31 + k,
-                    29 + k, why.c_str());
-    }
-}
-
-// seq 33: the seismic coefficient, then the earthquake pair of cases.
-void read_seismic(rd& c, gaibu& g, work& w) {
-    next_line(c, 33);
-    g.kh_sw = get_code(c, "設計震度の算定", {0, 1});
-    g.kh_chiiki = get_r(c);
-    g.kh_jiban = get_r(c);
-    g.kh_juyo = get_r(c);
-    if (g.kh_sw == 0) {
-        g.kh_chiiki = get_r(c);
-        g.kh = g.kh_chiiki;
-        // Given directly, kh is held to the factors' rule: a kh that prints
-        // 0.00 would run earthquake cases the report says have none.
-        const std::string why = Input_ranges::Kh_direct(g.kh);
-        if (w.eq_tide >= 0 && !why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
-    } else {
-        g.kh = Input_ranges::Kh_of_factors(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
-        // A product that rounds to 0.00 would drop the earthquake cases
-        // without a word, as the input checks refuse it.
-        const std::string why = Input_ranges::Kh_product(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
-        if (w.eq_tide >= 0 && !why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
-    }
-
-    bool pair = w.eq_tide >= 0 &&
-                ((g.kijun_sw == 1 && g.kh_chiiki != 0.0) || (g.kijun_sw == 2 && g.kh != 0.0));
-    if (pair) {
-        g.case_choi[g.case_cnt] = w.eq_tide;
-        g.case_kind[g.case_cnt++] = 1;
-        g.case_choi[g.case_cnt] = w.eq_tide;
-        g.case_kind[g.case_cnt++] = 2;
-    } else {
-        g.kh = g.kh_chiiki = g.kh_jiban = g.kh_juyo = 0.0;
-        w.eq_tide = -1;
-    }
-}
-
-// seq 34 to 39: axial spring rule and corrosion.
-void read_corrosion(rd& c, gaibu& g) {
-    g.kv_sw = line_code(c, 34, "杭の軸方向ばね定数", {0, 1, 2});
-    for (int r = 0; r < g.kui_hon; ++r) {
-        fsk_tbl& f = g.fsk[r];
-        f.n = line_i(c, 35);
-        int first_lno = c.lno;
-        check_cnt("腐食区間", f.n, 0, FSK_MAX);
-        for (int i = 0; i < f.n; ++i) {
-            next_line(c, 35);
-            if (i == 0) first_lno = c.lno;
-            c.part = PART_ZONE;
-            c.row = r;
-            f.top[i] = get_r(c);
-            f.rate[i] = get_r(c);
-            f.prot[i] = get_r(c);
-            check_code(c, "防食", f.prot[i] == 1.0 ? 1 : (f.prot[i] == 0.0 ? 0 : -1), {0, 1});
-        }
-        c.row = -1;
-        // The zones start at the superstructure bottom, as the input checks
-        // hold them (the levels are still elevations here).
-        const std::string why = Input_ranges::Corrosion_start(g.kui_hon, r, f.n, f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen);
-        if (!why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 35）の 腐食区間(%s) の開始位置 %1.3f m と上部工下面高 %1.3f m：%s",
-                    first_lno, r == 0 ? "前杭" : "後杭", f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen, why.c_str());
-        for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
-        if (f.n > 0) f.btm[f.n - 1] = -999.0;
-    }
-    g.boshoku_rt = line_r(c, 36);
-    next_line(c, 37);
-    g.boshoku_y = get_nonneg(c, "防食の有効年数");
-    next_line(c, 38);
-    g.taiyo_y = get_nonneg(c, "耐用年数");
-    g.cw_fsk_sw = line_code(c, 39, "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
-}
 
 // Every level becomes a depth below the superstructure bottom; the wave
 // lengths to compute follow from the depths.
@@ -591,107 +385,7 @@ void chk_plate_depth(const gaibu& g) {
     }
 }
 
-// seq 40 and 41: the superstructure outline, turned so that its leftmost
-// bottom point is point 0.
-void read_outline(rd& c, gaibu& g, inp_rec& r, work& w) {
-    int n = line_i(c, 40);
-    check_cnt("上部工の座標点", n, 0, JBU_PT_MAX);
-    g.jbu_n = n;
-    mal_zhy(r.xy, 3 * n);
-    mal_poi(r.pxy, n + 2);
-    r.xy.n = r.pxy.n = n;
-    std::vector<double> height(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        next_line(c, 41);
-        double x = get_r(c);
-        double y = get_r(c);
-        r.xy.x[i] = x;
-        r.xy.y[i] = y;
-        r.pxy.p_int[i] = i;
-        height[i] = y - g.jbu_kmen_el;
-        if (std::fabs(height[i]) < 0.00001 && x < w.xmin) {
-            w.xmin = x;
-            w.imin = i;
-        }
-    }
-    const std::string ring = Input_ranges::Deck_outline_error(r.xy.x.data(), r.xy.y.data(), n);
-    if (!ring.empty()) inp_err("（上部工）%s・%s：%s", Input_ranges::Field_label("Jbk_x").c_str(), Input_ranges::Field_label("Jbk_y").c_str(), ring.c_str());
-    // The same width as the input checks take (the span of the points on
-    // the underside), and the same bound.
-    g.jbu_taka = Input_ranges::Underside_width(r.xy.x.data(), height.data(), n);
-    if (!Input_ranges::Underside_width_rule(g.jbu_taka).empty()) err_stop("上部工の標高に躯体の底面と同じ高さが無い");
-    if (w.imin != 0) {
-        std::printf("pgm=inp_gaib  　原点が 0 ではない %d\n", w.imin);
-        rot_zhy(n, w.imin, r.xy);
-    }
-}
 
-// seq 42 to 53: block unit weights and the curtain plate.
-void read_curtain(rd& c, gaibu& g, inp_rec& r) {
-    brk_name& b = r.brk_name;
-    b = {};
-    b.n = 1;
-    copy_name(b.name[0], BRK_NM_LEN, "a");
-    next_line(c, 42);
-    b.w_air[0] = get_r(c);
-    b.w_wat[0] = get_r(c);
-
-    next_line(c, 43);
-    g.cw_type = get_code(c, "カーテン版の形状", {1, 2, 3, 4, 5});
-    g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
-    g.cw_hari = get_r(c);
-    double a = line_r(c, 44);
-    const int a_lno = c.lno;
-    double hb = line_r(c, 45);
-    double cc = line_r(c, 46);
-    const int c_lno = c.lno;
-    double d = line_r(c, 47);
-    double e = line_r(c, 48);
-    double n = line_r(c, 49);
-    double haunch = line_r(c, 50);
-    // The plate's section divides the loads: its height and width above 0,
-    // as the input checks hold them. (The ratio type's ratio of 0 is stopped
-    // where its widths are derived, in words of its own.)
-    if (g.kozo_sw == 0) {
-        const std::string why = Input_ranges::Curtain_plate_size(g.cw_type, a, cc, g.cw_type == 1 ? 1.0 : n);
-        if (!why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 46）の (ｃ) "
-                    "%1.3f：%s",
-                    a_lno, a, c_lno, cc, why.c_str());
-    }
-    if (g.cw_type == 3) hb = d = e = n = 0.0;
-
-    next_line(c, 51);
-    g.cw_w_air = get_r(c);
-    g.cw_w_wat = get_r(c);
-    next_line(c, 52);
-    g.cw_pitch = get_r(c);
-    g.cw_cover = get_r(c);
-    g.cw_pitch2 = get_r(c);
-    g.cw_cover2 = get_r(c);
-    g.cw_ryomen_sw = get_code(c, "海側・陸側の検討", {0, 1});
-    g.cw_sa = get_r(c);
-    g.cw_kyori = get_r(c);
-
-    g.cw_sun[0] = cc;
-    g.cw_sun[1] = a;
-    g.cw_sun[2] = hb;
-    g.cw_sun[3] = d;
-    g.cw_sun[4] = e;
-    g.cw_sun[6] = n;
-    g.cw_sun[7] = haunch;
-    // A free-standing wall has no plate: its curtain data are kept as typed
-    // and none of them is used, so a ratio of 0 there stops nothing.
-    if (g.cw_type == 1 && (g.kozo_sw == 0 || n != 0.0)) {
-        g.cw_sun[3] = n;
-        kei_cw_sun(g.cw_sun);
-    }
-
-    next_line(c, 53);
-    g.fck_jbu = get_r(c);
-    g.fck_cw = get_r(c);
-    g.hen_kjn_sw = 1;
-}
 
 // Edge distance of the pile head in the superstructure bottom: from the
 // front end for row 0, from the rear end for the others, less the half
@@ -710,157 +404,6 @@ void set_heri(gaibu& g, hich& h, int r) {
     if (r == 0 && g.kui_hon == 1) g.kui_heri[1] = rear;
 }
 
-// seq 61 to 80 for one pile row.
-void read_pile_row(rd& c, gaibu& g, hich& h, work& w, int r) {
-    next_line(c, 61);
-    g.kui_type[r] = get_code(c, "鋼種", {1, 2});
-    h.tugite_kei[r] = get_code(c, "継手の種類", {0, 1, 2, 3, 4, 5});
-    // A section factor of 0 is the document's default, the full section.
-    auto section_factor = [](double percent) { return (percent == 0.0 ? 100.0 : percent) * 0.01; };
-    g.kui_teigen1[r] = section_factor(get_r(c));
-    g.kui_teigen2[r] = section_factor(get_r(c));
-
-    next_line(c, 62);
-    const int spacing_lno = c.lno;
-    const double spacing = get_r(c);
-    // A rear pile at the front pile's place would give the frame a member of
-    // no length.
-    if (r > 0 && !(spacing > 0.0)) {
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
-                "後杭は前杭より後ろ（0 より大きい値）に入力して下さい",
-                c.lno, spacing);
-    }
-    h.x[r] = spacing + w.pos;
-    w.pos = h.x[r];
-    h.dx[r] = h.x[r];
-    h.tugite_kan[r] = get_r(c);
-    if (g.kozo_sw == 0) h.tugite_kan[r] = g.kui_kan;
-    w.x_sum += h.x[r];
-
-    h.len[r] = line_r(c, 63);
-    h.umekomi[r] = line_r(c, 64);
-    h.len_net[r] = h.len[r] - h.umekomi[r];
-
-    h.d[r] = line_r(c, 65) * 0.001;
-    h.kakudo[r] = line_r(c, 66);
-    double cs = std::cos(h.kakudo[r] * g.deg_rad);
-    // The edge distance divides by the cosine; a pile at 90 degrees or more
-    // from the vertical has no head in the superstructure bottom.
-    if (!(cs > 0.0)) {
-        inp_err("（杭寸法）杭の傾斜角が正しくありません  杭番号:%d  傾斜角:%1.3f", r + 1, h.kakudo[r]);
-    }
-
-    h.oshi_h[r] = line_r(c, 67);
-    h.hiki_h[r] = line_r(c, 68);
-    h.t1[r] = line_r(c, 69) * 0.001;
-    h.t2[r] = line_r(c, 70) * 0.001;
-    double v = line_r(c, 71);
-    const std::string joint = Input_ranges::Joint_within_pile(g.kui_hon, r, v, h.umekomi[r], h.len[r]);
-    if (!joint.empty()) inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 71）：%s", c.lno, joint.c_str());
-    if (v > 0.0) {
-        h.tugite[r] = v - h.umekomi[r];
-        g.tugite_umu[r] = 1;
-    } else {
-        h.tugite[r] = 1e38;
-        h.t2[r] = 0.0;
-        g.tugite_umu[r] = 0;
-    }
-    h.oshi_p[r] = line_r(c, 72);
-    h.hiki_p[r] = line_r(c, 73);
-    next_line(c, 74);
-    g.kui_type2[r] = check_code(c, "継手位置以深の鋼種", get_ir(c), {1, 2});
-    h.hh[r] = line_r(c, 75) * 0.001;
-    h.hb[r] = line_r(c, 76) * 0.001;
-    h.tw[r] = line_r(c, 77) * 0.001;
-    h.tf[r] = line_r(c, 78) * 0.001;
-    h.jiku[r] = line_code(c, 79, "H形鋼の設置方向", {0, 1});
-    if (g.hkui_sw == 1) {
-        // The same upper width-thickness limits of local buckling as the
-        // front end's input checks: a nominal section beyond them is refused.
-        for (int part = 0; part < (g.tugite_umu[r] != 0 ? 2 : 1); ++part) {
-            const int grade = part == 0 ? g.kui_type[r] : g.kui_type2[r];
-            const std::string why = Local_buckling::h_section_error(h.hh[r] * 1000, h.hb[r] * 1000, h.tw[r] * 1000,
-                                                                    h.tf[r] * 1000, grade == 1 ? 140 : 185);
-            if (!why.empty()) inp_err("（杭寸法）H形鋼の寸法 杭番号:%d（データ番号 75-78）: %s", r + 1, why.c_str());
-        }
-    }
-    next_line(c, 80);  // series of the catalogue: not used here
-    if (g.hkui_sw == 1) h.d[r] = h.jiku[r] == 0 ? h.hb[r] : h.hh[r];
-    set_heri(g, h, r);
-    // The rear pile clear of the front one along both, by the input checks'
-    // rule: one inside the other is no pair of piles.
-    if (r == 1) {
-        auto axis = [&](int k) { return Input_ranges::Pile_axis{h.d[k], h.kakudo[k], h.umekomi[k], h.len[k]}; };
-        if (const std::string why = Input_ranges::Rows_apart(spacing, axis(0), axis(1)); !why.empty()) {
-            const inp_place* at = inp_place_of(62, 0, 1);
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(後杭) の値 %1.3f：%s", spacing_lno,
-                    at ? at->words : "", spacing, why.c_str());
-        }
-    }
-    // The head inside the superstructure's underside, by the input checks'
-    // rule: an edge distance of 0 or less leaves the head without concrete.
-    const double half = h.d[r] / 2.0 / std::cos(h.kakudo[r] * g.deg_rad);
-    if (const std::string why = Input_ranges::Pile_head_inside(g.kui_hon, r, h.x[r], half, g.jbu_taka); !why.empty()) {
-        const inp_place* at = inp_place_of(62, 0, 1);
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(%s) の値 %1.3f：%s", spacing_lno,
-                at ? at->words : "", r == 0 ? "前杭" : "後杭", spacing, why.c_str());
-    }
-}
-
-// seq 54 to 80: pile settings and the pile arrangement.
-void read_piles(rd& c, gaibu& g, inp_rec& r, work& w) {
-    g.kui_kan = line_r(c, 54);
-    if (g.cw_hari_sw == 0) g.cw_hari = 0.5 * g.kui_kan;
-    g.sentan_sw = line_code(c, 55, "杭先端の条件", {1, 2});
-    g.tugite_teigen = line_r(c, 56);
-    g.cut_sw = line_code(c, 57, "杭頭の水平カット", {0, 1});
-    g.zakutu_sw = line_code(c, 58, "座屈長", {0, 1});
-    next_line(c, 59);
-    g.ouryoku_sw = get_code(c, "応力度の照査", {0, 1});
-    g.hen_a0 = get_r(c);
-    g.hen_a1 = get_r(c);
-    if (g.kei_sw == 3 || g.kei_sw == 4) g.ouryoku_sw = 0;
-    next_line(c, 60);
-    g.cat_sw[0] = get_code(c, "カタログ値の使用", {0, 1});
-    g.cat_sw[1] = get_code(c, "カタログ値の使用", {0, 1});
-    g.neire_sw = get_code(c, "根入れ長の照査", {0, 1});
-    g.neire_sw2 = get_i(c);
-    // An X of 0 is the document's default: 3.0 for the embedment, 2.0 for
-    // the joint position.
-    g.neire_x = get_r(c);
-    g.tugite_x = get_r(c);
-    if (g.neire_x == 0.0) g.neire_x = 3.0;
-    if (g.tugite_x == 0.0) g.tugite_x = 2.0;
-
-    hich& h = r.hich;
-    h = {};
-    h.n = g.kui_hon;
-    c.h = &h;
-    for (int k = 0; k < KUI_ROW_MAX; ++k) {
-        g.kui_type[k] = g.kui_type2[k] = g.tugite_umu[k] = 0;
-        g.sen_n[k] = g.hei_n[k] = g.uckm_alpha[k] = 0.0;
-    }
-    for (int k = 0; k < g.kui_hon; ++k) {
-        c.row = k;
-        read_pile_row(c, g, h, w, k);
-    }
-    c.row = -1;
-
-    // The free-standing wall is analysed per sheet pile: its width with the
-    // joint takes the place of the pile spacing.
-    if (g.kozo_sw != 0) {
-        g.kui_kan = h.tugite_kei[0] == 5 ? h.tugite_kan[0] + h.d[0] : get_yaita_b(h.tugite_kei[0], h.d[0]);
-        g.kui_kan = rnd_keta(g.kui_kan, 3);
-    }
-    // The frame's beam between the pile heads: its second moment goes into
-    // the records the report reads.
-    if (g.kei_sw == 1 && h.n == 2) {
-        const std::string why = Input_ranges::Frame_beam_error(g.kui_kan, h.umekomi[0], h.oshi_h[0]);
-        if (!why.empty())
-            inp_err("（杭寸法）%s、%s：%s", Input_ranges::Field_label("Kui_embed(0)").c_str(),
-                    Input_ranges::Field_label("Kui_push_h(0)").c_str(), why.c_str());
-    }
-}
 
 // A value line of the tip treatment (seq 87, after the treatment line);
 // `part` names which value it is, for its range.
@@ -870,105 +413,6 @@ double tip_value(rd& c, int part) {
     return get_r(c);
 }
 
-// seq 81 to 88: installation and the tip data of each pile row. The lines
-// present are exactly those the writer puts for the method.
-void read_install(rd& c, gaibu& g) {
-    g.dasetu_sw = line_code(c, 81, "施工方法", {1, 2, 3});
-    g.syumen_sw = line_code(c, 82, "最大周面摩擦力度の推定", {0, 1});
-    g.uckm_sw = line_code(c, 83, "打込み工法", {0, 1});
-    g.shiji_kobai = line_r(c, 84);
-    next_line(c, 85);
-    g.jiju_oshi_sw = get_code(c, "杭の自重", {0, 1});
-    g.jiju_hiki_sw = get_code(c, "杭の自重", {0, 1});
-
-    for (int r = 0; r < g.kui_hon; ++r) {
-        c.row = r;
-        if (g.dasetu_sw == 1) {
-            g.sen_n[r] = line_r(c, 86);
-            next_line(c, 86);
-            c.part = PART_SECOND;
-            g.hei_n[r] = get_r(c);
-            g.uckm_alpha[r] = get_r(c);
-            continue;
-        }
-        g.nkbr_v1[r] = g.nkbr_v2[r] = 0.0;
-        if (g.dasetu_sw == 2) {
-            g.nkbr_sri = line_code(c, 87, "先端処理方法", {1, 2, 3, 4, 5, 6});
-            int sri = g.nkbr_sri;
-            // Treatment 1: the converted embedment, then the mean N; 2 and 3:
-            // the N at the tip; 5: qu.
-            const int first = sri == 1 ? PART_TIP_A : sri == 2 ? PART_TIP_N2 : sri == 3 ? PART_TIP_N3 : PART_TIP_QU;
-            if (sri == 1 || sri == 2 || sri == 3 || sri == 5) g.nkbr_v1[r] = tip_value(c, first);
-            if (sri == 1) g.nkbr_v2[r] = tip_value(c, PART_TIP_NMEAN);
-        } else if (g.dasetu_sw == 3) {
-            g.nkbr_v1[r] = line_r(c, 88);
-            next_line(c, 88);
-            c.part = PART_SECOND;
-            g.nkbr_v2[r] = get_r(c);
-        }
-    }
-    c.row = -1;
-}
-
-// seq 90 and 91 for one pile row.
-void read_soil_row(rd& c, gaibu& g, dosit& s, work& w, int r) {
-    s = {};
-    s.n = line_i(c, 90);
-    check_cnt("土層", s.n, 1, DOSO_MAX);
-    next_line(c, 90);
-    c.part = PART_SECOND;
-    c.row = r;
-    s.c_el = get_r(c);
-    for (int i = 0; i < s.n; ++i) {
-        next_line(c, 91);
-        c.row = r;
-        const double top_el = get_r(c);
-        s.dep[i] = cnv_depth(top_el, g.ref_el);
-        // Each layer lies below the one over it: a top above the top of the
-        // layer over it would give that layer a negative thickness.
-        if (i > 0 && s.dep[i] < s.dep[i - 1]) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
-                    "%1.3f m が上の第 %d 層 %1.3f m より高い位置にあります。層は上から順に入力して下さい",
-                    c.lno, r == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
-        }
-        // The soil starts at the mound top or below it, for every pile row:
-        // soil above it would give the pile ground springs in water.
-        if (i == 0 && top_el > w.mound_el) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 1 層 "
-                    "%1.3f m がマウンド天端高 %1.3f m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい",
-                    c.lno, r == 0 ? "前杭側" : "後杭側", top_el, w.mound_el);
-        }
-        if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
-        s.c0[i] = get_r(c);
-        s.k[i] = get_r(c);
-        s.layer_sw[i] = get_code(c, "周面摩擦力の区分", {1, 2, 3, 4, 5}) - 1;
-        if (s.layer_sw[i] == 1 || s.layer_sw[i] == 4) g.neg_f_umu[r] = 1;
-        if (s.layer_sw[i] == 2) {
-            w.bearing = 1;
-            g.shiji_dep[r] = s.dep[i];
-        }
-        s.K_sw[i] = get_code(c, "K値の計算法", {1, 2, 3, 4, 5, 6}) - 1;
-        s.n_in[i] = get_i(c);
-        s.n_val[i] = s.n_in[i];
-        if (s.K_sw[i] == 4) c.part = PART_E0;  // the last value is E0, not Kh
-        s.kh[i] = get_r(c);
-        c.part = 0;
-
-        if (s.K_sw[i] == 0 || s.K_sw[i] == 4) {
-            if (s.kh[i] == 0.0 && i != 0) {
-                err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません");
-            }
-        } else if (s.n_in[i] == 0.0 && s.c0[i] == 0.0) {
-            err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
-        }
-    }
-    c.row = -1;
-    int last = s.n - 1;
-    w.last_layer_lno[r] = c.lno;
-    if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
-    s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
-    s.atu[last] = s.dep[s.n] - s.dep[last];
-}
 
 // Every pile must reach the bearing layer: the pile axis from its head,
 // inclined by kakudo, meets the bearing-layer surface inclined by
@@ -997,19 +441,6 @@ void check_bearing(gaibu& g, const hich& h, const dosit* soil, const work& w) {
     }
 }
 
-// seq 89 to 91 and the bearing checks.
-void read_soil(rd& c, gaibu& g, inp_rec& r, work& w) {
-    next_line(c, 89);
-    g.alpha_n = get_r(c);
-    g.alpha_e = get_r(c);
-    g.cs_sw = get_code(c, "C型・S型地盤の係数", {0, 1, 2});
-    g.cs_k = get_r(c);
-    g.cs_a = get_r(c);
-    g.cs_b = get_r(c);
-    for (int k = 0; k < g.kui_hon; ++k) read_soil_row(c, g, r.dosit[k], w, k);
-    check_bearing(g, r.hich, r.dosit, w);
-    g.dosit_ten = r.dosit[0].dep[0];
-}
 
 // Four factors of one line into the columns 0, 1, 2 and 4.
 void line_ls(rd& c, int seq, double* f) {
@@ -1027,120 +458,6 @@ int ls_cnt(const double* f) { return std::fabs(f[0] - f[1]) < 0.0001 ? 1 : 2; }
 // limit-state waves alike: a 0 would remove the wave pressure.
 double goda_lambda(double v) { return std::fabs(v) < 0.0001 ? 1.0 : v; }
 
-// seq 92 to 110: switches and the limit-state factors.
-void read_factors(rd& c, gaibu& g) {
-    g.dan_sw = line_code(c, 92, "断面変化位置", {0, 1});
-    if (g.kei_sw == 1) g.dan_sw = 0;
-    g.cw_jyu_sw = line_code(c, 93, "カーテン版重量の考慮", {0, 1});
-    next_line(c, 94);
-    g.lambda1 = goda_lambda(get_r(c));
-    g.lambda2 = goda_lambda(get_r(c));
-    g.sekkei_sw = line_code(c, 95, "設計法", {0, 1});
-    next_line(c, 96);
-    for (double& v : g.gm_c) v = get_r(c);
-    next_line(c, 97);
-    for (double& v : g.gm_s) v = get_r(c);
-    line_ls(c, 98, g.gf_jiju);
-    line_ls(c, 99, g.gf_hats);
-    line_ls(c, 100, g.gf_jisin);
-    line_ls(c, 101, g.gf_gai_n);
-    line_ls(c, 102, g.gf_gai_e);
-    line_ls(c, 103, g.gb_mn);
-    line_ls(c, 104, g.gb_s);
-    line_ls(c, 105, g.gi);
-    for (int k = 0; k < 4; ++k) {
-        next_line(c, 106 + k);
-        g.gkui_sw[k] = get_code(c, "杭頭結合部の照査", {0, 1});
-        g.gkui_gb[k] = get_r(c);
-    }
-    next_line(c, 110);
-    g.fyk = get_r(c);
-    g.fuk = get_r(c);
-    // The limit-state curtain plate's rebar: its tensile strength, from which
-    // the fatigue strength is taken, is never below its yield strength.
-    if (g.kozo_sw == 0 && g.sekkei_sw == 1 && g.fuk < g.fyk) {
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 %s が"
-                "カーテン版「鉄筋の引張降伏強度(N/mm2)」 %1.3f より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい",
-                c.lno, shown_tok(c), g.fyk);
-    }
-}
-
-// seq 111 to 115: fatigue waves and the serviceability waves per tide.
-void read_cw_waves(rd& c, const gaibu& g, inp_rec& r) {
-    cw_hirou_rec& f = r.cw_hirou;
-    f.tide = line_r(c, 111);
-    next_line(c, 112);
-    f.lambda1 = goda_lambda(get_r(c));
-    f.lambda2 = goda_lambda(get_r(c));
-    f.n = line_i(c, 113);
-    check_cnt("疲労検討の波", f.n, 0, HIROU_MAX);
-    for (int i = 0; i < f.n; ++i) {
-        next_line(c, 114);
-        f.h_in[i] = get_r(c);
-        f.h13[i] = get_r(c);
-        f.h_sw[i] = get_code(c, "砕波の影響", {1, 2});
-        f.l_sw[i] = get_code(c, "波長の計算", {1, 2});
-        f.t[i] = get_r(c);
-        f.l[i] = get_r(c);
-        f.beta[i] = get_r(c);
-        f.el_hb[i] = get_r(c);
-        f.n_occ[i] = get_r(c);
-    }
-
-    cw_siyou_rec& s = r.cw_siyou;
-    for (int t = 0; t < TIDE_CNT; ++t) {
-        next_line(c, 115);
-        s.h_in[t] = get_r(c);
-        s.h13[t] = get_r(c);
-        s.h_sw[t] = get_code(c, "砕波の影響", {1, 2});
-        s.l_sw[t] = get_code(c, "波長の計算", {1, 2});
-        s.t[t] = get_r(c);
-        s.l[t] = get_r(c);
-        s.beta[t] = get_r(c);
-        s.el_hb[t] = get_r(c);
-        s.chk[t] = (g.kento_sw0[t] == 1 || g.kento_sw0[t] == 2) ? 1 : 0;
-        s.tide[t] = g.ref_el - g.choi[t];
-        copy_name(s.tide_nm[t], SIYOU_NM_LEN, g.choi_nm[t]);
-    }
-}
-
-// Factor counts, the vertical embedment of the pile heads and seq 116 with
-// the pile-group centre. A layer marked for negative skin friction keeps its
-// check whatever the uplift settings: the drag comes from the consolidation
-// of the layer, not from the wave cases.
-void read_group(rd& c, gaibu& g, inp_rec& r, const work& w) {
-    g.gf_jiju_cnt = ls_cnt(g.gf_jiju);
-    g.gf_hats_cnt = ls_cnt(g.gf_hats);
-    g.gf_jisin_cnt = ls_cnt(g.gf_jisin);
-    g.gf_gai_n_cnt = ls_cnt(g.gf_gai_n);
-    g.gf_gai_e_cnt = ls_cnt(g.gf_gai_e);
-
-    hich& h = r.hich;
-    for (int k = 0; k < KUI_ROW_MAX; ++k) {
-        double a = h.kakudo[k] * g.deg_rad;
-        h.umekomi_v[k] = std::cos(a) * h.umekomi[k];
-        if (g.cut_sw == 1) h.umekomi_v[k] -= std::fabs(std::sin(a) * h.d[k] * 0.5);
-    }
-
-    g.qu_x = line_r(c, 116);
-    h.x_sum = w.x_sum;
-    h.x_cen = h.x_sum / h.n;
-    for (int k = 0; k < h.n; ++k) h.dx[k] = h.x_cen - h.x[k];
-
-}
-
-// seq 117 to 123: crack width and chloride data.
-void read_chloride(rd& c, gaibu& g) {
-    next_line(c, 117);
-    g.hibi_sw = check_code(c, "ひび割れ幅の算定式", get_ir(c), {1, 2});
-    next_line(c, 118);
-    g.enka_sw = check_code(c, "塩化物イオンの照査", get_ir(c), {1, 2});
-    g.gcl = line_r(c, 119);
-    g.enka_lim = line_r(c, 120);
-    g.enka_c0 = line_r(c, 121);
-    g.enka_dk = line_r(c, 122);
-    g.enka_w = line_r(c, 123);
-}
 
 void put_seg(kajyu& k, int i, double y1, double q1, double y2, double q2) {
     k.lev[i] = {y1, y2};
@@ -1247,52 +564,6 @@ void check_load_order(const kajyu& k, const std::vector<int>& lines, int j, cons
     }
 }
 
-// seq 124: the user load lists, one per case entry in case order.
-void read_tohen(rd& c, const gaibu& g, inp_rec& r, const work& w) {
-    for (auto& pair : r.tohen) {
-        for (kajyu& k : pair) k = kajyu{};
-    }
-    int m = line_i(c, 124);
-    check_cnt("等変分布荷重のケース", m, 0, TOHEN_MAX);
-    std::vector<std::string> labels;
-    for (int j = 0; j < m; ++j) {
-        int k = line_i(c, 124);
-        // The case's label after its count names the tide and the side; each
-        // case has its own. A label line written twice would make every later
-        // case take the rows of the one before it and drop the last unseen.
-        std::string label = c.line;
-        label.erase(label.find_last_not_of(" \r\n") + 1);
-        label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size() : label.find_first_not_of(' '));
-        for (size_t i = 0; i < labels.size() && !label.empty(); ++i) {
-            if (labels[i] == label)
-                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
-                        "荷重のケースは一つずつ入力して下さい",
-                        c.lno, j + 1, label.c_str(), i + 1);
-        }
-        labels.push_back(label);
-        check_cnt("等変分布荷重の荷重行", k, 0, TOHEN_ROW_MAX);
-        kajyu& lo = r.tohen[j][1];
-        mlkajyu(lo, k + 2);
-        lo.n = k;
-        std::vector<int> lines;  // the line of each row, for messages
-        for (int i = 0; i < k; ++i) {
-            next_line(c, 124);
-            lines.push_back(c.lno);
-            c.part = PART_LOAD_ROW;
-            c.load_case = j;
-            c.load_row = i;
-            double y1 = get_r(c);
-            double q1 = get_r(c);
-            double y2 = get_r(c);
-            double q2 = get_r(c);
-            put_seg(lo, i, y1, q1, y2, q2);
-        }
-        c.load_case = c.load_row = -1;
-        check_load_order(lo, lines, j, w);
-        split_tohen(g, r, j);
-        below_ground(g, r, j);
-    }
-}
 
 // A clay layer given without N takes the N of its cohesion at the middle of
 // the part of the layer the pile reaches; its K then follows from N.
@@ -1312,12 +583,980 @@ void n_from_cohesion(gaibu& g, inp_rec& r) {
     }
 }
 
+
+// The calculation's side of the walk over the lines of the calculation input
+// (Dmv_win_cal.h): each line the walk names is taken from the file into the
+// settings and the records, and the checks that need a whole group of lines
+// run once its last line is read.
+class Cal_reader {
+public:
+    Cal_reader(rd& c, gaibu& g, inp_rec& r, work& w) : c(c), g(g), r(r), w(w) {}
+
+    void heading(const char*) {}  // next_line passes over every heading
+
+    // The values read that decide which lines follow, as they were read
+    // (the reader changes some of them on the way).
+    int count(Cal id, int row) const {
+        switch (id) {
+        case Cal::wave_formula: return formula_;
+        case Cal::pile_rows: return rows_;
+        case Cal::fsk_n: return fsk_n_[row];
+        case Cal::jbk_n: return jbk_n_;
+        case Cal::drive_method: return drive_;
+        case Cal::tip_method: return tip_;
+        case Cal::doso_n: return doso_n_[row];
+        case Cal::hg_n: return hg_n_;
+        case Cal::gpow_n: return gpow_n_;
+        case Cal::gpow_case: return gpow_rows_;
+        default: err_stop("計算データ(DMV_WIN.CAL)の行の構成が正しくありません");
+        }
+    }
+
+    void line(Cal id, int row, int k);
+
+private:
+    static int at(Cal id) { return Dmv_win_cal::line_of(id).seq; }
+
+    void levels_read();
+    void wave_cases();
+    void corrosion_row(int row);
+    void outline_read();
+    void curtain_plate();
+    void pile_row_begin(int row);
+    void pile_row_end(int row);
+    void piles_read();
+    void soil_row_end(int row);
+    void load_case_end(int j);
+
+    rd& c;
+    gaibu& g;
+    inp_rec& r;
+    work& w;
+
+    int formula_ = 0, rows_ = 0, jbk_n_ = 0, drive_ = 0, tip_ = 0, hg_n_ = 0, gpow_n_ = 0, gpow_rows_ = 0;
+    int fsk_n_[KUI_ROW_MAX] = {};
+    int doso_n_[KUI_ROW_MAX] = {};
+    int structure_lno_ = 0;
+    int level_lno_[5] = {};
+    int fsk_first_lno_ = 0;
+    // The curtain plate's dimensions as read, and the lines of a and c.
+    double a_ = 0, hb_ = 0, cc_ = 0, d_ = 0, e_ = 0, n_ = 0, haunch_ = 0;
+    int a_lno_ = 0, c_lno_ = 0;
+    // The rear pile's spacing as read, and its line.
+    double spacing_ = 0;
+    int spacing_lno_ = 0;
+    std::vector<std::string> labels_;  // the load cases' labels so far
+    std::vector<int> load_lines_;      // the line of each row of the load case, for messages
+};
+
+// seq 9 to 13 read: the levels one above the other, by the rules the input
+// checks apply (still elevations here).
+void Cal_reader::levels_read() {
+    const double el[5] = {g.jbu_ten, g.jbu_kmen, g.cw_kabu, g.mound, g.jiban};
+    const int* lno = level_lno_;
+    auto refuse = [&](int upper, int lower, const std::string& why) {
+        if (why.empty()) return;
+        const inp_place* a = inp_place_of(9 + upper, 0, 1);
+        const inp_place* b = inp_place_of(9 + lower, 0, 1);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s %1.3f m と %d 行目（データ番号 %d）の %s %1.3f m：%s",
+                lno[upper], 9 + upper, a ? a->words : "", el[upper], lno[lower], 9 + lower, b ? b->words : "",
+                el[lower], why.c_str());
+    };
+    refuse(0, 1, Input_ranges::Top_above_bottom(el[0], el[1]));
+    refuse(3, 4, Input_ranges::Mound_above_seabed(el[3], el[4]));
+    if (g.kozo_sw == 0) refuse(2, el[3] == 0.0 ? 4 : 3, Input_ranges::Plate_above_mound(el[2], el[3], el[4]));
+    g.young = 2.0e8;
+    // A mound crest of exactly 0 means "no mound": the ground level. It is
+    // applied before the free-standing wall takes its lower end from the
+    // mound, so that the wall does not end at elevation 0.
+    if (g.mound == 0.0) g.mound = g.jiban;
+    w.mound_el = g.mound;
+    if (g.kozo_sw != 0) g.cw_kabu = g.hats_hni == 1 ? g.jiban : g.mound;
+}
+
+// seq 28 (or 27) read: the list of wave cases.
+void Cal_reader::wave_cases() {
+    int n = 0;
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        if (g.kento_sw[t] == 0) continue;
+        g.case_choi[n] = t;
+        g.case_kind[n++] = 1;
+        if (g.hikinami_sw[t] != 0) {
+            g.case_choi[n] = t;
+            g.case_kind[n++] = 2;
+        }
+    }
+    g.nami_cnt = g.case_cnt = n;
+}
+
+// The zones of a pile row read.
+void Cal_reader::corrosion_row(int row) {
+    fsk_tbl& f = g.fsk[row];
+    c.row = -1;
+    // The zones start at the superstructure bottom, as the input checks
+    // hold them (the levels are still elevations here).
+    const std::string why = Input_ranges::Corrosion_start(g.kui_hon, row, f.n, f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen);
+    if (!why.empty())
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 35）の 腐食区間(%s) の開始位置 %1.3f m と上部工下面高 %1.3f m：%s",
+                fsk_first_lno_, row == 0 ? "前杭" : "後杭", f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen, why.c_str());
+    for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
+    if (f.n > 0) f.btm[f.n - 1] = -999.0;
+}
+
+// seq 41 read: the superstructure outline, turned so that its leftmost
+// bottom point is point 0.
+void Cal_reader::outline_read() {
+    const int n = g.jbu_n;
+    std::vector<double> height(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) height[i] = r.xy.y[i] - g.jbu_kmen_el;
+    const std::string ring = Input_ranges::Deck_outline_error(r.xy.x.data(), r.xy.y.data(), n);
+    if (!ring.empty()) inp_err("（上部工）%s・%s：%s", Input_ranges::Field_label("Jbk_x").c_str(), Input_ranges::Field_label("Jbk_y").c_str(), ring.c_str());
+    // The same width as the input checks take (the span of the points on
+    // the underside), and the same bound.
+    g.jbu_taka = Input_ranges::Underside_width(r.xy.x.data(), height.data(), n);
+    if (!Input_ranges::Underside_width_rule(g.jbu_taka).empty()) err_stop("上部工の標高に躯体の底面と同じ高さが無い");
+    if (w.imin != 0) {
+        std::printf("pgm=inp_gaib  　原点が 0 ではない %d\n", w.imin);
+        rot_zhy(n, w.imin, r.xy);
+    }
+}
+
+// seq 52 read: the curtain plate's dimensions.
+void Cal_reader::curtain_plate() {
+    g.cw_sun[0] = cc_;
+    g.cw_sun[1] = a_;
+    g.cw_sun[2] = hb_;
+    g.cw_sun[3] = d_;
+    g.cw_sun[4] = e_;
+    g.cw_sun[6] = n_;
+    g.cw_sun[7] = haunch_;
+    // A free-standing wall has no plate: its curtain data are kept as typed
+    // and none of them is used, so a ratio of 0 there stops nothing.
+    if (g.cw_type == 1 && (g.kozo_sw == 0 || n_ != 0.0)) {
+        g.cw_sun[3] = n_;
+        kei_cw_sun(g.cw_sun);
+    }
+}
+
+// seq 60 read: the pile arrangement starts empty.
+void Cal_reader::pile_row_begin(int row) {
+    if (row > 0) return;
+    hich& h = r.hich;
+    h = {};
+    h.n = g.kui_hon;
+    c.h = &h;
+    for (int k = 0; k < KUI_ROW_MAX; ++k) {
+        g.kui_type[k] = g.kui_type2[k] = g.tugite_umu[k] = 0;
+        g.sen_n[k] = g.hei_n[k] = g.uckm_alpha[k] = 0.0;
+    }
+}
+
+// seq 80 of a pile row read: its section, edge distances and place.
+void Cal_reader::pile_row_end(int row) {
+    hich& h = r.hich;
+    if (g.hkui_sw == 1) h.d[row] = h.jiku[row] == 0 ? h.hb[row] : h.hh[row];
+    set_heri(g, h, row);
+    // The rear pile clear of the front one along both, by the input checks'
+    // rule: one inside the other is no pair of piles.
+    if (row == 1) {
+        auto axis = [&](int k) { return Input_ranges::Pile_axis{h.d[k], h.kakudo[k], h.umekomi[k], h.len[k]}; };
+        if (const std::string why = Input_ranges::Rows_apart(spacing_, axis(0), axis(1)); !why.empty()) {
+            const inp_place* place = inp_place_of(62, 0, 1);
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(後杭) の値 %1.3f：%s", spacing_lno_,
+                    place ? place->words : "", spacing_, why.c_str());
+        }
+    }
+    // The head inside the superstructure's underside, by the input checks'
+    // rule: an edge distance of 0 or less leaves the head without concrete.
+    const double half = h.d[row] / 2.0 / std::cos(h.kakudo[row] * g.deg_rad);
+    if (const std::string why = Input_ranges::Pile_head_inside(g.kui_hon, row, h.x[row], half, g.jbu_taka); !why.empty()) {
+        const inp_place* place = inp_place_of(62, 0, 1);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(%s) の値 %1.3f：%s", spacing_lno_,
+                place ? place->words : "", row == 0 ? "前杭" : "後杭", spacing_, why.c_str());
+    }
+}
+
+// Every pile row read.
+void Cal_reader::piles_read() {
+    const hich& h = r.hich;
+    c.row = -1;
+    // The free-standing wall is analysed per sheet pile: its width with the
+    // joint takes the place of the pile spacing.
+    if (g.kozo_sw != 0) {
+        g.kui_kan = h.tugite_kei[0] == 5 ? h.tugite_kan[0] + h.d[0] : get_yaita_b(h.tugite_kei[0], h.d[0]);
+        g.kui_kan = rnd_keta(g.kui_kan, 3);
+    }
+    // The frame's beam between the pile heads: its second moment goes into
+    // the records the report reads.
+    if (g.kei_sw == 1 && h.n == 2) {
+        const std::string why = Input_ranges::Frame_beam_error(g.kui_kan, h.umekomi[0], h.oshi_h[0]);
+        if (!why.empty())
+            inp_err("（杭寸法）%s、%s：%s", Input_ranges::Field_label("Kui_embed(0)").c_str(),
+                    Input_ranges::Field_label("Kui_push_h(0)").c_str(), why.c_str());
+    }
+}
+
+// The last soil layer of a pile row read.
+void Cal_reader::soil_row_end(int row) {
+    dosit& s = r.dosit[row];
+    c.row = -1;
+    int last = s.n - 1;
+    w.last_layer_lno[row] = c.lno;
+    if (s.n_in[last] == 0.0 && s.c0[last] == 0.0) err_stop("（土質常数）支持層のＮ値、粘着力が0.0になっています");
+    s.dep[s.n] = cnv_depth(-999.0, g.ref_el);
+    s.atu[last] = s.dep[s.n] - s.dep[last];
+}
+
+// The rows of load case j read.
+void Cal_reader::load_case_end(int j) {
+    c.load_case = c.load_row = -1;
+    check_load_order(r.tohen[j][1], load_lines_, j, w);
+    split_tohen(g, r, j);
+    below_ground(g, r, j);
+}
+
+void Cal_reader::line(Cal id, int row, int k) {
+    switch (id) {
+    // seq 1 to 8: version, title, structure and method.
+    case Cal::version: line_r(c, at(id)); break;  // the version number is not kept
+    case Cal::title: read_text(c, at(id), Dmv_win_cal::H_TITLE, nullptr, 0); break;
+    case Cal::structure:
+        next_line(c, at(id));
+        structure_lno_ = c.lno;
+        g.kozo_sw = get_code(c, "設計構造物", {0, 1});
+        g.hkui_sw = get_code(c, "杭の種類", {0, 1});
+        if (g.kozo_sw != 0) g.hkui_sw = 0;
+        break;
+    case Cal::pile_rows:
+        g.kui_hon = rows_ = line_i(c, at(id));
+        check_cnt("杭", g.kui_hon, 1, KUI_ROW_MAX);
+        break;
+    case Cal::design_code: g.kijun_sw = line_code(c, at(id), "設計基準", {1, 2}); break;
+    case Cal::wave_formula: g.hats_sw = formula_ = line_code(c, at(id), "波圧式", {1, 2, 3}); break;
+    case Cal::wave_range: g.hats_hni = line_code(c, at(id), "波圧の作用範囲", {1, 2, 3}); break;
+    case Cal::calc_method:
+        g.kei_sw = line_code(c, at(id), "計算方法", {0, 1, 2, 3, 4});
+        // Chang's method and the ground methods serve the free-standing wall
+        // only: a curtain-type structure with one of them is refused, not
+        // computed by another method than the one written.
+        if (const std::string why = Input_ranges::Method_for_structure(g.kozo_sw, g.kei_sw); !why.empty()) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 3）の %s %d と %d 行目（データ番号 8）の %s %d：%s",
+                    structure_lno_, Input_ranges::Field_label("Struct_type").c_str(), g.kozo_sw, c.lno,
+                    Input_ranges::Field_label("Calc_method").c_str(), g.kei_sw, why.c_str());
+        }
+        if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
+        break;
+
+    // seq 9 to 13: levels, still elevations here.
+    case Cal::level_0:
+        g.jbu_ten = line_r(c, at(id));
+        level_lno_[0] = c.lno;
+        w.top_el = g.jbu_ten;
+        break;
+    case Cal::level_1:
+        g.jbu_kmen = line_r(c, at(id));
+        level_lno_[1] = c.lno;
+        g.jbu_kmen_el = g.jbu_kmen;
+        break;
+    case Cal::level_2:
+        g.cw_kabu = line_r(c, at(id));
+        level_lno_[2] = c.lno;
+        break;
+    case Cal::level_3:
+        g.mound = line_r(c, at(id));
+        level_lno_[3] = c.lno;
+        break;
+    case Cal::level_4:
+        g.jiban = line_r(c, at(id));
+        level_lno_[4] = c.lno;
+        w.ground_el = g.jiban;
+        levels_read();
+        break;
+
+    // seq 14 to 28: tides and waves, then the list of wave cases.
+    case Cal::tide_0: case Cal::tide_1: case Cal::tide_2: case Cal::tide_3:
+        g.choi[static_cast<int>(id) - static_cast<int>(Cal::tide_0)] = line_r(c, at(id));
+        break;
+    case Cal::tide_name:
+        copy_name(g.choi_nm[0], CHOI_NM_LEN, "H.H.W.L");
+        copy_name(g.choi_nm[1], CHOI_NM_LEN, "H.W.L");
+        copy_name(g.choi_nm[2], CHOI_NM_LEN, "L.W.L");
+        read_text(c, at(id), Dmv_win_cal::H_TIDE_NAME, g.choi_nm[3], CHOI_NM_LEN);
+        break;
+    case Cal::tide_case: {
+        int v[TIDE_CNT];
+        line_4code(c, at(id), v, "検討ケース", {1, 2, 3, 4});
+        for (int t = 0; t < TIDE_CNT; ++t) {
+            g.kento_sw0[t] = v[t];
+            if (v[t] == 2) w.eq_tide = t;
+            if (v[t] == 3 || v[t] == 4) v[t] = 0;
+            g.kento_sw[t] = v[t];
+        }
+        break;
+    }
+    case Cal::wave_break: {
+        int v[TIDE_CNT];
+        line_4code(c, at(id), v, "砕波の影響", {1, 2});
+        for (int t = 0; t < TIDE_CNT; ++t) g.saiha_sw[t] = v[t] == 2 ? 1 : 0;
+        break;
+    }
+    case Cal::wave_h13: line_4r(c, at(id), g.h13); break;
+    case Cal::wave_h_goda: case Cal::wave_h_design: line_4r(c, at(id), g.nami_h); break;
+    case Cal::wave_lsw: line_4code(c, at(id), g.hacho_sw, "波長の計算", {1, 2}); break;
+    case Cal::wave_t: line_4r(c, at(id), g.shuki); break;
+    case Cal::wave_l: line_4r(c, at(id), g.hacho); break;
+    case Cal::wave_angle: line_4r(c, at(id), g.nyusha); break;
+    case Cal::wave_back:
+        line_4code(c, at(id), g.hikinami_sw, "引き波の検討", {1, 2});
+        for (int& s : g.hikinami_sw) {
+            if (s == 2) s = 0;
+        }
+        break;
+    case Cal::wave_uplift:
+        line_4code(c, at(id), g.yoatu_sw, "揚圧力", {1, 2});
+        if (formula_ != Dmv_win_cal::FORMULA_GODA) wave_cases();
+        break;
+    case Cal::wave_hb_ground:
+        line_4r(c, at(id), g.hb_jiban);
+        for (double& hb : g.hb_jiban) {
+            if (hb == 0.0) hb = g.jiban;
+        }
+        wave_cases();
+        break;
+
+    // seq 29 to 32: the other external forces.
+    case Cal::gai_name_0:
+        r.gairyk = {};
+        read_text(c, at(id), Dmv_win_cal::H_FORCES, r.gairyk.name[0], GAI_NM_LEN);
+        break;
+    case Cal::gai_name_1:
+        read_text(c, at(id), nullptr, r.gairyk.name[1], GAI_NM_LEN);
+        r.gairyk.n = 0;
+        break;
+    case Cal::gai_wave: case Cal::gai_quake: {
+        gairyk& gr = r.gairyk;
+        const int f = id == Cal::gai_wave ? 0 : 1;
+        next_line(c, at(id));
+        gr.v[f] = get_r(c);
+        gr.x[f] = get_r(c);
+        gr.h[f] = get_r(c);
+        gr.y[f] = get_r(c);
+        if (gr.v[f] != 0.0 || gr.h[f] != 0.0) gr.n = 1;
+        // A force and its name go together, as the input checks hold them.
+        const std::string why = Input_ranges::Other_force_named(f, gr.name[f][0] != '\0', gr.v[f], gr.h[f]);
+        if (!why.empty())
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）と その他外力「名称」(データ番号 %d)：%s", c.lno, at(id),
+                    at(Cal::gai_name_0) + f, why.c_str());
+        break;
+    }
+
+    // seq 33: the seismic coefficient, then the earthquake pair of cases.
+    case Cal::seismic: {
+        next_line(c, at(id));
+        g.kh_sw = get_code(c, "設計震度の算定", {0, 1});
+        g.kh_chiiki = get_r(c);
+        g.kh_jiban = get_r(c);
+        g.kh_juyo = get_r(c);
+        if (g.kh_sw == 0) {
+            g.kh_chiiki = get_r(c);
+            g.kh = g.kh_chiiki;
+            // Given directly, kh is held to the factors' rule: a kh that prints
+            // 0.00 would run earthquake cases the report says have none.
+            const std::string why = Input_ranges::Kh_direct(g.kh);
+            if (w.eq_tide >= 0 && !why.empty())
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
+        } else {
+            g.kh = Input_ranges::Kh_of_factors(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
+            // A product that rounds to 0.00 would drop the earthquake cases
+            // without a word, as the input checks refuse it.
+            const std::string why = Input_ranges::Kh_product(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
+            if (w.eq_tide >= 0 && !why.empty())
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
+        }
+        bool pair = w.eq_tide >= 0 &&
+                    ((g.kijun_sw == 1 && g.kh_chiiki != 0.0) || (g.kijun_sw == 2 && g.kh != 0.0));
+        if (pair) {
+            g.case_choi[g.case_cnt] = w.eq_tide;
+            g.case_kind[g.case_cnt++] = 1;
+            g.case_choi[g.case_cnt] = w.eq_tide;
+            g.case_kind[g.case_cnt++] = 2;
+        } else {
+            g.kh = g.kh_chiiki = g.kh_jiban = g.kh_juyo = 0.0;
+            w.eq_tide = -1;
+        }
+        break;
+    }
+
+    // seq 34 to 39: axial spring rule and corrosion.
+    case Cal::spring: g.kv_sw = line_code(c, at(id), "杭の軸方向ばね定数", {0, 1, 2}); break;
+    case Cal::fsk_n: {
+        fsk_tbl& f = g.fsk[row];
+        f.n = fsk_n_[row] = line_i(c, at(id));
+        fsk_first_lno_ = c.lno;
+        check_cnt("腐食区間", f.n, 0, FSK_MAX);
+        if (f.n == 0) corrosion_row(row);
+        break;
+    }
+    case Cal::fsk_zone: {
+        fsk_tbl& f = g.fsk[row];
+        next_line(c, at(id));
+        if (k == 0) fsk_first_lno_ = c.lno;
+        c.part = PART_ZONE;
+        c.row = row;
+        f.top[k] = get_r(c);
+        f.rate[k] = get_r(c);
+        f.prot[k] = get_r(c);
+        check_code(c, "防食", f.prot[k] == 1.0 ? 1 : (f.prot[k] == 0.0 ? 0 : -1), {0, 1});
+        if (k + 1 == f.n) corrosion_row(row);
+        break;
+    }
+    case Cal::cp_rate: g.boshoku_rt = line_r(c, at(id)); break;
+    case Cal::cp_years:
+        next_line(c, at(id));
+        g.boshoku_y = get_nonneg(c, "防食の有効年数");
+        break;
+    case Cal::service_life:
+        next_line(c, at(id));
+        g.taiyo_y = get_nonneg(c, "耐用年数");
+        break;
+    case Cal::cw_inside_corr:
+        g.cw_fsk_sw = line_code(c, at(id), "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
+        chk_wave_depths(g);
+        to_depths(g);
+        break;
+
+    // seq 40 and 41: the superstructure outline.
+    case Cal::jbk_n: {
+        const int n = line_i(c, at(id));
+        check_cnt("上部工の座標点", n, 0, JBU_PT_MAX);
+        g.jbu_n = jbk_n_ = n;
+        mal_zhy(r.xy, 3 * n);
+        mal_poi(r.pxy, n + 2);
+        r.xy.n = r.pxy.n = n;
+        if (n == 0) outline_read();
+        break;
+    }
+    case Cal::jbk_point: {
+        next_line(c, at(id));
+        double x = get_r(c);
+        double y = get_r(c);
+        r.xy.x[k] = x;
+        r.xy.y[k] = y;
+        r.pxy.p_int[k] = k;
+        const double height = y - g.jbu_kmen_el;
+        if (std::fabs(height) < 0.00001 && x < w.xmin) {
+            w.xmin = x;
+            w.imin = k;
+        }
+        if (k + 1 == g.jbu_n) outline_read();
+        break;
+    }
+
+    // seq 42 to 53: block unit weights and the curtain plate.
+    case Cal::jbk_gamma: {
+        brk_name& b = r.brk_name;
+        b = {};
+        b.n = 1;
+        copy_name(b.name[0], BRK_NM_LEN, "a");
+        next_line(c, at(id));
+        b.w_air[0] = get_r(c);
+        b.w_wat[0] = get_r(c);
+        break;
+    }
+    case Cal::cw_type:
+        next_line(c, at(id));
+        g.cw_type = get_code(c, "カーテン版の形状", {1, 2, 3, 4, 5});
+        g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
+        g.cw_hari = get_r(c);
+        break;
+    case Cal::cw_dim_0:
+        a_ = line_r(c, at(id));
+        a_lno_ = c.lno;
+        break;
+    case Cal::cw_dim_1: hb_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_2:
+        cc_ = line_r(c, at(id));
+        c_lno_ = c.lno;
+        break;
+    case Cal::cw_dim_3: d_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_4: e_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_5: n_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_6:
+        haunch_ = line_r(c, at(id));
+        // The plate's section divides the loads: its height and width above
+        // 0, as the input checks hold them. (The ratio type's ratio of 0 is
+        // stopped where its widths are derived, in words of its own.)
+        if (g.kozo_sw == 0) {
+            const std::string why = Input_ranges::Curtain_plate_size(g.cw_type, a_, cc_, g.cw_type == 1 ? 1.0 : n_);
+            if (!why.empty())
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 46）の (ｃ) "
+                        "%1.3f：%s",
+                        a_lno_, a_, c_lno_, cc_, why.c_str());
+        }
+        if (g.cw_type == 3) hb_ = d_ = e_ = n_ = 0.0;
+        break;
+    case Cal::cw_gamma:
+        next_line(c, at(id));
+        g.cw_w_air = get_r(c);
+        g.cw_w_wat = get_r(c);
+        break;
+    case Cal::cw_rebar:
+        next_line(c, at(id));
+        g.cw_pitch = get_r(c);
+        g.cw_cover = get_r(c);
+        g.cw_pitch2 = get_r(c);
+        g.cw_cover2 = get_r(c);
+        g.cw_ryomen_sw = get_code(c, "海側・陸側の検討", {0, 1});
+        g.cw_sa = get_r(c);
+        g.cw_kyori = get_r(c);
+        curtain_plate();
+        break;
+    case Cal::concrete:
+        next_line(c, at(id));
+        g.fck_jbu = get_r(c);
+        g.fck_cw = get_r(c);
+        g.hen_kjn_sw = 1;
+        break;
+
+    // seq 54 to 60: pile settings.
+    case Cal::pile_pitch:
+        g.kui_kan = line_r(c, at(id));
+        if (g.cw_hari_sw == 0) g.cw_hari = 0.5 * g.kui_kan;
+        break;
+    case Cal::pile_tip: g.sentan_sw = line_code(c, at(id), "杭先端の条件", {1, 2}); break;
+    case Cal::joint_reduce: g.tugite_teigen = line_r(c, at(id)); break;
+    case Cal::head_cut: g.cut_sw = line_code(c, at(id), "杭頭の水平カット", {0, 1}); break;
+    case Cal::buckling: g.zakutu_sw = line_code(c, at(id), "座屈長", {0, 1}); break;
+    case Cal::stress_check:
+        next_line(c, at(id));
+        g.ouryoku_sw = get_code(c, "応力度の照査", {0, 1});
+        g.hen_a0 = get_r(c);
+        g.hen_a1 = get_r(c);
+        if (g.kei_sw == 3 || g.kei_sw == 4) g.ouryoku_sw = 0;
+        break;
+    case Cal::catalog:
+        next_line(c, at(id));
+        g.cat_sw[0] = get_code(c, "カタログ値の使用", {0, 1});
+        g.cat_sw[1] = get_code(c, "カタログ値の使用", {0, 1});
+        g.neire_sw = get_code(c, "根入れ長の照査", {0, 1});
+        g.neire_sw2 = get_i(c);
+        // An X of 0 is the document's default: 3.0 for the embedment, 2.0 for
+        // the joint position.
+        g.neire_x = get_r(c);
+        g.tugite_x = get_r(c);
+        if (g.neire_x == 0.0) g.neire_x = 3.0;
+        if (g.tugite_x == 0.0) g.tugite_x = 2.0;
+        pile_row_begin(0);
+        break;
+
+    // seq 61 to 80 for one pile row.
+    case Cal::kui_grade: {
+        c.row = row;
+        next_line(c, at(id));
+        g.kui_type[row] = get_code(c, "鋼種", {1, 2});
+        r.hich.tugite_kei[row] = get_code(c, "継手の種類", {0, 1, 2, 3, 4, 5});
+        // A section factor of 0 is the document's default, the full section.
+        auto section_factor = [](double percent) { return (percent == 0.0 ? 100.0 : percent) * 0.01; };
+        g.kui_teigen1[row] = section_factor(get_r(c));
+        g.kui_teigen2[row] = section_factor(get_r(c));
+        break;
+    }
+    case Cal::kui_pos: {
+        hich& h = r.hich;
+        next_line(c, at(id));
+        spacing_lno_ = c.lno;
+        spacing_ = get_r(c);
+        // A rear pile at the front pile's place would give the frame a member of
+        // no length.
+        if (row > 0 && !(spacing_ > 0.0)) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
+                    "後杭は前杭より後ろ（0 より大きい値）に入力して下さい",
+                    c.lno, spacing_);
+        }
+        h.x[row] = spacing_ + w.pos;
+        w.pos = h.x[row];
+        h.dx[row] = h.x[row];
+        h.tugite_kan[row] = get_r(c);
+        if (g.kozo_sw == 0) h.tugite_kan[row] = g.kui_kan;
+        w.x_sum += h.x[row];
+        break;
+    }
+    case Cal::kui_len: r.hich.len[row] = line_r(c, at(id)); break;
+    case Cal::kui_embed:
+        r.hich.umekomi[row] = line_r(c, at(id));
+        r.hich.len_net[row] = r.hich.len[row] - r.hich.umekomi[row];
+        break;
+    case Cal::kui_dia: r.hich.d[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::kui_angle: {
+        hich& h = r.hich;
+        h.kakudo[row] = line_r(c, at(id));
+        double cs = std::cos(h.kakudo[row] * g.deg_rad);
+        // The edge distance divides by the cosine; a pile at 90 degrees or more
+        // from the vertical has no head in the superstructure bottom.
+        if (!(cs > 0.0)) {
+            inp_err("（杭寸法）杭の傾斜角が正しくありません  杭番号:%d  傾斜角:%1.3f", row + 1, h.kakudo[row]);
+        }
+        break;
+    }
+    case Cal::kui_push_h: r.hich.oshi_h[row] = line_r(c, at(id)); break;
+    case Cal::kui_pull_h: r.hich.hiki_h[row] = line_r(c, at(id)); break;
+    case Cal::kui_t1: r.hich.t1[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::kui_t2: r.hich.t2[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::kui_tchange: {
+        hich& h = r.hich;
+        double v = line_r(c, at(id));
+        const std::string joint = Input_ranges::Joint_within_pile(g.kui_hon, row, v, h.umekomi[row], h.len[row]);
+        if (!joint.empty()) inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 71）：%s", c.lno, joint.c_str());
+        if (v > 0.0) {
+            h.tugite[row] = v - h.umekomi[row];
+            g.tugite_umu[row] = 1;
+        } else {
+            h.tugite[row] = 1e38;
+            h.t2[row] = 0.0;
+            g.tugite_umu[row] = 0;
+        }
+        break;
+    }
+    case Cal::kui_push_rebar: r.hich.oshi_p[row] = line_r(c, at(id)); break;
+    case Cal::kui_pull_rebar: r.hich.hiki_p[row] = line_r(c, at(id)); break;
+    case Cal::kui_grade2:
+        next_line(c, at(id));
+        g.kui_type2[row] = check_code(c, "継手位置以深の鋼種", get_ir(c), {1, 2});
+        break;
+    case Cal::hsec_h: r.hich.hh[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::hsec_b: r.hich.hb[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::hsec_tw: r.hich.tw[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::hsec_tf: r.hich.tf[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::hsec_dir: {
+        hich& h = r.hich;
+        h.jiku[row] = line_code(c, at(id), "H形鋼の設置方向", {0, 1});
+        if (g.hkui_sw == 1) {
+            // The same upper width-thickness limits of local buckling as the
+            // front end's input checks: a nominal section beyond them is refused.
+            for (int part = 0; part < (g.tugite_umu[row] != 0 ? 2 : 1); ++part) {
+                const int grade = part == 0 ? g.kui_type[row] : g.kui_type2[row];
+                const std::string why = Local_buckling::h_section_error(h.hh[row] * 1000, h.hb[row] * 1000,
+                                                                        h.tw[row] * 1000, h.tf[row] * 1000,
+                                                                        grade == 1 ? 140 : 185);
+                if (!why.empty()) inp_err("（杭寸法）H形鋼の寸法 杭番号:%d（データ番号 75-78）: %s", row + 1, why.c_str());
+            }
+        }
+        break;
+    }
+    case Cal::hsec_series:
+        next_line(c, at(id));  // series of the catalogue: not used here
+        pile_row_end(row);
+        if (row + 1 == rows_) piles_read();
+        break;
+
+    // seq 81 to 88: installation and the tip data of each pile row.
+    case Cal::drive_method: g.dasetu_sw = drive_ = line_code(c, at(id), "施工方法", {1, 2, 3}); break;
+    case Cal::friction_spec: g.syumen_sw = line_code(c, at(id), "最大周面摩擦力度の推定", {0, 1}); break;
+    case Cal::drive_tech: g.uckm_sw = line_code(c, at(id), "打込み工法", {0, 1}); break;
+    case Cal::bearing_slope: g.shiji_kobai = line_r(c, at(id)); break;
+    case Cal::pile_weight:
+        next_line(c, at(id));
+        g.jiju_oshi_sw = get_code(c, "杭の自重", {0, 1});
+        g.jiju_hiki_sw = get_code(c, "杭の自重", {0, 1});
+        break;
+    case Cal::drv_n1:
+        c.row = row;
+        g.sen_n[row] = line_r(c, at(id));
+        break;
+    case Cal::drv_n2:
+        next_line(c, at(id));
+        c.part = PART_SECOND;
+        g.hei_n[row] = get_r(c);
+        g.uckm_alpha[row] = get_r(c);
+        break;
+    case Cal::tip_method:
+        c.row = row;
+        g.nkbr_v1[row] = g.nkbr_v2[row] = 0.0;
+        g.nkbr_sri = tip_ = line_code(c, at(id), "先端処理方法", {1, 2, 3, 4, 5, 6});
+        break;
+    // Treatment 1: the converted embedment, then the mean N; 2 and 3: the N
+    // at the tip; 5: qu.
+    case Cal::drv_a: g.nkbr_v1[row] = tip_value(c, PART_TIP_A); break;
+    case Cal::drv_nmean: g.nkbr_v2[row] = tip_value(c, PART_TIP_NMEAN); break;
+    case Cal::drv_ntip2: g.nkbr_v1[row] = tip_value(c, PART_TIP_N2); break;
+    case Cal::drv_ntip3: g.nkbr_v1[row] = tip_value(c, PART_TIP_N3); break;
+    case Cal::drv_qu: g.nkbr_v1[row] = tip_value(c, PART_TIP_QU); break;
+    case Cal::drv_eta:
+        c.row = row;
+        g.nkbr_v1[row] = g.nkbr_v2[row] = 0.0;
+        g.nkbr_v1[row] = line_r(c, at(id));
+        break;
+    case Cal::drv_nres:
+        next_line(c, at(id));
+        c.part = PART_SECOND;
+        g.nkbr_v2[row] = get_r(c);
+        break;
+
+    // seq 89 to 91 and the bearing checks.
+    case Cal::soil_consts:
+        c.row = -1;
+        next_line(c, at(id));
+        g.alpha_n = get_r(c);
+        g.alpha_e = get_r(c);
+        g.cs_sw = get_code(c, "C型・S型地盤の係数", {0, 1, 2});
+        g.cs_k = get_r(c);
+        g.cs_a = get_r(c);
+        g.cs_b = get_r(c);
+        break;
+    case Cal::doso_n: {
+        dosit& s = r.dosit[row];
+        s = {};
+        s.n = doso_n_[row] = line_i(c, at(id));
+        check_cnt("土層", s.n, 1, DOSO_MAX);
+        break;
+    }
+    case Cal::doso_cref:
+        next_line(c, at(id));
+        c.part = PART_SECOND;
+        c.row = row;
+        r.dosit[row].c_el = get_r(c);
+        break;
+    case Cal::soil_layer: {
+        dosit& s = r.dosit[row];
+        const int i = k;
+        next_line(c, at(id));
+        c.row = row;
+        const double top_el = get_r(c);
+        s.dep[i] = cnv_depth(top_el, g.ref_el);
+        // Each layer lies below the one over it: a top above the top of the
+        // layer over it would give that layer a negative thickness.
+        if (i > 0 && s.dep[i] < s.dep[i - 1]) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
+                    "%1.3f m が上の第 %d 層 %1.3f m より高い位置にあります。層は上から順に入力して下さい",
+                    c.lno, row == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
+        }
+        // The soil starts at the mound top or below it, for every pile row:
+        // soil above it would give the pile ground springs in water.
+        if (i == 0 && top_el > w.mound_el) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 1 層 "
+                    "%1.3f m がマウンド天端高 %1.3f m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい",
+                    c.lno, row == 0 ? "前杭側" : "後杭側", top_el, w.mound_el);
+        }
+        if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
+        s.c0[i] = get_r(c);
+        s.k[i] = get_r(c);
+        s.layer_sw[i] = get_code(c, "周面摩擦力の区分", {1, 2, 3, 4, 5}) - 1;
+        if (s.layer_sw[i] == 1 || s.layer_sw[i] == 4) g.neg_f_umu[row] = 1;
+        if (s.layer_sw[i] == 2) {
+            w.bearing = 1;
+            g.shiji_dep[row] = s.dep[i];
+        }
+        s.K_sw[i] = get_code(c, "K値の計算法", {1, 2, 3, 4, 5, 6}) - 1;
+        s.n_in[i] = get_i(c);
+        s.n_val[i] = s.n_in[i];
+        if (s.K_sw[i] == 4) c.part = PART_E0;  // the last value is E0, not Kh
+        s.kh[i] = get_r(c);
+        c.part = 0;
+
+        if (s.K_sw[i] == 0 || s.K_sw[i] == 4) {
+            if (s.kh[i] == 0.0 && i != 0) {
+                err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]でＥまたはK値のデータが入力されていません");
+            }
+        } else if (s.n_in[i] == 0.0 && s.c0[i] == 0.0) {
+            err_stop("（土質常数）K値の計算法が[1.直接入力],[5.道路橋E→K値]以外でＮ値,粘性土(c0,k)のデータが入力されていません");
+        }
+        if (i + 1 < s.n) break;
+        soil_row_end(row);
+        if (row + 1 == rows_) {
+            check_bearing(g, r.hich, r.dosit, w);
+            g.dosit_ten = r.dosit[0].dep[0];
+        }
+        break;
+    }
+
+    // seq 92 to 110: switches and the limit-state factors.
+    case Cal::section_change:
+        g.dan_sw = line_code(c, at(id), "断面変化位置", {0, 1});
+        if (g.kei_sw == 1) g.dan_sw = 0;
+        break;
+    case Cal::cw_weight_in_pile: g.cw_jyu_sw = line_code(c, at(id), "カーテン版重量の考慮", {0, 1}); break;
+    case Cal::goda_lambda:
+        next_line(c, at(id));
+        g.lambda1 = goda_lambda(get_r(c));
+        g.lambda2 = goda_lambda(get_r(c));
+        break;
+    case Cal::design_method: g.sekkei_sw = line_code(c, at(id), "設計法", {0, 1}); break;
+    case Cal::gm_concrete:
+        next_line(c, at(id));
+        for (double& v : g.gm_c) v = get_r(c);
+        break;
+    case Cal::gm_rebar:
+        next_line(c, at(id));
+        for (double& v : g.gm_s) v = get_r(c);
+        break;
+    case Cal::gf_self: line_ls(c, at(id), g.gf_jiju); break;
+    case Cal::gf_wave: line_ls(c, at(id), g.gf_hats); break;
+    case Cal::gf_quake: line_ls(c, at(id), g.gf_jisin); break;
+    case Cal::gf_gai_wave: line_ls(c, at(id), g.gf_gai_n); break;
+    case Cal::gf_gai_quake: line_ls(c, at(id), g.gf_gai_e); break;
+    case Cal::gb_bend: line_ls(c, at(id), g.gb_mn); break;
+    case Cal::gb_shear: line_ls(c, at(id), g.gb_s); break;
+    case Cal::gi_struct: line_ls(c, at(id), g.gi); break;
+    case Cal::head_chk_0: case Cal::head_chk_1: case Cal::head_chk_2: case Cal::head_chk_3: {
+        const int j = static_cast<int>(id) - static_cast<int>(Cal::head_chk_0);
+        next_line(c, at(id));
+        g.gkui_sw[j] = get_code(c, "杭頭結合部の照査", {0, 1});
+        g.gkui_gb[j] = get_r(c);
+        break;
+    }
+    case Cal::rebar_fk:
+        next_line(c, at(id));
+        g.fyk = get_r(c);
+        g.fuk = get_r(c);
+        // The limit-state curtain plate's rebar: its tensile strength, from which
+        // the fatigue strength is taken, is never below its yield strength.
+        if (g.kozo_sw == 0 && g.sekkei_sw == 1 && g.fuk < g.fyk) {
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 %s が"
+                    "カーテン版「鉄筋の引張降伏強度(N/mm2)」 %1.3f より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい",
+                    c.lno, shown_tok(c), g.fyk);
+        }
+        break;
+
+    // seq 111 to 115: fatigue waves and the serviceability waves per tide.
+    case Cal::hg_tide: r.cw_hirou.tide = line_r(c, at(id)); break;
+    case Cal::hg_lambda:
+        next_line(c, at(id));
+        r.cw_hirou.lambda1 = goda_lambda(get_r(c));
+        r.cw_hirou.lambda2 = goda_lambda(get_r(c));
+        break;
+    case Cal::hg_n:
+        r.cw_hirou.n = hg_n_ = line_i(c, at(id));
+        check_cnt("疲労検討の波", r.cw_hirou.n, 0, HIROU_MAX);
+        break;
+    case Cal::hg_wave: {
+        cw_hirou_rec& f = r.cw_hirou;
+        next_line(c, at(id));
+        f.h_in[k] = get_r(c);
+        f.h13[k] = get_r(c);
+        f.h_sw[k] = get_code(c, "砕波の影響", {1, 2});
+        f.l_sw[k] = get_code(c, "波長の計算", {1, 2});
+        f.t[k] = get_r(c);
+        f.l[k] = get_r(c);
+        f.beta[k] = get_r(c);
+        f.el_hb[k] = get_r(c);
+        f.n_occ[k] = get_r(c);
+        break;
+    }
+    case Cal::sg_wave: {
+        cw_siyou_rec& s = r.cw_siyou;
+        const int t = k;
+        next_line(c, at(id));
+        s.h_in[t] = get_r(c);
+        s.h13[t] = get_r(c);
+        s.h_sw[t] = get_code(c, "砕波の影響", {1, 2});
+        s.l_sw[t] = get_code(c, "波長の計算", {1, 2});
+        s.t[t] = get_r(c);
+        s.l[t] = get_r(c);
+        s.beta[t] = get_r(c);
+        s.el_hb[t] = get_r(c);
+        s.chk[t] = (g.kento_sw0[t] == 1 || g.kento_sw0[t] == 2) ? 1 : 0;
+        s.tide[t] = g.ref_el - g.choi[t];
+        copy_name(s.tide_nm[t], SIYOU_NM_LEN, g.choi_nm[t]);
+        if (t + 1 == TIDE_CNT) chk_cw_waves(g, r);
+        break;
+    }
+
+    // seq 116: the pile-group centre. The factor counts and the vertical
+    // embedment of the pile heads come first. A layer marked for negative
+    // skin friction keeps its check whatever the uplift settings: the drag
+    // comes from the consolidation of the layer, not from the wave cases.
+    case Cal::x_divisor: {
+        g.gf_jiju_cnt = ls_cnt(g.gf_jiju);
+        g.gf_hats_cnt = ls_cnt(g.gf_hats);
+        g.gf_jisin_cnt = ls_cnt(g.gf_jisin);
+        g.gf_gai_n_cnt = ls_cnt(g.gf_gai_n);
+        g.gf_gai_e_cnt = ls_cnt(g.gf_gai_e);
+        hich& h = r.hich;
+        for (int j = 0; j < KUI_ROW_MAX; ++j) {
+            double a = h.kakudo[j] * g.deg_rad;
+            h.umekomi_v[j] = std::cos(a) * h.umekomi[j];
+            if (g.cut_sw == 1) h.umekomi_v[j] -= std::fabs(std::sin(a) * h.d[j] * 0.5);
+        }
+        g.qu_x = line_r(c, at(id));
+        h.x_sum = w.x_sum;
+        h.x_cen = h.x_sum / h.n;
+        for (int j = 0; j < h.n; ++j) h.dx[j] = h.x_cen - h.x[j];
+        break;
+    }
+
+    // seq 117 to 123: crack width and chloride data.
+    case Cal::crack_method:
+        next_line(c, at(id));
+        g.hibi_sw = check_code(c, "ひび割れ幅の算定式", get_ir(c), {1, 2});
+        break;
+    case Cal::chloride_check:
+        next_line(c, at(id));
+        g.enka_sw = check_code(c, "塩化物イオンの照査", get_ir(c), {1, 2});
+        break;
+    case Cal::gcl: g.gcl = line_r(c, at(id)); break;
+    case Cal::cl_clim: g.enka_lim = line_r(c, at(id)); break;
+    case Cal::cl_co: g.enka_c0 = line_r(c, at(id)); break;
+    case Cal::cl_dk: g.enka_dk = line_r(c, at(id)); break;
+    case Cal::cl_do: g.enka_w = line_r(c, at(id)); break;
+
+    // seq 124: the user load lists, one per case entry in case order.
+    case Cal::gpow_n:
+        for (auto& pair : r.tohen) {
+            for (kajyu& kj : pair) kj = kajyu{};
+        }
+        gpow_n_ = line_i(c, at(id));
+        check_cnt("等変分布荷重のケース", gpow_n_, 0, TOHEN_MAX);
+        labels_.clear();
+        break;
+    case Cal::gpow_case: {
+        const int j = row;
+        const int n = gpow_rows_ = line_i(c, at(id));
+        // The case's label after its count names the tide and the side; each
+        // case has its own. A label line written twice would make every later
+        // case take the rows of the one before it and drop the last unseen.
+        std::string label = c.line;
+        label.erase(label.find_last_not_of(" \r\n") + 1);
+        label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size() : label.find_first_not_of(' '));
+        for (size_t i = 0; i < labels_.size() && !label.empty(); ++i) {
+            if (labels_[i] == label)
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
+                        "荷重のケースは一つずつ入力して下さい",
+                        c.lno, j + 1, label.c_str(), i + 1);
+        }
+        labels_.push_back(label);
+        check_cnt("等変分布荷重の荷重行", n, 0, TOHEN_ROW_MAX);
+        kajyu& lo = r.tohen[j][1];
+        mlkajyu(lo, n + 2);
+        lo.n = n;
+        load_lines_.clear();
+        if (n == 0) load_case_end(j);
+        break;
+    }
+    case Cal::gpow_row: {
+        const int j = row;
+        next_line(c, at(id));
+        load_lines_.push_back(c.lno);
+        c.part = PART_LOAD_ROW;
+        c.load_case = j;
+        c.load_row = k;
+        double y1 = get_r(c);
+        double q1 = get_r(c);
+        double y2 = get_r(c);
+        double q2 = get_r(c);
+        put_seg(r.tohen[j][1], k, y1, q1, y2, q2);
+        if (k + 1 == gpow_rows_) load_case_end(j);
+        break;
+    }
+    case Cal::count_: break;
+    }
+}
+
 }  // namespace
 
 void inp_gaib(gaibu& g, inp_rec& r) {
     for (int& c : g.case_choi) c = 0;
     rd c;
-    c.fp = eng_fopen("DMV_WIN.CAL", "r");
+    c.fp = eng_fopen(Dmv_win_cal::CAL_FILE, "r");
     if (c.fp == nullptr) err_stop("指定されたデータファイルが見つかりません");
     r.chwrite = eng_fopen("chwrite", "w");
     if (r.chwrite == nullptr) err_stop("ファイル[chwrite]がオープンできません");
@@ -1325,25 +1564,8 @@ void inp_gaib(gaibu& g, inp_rec& r) {
 
     work w;
     c.g = &g;
-    read_design(c, g);
-    read_levels(c, g, w);
-    read_tides(c, g, w);
-    read_gairyk(c, r);
-    read_seismic(c, g, w);
-    read_corrosion(c, g);
-    chk_wave_depths(g);
-    to_depths(g);
-    read_outline(c, g, r, w);
-    read_curtain(c, g, r);
-    read_piles(c, g, r, w);
-    read_install(c, g);
-    read_soil(c, g, r, w);
-    read_factors(c, g);
-    read_cw_waves(c, g, r);
-    chk_cw_waves(g, r);
-    read_group(c, g, r, w);
-    read_chloride(c, g);
-    read_tohen(c, g, r, w);
+    Cal_reader reader(c, g, r, w);
+    Dmv_win_cal::walk_dmv_win_cal(reader);
     check_pending(c);
     chk_plate_depth(g);
     chk_levels(g, r);
