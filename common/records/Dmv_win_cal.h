@@ -393,6 +393,16 @@ constexpr int DRIVE_DRIVEN = 1;
 constexpr int DRIVE_ROAD_BRIDGE = 2;
 constexpr int DRIVE_FISHING_PORT = 3;
 
+// A test's view of what a reader takes: called, where set, with the line of
+// the file (1-based, headings counted), the place of the value on its line
+// (1-based) and the value, for every number a reader takes from the file.
+// Null in every run of a program.
+using Value_seam = void (*)(int line, int field, double value);
+inline Value_seam value_seam = nullptr;
+inline void value_taken(int line, int field, double value) {
+    if (value_seam != nullptr) value_seam(line, field, value);
+}
+
 // A field's name for pile row (or load case) r and element k.
 inline std::string field_name(const Field& f, int r, int k) {
     std::string s = f.name;

@@ -58,12 +58,14 @@ public:
         take();
         int v = 0;
         if (!strict_int(tok_, v)) bad_value();
+        Dmv_win_cal::value_taken(lno_, fld_, v);
         return v;
     }
     double real() {
         take();
         double v = 0.0;
         if (!strict_real(tok_, v)) bad_value();
+        Dmv_win_cal::value_taken(lno_, fld_, v);
         return v;
     }
     // A switch the writer puts with decimals ("1.000"): a whole number.

@@ -249,6 +249,7 @@ int get_i(rd& c) {
     take(c);
     int v = 0;
     if (!strict_int(c.tok, v)) bad_number(c);
+    Dmv_win_cal::value_taken(c.lno, c.fld, v);
     check_range(c, v);
     return v;
 }
@@ -257,6 +258,7 @@ double get_r(rd& c) {
     take(c);
     double v = 0.0;
     if (!strict_real(c.tok, v)) bad_number(c);
+    Dmv_win_cal::value_taken(c.lno, c.fld, v);
     check_range(c, v);
     return v;
 }
@@ -286,6 +288,7 @@ int get_code(rd& c, const char* label, std::initializer_list<int> codes) {
     take(c);
     int v = 0;
     if (!strict_int(c.tok, v)) bad_number(c);
+    Dmv_win_cal::value_taken(c.lno, c.fld, v);
     return check_code(c, label, v, codes);
 }
 
