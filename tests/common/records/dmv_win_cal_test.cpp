@@ -2,8 +2,10 @@
 // readers, through its one layout (Dmv_win_cal.h): for the bundled samples
 // and variants of them that reach the lines the samples do not, the text the
 // writer puts is exactly what the layout describes (each field in its width,
-// each label and heading in its place), and every number that tqrchk and
-// tqrcal take from it is the value written in that line and field.
+// each label and heading in its place), every number that tqrchk and tqrcal
+// take from it is the value written in that line and field, and the values
+// both keep as written are the same in the check list's record and in the
+// calculation's.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -179,24 +181,150 @@ std::map<Place, double> read_in_folder(const std::string& bytes, Read read) {
     return t.values;
 }
 
-std::map<Place, double> taken_by_tqrchk(const std::string& bytes) {
-    return read_in_folder(bytes, [] {
-        auto ck = std::make_unique<Chk>();
-        read_cal(*ck);
-    });
+// What a reader made of the text: the numbers it took by their place, and
+// the records it filled.
+struct Tqrchk_read {
+    std::map<Place, double> taken;
+    std::unique_ptr<Chk> ck = std::make_unique<Chk>();
+};
+struct Tqrcal_read {
+    std::map<Place, double> taken;
+    std::unique_ptr<gaibu> g = std::make_unique<gaibu>();
+    std::unique_ptr<inp_rec> r = std::make_unique<inp_rec>();
+};
+
+Tqrchk_read read_by_tqrchk(const std::string& bytes) {
+    Tqrchk_read res;
+    res.taken = read_in_folder(bytes, [&res] { read_cal(*res.ck); });
+    return res;
 }
 
-std::map<Place, double> taken_by_tqrcal(const std::string& bytes) {
-    return read_in_folder(bytes, [] {
-        auto g = std::make_unique<gaibu>();
-        auto r = std::make_unique<inp_rec>();
-        g->pai = 3.141592653589793;
-        g->w0 = 10.1;
+Tqrcal_read read_by_tqrcal(const std::string& bytes) {
+    Tqrcal_read res;
+    res.taken = read_in_folder(bytes, [&res] {
+        res.g->pai = 3.141592653589793;
+        res.g->w0 = 10.1;
         testing::internal::CaptureStdout();
-        inp_gaib(*g, *r);
+        inp_gaib(*res.g, *res.r);
         testing::internal::GetCapturedStdout();
-        if (r->chwrite != nullptr) std::fclose(r->chwrite);
+        if (res.r->chwrite != nullptr) std::fclose(res.r->chwrite);
+        res.r->chwrite = nullptr;
     });
+    return res;
+}
+
+// One value as each reader keeps it: the check list by the record's name,
+// the calculation under its own.
+struct Kept {
+    std::string name;
+    double chk, cal;
+};
+
+// The values that both readers keep as written (the calculation turns the
+// other levels into depths, scales the dimensions and resolves defaults).
+std::vector<Kept> kept_by_both(const Chk& ck, const gaibu& g, const inp_rec& r) {
+    std::vector<Kept> v = {
+        {"Struct_type", double(ck.Struct_type), double(g.kozo_sw)},
+        {"Pile_rows", double(ck.Pile_rows), double(g.kui_hon)},
+        {"Design_code", double(ck.Design_code), double(g.kijun_sw)},
+        {"Wave_formula", double(ck.Wave_formula), double(g.hats_sw)},
+        {"Calc_method", double(ck.Calc_method), double(g.kei_sw)},
+        {"Level(1)", ck.Level[1], g.ref_el},
+        {"Kh_switch", double(ck.Kh_switch), double(g.kh_sw)},
+        {"Spring_method", double(ck.Spring_method), double(g.kv_sw)},
+        {"Cp_rate", ck.Cp_rate, g.boshoku_rt},
+        {"Cp_years", double(ck.Cp_years), g.boshoku_y},
+        {"Service_life", double(ck.Service_life), g.taiyo_y},
+        {"Jbk_n", double(ck.Jbk_n), double(g.jbu_n)},
+        {"Jbk_gamma(0)", ck.Jbk_gamma[0], r.brk_name.w_air[0]},
+        {"Jbk_gamma(1)", ck.Jbk_gamma[1], r.brk_name.w_wat[0]},
+        {"CW_type", double(ck.CW_type), double(g.cw_type)},
+        {"CW_overhang_sw", double(ck.CW_overhang_sw), double(g.cw_hari_sw)},
+        {"CW_gamma(0)", ck.CW_gamma[0], g.cw_w_air},
+        {"CW_pitch(0)", ck.CW_pitch[0], g.cw_pitch},
+        {"CW_cover(1)", ck.CW_cover[1], g.cw_cover2},
+        {"CW_sides", double(ck.CW_sides), double(g.cw_ryomen_sw)},
+        {"CW_pile_dist", ck.CW_pile_dist, g.cw_kyori},
+        {"Concrete_fck(0)", ck.Concrete_fck[0], g.fck_jbu},
+        {"Concrete_fck(1)", ck.Concrete_fck[1], g.fck_cw},
+        {"Pile_tip", double(ck.Pile_tip), double(g.sentan_sw)},
+        {"Joint_reduce", ck.Joint_reduce, g.tugite_teigen},
+        {"Head_cut", double(ck.Head_cut), double(g.cut_sw)},
+        {"Buckling_method", double(ck.Buckling_method), double(g.zakutu_sw)},
+        {"Kui_catalog(1)", double(ck.Kui_catalog[1]), double(g.cat_sw[1])},
+        {"Embed_check", double(ck.Embed_check), double(g.neire_sw)},
+        {"Drive_method", double(ck.Drive_method), double(g.dasetu_sw)},
+        {"Friction_spec", double(ck.Friction_spec), double(g.syumen_sw)},
+        {"Drive_tech", double(ck.Drive_tech), double(g.uckm_sw)},
+        {"Pile_weight(1)", double(ck.Pile_weight[1]), double(g.jiju_hiki_sw)},
+        {"Kh_alpha(0)", ck.Kh_alpha[0], g.alpha_n},
+        {"Cs_method", double(ck.Cs_method), double(g.cs_sw)},
+        {"CW_weight_in_pile", double(ck.CW_weight_in_pile), double(g.cw_jyu_sw)},
+        {"Design_method", double(ck.Design_method), double(g.sekkei_sw)},
+        {"CW_rebar_fyk", ck.CW_rebar_fyk, g.fyk},
+        {"CW_rebar_fuk", ck.CW_rebar_fuk, g.fuk},
+        {"Hg_tide", ck.Hg_tide, r.cw_hirou.tide},
+        {"Hg_n", double(ck.Hg_n), double(r.cw_hirou.n)},
+        {"X_divisor", ck.X_divisor, g.qu_x},
+        {"Crack_method", double(ck.Crack_method), double(g.hibi_sw)},
+        {"Chloride_check", double(ck.Chloride_check), double(g.enka_sw)},
+        {"Gcl", ck.Gcl, g.gcl},
+        {"Cl_clim", ck.Cl_clim, g.enka_lim},
+        {"Cl_do", ck.Cl_do, g.enka_w},
+    };
+    const auto add = [&v](const std::string& name, int i, double chk, double cal) {
+        v.push_back({name + "(" + std::to_string(i) + ")", chk, cal});
+    };
+    for (int t = 0; t < 4; ++t) {
+        add("Tide_case", t, ck.Tide_case[t], g.kento_sw0[t]);
+        add("Wave_h", t, ck.Wave_h[t], g.nami_h[t]);
+        add("Wave_lsw", t, ck.Wave_lsw[t], g.hacho_sw[t]);
+        add("Wave_t", t, ck.Wave_t[t], g.shuki[t]);
+        add("Wave_uplift", t, ck.Wave_uplift[t], g.yoatu_sw[t]);
+        if (ck.Wave_formula != Dmv_win_cal::FORMULA_ALONG) add("Wave_angle", t, ck.Wave_angle[t], g.nyusha[t]);
+        add("Sg_h", t, ck.Sg_h[t], r.cw_siyou.h_in[t]);
+        add("Sg_lsw", t, ck.Sg_lsw[t], r.cw_siyou.l_sw[t]);
+        add("Sg_hb_ground", t, ck.Sg_hb_ground[t], r.cw_siyou.el_hb[t]);
+        add("Head_chk", t, ck.Head_chk[t], g.gkui_sw[t]);
+        add("Head_gb", t, ck.Head_gb[t], g.gkui_gb[t]);
+    }
+    for (int j = 0; j < 2; ++j) {
+        add("Gai_v", j, ck.Gai_v[j], r.gairyk.v[j]);
+        add("Gai_y", j, ck.Gai_y[j], r.gairyk.y[j]);
+    }
+    for (int i = 0; i < 3; ++i) add("Gm_rebar", i, ck.Gm_rebar[i], g.gm_s[i]);
+    for (int i = 0; i < 4; ++i) add("Gf_wave", i, ck.Gf_wave[i], g.gf_hats[i < 3 ? i : 4]);
+    for (int w = 0; w < ck.Hg_n; ++w) {
+        add("Hg_h", w, ck.Hg_h[w], r.cw_hirou.h_in[w]);
+        add("Hg_count", w, ck.Hg_count[w], r.cw_hirou.n_occ[w]);
+    }
+    for (int p = 0; p < ck.Pile_rows; ++p) {
+        const hich& h = r.hich;
+        add("Fsk_n", p, ck.Fsk_n[p], g.fsk[p].n);
+        for (int z = 0; z < ck.Fsk_n[p]; ++z) add("Fsk_rate", z, ck.Fsk_rate[p][z], g.fsk[p].rate[z]);
+        add("Kui_grade", p, ck.Kui_grade[p], g.kui_type[p]);
+        add("Kui_joint_type", p, ck.Kui_joint_type[p], h.tugite_kei[p]);
+        add("Kui_len", p, ck.Kui_len[p], h.len[p]);
+        add("Kui_embed", p, ck.Kui_embed[p], h.umekomi[p]);
+        add("Kui_angle", p, ck.Kui_angle[p], h.kakudo[p]);
+        add("Kui_push_h", p, ck.Kui_push_h[p], h.oshi_h[p]);
+        add("Kui_pull_rebar", p, ck.Kui_pull_rebar[p], h.hiki_p[p]);
+        add("Kui_grade2", p, ck.Kui_grade2[p], g.kui_type2[p]);
+        add("Hsec_dir", p, ck.Hsec_dir[p], h.jiku[p]);
+        if (ck.Drive_method == Dmv_win_cal::DRIVE_DRIVEN) add("Drv_alpha", p, ck.Drv_alpha[p], g.uckm_alpha[p]);
+        if (ck.Drive_method == Dmv_win_cal::DRIVE_FISHING_PORT) add("Drv_nres", p, ck.Drv_nres[p], g.nkbr_v2[p]);
+        const dosit& s = r.dosit[p];
+        add("Doso_n", p, ck.Doso_n[p], s.n);
+        add("Doso_cref", p, ck.Doso_cref[p], s.c_el);
+        for (int k = 0; k < ck.Doso_n[p]; ++k) {
+            add("Doso_c0", k, ck.Doso_c0[p][k], s.c0[k]);
+            add("Doso_fric", k, ck.Doso_fric[p][k], s.layer_sw[k] + 1);
+            add("Doso_nval", k, ck.Doso_nval[p][k], s.n_in[k]);
+            add("Doso_kh_e0", k, ck.Doso_kh_e0[p][k], s.kh[k]);
+        }
+    }
+    if (ck.Drive_method == Dmv_win_cal::DRIVE_ROAD_BRIDGE) v.push_back({"Tip_method", double(ck.Tip_method), double(g.nkbr_sri)});
+    return v;
 }
 
 // A sample, changed by `change`.
@@ -304,8 +432,12 @@ TEST(DmvWinCal, SamplesAreWrittenAsTheLayoutSaysAndReadBackByBothReaders) {
         // The series of line 80 is taken by neither reader (tqrchk names the
         // series from the catalogue), nor the unused slope of line 84 by the
         // check list.
-        expect_read_as_written("tqrchk", taken_by_tqrchk(bytes), layout, {Cal::hsec_series, Cal::bearing_slope});
-        expect_read_as_written("tqrcal", taken_by_tqrcal(bytes), layout, {Cal::hsec_series});
+        const Tqrchk_read chk = read_by_tqrchk(bytes);
+        const Tqrcal_read cal = read_by_tqrcal(bytes);
+        expect_read_as_written("tqrchk", chk.taken, layout, {Cal::hsec_series, Cal::bearing_slope});
+        expect_read_as_written("tqrcal", cal.taken, layout, {Cal::hsec_series});
+        // And each keeps it where the other does.
+        for (const Kept& k : kept_by_both(*chk.ck, *cal.g, *cal.r)) EXPECT_EQ(k.chk, k.cal) << k.name;
     }
     // Every line of the layout is met by one input at least.
     for (int i = 0; i < static_cast<int>(Cal::count_); ++i) {
