@@ -23,6 +23,7 @@
 #include "Dmv_win_cal.h"
 #include "File_io.h"
 #include "Frontend_hooks.h"
+#include "Project_input.h"
 #include "chk.h"
 #include "gaibu.h"
 #include "inp_gaibu.h"
