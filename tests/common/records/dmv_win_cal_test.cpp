@@ -27,6 +27,7 @@
 #include "chk.h"
 #include "gaibu.h"
 #include "inp_gaibu.h"
+#include "inp_range.h"
 #include "inp_rec.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -444,6 +445,60 @@ TEST(DmvWinCal, SamplesAreWrittenAsTheLayoutSaysAndReadBackByBothReaders) {
     for (int i = 0; i < static_cast<int>(Cal::count_); ++i) {
         EXPECT_TRUE(visited.count(static_cast<Cal>(i))) << "no input reaches data number " << Dmv_win_cal::CAL_LINES[static_cast<size_t>(i)].seq
                                                         << " (line " << i << " of the table)";
+    }
+}
+
+// tqrcal bounds a value by its place, the data number, the kind of line
+// (`part`, as its reader marks the lines of a data number that differ) and
+// the value's place on the line: each place names the field that the layout
+// puts there, so that no value is held to another field's range.
+int part_of(Cal id) {
+    switch (id) {
+    case Cal::fsk_zone: return PART_ZONE;
+    case Cal::drv_n2: case Cal::drv_nres: case Cal::doso_cref: return PART_SECOND;
+    case Cal::drv_a: return PART_TIP_A;
+    case Cal::drv_nmean: return PART_TIP_NMEAN;
+    case Cal::drv_ntip2: return PART_TIP_N2;
+    case Cal::drv_ntip3: return PART_TIP_N3;
+    case Cal::drv_qu: return PART_TIP_QU;
+    case Cal::gpow_row: return PART_LOAD_ROW;
+    default: return 0;
+    }
+}
+
+// The field's name without its record, row and element ("Fsk_data({r}).Fsk_top({k})" is "Fsk_top").
+std::string base_name(std::string name) {
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name = name.substr(dot + 1);
+    return name.substr(0, name.find('('));
+}
+
+TEST(DmvWinCal, TheCalculationsRangePlacesNameTheFieldsTheLayoutPutsThere) {
+    int n = 0;
+    const inp_place* places = inp_places(&n);
+    ASSERT_GT(n, 0);
+    for (int i = 0; i < n; ++i) {
+        const inp_place& p = places[i];
+        std::vector<std::string> there;  // the fields of the lines the place may stand on
+        for (const Dmv_win_cal::Line& l : Dmv_win_cal::CAL_LINES) {
+            if (l.seq != p.seq || l.kind != Dmv_win_cal::Kind::data || p.fld > l.n) continue;
+            if (l.id == Cal::soil_layer && p.part == PART_E0 && p.fld == 7) {
+                there.push_back(Dmv_win_cal::SOIL_E0.name);
+            } else if (part_of(l.id) == p.part) {
+                there.push_back(l.field[static_cast<size_t>(p.fld - 1)].name);
+            }
+        }
+        const std::string field = p.field;
+        bool found = false;
+        for (const std::string& name : there) {
+            // A place with the element in its name names it exactly; a tide's
+            // value stands in the field of its tide.
+            const bool same = field.find('(') != std::string::npos ? name == field : base_name(name) == field;
+            const bool tide = p.tide < 0 || name == field + "(" + std::to_string(p.tide) + ")";
+            found = found || (same && tide);
+        }
+        EXPECT_TRUE(found) << "data number " << p.seq << " part " << p.part << " value " << p.fld << " is bounded as "
+                           << field << (there.empty() ? ", a place the layout does not have" : ", the layout puts " + there[0] + " there");
     }
 }
 
