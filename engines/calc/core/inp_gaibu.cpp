@@ -36,6 +36,10 @@ namespace {
 
 using Dmv_win_cal::Cal;
 
+// The data number of a line of the layout, as the messages and the range
+// table name the lines.
+constexpr int seq_of(Cal id) { return Dmv_win_cal::line_of(id).seq; }
+
 // A value taken before the setting that decides its bound.
 struct pending_value {
     int lno, seq, fld, row;
@@ -154,13 +158,13 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
     case Range_when::curtain: return yes_if(curtain);
     case Range_when::curtain_asd:
         if (!curtain) return holds::no;
-        return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
+        return past(seq_of(Cal::design_method), 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
     case Range_when::curtain_lsd:
         if (!curtain) return holds::no;
-        return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
+        return past(seq_of(Cal::design_method), 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
     case Range_when::curtain_both_sides:
         if (!curtain) return holds::no;
-        return past(52, 5) ? yes_if(g.cw_ryomen_sw != 0) : holds::later;
+        return past(seq_of(Cal::cw_rebar), 5) ? yes_if(g.cw_ryomen_sw != 0) : holds::later;
     case Range_when::studied_tide:
         return yes_if(p.tide >= 0 && (g.kento_sw0[p.tide] == 1 || g.kento_sw0[p.tide] == 2));
     case Range_when::pipe_pile: return yes_if(g.hkui_sw == 0);
@@ -169,7 +173,7 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
     case Range_when::overhang_given: return yes_if(curtain && g.cw_hari_sw == 1);
     case Range_when::joint_present:
         // The joints are known once every pile row is read (seq 61 to 80).
-        return c.seq > 80 ? yes_if(g.tugite_umu[0] != 0 || g.tugite_umu[1] != 0) : holds::later;
+        return c.seq > seq_of(Cal::hsec_series) ? yes_if(g.tugite_umu[0] != 0 || g.tugite_umu[1] != 0) : holds::later;
     case Range_when::cs_selected: {
         static const char* const selected[] = {"Cs_value1", "Cs_value2", "Cs_value3"};
         return yes_if((g.kei_sw == 3 || g.kei_sw == 4) && g.cs_sw >= 0 && g.cs_sw <= 2 &&
@@ -177,10 +181,10 @@ holds when_holds(const rd& c, const inp_place& p, const Input_ranges::Field_rang
     }
     case Range_when::cs_c_direct: return yes_if(g.kei_sw == 3 && g.cs_sw == 0);
     case Range_when::cs_s_direct: return yes_if(g.kei_sw == 4 && g.cs_sw == 0);
-    case Range_when::lsd: return past(95, 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
-    case Range_when::asd: return past(95, 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
+    case Range_when::lsd: return past(seq_of(Cal::design_method), 1) ? yes_if(g.sekkei_sw == 1) : holds::later;
+    case Range_when::asd: return past(seq_of(Cal::design_method), 1) ? yes_if(g.sekkei_sw == 0) : holds::later;
     case Range_when::lsd_punching:
-        return past(106, 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
+        return past(seq_of(Cal::head_chk_0), 1) ? yes_if(g.sekkei_sw == 1 && g.gkui_sw[0] != 0) : holds::later;
     case Range_when::driven_tip: return yes_if(g.dasetu_sw == 1);
     case Range_when::fishing_port_tip: return yes_if(g.dasetu_sw == 3);
     case Range_when::road_bridge_tip: return yes_if(g.dasetu_sw == 2);
@@ -411,7 +415,7 @@ void set_heri(gaibu& g, hich& h, int r) {
 // A value line of the tip treatment (seq 87, after the treatment line);
 // `part` names which value it is, for its range.
 double tip_value(rd& c, int part) {
-    next_line(c, 87);
+    next_line(c, seq_of(Cal::drv_a));
     c.part = part;
     return get_r(c);
 }
@@ -428,9 +432,9 @@ void check_bearing(gaibu& g, const hich& h, const dosit* soil, const work& w) {
     for (int r = 0; r < g.kui_hon; ++r) {
         const dosit& s = soil[r];
         if (s.layer_sw[s.n - 1] == 2) continue;
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「周面摩擦」の第 %d 層（最下層）が支持地盤では"
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：土質条件(%s)「周面摩擦」の第 %d 層（最下層）が支持地盤では"
                 "ありません。最下層には「支持地盤」を指定して下さい",
-                w.last_layer_lno[r], r == 0 ? "前杭側" : "後杭側", s.n);
+                w.last_layer_lno[r], seq_of(Cal::soil_layer), r == 0 ? "前杭側" : "後杭側", s.n);
     }
     for (int r = 0; r < g.kui_hon; ++r) {
         double zc = 0.0, xc = 0.0;
@@ -555,15 +559,15 @@ void check_load_order(const kajyu& k, const std::vector<int>& lines, int j, cons
     int bad = 0;
     const std::string why = Input_ranges::GPow_order_error(rows, w.top_el, w.ground_el, &bad);
     if (!why.empty()) {
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」「作用位置 下限 (m)」"
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の 波条件－直接入力「作用位置 上限 (m)」「作用位置 下限 (m)」"
                 "(ケース%d・第%d行) の %1.3f m・%1.3f m：%s",
-                lines[static_cast<size_t>(bad)], j + 1, bad + 1, k.lev[bad][0], k.lev[bad][1], why.c_str());
+                lines[static_cast<size_t>(bad)], seq_of(Cal::gpow_row), j + 1, bad + 1, k.lev[bad][0], k.lev[bad][1], why.c_str());
     }
     // Above the superstructure top there is no face for a load to act on.
     if (k.n > 0 && k.lev[0][0] > w.top_el) {
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力「作用位置 上限 (m)」(ケース%d・第1行) の "
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の 波条件－直接入力「作用位置 上限 (m)」(ケース%d・第1行) の "
                 "%1.3f m が上部工天端高 %1.3f m より高い位置にあります。作用位置は上部工天端高以下に入力して下さい",
-                lines[0], j + 1, k.lev[0][0], w.top_el);
+                lines[0], seq_of(Cal::gpow_row), j + 1, k.lev[0][0], w.top_el);
     }
 }
 
@@ -618,8 +622,6 @@ public:
     void line(Cal id, int row, int k);
 
 private:
-    static int at(Cal id) { return Dmv_win_cal::line_of(id).seq; }
-
     void levels_read();
     void wave_cases();
     void corrosion_row(int row);
@@ -659,10 +661,10 @@ void Cal_reader::levels_read() {
     const int* lno = level_lno_;
     auto refuse = [&](int upper, int lower, const std::string& why) {
         if (why.empty()) return;
-        const inp_place* a = inp_place_of(9 + upper, 0, 1);
-        const inp_place* b = inp_place_of(9 + lower, 0, 1);
+        const inp_place* a = inp_place_of(seq_of(Cal::level_0) + upper, 0, 1);
+        const inp_place* b = inp_place_of(seq_of(Cal::level_0) + lower, 0, 1);
         inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s %1.3f m と %d 行目（データ番号 %d）の %s %1.3f m：%s",
-                lno[upper], 9 + upper, a ? a->words : "", el[upper], lno[lower], 9 + lower, b ? b->words : "",
+                lno[upper], seq_of(Cal::level_0) + upper, a ? a->words : "", el[upper], lno[lower], seq_of(Cal::level_0) + lower, b ? b->words : "",
                 el[lower], why.c_str());
     };
     refuse(0, 1, Input_ranges::Top_above_bottom(el[0], el[1]));
@@ -700,8 +702,8 @@ void Cal_reader::corrosion_row(int row) {
     // hold them (the levels are still elevations here).
     const std::string why = Input_ranges::Corrosion_start(g.kui_hon, row, f.n, f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen);
     if (!why.empty())
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 35）の 腐食区間(%s) の開始位置 %1.3f m と上部工下面高 %1.3f m：%s",
-                fsk_first_lno_, row == 0 ? "前杭" : "後杭", f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen, why.c_str());
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の 腐食区間(%s) の開始位置 %1.3f m と上部工下面高 %1.3f m：%s",
+                fsk_first_lno_, seq_of(Cal::fsk_zone), row == 0 ? "前杭" : "後杭", f.n > 0 ? f.top[0] : 0.0, g.jbu_kmen, why.c_str());
     for (int i = 0; i + 1 < f.n; ++i) f.btm[i] = f.top[i + 1];
     if (f.n > 0) f.btm[f.n - 1] = -999.0;
 }
@@ -764,8 +766,8 @@ void Cal_reader::pile_row_end(int row) {
     if (row == 1) {
         auto axis = [&](int k) { return Input_ranges::Pile_axis{h.d[k], h.kakudo[k], h.umekomi[k], h.len[k]}; };
         if (const std::string why = Input_ranges::Rows_apart(spacing_, axis(0), axis(1)); !why.empty()) {
-            const inp_place* place = inp_place_of(62, 0, 1);
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(後杭) の値 %1.3f：%s", spacing_lno_,
+            const inp_place* place = inp_place_of(seq_of(Cal::kui_pos), 0, 1);
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s(後杭) の値 %1.3f：%s", spacing_lno_, seq_of(Cal::kui_pos),
                     place ? place->words : "", spacing_, why.c_str());
         }
     }
@@ -773,8 +775,8 @@ void Cal_reader::pile_row_end(int row) {
     // rule: an edge distance of 0 or less leaves the head without concrete.
     const double half = h.d[row] / 2.0 / std::cos(h.kakudo[row] * g.deg_rad);
     if (const std::string why = Input_ranges::Pile_head_inside(g.kui_hon, row, h.x[row], half, g.jbu_taka); !why.empty()) {
-        const inp_place* place = inp_place_of(62, 0, 1);
-        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の %s(%s) の値 %1.3f：%s", spacing_lno_,
+        const inp_place* place = inp_place_of(seq_of(Cal::kui_pos), 0, 1);
+        inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s(%s) の値 %1.3f：%s", spacing_lno_, seq_of(Cal::kui_pos),
                 place ? place->words : "", row == 0 ? "前杭" : "後杭", spacing_, why.c_str());
     }
 }
@@ -821,30 +823,31 @@ void Cal_reader::load_case_end(int j) {
 void Cal_reader::line(Cal id, int row, int k) {
     switch (id) {
     // seq 1 to 8: version, title, structure and method.
-    case Cal::version: line_r(c, at(id)); break;  // the version number is not kept
-    case Cal::title: read_text(c, at(id), Dmv_win_cal::H_TITLE, nullptr, 0); break;
+    case Cal::version: line_r(c, seq_of(id)); break;  // the version number is not kept
+    case Cal::title: read_text(c, seq_of(id), Dmv_win_cal::H_TITLE, nullptr, 0); break;
     case Cal::structure:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         structure_lno_ = c.lno;
         g.kozo_sw = get_code(c, "設計構造物", {0, 1});
         g.hkui_sw = get_code(c, "杭の種類", {0, 1});
         if (g.kozo_sw != 0) g.hkui_sw = 0;
         break;
     case Cal::pile_rows:
-        g.kui_hon = rows_ = line_i(c, at(id));
+        g.kui_hon = rows_ = line_i(c, seq_of(id));
         check_cnt("杭", g.kui_hon, 1, KUI_ROW_MAX);
         break;
-    case Cal::design_code: g.kijun_sw = line_code(c, at(id), "設計基準", {1, 2}); break;
-    case Cal::wave_formula: g.hats_sw = formula_ = line_code(c, at(id), "波圧式", {1, 2, 3}); break;
-    case Cal::wave_range: g.hats_hni = line_code(c, at(id), "波圧の作用範囲", {1, 2, 3}); break;
+    case Cal::design_code: g.kijun_sw = line_code(c, seq_of(id), "設計基準", {1, 2}); break;
+    case Cal::wave_formula: g.hats_sw = formula_ = line_code(c, seq_of(id), "波圧式", {1, 2, 3}); break;
+    case Cal::wave_range: g.hats_hni = line_code(c, seq_of(id), "波圧の作用範囲", {1, 2, 3}); break;
     case Cal::calc_method:
-        g.kei_sw = line_code(c, at(id), "計算方法", {0, 1, 2, 3, 4});
+        g.kei_sw = line_code(c, seq_of(id), "計算方法", {0, 1, 2, 3, 4});
         // Chang's method and the ground methods serve the free-standing wall
         // only: a curtain-type structure with one of them is refused, not
         // computed by another method than the one written.
         if (const std::string why = Input_ranges::Method_for_structure(g.kozo_sw, g.kei_sw); !why.empty()) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 3）の %s %d と %d 行目（データ番号 8）の %s %d：%s",
-                    structure_lno_, Input_ranges::Field_label("Struct_type").c_str(), g.kozo_sw, c.lno,
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の %s %d と %d 行目（データ番号 %d）の %s %d：%s",
+                    structure_lno_, seq_of(Cal::structure), Input_ranges::Field_label("Struct_type").c_str(), g.kozo_sw,
+                    c.lno, seq_of(Cal::calc_method),
                     Input_ranges::Field_label("Calc_method").c_str(), g.kei_sw, why.c_str());
         }
         if ((g.hats_sw == 1 || g.hats_sw == 3) && g.hats_hni == 2) g.hats_hni = 1;
@@ -852,25 +855,25 @@ void Cal_reader::line(Cal id, int row, int k) {
 
     // seq 9 to 13: levels, still elevations here.
     case Cal::level_0:
-        g.jbu_ten = line_r(c, at(id));
+        g.jbu_ten = line_r(c, seq_of(id));
         level_lno_[0] = c.lno;
         w.top_el = g.jbu_ten;
         break;
     case Cal::level_1:
-        g.jbu_kmen = line_r(c, at(id));
+        g.jbu_kmen = line_r(c, seq_of(id));
         level_lno_[1] = c.lno;
         g.jbu_kmen_el = g.jbu_kmen;
         break;
     case Cal::level_2:
-        g.cw_kabu = line_r(c, at(id));
+        g.cw_kabu = line_r(c, seq_of(id));
         level_lno_[2] = c.lno;
         break;
     case Cal::level_3:
-        g.mound = line_r(c, at(id));
+        g.mound = line_r(c, seq_of(id));
         level_lno_[3] = c.lno;
         break;
     case Cal::level_4:
-        g.jiban = line_r(c, at(id));
+        g.jiban = line_r(c, seq_of(id));
         level_lno_[4] = c.lno;
         w.ground_el = g.jiban;
         levels_read();
@@ -878,17 +881,17 @@ void Cal_reader::line(Cal id, int row, int k) {
 
     // seq 14 to 28: tides and waves, then the list of wave cases.
     case Cal::tide_0: case Cal::tide_1: case Cal::tide_2: case Cal::tide_3:
-        g.choi[static_cast<int>(id) - static_cast<int>(Cal::tide_0)] = line_r(c, at(id));
+        g.choi[static_cast<int>(id) - static_cast<int>(Cal::tide_0)] = line_r(c, seq_of(id));
         break;
     case Cal::tide_name:
         copy_name(g.choi_nm[0], CHOI_NM_LEN, "H.H.W.L");
         copy_name(g.choi_nm[1], CHOI_NM_LEN, "H.W.L");
         copy_name(g.choi_nm[2], CHOI_NM_LEN, "L.W.L");
-        read_text(c, at(id), Dmv_win_cal::H_TIDE_NAME, g.choi_nm[3], CHOI_NM_LEN);
+        read_text(c, seq_of(id), Dmv_win_cal::H_TIDE_NAME, g.choi_nm[3], CHOI_NM_LEN);
         break;
     case Cal::tide_case: {
         int v[TIDE_CNT];
-        line_4code(c, at(id), v, "検討ケース", {1, 2, 3, 4});
+        line_4code(c, seq_of(id), v, "検討ケース", {1, 2, 3, 4});
         for (int t = 0; t < TIDE_CNT; ++t) {
             g.kento_sw0[t] = v[t];
             if (v[t] == 2) w.eq_tide = t;
@@ -899,28 +902,28 @@ void Cal_reader::line(Cal id, int row, int k) {
     }
     case Cal::wave_break: {
         int v[TIDE_CNT];
-        line_4code(c, at(id), v, "砕波の影響", {1, 2});
+        line_4code(c, seq_of(id), v, "砕波の影響", {1, 2});
         for (int t = 0; t < TIDE_CNT; ++t) g.saiha_sw[t] = v[t] == 2 ? 1 : 0;
         break;
     }
-    case Cal::wave_h13: line_4r(c, at(id), g.h13); break;
-    case Cal::wave_h_goda: case Cal::wave_h_design: line_4r(c, at(id), g.nami_h); break;
-    case Cal::wave_lsw: line_4code(c, at(id), g.hacho_sw, "波長の計算", {1, 2}); break;
-    case Cal::wave_t: line_4r(c, at(id), g.shuki); break;
-    case Cal::wave_l: line_4r(c, at(id), g.hacho); break;
-    case Cal::wave_angle: line_4r(c, at(id), g.nyusha); break;
+    case Cal::wave_h13: line_4r(c, seq_of(id), g.h13); break;
+    case Cal::wave_h_goda: case Cal::wave_h_design: line_4r(c, seq_of(id), g.nami_h); break;
+    case Cal::wave_lsw: line_4code(c, seq_of(id), g.hacho_sw, "波長の計算", {1, 2}); break;
+    case Cal::wave_t: line_4r(c, seq_of(id), g.shuki); break;
+    case Cal::wave_l: line_4r(c, seq_of(id), g.hacho); break;
+    case Cal::wave_angle: line_4r(c, seq_of(id), g.nyusha); break;
     case Cal::wave_back:
-        line_4code(c, at(id), g.hikinami_sw, "引き波の検討", {1, 2});
+        line_4code(c, seq_of(id), g.hikinami_sw, "引き波の検討", {1, 2});
         for (int& s : g.hikinami_sw) {
             if (s == 2) s = 0;
         }
         break;
     case Cal::wave_uplift:
-        line_4code(c, at(id), g.yoatu_sw, "揚圧力", {1, 2});
+        line_4code(c, seq_of(id), g.yoatu_sw, "揚圧力", {1, 2});
         if (formula_ != Dmv_win_cal::FORMULA_GODA) wave_cases();
         break;
     case Cal::wave_hb_ground:
-        line_4r(c, at(id), g.hb_jiban);
+        line_4r(c, seq_of(id), g.hb_jiban);
         for (double& hb : g.hb_jiban) {
             if (hb == 0.0) hb = g.jiban;
         }
@@ -930,16 +933,16 @@ void Cal_reader::line(Cal id, int row, int k) {
     // seq 29 to 32: the other external forces.
     case Cal::gai_name_0:
         r.gairyk = {};
-        read_text(c, at(id), Dmv_win_cal::H_FORCES, r.gairyk.name[0], GAI_NM_LEN);
+        read_text(c, seq_of(id), Dmv_win_cal::H_FORCES, r.gairyk.name[0], GAI_NM_LEN);
         break;
     case Cal::gai_name_1:
-        read_text(c, at(id), nullptr, r.gairyk.name[1], GAI_NM_LEN);
+        read_text(c, seq_of(id), nullptr, r.gairyk.name[1], GAI_NM_LEN);
         r.gairyk.n = 0;
         break;
     case Cal::gai_wave: case Cal::gai_quake: {
         gairyk& gr = r.gairyk;
         const int f = id == Cal::gai_wave ? 0 : 1;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         gr.v[f] = get_r(c);
         gr.x[f] = get_r(c);
         gr.h[f] = get_r(c);
@@ -948,14 +951,14 @@ void Cal_reader::line(Cal id, int row, int k) {
         // A force and its name go together, as the input checks hold them.
         const std::string why = Input_ranges::Other_force_named(f, gr.name[f][0] != '\0', gr.v[f], gr.h[f]);
         if (!why.empty())
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）と その他外力「名称」(データ番号 %d)：%s", c.lno, at(id),
-                    at(Cal::gai_name_0) + f, why.c_str());
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）と その他外力「名称」(データ番号 %d)：%s", c.lno, seq_of(id),
+                    seq_of(Cal::gai_name_0) + f, why.c_str());
         break;
     }
 
     // seq 33: the seismic coefficient, then the earthquake pair of cases.
     case Cal::seismic: {
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.kh_sw = get_code(c, "設計震度の算定", {0, 1});
         g.kh_chiiki = get_r(c);
         g.kh_jiban = get_r(c);
@@ -967,14 +970,14 @@ void Cal_reader::line(Cal id, int row, int k) {
             // 0.00 would run earthquake cases the report says have none.
             const std::string why = Input_ranges::Kh_direct(g.kh);
             if (w.eq_tide >= 0 && !why.empty())
-                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：%s", c.lno, seq_of(Cal::seismic), why.c_str());
         } else {
             g.kh = Input_ranges::Kh_of_factors(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
             // A product that rounds to 0.00 would drop the earthquake cases
             // without a word, as the input checks refuse it.
             const std::string why = Input_ranges::Kh_product(g.kh_chiiki, g.kh_jiban, g.kh_juyo);
             if (w.eq_tide >= 0 && !why.empty())
-                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 33）：%s", c.lno, why.c_str());
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：%s", c.lno, seq_of(Cal::seismic), why.c_str());
         }
         bool pair = w.eq_tide >= 0 &&
                     ((g.kijun_sw == 1 && g.kh_chiiki != 0.0) || (g.kijun_sw == 2 && g.kh != 0.0));
@@ -991,10 +994,10 @@ void Cal_reader::line(Cal id, int row, int k) {
     }
 
     // seq 34 to 39: axial spring rule and corrosion.
-    case Cal::spring: g.kv_sw = line_code(c, at(id), "杭の軸方向ばね定数", {0, 1, 2}); break;
+    case Cal::spring: g.kv_sw = line_code(c, seq_of(id), "杭の軸方向ばね定数", {0, 1, 2}); break;
     case Cal::fsk_n: {
         fsk_tbl& f = g.fsk[row];
-        f.n = fsk_n_[row] = line_i(c, at(id));
+        f.n = fsk_n_[row] = line_i(c, seq_of(id));
         fsk_first_lno_ = c.lno;
         check_cnt("腐食区間", f.n, 0, FSK_MAX);
         if (f.n == 0) corrosion_row(row);
@@ -1002,7 +1005,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     }
     case Cal::fsk_zone: {
         fsk_tbl& f = g.fsk[row];
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         if (k == 0) fsk_first_lno_ = c.lno;
         c.part = PART_ZONE;
         c.row = row;
@@ -1013,24 +1016,24 @@ void Cal_reader::line(Cal id, int row, int k) {
         if (k + 1 == f.n) corrosion_row(row);
         break;
     }
-    case Cal::cp_rate: g.boshoku_rt = line_r(c, at(id)); break;
+    case Cal::cp_rate: g.boshoku_rt = line_r(c, seq_of(id)); break;
     case Cal::cp_years:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.boshoku_y = get_nonneg(c, "防食の有効年数");
         break;
     case Cal::service_life:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.taiyo_y = get_nonneg(c, "耐用年数");
         break;
     case Cal::cw_inside_corr:
-        g.cw_fsk_sw = line_code(c, at(id), "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
+        g.cw_fsk_sw = line_code(c, seq_of(id), "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
         chk_wave_depths(g);
         to_depths(g);
         break;
 
     // seq 40 and 41: the superstructure outline.
     case Cal::jbk_n: {
-        const int n = line_i(c, at(id));
+        const int n = line_i(c, seq_of(id));
         check_cnt("上部工の座標点", n, 0, JBU_PT_MAX);
         g.jbu_n = jbk_n_ = n;
         mal_zhy(r.xy, 3 * n);
@@ -1040,7 +1043,7 @@ void Cal_reader::line(Cal id, int row, int k) {
         break;
     }
     case Cal::jbk_point: {
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         double x = get_r(c);
         double y = get_r(c);
         r.xy.x[k] = x;
@@ -1061,50 +1064,50 @@ void Cal_reader::line(Cal id, int row, int k) {
         b = {};
         b.n = 1;
         copy_name(b.name[0], BRK_NM_LEN, "a");
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         b.w_air[0] = get_r(c);
         b.w_wat[0] = get_r(c);
         break;
     }
     case Cal::cw_type:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.cw_type = get_code(c, "カーテン版の形状", {1, 2, 3, 4, 5});
         g.cw_hari_sw = get_code(c, "張出し長", {0, 1});
         g.cw_hari = get_r(c);
         break;
     case Cal::cw_dim_0:
-        a_ = line_r(c, at(id));
+        a_ = line_r(c, seq_of(id));
         a_lno_ = c.lno;
         break;
-    case Cal::cw_dim_1: hb_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_1: hb_ = line_r(c, seq_of(id)); break;
     case Cal::cw_dim_2:
-        cc_ = line_r(c, at(id));
+        cc_ = line_r(c, seq_of(id));
         c_lno_ = c.lno;
         break;
-    case Cal::cw_dim_3: d_ = line_r(c, at(id)); break;
-    case Cal::cw_dim_4: e_ = line_r(c, at(id)); break;
-    case Cal::cw_dim_5: n_ = line_r(c, at(id)); break;
+    case Cal::cw_dim_3: d_ = line_r(c, seq_of(id)); break;
+    case Cal::cw_dim_4: e_ = line_r(c, seq_of(id)); break;
+    case Cal::cw_dim_5: n_ = line_r(c, seq_of(id)); break;
     case Cal::cw_dim_6:
-        haunch_ = line_r(c, at(id));
+        haunch_ = line_r(c, seq_of(id));
         // The plate's section divides the loads: its height and width above
         // 0, as the input checks hold them. (The ratio type's ratio of 0 is
         // stopped where its widths are derived, in words of its own.)
         if (g.kozo_sw == 0) {
             const std::string why = Input_ranges::Curtain_plate_size(g.cw_type, a_, cc_, g.cw_type == 1 ? 1.0 : n_);
             if (!why.empty())
-                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 44）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 46）の (ｃ) "
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の カーテン版「寸法 (m)」(ａ) %1.3f、%d 行目（データ番号 %d）の (ｃ) "
                         "%1.3f：%s",
-                        a_lno_, a_, c_lno_, cc_, why.c_str());
+                        a_lno_, seq_of(Cal::cw_dim_0), a_, c_lno_, seq_of(Cal::cw_dim_2), cc_, why.c_str());
         }
         if (g.cw_type == 3) hb_ = d_ = e_ = n_ = 0.0;
         break;
     case Cal::cw_gamma:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.cw_w_air = get_r(c);
         g.cw_w_wat = get_r(c);
         break;
     case Cal::cw_rebar:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.cw_pitch = get_r(c);
         g.cw_cover = get_r(c);
         g.cw_pitch2 = get_r(c);
@@ -1115,7 +1118,7 @@ void Cal_reader::line(Cal id, int row, int k) {
         curtain_plate();
         break;
     case Cal::concrete:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.fck_jbu = get_r(c);
         g.fck_cw = get_r(c);
         g.hen_kjn_sw = 1;
@@ -1123,22 +1126,22 @@ void Cal_reader::line(Cal id, int row, int k) {
 
     // seq 54 to 60: pile settings.
     case Cal::pile_pitch:
-        g.kui_kan = line_r(c, at(id));
+        g.kui_kan = line_r(c, seq_of(id));
         if (g.cw_hari_sw == 0) g.cw_hari = 0.5 * g.kui_kan;
         break;
-    case Cal::pile_tip: g.sentan_sw = line_code(c, at(id), "杭先端の条件", {1, 2}); break;
-    case Cal::joint_reduce: g.tugite_teigen = line_r(c, at(id)); break;
-    case Cal::head_cut: g.cut_sw = line_code(c, at(id), "杭頭の水平カット", {0, 1}); break;
-    case Cal::buckling: g.zakutu_sw = line_code(c, at(id), "座屈長", {0, 1}); break;
+    case Cal::pile_tip: g.sentan_sw = line_code(c, seq_of(id), "杭先端の条件", {1, 2}); break;
+    case Cal::joint_reduce: g.tugite_teigen = line_r(c, seq_of(id)); break;
+    case Cal::head_cut: g.cut_sw = line_code(c, seq_of(id), "杭頭の水平カット", {0, 1}); break;
+    case Cal::buckling: g.zakutu_sw = line_code(c, seq_of(id), "座屈長", {0, 1}); break;
     case Cal::stress_check:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.ouryoku_sw = get_code(c, "応力度の照査", {0, 1});
         g.hen_a0 = get_r(c);
         g.hen_a1 = get_r(c);
         if (g.kei_sw == 3 || g.kei_sw == 4) g.ouryoku_sw = 0;
         break;
     case Cal::catalog:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.cat_sw[0] = get_code(c, "カタログ値の使用", {0, 1});
         g.cat_sw[1] = get_code(c, "カタログ値の使用", {0, 1});
         g.neire_sw = get_code(c, "根入れ長の照査", {0, 1});
@@ -1155,7 +1158,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     // seq 61 to 80 for one pile row.
     case Cal::kui_grade: {
         c.row = row;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.kui_type[row] = get_code(c, "鋼種", {1, 2});
         r.hich.tugite_kei[row] = get_code(c, "継手の種類", {0, 1, 2, 3, 4, 5});
         // A section factor of 0 is the document's default, the full section.
@@ -1166,15 +1169,15 @@ void Cal_reader::line(Cal id, int row, int k) {
     }
     case Cal::kui_pos: {
         hich& h = r.hich;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         spacing_lno_ = c.lno;
         spacing_ = get_r(c);
         // A rear pile at the front pile's place would give the frame a member of
         // no length.
         if (row > 0 && !(spacing_ > 0.0)) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 62）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の 杭寸法「杭間隔 (m)」(後杭) の値 %1.3f が範囲外です。"
                     "後杭は前杭より後ろ（0 より大きい値）に入力して下さい",
-                    c.lno, spacing_);
+                    c.lno, seq_of(Cal::kui_pos), spacing_);
         }
         h.x[row] = spacing_ + w.pos;
         w.pos = h.x[row];
@@ -1184,15 +1187,15 @@ void Cal_reader::line(Cal id, int row, int k) {
         w.x_sum += h.x[row];
         break;
     }
-    case Cal::kui_len: r.hich.len[row] = line_r(c, at(id)); break;
+    case Cal::kui_len: r.hich.len[row] = line_r(c, seq_of(id)); break;
     case Cal::kui_embed:
-        r.hich.umekomi[row] = line_r(c, at(id));
+        r.hich.umekomi[row] = line_r(c, seq_of(id));
         r.hich.len_net[row] = r.hich.len[row] - r.hich.umekomi[row];
         break;
-    case Cal::kui_dia: r.hich.d[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::kui_dia: r.hich.d[row] = line_r(c, seq_of(id)) * 0.001; break;
     case Cal::kui_angle: {
         hich& h = r.hich;
-        h.kakudo[row] = line_r(c, at(id));
+        h.kakudo[row] = line_r(c, seq_of(id));
         double cs = std::cos(h.kakudo[row] * g.deg_rad);
         // The edge distance divides by the cosine; a pile at 90 degrees or more
         // from the vertical has no head in the superstructure bottom.
@@ -1201,15 +1204,15 @@ void Cal_reader::line(Cal id, int row, int k) {
         }
         break;
     }
-    case Cal::kui_push_h: r.hich.oshi_h[row] = line_r(c, at(id)); break;
-    case Cal::kui_pull_h: r.hich.hiki_h[row] = line_r(c, at(id)); break;
-    case Cal::kui_t1: r.hich.t1[row] = line_r(c, at(id)) * 0.001; break;
-    case Cal::kui_t2: r.hich.t2[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::kui_push_h: r.hich.oshi_h[row] = line_r(c, seq_of(id)); break;
+    case Cal::kui_pull_h: r.hich.hiki_h[row] = line_r(c, seq_of(id)); break;
+    case Cal::kui_t1: r.hich.t1[row] = line_r(c, seq_of(id)) * 0.001; break;
+    case Cal::kui_t2: r.hich.t2[row] = line_r(c, seq_of(id)) * 0.001; break;
     case Cal::kui_tchange: {
         hich& h = r.hich;
-        double v = line_r(c, at(id));
+        double v = line_r(c, seq_of(id));
         const std::string joint = Input_ranges::Joint_within_pile(g.kui_hon, row, v, h.umekomi[row], h.len[row]);
-        if (!joint.empty()) inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 71）：%s", c.lno, joint.c_str());
+        if (!joint.empty()) inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：%s", c.lno, seq_of(Cal::kui_tchange), joint.c_str());
         if (v > 0.0) {
             h.tugite[row] = v - h.umekomi[row];
             g.tugite_umu[row] = 1;
@@ -1220,19 +1223,19 @@ void Cal_reader::line(Cal id, int row, int k) {
         }
         break;
     }
-    case Cal::kui_push_rebar: r.hich.oshi_p[row] = line_r(c, at(id)); break;
-    case Cal::kui_pull_rebar: r.hich.hiki_p[row] = line_r(c, at(id)); break;
+    case Cal::kui_push_rebar: r.hich.oshi_p[row] = line_r(c, seq_of(id)); break;
+    case Cal::kui_pull_rebar: r.hich.hiki_p[row] = line_r(c, seq_of(id)); break;
     case Cal::kui_grade2:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.kui_type2[row] = check_code(c, "継手位置以深の鋼種", get_ir(c), {1, 2});
         break;
-    case Cal::hsec_h: r.hich.hh[row] = line_r(c, at(id)) * 0.001; break;
-    case Cal::hsec_b: r.hich.hb[row] = line_r(c, at(id)) * 0.001; break;
-    case Cal::hsec_tw: r.hich.tw[row] = line_r(c, at(id)) * 0.001; break;
-    case Cal::hsec_tf: r.hich.tf[row] = line_r(c, at(id)) * 0.001; break;
+    case Cal::hsec_h: r.hich.hh[row] = line_r(c, seq_of(id)) * 0.001; break;
+    case Cal::hsec_b: r.hich.hb[row] = line_r(c, seq_of(id)) * 0.001; break;
+    case Cal::hsec_tw: r.hich.tw[row] = line_r(c, seq_of(id)) * 0.001; break;
+    case Cal::hsec_tf: r.hich.tf[row] = line_r(c, seq_of(id)) * 0.001; break;
     case Cal::hsec_dir: {
         hich& h = r.hich;
-        h.jiku[row] = line_code(c, at(id), "H形鋼の設置方向", {0, 1});
+        h.jiku[row] = line_code(c, seq_of(id), "H形鋼の設置方向", {0, 1});
         if (g.hkui_sw == 1) {
             // The same upper width-thickness limits of local buckling as the
             // front end's input checks: a nominal section beyond them is refused.
@@ -1241,33 +1244,33 @@ void Cal_reader::line(Cal id, int row, int k) {
                 const std::string why = Local_buckling::h_section_error(h.hh[row] * 1000, h.hb[row] * 1000,
                                                                         h.tw[row] * 1000, h.tf[row] * 1000,
                                                                         grade == 1 ? 140 : 185);
-                if (!why.empty()) inp_err("（杭寸法）H形鋼の寸法 杭番号:%d（データ番号 75-78）: %s", row + 1, why.c_str());
+                if (!why.empty()) inp_err("（杭寸法）H形鋼の寸法 杭番号:%d（データ番号 %d-%d）: %s", row + 1, seq_of(Cal::hsec_h), seq_of(Cal::hsec_tf), why.c_str());
             }
         }
         break;
     }
     case Cal::hsec_series:
-        next_line(c, at(id));  // series of the catalogue: not used here
+        next_line(c, seq_of(id));  // series of the catalogue: not used here
         pile_row_end(row);
         if (row + 1 == rows_) piles_read();
         break;
 
     // seq 81 to 88: installation and the tip data of each pile row.
-    case Cal::drive_method: g.dasetu_sw = drive_ = line_code(c, at(id), "施工方法", {1, 2, 3}); break;
-    case Cal::friction_spec: g.syumen_sw = line_code(c, at(id), "最大周面摩擦力度の推定", {0, 1}); break;
-    case Cal::drive_tech: g.uckm_sw = line_code(c, at(id), "打込み工法", {0, 1}); break;
-    case Cal::bearing_slope: g.shiji_kobai = line_r(c, at(id)); break;
+    case Cal::drive_method: g.dasetu_sw = drive_ = line_code(c, seq_of(id), "施工方法", {1, 2, 3}); break;
+    case Cal::friction_spec: g.syumen_sw = line_code(c, seq_of(id), "最大周面摩擦力度の推定", {0, 1}); break;
+    case Cal::drive_tech: g.uckm_sw = line_code(c, seq_of(id), "打込み工法", {0, 1}); break;
+    case Cal::bearing_slope: g.shiji_kobai = line_r(c, seq_of(id)); break;
     case Cal::pile_weight:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.jiju_oshi_sw = get_code(c, "杭の自重", {0, 1});
         g.jiju_hiki_sw = get_code(c, "杭の自重", {0, 1});
         break;
     case Cal::drv_n1:
         c.row = row;
-        g.sen_n[row] = line_r(c, at(id));
+        g.sen_n[row] = line_r(c, seq_of(id));
         break;
     case Cal::drv_n2:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         c.part = PART_SECOND;
         g.hei_n[row] = get_r(c);
         g.uckm_alpha[row] = get_r(c);
@@ -1275,7 +1278,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::tip_method:
         c.row = row;
         g.nkbr_v1[row] = g.nkbr_v2[row] = 0.0;
-        g.nkbr_sri = tip_ = line_code(c, at(id), "先端処理方法", {1, 2, 3, 4, 5, 6});
+        g.nkbr_sri = tip_ = line_code(c, seq_of(id), "先端処理方法", {1, 2, 3, 4, 5, 6});
         break;
     // Treatment 1: the converted embedment, then the mean N; 2 and 3: the N
     // at the tip; 5: qu.
@@ -1287,10 +1290,10 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::drv_eta:
         c.row = row;
         g.nkbr_v1[row] = g.nkbr_v2[row] = 0.0;
-        g.nkbr_v1[row] = line_r(c, at(id));
+        g.nkbr_v1[row] = line_r(c, seq_of(id));
         break;
     case Cal::drv_nres:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         c.part = PART_SECOND;
         g.nkbr_v2[row] = get_r(c);
         break;
@@ -1298,7 +1301,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     // seq 89 to 91 and the bearing checks.
     case Cal::soil_consts:
         c.row = -1;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.alpha_n = get_r(c);
         g.alpha_e = get_r(c);
         g.cs_sw = get_code(c, "C型・S型地盤の係数", {0, 1, 2});
@@ -1309,12 +1312,12 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::doso_n: {
         dosit& s = r.dosit[row];
         s = {};
-        s.n = doso_n_[row] = line_i(c, at(id));
+        s.n = doso_n_[row] = line_i(c, seq_of(id));
         check_cnt("土層", s.n, 1, DOSO_MAX);
         break;
     }
     case Cal::doso_cref:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         c.part = PART_SECOND;
         c.row = row;
         r.dosit[row].c_el = get_r(c);
@@ -1322,23 +1325,23 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::soil_layer: {
         dosit& s = r.dosit[row];
         const int i = k;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         c.row = row;
         const double top_el = get_r(c);
         s.dep[i] = cnv_depth(top_el, g.ref_el);
         // Each layer lies below the one over it: a top above the top of the
         // layer over it would give that layer a negative thickness.
         if (i > 0 && s.dep[i] < s.dep[i - 1]) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：土質条件(%s)「層上限の標高(m)」の第 %d 層 "
                     "%1.3f m が上の第 %d 層 %1.3f m より高い位置にあります。層は上から順に入力して下さい",
-                    c.lno, row == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
+                    c.lno, seq_of(Cal::soil_layer), row == 0 ? "前杭側" : "後杭側", i + 1, g.ref_el - s.dep[i], i, g.ref_el - s.dep[i - 1]);
         }
         // The soil starts at the mound top or below it, for every pile row:
         // soil above it would give the pile ground springs in water.
         if (i == 0 && top_el > w.mound_el) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 91）：土質条件(%s)「層上限の標高(m)」の第 1 層 "
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）：土質条件(%s)「層上限の標高(m)」の第 1 層 "
                     "%1.3f m がマウンド天端高 %1.3f m より高い位置にあります。土層最上限はマウンド高以下に入力して下さい",
-                    c.lno, row == 0 ? "前杭側" : "後杭側", top_el, w.mound_el);
+                    c.lno, seq_of(Cal::soil_layer), row == 0 ? "前杭側" : "後杭側", top_el, w.mound_el);
         }
         if (i > 0) s.atu[i - 1] = s.dep[i] - s.dep[i - 1];
         s.c0[i] = get_r(c);
@@ -1374,66 +1377,66 @@ void Cal_reader::line(Cal id, int row, int k) {
 
     // seq 92 to 110: switches and the limit-state factors.
     case Cal::section_change:
-        g.dan_sw = line_code(c, at(id), "断面変化位置", {0, 1});
+        g.dan_sw = line_code(c, seq_of(id), "断面変化位置", {0, 1});
         if (g.kei_sw == 1) g.dan_sw = 0;
         break;
-    case Cal::cw_weight_in_pile: g.cw_jyu_sw = line_code(c, at(id), "カーテン版重量の考慮", {0, 1}); break;
+    case Cal::cw_weight_in_pile: g.cw_jyu_sw = line_code(c, seq_of(id), "カーテン版重量の考慮", {0, 1}); break;
     case Cal::goda_lambda:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.lambda1 = goda_lambda(get_r(c));
         g.lambda2 = goda_lambda(get_r(c));
         break;
-    case Cal::design_method: g.sekkei_sw = line_code(c, at(id), "設計法", {0, 1}); break;
+    case Cal::design_method: g.sekkei_sw = line_code(c, seq_of(id), "設計法", {0, 1}); break;
     case Cal::gm_concrete:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         for (double& v : g.gm_c) v = get_r(c);
         break;
     case Cal::gm_rebar:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         for (double& v : g.gm_s) v = get_r(c);
         break;
-    case Cal::gf_self: line_ls(c, at(id), g.gf_jiju); break;
-    case Cal::gf_wave: line_ls(c, at(id), g.gf_hats); break;
-    case Cal::gf_quake: line_ls(c, at(id), g.gf_jisin); break;
-    case Cal::gf_gai_wave: line_ls(c, at(id), g.gf_gai_n); break;
-    case Cal::gf_gai_quake: line_ls(c, at(id), g.gf_gai_e); break;
-    case Cal::gb_bend: line_ls(c, at(id), g.gb_mn); break;
-    case Cal::gb_shear: line_ls(c, at(id), g.gb_s); break;
-    case Cal::gi_struct: line_ls(c, at(id), g.gi); break;
+    case Cal::gf_self: line_ls(c, seq_of(id), g.gf_jiju); break;
+    case Cal::gf_wave: line_ls(c, seq_of(id), g.gf_hats); break;
+    case Cal::gf_quake: line_ls(c, seq_of(id), g.gf_jisin); break;
+    case Cal::gf_gai_wave: line_ls(c, seq_of(id), g.gf_gai_n); break;
+    case Cal::gf_gai_quake: line_ls(c, seq_of(id), g.gf_gai_e); break;
+    case Cal::gb_bend: line_ls(c, seq_of(id), g.gb_mn); break;
+    case Cal::gb_shear: line_ls(c, seq_of(id), g.gb_s); break;
+    case Cal::gi_struct: line_ls(c, seq_of(id), g.gi); break;
     case Cal::head_chk_0: case Cal::head_chk_1: case Cal::head_chk_2: case Cal::head_chk_3: {
         const int j = static_cast<int>(id) - static_cast<int>(Cal::head_chk_0);
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.gkui_sw[j] = get_code(c, "杭頭結合部の照査", {0, 1});
         g.gkui_gb[j] = get_r(c);
         break;
     }
     case Cal::rebar_fk:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.fyk = get_r(c);
         g.fuk = get_r(c);
         // The limit-state curtain plate's rebar: its tensile strength, from which
         // the fatigue strength is taken, is never below its yield strength.
         if (g.kozo_sw == 0 && g.sekkei_sw == 1 && g.fuk < g.fyk) {
-            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 110）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 %s が"
+            inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の カーテン版「鉄筋の引張強度(N/mm2)」 の値 %s が"
                     "カーテン版「鉄筋の引張降伏強度(N/mm2)」 %1.3f より小さくなっています。引張強度は引張降伏強度以上の値を入力して下さい",
-                    c.lno, shown_tok(c), g.fyk);
+                    c.lno, seq_of(Cal::rebar_fk), shown_tok(c), g.fyk);
         }
         break;
 
     // seq 111 to 115: fatigue waves and the serviceability waves per tide.
-    case Cal::hg_tide: r.cw_hirou.tide = line_r(c, at(id)); break;
+    case Cal::hg_tide: r.cw_hirou.tide = line_r(c, seq_of(id)); break;
     case Cal::hg_lambda:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         r.cw_hirou.lambda1 = goda_lambda(get_r(c));
         r.cw_hirou.lambda2 = goda_lambda(get_r(c));
         break;
     case Cal::hg_n:
-        r.cw_hirou.n = hg_n_ = line_i(c, at(id));
+        r.cw_hirou.n = hg_n_ = line_i(c, seq_of(id));
         check_cnt("疲労検討の波", r.cw_hirou.n, 0, HIROU_MAX);
         break;
     case Cal::hg_wave: {
         cw_hirou_rec& f = r.cw_hirou;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         f.h_in[k] = get_r(c);
         f.h13[k] = get_r(c);
         f.h_sw[k] = get_code(c, "砕波の影響", {1, 2});
@@ -1448,7 +1451,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::sg_wave: {
         cw_siyou_rec& s = r.cw_siyou;
         const int t = k;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         s.h_in[t] = get_r(c);
         s.h13[t] = get_r(c);
         s.h_sw[t] = get_code(c, "砕波の影響", {1, 2});
@@ -1480,7 +1483,7 @@ void Cal_reader::line(Cal id, int row, int k) {
             h.umekomi_v[j] = std::cos(a) * h.umekomi[j];
             if (g.cut_sw == 1) h.umekomi_v[j] -= std::fabs(std::sin(a) * h.d[j] * 0.5);
         }
-        g.qu_x = line_r(c, at(id));
+        g.qu_x = line_r(c, seq_of(id));
         h.x_sum = w.x_sum;
         h.x_cen = h.x_sum / h.n;
         for (int j = 0; j < h.n; ++j) h.dx[j] = h.x_cen - h.x[j];
@@ -1489,31 +1492,31 @@ void Cal_reader::line(Cal id, int row, int k) {
 
     // seq 117 to 123: crack width and chloride data.
     case Cal::crack_method:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.hibi_sw = check_code(c, "ひび割れ幅の算定式", get_ir(c), {1, 2});
         break;
     case Cal::chloride_check:
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         g.enka_sw = check_code(c, "塩化物イオンの照査", get_ir(c), {1, 2});
         break;
-    case Cal::gcl: g.gcl = line_r(c, at(id)); break;
-    case Cal::cl_clim: g.enka_lim = line_r(c, at(id)); break;
-    case Cal::cl_co: g.enka_c0 = line_r(c, at(id)); break;
-    case Cal::cl_dk: g.enka_dk = line_r(c, at(id)); break;
-    case Cal::cl_do: g.enka_w = line_r(c, at(id)); break;
+    case Cal::gcl: g.gcl = line_r(c, seq_of(id)); break;
+    case Cal::cl_clim: g.enka_lim = line_r(c, seq_of(id)); break;
+    case Cal::cl_co: g.enka_c0 = line_r(c, seq_of(id)); break;
+    case Cal::cl_dk: g.enka_dk = line_r(c, seq_of(id)); break;
+    case Cal::cl_do: g.enka_w = line_r(c, seq_of(id)); break;
 
     // seq 124: the user load lists, one per case entry in case order.
     case Cal::gpow_n:
         for (auto& pair : r.tohen) {
             for (kajyu& kj : pair) kj = kajyu{};
         }
-        gpow_n_ = line_i(c, at(id));
+        gpow_n_ = line_i(c, seq_of(id));
         check_cnt("等変分布荷重のケース", gpow_n_, 0, TOHEN_MAX);
         labels_.clear();
         break;
     case Cal::gpow_case: {
         const int j = row;
-        const int n = gpow_rows_ = line_i(c, at(id));
+        const int n = gpow_rows_ = line_i(c, seq_of(id));
         // The case's label after its count names the tide and the side; each
         // case has its own. A label line written twice would make every later
         // case take the rows of the one before it and drop the last unseen.
@@ -1522,9 +1525,9 @@ void Cal_reader::line(Cal id, int row, int k) {
         label.erase(0, label.find_first_not_of(' ') == std::string::npos ? label.size() : label.find_first_not_of(' '));
         for (size_t i = 0; i < labels_.size() && !label.empty(); ++i) {
             if (labels_[i] == label)
-                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 124）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
+                inp_err("計算データ(DMV_WIN.CAL)の %d 行目（データ番号 %d）の 波条件－直接入力 のケース%d「%s」がケース%zu と同じです。"
                         "荷重のケースは一つずつ入力して下さい",
-                        c.lno, j + 1, label.c_str(), i + 1);
+                        c.lno, seq_of(Cal::gpow_case), j + 1, label.c_str(), i + 1);
         }
         labels_.push_back(label);
         check_cnt("等変分布荷重の荷重行", n, 0, TOHEN_ROW_MAX);
@@ -1537,7 +1540,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     }
     case Cal::gpow_row: {
         const int j = row;
-        next_line(c, at(id));
+        next_line(c, seq_of(id));
         load_lines_.push_back(c.lno);
         c.part = PART_LOAD_ROW;
         c.load_case = j;
