@@ -361,6 +361,86 @@ TEST_P(ReportAuditSample, LabelsNameTheMemberAndOneForm) {
     }
 }
 
+// Every page names its member and states the signs it prints by, as the
+// checker reads the whole report:
+// - a free-standing wall's stress pages and checks are the wall's, whichever
+//   analysis prints them (CHANG's, by Chang's method through the pile pages,
+//   once headed "杭応力の算定" and listed "杭の応力度 (合成)" in its summary);
+// - an H pile is no "鋼管杭" (HSECTION's corrosion rows and the summary's
+//   note on them once were; "鋼管杭頭部の許容変位量" is the field's name);
+// - the pile analysis' external forces carry their signs: H and the
+//   displacements seaward, M = V・e counterclockwise, the opposite of the
+//   frame's load list (FRAME's crest: H +208.468 in the list, -208.468 under
+//   the reactions, with no word), and the equivalent nodal forces are
+//   printed as the fixed heads' reactions. Hand check of SAMPLE's
+//   H.H.W.L. crest (P.68, its matrix on the pile-head pages): Axx 17083.758,
+//   Axa -170418.031, Aaa 5514575.183; H - ΣH* = -133.093 - 413.724 =
+//   -546.817, M - ΣM* = 130.904 + 1337.759 = 1468.663 give δx = (-546.817 x
+//   5514575.183 + 170418.031 x 1468.663) / (17083.758 x 5514575.183 -
+//   170418.031^2) = -0.04243 m, the printed -4.243 cm; the sums taken with
+//   "+" give +2.059 cm.
+TEST_P(ReportAuditSample, EveryPageNamesItsMemberAndItsSigns) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    std::string kind;
+    for (const report_test::PrintedLine& l : r.lines) {
+        const std::vector<std::string> c = cells_of(l.text);
+        if (c.size() == 2 && c[0].size() > 6 && c[0].compare(c[0].size() - 6, 6, "の種類") == 0) kind = c[1];
+    }
+    ASSERT_FALSE(kind.empty()) << sample << ": no design-condition row of the member's kind";
+    const bool sheet = kind.find("矢板") != std::string::npos;
+    const bool h_pile = kind.find("H形鋼") != std::string::npos;
+    int forces = 0, nodal = 0;
+    const auto trimmed = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    };
+    // Whether one of the `n` lines after line i says `text` (blanks aside:
+    // the page parts texts by the room it leaves).
+    const auto unblanked = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const auto said_after = [&](size_t i, size_t n, const char* text) {
+        for (size_t j = i + 1; j < r.lines.size() && j <= i + n; ++j)
+            if (unblanked(r.lines[j].text).find(unblanked(text)) != std::string::npos) return true;
+        return false;
+    };
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        const report_test::PrintedLine& l = r.lines[i];
+        const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
+        if (sheet) {
+            for (const char* pile_word : {"杭応力の算定", "杭の応力度 (", "引張杭の", "杭の圧縮側"})
+                EXPECT_EQ(l.text.find(pile_word), std::string::npos) << sample << " " << where;
+        }
+        if (h_pile) {
+            std::string t = l.text;
+            for (size_t p; (p = t.find("鋼管杭頭部の許容変位量")) != std::string::npos;) t.erase(p, 6);
+            EXPECT_EQ(t.find("鋼管杭"), std::string::npos) << sample << " " << where;
+        }
+        if (trimmed(l.text) == "外力" && said_after(i, 1, "水平力 H =")) {
+            ++forces;
+            EXPECT_TRUE(said_after(i, 5, "符号 : H と水平変位は港外向き (図の左向き)、V は下向き、") &&
+                        said_after(i, 6, "M は反時計回り (M = V・e) を正とする"))
+                << sample << " " << where;
+        }
+        if (trimmed(l.text) == "等価節点力") {
+            ++nodal;
+            EXPECT_TRUE(said_after(i, 8, "※ 等価節点力は杭頭を固定したときの反力の向きに示す") &&
+                        said_after(i, 9, "(原点の変位は H - ΣH*, V - ΣV*, M - ΣM* による)"))
+                << sample << " " << where;
+        }
+    }
+    // The pile analyses print their forces on every case (the sheet-pile
+    // methods have no such block).
+    if (!sheet || forces > 0) {
+        EXPECT_GT(forces, 0) << sample;
+    }
+    EXPECT_LE(nodal, forces) << sample;
+}
+
 // The resultant sketch above a case's eccentricity formula draws V from the
 // sign the formula prints: downward for the weight (SAMPLE's 955.5),
 // upward for an uplift that outweighs it (SAMPLE's -1226.1 was once drawn
