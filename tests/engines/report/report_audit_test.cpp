@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -358,6 +359,107 @@ TEST_P(ReportAuditSample, LabelsNameTheMemberAndOneForm) {
             EXPECT_TRUE(cag_formula.count({l.document, l.page}) + cag_formula.count({l.document, l.page - 1}) > 0)
                 << sample << " " << where;
         }
+    }
+}
+
+// The numbers of a printed text as written ("-4.998", "0.683479"), each
+// with its decimals.
+struct PrintedNumber {
+    double v = 0;
+    int decimals = 0;
+};
+std::vector<PrintedNumber> numbers_of(const std::string& text) {
+    std::vector<PrintedNumber> out;
+    for (size_t i = 0; i < text.size();) {
+        const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t e = i + 1;
+        while (e < text.size() && (std::isdigit(static_cast<unsigned char>(text[e])) || text[e] == '.')) ++e;
+        const std::string s = text.substr(i, e - i);
+        const size_t dot = s.find('.');
+        out.push_back({std::atof(s.c_str()), dot == std::string::npos ? 0 : static_cast<int>(s.size() - dot - 1)});
+        i = e;
+    }
+    return out;
+}
+
+// The decimals of each number of a row, in order.
+bool shaped(const std::vector<PrintedNumber>& n, const std::vector<int>& decimals) {
+    if (n.size() != decimals.size()) return false;
+    for (size_t i = 0; i < n.size(); ++i)
+        if (n[i].decimals != decimals[i]) return false;
+    return true;
+}
+
+// The sums of beta l are the arithmetic of the rows they stand beside:
+// - each row of an embedment table (No, l, Kh, I, beta, Σβl) gives its
+//   running sum from the row above and its own printed l and beta, to the
+//   last digit (SAMPLE's front pile once printed 0.683479 beside 4.000 x
+//   0.170870 = 0.683480; FRAME's battered row 0.727820 beside 4.062 x
+//   0.179191 = 0.727874, its 4.0617 m printed 4.062);
+// - the depth 1/β on a stress page takes its layers from the spring-constant
+//   table of its case: the protrusion's layers (Kh 0) left out, the layers
+//   whose sum stays within 1.001 summed row by row, the next one's beta
+//   dividing the rest (SOIHA's crest once printed 0.949353 where 2.000 x
+//   0.191389 + 4.000 x 0.141644 = 0.949354).
+TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    struct Layer {
+        double l, kh, beta;
+    };
+    std::vector<Layer> springs;
+    double sum = 0;
+    bool in_embedment = false;
+    int rows = 0, depths = 0;
+    for (const report_test::PrintedLine& l : r.lines) {
+        const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
+        const std::vector<PrintedNumber> n = numbers_of(l.text);
+        if (shaped(n, {0, 3, 1, 0, 6, 6})) {
+            if (n[0].v == 1) sum = 0, in_embedment = true;
+            if (!in_embedment) continue;
+            ++rows;
+            sum = printed_at(sum + n[1].v * n[4].v, 6);
+            EXPECT_DOUBLE_EQ(n[5].v, sum) << sample << " " << where;
+            sum = n[5].v;
+            continue;
+        }
+        in_embedment = false;
+        if (shaped(n, {0, 3, 1, 6})) {
+            if (n[0].v == 1) springs.clear();
+            springs.push_back({n[1].v, n[2].v, n[3].v});
+            continue;
+        }
+        if (l.text.find("1/β = ") == std::string::npos) continue;
+        // 1/β = top + (1.001 - S)/β = depth, or 1/β = 1.001/β = depth.
+        const bool layered = shaped(n, {0, 3, 3, 6, 6, 3}) && n[2].v == 1.001;
+        if (!layered && !(shaped(n, {0, 3, 6, 3}) && n[1].v == 1.001)) continue;
+        // A sheet-pile wall's 1/β is worked from the β of its corroded
+        // sections, which no table prints: only the piles' are read here.
+        if (springs.empty()) continue;
+        ++depths;
+        size_t k = 0;
+        while (k < springs.size() && springs[k].kh == 0) ++k;
+        double top = 0, s = 0;
+        while (k < springs.size() && printed_at(s + springs[k].l * springs[k].beta, 6) <= 1.001)
+            s = printed_at(s + springs[k].l * springs[k].beta, 6), top += springs[k].l, ++k;
+        ASSERT_LT(k, springs.size()) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[1].v : 0.0, printed_at(top, 3)) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[3].v : 0.0, s) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[4].v : n[2].v, springs[k].beta) << sample << " " << where;
+    }
+    if (sample.find("CHANG") == std::string::npos && sample.find("TYPE") == std::string::npos &&
+        sample.find("chang") == std::string::npos && sample.find("type") == std::string::npos) {
+        EXPECT_GT(rows, 0) << sample << ": no embedment table read";
+    }
+    // The one-row pile samples print 1/β on every case (HSECTION, KURODA,
+    // SOIHA: 9 to 11 lines).
+    if (sample == "HSECTION.pxn" || sample == "KURODA.pxn" || sample == "SOIHA.pxn") {
+        EXPECT_GT(depths, 0) << sample << ": no 1/β line read";
     }
 }
 
