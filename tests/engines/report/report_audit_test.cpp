@@ -463,6 +463,40 @@ TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
     }
 }
 
+// The wave chapter's pressure figure of a case names what its pressure acts
+// on as the case's pages say it: where the page before says
+// "上部工に波圧は作用しない" (SAMPLE's troughs, its L.W.L. crest), the figure
+// is no "上部工に作用" (it once was, its 18.188 kN/m2 drawn from +1.000 down
+// the curtain wall); a case with forces on the superstructure keeps it.
+TEST_P(ReportAuditSample, PressureFigureNamesWhatItActsOn) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string doc = r.run->file("CW_01HAT.PDT");
+    if (!std::filesystem::exists(doc)) GTEST_SKIP() << sample << ": no wave pressure chapter";
+    bool none_on_deck = false;
+    int figures = 0;
+    for (const std::string& line : report_test::read_lines(doc)) {
+        if (line.rfind("$M2 ", 0) == 0) none_on_deck = false;
+        if (line.find("CW_HHGM0.PFM") != std::string::npos) none_on_deck = true;
+        const size_t z = line.find("ZM_HAT");
+        if (line.rfind("$1 ", 0) != 0 || z == std::string::npos) continue;
+        const report_test::PzkFile f = report_test::parse_pzk(r.run->file(line.substr(z)));
+        bool deck = false, curtain = false;
+        for (const report_test::PzkCommand& k : f.of_kind('K')) {
+            deck = deck || k.text.rfind(tqr::test::u8s(u8"上部工に作用 〔"), 0) == 0;
+            curtain = curtain || k.text.rfind(tqr::test::u8s(u8"カーテンウォールに作用 〔"), 0) == 0;
+        }
+        if (!deck && !curtain) continue;  // a free-standing wall's figure names no member
+        ++figures;
+        EXPECT_EQ(deck, !none_on_deck) << sample << " " << line;
+    }
+    // Every curtain-type sample draws its cases' pressure.
+    if (sample == "SAMPLE.pxn" || sample == "FRAME.pxn") {
+        EXPECT_GT(figures, 0) << sample;
+    }
+}
+
 // Every page names its member and states the signs it prints by, as the
 // checker reads the whole report:
 // - a free-standing wall's stress pages and checks are the wall's, whichever
