@@ -465,7 +465,7 @@ TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
 
 // The wave chapter's pressure figure of a case names what its pressure acts
 // on as the case's pages say it: where the page before says
-// "上部工に波圧は作用しない" (SAMPLE's troughs, its L.W.L. crest), the figure
+// "上部工に波圧は作用しない" (SAMPLE's three troughs), the figure
 // is no "上部工に作用" (it once was, its 18.188 kN/m2 drawn from +1.000 down
 // the curtain wall); a case with forces on the superstructure keeps it.
 TEST_P(ReportAuditSample, PressureFigureNamesWhatItActsOn) {
