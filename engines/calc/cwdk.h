@@ -29,6 +29,12 @@ double rnd_keta(double x, int n);
 // The two roundings most results take: to 1 and to 3 decimals.
 inline double r1(double x) { return rnd_keta(x, 1); }
 inline double r3(double x) { return rnd_keta(x, 3); }
+// A soil layer's thickness and its beta as the spring-constant and
+// embedment tables print them (to the millimetre, beta to six decimals):
+// the sums of beta l that decide 1/beta and the embedment are worked from
+// these, so that each printed sum is the arithmetic of its printed rows.
+inline double layer_as_printed(double l) { return rnd_keta(l, 3); }
+inline double beta_as_printed(double beta) { return rnd_keta(beta, 6); }
 
 // x to the integer power n (n may be negative or zero; x^0 is 1).
 double pow_i(double x, int n);

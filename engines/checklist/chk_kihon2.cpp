@@ -38,7 +38,11 @@ const char* spring_text(int v) {
 
 const char* zone_head(const Chk& ck, int r) {
     if (ck.Struct_type != 0) return "  ◇ 鋼管矢板                   範囲上限   腐食速度   防食方法";
-    if (ck.Pile_rows != 2) return "  ◇ 鋼管杭                     範囲上限   腐食速度   防食方法";
+    // One row of the curtain type is named by its member, as its pile pages
+    // name it.
+    if (ck.Pile_rows != 2)
+        return ck.Pile_kind != 0 ? "  ◇ H形鋼杭                    範囲上限   腐食速度   防食方法"
+                                 : "  ◇ 鋼管杭                     範囲上限   腐食速度   防食方法";
     return r == 0 ? "  ◇ 前  杭                     範囲上限   腐食速度   防食方法"
                   : "  ◇ 後  杭                     範囲上限   腐食速度   防食方法";
 }

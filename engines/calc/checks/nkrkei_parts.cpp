@@ -11,18 +11,23 @@ kui_blen nkr_beta_walk(const kui_elm& e, bool& found) {
     kui_blen w;
     double sum = 0.0, len = 0.0;
     for (int i = 0; i < e.n; ++i) {
-        const double term = rnd_keta(e.bt[i] * e.hh[i], 6);
+        // The layer as the spring-constant table prints it (its thickness to
+        // the millimetre, beta to six decimals), so that the sum and the
+        // depth on the stress pages recompute from that table.
+        const double l = layer_as_printed(e.hh[i]);
+        const double beta = beta_as_printed(e.bt[i]);
+        const double term = rnd_keta(beta * l, 6);
         if (sum + term > 1.0) {
             found = true;
-            const double x = len + rnd_keta((1.0 + 0.001 - sum) / e.bt[i], 3);
+            const double x = len + rnd_keta((1.0 + 0.001 - sum) / beta, 3);
             w.depth = x - e.tosyutu;
             w.top = len - e.tosyutu;
             w.sum = sum;
-            w.beta = e.bt[i];
+            w.beta = beta;
             return w;
         }
         sum += term;
-        len += e.hh[i];
+        len += l;
     }
     found = false;
     w.depth = e.zentyo - e.tosyutu;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cwdk.h"
 #include "hni.h"
 #include "kjn_neire.h"
 #include "p_cwall.h"
@@ -63,6 +64,13 @@ bool kjn_beta_sum(kjn_row* tbl, int m, double X, int& rows, double& req) {
     double S = 0.0, Lsum = 0.0;
     rows = m;
     for (int i = 0; i < m; ++i) {
+        // Each row as the embedment page prints it (the effective thickness
+        // to the millimetre, beta to six decimals): every printed running
+        // sum and the total are the row's own arithmetic (a battered row's
+        // 4.0617 m printed 4.062 once gave 0.727820 where 4.062 x 0.179191
+        // is 0.727874).
+        tbl[i].l = layer_as_printed(tbl[i].l);
+        tbl[i].beta = beta_as_printed(tbl[i].beta);
         const double b = rnd_keta(tbl[i].beta * tbl[i].l, 6);
         if (S + b > X) {
             const double lp = rnd_keta(((X + 0.001) - S) / tbl[i].beta, 3);

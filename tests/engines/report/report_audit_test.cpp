@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -359,6 +360,221 @@ TEST_P(ReportAuditSample, LabelsNameTheMemberAndOneForm) {
                 << sample << " " << where;
         }
     }
+}
+
+// The numbers of a printed text as written ("-4.998", "0.683479"), each
+// with its decimals.
+struct PrintedNumber {
+    double v = 0;
+    int decimals = 0;
+};
+std::vector<PrintedNumber> numbers_of(const std::string& text) {
+    std::vector<PrintedNumber> out;
+    for (size_t i = 0; i < text.size();) {
+        const bool sign = text[i] == '-' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]));
+        if (!sign && !std::isdigit(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        size_t e = i + 1;
+        while (e < text.size() && (std::isdigit(static_cast<unsigned char>(text[e])) || text[e] == '.')) ++e;
+        const std::string s = text.substr(i, e - i);
+        const size_t dot = s.find('.');
+        out.push_back({std::atof(s.c_str()), dot == std::string::npos ? 0 : static_cast<int>(s.size() - dot - 1)});
+        i = e;
+    }
+    return out;
+}
+
+// The decimals of each number of a row, in order.
+bool shaped(const std::vector<PrintedNumber>& n, const std::vector<int>& decimals) {
+    if (n.size() != decimals.size()) return false;
+    for (size_t i = 0; i < n.size(); ++i)
+        if (n[i].decimals != decimals[i]) return false;
+    return true;
+}
+
+// The sums of beta l are the arithmetic of the rows they stand beside:
+// - each row of an embedment table (No, l, Kh, I, beta, Σβl) gives its
+//   running sum from the row above and its own printed l and beta, to the
+//   last digit (SAMPLE's front pile once printed 0.683479 beside 4.000 x
+//   0.170870 = 0.683480; FRAME's battered row 0.727820 beside 4.062 x
+//   0.179191 = 0.727874, its 4.0617 m printed 4.062);
+// - the depth 1/β on a stress page takes its layers from the spring-constant
+//   table of its case: the protrusion's layers (Kh 0) left out, the layers
+//   whose sum stays within 1.001 summed row by row, the next one's beta
+//   dividing the rest (SOIHA's crest once printed 0.949353 where 2.000 x
+//   0.191389 + 4.000 x 0.141644 = 0.949354).
+TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    struct Layer {
+        double l, kh, beta;
+    };
+    std::vector<Layer> springs;
+    double sum = 0;
+    bool in_embedment = false;
+    int rows = 0, depths = 0;
+    for (const report_test::PrintedLine& l : r.lines) {
+        const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
+        const std::vector<PrintedNumber> n = numbers_of(l.text);
+        if (shaped(n, {0, 3, 1, 0, 6, 6})) {
+            if (n[0].v == 1) sum = 0, in_embedment = true;
+            if (!in_embedment) continue;
+            ++rows;
+            sum = printed_at(sum + n[1].v * n[4].v, 6);
+            EXPECT_DOUBLE_EQ(n[5].v, sum) << sample << " " << where;
+            sum = n[5].v;
+            continue;
+        }
+        in_embedment = false;
+        if (shaped(n, {0, 3, 1, 6})) {
+            if (n[0].v == 1) springs.clear();
+            springs.push_back({n[1].v, n[2].v, n[3].v});
+            continue;
+        }
+        if (l.text.find("1/β = ") == std::string::npos) continue;
+        // 1/β = top + (1.001 - S)/β = depth, or 1/β = 1.001/β = depth.
+        const bool layered = shaped(n, {0, 3, 3, 6, 6, 3}) && n[2].v == 1.001;
+        if (!layered && !(shaped(n, {0, 3, 6, 3}) && n[1].v == 1.001)) continue;
+        // A sheet-pile wall's 1/β is worked from the β of its corroded
+        // sections, which no table prints: only the piles' are read here.
+        if (springs.empty()) continue;
+        ++depths;
+        size_t k = 0;
+        while (k < springs.size() && springs[k].kh == 0) ++k;
+        double top = 0, s = 0;
+        while (k < springs.size() && printed_at(s + springs[k].l * springs[k].beta, 6) <= 1.001)
+            s = printed_at(s + springs[k].l * springs[k].beta, 6), top += springs[k].l, ++k;
+        ASSERT_LT(k, springs.size()) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[1].v : 0.0, printed_at(top, 3)) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[3].v : 0.0, s) << sample << " " << where;
+        EXPECT_DOUBLE_EQ(layered ? n[4].v : n[2].v, springs[k].beta) << sample << " " << where;
+    }
+    if (sample.find("CHANG") == std::string::npos && sample.find("TYPE") == std::string::npos &&
+        sample.find("chang") == std::string::npos && sample.find("type") == std::string::npos) {
+        EXPECT_GT(rows, 0) << sample << ": no embedment table read";
+    }
+    // The one-row pile samples print 1/β on every case (HSECTION, KURODA,
+    // SOIHA: 9 to 11 lines).
+    if (sample == "HSECTION.pxn" || sample == "KURODA.pxn" || sample == "SOIHA.pxn") {
+        EXPECT_GT(depths, 0) << sample << ": no 1/β line read";
+    }
+}
+
+// The wave chapter's pressure figure of a case names what its pressure acts
+// on as the case's pages say it: where the page before says
+// "上部工に波圧は作用しない" (SAMPLE's three troughs), the figure
+// is no "上部工に作用" (it once was, its 18.188 kN/m2 drawn from +1.000 down
+// the curtain wall); a case with forces on the superstructure keeps it.
+TEST_P(ReportAuditSample, PressureFigureNamesWhatItActsOn) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    const std::string doc = r.run->file("CW_01HAT.PDT");
+    if (!std::filesystem::exists(doc)) GTEST_SKIP() << sample << ": no wave pressure chapter";
+    bool none_on_deck = false;
+    int figures = 0;
+    for (const std::string& line : report_test::read_lines(doc)) {
+        if (line.rfind("$M2 ", 0) == 0) none_on_deck = false;
+        if (line.find("CW_HHGM0.PFM") != std::string::npos) none_on_deck = true;
+        const size_t z = line.find("ZM_HAT");
+        if (line.rfind("$1 ", 0) != 0 || z == std::string::npos) continue;
+        const report_test::PzkFile f = report_test::parse_pzk(r.run->file(line.substr(z)));
+        bool deck = false, curtain = false;
+        for (const report_test::PzkCommand& k : f.of_kind('K')) {
+            deck = deck || k.text.rfind(tqr::test::u8s(u8"上部工に作用 〔"), 0) == 0;
+            curtain = curtain || k.text.rfind(tqr::test::u8s(u8"カーテンウォールに作用 〔"), 0) == 0;
+        }
+        if (!deck && !curtain) continue;  // a free-standing wall's figure names no member
+        ++figures;
+        EXPECT_EQ(deck, !none_on_deck) << sample << " " << line;
+    }
+    // Every curtain-type sample draws its cases' pressure.
+    if (sample == "SAMPLE.pxn" || sample == "FRAME.pxn") {
+        EXPECT_GT(figures, 0) << sample;
+    }
+}
+
+// Every page names its member and states the signs it prints by, as the
+// checker reads the whole report:
+// - a free-standing wall's stress pages and checks are the wall's, whichever
+//   analysis prints them (CHANG's, by Chang's method through the pile pages,
+//   once headed "杭応力の算定" and listed "杭の応力度 (合成)" in its summary);
+// - an H pile is no "鋼管杭" (HSECTION's corrosion rows and the summary's
+//   note on them once were; "鋼管杭頭部の許容変位量" is the field's name);
+// - the pile analysis' external forces carry their signs: H and the
+//   displacements seaward, M = V・e counterclockwise, the opposite of the
+//   frame's load list (FRAME's crest: H +208.468 in the list, -208.468 under
+//   the reactions, with no word), and the equivalent nodal forces are
+//   printed as the fixed heads' reactions. Hand check of SAMPLE's
+//   H.H.W.L. crest (P.68, its matrix on the pile-head pages): Axx 17083.758,
+//   Axa -170418.031, Aaa 5514575.183; H - ΣH* = -133.093 - 413.724 =
+//   -546.817, M - ΣM* = 130.904 + 1337.759 = 1468.663 give δx = (-546.817 x
+//   5514575.183 + 170418.031 x 1468.663) / (17083.758 x 5514575.183 -
+//   170418.031^2) = -0.04243 m, the printed -4.243 cm; the sums taken with
+//   "+" give +2.059 cm.
+TEST_P(ReportAuditSample, EveryPageNamesItsMemberAndItsSigns) {
+    const std::string sample = GetParam();
+    const report_test::SampleReport& r = report_test::sample_report(sample);
+    ASSERT_EQ(r.exit_code, 0) << sample << ": " << r.output;
+    std::string kind;
+    for (const report_test::PrintedLine& l : r.lines) {
+        const std::vector<std::string> c = cells_of(l.text);
+        if (c.size() == 2 && c[0].size() > 6 && c[0].compare(c[0].size() - 6, 6, "の種類") == 0) kind = c[1];
+    }
+    ASSERT_FALSE(kind.empty()) << sample << ": no design-condition row of the member's kind";
+    const bool sheet = kind.find("矢板") != std::string::npos;
+    const bool h_pile = kind.find("H形鋼") != std::string::npos;
+    int forces = 0, nodal = 0;
+    const auto trimmed = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+    };
+    // Whether one of the `n` lines after line i says `text` (blanks aside:
+    // the page parts texts by the room it leaves).
+    const auto unblanked = [](std::string s) {
+        s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+        return s;
+    };
+    const auto said_after = [&](size_t i, size_t n, const char* text) {
+        for (size_t j = i + 1; j < r.lines.size() && j <= i + n; ++j)
+            if (unblanked(r.lines[j].text).find(unblanked(text)) != std::string::npos) return true;
+        return false;
+    };
+    for (size_t i = 0; i < r.lines.size(); ++i) {
+        const report_test::PrintedLine& l = r.lines[i];
+        const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
+        if (sheet) {
+            for (const char* pile_word : {"杭応力の算定", "杭の応力度 (", "引張杭の", "杭の圧縮側"})
+                EXPECT_EQ(l.text.find(pile_word), std::string::npos) << sample << " " << where;
+        }
+        if (h_pile) {
+            std::string t = l.text;
+            for (size_t p; (p = t.find("鋼管杭頭部の許容変位量")) != std::string::npos;) t.erase(p, 6);
+            EXPECT_EQ(t.find("鋼管杭"), std::string::npos) << sample << " " << where;
+        }
+        if (trimmed(l.text) == "外力" && said_after(i, 1, "水平力 H =")) {
+            ++forces;
+            EXPECT_TRUE(said_after(i, 5, "符号 : H と水平変位は港外向き (図の左向き)、V は下向き、") &&
+                        said_after(i, 6, "M は反時計回り (M = V・e) を正とする"))
+                << sample << " " << where;
+        }
+        if (trimmed(l.text) == "等価節点力") {
+            ++nodal;
+            EXPECT_TRUE(said_after(i, 8, "※ 等価節点力は杭頭を固定したときの反力の向きに示す") &&
+                        said_after(i, 9, "(原点の変位は H - ΣH*, V - ΣV*, M - ΣM* による)"))
+                << sample << " " << where;
+        }
+    }
+    // The pile analyses print their forces on every case (the sheet-pile
+    // methods have no such block).
+    if (!sheet || forces > 0) {
+        EXPECT_GT(forces, 0) << sample;
+    }
+    EXPECT_LE(nodal, forces) << sample;
 }
 
 // The resultant sketch above a case's eccentricity formula draws V from the

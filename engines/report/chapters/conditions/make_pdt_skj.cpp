@@ -360,7 +360,7 @@ void page_corrosion(const Report& rp) {
             pg.add(sp(3) + (r == 0 ? "前" : "後") + sp(2) + "杭");
             row = r == 0 ? "前杭" : "後杭";
         } else {
-            row = rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板";
+            row = rp.kozo_sw != 0 ? "鋼管矢板" : rp.hkui_sw == 1 ? "H形鋼杭" : "鋼管杭";
             pg.add(sp(3) + row);
         }
         for (int i = 0; i < ranges_of(rp, r); ++i) {

@@ -12,13 +12,18 @@
 // blank line (what a keep of a note's lines counts).
 constexpr int KORK01_LINES = 2;
 
-// The checks of a pulled pile, each named by the side whose verdict it
-// gives: the tension side against the allowable tensile stress, and the
+// The stress checks of a row, named by its member as the sheet-pile
+// chapters name theirs ("矢板の応力度"): a free-standing wall's tubes are
+// no piles, whichever analysis (Chang's method too) prints their pages.
+// A pulled member's checks are named by the side whose verdict they give:
+// the tension side against the allowable tensile stress, and the
 // compression side sbc - |sc| against the allowable bending stress where
 // that side uses more of its allowable (a flange that buckles laterally, a
 // thin wall that buckles locally).
-constexpr const char* PULL_CHECK = "杭の応力度 (引張)";
-constexpr const char* PULL_COMP_CHECK = "引張杭の圧縮側応力度";
+std::string kork_member(const Report& rp);          // "杭" or "矢板"
+std::string combined_check(const Report& rp);       // "杭の応力度 (合成)"
+std::string pull_check(const Report& rp);           // "杭の応力度 (引張)"
+std::string pull_comp_check(const Report& rp);      // "引張杭の圧縮側応力度"
 
 struct KorkCheck {
     double n = 0, m = 0, lk = 0, rg = 0, lr = 0, sba = 0, sca = 0, a = 0, z = 0, sc = 0, sbc = 0, hi = 0, st = 0;

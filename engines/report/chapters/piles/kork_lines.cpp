@@ -5,6 +5,11 @@
 #include "kork.h"
 #include "pile_pfm.h"
 
+std::string kork_member(const Report& rp) { return rp.kozo_sw != 0 ? "矢板" : "杭"; }
+std::string combined_check(const Report& rp) { return kork_member(rp) + "の応力度 (合成)"; }
+std::string pull_check(const Report& rp) { return kork_member(rp) + "の応力度 (引張)"; }
+std::string pull_comp_check(const Report& rp) { return "引張" + kork_member(rp) + "の圧縮側応力度"; }
+
 KorkCheck kork_of(const Kou& k, int r) {
     KorkCheck c;
     c.n = k.strs[r].N, c.m = k.strs[r].M, c.lk = k.strs[r].lk, c.rg = k.strs[r].r, c.lr = k.strs[r].lr;
@@ -73,7 +78,7 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         pdt_value(fp, b + 13, "%s", c.hi < 1.0 ? "< " : "≧");
         // Every check ends in its verdict.
         pdt_value(fp, b + 14, "%s", ok ? "1.000  OK " : "1.000  OUT");
-        record_check_at(rp, fp, where, "杭の応力度 (合成)", c.hi, 1.0, CheckSense::at_most, ok, {"", 3, 3});
+        record_check_at(rp, fp, where, combined_check(rp).c_str(), c.hi, 1.0, CheckSense::at_most, ok, {"", 3, 3});
         pdt_value(fp, b + 15, "%s", "");
         pdt_value(fp, b + 16, "%s", "");
     } else {
@@ -99,7 +104,7 @@ void kork_table(const Report& rp, FILE* fp, const KorkCheck& c, int r, int pile,
         // name: the compression side's values stand in the note under the
         // table, which its cell points to.
         const PullSide t = pull_side(c.st, c.sta_t, c.ss, c.sba);
-        record_check_at(rp, fp, where, t.compression ? PULL_COMP_CHECK : PULL_CHECK, t.s, t.sa, CheckSense::at_most,
+        record_check_at(rp, fp, where, (t.compression ? pull_comp_check(rp) : pull_check(rp)).c_str(), t.s, t.sa, CheckSense::at_most,
                         ok, {"N/mm$U2$Z", 1, 1});
     }
 }

@@ -52,9 +52,10 @@ std::string lr_subject(const std::string& nm, const std::string& part) {
 }
 
 // The heading of the notes of a pulled section whose compression side
-// decides its OUT.
-const std::string PULL_TOPIC =
-    std::string("※ 引張を受ける杭の圧縮側 σbc-|σt| が σba 以上 (") + PULL_COMP_CHECK + " OUT)";
+// decides its OUT, in the words of its member.
+std::string pull_topic(const Report& rp) {
+    return "※ 引張を受ける" + kork_member(rp) + "の圧縮側 σbc-|σt| が σba 以上 (" + pull_comp_check(rp) + " OUT)";
+}
 
 // The rows are cantilevers, fixed at the virtual fixed point and free to
 // turn at their heads: the buckling length is twice the column's length.
@@ -414,13 +415,13 @@ void kork_pull_note(const Report& rp, FILE* fp, const KorkCheck& c, int pile) {
     // A line whose tension side holds and whose verdict the compression side
     // decides: its cell points here, and the summary names it.
     if (out && c.st < c.sta_t) {
-        note(fp, (std::string("    ") + PULL_COMP_CHECK + " : OUT").c_str());
-        record_note(rp, fp, PULL_TOPIC, lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba, {1, 1});
+        note(fp, ("    " + pull_comp_check(rp) + " : OUT").c_str());
+        record_note(rp, fp, pull_topic(rp), lr_subject(nm, "") + " σbc-|σt|", c.ss, c.sba, {1, 1});
     }
 }
 
 std::vector<std::string> kork_note_topics() {
-    std::vector<std::string> out{LR_TOPIC, PULL_TOPIC};
+    std::vector<std::string> out{LR_TOPIC};
     // The protrusion-alone topic of every structure: one pile row or two,
     // the free-standing wall and the others.
     Report rp;
@@ -431,6 +432,7 @@ std::vector<std::string> kork_note_topics() {
             rp.kui_hon = kui_hon;
             out.push_back(lk_topic(rp));
         }
+        out.push_back(pull_topic(rp));
     }
     return out;
 }

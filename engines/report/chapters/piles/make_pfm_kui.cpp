@@ -64,8 +64,14 @@ void springs(const Report& rp) {
 }
 
 void reactions(const Report& rp) {
+    // The forces as the pile analysis takes them, in one convention for both
+    // methods: H and the displacements seaward (the figure's left) positive,
+    // the opposite of the frame's load list, and M = V・e of the
+    // eccentricity; the lines under them say so.
     pfm_text("CW_KHAN00.PFM", {"  外力", "      水  平  力  H = $00^^^^^^^    (kN)", "      鉛  直  力  V = $01^^^^^^^    (kN)",
-                               "      モーメント  M = $02^^^^^^^ (kN・m)", "", ""});
+                               "      モーメント  M = $02^^^^^^^ (kN・m)",
+                               "      符号 : H と水平変位は港外向き (図の左向き)、V は下向き、",
+                               "             M は反時計回り (M = V・e) を正とする", ""});
     pile_table("CW_KHAN01.PFM", "5," + cols_of(rp) + ",2", "12,12,12",
                {{"2,@,@", "等価節点力,@,@", "0000,@,@"},
                 {"2,3,3", ",$50,$51", "1111,1111,1111"},
@@ -73,7 +79,11 @@ void reactions(const Report& rp) {
                 {"3,3,3", "V$U*$Z   (kN),$04,$07", "1111,1111,1111"},
                 {"3,3,3", "M$U*$Z(kN・m),$05,$08", "1111,1111,1111"}},
                "1111,1111,1111");
-    pfm_text("CW_KHAN02.PFM", {"", "  原点の変位", "      水平方向  δx =  $09^^^^^     (cm)",
+    // The equivalent nodal forces are printed as the fixed heads' reactions
+    // to the loads on the piles: the origin moves under the external forces
+    // less their sums, which a check by hand from the matrix needs to know.
+    pfm_text("CW_KHAN02.PFM", {"", "  ※ 等価節点力は杭頭を固定したときの反力の向きに示す",
+                               "     (原点の変位は H - ΣH*, V - ΣV*, M - ΣM* による)", "", "  原点の変位", "      水平方向  δx =  $09^^^^^     (cm)",
                                "      鉛直方向  δy =  $10^^^^^     (cm)", "      回 転 角   α = $11^^^^^^    (rad)", "",
                                ""});
     std::vector<PfmRow> rows = {{"2,@,@", "杭頭変位及び作用力,@,@", "0000,@,@"}, {"2,3,3", ",$50,$51", "1111,1111,1111"}};

@@ -9,7 +9,7 @@ void put_kork(const Report& rp, FILE* fp, int kcase) {
     if (kcase < 0 || kcase >= static_cast<int>(rp.kou.size())) return;  // no checks read for the case
     const Kou& k = rp.kou[kcase];
     const int rows = pile_rows(rp);
-    pdt_head(fp, 3, "杭応力の算定");
+    pdt_head(fp, 3, "%s", (kork_member(rp) + "応力の算定").c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     kork_where_lines(rp, fp, k, false, false);
     pdt_page(fp, false, "CW_KORK08.PFM");

@@ -114,7 +114,7 @@ void put_kork_sec(const Report& rp, FILE* fp, int kcase) {
     const int n1 = rows == 2 ? std::max(rp.kh2_kui[1].n, 0) : n0;
     const int common = std::min(n0, n1);
     kork_case(rp, rp.kou[kcase]);
-    pdt_head(fp, 3, "杭応力の算定");
+    pdt_head(fp, 3, "%s", (kork_member(rp) + "応力の算定").c_str());
     pdt_page(fp, true, "BLANK00.PFM");
     for (int j = 0; j < common; ++j) common_section(rp, fp, kcase, rows, j, run);
     if (rows == 2 && n0 != n1) {

@@ -9,10 +9,17 @@ const char* const TWELVE_BLANKS = "            ";
 // water level stands above its underside (the chapter says so before the
 // figure); below it, what the figure's pressure acts on is the curtain wall
 // (of the curtain type) under the deck.
-const char* hat_target(const Report& rp, int kind, int side) {
+// The wave chapter's figure of a case whose pressure never reaches the
+// superstructure (the page before it says "上部工に波圧は作用しない": no
+// force record of the superstructure) shows what acts below it, on the
+// curtain wall of the curtain type.
+const char* hat_target(const Report& rp, int kind, int side, int a) {
     if (rp.kei_sw != 0 && rp.kei_sw != 1) return TWELVE_BLANKS;
     const char* const curtain = rp.kozo_sw == 0 ? "カーテンウォールに作用" : TWELVE_BLANKS;
-    if (kind == 0) return "上部工に作用";
+    if (kind == 0) {
+        const bool deck = a < 0 || a >= static_cast<int>(rp.hgm.size()) || rp.hgm[a].n > 0;
+        return deck || rp.kozo_sw != 0 ? "上部工に作用" : curtain;
+    }
     if (kind != 2) return curtain;
     const bool deck = side >= 0 && side < static_cast<int>(rp.dsa.size()) && rp.dsa[side].lv >= rp.gaibu.jbu_kmen;
     if (!deck) return curtain;
@@ -22,7 +29,7 @@ const char* hat_target(const Report& rp, int kind, int side) {
 }  // namespace
 
 void draw_hat_title(const Report& rp, FILE* fp, int a, int kind, int side) {
-    const char* target = hat_target(rp, kind, side);
+    const char* target = hat_target(rp, kind, side, a);
     if (kind == 0 || kind == 1) {
         static const Ha none;
         const Ha& h = a >= 0 && a < static_cast<int>(rp.ha.size()) ? rp.ha[a] : none;

@@ -195,13 +195,14 @@ std::string note_lines(const std::string& doc) {
 
 // Every topic the report's notes stand under, of every structure (the
 // buckling length of the protrusion alone of one row and two, free-standing
-// or not), with the longest subject a pile row gives: each fits the
+// or not; the compression side of a pulled pile and of a pulled sheet pile,
+// each in its member's words), with the longest subject a pile row gives: each fits the
 // record's room, is written and read back by the summary, and stands on
 // its page whole, broken at a blank where it is wider than a line.
 TEST(KekkaDat, EveryNoteTopicIsWrittenAndReadBack) {
     std::vector<std::string> topics = kork_note_topics();
     for (const std::string& t : ksho_note_topics()) topics.push_back(t);
-    ASSERT_EQ(topics.size(), 8u);
+    ASSERT_EQ(topics.size(), 9u);
     for (const std::string& topic : topics) {
         SCOPED_TRACE(topic);
         EXPECT_TRUE(kekka_text_fits(Kekka_line::note_topic, topic)) << topic.size();

@@ -653,8 +653,14 @@ TEST_F(Hni, EmbedmentRecordsByTheBetaSumRule) {
     run();
     EXPECT_FALSE(std::ifstream("K_TUGIT.SIK").good());
 
-    const double b1 = std::pow(30000.0 * D / (4 * E * I), 0.25);
-    const double b2 = std::pow(60000.0 * D / (4 * E * I), 0.25);
+    // The rows as the embedment page prints them, beta to six decimals, so
+    // that each running sum is its printed row's arithmetic: beta1 =
+    // (kh D / 4EI)^(1/4) = 0.30137957 prints 0.301380, and 4.000 x 0.301380
+    // = 1.205520 (the unrounded beta gave 1.205518); beta2 0.35840273 prints
+    // 0.358403, lp = (2.501 - 1.205520) / 0.358403 = 3.615 and 1.205520 +
+    // 3.615 x 0.358403 = 2.501147 (was 2.501144).
+    const double b1 = std::round(std::pow(30000.0 * D / (4 * E * I), 0.25) * 1e6) / 1e6;
+    const double b2 = std::round(std::pow(60000.0 * D / (4 * E * I), 0.25) * 1e6) / 1e6;
     const double S1 = std::round(b1 * 4.0 * 1e6) / 1e6;
     const double lp = std::round((2.5 + 0.001 - S1) / b2 * 1e3) / 1e3;
     const double S2 = S1 + std::round(lp * b2 * 1e6) / 1e6;
