@@ -25,6 +25,8 @@ while [ $# -gt 0 ]; do
   case $1 in
     --bin) BIN=$(realpath -m -- "$2"); shift 2 ;;
     --out) OUT=$(realpath -m -- "$2"); shift 2 ;;
+    -h|--help) sed -n '/^# Usage:/,/^set /p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "screenshots.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
     *) break ;;
   esac
 done
