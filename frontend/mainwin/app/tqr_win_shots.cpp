@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -204,9 +205,11 @@ bool live_change_shots(frmMain& window, screens::Screens& s, const QString& dir)
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
+    // An option is never a folder: "--help" once became one, full of pictures.
+    const bool asks_option = argc >= 2 && argv[1][0] == '-';
+    if (argc < 2 || argc > 3 || asks_option) {
         std::fprintf(stderr, "usage: tqr_win_shots DIR [document]\n");
-        return 2;
+        return asks_option && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir private_dirs;
