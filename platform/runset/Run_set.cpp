@@ -395,6 +395,9 @@ bool Begin_change(const std::string& folder, const std::vector<std::string>& nam
         for (const std::string& n : names) replaced = replaced || same_name(n, e.name);
         if (!replaced) kept.push_back(e);
     }
+    // A mark that says so already (unfinished, vouching for none of these)
+    // stays as it is: in a run, each engine's commit finds it so.
+    if (m.readable && !m.finished && kept.size() == m.entries.size()) return true;
     m.entries = std::move(kept);
     m.readable = true;
     m.finished = false;

@@ -718,13 +718,52 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
+int open_folder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// A folder whose renames wait for the batch's one sync, held open so that
+// the sync reaches it wherever the process has gone since.
+struct Pending_folder {
+    dev_t dev;
+    ino_t ino;
+    int fd;
+};
+
+// The folders waiting while a batch lives, and whether the process leaves
+// them to its run.
+struct Folder_syncs {
+    std::mutex mutex;
+    int batches = 0;
+    bool left_to_run = false;
+    std::vector<Pending_folder> pending;
+};
+
+Folder_syncs& folder_syncs() {
+    static Folder_syncs s;
+    return s;
+}
+
 // The folder entry of the rename reaches the disk too, so a crash right
-// after a save finds the new file under its name.
+// after a save finds the new file under its name: at once, or once for the
+// batch the save is part of.
 void sync_folder(const std::string& path) {
-    int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Folder_syncs& s = folder_syncs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.left_to_run) return;
+    const int fd = open_folder(folder_of(path));
     if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    struct stat st;
+    if (s.batches == 0 || ::fstat(fd, &st) != 0) {
+        ::fsync(fd);
+        ::close(fd);
+        return;
+    }
+    for (const Pending_folder& p : s.pending) {
+        if (p.dev == st.st_dev && p.ino == st.st_ino) {
+            ::close(fd);
+            return;
+        }
+    }
+    s.pending.push_back({st.st_dev, st.st_ino, fd});
 }
 
 // How a save treats a symbolic link at its name.
@@ -818,6 +857,42 @@ bool write_atomic(const std::string& path, std::string_view bytes, std::string* 
 }
 
 }  // namespace
+
+Folder_sync_batch::Folder_sync_batch() {
+    Folder_syncs& s = folder_syncs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.batches;
+}
+
+Folder_sync_batch::~Folder_sync_batch() {
+    bool last = false;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        last = --s.batches == 0;
+    }
+    if (last) Sync();
+}
+
+void Folder_sync_batch::Sync() {
+    std::vector<Pending_folder> folders;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        folders.swap(s.pending);
+    }
+    for (const Pending_folder& p : folders) {
+        ::fsync(p.fd);
+        ::close(p.fd);
+    }
+}
+
+void leave_folder_syncs_to_run() {
+    Folder_sync_batch::Sync();
+    Folder_syncs& s = folder_syncs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.left_to_run = true;
+}
 
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
     return write_atomic(path, bytes, error, Links::follow);
