@@ -5,10 +5,14 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "tqr_text.h"
 
@@ -47,6 +51,49 @@ std::string digest_of(const std::string& bytes) {
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016" PRIx64, h);
     return buf;
+}
+
+// The digests this process has taken, by the file they were taken of. The
+// run's readers check the same documents against the mark more than once
+// (the run when it finishes and again when it reads its results, an engine
+// at its start and at each read): a file is read again only when it may
+// have changed since. Every write changes a file's change time, which no
+// program can set, to a time no earlier than the system's coarse clock at
+// that moment; so a file whose change time was already before that clock
+// when its digest was taken has not been written since as long as its
+// change time, size and modification time are the same.
+struct Known_digest {
+    off_t size;
+    timespec mtime, ctime;
+    std::string digest;
+};
+
+std::map<std::pair<dev_t, ino_t>, Known_digest>& known_digests() {
+    static std::map<std::pair<dev_t, ino_t>, Known_digest> known;
+    return known;
+}
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+const Known_digest* known_digest(const struct stat& st) {
+    const auto it = known_digests().find({st.st_dev, st.st_ino});
+    if (it == known_digests().end()) return nullptr;
+    const Known_digest& k = it->second;
+    if (k.size != st.st_size || !same_time(k.mtime, st.st_mtim) || !same_time(k.ctime, st.st_ctim)) return nullptr;
+    return &k;
+}
+
+// `asked`: the coarse clock read before the file was looked at.
+void remember_digest(const struct stat& st, const timespec& asked, const std::string& digest) {
+    const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+    if (!before(st.st_ctim, asked)) {
+        known_digests().erase(id);
+        return;
+    }
+    known_digests()[id] = Known_digest{st.st_size, st.st_mtim, st.st_ctim, digest};
 }
 
 bool same_name(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
@@ -346,11 +393,34 @@ bool Write(const std::string& folder, const Mark& mark, std::string* error) {
 
 bool Entry_of(const std::string& folder, const std::string& name, Entry* out) {
     const std::string path = tqr::text::find_name(path_in(folder, name));
+    if (path.empty()) return false;
+    FILE* fp = tqr::text::open(path, "rb");
+    if (fp == nullptr) return false;
+    // The clock before the file is looked at: see Known_digest.
+    timespec asked{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
+    struct stat st {};
+    const bool stated = ::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+    if (stated) {
+        if (const Known_digest* known = known_digest(st)) {
+            std::fclose(fp);
+            out->name = name;
+            out->size = static_cast<std::uint64_t>(st.st_size);
+            out->digest = known->digest;
+            return true;
+        }
+    }
     std::string bytes;
-    if (path.empty() || !tqr::text::read_bytes(path, &bytes)) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    if (!ok) return false;
     out->name = name;
     out->size = bytes.size();
     out->digest = digest_of(bytes);
+    if (stated && static_cast<std::uint64_t>(st.st_size) == bytes.size()) remember_digest(st, asked, out->digest);
     return true;
 }
 

@@ -125,34 +125,59 @@ struct TextStream {
     FILE* self = nullptr;  // the stream the program holds
     FILE* raw = nullptr;
     bool reading = false;
-    // Read side: one byte of look-ahead for a CR that ends a raw chunk.
-    bool pending_cr = false;
-    bool eof = false;
+    // Read side: the raw bytes read ahead and not yet delivered, [at, end).
+    // A CR that ends them waits for the next byte before it is delivered.
+    std::vector<char> ahead;
+    size_t at = 0, end = 0;
+    bool raw_done = false;  // the raw file has no more bytes (or failed)
     off_t position = 0;  // logical bytes delivered or accepted
 };
 
+constexpr size_t READ_AHEAD = 65536;
+
+// More raw bytes after those not yet delivered; false when there are none.
+bool read_more(TextStream* s) {
+    if (s->raw_done) return false;
+    if (s->ahead.size() < READ_AHEAD + 1) s->ahead.resize(READ_AHEAD + 1);
+    std::memmove(s->ahead.data(), s->ahead.data() + s->at, s->end - s->at);
+    s->end -= s->at;
+    s->at = 0;
+    const size_t n = std::fread(s->ahead.data() + s->end, 1, s->ahead.size() - s->end, s->raw);
+    s->end += n;
+    if (n == 0) s->raw_done = true;
+    return n > 0;
+}
+
+// The file's text: a CR before a LF is dropped, any other CR kept.
 ssize_t text_read(void* cookie, char* buf, size_t size) {
     auto* s = static_cast<TextStream*>(cookie);
     size_t n = 0;
     while (n < size) {
-        int c;
-        if (s->pending_cr) {
-            c = '\r';
-            s->pending_cr = false;
-        } else {
-            c = std::fgetc(s->raw);
-            if (c == EOF) break;
-        }
-        if (c == '\r') {
-            int next = std::fgetc(s->raw);
-            if (next == '\n') {
-                c = '\n';
-            } else if (next != EOF) {
-                std::ungetc(next, s->raw);
+        if (s->at == s->end && !read_more(s)) break;
+        // A CR at the end of what was read ahead: the next byte decides.
+        if (s->ahead[s->end - 1] == '\r' && !s->raw_done) {
+            if (s->end - s->at == 1) {
+                if (!read_more(s) && s->end == s->at) break;
+                continue;
             }
         }
-        buf[n++] = static_cast<char>(c);
-        if (c == '\n') break;  // lets fgets see line ends promptly
+        const char* from = s->ahead.data() + s->at;
+        // Up to the last byte that can be delivered now: a trailing CR waits
+        // unless the file has ended.
+        size_t avail = s->end - s->at;
+        if (!s->raw_done && from[avail - 1] == '\r') --avail;
+        size_t i = 0;
+        while (i < avail && n < size) {
+            const char c = from[i];
+            if (c == '\r' && i + 1 < s->end - s->at && from[i + 1] == '\n') {
+                buf[n++] = '\n';
+                i += 2;
+            } else {
+                buf[n++] = c;
+                ++i;
+            }
+        }
+        s->at += i;
     }
     if (n == 0 && std::ferror(s->raw)) return -1;
     s->position += static_cast<off_t>(n);
@@ -185,7 +210,8 @@ int text_seek(void* cookie, off64_t* offset, int whence) {
     }
     if (whence == SEEK_SET && *offset == 0) {  // rewind
         if (std::fseek(s->raw, 0, SEEK_SET) != 0) return -1;
-        s->pending_cr = false;
+        s->at = s->end = 0;
+        s->raw_done = false;
         s->position = 0;
         return 0;
     }
