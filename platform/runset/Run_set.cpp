@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "tqr_text.h"
@@ -123,6 +124,29 @@ std::vector<std::string> files_matching(const std::string& folder, const std::ve
               [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
     return out;
 }
+
+// A name folded as same_name compares it (ASCII letters without regard to
+// case, byte by byte).
+std::string folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Which names a mark has entries for: a run's mark has hundreds, and each
+// file of the folder is looked up in it.
+class Entry_names {
+public:
+    explicit Entry_names(const Mark& m) {
+        for (const Entry& e : m.entries) add(e.name);
+    }
+    bool has(const std::string& name) const { return names_.count(folded(name)) != 0; }
+    void add(const std::string& name) { names_.insert(folded(name)); }
+
+private:
+    std::set<std::string> names_;
+};
 
 const Entry* find_entry(const Mark& mark, const std::string& name) {
     for (const Entry& e : mark.entries)
@@ -392,9 +416,8 @@ bool Write(const std::string& folder, const Mark& mark, std::string* error) {
 }
 
 bool Entry_of(const std::string& folder, const std::string& name, Entry* out) {
-    const std::string path = tqr::text::find_name(path_in(folder, name));
-    if (path.empty()) return false;
-    FILE* fp = tqr::text::open(path, "rb");
+    // Found without regard to case, as every reader finds it.
+    FILE* fp = tqr::text::open(path_in(folder, name), "rb");
     if (fp == nullptr) return false;
     // The clock before the file is looked at: see Known_digest.
     timespec asked{};
@@ -445,10 +468,14 @@ bool Finish_run(const std::string& folder, std::string* error) {
     // deleted every earlier output.
     std::vector<std::string> written = files_matching(folder, RUN_OUTPUTS);
     for (const std::string& name : files_matching(folder, RUN_FILES)) written.push_back(name);
+    Entry_names recorded(m);
     for (const std::string& name : written) {
-        if (find_entry(m, name) != nullptr) continue;
+        if (recorded.has(name)) continue;
         Entry e;
-        if (Entry_of(folder, name, &e)) m.entries.push_back(e);
+        if (Entry_of(folder, name, &e)) {
+            m.entries.push_back(e);
+            recorded.add(name);
+        }
     }
     m.finished = true;
     return Write(folder, m, error);
@@ -481,15 +508,19 @@ bool Record(const std::string& folder, const std::vector<std::string>& names, st
         *error = mark_unreadable();
         return false;
     }
+    // Each output recorded replaces any entry of its name; the entries kept
+    // stay in their order, the new ones follow in the order recorded.
+    std::vector<Entry> now;
+    Entry_names recorded(Mark{});
     for (const std::string& n : names) {
         Entry e;
         if (!Entry_of(folder, n, &e)) continue;  // an output the run deleted again
-        std::vector<Entry> kept;
-        for (const Entry& old : m.entries)
-            if (!same_name(old.name, n)) kept.push_back(old);
-        kept.push_back(e);
-        m.entries = std::move(kept);
+        if (recorded.has(n)) std::erase_if(now, [&n](const Entry& old) { return same_name(old.name, n); });
+        recorded.add(n);
+        now.push_back(e);
     }
+    std::erase_if(m.entries, [&recorded](const Entry& old) { return recorded.has(old.name); });
+    m.entries.insert(m.entries.end(), now.begin(), now.end());
     return Write(folder, m, error);
 }
 
@@ -558,8 +589,9 @@ std::vector<std::string> Finished_problems(const std::string& folder) {
             break;
         }
     }
+    const Entry_names recorded(m);
     for (const std::string& name : files_matching(folder, RUN_OUTPUTS))
-        if (find_entry(m, name) == nullptr)
+        if (!recorded.has(name))
             out.push_back("文書(" + name + ")は、最後まで終わった計算のものではありません。");
     stamp_problems(folder, {}, out);
     return out;
@@ -640,8 +672,9 @@ std::vector<std::string> Committed_problems(const std::string& folder, const std
             break;
         }
     }
+    const Entry_names recorded(m);
     for (const std::string& name : files_matching(folder, patterns))
-        if (find_entry(m, name) == nullptr && !matches_any(name, own))
+        if (!recorded.has(name) && !matches_any(name, own))
             out.push_back(kind + "(" + name + ")は、最後まで終わった書き込みのものではありません。");
     return out;
 }

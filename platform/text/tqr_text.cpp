@@ -166,14 +166,22 @@ ssize_t text_read(void* cookie, char* buf, size_t size) {
         // unless the file has ended.
         size_t avail = s->end - s->at;
         if (!s->raw_done && from[avail - 1] == '\r') --avail;
+        const size_t len = s->end - s->at;
         size_t i = 0;
         while (i < avail && n < size) {
-            const char c = from[i];
-            if (c == '\r' && i + 1 < s->end - s->at && from[i + 1] == '\n') {
+            // The bytes up to the next CR go as they are.
+            const void* cr = std::memchr(from + i, '\r', avail - i);
+            size_t plain = cr ? static_cast<size_t>(static_cast<const char*>(cr) - (from + i)) : avail - i;
+            plain = std::min(plain, size - n);
+            std::memcpy(buf + n, from + i, plain);
+            n += plain;
+            i += plain;
+            if (i == avail || n == size) break;
+            if (i + 1 < len && from[i + 1] == '\n') {
                 buf[n++] = '\n';
                 i += 2;
             } else {
-                buf[n++] = c;
+                buf[n++] = '\r';
                 ++i;
             }
         }
