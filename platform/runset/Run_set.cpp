@@ -203,12 +203,42 @@ std::string trimmed(const std::string& text) {
 // in six fields of four columns, then the report's name), read as the
 // viewer reads it: each writer of the report spaces the name a little
 // differently. Empty when it has none.
+// The second line of a file, without its line end; false when the file
+// cannot be read or has no second line. Only the file's start is read: a
+// document is long, and each is asked for its stamp.
+bool second_line(const std::string& path, std::string* line) {
+    FILE* fp = tqr::text::open(path, "rb");
+    if (fp == nullptr) return false;
+    std::string head;
+    char buf[4096];
+    size_t n = 0, first_end = std::string::npos, second_end = std::string::npos;
+    while (second_end == std::string::npos && (n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
+        const size_t from = head.size();
+        head.append(buf, n);
+        for (size_t i = from; i < head.size() && second_end == std::string::npos; ++i) {
+            if (head[i] != '\n') continue;
+            if (first_end == std::string::npos)
+                first_end = i;
+            else
+                second_end = i;
+        }
+    }
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    // As read_lines takes it: a last line without its line end counts when
+    // it holds anything, and a CR before the LF is dropped.
+    if (!ok || first_end == std::string::npos || first_end + 1 >= head.size()) return false;
+    size_t end = second_end == std::string::npos ? head.size() : second_end;
+    if (second_end != std::string::npos && end > first_end + 1 && head[end - 1] == '\r') --end;
+    *line = head.substr(first_end + 1, end - first_end - 1);
+    return true;
+}
+
 std::string stamp_of(const std::string& folder, const std::string& name) {
     constexpr size_t FIELD = 4, FIELDS = 6;
-    std::vector<std::string> lines;
+    std::string line;
     const std::string path = tqr::text::find_name(path_in(folder, name));
-    if (path.empty() || !tqr::text::read_lines(path, &lines) || lines.size() < 2) return {};
-    const std::string& line = lines[1];
+    if (path.empty() || !second_line(path, &line)) return {};
     if (line.size() < FIELD * FIELDS) return trimmed(line);
     std::string out;
     for (size_t k = 0; k < FIELDS; ++k) out += trimmed(line.substr(FIELD * k, FIELD)) + " ";

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "tqr_text.h"
 #include "vw_files.h"
@@ -129,15 +131,26 @@ static bool decimal_text(const std::string& t) {
 
 bool parse_number(const std::string& token, double* value) {
     if (!decimal_text(token)) return false;
-    char* end = nullptr;
-    const double v = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() + token.size() || v != v || v > 1e7 || v < -1e7) return false;
+    // from_chars reads a decimal exactly as strtod does in the "C" locale
+    // (both round to the nearest double), only faster; a sign it does not
+    // take ("+") or a value beyond its range goes to strtod.
+    double v = 0;
+    const char* const last = token.data() + token.size();
+    const auto quick = std::from_chars(token.data(), last, v);
+    if (quick.ec != std::errc() || quick.ptr != last) {
+        char* end = nullptr;
+        v = std::strtod(token.c_str(), &end);
+        if (end != last) return false;
+    }
+    if (v != v || v > 1e7 || v < -1e7) return false;
     *value = v;
     return true;
 }
 
 std::vector<std::string> split_blanks(const std::string& line) {
     std::vector<std::string> out;
+    // A figure's command has up to eight: room for them at once.
+    out.reserve(8);
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;

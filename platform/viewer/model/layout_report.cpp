@@ -359,6 +359,19 @@ private:
         return &it->second;
     }
 
+    // A figure as the flow takes it. Without the pages' items it brings its
+    // lines, its notes and whether it draws anything at all (a page that so
+    // far has only headings is then no longer such a page).
+    Element figure_element(const Figure& f) const {
+        if (items_) return build_figure(f);
+        Element e;
+        e.notes = f.notes;
+        e.lines = f.lines;
+        e.figure = f.name;
+        if (!f.items.empty()) e.items.emplace_back(0, f.items.front());
+        return e;
+    }
+
     void place(const Command& c) {
         if (c.new_page && page_ && !fresh_) new_page();
         std::vector<std::string> missing;
@@ -367,7 +380,7 @@ private:
         Element e;
         if (t) e = build_template(*t, c.values);
         if (f) {
-            Element fe = build_figure(*f);
+            Element fe = figure_element(*f);
             // Below the text (46) the figure's lines count in the flow;
             // over it (45) only the template's do.
             e.lines = !t ? fe.lines : f->code == FIG_BELOW ? std::max(e.lines, fe.lines) : e.lines;
