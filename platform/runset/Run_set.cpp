@@ -59,10 +59,13 @@ std::string digest_of(const std::string& bytes) {
 // (the run when it finishes and again when it reads its results, an engine
 // at its start and at each read): a file is read again only when it may
 // have changed since. Every write changes a file's change time, which no
-// program can set, to a time no earlier than the system's coarse clock at
-// that moment; so a file whose change time was already before that clock
-// when its digest was taken has not been written since as long as its
-// change time, size and modification time are the same.
+// program can set, to the system's coarse clock at that moment, cut to the
+// grain of the file system's times. A file system whose times show a finer
+// grain than CHANGE_GRAIN keeps them at least that fine; so a file whose
+// change time was more than CHANGE_GRAIN before that clock when its digest
+// was taken has not been written since as long as its change time, size
+// and modification time are the same. A file system of coarser times (whole
+// seconds, two seconds) has each file read every time.
 struct Known_digest {
     off_t size;
     timespec mtime, ctime;
@@ -87,10 +90,19 @@ const Known_digest* known_digest(const struct stat& st) {
     return &k;
 }
 
+// The coarsest grain of sub-second times that a file system keeps (exFAT's).
+constexpr long CHANGE_GRAIN_NS = 10'000'000;
+
 // `asked`: the coarse clock read before the file was looked at.
 void remember_digest(const struct stat& st, const timespec& asked, const std::string& digest) {
     const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
-    if (!before(st.st_ctim, asked)) {
+    timespec settled = asked;  // the clock less one grain
+    settled.tv_nsec -= CHANGE_GRAIN_NS;
+    if (settled.tv_nsec < 0) {
+        settled.tv_nsec += 1'000'000'000L;
+        --settled.tv_sec;
+    }
+    if (st.st_ctim.tv_nsec % CHANGE_GRAIN_NS == 0 || !before(st.st_ctim, settled)) {
         known_digests().erase(id);
         return;
     }

@@ -693,7 +693,7 @@ TEST_F(Layout, APagesOnlyLayoutStandsEveryBlockWhereTheWholeLayoutDoes) {
     for (const auto& l : rows(1, 120)) body.push_back(l);
     body.push_back("$H");
     put(f, "CW_08HAN.PDT", doc("杭反力/応力", body));
-    for (const std::string folder : {f.path(), std::string(TQR_FIXTURES) + "/sample"}) {
+    for (const std::string& folder : {f.path(), std::string(TQR_FIXTURES) + "/sample"}) {
         SCOPED_TRACE(folder);
         const Report whole = layout_report(folder);
         const Report pages = layout_report(folder, Detail::pages);
