@@ -110,7 +110,7 @@ bool parse_int(const std::string& token, int* value) {
 
 // A plain decimal number: sign, digits with at most one point, an optional
 // exponent. strtod alone would also take "0x1F" (31), "inf" and "nan".
-static bool decimal_text(const std::string& t) {
+static bool decimal_text(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     int digits = 0;
@@ -129,18 +129,18 @@ static bool decimal_text(const std::string& t) {
     return i == t.size();
 }
 
-bool parse_number(const std::string& token, double* value) {
+bool parse_number(std::string_view token, double* value) {
     if (!decimal_text(token)) return false;
     // from_chars reads a decimal exactly as strtod does in the "C" locale
     // (both round to the nearest double), only faster; a sign it does not
     // take ("+") or a value beyond its range goes to strtod.
     double v = 0;
-    const char* const last = token.data() + token.size();
-    const auto quick = std::from_chars(token.data(), last, v);
-    if (quick.ec != std::errc() || quick.ptr != last) {
+    const auto quick = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (quick.ec != std::errc() || quick.ptr != token.data() + token.size()) {
+        const std::string text(token);
         char* end = nullptr;
-        v = std::strtod(token.c_str(), &end);
-        if (end != last) return false;
+        v = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size()) return false;
     }
     if (v != v || v > 1e7 || v < -1e7) return false;
     *value = v;
