@@ -211,10 +211,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(a, text.find_last_not_of(" \t") + 1 - a);
 }
 
-// The run's stamp of a document (its second line: the run's date and time
-// in six fields of four columns, then the report's name), read as the
-// viewer reads it: each writer of the report spaces the name a little
-// differently. Empty when it has none.
 // The second line of a file, without its line end; false when the file
 // cannot be read or has no second line. Only the file's start is read: a
 // document is long, and each is asked for its stamp.
@@ -246,6 +242,10 @@ bool second_line(const std::string& path, std::string* line) {
     return true;
 }
 
+// The run's stamp of a document (its second line: the run's date and time
+// in six fields of four columns, then the report's name), read as the
+// viewer reads it: each writer of the report spaces the name a little
+// differently. Empty when it has none.
 std::string stamp_of(const std::string& folder, const std::string& name) {
     constexpr size_t FIELD = 4, FIELDS = 6;
     std::string line;

@@ -780,24 +780,31 @@ Folder_syncs& folder_syncs() {
 // after a save finds the new file under its name: at once, or once for the
 // batch the save is part of.
 void sync_folder(const std::string& path) {
-    Folder_syncs& s = folder_syncs();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.left_to_run) return;
     const int fd = open_folder(folder_of(path));
     if (fd < 0) return;
-    struct stat st;
-    if (s.batches == 0 || ::fstat(fd, &st) != 0) {
-        ::fsync(fd);
-        ::close(fd);
-        return;
-    }
-    for (const Pending_folder& p : s.pending) {
-        if (p.dev == st.st_dev && p.ino == st.st_ino) {
+    bool now = false;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        struct stat st;
+        if (s.left_to_run) {
             ::close(fd);
             return;
         }
+        now = s.batches == 0 || ::fstat(fd, &st) != 0;
+        if (!now) {
+            for (const Pending_folder& p : s.pending) {
+                if (p.dev == st.st_dev && p.ino == st.st_ino) {
+                    ::close(fd);
+                    return;
+                }
+            }
+            s.pending.push_back({st.st_dev, st.st_ino, fd});
+            return;
+        }
     }
-    s.pending.push_back({st.st_dev, st.st_ino, fd});
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // How a save treats a symbolic link at its name.
