@@ -9,6 +9,7 @@
 #include "Run_lock.h"
 #include "eng_shell.h"
 #include "tqr_process.h"
+#include "tqr_text.h"
 
 void TQR_RUN_STEP();
 
@@ -16,6 +17,8 @@ int main() {
     tqr::process::enter_program_folder();
     Run_lock::Lock own;
     if (const std::string refused = Run_lock::Join_run(own); !refused.empty()) err_stop(refused.c_str());
+    // The run syncs its program folder once after its last program.
+    if (!own.Held()) tqr::text::leave_folder_syncs_to_run();
     eng_stage_outputs();
     TQR_RUN_STEP();
     eng_commit_outputs();

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct staged_output {
 struct output_state {
     bool staging = false;
     std::vector<staged_output> outputs;
+    // Each output's place in `outputs`, by its name folded to lower case
+    // (names are matched without regard to case): an engine of the report
+    // writes hundreds of outputs and looks one up at every open.
+    std::map<std::string, size_t> by_name;
     std::vector<std::string> deleted;  // patterns of previous outputs to remove at the end
     std::string kind = "報告書作成用ファイル";
     int open_errno = 0;
@@ -59,10 +64,23 @@ bool is_output_name(const char* name) {
     return true;
 }
 
+// A name as the folder compares it: ASCII letters without regard to case.
+std::string folded(const char* name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+void index_outputs(output_state& s) {
+    s.by_name.clear();
+    for (size_t i = 0; i < s.outputs.size(); ++i) s.by_name[folded(s.outputs[i].name.c_str())] = i;
+}
+
 staged_output* find_staged(const char* name) {
-    for (staged_output& o : outputs().outputs)
-        if (::strcasecmp(o.name.c_str(), name) == 0) return &o;
-    return nullptr;
+    output_state& s = outputs();
+    const auto it = s.by_name.find(folded(name));
+    return it == s.by_name.end() ? nullptr : &s.outputs[it->second];
 }
 
 bool deleted_in_run(const char* name) {
@@ -85,8 +103,10 @@ void start_from_previous(const char* name, const std::string& staged) {
 FILE* open_staged(const char* name, const char* mode) {
     staged_output* o = find_staged(name);
     if (o == nullptr) {
-        outputs().outputs.push_back({name, std::string(STAGE_PREFIX) + name});
-        o = &outputs().outputs.back();
+        output_state& s = outputs();
+        s.outputs.push_back({name, std::string(STAGE_PREFIX) + name});
+        s.by_name[folded(name)] = s.outputs.size() - 1;
+        o = &s.outputs.back();
         // An append starts from the previous output, never from a staged
         // file left by a run that was killed (a write truncates it anyway).
         if (appends(mode)) {
@@ -242,6 +262,7 @@ int eng_delete_outputs(const char* pattern) {
             ++it;
         }
     }
+    index_outputs(s);
     s.deleted.push_back(pattern);
     return n;
 }
@@ -250,6 +271,7 @@ void eng_discard_outputs() {
     output_state& s = outputs();
     for (const staged_output& o : s.outputs) std::remove(o.staged.c_str());
     s.outputs.clear();
+    s.by_name.clear();
     s.deleted.clear();
 }
 
@@ -302,6 +324,7 @@ void eng_commit_outputs() {
     for (const std::string& p : s.deleted) tqr::text::delete_pattern(".", p);
     std::vector<staged_output> done = std::move(s.outputs);
     s.outputs.clear();
+    s.by_name.clear();
     for (size_t i = 0; i < done.size(); ++i) {
         if (s.seam) s.seam(i);
         // The rename replaces a symbolic link of the name, never writes
@@ -311,6 +334,7 @@ void eng_commit_outputs() {
             const int e = errno;
             // What is not renamed yet is discarded with the run.
             s.outputs.assign(done.begin() + static_cast<long>(i) + 1, done.end());
+            index_outputs(s);
             std::remove(done[i].staged.c_str());
             commit_stop(done[i].name, tqr::text::errno_text(e));
         }

@@ -16,7 +16,8 @@ void find_page(const tqr::viewer::Report& report, KekPlace& p) {
 }  // namespace
 
 void find_pages(Rlt& rt) {
-    const tqr::viewer::Report report = tqr::viewer::layout_report(".");
+    // Only where each line stands is needed, not what the pages draw.
+    const tqr::viewer::Report report = tqr::viewer::layout_report(".", tqr::viewer::Detail::pages);
     for (KekChk& c : rt.chk) {
         find_page(report, c.place);
         for (KekPlace& p : c.outs) find_page(report, p);

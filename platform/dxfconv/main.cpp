@@ -17,6 +17,8 @@ int main() {
     Run_lock::Lock own;
     try {
         if (const std::string refused = Run_lock::Join_run(own); !refused.empty()) throw dxfconv::ConvError(refused);
+        // The run syncs its program folder once after its last program.
+        if (!own.Held()) tqr::text::leave_folder_syncs_to_run();
         dxfconv::convert_plot(dxfconv::PARAM_FILE);
     } catch (const std::exception& e) {
         // The same form as an engine's fatal stop: the caption, then the text.

@@ -36,6 +36,9 @@ public:
     // The run's lock: both locks or none. `cause` (CP932) says why it failed.
     Taken Take(std::string* cause);
     void Release();
+    // Whether this process holds the lock: after Join_run, false for a
+    // program that the run holding it started.
+    bool Held() const { return fd_ >= 0; }
 
 private:
     int fd_ = -1;

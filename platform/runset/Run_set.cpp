@@ -5,10 +5,15 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "tqr_text.h"
 
@@ -49,6 +54,61 @@ std::string digest_of(const std::string& bytes) {
     return buf;
 }
 
+// The digests this process has taken, by the file they were taken of. The
+// run's readers check the same documents against the mark more than once
+// (the run when it finishes and again when it reads its results, an engine
+// at its start and at each read): a file is read again only when it may
+// have changed since. Every write changes a file's change time, which no
+// program can set, to the system's coarse clock at that moment, cut to the
+// grain of the file system's times. A file system whose times show a finer
+// grain than CHANGE_GRAIN keeps them at least that fine; so a file whose
+// change time was more than CHANGE_GRAIN before that clock when its digest
+// was taken has not been written since as long as its change time, size
+// and modification time are the same. A file system of coarser times (whole
+// seconds, two seconds) has each file read every time.
+struct Known_digest {
+    off_t size;
+    timespec mtime, ctime;
+    std::string digest;
+};
+
+std::map<std::pair<dev_t, ino_t>, Known_digest>& known_digests() {
+    static std::map<std::pair<dev_t, ino_t>, Known_digest> known;
+    return known;
+}
+
+bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+bool before(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+const Known_digest* known_digest(const struct stat& st) {
+    const auto it = known_digests().find({st.st_dev, st.st_ino});
+    if (it == known_digests().end()) return nullptr;
+    const Known_digest& k = it->second;
+    if (k.size != st.st_size || !same_time(k.mtime, st.st_mtim) || !same_time(k.ctime, st.st_ctim)) return nullptr;
+    return &k;
+}
+
+// The coarsest grain of sub-second times that a file system keeps (exFAT's).
+constexpr long CHANGE_GRAIN_NS = 10'000'000;
+
+// `asked`: the coarse clock read before the file was looked at.
+void remember_digest(const struct stat& st, const timespec& asked, const std::string& digest) {
+    const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+    timespec settled = asked;  // the clock less one grain
+    settled.tv_nsec -= CHANGE_GRAIN_NS;
+    if (settled.tv_nsec < 0) {
+        settled.tv_nsec += 1'000'000'000L;
+        --settled.tv_sec;
+    }
+    if (st.st_ctim.tv_nsec % CHANGE_GRAIN_NS == 0 || !before(st.st_ctim, settled)) {
+        known_digests().erase(id);
+        return;
+    }
+    known_digests()[id] = Known_digest{st.st_size, st.st_mtim, st.st_ctim, digest};
+}
+
 bool same_name(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
 bool matches_any(const std::string& name, const std::vector<std::string>& patterns) {
@@ -76,6 +136,29 @@ std::vector<std::string> files_matching(const std::string& folder, const std::ve
               [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
     return out;
 }
+
+// A name folded as same_name compares it (ASCII letters without regard to
+// case, byte by byte).
+std::string folded(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Which names a mark has entries for: a run's mark has hundreds, and each
+// file of the folder is looked up in it.
+class Entry_names {
+public:
+    explicit Entry_names(const Mark& m) {
+        for (const Entry& e : m.entries) add(e.name);
+    }
+    bool has(const std::string& name) const { return names_.count(folded(name)) != 0; }
+    void add(const std::string& name) { names_.insert(folded(name)); }
+
+private:
+    std::set<std::string> names_;
+};
 
 const Entry* find_entry(const Mark& mark, const std::string& name) {
     for (const Entry& e : mark.entries)
@@ -128,16 +211,46 @@ std::string trimmed(const std::string& text) {
     return text.substr(a, text.find_last_not_of(" \t") + 1 - a);
 }
 
+// The second line of a file, without its line end; false when the file
+// cannot be read or has no second line. Only the file's start is read: a
+// document is long, and each is asked for its stamp.
+bool second_line(const std::string& path, std::string* line) {
+    FILE* fp = tqr::text::open(path, "rb");
+    if (fp == nullptr) return false;
+    std::string head;
+    char buf[4096];
+    size_t n = 0, first_end = std::string::npos, second_end = std::string::npos;
+    while (second_end == std::string::npos && (n = std::fread(buf, 1, sizeof buf, fp)) > 0) {
+        const size_t from = head.size();
+        head.append(buf, n);
+        for (size_t i = from; i < head.size() && second_end == std::string::npos; ++i) {
+            if (head[i] != '\n') continue;
+            if (first_end == std::string::npos)
+                first_end = i;
+            else
+                second_end = i;
+        }
+    }
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    // As read_lines takes it: a last line without its line end counts when
+    // it holds anything, and a CR before the LF is dropped.
+    if (!ok || first_end == std::string::npos || first_end + 1 >= head.size()) return false;
+    size_t end = second_end == std::string::npos ? head.size() : second_end;
+    if (second_end != std::string::npos && end > first_end + 1 && head[end - 1] == '\r') --end;
+    *line = head.substr(first_end + 1, end - first_end - 1);
+    return true;
+}
+
 // The run's stamp of a document (its second line: the run's date and time
 // in six fields of four columns, then the report's name), read as the
 // viewer reads it: each writer of the report spaces the name a little
 // differently. Empty when it has none.
 std::string stamp_of(const std::string& folder, const std::string& name) {
     constexpr size_t FIELD = 4, FIELDS = 6;
-    std::vector<std::string> lines;
+    std::string line;
     const std::string path = tqr::text::find_name(path_in(folder, name));
-    if (path.empty() || !tqr::text::read_lines(path, &lines) || lines.size() < 2) return {};
-    const std::string& line = lines[1];
+    if (path.empty() || !second_line(path, &line)) return {};
     if (line.size() < FIELD * FIELDS) return trimmed(line);
     std::string out;
     for (size_t k = 0; k < FIELDS; ++k) out += trimmed(line.substr(FIELD * k, FIELD)) + " ";
@@ -345,12 +458,34 @@ bool Write(const std::string& folder, const Mark& mark, std::string* error) {
 }
 
 bool Entry_of(const std::string& folder, const std::string& name, Entry* out) {
-    const std::string path = tqr::text::find_name(path_in(folder, name));
+    // Found without regard to case, as every reader finds it.
+    FILE* fp = tqr::text::open(path_in(folder, name), "rb");
+    if (fp == nullptr) return false;
+    // The clock before the file is looked at: see Known_digest.
+    timespec asked{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &asked);
+    struct stat st {};
+    const bool stated = ::fstat(::fileno(fp), &st) == 0 && S_ISREG(st.st_mode);
+    if (stated) {
+        if (const Known_digest* known = known_digest(st)) {
+            std::fclose(fp);
+            out->name = name;
+            out->size = static_cast<std::uint64_t>(st.st_size);
+            out->digest = known->digest;
+            return true;
+        }
+    }
     std::string bytes;
-    if (path.empty() || !tqr::text::read_bytes(path, &bytes)) return false;
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) bytes.append(buf, n);
+    const bool ok = !std::ferror(fp);
+    std::fclose(fp);
+    if (!ok) return false;
     out->name = name;
     out->size = bytes.size();
     out->digest = digest_of(bytes);
+    if (stated && static_cast<std::uint64_t>(st.st_size) == bytes.size()) remember_digest(st, asked, out->digest);
     return true;
 }
 
@@ -375,10 +510,14 @@ bool Finish_run(const std::string& folder, std::string* error) {
     // deleted every earlier output.
     std::vector<std::string> written = files_matching(folder, RUN_OUTPUTS);
     for (const std::string& name : files_matching(folder, RUN_FILES)) written.push_back(name);
+    Entry_names recorded(m);
     for (const std::string& name : written) {
-        if (find_entry(m, name) != nullptr) continue;
+        if (recorded.has(name)) continue;
         Entry e;
-        if (Entry_of(folder, name, &e)) m.entries.push_back(e);
+        if (Entry_of(folder, name, &e)) {
+            m.entries.push_back(e);
+            recorded.add(name);
+        }
     }
     m.finished = true;
     return Write(folder, m, error);
@@ -395,6 +534,9 @@ bool Begin_change(const std::string& folder, const std::vector<std::string>& nam
         for (const std::string& n : names) replaced = replaced || same_name(n, e.name);
         if (!replaced) kept.push_back(e);
     }
+    // A mark that says so already (unfinished, vouching for none of these)
+    // stays as it is: in a run, each engine's commit finds it so.
+    if (m.readable && !m.finished && kept.size() == m.entries.size()) return true;
     m.entries = std::move(kept);
     m.readable = true;
     m.finished = false;
@@ -408,15 +550,19 @@ bool Record(const std::string& folder, const std::vector<std::string>& names, st
         *error = mark_unreadable();
         return false;
     }
+    // Each output recorded replaces any entry of its name; the entries kept
+    // stay in their order, the new ones follow in the order recorded.
+    std::vector<Entry> now;
+    Entry_names recorded(Mark{});
     for (const std::string& n : names) {
         Entry e;
         if (!Entry_of(folder, n, &e)) continue;  // an output the run deleted again
-        std::vector<Entry> kept;
-        for (const Entry& old : m.entries)
-            if (!same_name(old.name, n)) kept.push_back(old);
-        kept.push_back(e);
-        m.entries = std::move(kept);
+        if (recorded.has(n)) std::erase_if(now, [&n](const Entry& old) { return same_name(old.name, n); });
+        recorded.add(n);
+        now.push_back(e);
     }
+    std::erase_if(m.entries, [&recorded](const Entry& old) { return recorded.has(old.name); });
+    m.entries.insert(m.entries.end(), now.begin(), now.end());
     return Write(folder, m, error);
 }
 
@@ -485,8 +631,9 @@ std::vector<std::string> Finished_problems(const std::string& folder) {
             break;
         }
     }
+    const Entry_names recorded(m);
     for (const std::string& name : files_matching(folder, RUN_OUTPUTS))
-        if (find_entry(m, name) == nullptr)
+        if (!recorded.has(name))
             out.push_back("文書(" + name + ")は、最後まで終わった計算のものではありません。");
     stamp_problems(folder, {}, out);
     return out;
@@ -567,8 +714,9 @@ std::vector<std::string> Committed_problems(const std::string& folder, const std
             break;
         }
     }
+    const Entry_names recorded(m);
     for (const std::string& name : files_matching(folder, patterns))
-        if (find_entry(m, name) == nullptr && !matches_any(name, own))
+        if (!recorded.has(name) && !matches_any(name, own))
             out.push_back(kind + "(" + name + ")は、最後まで終わった書き込みのものではありません。");
     return out;
 }

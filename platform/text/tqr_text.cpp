@@ -125,34 +125,67 @@ struct TextStream {
     FILE* self = nullptr;  // the stream the program holds
     FILE* raw = nullptr;
     bool reading = false;
-    // Read side: one byte of look-ahead for a CR that ends a raw chunk.
-    bool pending_cr = false;
-    bool eof = false;
+    // Read side: the raw bytes read ahead and not yet delivered, [at, end).
+    // A CR that ends them waits for the next byte before it is delivered.
+    std::vector<char> ahead;
+    size_t at = 0, end = 0;
+    bool raw_done = false;  // the raw file has no more bytes (or failed)
     off_t position = 0;  // logical bytes delivered or accepted
 };
 
+constexpr size_t READ_AHEAD = 65536;
+
+// More raw bytes after those not yet delivered; false when there are none.
+bool read_more(TextStream* s) {
+    if (s->raw_done) return false;
+    if (s->ahead.size() < READ_AHEAD + 1) s->ahead.resize(READ_AHEAD + 1);
+    std::memmove(s->ahead.data(), s->ahead.data() + s->at, s->end - s->at);
+    s->end -= s->at;
+    s->at = 0;
+    const size_t n = std::fread(s->ahead.data() + s->end, 1, s->ahead.size() - s->end, s->raw);
+    s->end += n;
+    if (n == 0) s->raw_done = true;
+    return n > 0;
+}
+
+// The file's text: a CR before a LF is dropped, any other CR kept.
 ssize_t text_read(void* cookie, char* buf, size_t size) {
     auto* s = static_cast<TextStream*>(cookie);
     size_t n = 0;
     while (n < size) {
-        int c;
-        if (s->pending_cr) {
-            c = '\r';
-            s->pending_cr = false;
-        } else {
-            c = std::fgetc(s->raw);
-            if (c == EOF) break;
-        }
-        if (c == '\r') {
-            int next = std::fgetc(s->raw);
-            if (next == '\n') {
-                c = '\n';
-            } else if (next != EOF) {
-                std::ungetc(next, s->raw);
+        if (s->at == s->end && !read_more(s)) break;
+        // A CR at the end of what was read ahead: the next byte decides.
+        if (s->ahead[s->end - 1] == '\r' && !s->raw_done) {
+            if (s->end - s->at == 1) {
+                if (!read_more(s) && s->end == s->at) break;
+                continue;
             }
         }
-        buf[n++] = static_cast<char>(c);
-        if (c == '\n') break;  // lets fgets see line ends promptly
+        const char* from = s->ahead.data() + s->at;
+        // Up to the last byte that can be delivered now: a trailing CR waits
+        // unless the file has ended.
+        size_t avail = s->end - s->at;
+        if (!s->raw_done && from[avail - 1] == '\r') --avail;
+        const size_t len = s->end - s->at;
+        size_t i = 0;
+        while (i < avail && n < size) {
+            // The bytes up to the next CR go as they are.
+            const void* cr = std::memchr(from + i, '\r', avail - i);
+            size_t plain = cr ? static_cast<size_t>(static_cast<const char*>(cr) - (from + i)) : avail - i;
+            plain = std::min(plain, size - n);
+            std::memcpy(buf + n, from + i, plain);
+            n += plain;
+            i += plain;
+            if (i == avail || n == size) break;
+            if (i + 1 < len && from[i + 1] == '\n') {
+                buf[n++] = '\n';
+                i += 2;
+            } else {
+                buf[n++] = '\r';
+                ++i;
+            }
+        }
+        s->at += i;
     }
     if (n == 0 && std::ferror(s->raw)) return -1;
     s->position += static_cast<off_t>(n);
@@ -185,7 +218,8 @@ int text_seek(void* cookie, off64_t* offset, int whence) {
     }
     if (whence == SEEK_SET && *offset == 0) {  // rewind
         if (std::fseek(s->raw, 0, SEEK_SET) != 0) return -1;
-        s->pending_cr = false;
+        s->at = s->end = 0;
+        s->raw_done = false;
         s->position = 0;
         return 0;
     }
@@ -718,11 +752,57 @@ mode_t new_file_mode() {
     return 0666 & ~mask;
 }
 
+int open_folder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// A folder whose renames wait for the batch's one sync, held open so that
+// the sync reaches it wherever the process has gone since.
+struct Pending_folder {
+    dev_t dev;
+    ino_t ino;
+    int fd;
+};
+
+// The folders waiting while a batch lives, and whether the process leaves
+// them to its run.
+struct Folder_syncs {
+    std::mutex mutex;
+    int batches = 0;
+    bool left_to_run = false;
+    std::vector<Pending_folder> pending;
+};
+
+Folder_syncs& folder_syncs() {
+    static Folder_syncs s;
+    return s;
+}
+
 // The folder entry of the rename reaches the disk too, so a crash right
-// after a save finds the new file under its name.
+// after a save finds the new file under its name: at once, or once for the
+// batch the save is part of.
 void sync_folder(const std::string& path) {
-    int fd = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open_folder(folder_of(path));
     if (fd < 0) return;
+    bool now = false;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        struct stat st;
+        if (s.left_to_run) {
+            ::close(fd);
+            return;
+        }
+        now = s.batches == 0 || ::fstat(fd, &st) != 0;
+        if (!now) {
+            for (const Pending_folder& p : s.pending) {
+                if (p.dev == st.st_dev && p.ino == st.st_ino) {
+                    ::close(fd);
+                    return;
+                }
+            }
+            s.pending.push_back({st.st_dev, st.st_ino, fd});
+            return;
+        }
+    }
     ::fsync(fd);
     ::close(fd);
 }
@@ -818,6 +898,42 @@ bool write_atomic(const std::string& path, std::string_view bytes, std::string* 
 }
 
 }  // namespace
+
+Folder_sync_batch::Folder_sync_batch() {
+    Folder_syncs& s = folder_syncs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    ++s.batches;
+}
+
+Folder_sync_batch::~Folder_sync_batch() {
+    bool last = false;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        last = --s.batches == 0;
+    }
+    if (last) Sync();
+}
+
+void Folder_sync_batch::Sync() {
+    std::vector<Pending_folder> folders;
+    {
+        Folder_syncs& s = folder_syncs();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        folders.swap(s.pending);
+    }
+    for (const Pending_folder& p : folders) {
+        ::fsync(p.fd);
+        ::close(p.fd);
+    }
+}
+
+void leave_folder_syncs_to_run() {
+    Folder_sync_batch::Sync();
+    Folder_syncs& s = folder_syncs();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.left_to_run = true;
+}
 
 bool write_file_atomic(const std::string& path, std::string_view bytes, std::string* error) {
     return write_atomic(path, bytes, error, Links::follow);

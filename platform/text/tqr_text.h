@@ -99,6 +99,29 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, std::str
 // over the link itself), so nothing is written outside the folder.
 bool write_output_atomic(const std::string& path, std::string_view bytes, std::string* error);
 
+// A save reaches the disk before its rename and, by itself, syncs the folder
+// entry of the rename after it. A calculation run saves many files into its
+// one program folder, where a sync of the folder after each would cost as
+// much as the save: while an object of this class lives, each save still
+// syncs its file before the rename, and the folders renamed into are synced
+// once, when the object ends or Sync() is called. Objects may nest; the
+// outermost one syncs.
+class Folder_sync_batch {
+public:
+    Folder_sync_batch();
+    ~Folder_sync_batch();
+    Folder_sync_batch(const Folder_sync_batch&) = delete;
+    Folder_sync_batch& operator=(const Folder_sync_batch&) = delete;
+    // Syncs the folders renamed into so far (by any batch of the process).
+    static void Sync();
+};
+
+// For a program of a run that the run started (an engine, the converter):
+// the rest of the process syncs no folder after a rename, because the run
+// syncs its program folder once after its last program has ended (and a
+// run that stops syncs it too). A program started alone never calls it.
+void leave_folder_syncs_to_run();
+
 // Why a call on a file failed, in the user's words (CP932): the common
 // errno values in Japanese, any other by its symbolic name ("EXDEV").
 std::string errno_text(int e);

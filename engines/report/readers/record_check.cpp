@@ -1,6 +1,7 @@
 // The log of the verdicts and notes the chapters print, and their
 // reduction to one row per check and one line per note subject for the
 // result-case file.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,15 +19,19 @@ namespace {
 int line_at(const std::string& file, long pos) {
     FILE* fp = eng_fopen(file.c_str(), "rt");
     if (fp == nullptr) return 0;
+    const long before = pos > 0 ? pos - 1 : 0;
     int line = 1;
     long at = 0;
-    int c = 0;
-    while (at < pos - 1 && (c = std::fgetc(fp)) != EOF) {
-        if (c == '\n') ++line;
-        ++at;
+    char buf[16384];
+    while (at < before) {
+        const size_t want = static_cast<size_t>(std::min<long>(static_cast<long>(sizeof buf), before - at));
+        const size_t got = std::fread(buf, 1, want, fp);
+        if (got == 0) break;
+        line += static_cast<int>(std::count(buf, buf + got, '\n'));
+        at += static_cast<long>(got);
     }
     std::fclose(fp);
-    return at == (pos > 0 ? pos - 1 : 0) ? line : 0;
+    return at == before ? line : 0;
 }
 
 // The document `fp` writes (without ".PDT") and the stream place of what

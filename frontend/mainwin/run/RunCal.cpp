@@ -338,6 +338,10 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         host.Show_error(err);
         return RunEnd::SetupFailed;
     }
+    // Every file the run and its programs save reaches the disk before its
+    // rename; the program folder's entries are synced once, after the run's
+    // last rename (its programs leave theirs to it), or when it stops.
+    tqr::text::Folder_sync_batch folder_syncs;
     host.Screen_store_current();
     if (host.CheckInputs() == 1) return RunEnd::Checked;
     if (host.AskSaveChanges() == 2) return RunEnd::Cancelled;
@@ -444,6 +448,7 @@ RunEnd mnuRunCal_Click(RunHost& host, const std::string& folder) {
         return RunEnd::ConverterFailed;
     }
     const bool finished = Run_set::Finish_run(".", &err);
+    tqr::text::Folder_sync_batch::Sync();
     lock.Release();
     host.Close_progress();
     if (!finished) {

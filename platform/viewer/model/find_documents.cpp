@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "tqr_text.h"
 #include "vw_files.h"
@@ -108,7 +110,7 @@ bool parse_int(const std::string& token, int* value) {
 
 // A plain decimal number: sign, digits with at most one point, an optional
 // exponent. strtod alone would also take "0x1F" (31), "inf" and "nan".
-static bool decimal_text(const std::string& t) {
+static bool decimal_text(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     int digits = 0;
@@ -127,17 +129,28 @@ static bool decimal_text(const std::string& t) {
     return i == t.size();
 }
 
-bool parse_number(const std::string& token, double* value) {
+bool parse_number(std::string_view token, double* value) {
     if (!decimal_text(token)) return false;
-    char* end = nullptr;
-    const double v = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() + token.size() || v != v || v > 1e7 || v < -1e7) return false;
+    // from_chars reads a decimal exactly as strtod does in the "C" locale
+    // (both round to the nearest double), only faster; a sign it does not
+    // take ("+") or a value beyond its range goes to strtod.
+    double v = 0;
+    const auto quick = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (quick.ec != std::errc() || quick.ptr != token.data() + token.size()) {
+        const std::string text(token);
+        char* end = nullptr;
+        v = std::strtod(text.c_str(), &end);
+        if (end != text.c_str() + text.size()) return false;
+    }
+    if (v != v || v > 1e7 || v < -1e7) return false;
     *value = v;
     return true;
 }
 
 std::vector<std::string> split_blanks(const std::string& line) {
     std::vector<std::string> out;
+    // A figure's command has up to eight: room for them at once.
+    out.reserve(8);
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;

@@ -38,7 +38,7 @@ struct Pending {
 
 class Layout {
 public:
-    explicit Layout(const std::string& folder) : folder_(folder) {}
+    Layout(const std::string& folder, Detail detail) : folder_(folder), items_(detail == Detail::items) {}
 
     Report run() {
         report_.documents = find_documents(folder_);
@@ -52,6 +52,7 @@ public:
 
 private:
     const std::string folder_;
+    const bool items_;  // the pages keep what they draw
     Report report_;
     const Document* doc_ = nullptr;
     Page* page_ = nullptr;
@@ -194,13 +195,15 @@ private:
     void new_page() {
         report_.pages.emplace_back();
         page_ = &report_.pages.back();
-        // Room for a full-page figure's items at once: a page's list then
-        // grows without being copied, which on a long report costs more
-        // than the layout itself.
-        page_->items.reserve(PAGE_ITEMS);
         page_->number = static_cast<int>(report_.pages.size());
         page_->document = doc_->name;
-        page_header();
+        if (items_) {
+            // Room for a full-page figure's items at once: a page's list
+            // then grows without being copied, which on a long report costs
+            // more than the layout itself.
+            page_->items.reserve(PAGE_ITEMS);
+            page_header();
+        }
         cursor_ = BODY_TOP;
         fresh_ = true;
         heads_only_ = true;
@@ -242,6 +245,7 @@ private:
     // figure; a figure's item that lies outside the figure's frame is kept
     // aside, not drawn, so that a damaged figure never covers the page.
     void put(const Element& e, double top, int from, int to, double scale) {
+        if (!items_) return;
         const double dy = top - from * LINE;
         const bool has_figure = !e.figure.empty();
         const size_t split = has_figure ? e.figure_from : e.items.size();
@@ -355,6 +359,19 @@ private:
         return &it->second;
     }
 
+    // A figure as the flow takes it. Without the pages' items it brings its
+    // lines, its notes and whether it draws anything at all (a page that so
+    // far has only headings is then no longer such a page).
+    Element figure_element(const Figure& f) const {
+        if (items_) return build_figure(f);
+        Element e;
+        e.notes = f.notes;
+        e.lines = f.lines;
+        e.figure = f.name;
+        if (!f.items.empty()) e.items.emplace_back(0, f.items.front());
+        return e;
+    }
+
     void place(const Command& c) {
         if (c.new_page && page_ && !fresh_) new_page();
         std::vector<std::string> missing;
@@ -363,7 +380,7 @@ private:
         Element e;
         if (t) e = build_template(*t, c.values);
         if (f) {
-            Element fe = build_figure(*f);
+            Element fe = figure_element(*f);
             // Below the text (46) the figure's lines count in the flow;
             // over it (45) only the template's do.
             e.lines = !t ? fe.lines : f->code == FIG_BELOW ? std::max(e.lines, fe.lines) : e.lines;
@@ -476,6 +493,6 @@ private:
 
 }  // namespace
 
-Report layout_report(const std::string& folder) { return Layout(folder).run(); }
+Report layout_report(const std::string& folder, Detail detail) { return Layout(folder, detail).run(); }
 
 }  // namespace tqr::viewer

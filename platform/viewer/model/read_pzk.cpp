@@ -3,7 +3,9 @@
 // lines and a repeated size line between groups of commands are passed
 // over; a command that cannot be drawn becomes a note and the rest of the
 // figure is still drawn.
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 #include "vw_files.h"
 #include "vw_model.h"
@@ -22,6 +24,37 @@ struct Reader {
 
 bool size_line(const std::vector<std::string>& tok, int* code, int* lines) {
     return tok.size() == 2 && parse_int(tok[0], code) && parse_int(tok[1], lines);
+}
+
+// The blank-separated tokens of a command line, as split_blanks takes
+// them, without a copy of each: the first MAX_TOKENS of them and how many
+// there are. A figure has a command on each of its many lines.
+constexpr size_t MAX_TOKENS = 8;
+struct Tokens {
+    std::string_view at[MAX_TOKENS];
+    size_t count = 0;
+};
+
+Tokens tokens_of(const std::string& line) {
+    Tokens t;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t') j += char_len(line, j);
+        if (t.count < MAX_TOKENS) t.at[t.count] = std::string_view(line).substr(i, j - i);
+        ++t.count;
+        i = j;
+    }
+    return t;
+}
+
+// The command letter of a token, without regard to case; 0 for any other token.
+char command_of(std::string_view token) {
+    if (token.size() != 1) return 0;
+    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(token[0])));
+    return c == 'L' || c == 'K' || c == 'Y' || c == 'P' || c == 'A' ? c : 0;
 }
 
 // A figure text: "\U" raises and "\D" lowers the one character after it.
@@ -111,20 +144,22 @@ Figure read_pzk(const std::string& folder, const std::string& name) {
     for (size_t i = first; i < lines.size(); ++i) {
         const int no = static_cast<int>(i) + 1;
         const std::string& line = lines[i];
-        const auto tok = split_blanks(line);
-        if (tok.empty() || tok[0][0] == '#') continue;
+        const Tokens tok = tokens_of(line);
+        if (tok.count == 0 || tok.at[0][0] == '#') continue;
         int code = 0, n = 0;
-        if (size_line(tok, &code, &n) && (code == FIG_BELOW || code == FIG_OVER)) continue;
-        const std::string cmd = upper_name(tok[0]);
-        size_t need = cmd == "L" ? 6 : cmd == "K" ? 6 : cmd == "Y" ? 7 : cmd == "P" ? 7 : cmd == "A" ? 4 : 0;
+        if (tok.count == 2 && size_line({std::string(tok.at[0]), std::string(tok.at[1])}, &code, &n) &&
+            (code == FIG_BELOW || code == FIG_OVER))
+            continue;
+        const char cmd = command_of(tok.at[0]);
+        size_t need = cmd == 'L' ? 6 : cmd == 'K' ? 6 : cmd == 'Y' ? 7 : cmd == 'P' ? 7 : cmd == 'A' ? 4 : 0;
         if (need == 0) {
             r.note(no, "不明な命令です「" + line_text(line) + "」");
             continue;
         }
         double v[7] = {0, 0, 0, 0, 0, 0, 0};
-        bool ok = tok.size() >= need + 1;
-        for (size_t k = 0; ok && k < need; ++k) ok = parse_number(tok[k + 1], &v[k]);
-        if (cmd == "K") {
+        bool ok = tok.count >= need + 1;
+        for (size_t k = 0; ok && k < need; ++k) ok = parse_number(tok.at[k + 1], &v[k]);
+        if (cmd == 'K') {
             // The text line belongs to the command even when its numbers are bad.
             if (i + 1 >= lines.size()) {
                 r.note(no, "文字の行がありません");
@@ -142,11 +177,11 @@ Figure read_pzk(const std::string& folder, const std::string& name) {
             r.note(no, "数値が正しくありません「" + line_text(line) + "」");
             continue;
         }
-        if (cmd == "L") {
+        if (cmd == 'L') {
             f.items.push_back(LineItem{v[0], v[1], v[2], v[3], static_cast<int>(v[4]), static_cast<int>(v[5])});
-        } else if (cmd == "Y") {
+        } else if (cmd == 'Y') {
             f.items.push_back(ArrowItem{v[0], v[1], v[2], v[3], v[4], v[5], static_cast<int>(v[6])});
-        } else if (cmd == "P") {
+        } else if (cmd == 'P') {
             add_arc(r, no, v);
         } else if (v[2] <= 0) {
             r.note(no, "円の半径が正しくありません「" + line_text(line) + "」");

@@ -32,15 +32,16 @@ public:
     RunBuilder(double x, double y, TextStyle style, std::vector<Placed>* out, int line, double squeeze)
         : x_(x), y_(y), squeeze_(squeeze), style_(style), out_(out), line_(line) {}
 
-    void put(const std::string& ch, int width) {
-        if (ch == " ") {
+    // The character of `n` bytes at `ch`.
+    void put(const char* ch, size_t n, int width) {
+        if (n == 1 && *ch == ' ') {
             // Blanks split runs so that no run starts or ends with one.
             flush();
             col_ += 1;
             return;
         }
         if (cur_.empty()) start_ = col_;
-        cur_ += ch;
+        cur_.append(ch, n);
         col_ += width;
     }
     void shift(int s) {
@@ -57,8 +58,8 @@ public:
         t.shift = shift_;
         t.fill = PAGE_TEXT_FILL;
         t.style = style_;
-        t.text = cur_;
-        out_->push_back({line_, t});
+        t.text = std::move(cur_);
+        out_->emplace_back(line_, std::move(t));
         cur_.clear();
     }
     int columns() const { return col_; }
@@ -100,7 +101,7 @@ int text_runs(const std::string& text, double x, double y, TextStyle style, int 
         }
         const int n = char_len(text, i);
         if (cap >= 0 && b.columns() + n > cap) break;
-        b.put(text.substr(i, n), n);
+        b.put(text.data() + i, static_cast<size_t>(n), n);
         i += n;
     }
     b.flush();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tqr::viewer {
@@ -22,7 +23,7 @@ std::string line_text(const std::string& line);
 // Strict number parsing: the whole token (blanks around it allowed for
 // integers) must be the number.
 bool parse_int(const std::string& token, int* value);
-bool parse_number(const std::string& token, double* value);
+bool parse_number(std::string_view token, double* value);
 
 std::vector<std::string> split_blanks(const std::string& line);
 std::vector<std::string> split_commas(const std::string& line);

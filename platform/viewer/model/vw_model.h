@@ -235,8 +235,14 @@ int text_runs(const std::string& text, double x, double y, TextStyle style, int 
 Element build_template(const Template& t, const std::map<int, std::string>& values);
 Element build_figure(const Figure& f);
 
+// How much of each page a layout keeps: everything it draws, or only what
+// finds a line's page again (its number, document and blocks; no items and
+// no item groups), which is laid out by the same rules at a fraction of the
+// cost.
+enum class Detail { items, pages };
+
 // The whole report of a folder.
-Report layout_report(const std::string& folder);
+Report layout_report(const std::string& folder, Detail detail = Detail::items);
 
 // CP932 helpers.
 int char_len(const std::string& s, size_t i);   // bytes of the character at i (1 or 2)

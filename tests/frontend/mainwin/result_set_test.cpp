@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Kekka_read.h"
@@ -205,6 +207,72 @@ TEST_F(ResultSet, DocumentChangedOrMissingAfterTheRunIsNamed) {
         << check.out;
     EXPECT_NE(check.out.find(u8s(u8"文書(T.PFM)がありません。")), std::string::npos) << check.out;
     EXPECT_EQ(check.out.find(Unfinished), std::string::npos) << check.out;
+}
+
+// A reader that checked the set once and checks it again in the same
+// process (the run checks it when it finishes and again when it reads its
+// results) sees a document written since, even in place and to the same
+// size: a digest is taken again of any file written after it was taken.
+TEST_F(ResultSet, ADocumentRewrittenInPlaceAfterACheckIsNamedAtTheNextCheck) {
+    finished_set(folder);
+    // Older than the system's coarse clock, as the run's documents are when
+    // the run finishes.
+    ::usleep(50 * 1000);
+    ASSERT_TRUE(Run_set::Finished_problems(folder.path()).empty());
+    std::string same_size = Old_document;
+    same_size.replace(same_size.find("OLD"), 3, "NEW");
+    {
+        std::fstream doc(folder.file("CW_00A.PDT"), std::ios::in | std::ios::out | std::ios::binary);
+        doc.write(same_size.data(), static_cast<std::streamsize>(same_size.size()));
+    }
+    ASSERT_EQ(read_bytes(folder.file("CW_00A.PDT")), same_size);
+    const std::vector<std::string> problems = Run_set::Finished_problems(folder.path());
+    std::string all;
+    for (const std::string& p : problems) all += tqr::text::cp932_to_utf8_lossy(p) + "\n";
+    EXPECT_NE(all.find(u8s(u8"文書(CW_00A.PDT)は、計算の終了後に書き換えられています。")), std::string::npos) << all;
+}
+
+// An engine's commit drops from the mark what it replaces, and records its
+// outputs after the entries it keeps, in the order it wrote them; a mark
+// that has nothing to drop and says the set is unfinished already is left
+// as it is (no save of the same mark).
+TEST_F(ResultSet, ACommitKeepsTheMarksOtherEntriesAndRewritesNoMarkThatStaysTheSame) {
+    finished_set(folder);
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : Run_set::Read(folder.path()).entries) names.push_back(e.name);
+        return names;
+    }();
+    ASSERT_NE(std::find(before.begin(), before.end(), "CW_00A.PDT"), before.end());
+    std::string error;
+    ASSERT_TRUE(Run_set::Begin_change(folder.path(), {"cw_00a.pdt"}, {}, &error)) << error;
+    Run_set::Mark m = Run_set::Read(folder.path());
+    EXPECT_FALSE(m.finished);
+    ASSERT_EQ(m.entries.size(), before.size() - 1);
+    const auto mark_file = [&] {
+        struct stat st {};
+        ::stat(folder.file(Run_set::MARK).c_str(), &st);
+        return std::make_pair(st.st_ino, read_bytes(folder.file(Run_set::MARK)));
+    };
+    const auto unchanged = mark_file();
+    ASSERT_TRUE(Run_set::Begin_change(folder.path(), {"CW_00A.PDT", "NEW.PDT"}, {"*.sik"}, &error)) << error;
+    EXPECT_EQ(mark_file(), unchanged) << "the mark was saved again";
+    write_bytes(folder.file("CW_00A.PDT"), Old_document + "$E\r\n");
+    write_bytes(folder.file("NEW.PDT"), Old_document);
+    ASSERT_TRUE(Run_set::Record(folder.path(), {"NEW.PDT", "CW_00A.PDT", "GONE.PDT"}, &error)) << error;
+    m = Run_set::Read(folder.path());
+    std::vector<std::string> expected;
+    for (const std::string& n : before)
+        if (n != "CW_00A.PDT") expected.push_back(n);
+    expected.push_back("NEW.PDT");
+    expected.push_back("CW_00A.PDT");
+    std::vector<std::string> names;
+    for (const auto& e : m.entries) names.push_back(e.name);
+    EXPECT_EQ(names, expected);
+    Run_set::Entry doc;
+    ASSERT_TRUE(Run_set::Entry_of(folder.path(), "CW_00A.PDT", &doc));
+    EXPECT_EQ(m.entries.back().digest, doc.digest);
+    EXPECT_EQ(m.entries.back().size, (Old_document + "$E\r\n").size());
 }
 
 // One chapter changed after the run (a value of its document, as a hand

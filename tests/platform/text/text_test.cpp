@@ -90,6 +90,48 @@ TEST(TextStream, LoneCrIsKeptAndAppendAddsCrLf) {
     std::fclose(fp);
 }
 
+// A text read takes the file in blocks of 64 KiB: a CR LF that a block
+// boundary parts is still one line end, a CR before anything but a LF stays,
+// and a CR that ends the file stays too. Each case puts its line end across
+// the first boundary (the expected text is the file with every CR LF made LF).
+TEST(TextStream, LineEndsAcrossTheReadBlocksReadAsWritten) {
+    constexpr size_t BLOCK = 65536;
+    const struct {
+        const char* name;
+        std::string file;
+    } cases[] = {
+        {"CR LF parted by the boundary", std::string(BLOCK - 1, 'x') + "\r\ny"},
+        {"lone CR just before the boundary", std::string(BLOCK - 1, 'x') + "\ry\r\n"},
+        {"CR CR LF across the boundary", std::string(BLOCK - 2, 'x') + "\r\r\nz"},
+        {"CR LF right after the boundary", std::string(BLOCK, 'x') + "\r\n"},
+        {"CR ending the file at the boundary", std::string(BLOCK - 1, 'x') + "\r"},
+        {"CR ending a short file", "ab\r"},
+        {"empty file", ""},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        std::string want;
+        for (size_t i = 0; i < c.file.size(); ++i) {
+            if (c.file[i] == '\r' && i + 1 < c.file.size() && c.file[i + 1] == '\n') continue;
+            want += c.file[i];
+        }
+        const std::string p = dir.file("blocks.txt");
+        tqr::test::write_bytes(p, c.file);
+        // Read whole by fread, and line by line by fgets.
+        FILE* fp = text::open(p, "rt");
+        ASSERT_NE(fp, nullptr) << c.name;
+        std::string got(want.size() + 16, '\0');
+        got.resize(std::fread(got.data(), 1, got.size(), fp));
+        EXPECT_EQ(got, want) << c.name;
+        std::rewind(fp);
+        std::string by_lines;
+        char buf[1024];
+        while (std::fgets(buf, sizeof buf, fp) != nullptr) by_lines += buf;
+        EXPECT_EQ(by_lines, want) << c.name;
+        std::fclose(fp);
+    }
+}
+
 TEST(Names, CaseInsensitiveOpenWriteAndDelete) {
     TempFolder dir;
     tqr::test::write_bytes(dir.file("cwall.sik"), "x\r\n");

@@ -682,5 +682,41 @@ TEST_F(Layout, AKeepLargerThanAPageBreaksWhereItMustAndLeavesNoHeadingAlone) {
     EXPECT_EQ(page_of_text(r, "row56"), 2);
 }
 
+// The summary finds its pages from a layout that keeps no items: it must
+// stand every block where the whole layout stands it, on the hand-written
+// report (text and table templates, figures below and over their text, a
+// full-page figure) and on the flows of the cases above that break pages
+// (a keep, a running head, a cut table).
+TEST_F(Layout, APagesOnlyLayoutStandsEveryBlockWhereTheWholeLayoutDoes) {
+    std::vector<std::string> body = {"$M2 節点座標リスト", "$1  BLANK00.PFM", "$R  70", "$0  HEAD.PFM",
+                                     "$H  HEAD.PFM"};
+    for (const auto& l : rows(1, 120)) body.push_back(l);
+    body.push_back("$H");
+    put(f, "CW_08HAN.PDT", doc("杭反力/応力", body));
+    for (const std::string& folder : {f.path(), std::string(TQR_FIXTURES) + "/sample"}) {
+        SCOPED_TRACE(folder);
+        const Report whole = layout_report(folder);
+        const Report pages = layout_report(folder, Detail::pages);
+        ASSERT_GT(whole.pages.size(), 1u);
+        EXPECT_EQ(pages.documents, whole.documents);
+        ASSERT_EQ(pages.pages.size(), whole.pages.size());
+        for (size_t i = 0; i < whole.pages.size(); ++i) {
+            const Page& a = whole.pages[i];
+            const Page& b = pages.pages[i];
+            EXPECT_EQ(b.number, a.number);
+            EXPECT_EQ(b.document, a.document) << a.number;
+            EXPECT_TRUE(b.items.empty()) << a.number;
+            ASSERT_EQ(b.blocks.size(), a.blocks.size()) << a.number;
+            for (size_t k = 0; k < a.blocks.size(); ++k) {
+                const Block& x = a.blocks[k];
+                const Block& y = b.blocks[k];
+                EXPECT_TRUE(y.kind == x.kind && y.name == x.name && y.figure == x.figure && y.top == x.top &&
+                            y.lines == x.lines && y.line == x.line && y.lacking == x.lacking)
+                    << "page " << a.number << " block " << k << " " << x.name;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tqr::viewer
