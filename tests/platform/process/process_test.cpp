@@ -122,9 +122,9 @@ TEST(RunProgram, TimeLimitKillsAHungProgramOnly) {
 }
 
 // Whether process pid has ended (gone, or a zombie waiting for its reaper),
-// looked at for up to five seconds.
+// looked at for up to ten seconds (a loaded machine reaps slowly).
 bool ended(int pid) {
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 100; ++i) {
         const std::string stat = tqr::test::read_bytes("/proc/" + std::to_string(pid) + "/stat");
         const auto close = stat.rfind(')');
         if (stat.empty() || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z')) return true;
@@ -147,7 +147,9 @@ TEST(RunProgram, TimeLimitAndKillEndTheWholeProcessGroup) {
         return pid.empty() ? 0 : std::stoi(pid);
     };
 
-    const auto limited = process::run_program_in(dir.path(), "spawner", {dir.file("a.pid")}, false, 1);
+    // Three seconds: on a loaded machine the shell may take more than one to
+    // start its child and write its pid, and the limit must fall after that.
+    const auto limited = process::run_program_in(dir.path(), "spawner", {dir.file("a.pid")}, false, 3);
     EXPECT_TRUE(limited.timed_out);
     EXPECT_EQ(limited.signal, SIGKILL);
     const int a = child_of("a.pid");
@@ -158,7 +160,7 @@ TEST(RunProgram, TimeLimitAndKillEndTheWholeProcessGroup) {
     EXPECT_FALSE(process::kill_running_group());
     std::thread killer([&] {
         // The program has started its child by then.
-        for (int i = 0; i < 100 && child_of("b.pid") == 0; ++i) ::usleep(50000);
+        for (int i = 0; i < 400 && child_of("b.pid") == 0; ++i) ::usleep(50000);
         EXPECT_TRUE(process::kill_running_group());
     });
     const auto killed = process::run_program_in(dir.path(), "spawner", {dir.file("b.pid")});
