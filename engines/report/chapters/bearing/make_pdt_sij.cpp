@@ -157,8 +157,8 @@ void layer_table(const Sij& s, int c, int r) {
         }
     }
     pdt_page(fp, false, "CW_SIJ04.PFM");
-    pdt_value(fp, 0, "%8.1f", k.l1[r][0]);
-    pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
+    pdt_value(fp, 0, "%8.1f", k.sums[r].sand);
+    pdt_value(fp, 1, "%8.1f", k.sums[r].clay);
     if (capped) {
         pdt_page(fp, false, "BLANK00.PFM");
         pdt_value(fp, 0, "    %s Ni : 静力学的支持力式の N 値の上限 %.0f を用いる (N ≦ %.0f)", N_CAP_MARK, N_CAP, N_CAP);
@@ -188,26 +188,26 @@ void weight_pages(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     if (k.sj_fsk[r] == 0) {
-        pdt_page(fp, false, k.l3_sw[r] == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
+        pdt_page(fp, false, k.upper[r].joint == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
         // Both pages receive all eleven lines. Each area is printed with
         // the digits its weight was worked from (an H-section's area has
         // more than three), so that A・γ・L - A・γw・Lw recomputes.
-        const double* w1 = k.l3[r];
-        const double* w2 = k.l4[r];
-        pdt_value(fp, 11, "%8.*f", area_decimals(w1[2], w1[0], w1[3], w1[1], w1[4], w1[5]), w1[2]);
-        pdt_value(fp, 12, "%6.3f", w1[0]);
-        pdt_value(fp, 13, "%7.3f", w1[3]);
-        pdt_value(fp, 14, "%6.3f", w1[1]);
-        pdt_value(fp, 15, "%7.3f", w1[4]);
-        pdt_value(fp, 16, "%7.3f", w1[5]);
-        pdt_value(fp, 17, "%8.*f", area_decimals(w2[0], w1[0], w2[1], w1[1], w2[2], w2[3]), w2[0]);
-        pdt_value(fp, 18, "%7.3f", w2[1]);
-        pdt_value(fp, 19, "%7.3f", w2[2]);
-        pdt_value(fp, 20, "%7.3f", w2[3]);
-        pdt_value(fp, 21, "%7.3f", w2[4]);
+        const Ksj_weight_upper& w1 = k.upper[r];
+        const Ksj_weight_lower& w2 = k.lower[r];
+        pdt_value(fp, 11, "%8.*f", area_decimals(w1.a, w1.gamma, w1.len, w1.gamma_w, w1.len_w, w1.w), w1.a);
+        pdt_value(fp, 12, "%6.3f", w1.gamma);
+        pdt_value(fp, 13, "%7.3f", w1.len);
+        pdt_value(fp, 14, "%6.3f", w1.gamma_w);
+        pdt_value(fp, 15, "%7.3f", w1.len_w);
+        pdt_value(fp, 16, "%7.3f", w1.w);
+        pdt_value(fp, 17, "%8.*f", area_decimals(w2.a, w1.gamma, w2.len, w1.gamma_w, w2.len_w, w2.w), w2.a);
+        pdt_value(fp, 18, "%7.3f", w2.len);
+        pdt_value(fp, 19, "%7.3f", w2.len_w);
+        pdt_value(fp, 20, "%7.3f", w2.w);
+        pdt_value(fp, 21, "%7.3f", w2.w_nom);
     } else {
         pdt_page(fp, false, "CW_SIJ44.PFM");
-        pdt_value(fp, 0, "%7.3f", k.w[r][1]);
+        pdt_value(fp, 0, "%7.3f", k.weight[r].corroded);
     }
     if (!carries_plate(s.rp, r)) return;
     const double theta = std::fabs(s.rp.kozo.kui_kaku[0]);
@@ -237,8 +237,8 @@ void pull_ra_page(const Sij& s, int c, int r) {
     FILE* fp = s.fp;
     const bool plate = carries_plate(s.rp, r);
     pdt_page(fp, false, plate ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
-    pdt_value(fp, 5, "%7.3f", k.w[r][2]);
-    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.w[r][2], plate ? k.cw[r].wc : 0.0, k.ru[r], k.fa[r], k.ra[r]),
+    pdt_value(fp, 5, "%7.3f", k.weight[r].used);
+    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.weight[r].used, plate ? k.cw[r].wc : 0.0, k.ru[r], k.fa[r], k.ra[r]),
               k.ru[r]);
     pdt_value(fp, 7, "%3.1f", k.fa[r]);
     if (s.das == 1) pdt_value(fp, 8, "%6.1f", k.ra[r]);
@@ -251,7 +251,7 @@ void pull_ra_page(const Sij& s, int c, int r) {
 void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
-    const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.cw[r].wc;
+    const double ra = k.ra[r], p = k.n[r], w = k.weight[r].used, wc = k.cw[r].wc;
     const std::string where = check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
         // The fishing-port rules judge every row so, Ra holding the weights:
@@ -328,21 +328,20 @@ const char* const ALPHA_TOPIC =
 // The ratio taken (slot 30) and, of an open steel pipe, the embedment L
 // into the bearing layer over the diameter D beside it (slot 31); a typed
 // ratio above the L / 5D it supports is noted under it (slot 33) and in
-// the summary. tip[5] is the diameter of the tip, tip[6] the ratio taken,
-// tip[7] the embedment and tip[8] the typed ratio.
-void alpha_slots(const Sij& s, int r, const double* tip) {
+// the summary.
+void alpha_slots(const Sij& s, int r, const Ksj_tip_driven& tip) {
     FILE* fp = s.fp;
-    pdt_value(fp, 30, "%.*f", alpha_decimals(tip[6]), tip[6]);
-    if (s.rp.hkui_sw != 0 || !(tip[5] > 0.0)) return;
-    const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip[5];
-    const double supported = standards::open_pipe_plug_alpha(tip[7], d);
-    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip[7], d, tip[7] / d, alpha_decimals(supported),
+    pdt_value(fp, 30, "%.*f", alpha_decimals(tip.alpha), tip.alpha);
+    if (s.rp.hkui_sw != 0 || !(tip.b_tip > 0.0)) return;
+    const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip.b_tip;
+    const double supported = standards::open_pipe_plug_alpha(tip.embed, d);
+    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip.embed, d, tip.embed / d, alpha_decimals(supported),
               supported);
     pdt_value(fp, 32, "%s", "L : 支持層への根入れ長、α ≦ L/5D ≦ 1 (道路橋示方書 IV 開端杭)");
-    if (!standards::open_pipe_alpha_above_supported(tip[8], tip[7], d)) return;
-    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip[8], alpha_decimals(tip[6]), tip[6]);
+    if (!standards::open_pipe_alpha_above_supported(tip.alpha_in, tip.embed, d)) return;
+    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip.alpha_in, alpha_decimals(tip.alpha), tip.alpha);
     const std::string row = s.rp.kui_hon >= 2 ? (r == 0 ? "前杭" : "後杭") : (s.rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板");
-    record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip[8], supported, {2, alpha_decimals(supported)});
+    record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip.alpha_in, supported, {2, alpha_decimals(supported)});
 }
 
 // Driven steel piles.
@@ -352,49 +351,49 @@ void put_sij_case1(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_driven& tip = k.tip[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )・U" : ")・U";
         const bool pull = pull_out(s, c, r);
         if (pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, "%7.3f", k.per[r].u);
+            pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%6.1f", k.ru[r]);
-            tip_h_width(s, 10, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_h_width(s, 10, tip.b_tip, k.per[r].width, k.per[r].u);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         } else if (k.sj_soil[r] == 0) {
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, TIP_AREA, tip[2]);
-            pdt_value(fp, 2, "%4.1f", tip[0]);
-            pdt_value(fp, 3, "%4.1f", tip[1]);
-            pdt_value(fp, 4, "%5.2f", tip[3]);
-            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 6, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 7, "%6.1f", k.l1[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, TIP_AREA, tip.ap);
+            pdt_value(fp, 2, "%4.1f", tip.n1);
+            pdt_value(fp, 3, "%4.1f", tip.n2);
+            pdt_value(fp, 4, "%5.2f", tip.n_mean);
+            pdt_value(fp, 5, "%7.3f", k.per[r].u);
+            pdt_value(fp, 6, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 7, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 8, "%7.1f", k.ru[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
             pdt_value(fp, 10, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, TIP_AREA, tip[2]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%6.1f", tip[4]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, TIP_AREA, tip.ap);
+            pdt_value(fp, 2, "%7.3f", k.per[r].u);
+            pdt_value(fp, 3, "%6.1f", tip.cp);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
         }
         weight_pages(s, c, r);
         if (pull) pull_ra_page(s, c, r);
@@ -403,36 +402,36 @@ void put_sij_case1(const Sij& s, int c) {
 }
 
 // The qd page of the road-bridge formula's tip treatment.
-void qd_page(const Sij& s, int code, const double* tip) {
+void qd_page(const Sij& s, int code, const Ksj_tip_bored& tip) {
     FILE* fp = s.fp;
     switch (code) {
     case 1:
         pdt_page(fp, false, "CW_SIJ11.PFM");
-        pdt_value(fp, 0, "%4.1f", tip[2]);
-        pdt_value(fp, 1, "%6.3f", tip[3]);
-        pdt_value(fp, 2, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%4.1f", tip.soil);
+        pdt_value(fp, 1, "%6.3f", tip.ratio);
+        pdt_value(fp, 2, "%6.1f", tip.qd);
         break;
     case 2:
     case 3:
         pdt_page(fp, false, "CW_SIJ12.PFM");
         pdt_value(fp, 0, "%s", code == 2 ? " (先端砂層) " : " (先端砂礫層) ");
         pdt_value(fp, 1, "%s", code == 2 ? "150" : "200");
-        pdt_value(fp, 2, "%4.1f", tip[2]);
-        pdt_value(fp, 3, "%6.1f", tip[1]);
+        pdt_value(fp, 2, "%4.1f", tip.soil);
+        pdt_value(fp, 3, "%6.1f", tip.qd);
         break;
     case 4:
         pdt_page(fp, false, "CW_SIJ13.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.qd);
         break;
     case 5:
         pdt_page(fp, false, "CW_SIJ14.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[2]);
-        pdt_value(fp, 1, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.soil);
+        pdt_value(fp, 1, "%6.1f", tip.qd);
         break;
     default:
         if (code != 6) warn("先端処理方法 " + fmt_int(code) + " が範囲外です。コンクリート打設(良質な砂礫層)として出力します。");
         pdt_page(fp, false, "CW_SIJ15.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.qd);
         break;
     }
 }
@@ -445,7 +444,7 @@ void put_sij_case2(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_bored& tip = k.tip_bored[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )" : ")";
         const bool pull = pull_out(s, c, r);
         if (!pull) {
@@ -453,24 +452,24 @@ void put_sij_case2(const Sij& s, int c) {
             pdt_value(fp, 99, "%s", close);
             qd_page(s, k.sj_soil[r], tip);
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", tip[0]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%6.1f", tip[1]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, "%7.3f", tip.ap);
+            pdt_value(fp, 2, "%7.3f", k.per[r].u);
+            pdt_value(fp, 3, "%6.1f", tip.qd);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
         } else {
             pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, "%7.3f", k.per[r].u);
+            pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%7.1f", k.ru[r]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
             pdt_value(fp, 99, "%s", close);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         }
@@ -495,43 +494,43 @@ void put_sij_case3(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_bored& tip = k.tip_bored[r];
         const bool slip = k.sj_tau[r] == 1;
         const bool pull = pull_out(s, c, r);
         if (!pull) {
             pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", tip[2]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, "%7.3f", tip.ap);
+            pdt_value(fp, 2, "%7.3f", k.per[r].u);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
             pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
+            pdt_value(fp, 1, "%7.3f", k.per[r].u);
+            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
         }
         weight_pages(s, c, r);
         const double wc = k.cw[r].wc;
         if (!pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pdt_value(fp, 0, "%5.3f", tip[0]);
-            pdt_value(fp, 1, "%5.1f", tip[1]);
-            pdt_value(fp, 2, "%7.3f", tip[2]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][1]);
-            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 6, "%7.3f", k.w[r][2]);
+            pdt_value(fp, 0, "%5.3f", tip.eta);
+            pdt_value(fp, 1, "%5.1f", tip.n);
+            pdt_value(fp, 2, "%7.3f", tip.ap);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].clay);
+            pdt_value(fp, 5, "%7.3f", k.per[r].u);
+            pdt_value(fp, 6, "%7.3f", k.weight[r].used);
             plate_term(s, 7, r, '-', wc);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
         } else {
             pdt_page(fp, false, "CW_SIJ08.PFM");
-            pdt_value(fp, 0, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 1, "%6.1f", k.l1[r][1]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%7.3f", k.w[r][2]);
+            pdt_value(fp, 0, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 1, "%6.1f", k.sums[r].clay);
+            pdt_value(fp, 2, "%7.3f", k.per[r].u);
+            pdt_value(fp, 3, "%7.3f", k.weight[r].used);
             plate_term(s, 4, r, '+', wc);
             pdt_value(fp, 5, "%7.1f", k.ra[r]);
             pdt_value(fp, 6, "%3.1f", k.fa[r]);
