@@ -16,6 +16,9 @@
 namespace {
 
 using sij::alpha_decimals;
+using sij::carried_decimals;
+using sij::tip_digits;
+using sij::TipDigits;
 using sij::side;
 using sij::situation;
 using sij::warn;
@@ -165,11 +168,6 @@ void layer_table(const Sij& s, int c, int r) {
     }
 }
 
-// The tip area Ap of a driven pile, to four decimals: the bearing works
-// from it so (an H-section's 0.425 x 0.404 = 0.1717 m2), and the formula
-// of Ru recomputes from the page.
-constexpr const char* TIP_AREA = "%7.4f";
-
 // ---- pile weight and curtain plate -----------------------------------------
 
 // The decimals of the area A in W = A・γ・L - A・γw・Lw (γ, γw, L, Lw as
@@ -286,37 +284,14 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
 
 // ---- per-case writers --------------------------------------------------------
 
-constexpr int WIDTH_LEAST = 3, WIDTH_MOST = 4;
-constexpr double PI = 3.141592653589793;
 
-// The decimals of an H-section's height H and width B (m) on the bearing
-// pages: three, or more where the corrosion leaves a tenth of a millimetre
-// (598.20 mm printed 0.598 gave U = 2.392 for 2.393), so that U = 2 (H + B)
-// recomputes from them to its three decimals.
-constexpr int H_WIDTH_MOST = 4;  // the slots hold six characters
-int h_width_decimals(double h, double b, double u) {
-    return rep_operand_decimals([&](int n) { return 2.0 * (half_away::printed(h, n) + half_away::printed(b, n)); }, u,
-                                3, WIDTH_LEAST, H_WIDTH_MOST);
+// The width B in slot 00 and an H-section's flange width in slot `b_key`.
+void tip_width(const Sij& s, const TipDigits& d, double width) { pdt_value(s.fp, 0, "%6.*f", d.width, width); }
+void tip_b(const Sij& s, const TipDigits& d, int b_key, double b) {
+    if (s.rp.hkui_sw != 0) pdt_value(s.fp, b_key, "%6.*f", d.b, b);
 }
-
-void tip_h_width(const Sij& s, int key, double b, double h, double u) {
-    if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.*f", h_width_decimals(h, b, u), b);
-}
-
-// The pile's width B (a steel pipe's diameter, an H-section's height) with
-// the decimals the perimeter was worked from: three, or the four of a
-// diameter such as 1597.6 mm, so that U = π・B recomputes from the page
-// (π x 1.598 = 5.020, where U is 5.019). hb is the H-section's width B.
-void pile_width(const Sij& s, int key, double b, double u, double hb) {
-    int d = WIDTH_LEAST;
-    if (s.rp.hkui_sw == 0) {
-        d = rep_operand_decimals([&](int n) { return PI * half_away::printed(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
-        if (d > WIDTH_MOST) d = WIDTH_LEAST;  // no decimals give it: the value as it stands
-    } else {
-        d = h_width_decimals(b, hb, u);
-    }
-    pdt_value(s.fp, key, "%6.*f", d, b);
-}
+void tip_u(const Sij& s, const TipDigits& d, int key, double u) { pdt_value(s.fp, key, "%7.*f", d.u, u); }
+void tip_area(const Sij& s, const TipDigits& d, int key, double ap) { pdt_value(s.fp, key, "%7.*f", d.ap, ap); }
 
 // ---- closure ratio of an open pipe -------------------------------------------
 
@@ -354,46 +329,62 @@ void put_sij_case1(const Sij& s, int c) {
         const Ksj_tip_driven& tip = k.tip[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )・U" : ")・U";
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
+        const double alpha = half_away::printed(tip.alpha, alpha_decimals(tip.alpha));
         if (pull) {
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 4, [](double, double) { return 0.0; }, 0.0, 1);
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, "%7.3f", k.per[r].u);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
             pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%6.1f", k.ru[r]);
-            tip_h_width(s, 10, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_b(s, d, 10, tip.b_tip);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         } else if (k.sj_soil[r] == 0) {
+            // Ru = 300 N α Ap + (Σ2NiLi + ΣCaiLi) U.
+            const int nd = carried_decimals(tip.n_mean, 2, 3);
+            const double n = half_away::printed(tip.n_mean, nd);
+            const TipDigits d = tip_digits(
+                s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 4,
+                [&](double ap, double u) { return 300.0 * n * alpha * ap + sum * u; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, TIP_AREA, tip.ap);
-            pdt_value(fp, 2, "%4.1f", tip.n1);
-            pdt_value(fp, 3, "%4.1f", tip.n2);
-            pdt_value(fp, 4, "%5.2f", tip.n_mean);
-            pdt_value(fp, 5, "%7.3f", k.per[r].u);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            pdt_value(fp, 2, "%4.*f", carried_decimals(tip.n1, 1, 3), tip.n1);
+            pdt_value(fp, 3, "%4.*f", carried_decimals(tip.n2, 1, 3), tip.n2);
+            pdt_value(fp, 4, "%5.*f", nd, tip.n_mean);
+            tip_u(s, d, 5, per.u);
             pdt_value(fp, 6, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 7, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 8, "%7.1f", k.ru[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
             pdt_value(fp, 10, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_b(s, d, 20, tip.b_tip);
         } else {
+            // Ru = 8 Cp α Ap + (Σ2NiLi + ΣCaiLi) U, Cp as the calculation took it (three decimals).
+            const int cd = carried_decimals(tip.cp, 1, 3);
+            const double cp = half_away::printed(tip.cp, cd);
+            const TipDigits d = tip_digits(
+                s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 4,
+                [&](double ap, double u) { return 8.0 * cp * alpha * ap + sum * u; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, TIP_AREA, tip.ap);
-            pdt_value(fp, 2, "%7.3f", k.per[r].u);
-            pdt_value(fp, 3, "%6.1f", tip.cp);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            pdt_value(fp, 3, "%6.*f", cd, tip.cp);
             pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_b(s, d, 20, tip.b_tip);
         }
         weight_pages(s, c, r);
         if (pull) pull_ra_page(s, c, r);
@@ -447,29 +438,37 @@ void put_sij_case2(const Sij& s, int c) {
         const Ksj_tip_bored& tip = k.tip_bored[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )" : ")";
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
         if (!pull) {
             pdt_page(fp, false, doubled ? "CW_SIJ06.PFM" : "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
             qd_page(s, k.sj_soil[r], tip);
+            // Ru = qd Ap + U (ΣNiLi + ΣCaiLi), qd as the calculation took it.
+            const int qd_dec = carried_decimals(tip.qd, 1, 3);
+            const double qd = half_away::printed(tip.qd, qd_dec);
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 3,
+                                           [&](double ap, double u) { return qd * ap + u * sum; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, "%7.3f", tip.ap);
-            pdt_value(fp, 2, "%7.3f", k.per[r].u);
-            pdt_value(fp, 3, "%6.1f", tip.qd);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            pdt_value(fp, 3, "%6.*f", qd_dec, tip.qd);
             pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_b(s, d, 20, tip.b_tip);
         } else {
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 3, [](double, double) { return 0.0; }, 0.0, 1);
             pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, "%7.3f", k.per[r].u);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
             pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%7.1f", k.ru[r]);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", close);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         }
@@ -497,30 +496,42 @@ void put_sij_case3(const Sij& s, int c) {
         const Ksj_tip_bored& tip = k.tip_bored[r];
         const bool slip = k.sj_tau[r] == 1;
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
+        const double fa = half_away::printed(k.fa[r], 1);
+        const double wc = k.cw[r].wc;
+        const double weights = half_away::printed(k.weight[r].used, 3) + (carries_plate(s.rp, r) ? half_away::printed(wc, 3) : 0.0);
+        // Ra = 1/F {200 η N Ap + (Σ2NsLs + Σ10NcLc) ψ} - W - Wc, η and N as the calculation took them.
+        const int eta_dec = carried_decimals(tip.eta, 3, 3), n_dec = carried_decimals(tip.n, 1, 3);
+        const double eta = half_away::printed(tip.eta, eta_dec), n = half_away::printed(tip.n, n_dec);
+        const TipDigits d =
+            pull ? tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 3, [](double, double) { return 0.0; }, 0.0, 1)
+                 : tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 3,
+                              [&](double ap, double u) { return (200.0 * eta * n * ap + sum * u) / fa - weights; },
+                              k.ra[r], 1);
         if (!pull) {
             pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, "%7.3f", tip.ap);
-            pdt_value(fp, 2, "%7.3f", k.per[r].u);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
-            pile_width(s, 0, k.per[r].width, k.per[r].u, tip.b_tip);
-            pdt_value(fp, 1, "%7.3f", k.per[r].u);
-            tip_h_width(s, 20, tip.b_tip, k.per[r].width, k.per[r].u);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
         }
         weight_pages(s, c, r);
-        const double wc = k.cw[r].wc;
         if (!pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pdt_value(fp, 0, "%5.3f", tip.eta);
-            pdt_value(fp, 1, "%5.1f", tip.n);
-            pdt_value(fp, 2, "%7.3f", tip.ap);
+            pdt_value(fp, 0, "%5.*f", eta_dec, tip.eta);
+            pdt_value(fp, 1, "%5.*f", n_dec, tip.n);
+            tip_area(s, d, 2, tip.ap);
             pdt_value(fp, 3, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 4, "%6.1f", k.sums[r].clay);
-            pdt_value(fp, 5, "%7.3f", k.per[r].u);
+            pdt_value(fp, 5, "%7.*f", d.u, per.u);
             pdt_value(fp, 6, "%7.3f", k.weight[r].used);
             plate_term(s, 7, r, '-', wc);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
@@ -529,7 +540,7 @@ void put_sij_case3(const Sij& s, int c) {
             pdt_page(fp, false, "CW_SIJ08.PFM");
             pdt_value(fp, 0, "%6.1f", k.sums[r].sand);
             pdt_value(fp, 1, "%6.1f", k.sums[r].clay);
-            pdt_value(fp, 2, "%7.3f", k.per[r].u);
+            pdt_value(fp, 2, "%7.*f", d.u, per.u);
             pdt_value(fp, 3, "%7.3f", k.weight[r].used);
             plate_term(s, 4, r, '+', wc);
             pdt_value(fp, 5, "%7.1f", k.ra[r]);
