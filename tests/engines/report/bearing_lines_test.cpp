@@ -44,7 +44,9 @@ bool result_line(const PrintedLine& l) {
     const std::string head = l.text.substr(0, eq);
     const bool continued = !head.empty() && (head.find_first_not_of(' ') != std::string::npos) &&
                            (head[head.find_first_not_of(' ')] == '+' || head[head.find_first_not_of(' ')] == '-');
-    const bool operands = head.find_first_of("0123456789") != std::string::npos || continued;
+    // A fraction's operands stand over and under its bar.
+    const bool fraction = head.find("─") != std::string::npos;
+    const bool operands = head.find_first_of("0123456789") != std::string::npos || continued || fraction;
     return unit && operands && tail.find_first_of("0123456789") != std::string::npos;
 }
 

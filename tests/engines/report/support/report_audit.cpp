@@ -522,10 +522,14 @@ std::string last_number(const std::string& text) {
 // "Ru 5945.1"), empty without one.
 std::string numerator_of(const std::string& above) {
     const std::vector<Token> t = tokens_of(above);
-    const auto r = numeric_suffix(t, 0, t.size());
-    if (!r) return last_number(above);
+    size_t from = t.size();
+    for (size_t b = 0; b < t.size() && from == t.size(); ++b) {
+        const bool opens = t[b].kind == Tk::Num || t[b].kind == Tk::LPar || t[b].kind == Tk::Sqrt;
+        if (opens && eval(t, b, t.size())) from = b;
+    }
+    if (from == t.size()) return last_number(above);
     std::string s;
-    for (size_t i = r->first; i < t.size(); ++i) {
+    for (size_t i = from; i < t.size(); ++i) {
         if (t[i].kind == Tk::Pow) s += "^{" + t[i].text + "}";
         else s += (s.empty() ? "" : " ") + t[i].text;
     }
@@ -554,7 +558,7 @@ std::string fraction_in_line(const std::string& above, const std::string& line, 
     while (first >= BAR.size() && line.compare(first - BAR.size(), BAR.size(), BAR) == 0) first -= BAR.size();
     const std::string num = numerator_of(above), den = last_number(below);
     if (num.empty() || den.empty()) return "";
-    return line.substr(0, first) + " (" + num + " / " + den + ")" + line.substr(bar + BAR.size());
+    return line.substr(0, first) + " ((" + num + ") / " + den + ")" + line.substr(bar + BAR.size());
 }
 
 }  // namespace
@@ -574,7 +578,7 @@ std::string bearing_fraction_formula(const std::string& above, const std::string
     const size_t eq = head.rfind('=');
     head = head.substr(eq == std::string::npos ? 0 : eq + 1);
     if (head.find(BAR) != std::string::npos) head.clear();  // "Ra = ─── = ─────": the symbols' bar
-    return head + " (" + num + " / " + den + ")" + line.substr(bar + BAR.size());
+    return head + " ((" + num + ") / " + den + ")" + line.substr(bar + BAR.size());
 }
 
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
