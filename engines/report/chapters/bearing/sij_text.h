@@ -113,18 +113,20 @@ TipDigits tip_digits(bool h_section, double width, double b, double u, double ap
         return d;
     }
     d.u = carried_decimals(u, 3, TIP_MOST);
-    d.width = d.b = rep_operand_decimals(
-        [&](int n) { return 2.0 * (half_away::printed(width, n) + half_away::printed(b, n)); }, u, d.u, 3, TIP_MOST);
+    const int w = rep_operand_decimals(
+        [&](int n) { return 2.0 * (half_away::printed(width, n) + half_away::printed(b, n)); }, u, d.u, 3, TIP_MOST + 1);
+    d.width = d.b = w > TIP_MOST ? 3 : w;  // no decimals give it: the values as they stand
     if (!(ap > 0.0)) return d;
     const double hp = half_away::printed(width, d.width), bp = half_away::printed(b, d.b);
     const double up = half_away::printed(u, d.u);
-    d.ap = rep_operand_decimals(
+    const int a = rep_operand_decimals(
         [&](int n) {
             const double app = half_away::printed(ap, n);
             const bool area = half_away::printed(hp * bp, n) == app;
             return area ? result(app, up) : -1e30;
         },
-        value, decimals, ap_least, AREA_MOST);
+        value, decimals, ap_least, AREA_MOST + 1);
+    d.ap = a > AREA_MOST ? ap_least : a;
     return d;
 }
 
