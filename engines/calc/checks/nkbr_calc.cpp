@@ -139,7 +139,8 @@ double nkbr_qd(gaibu& g, int row, p_ru_nkbr& ru) {
 // the pile, also when that case pulls it. The fishing-port rules deduct the
 // weights the pile and the curtain plate add, as for a pushed pile.
 double push_ra(const gaibu& g, const p_ru_nkbr& ru, const ru_dan& s, double qd) {
-    const double ru_push = r1(qd * s.a + (ru.sum_sn + ru.sum_cl) * s.u);
+    const double product = qd * s.a + (ru.sum_sn + ru.sum_cl) * s.u;
+    const double ru_push = r1(product);
     const double fs = ru_fs(0, 0);
     if (g.dasetu_sw != 3) return r1(ru_push / fs);
     if (g.jiju_oshi_sw != 0 && g.jiju_oshi_sw != 1) {
@@ -147,7 +148,8 @@ double push_ra(const gaibu& g, const p_ru_nkbr& ru, const ru_dan& s, double qd) 
         std::snprintf(msg, sizeof msg, "（支持力）杭の自重の扱いの入力値が不正です  sw=%d", g.jiju_oshi_sw);
         err_stop(msg);
     }
-    return r1(ru_push / fs - ru.jiju.w[g.jiju_oshi_sw] - ru.cw.wc);
+    // As the case's own Ra: from the product, as the page works it.
+    return r1(product / fs - ru.jiju.w[g.jiju_oshi_sw] - ru.cw.wc);
 }
 
 }  // namespace
@@ -180,8 +182,11 @@ void nkbr_calc(gaibu& g, int sw, const ru_dan& s, double sa, double P, double L,
         ru.a_qd = s.a;
         ru.ru = ru.ru_oshi = r1(qd * s.a + sum * s.u);
         // The fishing-port rules deduct the weights that the pile and the
-        // curtain plate add to the load.
-        ru.ra = g.dasetu_sw == 3 ? r1(ru.ru / ru.fs - ru.jiju.w_use - ru.cw.wc) : r1(ru.ru / ru.fs);
+        // curtain plate add to the load. Their page works Ra = 1/F {qd Ap
+        // + (sum) U} - W - Wc in one line, without Ru: Ra is taken from the
+        // same product, not from Ru rounded to 0.1 kN first (STYPE gave
+        // 10826.8 where the line gives 10826.851, 10826.9).
+        ru.ra = g.dasetu_sw == 3 ? r1((qd * s.a + sum * s.u) / ru.fs - ru.jiju.w_use - ru.cw.wc) : r1(ru.ru / ru.fs);
     } else {
         ru.ru = r1(sum * s.u);
         // The fishing-port pull-out page works Ra = 1/F x (sum) x U + W in

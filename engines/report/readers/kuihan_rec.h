@@ -136,6 +136,74 @@ struct Ksj_curtain {
     double wc = 0;     // weight Wc along the pile axis
 };
 
+// The totals line under the skin-friction table.
+struct Ksj_sums {
+    double sand = 0;  // Σ2・Ni・Li (kN/m), the sandy layers' column
+    double clay = 0;  // ΣCai・Li (kN/m), the cohesive layers' column
+};
+
+// The tip line of a driven pile.
+struct Ksj_tip_driven {
+    double n1 = 0;        // N1, the N value at the tip (at most 50)
+    double n2 = 0;        // N2, the mean N over four diameters above the tip (at most 50)
+    double ap = 0;        // tip area Ap (m2): a pipe's closed circle, an H-section's H x B
+    double n_mean = 0;    // the tip's mean N (sandy tip) of the tip term
+    double cp = 0;        // Cp, the cohesion at the tip (cohesive tip; kN/m2)
+    double b_tip = 0;     // the tip's diameter (pipe) or flange width B (H-section; m)
+    double alpha = 0;     // closure ratio α taken
+    double embed = 0;     // embedment along the pile into the bearing layer (m)
+    double alpha_in = 0;  // closure ratio as typed
+};
+
+// The tip line of a pile installed by inner excavation. The road-bridge
+// formula writes Ap, qd, the tip ground's values and the tip's width; the
+// fishing-port formula η, N, Ap, a zero and the width.
+struct Ksj_tip_bored {
+    double ap = 0;     // tip area Ap (m2)
+    double qd = 0;     // road bridges: qd, the tip resistance per unit area (kN/m2)
+    double soil = 0;   // road bridges: the value qd is worked from: the mean N (treatment 1),
+                       // the tip's N (2, 3), qu (5); 0 otherwise
+    double ratio = 0;  // road bridges, treatment 1: the embedment ratio into the bearing layer
+    double eta = 0;    // fishing port: η, the closure effect of the open tip
+    double n = 0;      // fishing port: N of the tip (at most 50)
+    double b_tip = 0;  // the tip's diameter (pipe) or flange width B (H-section; m)
+};
+
+// The first weight line: whether the row has a joint, the unit weights,
+// and the part above the joint (the whole pile without one).
+struct Ksj_weight_upper {
+    int joint = 0;       // 1 where the row has a joint
+    double gamma = 0;    // γ, unit weight of steel (kN/m3)
+    double gamma_w = 0;  // γw, unit weight of sea water (kN/m3)
+    double a = 0;        // A, section area (m2)
+    double len = 0;      // L, length (m)
+    double len_w = 0;    // Lw, length under buoyancy (m)
+    double w = 0;        // W = A・γ・L - A・γw・Lw (kN)
+};
+
+// The second weight line: the part below the joint and the pile's sum.
+struct Ksj_weight_lower {
+    double a = 0;      // A, section area (m2)
+    double len = 0;    // L, length (m)
+    double len_w = 0;  // Lw, length under buoyancy (m)
+    double w = 0;      // W of the part (kN)
+    double w_nom = 0;  // the upper and the lower part's W together (kN)
+};
+
+// The third weight line: the pile's weight two ways and the one taken.
+struct Ksj_weights {
+    double nominal = 0;   // of the nominal section (kN)
+    double corroded = 0;  // of the corroded element model (kN)
+    double used = 0;      // the one the check takes (kN)
+};
+
+// The head of the resistance line; F, Ru, Ra and the axial force that
+// follow it on the line are held in Ksj's fa, ru, ra and n.
+struct Ksj_perimeter {
+    double width = 0;  // B of U: a pipe's tip diameter, an H-section's height H (m)
+    double u = 0;      // U, the perimeter the skin friction acts on (m)
+};
+
 // Bearing capacity of a case.
 struct Ksj {
     std::string nm;
@@ -144,9 +212,13 @@ struct Ksj {
     int sj_kind[KUI_ROWS] = {}, sj_soil[KUI_ROWS] = {}, nsou[KUI_ROWS] = {};
     int sj_fsk[KUI_ROWS] = {}, sj_tau[KUI_ROWS] = {};
     KsjSou sou[KUI_ROWS][KUI_SOU_MAX];
-    double l1[KUI_ROWS][2] = {}, l2[KUI_ROWS][9] = {};
-    int l3_sw[KUI_ROWS] = {};  // the integer of value line 3
-    double l3[KUI_ROWS][6] = {}, l4[KUI_ROWS][5] = {}, w[KUI_ROWS][3] = {}, l6[KUI_ROWS][2] = {};
+    Ksj_sums sums[KUI_ROWS];
+    Ksj_tip_driven tip[KUI_ROWS];       // driven piles
+    Ksj_tip_bored tip_bored[KUI_ROWS];  // inner excavation
+    Ksj_weight_upper upper[KUI_ROWS];
+    Ksj_weight_lower lower[KUI_ROWS];
+    Ksj_weights weight[KUI_ROWS];
+    Ksj_perimeter per[KUI_ROWS];
     double fa[KUI_ROWS] = {}, ru[KUI_ROWS] = {}, ra[KUI_ROWS] = {}, n[KUI_ROWS] = {};
     Ksj_curtain cw[KUI_ROWS];
 };

@@ -406,6 +406,28 @@ void kuihan_kou(KuiIn& in, Report& rp, KuiMethod m) {
     }
 }
 
+namespace {
+
+// The tip line: nine values of a driven pile (the last two the embedment
+// into the bearing layer and the closure ratio as typed), five of an
+// inner-excavated one, in the order of its formula.
+void read_tip(KuiIn& in, const Report& rp, Ksj& k, int r) {
+    if (rp.gaibu.dasetu_sw == 1) {
+        Ksj_tip_driven& t = k.tip[r];
+        for (double* v : {&t.n1, &t.n2, &t.ap, &t.n_mean, &t.cp, &t.b_tip, &t.alpha, &t.embed, &t.alpha_in}) *v = in.r();
+        return;
+    }
+    Ksj_tip_bored& t = k.tip_bored[r];
+    double unused = 0;
+    if (rp.gaibu.dasetu_sw == 3) {
+        for (double* v : {&t.eta, &t.n, &t.ap, &unused, &t.b_tip}) *v = in.r();
+    } else {
+        for (double* v : {&t.ap, &t.qd, &t.soil, &t.ratio, &t.b_tip}) *v = in.r();
+    }
+}
+
+}  // namespace
+
 void kuihan_ksj(KuiIn& in, Report& rp) {
     in.alloc(rp.ksj, rp.n_case, "ksj");
     for (int c = 0; c < rp.n_case; ++c) {
@@ -437,22 +459,23 @@ void kuihan_ksj(KuiIn& in, Report& rp) {
                 k.sou[r][j].sw = in.code("層の区分", 0, 1);
             }
             in.next();
-            for (double& v : k.l1[r]) v = in.r();
+            k.sums[r].sand = in.r();
+            k.sums[r].clay = in.r();
             in.next();
-            // The tip line of a driven pile has nine values (the last two the
-            // embedment into the bearing layer and the closure ratio as
-            // typed), that of an inner-excavated pile five.
-            const int n_tip = rp.gaibu.dasetu_sw == 1 ? 9 : 5;
-            for (int j = 0; j < n_tip; ++j) k.l2[r][j] = in.r();
+            read_tip(in, rp, k, r);
             in.next();
-            k.l3_sw[r] = in.code("継手の有無", 0, 1);
-            for (double& v : k.l3[r]) v = in.r();
+            Ksj_weight_upper& u = k.upper[r];
+            u.joint = in.code("継手の有無", 0, 1);
+            for (double* v : {&u.gamma, &u.gamma_w, &u.a, &u.len, &u.len_w, &u.w}) *v = in.r();
             in.next();
-            for (double& v : k.l4[r]) v = in.r();
+            Ksj_weight_lower& lo = k.lower[r];
+            for (double* v : {&lo.a, &lo.len, &lo.len_w, &lo.w, &lo.w_nom}) *v = in.r();
             in.next();
-            for (double& v : k.w[r]) v = in.r();
+            Ksj_weights& w = k.weight[r];
+            for (double* v : {&w.nominal, &w.corroded, &w.used}) *v = in.r();
             in.next();
-            for (double& v : k.l6[r]) v = in.r();
+            k.per[r].width = in.r();
+            k.per[r].u = in.r();
             k.fa[r] = in.r();
             k.ru[r] = in.r();
             k.ra[r] = in.r();

@@ -122,7 +122,7 @@ constexpr int SJ_LOAD_DEC = 3;
 // Row k's axial bearing check of case j.
 void case_bearing(Kekka_case& c, const Report& rp, int j, int k) {
     const Ksj& sj = rp.ksj[j];
-    const double n = half_away::printed(sj.n[k], SJ_LOAD_DEC), w = half_away::printed(sj.w[k][2], SJ_LOAD_DEC);
+    const double n = half_away::printed(sj.n[k], SJ_LOAD_DEC), w = half_away::printed(sj.weight[k].used, SJ_LOAD_DEC);
     const double ru = half_away::printed(sj.ru[k], SJ_RU_DEC);
     const bool push = sj.sj_kind[k] == 0;
     // The curtain-plate weight is part of the axial force when the engine

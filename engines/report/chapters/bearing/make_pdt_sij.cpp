@@ -16,6 +16,9 @@
 namespace {
 
 using sij::alpha_decimals;
+using sij::carried_decimals;
+using sij::tip_digits;
+using sij::TipDigits;
 using sij::side;
 using sij::situation;
 using sij::warn;
@@ -157,18 +160,13 @@ void layer_table(const Sij& s, int c, int r) {
         }
     }
     pdt_page(fp, false, "CW_SIJ04.PFM");
-    pdt_value(fp, 0, "%8.1f", k.l1[r][0]);
-    pdt_value(fp, 1, "%8.1f", k.l1[r][1]);
+    pdt_value(fp, 0, "%8.1f", k.sums[r].sand);
+    pdt_value(fp, 1, "%8.1f", k.sums[r].clay);
     if (capped) {
         pdt_page(fp, false, "BLANK00.PFM");
         pdt_value(fp, 0, "    %s Ni : 静力学的支持力式の N 値の上限 %.0f を用いる (N ≦ %.0f)", N_CAP_MARK, N_CAP, N_CAP);
     }
 }
-
-// The tip area Ap of a driven pile, to four decimals: the bearing works
-// from it so (an H-section's 0.425 x 0.404 = 0.1717 m2), and the formula
-// of Ru recomputes from the page.
-constexpr const char* TIP_AREA = "%7.4f";
 
 // ---- pile weight and curtain plate -----------------------------------------
 
@@ -188,26 +186,26 @@ void weight_pages(const Sij& s, int c, int r) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
     if (k.sj_fsk[r] == 0) {
-        pdt_page(fp, false, k.l3_sw[r] == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
+        pdt_page(fp, false, k.upper[r].joint == 1 ? "CW_SIJ41.PFM" : "CW_SIJ40.PFM");
         // Both pages receive all eleven lines. Each area is printed with
         // the digits its weight was worked from (an H-section's area has
         // more than three), so that A・γ・L - A・γw・Lw recomputes.
-        const double* w1 = k.l3[r];
-        const double* w2 = k.l4[r];
-        pdt_value(fp, 11, "%8.*f", area_decimals(w1[2], w1[0], w1[3], w1[1], w1[4], w1[5]), w1[2]);
-        pdt_value(fp, 12, "%6.3f", w1[0]);
-        pdt_value(fp, 13, "%7.3f", w1[3]);
-        pdt_value(fp, 14, "%6.3f", w1[1]);
-        pdt_value(fp, 15, "%7.3f", w1[4]);
-        pdt_value(fp, 16, "%7.3f", w1[5]);
-        pdt_value(fp, 17, "%8.*f", area_decimals(w2[0], w1[0], w2[1], w1[1], w2[2], w2[3]), w2[0]);
-        pdt_value(fp, 18, "%7.3f", w2[1]);
-        pdt_value(fp, 19, "%7.3f", w2[2]);
-        pdt_value(fp, 20, "%7.3f", w2[3]);
-        pdt_value(fp, 21, "%7.3f", w2[4]);
+        const Ksj_weight_upper& w1 = k.upper[r];
+        const Ksj_weight_lower& w2 = k.lower[r];
+        pdt_value(fp, 11, "%8.*f", area_decimals(w1.a, w1.gamma, w1.len, w1.gamma_w, w1.len_w, w1.w), w1.a);
+        pdt_value(fp, 12, "%6.3f", w1.gamma);
+        pdt_value(fp, 13, "%7.3f", w1.len);
+        pdt_value(fp, 14, "%6.3f", w1.gamma_w);
+        pdt_value(fp, 15, "%7.3f", w1.len_w);
+        pdt_value(fp, 16, "%7.3f", w1.w);
+        pdt_value(fp, 17, "%8.*f", area_decimals(w2.a, w1.gamma, w2.len, w1.gamma_w, w2.len_w, w2.w), w2.a);
+        pdt_value(fp, 18, "%7.3f", w2.len);
+        pdt_value(fp, 19, "%7.3f", w2.len_w);
+        pdt_value(fp, 20, "%7.3f", w2.w);
+        pdt_value(fp, 21, "%7.3f", w2.w_nom);
     } else {
         pdt_page(fp, false, "CW_SIJ44.PFM");
-        pdt_value(fp, 0, "%7.3f", k.w[r][1]);
+        pdt_value(fp, 0, "%7.3f", k.weight[r].corroded);
     }
     if (!carries_plate(s.rp, r)) return;
     const double theta = std::fabs(s.rp.kozo.kui_kaku[0]);
@@ -237,8 +235,8 @@ void pull_ra_page(const Sij& s, int c, int r) {
     FILE* fp = s.fp;
     const bool plate = carries_plate(s.rp, r);
     pdt_page(fp, false, plate ? "CW_SIJ43.PFM" : "CW_SIJ42.PFM");
-    pdt_value(fp, 5, "%7.3f", k.w[r][2]);
-    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.w[r][2], plate ? k.cw[r].wc : 0.0, k.ru[r], k.fa[r], k.ra[r]),
+    pdt_value(fp, 5, "%7.3f", k.weight[r].used);
+    pdt_value(fp, 6, "%6.*f", pull_ru_decimals(k.weight[r].used, plate ? k.cw[r].wc : 0.0, k.ru[r], k.fa[r], k.ra[r]),
               k.ru[r]);
     pdt_value(fp, 7, "%3.1f", k.fa[r]);
     if (s.das == 1) pdt_value(fp, 8, "%6.1f", k.ra[r]);
@@ -251,7 +249,7 @@ void pull_ra_page(const Sij& s, int c, int r) {
 void put_sij_hantei(const Sij& s, int c, int r, int kind) {
     const Ksj& k = s.rp.ksj[c];
     FILE* fp = s.fp;
-    const double ra = k.ra[r], p = k.n[r], w = k.w[r][2], wc = k.cw[r].wc;
+    const double ra = k.ra[r], p = k.n[r], w = k.weight[r].used, wc = k.cw[r].wc;
     const std::string where = check_case_text(k.nm, k.jisin, k.kind, k.kbn) + check_row_text(s.rp.kui_hon, r);
     if (kind == 1) {
         // The fishing-port rules judge every row so, Ra holding the weights:
@@ -286,37 +284,14 @@ void put_sij_hantei(const Sij& s, int c, int r, int kind) {
 
 // ---- per-case writers --------------------------------------------------------
 
-constexpr int WIDTH_LEAST = 3, WIDTH_MOST = 4;
-constexpr double PI = 3.141592653589793;
 
-// The decimals of an H-section's height H and width B (m) on the bearing
-// pages: three, or more where the corrosion leaves a tenth of a millimetre
-// (598.20 mm printed 0.598 gave U = 2.392 for 2.393), so that U = 2 (H + B)
-// recomputes from them to its three decimals.
-constexpr int H_WIDTH_MOST = 4;  // the slots hold six characters
-int h_width_decimals(double h, double b, double u) {
-    return rep_operand_decimals([&](int n) { return 2.0 * (half_away::printed(h, n) + half_away::printed(b, n)); }, u,
-                                3, WIDTH_LEAST, H_WIDTH_MOST);
+// The width B in slot 00 and an H-section's flange width in slot `b_key`.
+void tip_width(const Sij& s, const TipDigits& d, double width) { pdt_value(s.fp, 0, "%6.*f", d.width, width); }
+void tip_b(const Sij& s, const TipDigits& d, int b_key, double b) {
+    if (s.rp.hkui_sw != 0) pdt_value(s.fp, b_key, "%6.*f", d.b, b);
 }
-
-void tip_h_width(const Sij& s, int key, double b, double h, double u) {
-    if (s.rp.hkui_sw != 0) pdt_value(s.fp, key, "%6.*f", h_width_decimals(h, b, u), b);
-}
-
-// The pile's width B (a steel pipe's diameter, an H-section's height) with
-// the decimals the perimeter was worked from: three, or the four of a
-// diameter such as 1597.6 mm, so that U = π・B recomputes from the page
-// (π x 1.598 = 5.020, where U is 5.019). hb is the H-section's width B.
-void pile_width(const Sij& s, int key, double b, double u, double hb) {
-    int d = WIDTH_LEAST;
-    if (s.rp.hkui_sw == 0) {
-        d = rep_operand_decimals([&](int n) { return PI * half_away::printed(b, n); }, u, 3, WIDTH_LEAST, WIDTH_MOST + 1);
-        if (d > WIDTH_MOST) d = WIDTH_LEAST;  // no decimals give it: the value as it stands
-    } else {
-        d = h_width_decimals(b, hb, u);
-    }
-    pdt_value(s.fp, key, "%6.*f", d, b);
-}
+void tip_u(const Sij& s, const TipDigits& d, int key, double u) { pdt_value(s.fp, key, "%7.*f", d.u, u); }
+void tip_area(const Sij& s, const TipDigits& d, int key, double ap) { pdt_value(s.fp, key, "%7.*f", d.ap, ap); }
 
 // ---- closure ratio of an open pipe -------------------------------------------
 
@@ -328,21 +303,20 @@ const char* const ALPHA_TOPIC =
 // The ratio taken (slot 30) and, of an open steel pipe, the embedment L
 // into the bearing layer over the diameter D beside it (slot 31); a typed
 // ratio above the L / 5D it supports is noted under it (slot 33) and in
-// the summary. tip[5] is the diameter of the tip, tip[6] the ratio taken,
-// tip[7] the embedment and tip[8] the typed ratio.
-void alpha_slots(const Sij& s, int r, const double* tip) {
+// the summary.
+void alpha_slots(const Sij& s, int r, const Ksj_tip_driven& tip) {
     FILE* fp = s.fp;
-    pdt_value(fp, 30, "%.*f", alpha_decimals(tip[6]), tip[6]);
-    if (s.rp.hkui_sw != 0 || !(tip[5] > 0.0)) return;
-    const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip[5];
-    const double supported = standards::open_pipe_plug_alpha(tip[7], d);
-    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip[7], d, tip[7] / d, alpha_decimals(supported),
+    pdt_value(fp, 30, "%.*f", alpha_decimals(tip.alpha), tip.alpha);
+    if (s.rp.hkui_sw != 0 || !(tip.b_tip > 0.0)) return;
+    const double d = s.rp.kozo.kui_d[r] > 0.0 ? s.rp.kozo.kui_d[r] : tip.b_tip;
+    const double supported = standards::open_pipe_plug_alpha(tip.embed, d);
+    pdt_value(fp, 31, "(L/D = %.3f / %.3f = %.3f、L/5D = %.*f)", tip.embed, d, tip.embed / d, alpha_decimals(supported),
               supported);
     pdt_value(fp, 32, "%s", "L : 支持層への根入れ長、α ≦ L/5D ≦ 1 (道路橋示方書 IV 開端杭)");
-    if (!standards::open_pipe_alpha_above_supported(tip[8], tip[7], d)) return;
-    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip[8], alpha_decimals(tip[6]), tip[6]);
+    if (!standards::open_pipe_alpha_above_supported(tip.alpha_in, tip.embed, d)) return;
+    pdt_value(fp, 33, "※ 入力の閉塞率 %.2f > L/5D : 計算は α = %.*f", tip.alpha_in, alpha_decimals(tip.alpha), tip.alpha);
     const std::string row = s.rp.kui_hon >= 2 ? (r == 0 ? "前杭" : "後杭") : (s.rp.kozo_sw == 0 ? "鋼管杭" : "鋼管矢板");
-    record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip[8], supported, {2, alpha_decimals(supported)});
+    record_note(s.rp, fp, ALPHA_TOPIC, row + " 閉塞率 α", tip.alpha_in, supported, {2, alpha_decimals(supported)});
 }
 
 // Driven steel piles.
@@ -352,49 +326,65 @@ void put_sij_case1(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_driven& tip = k.tip[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )・U" : ")・U";
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
+        const double alpha = half_away::printed(tip.alpha, alpha_decimals(tip.alpha));
         if (pull) {
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 4, [](double, double) { return 0.0; }, 0.0, 1);
             pdt_page(fp, false, "CW_SIJ07.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
+            pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%6.1f", k.ru[r]);
-            tip_h_width(s, 10, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_b(s, d, 10, tip.b_tip);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         } else if (k.sj_soil[r] == 0) {
+            // Ru = 300 N α Ap + (Σ2NiLi + ΣCaiLi) U.
+            const int nd = carried_decimals(tip.n_mean, 2, 3);
+            const double n = half_away::printed(tip.n_mean, nd);
+            const TipDigits d = tip_digits(
+                s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 4,
+                [&](double ap, double u) { return 300.0 * n * alpha * ap + sum * u; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, TIP_AREA, tip[2]);
-            pdt_value(fp, 2, "%4.1f", tip[0]);
-            pdt_value(fp, 3, "%4.1f", tip[1]);
-            pdt_value(fp, 4, "%5.2f", tip[3]);
-            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 6, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 7, "%6.1f", k.l1[r][1]);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            pdt_value(fp, 2, "%4.*f", carried_decimals(tip.n1, 1, 3), tip.n1);
+            pdt_value(fp, 3, "%4.*f", carried_decimals(tip.n2, 1, 3), tip.n2);
+            pdt_value(fp, 4, "%5.*f", nd, tip.n_mean);
+            tip_u(s, d, 5, per.u);
+            pdt_value(fp, 6, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 7, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 8, "%7.1f", k.ru[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
             pdt_value(fp, 10, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_b(s, d, 20, tip.b_tip);
         } else {
+            // Ru = 8 Cp α Ap + (Σ2NiLi + ΣCaiLi) U, Cp as the calculation took it (three decimals).
+            const int cd = carried_decimals(tip.cp, 1, 3);
+            const double cp = half_away::printed(tip.cp, cd);
+            const TipDigits d = tip_digits(
+                s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 4,
+                [&](double ap, double u) { return 8.0 * cp * alpha * ap + sum * u; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ06.PFM");
             pdt_value(fp, 99, "%s", close);
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[5]);
-            pdt_value(fp, 1, TIP_AREA, tip[2]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%6.1f", tip[4]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            pdt_value(fp, 3, "%6.*f", cd, tip.cp);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             alpha_slots(s, r, tip);
-            tip_h_width(s, 20, tip[5], k.l6[r][0], k.l6[r][1]);
+            tip_b(s, d, 20, tip.b_tip);
         }
         weight_pages(s, c, r);
         if (pull) pull_ra_page(s, c, r);
@@ -403,36 +393,36 @@ void put_sij_case1(const Sij& s, int c) {
 }
 
 // The qd page of the road-bridge formula's tip treatment.
-void qd_page(const Sij& s, int code, const double* tip) {
+void qd_page(const Sij& s, int code, const Ksj_tip_bored& tip) {
     FILE* fp = s.fp;
     switch (code) {
     case 1:
         pdt_page(fp, false, "CW_SIJ11.PFM");
-        pdt_value(fp, 0, "%4.1f", tip[2]);
-        pdt_value(fp, 1, "%6.3f", tip[3]);
-        pdt_value(fp, 2, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%4.1f", tip.soil);
+        pdt_value(fp, 1, "%6.3f", tip.ratio);
+        pdt_value(fp, 2, "%6.1f", tip.qd);
         break;
     case 2:
     case 3:
         pdt_page(fp, false, "CW_SIJ12.PFM");
         pdt_value(fp, 0, "%s", code == 2 ? " (先端砂層) " : " (先端砂礫層) ");
         pdt_value(fp, 1, "%s", code == 2 ? "150" : "200");
-        pdt_value(fp, 2, "%4.1f", tip[2]);
-        pdt_value(fp, 3, "%6.1f", tip[1]);
+        pdt_value(fp, 2, "%4.1f", tip.soil);
+        pdt_value(fp, 3, "%6.1f", tip.qd);
         break;
     case 4:
         pdt_page(fp, false, "CW_SIJ13.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.qd);
         break;
     case 5:
         pdt_page(fp, false, "CW_SIJ14.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[2]);
-        pdt_value(fp, 1, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.soil);
+        pdt_value(fp, 1, "%6.1f", tip.qd);
         break;
     default:
         if (code != 6) warn("先端処理方法 " + fmt_int(code) + " が範囲外です。コンクリート打設(良質な砂礫層)として出力します。");
         pdt_page(fp, false, "CW_SIJ15.PFM");
-        pdt_value(fp, 0, "%6.1f", tip[1]);
+        pdt_value(fp, 0, "%6.1f", tip.qd);
         break;
     }
 }
@@ -445,32 +435,40 @@ void put_sij_case2(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_bored& tip = k.tip_bored[r];
         const char* close = k.sj_tau[r] == 1 ? "+ Στi・Li )" : ")";
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
         if (!pull) {
             pdt_page(fp, false, doubled ? "CW_SIJ06.PFM" : "CW_SIJ05.PFM");
             pdt_value(fp, 99, "%s", close);
             qd_page(s, k.sj_soil[r], tip);
+            // Ru = qd Ap + U (ΣNiLi + ΣCaiLi), qd as the calculation took it.
+            const int qd_dec = carried_decimals(tip.qd, 1, 3);
+            const double qd = half_away::printed(tip.qd, qd_dec);
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 3,
+                                           [&](double ap, double u) { return qd * ap + u * sum; }, k.ru[r], 1);
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", tip[0]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%6.1f", tip[1]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 5, "%6.1f", k.l1[r][1]);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            pdt_value(fp, 3, "%6.*f", qd_dec, tip.qd);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 5, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 6, "%7.1f", k.ru[r]);
             pdt_value(fp, 7, "%3.1f", k.fa[r]);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_b(s, d, 20, tip.b_tip);
         } else {
+            const TipDigits d = tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 3, [](double, double) { return 0.0; }, 0.0, 1);
             pdt_page(fp, false, doubled ? "CW_SIJ09.PFM" : "CW_SIJ08.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 2, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][1]);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
+            pdt_value(fp, 2, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].clay);
             pdt_value(fp, 4, "%7.1f", k.ru[r]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", close);
             pdt_page(fp, false, carries_plate(s.rp, r) ? "CW_SIJ27.PFM" : "CW_SIJ26.PFM");
         }
@@ -495,43 +493,55 @@ void put_sij_case3(const Sij& s, int c) {
     for (int r = 0; r < rows_of(s.rp); ++r) {
         row_heading(s, c, r);
         layer_table(s, c, r);
-        const double* tip = k.l2[r];
+        const Ksj_tip_bored& tip = k.tip_bored[r];
         const bool slip = k.sj_tau[r] == 1;
         const bool pull = pull_out(s, c, r);
+        const Ksj_perimeter& per = k.per[r];
+        const double sum = half_away::printed(k.sums[r].sand, 1) + half_away::printed(k.sums[r].clay, 1);
+        const double fa = half_away::printed(k.fa[r], 1);
+        const double wc = k.cw[r].wc;
+        const double weights = half_away::printed(k.weight[r].used, 3) + (carries_plate(s.rp, r) ? half_away::printed(wc, 3) : 0.0);
+        // Ra = 1/F {200 η N Ap + (Σ2NsLs + Σ10NcLc) ψ} - W - Wc, η and N as the calculation took them.
+        const int eta_dec = carried_decimals(tip.eta, 3, 3), n_dec = carried_decimals(tip.n, 1, 3);
+        const double eta = half_away::printed(tip.eta, eta_dec), n = half_away::printed(tip.n, n_dec);
+        const TipDigits d =
+            pull ? tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, 0.0, 3, [](double, double) { return 0.0; }, 0.0, 1)
+                 : tip_digits(s.rp.hkui_sw != 0, per.width, tip.b_tip, per.u, tip.ap, 3,
+                              [&](double ap, double u) { return (200.0 * eta * n * ap + sum * u) / fa - weights; },
+                              k.ra[r], 1);
         if (!pull) {
             pdt_page_fig(fp, false, "CW_SIJ05.PFM", "CW_SIJ05.PZK");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", tip[2]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_width(s, d, per.width);
+            tip_area(s, d, 1, tip.ap);
+            tip_u(s, d, 2, per.u);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", slip ? "+Στi・Li )・ψ} - W" : ")・ψ} - W");
         } else {
             pdt_page(fp, false, "CW_SIJ06.PFM");
-            pile_width(s, 0, k.l6[r][0], k.l6[r][1], tip[4]);
-            pdt_value(fp, 1, "%7.3f", k.l6[r][1]);
-            tip_h_width(s, 20, tip[4], k.l6[r][0], k.l6[r][1]);
+            tip_width(s, d, per.width);
+            tip_u(s, d, 1, per.u);
+            tip_b(s, d, 20, tip.b_tip);
             pdt_value(fp, 99, "%s", slip ? "+ Στi・Li )・ψ + W" : ")・ψ + W");
         }
         weight_pages(s, c, r);
-        const double wc = k.cw[r].wc;
         if (!pull) {
             pdt_page(fp, false, "CW_SIJ07.PFM");
-            pdt_value(fp, 0, "%5.3f", tip[0]);
-            pdt_value(fp, 1, "%5.1f", tip[1]);
-            pdt_value(fp, 2, "%7.3f", tip[2]);
-            pdt_value(fp, 3, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 4, "%6.1f", k.l1[r][1]);
-            pdt_value(fp, 5, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 6, "%7.3f", k.w[r][2]);
+            pdt_value(fp, 0, "%5.*f", eta_dec, tip.eta);
+            pdt_value(fp, 1, "%5.*f", n_dec, tip.n);
+            tip_area(s, d, 2, tip.ap);
+            pdt_value(fp, 3, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 4, "%6.1f", k.sums[r].clay);
+            pdt_value(fp, 5, "%7.*f", d.u, per.u);
+            pdt_value(fp, 6, "%7.3f", k.weight[r].used);
             plate_term(s, 7, r, '-', wc);
             pdt_value(fp, 8, "%7.1f", k.ra[r]);
             pdt_value(fp, 9, "%3.1f", k.fa[r]);
         } else {
             pdt_page(fp, false, "CW_SIJ08.PFM");
-            pdt_value(fp, 0, "%6.1f", k.l1[r][0]);
-            pdt_value(fp, 1, "%6.1f", k.l1[r][1]);
-            pdt_value(fp, 2, "%7.3f", k.l6[r][1]);
-            pdt_value(fp, 3, "%7.3f", k.w[r][2]);
+            pdt_value(fp, 0, "%6.1f", k.sums[r].sand);
+            pdt_value(fp, 1, "%6.1f", k.sums[r].clay);
+            pdt_value(fp, 2, "%7.*f", d.u, per.u);
+            pdt_value(fp, 3, "%7.3f", k.weight[r].used);
             plate_term(s, 4, r, '+', wc);
             pdt_value(fp, 5, "%7.1f", k.ra[r]);
             pdt_value(fp, 6, "%3.1f", k.fa[r]);

@@ -93,23 +93,44 @@ void bearing_rows(const Sym& s, const Fsm& f, const char* row_page, const char* 
     }
 }
 
+// The tip term's factor of Ap in Rp as the page prints it: 300 N α (driven,
+// sandy tip), 8 Cp α (driven, cohesive tip), qd (road bridges), 200 η N
+// (fishing ports).
+double tip_factor(const Sym& s, const Fsm& f, bool cohesive) {
+    const double alpha = half_away::printed(f.alpha, sij::alpha_decimals(f.alpha));
+    if (s.das == 1) return cohesive ? 8.0 * half_away::printed(f.cp, 1) * alpha : 300.0 * half_away::printed(f.nav, 2) * alpha;
+    if (s.das == 2) return half_away::printed(f.nt1, 1);
+    return 200.0 * half_away::printed(f.nt1, 3) * half_away::printed(f.nt2, 1);
+}
+
+// The decimals of the tip's widths, U and Ap, as on the bearing pages: an
+// H-section's with the digits the calculation worked them from, so that
+// Rnf,max and Rp recompute from the page.
+sij::TipDigits sym_digits(const Sym& s, const Fsm& f, bool cohesive) {
+    const double factor = tip_factor(s, f, cohesive);
+    const double skin = half_away::printed(f.sum2[0], 1) + half_away::printed(f.sum2[1], 1);
+    return sij::tip_digits(
+        s.rp.hkui_sw != 0, f.d, f.h, f.u, f.ap, 3, [&](double ap, double u) { return factor * ap + skin * u; }, f.rp, 1);
+}
+
 // The skin term of the bearing layer after the tip term, ending in the whole
-// Rp; `both` and `one` are the formats of two terms and of one term.
-void skin_term(const Sym& s, const Fsm& f, int key, const char* both, const char* one) {
+// Rp; `both` and `one` are the formats of two terms and of one term, U's
+// decimals given as u_dec.
+void skin_term(const Sym& s, const Fsm& f, int key, const char* both, const char* one, int u_dec) {
     const bool sandy = f.sum2[0] > SYM_SUM_EPS, cohesive = f.sum2[1] > SYM_SUM_EPS;
     char buf[128];
     if (sandy && cohesive) {
-        rep_snprintf(buf, sizeof buf, both, f.sum2[0], f.sum2[1], f.u, f.rp);
+        rep_snprintf(buf, sizeof buf, both, f.sum2[0], f.sum2[1], u_dec, f.u, f.rp);
     } else if (sandy || cohesive) {
-        rep_snprintf(buf, sizeof buf, one, sandy ? f.sum2[0] : f.sum2[1], f.u, f.rp);
+        rep_snprintf(buf, sizeof buf, one, sandy ? f.sum2[0] : f.sum2[1], u_dec, f.u, f.rp);
     } else {
         return;
     }
     pdt_value(s.fp, key, "%s", buf);
 }
 
-void h_height(const Sym& s, const Fsm& f) {
-    if (s.rp.hkui_sw != 0) pdt_value(s.fp, 10, "%6.3f", f.h);
+void h_height(const Sym& s, const Fsm& f, const sij::TipDigits& d) {
+    if (s.rp.hkui_sw != 0) pdt_value(s.fp, 10, "%6.*f", d.b, f.h);
 }
 
 void put_sym24(const Sym& s, const Fsm& f) {
@@ -193,34 +214,36 @@ void put_sym_uchi(const Sym& s, const Fsm& f) {
     pdt_value(fp, 1, "%8.1f", f.sum1[1]);
     pdt_page(fp, false, "CW_SYM05.PFM");
     bearing_rows(s, f, "CW_SYM03.PFM", "CW_SYM04.PFM");
+    const bool cohesive = cohesive_tip(f);
+    const sij::TipDigits d = sym_digits(s, f, cohesive);
     pdt_page(fp, false, "CW_SYM06.PFM");
-    pdt_value(fp, 0, "%6.3f", f.d);
-    pdt_value(fp, 1, "%6.3f", f.u);
+    pdt_value(fp, 0, "%6.*f", d.width, f.d);
+    pdt_value(fp, 1, "%6.*f", d.u, f.u);
     pdt_value(fp, 2, "%6.1f", f.sum1[0]);
     pdt_value(fp, 3, "%6.1f", f.sum1[1]);
     pdt_value(fp, 4, "%6.1f", f.rnf);
-    h_height(s, f);
+    h_height(s, f, d);
     pdt_value(fp, 5, "%s", sym);
-    if (!cohesive_tip(f)) {
+    if (!cohesive) {
         pdt_page(fp, false, "CW_SYM07.PFM");
         pdt_value(fp, 0, "%s", sym);
         pdt_value(fp, 1, "%4.1f", f.nt1);
         pdt_value(fp, 2, "%4.1f", f.nt2);
         pdt_value(fp, 3, "%5.2f", f.nav);
-        pdt_value(fp, 4, "%6.3f", f.d);
-        pdt_value(fp, 5, "%6.3f", f.ap);
+        pdt_value(fp, 4, "%6.*f", d.width, f.d);
+        pdt_value(fp, 5, "%6.*f", d.ap, f.ap);
         pdt_value(fp, 20, "%.*f", sij::alpha_decimals(f.alpha), f.alpha);
-        h_height(s, f);
-        skin_term(s, f, 6, "(%6.1f +%6.1f) x%6.3f = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)");
+        h_height(s, f, d);
+        skin_term(s, f, 6, "(%6.1f +%6.1f) x%6.*f = %7.1f (kN)", "%6.1f x%7.*f           = %7.1f (kN)", d.u);
     } else {
         pdt_page(fp, false, "CW_SYM08.PFM");
         pdt_value(fp, 0, "%s", sym);
-        pdt_value(fp, 1, "%6.3f", f.d);
-        pdt_value(fp, 2, "%6.3f", f.ap);
+        pdt_value(fp, 1, "%6.*f", d.width, f.d);
+        pdt_value(fp, 2, "%6.*f", d.ap, f.ap);
         pdt_value(fp, 3, "%6.1f", f.cp);
         pdt_value(fp, 20, "%.*f", sij::alpha_decimals(f.alpha), f.alpha);
-        h_height(s, f);
-        skin_term(s, f, 4, "(%6.1f + %6.1f ) x%7.3f    = %7.1f (kN)", "%6.1f x%7.3f           = %7.1f (kN)");
+        h_height(s, f, d);
+        skin_term(s, f, 4, "(%6.1f + %6.1f ) x%7.*f    = %7.1f (kN)", "%6.1f x%7.*f           = %7.1f (kN)", d.u);
     }
     put_sym24(s, f);
 }
@@ -289,34 +312,35 @@ void put_sym_naka(const Sym& s, const Fsm& f) {
         pdt_value(fp, 2, "%s", doubled ? "0.8・Ca・L" : "0.5・Ca・L");
     }
     bearing_rows(s, f, "CW_SYM04.PFM", "CW_SYM05.PFM");
+    const bool cohesive = cohesive_tip(f);
+    const sij::TipDigits d = sym_digits(s, f, cohesive);
     pdt_page(fp, false, "CW_SYM07.PFM");
     pdt_value(fp, 5, "%s", road ? "U  " : "ψ ");
-    pdt_value(fp, 0, "%6.3f", f.d);
-    pdt_value(fp, 1, "%6.3f", f.u);
+    pdt_value(fp, 0, "%6.*f", d.width, f.d);
+    pdt_value(fp, 1, "%6.*f", d.u, f.u);
     pdt_value(fp, 2, "%6.1f", f.sum1[0]);
     pdt_value(fp, 3, "%6.1f", f.sum1[1]);
     pdt_value(fp, 4, "%6.1f", f.rnf);
-    h_height(s, f);
-    const bool cohesive = cohesive_tip(f);
+    h_height(s, f, d);
     if (road) {
         if (cohesive) pdt_page(fp, false, doubled ? "CW_SYM09.PFM" : "CW_SYM08.PFM");
         else pdt_page(fp, false, doubled ? "CW_SYM11.PFM" : "CW_SYM10.PFM");
         qd_pages(s, f);
         pdt_page(fp, false, "CW_SYM17.PFM");
-        pdt_value(fp, 0, "%6.3f", f.d);
-        pdt_value(fp, 1, "%6.3f", f.ap);
+        pdt_value(fp, 0, "%6.*f", d.width, f.d);
+        pdt_value(fp, 1, "%6.*f", d.ap, f.ap);
         pdt_value(fp, 2, "%6.1f", f.nt1);
-        h_height(s, f);
-        skin_term(s, f, 3, "(%6.1f + %6.1f ) x%6.3f  = %7.1f (kN)", "%6.1f x%6.3f               = %7.1f (kN)");
+        h_height(s, f, d);
+        skin_term(s, f, 3, "(%6.1f + %6.1f ) x%6.*f  = %7.1f (kN)", "%6.1f x%6.*f               = %7.1f (kN)", d.u);
     } else {
         if (cohesive) pdt_page(fp, false, "CW_SYM09.PFM");
         else pdt_page_fig(fp, false, "CW_SYM08.PFM", "CW_SYM08.PZK");
-        pdt_value(fp, 0, "%6.3f", f.d);
-        pdt_value(fp, 1, "%6.3f", f.ap);
+        pdt_value(fp, 0, "%6.*f", d.width, f.d);
+        pdt_value(fp, 1, "%6.*f", d.ap, f.ap);
         pdt_value(fp, 2, "%5.3f", f.nt1);
         pdt_value(fp, 3, "%5.1f", f.nt2);
-        h_height(s, f);
-        skin_term(s, f, 4, "(%6.1f + %6.1f ) x%7.3f  = %7.1f (kN)", "%6.1f x%6.3f      = %7.1f (kN)");
+        h_height(s, f, d);
+        skin_term(s, f, 4, "(%6.1f + %6.1f ) x%7.*f  = %7.1f (kN)", "%6.1f x%6.*f      = %7.1f (kN)", d.u);
     }
     put_sym24(s, f);
 }

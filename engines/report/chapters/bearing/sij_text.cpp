@@ -14,6 +14,12 @@ int alpha_decimals(double alpha) {
     return d;
 }
 
+int carried_decimals(double v, int least, int most) {
+    for (int d = least; d < most; ++d)
+        if (std::fabs(half_away::printed(v, d) - v) < 1e-9) return d;
+    return most;
+}
+
 void write_text(const char* name, const Lines& lines) {
     FILE* fp = pfm_create(name);
     pfm_text_count(fp, static_cast<int>(lines.size()));

@@ -70,6 +70,66 @@ const char* side(int jisin, int kind);
 // the bearing layer, the 0.3125 of 1.5625 D (taken to four decimals).
 int alpha_decimals(double alpha);
 
+// The fewest decimals, from `least` to `most`, that carry a value as the
+// calculation holds it (a corroded 424.9 mm as 0.4249 m); `most` where
+// none does.
+int carried_decimals(double v, int least, int most);
+
+// The decimals of the tip of a row on its Ru page: the width B (a pipe's
+// diameter, an H-section's height H, slot 00), an H-section's flange width
+// (slot 20), the perimeter U and the tip area Ap. A steel pipe's U and Ap
+// are worked at three decimals, and its diameter takes the decimals from
+// which both recompute (π x 1.598 = 5.020 where U is 5.019 of 1.5976). An
+// H-section's U = 2 (H + B) and Ap = H x B are worked from the corroded H
+// and B themselves: H, B and U are printed with the digits they carry, and
+// Ap with the fewest from `ap_least` at which it and the formula of the
+// page recompute (598.20 mm printed 0.598 gave U 2.393 and Ap 0.3578 for
+// 2.3928 and 0.35784, and Ru 6386.2 from the page where it is 6385.8).
+struct TipDigits {
+    int width = 3, b = 3, u = 3, ap = 3;
+};
+
+inline constexpr int TIP_MOST = 6;   // a width in metres to the micrometre
+inline constexpr int AREA_MOST = 8;  // an H x B of two such widths, to what Ru needs
+
+inline constexpr double TIP_PI = 3.141592653589793;
+
+// result(ap, u): the page's formula from Ap and U as printed; value, its
+// result as the page prints it at `decimals` (none where ap is 0).
+template <class F>
+TipDigits tip_digits(bool h_section, double width, double b, double u, double ap, int ap_least, F result, double value,
+                     int decimals) {
+    TipDigits d;
+    if (!h_section) {
+        d.ap = 3;
+        const int w = rep_operand_decimals(
+            [&](int n) {
+                const double bp = half_away::printed(width, n);
+                const bool area = ap <= 0.0 || half_away::printed(TIP_PI * bp * bp / 4.0, 3) == half_away::printed(ap, 3);
+                return area ? TIP_PI * bp : -1.0;
+            },
+            u, 3, 3, TIP_MOST + 1);
+        d.width = d.b = w > TIP_MOST ? 3 : w;  // no decimals give it: the value as it stands
+        return d;
+    }
+    d.u = carried_decimals(u, 3, TIP_MOST);
+    const int w = rep_operand_decimals(
+        [&](int n) { return 2.0 * (half_away::printed(width, n) + half_away::printed(b, n)); }, u, d.u, 3, TIP_MOST + 1);
+    d.width = d.b = w > TIP_MOST ? 3 : w;  // no decimals give it: the values as they stand
+    if (!(ap > 0.0)) return d;
+    const double hp = half_away::printed(width, d.width), bp = half_away::printed(b, d.b);
+    const double up = half_away::printed(u, d.u);
+    const int a = rep_operand_decimals(
+        [&](int n) {
+            const double app = half_away::printed(ap, n);
+            const bool area = half_away::printed(hp * bp, n) == app;
+            return area ? result(app, up) : -1e30;
+        },
+        value, decimals, ap_least, AREA_MOST + 1);
+    d.ap = a > AREA_MOST ? ap_least : a;
+    return d;
+}
+
 void make_pfm_sij1(const Report& rp);
 void make_pfm_sij2(const Report& rp);
 void make_pfm_sij3(const Report& rp);

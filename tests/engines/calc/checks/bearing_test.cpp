@@ -671,8 +671,9 @@ TEST_F(Bearing, InnerExcavationPulledKeepsTheTipTermOfRuDash) {
 TEST_F(Bearing, InnerExcavationHSection) {
     // H 400 x 200 x 8 x 13 with the nominal area rounded: r3(0.008192) = 0.008,
     // W1 = r3((1540 - 10.1 x 18) 0.008) = r3(10.8656) = 10.866;
-    // tip 0.398 x 0.198: Ap = r3(0.078804) = 0.079, U = 2 (0.398 + 0.198) = 1.192;
-    // tip treatment 6, qd 5000: Ru = r1(5000 x 0.079 + 200 x 1.192) = r1(395 + 238.4) = 633.4.
+    // tip 0.398 x 0.198: Ap = 0.078804 as it is (never rounded up to 0.079),
+    // U = 2 (0.398 + 0.198) = 1.192;
+    // tip treatment 6, qd 5000: Ru = r1(5000 x 0.078804 + 200 x 1.192) = r1(394.02 + 238.4) = 632.4.
     elm = h_elm(20.0, 0.0078, 0.398, 0.198, 0.006, 0.011);
     g.dasetu_sw = 2;
     g.syumen_sw = 1;
@@ -682,19 +683,20 @@ TEST_F(Bearing, InnerExcavationHSection) {
               0.0);
     EXPECT_DOUBLE_EQ(nk.jiju.a1, 0.008);
     EXPECT_DOUBLE_EQ(nk.jiju.w1, 10.866);
-    EXPECT_DOUBLE_EQ(nk.a_sen, 0.079);
-    EXPECT_DOUBLE_EQ(nk.a_ru2, 0.079);
+    EXPECT_NEAR(nk.a_sen, 0.078804, 1e-12);
+    EXPECT_NEAR(nk.a_ru2, 0.078804, 1e-12);
     EXPECT_DOUBLE_EQ(nk.d_sen, 0.198);
     EXPECT_DOUBLE_EQ(nk.w_sen, 0.398);
-    EXPECT_DOUBLE_EQ(nk.ru, 633.4);
+    EXPECT_DOUBLE_EQ(nk.ru, 632.4);
     EXPECT_DOUBLE_EQ(nf.dim1, 0.398);
     EXPECT_NEAR(nf.as, 0.006612, 1e-12);
 }
 
-// The tip of an inner-excavated H-section as the report prints it: depth H
-// and flange width B of the corroded tip in whole millimetres, Ap = H x B to
-// 3 decimals, U = 2 (H + B), and Ru from these, so that every printed
-// operand gives its printed result. The sections are those of the test
+// The tip of an inner-excavated H-section: depth H and flange width B of the
+// corroded tip as they are, Ap = H x B and U = 2 (H + B) of them, and Ru
+// from these (the report prints each with the digits it carries). Taken in
+// whole millimetres they gave Ap 0.173 for 0.17220 and Ru 5.1 kN too high
+// on the first case, the unsafe side. The sections are those of the test
 // documents: H 428 x 407 x 20 x 35 of the catalogue (Hk_s_jpn.kui), less 2c at
 // the tip. The element's d (the width by the axis) plays no part.
 TEST_F(Bearing, InnerExcavatedHSectionTipAsPrinted) {
@@ -707,26 +709,27 @@ TEST_F(Bearing, InnerExcavatedHSectionTipAsPrinted) {
         double H, B, ap, u, qd, ru, ra;  // hand values
     };
     const Case cases[] = {
-        // One row, 40 years: 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm: H 0.4256 -> 0.426, B 0.4046 -> 0.405;
-        // Ap = r3(0.426 x 0.405) = r3(0.17253) = 0.173; U = 2 (0.426 + 0.405) = 1.662;
+        // One row, 40 years: 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm: H 0.4256, B 0.4046;
+        // Ap = 0.4256 x 0.4046 = 0.17219776; U = 2 (0.4256 + 0.4046) = 1.6604;
         // final driving a = 2, mean N 40: qd = 300 / 5 x 2 x 40 = 4800;
         // 2 N L: 2 x 12 x 4.5 + 2 x 20 x 9 + 2 x 50 x 3 = 108 + 360 + 300 = 768;
-        // Ru = r1(4800 x 0.173 + 768 x 1.662) = r1(830.4 + 1276.416) = 2106.8; Ra = r1(2106.8 / 2.5) = 842.7.
+        // Ru = r1(4800 x 0.17219776 + 768 x 1.6604) = r1(826.549 + 1275.187) = r1(2101.736) = 2101.7;
+        // Ra = r1(2101.7 / 2.5) = r1(840.68) = 840.7.
         {"one row, axis 0", 0.4256, 0.4046, 0.4046, 1, 0, 2.0, 40.0,
          {{4.5, 12.0, 0.0, 0}, {9.0, 20.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
-         0.426, 0.405, 0.173, 1.662, 4800.0, 2106.8, 842.7},
+         0.4256, 0.4046, 0.17219776, 1.6604, 4800.0, 2101.7, 840.7},
         {"one row, axis 1", 0.4256, 0.4046, 0.4256, 1, 0, 2.0, 40.0,
          {{4.5, 12.0, 0.0, 0}, {9.0, 20.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
-         0.426, 0.405, 0.173, 1.662, 4800.0, 2106.8, 842.7},
+         0.4256, 0.4046, 0.17219776, 1.6604, 4800.0, 2101.7, 840.7},
         // Two rows, 50 years: 2c = 2 x 0.03 mm/yr x 50 yr = 3.0 mm: H 0.425, B 0.404;
-        // Ap = r3(0.425 x 0.404) = r3(0.1717) = 0.172; U = 2 (0.425 + 0.404) = 1.658;
+        // Ap = 0.425 x 0.404 = 0.1717; U = 2 (0.425 + 0.404) = 1.658;
         // jet mixing in sand and gravel, N 50: qd = 200 x 50 = 10000;
         // 2 N L: 80 + 360 + 300 = 740; 0.8 c L: 0.8 x 46 x 6 = 220.8;
-        // Ru = r1(10000 x 0.172 + 960.8 x 1.658) = r1(1720 + 1593.0064) = 3313.0;
-        // earthquake: Ra = r1(3313.0 / 1.5) = r1(2208.667) = 2208.7.
+        // Ru = r1(10000 x 0.1717 + 960.8 x 1.658) = r1(1717 + 1593.0064) = 3310.0;
+        // earthquake: Ra = r1(3310.0 / 1.5) = r1(2206.667) = 2206.7.
         {"two rows, earthquake", 0.425, 0.404, 0.404, 3, 1, 50.0, 0.0,
          {{4.0, 10.0, 0.0, 0}, {6.0, 0.0, 46.0, 0}, {6.0, 30.0, 0.0, 0}, {3.0, 50.0, 0.0, 2}},
-         0.425, 0.404, 0.172, 1.658, 10000.0, 3313.0, 2208.7},
+         0.425, 0.404, 0.1717, 1.658, 10000.0, 3310.0, 2206.7},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -744,9 +747,9 @@ TEST_F(Bearing, InnerExcavatedHSectionTipAsPrinted) {
                   0, elm, 0.0);
         EXPECT_DOUBLE_EQ(nk.w_sen, k.H);  // the record's H (tip width)
         EXPECT_DOUBLE_EQ(nk.d_sen, k.B);  // the record's B (tip diameter)
-        EXPECT_DOUBLE_EQ(nk.a_sen, k.ap);
-        EXPECT_DOUBLE_EQ(nk.a_ru2, k.ap);
-        EXPECT_DOUBLE_EQ(nk.u, k.u);
+        EXPECT_NEAR(nk.a_sen, k.ap, 1e-12);
+        EXPECT_NEAR(nk.a_ru2, k.ap, 1e-12);
+        EXPECT_NEAR(nk.u, k.u, 1e-12);
         EXPECT_DOUBLE_EQ(nk.qd, k.qd);
         EXPECT_DOUBLE_EQ(nk.ru, k.ru);
         EXPECT_DOUBLE_EQ(nk.ra, k.ra);

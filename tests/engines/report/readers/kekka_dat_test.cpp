@@ -55,7 +55,7 @@ Report one_case(int rows = 1) {
         rp.khs[0].hen[r] = 1.1 + r;
         Ksj& j = rp.ksj[0];
         j.n[r] = 800.0;
-        j.w[r][2] = 50.0;
+        j.weight[r].used = 50.0;
         j.ru[r] = 3000.0;
         j.ra[r] = 1200.0;
         j.fa[r] = 2.5;
@@ -318,7 +318,7 @@ TEST(KekkaDat, SafetyFactorFromThePagesPrintedValues) {
     rp.gaibu.cw_jyu_sw = 1;
     Ksj& j = rp.ksj[0];
     j.sj_kind[0] = 1;
-    j.n[0] = -702.5163, j.w[0][2] = 216.3334, j.cw[0].wc = 234.4403, j.ru[0] = 4778.2449;
+    j.n[0] = -702.5163, j.weight[0].used = 216.3334, j.cw[0].wc = 234.4403, j.ru[0] = 4778.2449;
     const std::string line = lines_of(kekka(rp)).at(7);
     EXPECT_EQ(line, "1 1200.000000 702.516000 2.500000 4778.200000 18.980468 216.333000");
 }

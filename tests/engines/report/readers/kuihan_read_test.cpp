@@ -160,7 +160,7 @@ TEST_P(KuihanMethods, EveryRecordFromItsLineAndPlace) {
             const Ksj& j = rp.ksj[c];
             EXPECT_EQ(j.sj_kind[r], pull(c, r)) << what;
             EXPECT_EQ(j.nsou[r], o.layers) << what;
-            EXPECT_DOUBLE_EQ(j.w[r][2], weight(c, r)) << what;
+            EXPECT_DOUBLE_EQ(j.weight[r].used, weight(c, r)) << what;
             EXPECT_DOUBLE_EQ(j.ru[r], ru(c, r)) << what;
             EXPECT_DOUBLE_EQ(j.n[r], axial(c, r)) << what;
             EXPECT_DOUBLE_EQ(j.cw[r].wc, curtain_w(c, r)) << what;

@@ -517,6 +517,25 @@ std::string last_number(const std::string& text) {
     return "";
 }
 
+// The numerator a fraction's bar stands under: the whole expression that
+// ends the line above ("π x 1.597^{2}" of a pipe's tip area, "5945.1" of
+// "Ru 5945.1"), empty without one.
+std::string numerator_of(const std::string& above) {
+    const std::vector<Token> t = tokens_of(above);
+    size_t from = t.size();
+    for (size_t b = 0; b < t.size() && from == t.size(); ++b) {
+        const bool opens = t[b].kind == Tk::Num || t[b].kind == Tk::LPar || t[b].kind == Tk::Sqrt;
+        if (opens && eval(t, b, t.size())) from = b;
+    }
+    if (from == t.size()) return last_number(above);
+    std::string s;
+    for (size_t i = from; i < t.size(); ++i) {
+        if (t[i].kind == Tk::Pow) s += "^{" + t[i].text + "}";
+        else s += (s.empty() ? "" : " ") + t[i].text;
+    }
+    return s;
+}
+
 // The line of the same page and template next to line i (step -1 above,
 // +1 below), if there is one.
 const PrintedLine* beside(const std::vector<PrintedLine>& lines, size_t i, int step) {
@@ -528,13 +547,30 @@ const PrintedLine* beside(const std::vector<PrintedLine>& lines, size_t i, int s
 
 }  // namespace
 
+namespace {
+
+// The line with its last bar written as (numerator / denominator), the
+// numbers over and under it; empty where either is missing.
+std::string fraction_in_line(const std::string& above, const std::string& line, const std::string& below) {
+    const size_t bar = line.rfind(BAR);
+    if (bar == std::string::npos) return "";
+    size_t first = bar;
+    while (first >= BAR.size() && line.compare(first - BAR.size(), BAR.size(), BAR) == 0) first -= BAR.size();
+    const std::string num = numerator_of(above), den = last_number(below);
+    if (num.empty() || den.empty()) return "";
+    return line.substr(0, first) + " ((" + num + ") / " + den + ")" + line.substr(bar + BAR.size());
+}
+
+}  // namespace
+
 std::string bearing_fraction_formula(const std::string& above, const std::string& line, const std::string& below) {
-    const size_t ra = line.find("Ra =");
+    size_t ra = line.find("Ra =");
+    if (ra == std::string::npos) ra = line.find("Ap =");
     const size_t bar = line.rfind(BAR);
     if (ra == std::string::npos || bar == std::string::npos || bar < ra) return "";
     size_t first = bar;
     while (first >= BAR.size() && line.compare(first - BAR.size(), BAR.size(), BAR) == 0) first -= BAR.size();
-    const std::string num = last_number(above), den = last_number(below);
+    const std::string num = numerator_of(above), den = last_number(below);
     if (num.empty() || den.empty()) return "";
     // The terms before the bar that add to it: the numbers after the last
     // "=" before the bar, or none when the fraction stands alone.
@@ -542,7 +578,7 @@ std::string bearing_fraction_formula(const std::string& above, const std::string
     const size_t eq = head.rfind('=');
     head = head.substr(eq == std::string::npos ? 0 : eq + 1);
     if (head.find(BAR) != std::string::npos) head.clear();  // "Ra = ─── = ─────": the symbols' bar
-    return head + " (" + num + " / " + den + ")" + line.substr(bar + BAR.size());
+    return head + " ((" + num + ") / " + den + ")" + line.substr(bar + BAR.size());
 }
 
 std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines, size_t i) {
@@ -552,11 +588,23 @@ std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines
     if (l.templ == LOAD_TABLE) return audit_load_table_row(l.text);
     // Ra = W + Wc + Ru / F of the bearing pages: the fraction's numbers
     // stand on the lines above and below the bar.
-    if (l.text.find("Ra =") != std::string::npos && l.text.find(BAR) != std::string::npos) {
+    if ((l.text.find("Ra =") != std::string::npos || l.text.find("Ap =") != std::string::npos) &&
+        l.text.find(BAR) != std::string::npos) {
         const PrintedLine* above = beside(lines, i, -1);
         const PrintedLine* below = beside(lines, i, 1);
         if (above && below) {
             const std::string f = bearing_fraction_formula(above->text, l.text, below->text);
+            if (!f.empty()) return audit_line(f);
+        }
+    }
+    // "Ra ≦ ──・Rp - Rnf,max = ..." of the negative-friction check: the
+    // factor 1 / 1.2 stands over and under its bar.
+    if (l.document.size() > 7 && l.document.compare(l.document.size() - 7, 7, "SYM.PDT") == 0 &&
+        l.text.find(BAR) != std::string::npos) {
+        const PrintedLine* above = beside(lines, i, -1);
+        const PrintedLine* below = beside(lines, i, 1);
+        if (above && below) {
+            const std::string f = fraction_in_line(above->text, l.text, below->text);
             if (!f.empty()) return audit_line(f);
         }
     }
@@ -565,7 +613,17 @@ std::vector<std::string> audit_report_line(const std::vector<PrintedLine>& lines
     for (size_t k = i; k > 0 && i - k < 3; --k) {
         const PrintedLine& above = lines[k - 1];
         if (above.page != l.page || above.templ != l.templ) break;
-        if (above.text.find('=') != std::string::npos) return audit_line(above.text + " " + l.text);
+        if (above.text.find('=') == std::string::npos) continue;
+        // "Ra = ─── x { 200 x η x N x Ap" over F, carried on below: the
+        // fraction with its numbers.
+        std::string head = above.text;
+        const PrintedLine* over = beside(lines, k - 1, -1);
+        const PrintedLine* under = beside(lines, k - 1, 1);
+        if (over && under && head.find(BAR) != std::string::npos) {
+            const std::string f = bearing_fraction_formula(over->text, head, under->text);
+            if (!f.empty()) head = f;
+        }
+        return audit_line(head + " " + l.text);
     }
     return audit_line(l.text);
 }

@@ -27,15 +27,13 @@ void driven_row(Ksj& k, int r) {
     k.sj_kind[r] = 0, k.sj_soil[r] = 0, k.nsou[r] = 2, k.sj_fsk[r] = 0, k.sj_tau[r] = 0;
     k.sou[r][0] = KsjSou{{5.0, 0.0, 0.0, 30.0, 150.0}, 0};
     k.sou[r][1] = KsjSou{{4.0, 20.0, 160.0, 0.0, 0.0}, 0};
-    k.l1[r][0] = 160.0, k.l1[r][1] = 150.0;
-    const double tip[7] = {40.0, 30.0, 0.503, 35.0, 0.0, 0.0, 1.0};
-    std::copy(tip, tip + 7, k.l2[r]);
-    k.l3_sw[r] = 0;
-    const double l3[6] = {77.0, 10.1, 0.0274, 30.0, 25.0, 56.376};
-    std::copy(l3, l3 + 6, k.l3[r]);
-    k.l4[r][4] = 56.376;
-    k.w[r][0] = 56.376, k.w[r][1] = 55.0, k.w[r][2] = 56.376;
-    k.l6[r][0] = 0.8, k.l6[r][1] = 2.513;
+    k.sums[r] = {160.0, 150.0};
+    Ksj_tip_driven& tip = k.tip[r];
+    tip.n1 = 40.0, tip.n2 = 30.0, tip.ap = 0.503, tip.n_mean = 35.0, tip.alpha = 1.0;
+    k.upper[r] = {0, 77.0, 10.1, 0.0274, 30.0, 25.0, 56.376};
+    k.lower[r].w_nom = 56.376;
+    k.weight[r] = {56.376, 55.0, 56.376};
+    k.per[r] = {0.8, 2.513};
     k.fa[r] = 2.5, k.ru[r] = 6060.5, k.ra[r] = 2424.2, k.n[r] = 1500.0;
 }
 
@@ -125,7 +123,7 @@ TEST(SijChapter, DrivenPushInRowLineByLine) {
         "00     160.0", "01     150.0",
         "$0  CW_SIJ05.PFM",
         // Ap to four decimals, A with the four its weight was worked from
-        u8s(u8"99  )・U"), "00   0.800", "01   0.5030", "02  40.0", "03  30.0", "04  35.00", "05    2.513",
+        u8s(u8"99  )・U"), "00   0.800", "01    0.503", "02  40.0", "03  30.0", "04  35.00", "05    2.513",
         "06   160.0", "07   150.0", "08   6060.5", "09  2.5", "10   2424.2", "30  1.00",
         "$0  CW_SIJ40.PFM",
         "11    0.0274", "12  77.000", "13   30.000", "14  10.100", "15   25.000", "16   56.376",
@@ -163,7 +161,7 @@ TEST(SijChapter, DrivenRowModes) {
     };
     const Mode modes[] = {
         {0, 1, "CW_SIJ06.PFM", u8"〔鋼管杭〕軸方向押し込み支持力 (支持層 : 粘性土)",
-         {u8s(u8"99  )・U"), "00   0.800", "01   0.5030", "02    2.513", "03     0.0", "04   160.0", "05   150.0",
+         {u8s(u8"99  )・U"), "00   0.800", "01    0.503", "02    2.513", "03     0.0", "04   160.0", "05   150.0",
           "06   6060.5", "07  2.5", "08   2424.2", "30  1.00"}},
         {1, 0, "CW_SIJ07.PFM", u8"〔鋼管杭〕軸方向引き抜き支持力",
          {u8s(u8"99  )・U"), "00   0.800", "01    2.513", "02   160.0", "03   150.0", "04  6060.5"}},
@@ -310,7 +308,7 @@ TEST(SijChapter, FreeStandingRowWithThePlateSwitchShowsEveryTerm) {
 
 TEST(SijChapter, WeightPages) {
     Report rp = one_row();
-    rp.ksj[0].l3_sw[0] = 1;
+    rp.ksj[0].upper[0].joint = 1;
     EXPECT_EQ(slots(chapter(rp), "CW_SIJ41.PFM").size(), 11u);
     rp.ksj[0].sj_fsk[0] = 1;
     EXPECT_EQ(slots(chapter(rp), "CW_SIJ44.PFM"), std::vector<std::string>{"00   55.000"});
@@ -337,8 +335,8 @@ TEST(SijChapter, RoadBridgeTipTreatments) {
         Report rp = one_row(2);
         Ksj& k = rp.ksj[0];
         k.sj_soil[0] = c.code;
-        const double tip[7] = {0.385, 6000.0, 40.0, 2.5, 0.0, 0.0, 0.0};
-        std::copy(tip, tip + 7, k.l2[0]);
+        Ksj_tip_bored& tip = k.tip_bored[0];
+        tip.ap = 0.385, tip.qd = 6000.0, tip.soil = 40.0, tip.ratio = 2.5;
         testing::internal::CaptureStderr();
         const auto doc = chapter(rp);
         const std::string err = testing::internal::GetCapturedStderr();

@@ -118,7 +118,8 @@ std::vector<std::map<std::string, double>> placings(const std::vector<std::strin
 // reproduces from its printed operands:
 //   Ap = H x B, U = 2 (H + B), Ru = qd Ap + U (sum Ni Li + sum Cai Li), Ra = Ru / F.
 // Hand values of the tip: one row 2c = 2 x 0.03 mm/yr x 40 yr = 2.4 mm,
-// H 425.6 -> 0.426 m, B 404.6 -> 0.405 m; two rows 2c = 2 x 0.03 x 50 = 3.0 mm,
+// H 0.4256 m, B 0.4046 m as they are (once rounded to 0.426 and 0.405, which
+// raised Ap to 0.173 for 0.17220); two rows 2c = 2 x 0.03 x 50 = 3.0 mm,
 // H 0.425 m, B 0.404 m.
 TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
     struct Case {
@@ -126,7 +127,7 @@ TEST(SijSamples, InnerExcavatedHSectionTipLinesFromTheirPrintedTerms) {
         const char* doc;
         double h, b;
     } cases[] = {
-        {kHInner, "CW_19SIJ.PDT", 0.426, 0.405},
+        {kHInner, "CW_19SIJ.PDT", 0.4256, 0.4046},
         {kHInner2, "CW_20SIJ.PDT", 0.425, 0.404},
     };
     for (const Case& c : cases) {
