@@ -80,11 +80,6 @@ std::string bad_code(size_t line, const std::string& field, const std::string& t
     return "(" + std::to_string(line) + " 行目 " + File_io::Field_label(field) + " の値 \"" + text + "\" は使えません。使える値は " + codes + ")";
 }
 
-std::string bad_number(size_t line, const std::string& field, const std::string& text) {
-    return "(" + std::to_string(line) + " 行目 " + File_io::Field_label(field) + " の値 \"" + text +
-           "\" は正しい数値ではありません)";
-}
-
 // Records the boxes of the input checks with their help context.
 struct Check_hooks : Recording_hooks {
     int context = -1;
