@@ -296,6 +296,20 @@ int get_code(rd& c, const char* label, std::initializer_list<int> codes) {
     return check_code(c, label, v, codes);
 }
 
+// The fatigue waves and the service-limit waves are typed on lines of one
+// form: the wave as the design wave gives it, then what each check adds.
+template <class Waves>
+void read_wave_fields(rd& c, Waves& w, int k) {
+    w.h_in[k] = get_r(c);
+    w.h13[k] = get_r(c);
+    w.h_sw[k] = get_code(c, "砕波の影響", {1, 2});
+    w.l_sw[k] = get_code(c, "波長の計算", {1, 2});
+    w.t[k] = get_r(c);
+    w.l[k] = get_r(c);
+    w.beta[k] = get_r(c);
+    w.el_hb[k] = get_r(c);
+}
+
 int line_code(rd& c, int seq, const char* label, std::initializer_list<int> codes) {
     next_line(c, seq);
     return get_code(c, label, codes);
@@ -1437,14 +1451,7 @@ void Cal_reader::line(Cal id, int row, int k) {
     case Cal::hg_wave: {
         cw_hirou_rec& f = r.cw_hirou;
         next_line(c, seq_of(id));
-        f.h_in[k] = get_r(c);
-        f.h13[k] = get_r(c);
-        f.h_sw[k] = get_code(c, "砕波の影響", {1, 2});
-        f.l_sw[k] = get_code(c, "波長の計算", {1, 2});
-        f.t[k] = get_r(c);
-        f.l[k] = get_r(c);
-        f.beta[k] = get_r(c);
-        f.el_hb[k] = get_r(c);
+        read_wave_fields(c, f, k);
         f.n_occ[k] = get_r(c);
         break;
     }
@@ -1452,14 +1459,7 @@ void Cal_reader::line(Cal id, int row, int k) {
         cw_siyou_rec& s = r.cw_siyou;
         const int t = k;
         next_line(c, seq_of(id));
-        s.h_in[t] = get_r(c);
-        s.h13[t] = get_r(c);
-        s.h_sw[t] = get_code(c, "砕波の影響", {1, 2});
-        s.l_sw[t] = get_code(c, "波長の計算", {1, 2});
-        s.t[t] = get_r(c);
-        s.l[t] = get_r(c);
-        s.beta[t] = get_r(c);
-        s.el_hb[t] = get_r(c);
+        read_wave_fields(c, s, t);
         s.chk[t] = (g.kento_sw0[t] == 1 || g.kento_sw0[t] == 2) ? 1 : 0;
         s.tide[t] = g.ref_el - g.choi[t];
         copy_name(s.tide_nm[t], SIYOU_NM_LEN, g.choi_nm[t]);
