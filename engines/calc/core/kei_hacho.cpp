@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,31 +20,21 @@ double kei_hacho(double T, double h) {
     if (!(h > 0.0)) inp_err("（波長）水深が0.0以下のため波長が計算できません  水深:%1.3f", h);
     if (!(T > 0.0)) inp_err("（波長）周期が0.0以下のため波長が計算できません  周期:%1.3f", T);
 
-    // Coarse search for a sign change from the shallow-water length.
-    double la = T * std::sqrt(standards::GRAVITY * h);
-    double step = 0.1 * la;
-    double ra = hacho_f(T, h, la);
-    double lb = la;
-    for (int i = 0; i < 10; ++i) {
-        lb = la + step;
-        double rb = hacho_f(T, h, lb);
-        if (std::fabs(ra) < std::fabs(rb)) step = -step;
-        if (ra * rb < 0.0) break;
-        la = lb;
-        ra = rb;
+    // The root lies between L0 tanh(2 pi h / L0) and the smaller of L0 and
+    // the shallow-water length T sqrt(g h): the residual grows with L and
+    // changes its sign between them, in deep water as in shallow. (A walk
+    // down from the shallow-water length in tenths of it found no sign
+    // change once h / L passed about 4, and bisected outside the root: T 1 s
+    // over 14.8 m gave 2.409 m for 1.561.)
+    constexpr double pi = std::numbers::pi;
+    const double l0 = standards::GRAVITY * T * T / 2.0 / pi;
+    double la = l0 * std::tanh(2.0 * pi * h / l0);
+    double lb = std::min(l0, T * std::sqrt(standards::GRAVITY * h));
+    // Halved down to the last digits of a double, far below the millimetre
+    // the length is taken to.
+    for (int i = 0; i < 200 && lb - la > 1e-12 * lb; ++i) {
+        const double lm = (la + lb) / 2.0;
+        (hacho_f(T, h, lm) > 0.0 ? lb : la) = lm;
     }
-
-    // Bisection; ra keeps its sign from the search.
-    double lm = la;
-    for (int i = 0; i < 15; ++i) {
-        lm = (la + lb) / 2.0;
-        double rm = hacho_f(T, h, lm);
-        if (std::fabs(rm) < 0.0001) break;
-        if (ra * rm > 0.0) {
-            la = lm;
-        } else {
-            lb = lm;
-        }
-    }
-    return rnd_keta(lm, 3);
+    return rnd_keta((la + lb) / 2.0, 3);
 }
