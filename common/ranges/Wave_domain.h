@@ -7,6 +7,12 @@
 // wave of metres) drives the hyperbolic functions past the range of a
 // double, so that the run ended on a NaN in a result file. The front end's
 // input checks and the calculation engine's reader apply the same rules.
+// Within them a wave may still be short against its depth (a ripple of a
+// millimetre and 0.08 s over 15 m of water, kh near 9300): no bound of the
+// period is set, since the calculation takes it soundly, the wave length
+// from a bracket that always holds the root (L -> L0 in deep water) and the
+// pile wave force from exponentials of k (s - h) where sinh(kh) would pass
+// the range of a double.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,7 @@ std::vector<Sweep_case> Cases() {
     const std::string mode = std::getenv("TQR_SWEEP") ? std::getenv("TQR_SWEEP") : "";
     if (mode == "full") return sweep::Full_cases();
     if (mode == "wide") return sweep::Wide_cases();
+    if (mode == "waves") return sweep::Wave_cases();
     return sweep::Slice_cases();
 }
 
@@ -32,6 +34,11 @@ class RangeSweep : public ::testing::TestWithParam<Sweep_case> {};
 TEST_P(RangeSweep, RunsToAVerdictOrIsRefusedNamingTheField) {
     const Sweep_case& c = GetParam();
     const sweep::Run_result r = sweep::Run_case(c);
+    // The wider sweeps say what came of each case, for range_sweep.sh to count.
+    if (std::getenv("TQR_SWEEP") != nullptr) {
+        static const char* const names[] = {"verdict", "refused", "domain_stop", "no_result", "accepted_beyond", "tie_out"};
+        std::printf("outcome %s %s\n", names[static_cast<int>(r.outcome)], c.name.c_str());
+    }
     EXPECT_TRUE(r.outcome == Outcome::verdict || r.outcome == Outcome::refused || r.outcome == Outcome::domain_stop)
         << c.document << " " << c.field << " = \"" << c.text << "\" (line " << c.line << ", columns " << c.column
         << "-" << c.column + c.width - 1 << ", table row " << c.row << ", " << c.kind << "):\n"
