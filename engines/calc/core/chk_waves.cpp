@@ -4,6 +4,7 @@
 
 #include "Field_labels.h"
 #include "Wave_domain.h"
+#include "cwdk.h"
 #include "inp_gaibu.h"
 
 namespace {
@@ -39,6 +40,23 @@ void chk_wave_depths(const gaibu& g) {
         std::string why = Input_ranges::Wave_depth_error(g.choi[t], f.el);
         if (!why.empty()) depth_stop(tide, g.choi[t], f, why);
         why = Input_ranges::Wave_steepness_error(g.nami_h[t], g.hacho_sw[t], g.shuki[t], g.hacho[t], g.choi[t] - f.el);
+        if (!why.empty()) steep_stop(label("Wave_h", t), label(g.hacho_sw[t] == 1 ? "Wave_t" : "Wave_l", t), why);
+    }
+}
+
+void chk_wave_troughs(const gaibu& g) {
+    if (g.hats_sw == 1) return;  // Goda's trough lies 0.5 Hmax down, Hmax above 0
+    for (int t = 0; t < TIDE_CNT; ++t) {
+        if (g.kento_sw[t] == 0 || g.hikinami_sw[t] != 1) continue;
+        // The values the trough's pressure takes (sg_rec).
+        Input_ranges::Trough_wave w;
+        w.fishing_port = g.kijun_sw != 1;
+        w.depth_over_mound = g.mound - g.choi[t];
+        w.h13 = g.h13[t];
+        w.height = g.nami_h[t];
+        w.length = rnd_keta(g.hacho[t], 3);
+        w.depth = rnd_keta(g.hats_kabu - g.choi[t], 3);
+        const std::string why = Input_ranges::Wave_trough_error(w);
         if (!why.empty()) steep_stop(label("Wave_h", t), label(g.hacho_sw[t] == 1 ? "Wave_t" : "Wave_l", t), why);
     }
 }

@@ -1333,6 +1333,7 @@ void inp_gaib(gaibu& g, inp_rec& r) {
     read_corrosion(c, g);
     chk_wave_depths(g);
     to_depths(g);
+    chk_wave_troughs(g);
     read_outline(c, g, r, w);
     read_curtain(c, g, r);
     read_piles(c, g, r, w);

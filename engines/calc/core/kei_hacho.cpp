@@ -1,8 +1,8 @@
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Design_standards.h"
+#include "Wave_domain.h"
 #include "cwdk.h"
 #include "inp_gaibu.h"
 
@@ -20,21 +20,7 @@ double kei_hacho(double T, double h) {
     if (!(h > 0.0)) inp_err("（波長）水深が0.0以下のため波長が計算できません  水深:%1.3f", h);
     if (!(T > 0.0)) inp_err("（波長）周期が0.0以下のため波長が計算できません  周期:%1.3f", T);
 
-    // The root lies between L0 tanh(2 pi h / L0) and the smaller of L0 and
-    // the shallow-water length T sqrt(g h): the residual grows with L and
-    // changes its sign between them, in deep water as in shallow. (A walk
-    // down from the shallow-water length in tenths of it found no sign
-    // change once h / L passed about 4, and bisected outside the root: T 1 s
-    // over 14.8 m gave 2.409 m for 1.561.)
-    constexpr double pi = std::numbers::pi;
-    const double l0 = standards::GRAVITY * T * T / 2.0 / pi;
-    double la = l0 * std::tanh(2.0 * pi * h / l0);
-    double lb = std::min(l0, T * std::sqrt(standards::GRAVITY * h));
-    // Halved down to the last digits of a double, far below the millimetre
-    // the length is taken to.
-    for (int i = 0; i < 200 && lb - la > 1e-12 * lb; ++i) {
-        const double lm = (la + lb) / 2.0;
-        (hacho_f(T, h, lm) > 0.0 ? lb : la) = lm;
-    }
-    return rnd_keta((la + lb) / 2.0, 3);
+    // The same root as the input checks find (a bracket that always holds
+    // it), to the millimetre.
+    return rnd_keta(Input_ranges::Wave_length(T, h), 3);
 }

@@ -170,7 +170,11 @@ const std::vector<Sample>& Combo_samples() {
 // breaker index 0.17 L0 lets through, up to the field's 30 m, with the
 // longest periods, where the water is shallow against the length), on the
 // deep water of SAMPLE (14.8 m at H.H.W.L.) and the shallow of CHANG's
-// wall (5 m at L.W.L.). The one-field sweeps never put the two together.
+// wall (5 m at L.W.L.), with the troughs of the Kuroda/Hiroi formula by the
+// fishing-port standard (HSECTION) and of the wave along the wall by the
+// port standard (SOIHA), these two under their own H1/3, so that a standing
+// trough meets waves far above it. The one-field sweeps never put the two
+// together.
 // Every studied tide takes the wave, its length from the period; and with
 // the length given (centimetres to a metre, under the samples' periods),
 // where nothing bounds kh by the period.
@@ -206,12 +210,16 @@ std::string Wave_name(const char* base, const Wave_pair& w) {
     return name;
 }
 
+// The Kuroda/Hiroi and along-wall samples keep their H1/3 (which decides
+// whether the trough stands over the mound) under the design height HD.
+bool Keeps_h13(const std::string& base) { return base == "HSECTION" || base == "SOIHA"; }
+
 Sample Wave_sample(const char* base, const Wave_pair& w) {
     Sample s;
-    auto change = [w](Project_input& d) {
+    auto change = [w, keep = Keeps_h13(base)](Project_input& d) {
         for (int k = 0; k < 4; ++k) {
             d.Wave_h[k] = w.h;
-            if (d.Wave_h13[k] > 0) d.Wave_h13[k] = w.h;
+            if (d.Wave_h13[k] > 0 && !keep) d.Wave_h13[k] = w.h;
             if (w.l > 0) d.Wave_lsw[k] = 2, d.Wave_l[k] = w.l;
             else d.Wave_lsw[k] = 1, d.Wave_t[k] = w.t;
         }
@@ -223,7 +231,7 @@ Sample Wave_sample(const char* base, const Wave_pair& w) {
 const std::vector<Sample>& Wave_samples() {
     static const std::vector<Sample> samples = [] {
         std::vector<Sample> out;
-        for (const char* base : {"SAMPLE", "CHANG"}) {
+        for (const char* base : {"SAMPLE", "CHANG", "HSECTION", "SOIHA"}) {
             for (const Wave_pair& w : Wave_pairs()) {
                 Sample s = Wave_sample(base, w);
                 if (!s.document.empty()) out.push_back(std::move(s));
@@ -238,11 +246,15 @@ const std::vector<Sample>& Wave_samples() {
 // length came out 0.193 m for 0.010); the same ripple with its length of
 // 0.010 m given (kh = 9299: the pile wave force ended on a NaN); 0.1 m at
 // 1 s in 14.8 m of water (1.561 m, not the 2.409 m of the old search); and
-// the highest wave of the field at the longest period on the shallow wall.
+// the highest wave of the field at the longest period on the shallow wall,
+// and on HSECTION's fishing-port standing wave, whose trough pi H^2 / L
+// coth(kh) above the trough reaches past H (refused; the run used to stop
+// in the trough's pressure).
 const std::vector<Sample>& Wave_slice_samples() {
     static const std::vector<Sample> samples = [] {
         const std::pair<const char*, Wave_pair> picks[] = {
-            {"SAMPLE", {0.001, 0.08}}, {"SAMPLE", {0.001, 0.0, 0.01}}, {"SAMPLE", {0.1, 1.0}}, {"CHANG", {30.0, 30.0}}};
+            {"SAMPLE", {0.001, 0.08}}, {"SAMPLE", {0.001, 0.0, 0.01}}, {"SAMPLE", {0.1, 1.0}}, {"CHANG", {30.0, 30.0}},
+            {"HSECTION", {30.0, 30.0}}};
         std::vector<Sample> out;
         for (const auto& [base, w] : picks) {
             Sample s = Wave_sample(base, w);
@@ -563,12 +575,6 @@ constexpr Domain_stop Domain_stops[] = {
     {"Hsec_b", u8"杭の根入れ部が長すぎて"},
     {"Hsec_tw", u8"杭の根入れ部が長すぎて"},
     {"Hsec_tf", u8"杭の根入れ部が長すぎて"},
-    // The fishing-port standing wave's trough, pi H^2 / L coth(kh) above the
-    // still water, reaching past H: a shallow, steep wave the breaker index
-    // lets through (the message names the wave height).
-    {"Wave_h", u8"引き波の深さ H-e が 0 以下"},
-    {"Wave_t", u8"引き波の深さ H-e が 0 以下"},
-    {"Wave_l", u8"引き波の深さ H-e が 0 以下"},
     // A plate thicker than its cover but not than the centroid of the bar
     // the limit-state check comes to (up to 30 mm below the cover for D41).
     {"CW_dim", u8"カーテン版の有効高さが 0 以下です"},

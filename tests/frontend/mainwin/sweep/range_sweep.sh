@@ -8,8 +8,10 @@
 # applies (some 1600 runs; about 9 minutes on 5 cores). "waves": the design
 # wave's height and period together, at their low ends (a ripple of 1 mm
 # and 0.062 s) and their high ends (the 0.17 L0 the breaker index lets
-# through, up to 30 s), on SAMPLE's deep and CHANG's shallow water (about
-# 140 runs). CI runs the slice
+# through, up to 30 s), on SAMPLE's deep and CHANG's shallow water, and on
+# the troughs of HSECTION (Kuroda/Hiroi, fishing-port standard) and SOIHA
+# (wave along the wall, port standard) under their own H1/3 (304 runs,
+# about a minute on 6 cores). CI runs the slice
 # that covers each row of the table at each bound once, and the designs of
 # several extremes (ctest range_sweep/*). TQR_SWEEP_SAMPLE=LIMIT2.pxn takes
 # the wide sweep's rows on that sample alone. Leaks are found as in every

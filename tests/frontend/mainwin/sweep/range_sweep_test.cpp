@@ -85,6 +85,10 @@ const Edit Refused_edits[] = {
     {"SAMPLE.pxn", "Wave_t(0)", 30, 1, 8, "   0.050", u8"波高 3.6 m が砕波限界 0.17 L0 = 0.000664 m を超えています"},
     // The same on a fatigue wave of the limit-state plate (2.7 m).
     {"SOIHA.pxn", "Hg_t(0)", 142, 25, 8, "   0.050", u8"波高 2.7 m が砕波限界 0.17 L0 = 0.000664 m を超えています"},
+    // SOIHA's wave along the wall of 1 mm (port standard): its trough
+    // e = r3(0.5 x 0.001) = 0.001 gives H - e = 0 (the run stopped in the
+    // trough's pressure).
+    {"SOIHA.pxn", "Wave_h(0)", 28, 1, 8, "   0.001", u8"引き波の深さ H-e = 0 m が 0 以下です"},
     // CHANG's L.W.L. on its ground at -5.0: no water (h = 0).
     {"CHANG.pxn", "Tide_level(2)", 20, 1, 8, "  -5.000", u8"水深 h = 0 m が 0 以下です"},
     // CHANG's mound top 0.5 m above its L.W.L. of 0.0: h = -0.5 m.
