@@ -75,7 +75,7 @@ Trough_level Trough_of(const Trough_wave& w) {
     return t;
 }
 
-std::string Wave_trough_error(const Trough_wave& w) {
+std::string Wave_trough_error(const Trough_wave& w, bool trough_switch) {
     if (!(w.height > 0)) return "";
     const Trough_level t = Trough_of(w);
     if (t.standing && w.fishing_port && (!(w.length > 0) || !(w.depth > 0))) return "";
@@ -85,11 +85,17 @@ std::string Wave_trough_error(const Trough_wave& w) {
                " m、波長 L = " + Shown(w.length) + " m、水深 h = " + Shown(w.depth) +
                " m、e = δ0 = πH^2/L・coth(2πh/L) = " + Shown(t.e) +
                " m）。波の谷が静水面より下にできず、引き波の波圧は求まりません（水深と波長に比べて波が高く、重複波として立ちません）。"
-               "波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直すか、この潮位の引き波ＳＷを「検討しない」として下さい";
+               "波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直" +
+               std::string(trough_switch ? "すか、この潮位の引き波ＳＷを「検討しない」として下さい" : "して下さい");
     }
     return "引き波の深さ H-e = " + Shown(t.gap) + " m が 0 以下です（波高 H = " + Shown(t.H) + " m、e = 0.5H = " + Shown(t.e) +
            " m、いずれも mm 単位）。波の谷の深さが 1 mm に満たず、引き波の波圧は求まりません。"
            "波高は 0.002 m 以上とするか、この潮位の引き波ＳＷを「検討しない」として下さい";
+}
+
+std::string Plate_trough_error(const Trough_wave& w) {
+    if (!w.fishing_port || !Trough_of(w).standing) return "";
+    return Wave_trough_error(w, false);
 }
 
 namespace {

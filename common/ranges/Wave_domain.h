@@ -82,8 +82,16 @@ Trough_level Trough_of(const Trough_wave& w);
 // whole millimetre and g to 0: the report's levels are millimetres, so that
 // a trough half a millimetre deep has no level to stand at and is refused
 // with the rest. A standing wave of the fishing-port standard without a
-// length or depth is left to the checks that name those.
-std::string Wave_trough_error(const Trough_wave& w);
+// length or depth is left to the checks that name those. `trough_switch`:
+// the wave's trough is studied by a switch the message may point to (the
+// curtain plate's limit-state waves always take theirs).
+std::string Wave_trough_error(const Trough_wave& w, bool trough_switch = true);
+
+// The same for the curtain plate's limit-state waves (Kuroda/Hiroi and the
+// wave along the wall): their trough is drawn from the still water down to
+// H - e without a division, so that only the fishing-port standing wave,
+// whose delta0 can pass H, is refused ("" otherwise, CP932).
+std::string Plate_trough_error(const Trough_wave& w);
 
 // The lowest level a wave can stand on: the mound top where there is a
 // mound above the ground (a mound top of 0 is none), else the ground. The
