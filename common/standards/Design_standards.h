@@ -150,6 +150,16 @@ constexpr double PLUG_FULL_EMBED_D = 5.0;
 // L the embedment along the pile into the bearing layer and D the outer
 // diameter, m (D > 0); alpha taken down to four decimals.
 double open_pipe_plug_alpha(double embed, double d);
+// The elevation of a pile's tip: `length` along the pile below the level
+// `head` it is measured from, the pile battered by `batter_deg` degrees from
+// the vertical.
+double pile_tip_elevation(double head, double length, double batter_deg);
+// The embedment L of the tip into the bearing layer, along the pile: from
+// the layer's top elevation down to the tip elevation, over the cosine of
+// the batter; 0 when the tip stands at or above the top. Taken to the
+// millimetre, as every length along the pile is, so that the page's
+// L/D recomputes from the L it prints.
+double open_pipe_tip_embedment(double tip_elevation, double layer_top, double batter_deg);
 // The alpha the calculation takes: the smaller of the typed and the supported.
 double open_pipe_alpha_used(double typed, double embed, double d);
 // True when a typed alpha stands above the supported one: the calculation

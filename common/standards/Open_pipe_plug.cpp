@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "Design_standards.h"
+#include "Half_away.h"
 
 namespace standards {
 namespace {
@@ -19,6 +21,17 @@ double open_pipe_plug_alpha(double embed, double d) {
     // Down to the four decimals the bearing page prints it with, so that Ru
     // recomputes from the page (3.522 / 7.0 = 0.50314 is taken as 0.5031).
     return std::floor(alpha * ALPHA_UNITS + ALPHA_EPS) / ALPHA_UNITS;
+}
+
+double pile_tip_elevation(double head, double length, double batter_deg) {
+    return head - length * std::cos(batter_deg * std::numbers::pi / 180.0);
+}
+
+double open_pipe_tip_embedment(double tip_elevation, double layer_top, double batter_deg) {
+    const double cs = std::cos(batter_deg * std::numbers::pi / 180.0);
+    const double depth = layer_top - tip_elevation;
+    if (!(depth > 0.0) || !(cs > 0.0)) return 0.0;
+    return half_away::nearest_whole(depth / cs * 1000.0) / 1000.0;
 }
 
 double open_pipe_alpha_used(double typed, double embed, double d) {

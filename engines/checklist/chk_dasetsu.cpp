@@ -1,6 +1,5 @@
 // Page 打設条件: installation method, pile weight of the bearing check and the
 // values of the method (and of the tip treatment of inner excavation).
-#include <cmath>
 #include <string>
 
 #include "Design_standards.h"
@@ -10,7 +9,6 @@ namespace {
 
 // The soil table's code of the bearing layer ("支持地盤").
 constexpr int BEARING_LAYER = 3;
-constexpr double PI = 3.14159265358979;
 
 // Column heading over the row cells when there are two pile rows.
 const char* const H = "                                               前 杭    後 杭";
@@ -35,17 +33,16 @@ void head(FILE* fp, const Chk& ck) {
 }
 
 // The embedment of a row's tip along the pile into the bearing layers the
-// soil table ends with (the calculation stands every pile on them).
+// soil table ends with (the calculation stands every pile on them), by the
+// rule the calculation takes it by.
 double tip_embedment(const Chk& ck, int r) {
     const int n = ck.Doso_n[r];
     if (n <= 0 || n > CHK_DOSO) return 0.0;
     int first = n;
     while (first > 0 && ck.Doso_fric[r][first - 1] == BEARING_LAYER) --first;
     if (first == n) return 0.0;
-    const double cs = std::cos(ck.Kui_angle[r] * PI / 180.0);
-    const double tip = ck.Level[1] - (ck.Kui_len[r] - ck.Kui_embed[r]) * cs;
-    const double depth = ck.Doso_elev[r][first] - tip;
-    return depth > 0.0 && cs > 0.0 ? depth / cs : 0.0;
+    const double tip = standards::pile_tip_elevation(ck.Level[1], ck.Kui_len[r] - ck.Kui_embed[r], ck.Kui_angle[r]);
+    return standards::open_pipe_tip_embedment(tip, ck.Doso_elev[r][first], ck.Kui_angle[r]);
 }
 
 // An open steel pipe whose typed closure ratio stands above what its

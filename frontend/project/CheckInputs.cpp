@@ -960,6 +960,27 @@ Result Check_catalogue_sections(Project& prj) {
 std::string Wave_floor_field(const Project_input& p) { return fld_name("Level", Input_ranges::Wave_floor(p.Level[3], p.Level[4]).level_index); }
 double Wave_floor(const Project_input& p) { return Input_ranges::Wave_floor(p.Level[3], p.Level[4]).level; }
 
+// The trough of the Kuroda/Hiroi and along-wall formulas at tide t, from
+// the values the calculation input carries (to the millimetre): the depth
+// over the mound, the depth h to the pressure's lower end (the mound top
+// for the range down to it, else the ground) and the wave length there.
+std::string Trough_error_at(const Project_input& p, int t) {
+    if (p.Wave_formula == 1 || p.Wave_back[t] != 1) return "";
+    auto mm = [](double v) { return half_away::printed(v, 3); };
+    const double tide = mm(p.Tide_level[t]);
+    const double ground = mm(p.Level[4]);
+    const double mound = mm(p.Level[3]) == 0.0 ? ground : mm(p.Level[3]);  // a mound top of 0 is none
+    const double depth = mm(tide - (p.Wave_range == 2 ? mound : ground));
+    Input_ranges::Trough_wave w;
+    w.fishing_port = p.Design_code != 1;
+    w.depth_over_mound = tide - mound;
+    w.h13 = mm(p.Wave_h13[t]);
+    w.height = mm(p.Wave_h[t]);
+    w.length = p.Wave_lsw[t] == 1 ? mm(Input_ranges::Wave_length(mm(p.Wave_t[t]), depth)) : mm(p.Wave_l[t]);
+    w.depth = depth;
+    return Input_ranges::Wave_trough_error(w);
+}
+
 Result Check_wave_domain(Project& prj) {
     const auto& p = prj.inp;
     const double floor = Wave_floor(p);
@@ -972,14 +993,32 @@ Result Check_wave_domain(Project& prj) {
                         Title_input, 5);
         }
         const bool from_period = p.Wave_lsw[t] == 1;
+        const std::string wave = Places({Where(fld_name("Wave_h", t), p.Wave_h[t]),
+                                         from_period ? Where(fld_name("Wave_t", t), p.Wave_t[t]) : Where(fld_name("Wave_l", t), p.Wave_l[t])});
         why = Input_ranges::Wave_steepness_error(p.Wave_h[t], p.Wave_lsw[t], p.Wave_t[t], p.Wave_l[t], p.Tide_level[t] - floor);
-        if (!why.empty()) {
-            return Fail(why + Places({Where(fld_name("Wave_h", t), p.Wave_h[t]),
-                                      from_period ? Where(fld_name("Wave_t", t), p.Wave_t[t]) : Where(fld_name("Wave_l", t), p.Wave_l[t])}),
-                        Title_input, 5);
-        }
+        if (!why.empty()) return Fail(why + wave, Title_input, 5);
+        why = Trough_error_at(p, t);
+        if (!why.empty()) return Fail(why + wave, Title_input, 5);
     }
     return {};
+}
+
+// The curtain plate's Kuroda/Hiroi trough of a limit-state wave at the tide
+// `tide` (Plate_trough_error), from the values the calculation input carries.
+std::string Plate_trough_at(const Project_input& p, double tide_level, double h13, double hd, int lsw, double period, double length) {
+    if (p.Wave_formula == 1) return "";
+    auto mm = [](double v) { return half_away::printed(v, 3); };
+    const double tide = mm(tide_level);
+    const double ground = mm(p.Level[4]);
+    const double mound = mm(p.Level[3]) == 0.0 ? ground : mm(p.Level[3]);  // a mound top of 0 is none
+    Input_ranges::Trough_wave w;
+    w.fishing_port = p.Design_code != 1;
+    w.depth_over_mound = tide - mound;
+    w.h13 = mm(h13);
+    w.height = mm(hd);
+    w.depth = tide - (p.Wave_range == 2 ? mound : ground);
+    w.length = lsw == 1 ? mm(Input_ranges::Wave_length(mm(period), mm(w.depth))) : mm(length);
+    return Input_ranges::Plate_trough_error(w);
 }
 
 Result Check_limit_state_wave_domain(Project& prj) {
@@ -992,7 +1031,8 @@ Result Check_limit_state_wave_domain(Project& prj) {
     const auto& sg = p.CWsg_data;
     for (int t = 0; t < 4; ++t) {
         if (!Tide_calculated(p, t)) continue;
-        const std::string why = Input_ranges::Wave_steepness_error(sg.Sg_h[t], sg.Sg_lsw[t], sg.Sg_t[t], sg.Sg_l[t], p.Tide_level[t] - floor);
+        std::string why = Input_ranges::Wave_steepness_error(sg.Sg_h[t], sg.Sg_lsw[t], sg.Sg_t[t], sg.Sg_l[t], p.Tide_level[t] - floor);
+        if (why.empty()) why = Plate_trough_at(p, p.Tide_level[t], sg.Sg_h13[t], sg.Sg_h[t], sg.Sg_lsw[t], sg.Sg_t[t], sg.Sg_l[t]);
         if (why.empty()) continue;
         const bool from_period = sg.Sg_lsw[t] == 1;
         return steep(why, fld_name("Sg_h", t), sg.Sg_h[t], fld_name(from_period ? "Sg_t" : "Sg_l", t), from_period ? sg.Sg_t[t] : sg.Sg_l[t]);
@@ -1005,7 +1045,8 @@ Result Check_limit_state_wave_domain(Project& prj) {
         return Fail(why + Places({Where("Hg_tide", hg.Hg_tide), Where(Wave_floor_field(p), floor)}), Title_input, 10);
     }
     for (int w = 0; w < n; ++w) {
-        const std::string text = Input_ranges::Wave_steepness_error(hg.Hg_h[w], hg.Hg_lsw[w], hg.Hg_t[w], hg.Hg_l[w], hg.Hg_tide - floor);
+        std::string text = Input_ranges::Wave_steepness_error(hg.Hg_h[w], hg.Hg_lsw[w], hg.Hg_t[w], hg.Hg_l[w], hg.Hg_tide - floor);
+        if (text.empty()) text = Plate_trough_at(p, hg.Hg_tide, hg.Hg_h13[w], hg.Hg_h[w], hg.Hg_lsw[w], hg.Hg_t[w], hg.Hg_l[w]);
         if (text.empty()) continue;
         const bool from_period = hg.Hg_lsw[w] == 1;
         return steep(text, fld_name("Hg_h", w), hg.Hg_h[w], fld_name(from_period ? "Hg_t" : "Hg_l", w), from_period ? hg.Hg_t[w] : hg.Hg_l[w]);

@@ -2,8 +2,9 @@
 // (stuckmra, stuckmra2) and piles installed by inner excavation (stnkbrra,
 // stnkbrra2), with the negative skin friction check values of the same pile.
 // The check driver clears the records, fills their layer table (set_kuiso)
-// and calls one routine per pile row and case; the pile result writers print
-// the records.
+// and, of a driven pile, the embedment of its tip into the bearing layer
+// (kuiso_embed), and calls one routine per pile row and case; the pile
+// result writers print the records.
 //
 // Units: m, kN, kN/m2 (unit resistances and stresses), m2, kN/m3. Depths are
 // metres below the superstructure bottom; lengths along the pile axis from
@@ -95,7 +96,8 @@ struct p_ru_uckm {
                         // of an open pipe at most what its embedment supports
     double alpha_in = 0;  // uckm_alpha of the row as typed
     double alpha_tip = 0; // the closure ratio of Ru', also for a pulled pile
-    double embed = 0;   // embedment along the pile into the bearing layer at the tip
+    double embed = 0;   // embedment along the pile into the bearing layer at the tip: the
+                        // driver fills it with the layer table (kuiso_embed)
     double c_sen = 0;   // cohesion of the bearing layer, 3 decimals (clay tip)
     double len = 0;     // pile length below the superstructure
     ru_sou sou;         // layers; c_lim is the cohesion capped for bearing layers

@@ -124,3 +124,10 @@ void set_strs2(int eq, kui_jyosu& jy, int grade, int c, int u);
 void set_kuiso(const gaibu& g, int row, const hich& h, double start, const dosit& soil,
                std::span<double> len, std::span<double> sn, std::span<double> cn,
                std::span<int> kind, int& count);
+
+// The embedment of pile row `row`'s tip along the pile into the bearing
+// layers its soil ends with (the reader stands every pile on them), from the
+// tip elevation and the top of the first of them, by the rule the check list
+// and the report take it by (standards::open_pipe_tip_embedment); 0 when the
+// soil ends with no bearing layer or the tip stands above it.
+double kuiso_embed(const gaibu& g, int row, const hich& h, const dosit& soil);

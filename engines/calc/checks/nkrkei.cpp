@@ -467,6 +467,7 @@ void bearing_row(nkr& k, int c, int p, R& ru, p_neg_f& nf) {
     gaibu& g = k.g;
     const kui_elm& e = elm_of(k, c, p);
     set_kuiso(g, p, h, e.tosyutu, k.st.r.dosit[p], ru.sou.l, ru.sou.n, ru.sou.c, ru.sou.sw, ru.sou.cnt);
+    if constexpr (std::is_same_v<R, p_ru_uckm>) ru.embed = kuiso_embed(g, p, h, k.st.r.dosit[p]);
     const double N = k.hn.vhm[c].n_tou[p];
     const int V = nkr_jisin(g, k.pk, c);
     const double sa = nsf_sa(k, p);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "Design_standards.h"
 #include "cwdk.h"
 #include "kui_strs.h"
 
@@ -64,4 +65,14 @@ void set_kuiso(const gaibu& g, int row, const hich& h, double start, const dosit
         top = bottom;
     }
     count = soil.n;
+}
+
+double kuiso_embed(const gaibu& g, int row, const hich& h, const dosit& soil) {
+    // The soil grid's "支持地盤" (the input choice minus 1).
+    constexpr int bearing = 2;
+    int first = soil.n;
+    while (first > 0 && soil.layer_sw[first - 1] == bearing) --first;
+    if (first == soil.n) return 0.0;
+    const double tip = standards::pile_tip_elevation(g.ref_el, h.len_net[row], h.kakudo[row]);
+    return standards::open_pipe_tip_embedment(tip, g.ref_el - soil.dep[first], h.kakudo[row]);
 }

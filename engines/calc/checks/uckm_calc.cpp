@@ -67,15 +67,6 @@ double uckm_qd(const gaibu& g, const p_ru_uckm& ru, int row) {
     return r3(RU_SEN_NEN * ru.c_sen);
 }
 
-// The embedment of the tip into the bearing layer: the bearing layers the
-// table ends with, down to the tip (none when the tip stands in another
-// layer).
-double tip_embedment(const ru_sou& t) {
-    double l = 0.0;
-    for (int i = t.cnt - 1; i >= 0 && t.sw[i] == SOU_SHIJI; --i) l += t.l[i];
-    return l;
-}
-
 // The closure ratio the tip resistance takes: the row's, and of an open
 // pipe no more than its embedment into the bearing layer supports.
 double tip_alpha(const gaibu& g, const ru_dan& s, double embed, int row) {
@@ -107,7 +98,6 @@ void uckm_calc(const gaibu& g, int sw, const ru_dan& s, double sa, double P, dou
     ru.u = ru.u_neg = ru.u_ru2 = s.u;
 
     uckm_sou(g, ru);
-    ru.embed = tip_embedment(ru.sou);
     ru.alpha_in = g.uckm_alpha[row];
     const double alpha = tip_alpha(g, s, ru.embed, row);
     ru.alpha_tip = alpha;

@@ -11,6 +11,11 @@
 // lengths are computed from the periods.
 void chk_wave_depths(const gaibu& g);
 
+// The trough of every studied tide whose trough is studied, for the
+// Kuroda/Hiroi and along-wall formulas: its depth H - e below the still
+// water is to be above 0. Needs the levels as depths and the wave lengths.
+void chk_wave_troughs(const gaibu& g);
+
 // The curtain plate's limit-state waves (serviceability per studied tide,
 // every fatigue wave at the fatigue tide). Needs the levels as depths.
 void chk_cw_waves(const gaibu& g, const inp_rec& r);

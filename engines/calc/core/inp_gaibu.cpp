@@ -1043,6 +1043,7 @@ void Cal_reader::line(Cal id, int row, int k) {
         g.cw_fsk_sw = line_code(c, seq_of(id), "カーテン版内部の腐食", {1, 2}) == 1 ? 1 : 0;
         chk_wave_depths(g);
         to_depths(g);
+        chk_wave_troughs(g);
         break;
 
     // seq 40 and 41: the superstructure outline.

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "eng_shell.h"
+#include "Wave_domain.h"
 #include "inp_gaibu.h"
 
 namespace {
@@ -64,8 +65,9 @@ void wave_case(gaibu& g, int c, inp_rec& r, kajyu_rec& k) {
         if (crest) {
             const int t = g.case_choi[c];
             // Standing wave only where the water over the mound is deeper
-            // than twice the significant wave height; at equality it breaks.
-            if ((g.mound - g.choi[t]) / 2.0 > g.h13[t]) {
+            // than twice the significant wave height; at equality it breaks
+            // (the trough judges by the same rule).
+            if (Input_ranges::Standing_wave(g.mound - g.choi[t], g.h13[t])) {
                 by_family(g, c, n_low, set_khats, set_khats_f, set_khats_fu, k.gyo_nami, k.kajyu, tohen);
             } else {
                 g.case_kind[c] = 3;

@@ -6,10 +6,35 @@
 
 namespace {
 
+// Beyond this kh the water is deep to the last digit of a double: e^-2kh <
+// 5e-18, below its resolution. There cosh(k s) / sinh(kh) and the integrals
+// over sinh^2(kh) are taken in exponentials of k (s - h), at most 1, instead
+// of the hyperbolic functions themselves, which pass the range of a double
+// once kh or 2 k s reaches about 710 (a wave of centimetres over metres of
+// water): the flow is the same, without inf / inf. Below it the hyperbolic
+// functions are finite and taken as they stand.
+constexpr double DEEP_KH = 20.0;
+bool deep(const kui_nami& n) { return n.k * n.h > DEEP_KH; }
+
 // Integral of cosh^2(k s) over s, and of s cosh^2(k s).
 double cosh2_int(double k, double s) { return s / 2.0 + std::sinh(2.0 * k * s) / (4.0 * k); }
 double s_cosh2_int(double k, double s) {
     return s * s / 4.0 + s * std::sinh(2.0 * k * s) / (4.0 * k) - std::cosh(2.0 * k * s) / (8.0 * k * k);
+}
+
+// The same over sinh^2(kh), for 0 <= s <= h, in deep water: with
+// q = 1 - e^-2kh, 1 / sinh^2(kh) = 4 e^-2kh / q^2, sinh(2ks) / sinh^2(kh) =
+// 2 (e^2k(s-h) - e^-2k(s+h)) / q^2 and cosh(2ks) / sinh^2(kh) =
+// 2 (e^2k(s-h) + e^-2k(s+h)) / q^2.
+double deep_q2(double k, double h) { return std::pow(-std::expm1(-2.0 * k * h), 2); }
+double cosh2_int_deep(double k, double h, double s) {
+    const double up = std::exp(2.0 * k * (s - h)), down = std::exp(-2.0 * k * (s + h));
+    return (2.0 * s * std::exp(-2.0 * k * h) + (up - down) / (2.0 * k)) / deep_q2(k, h);
+}
+double s_cosh2_int_deep(double k, double h, double s) {
+    const double up = std::exp(2.0 * k * (s - h)), down = std::exp(-2.0 * k * (s + h));
+    return (s * s * std::exp(-2.0 * k * h) + s * (up - down) / (2.0 * k) - (up + down) / (4.0 * k * k)) /
+           deep_q2(k, h);
 }
 
 // Design wave of the case: Goda's Hmax (1.8 H1/3, or the given height of a
@@ -23,18 +48,30 @@ double design_height(const gaibu& g, int t) {
 // whose ground lies deeper than the wave's depth) the flow of the bed holds.
 double above_bed(const kui_nami& n, double z) { return n.h - (z - n.ht); }
 
-void drag_of_row(kui_nami& n) {
+// The drag integrals F and M (about the sea bed) of the cosh^2 part, from
+// lo up to hi above the bed.
+void cosh2_part(const kui_nami& n, double lo, double hi, double& F, double& M) {
+    if (deep(n)) {
+        const double C = 0.5 * n.rho * n.cd * n.b * std::pow(PAI * n.H / n.T, 2);
+        F += C * (cosh2_int_deep(n.k, n.h, hi) - cosh2_int_deep(n.k, n.h, lo));
+        M += C * (s_cosh2_int_deep(n.k, n.h, hi) - s_cosh2_int_deep(n.k, n.h, lo));
+        return;
+    }
     const double A = PAI * n.H / (n.T * std::sinh(n.k * n.h));
     const double C = 0.5 * n.rho * n.cd * n.b * A * A;
+    F += C * (cosh2_int(n.k, hi) - cosh2_int(n.k, lo));
+    M += C * (s_cosh2_int(n.k, hi) - s_cosh2_int(n.k, lo));
+}
+
+void drag_of_row(kui_nami& n) {
     const double sa = above_bed(n, n.z1), sb = above_bed(n, n.z2);
     double F = 0.0, M = 0.0;  // M about the sea bed
-    if (sa > 0.0) {
-        const double lo = sb > 0.0 ? sb : 0.0;
-        F += C * (cosh2_int(n.k, sa) - cosh2_int(n.k, lo));
-        M += C * (s_cosh2_int(n.k, sa) - s_cosh2_int(n.k, lo));
-    }
+    if (sa > 0.0) cosh2_part(n, sb > 0.0 ? sb : 0.0, sa, F, M);
     if (sb < 0.0) {
+        // Below the bed of the site the flow of the bed, u(0)^2 = C.
         const double hi = sa < 0.0 ? sa : 0.0;
+        const double u0 = nami_u(n, 0.0);
+        const double C = 0.5 * n.rho * n.cd * n.b * u0 * u0;
         F += C * (hi - sb);
         M += C * (hi * hi - sb * sb) / 2.0;
     }
@@ -75,8 +112,14 @@ bool nami_shown(const kui_nami& n) {
 }
 
 double nami_u(const kui_nami& n, double s) {
+    const double a = s > 0.0 ? s : 0.0;
+    if (deep(n)) {
+        // cosh(k s) / sinh(kh) = (e^k(s-h) + e^-k(s+h)) / (1 - e^-2kh).
+        const double ratio = (std::exp(n.k * (a - n.h)) + std::exp(-n.k * (a + n.h))) / -std::expm1(-2.0 * n.k * n.h);
+        return PAI * n.H / n.T * ratio;
+    }
     const double A = PAI * n.H / (n.T * std::sinh(n.k * n.h));
-    return A * std::cosh(n.k * (s > 0.0 ? s : 0.0));
+    return A * std::cosh(n.k * a);
 }
 
 double nami_drag(const kui_nami& n, double z) {

@@ -508,6 +508,58 @@ TEST(CheckCorrosion, LossAgainstWallByZoneAndThicknessChange) {
     }
 }
 
+// The Kuroda/Hiroi trough is refused where it cannot be drawn, naming the
+// wave's height and period, as tqrcal's reader refuses it. The tides stand
+// at 0.0 over the mound at -8.0 (8 / 2 above H1/3 1.0: a standing trough)
+// and the ground at -10.0.
+TEST(CheckInputs, ATroughThatDoesNotFallBelowTheStillWaterIsRefused) {
+    Project prj = Passing();
+    auto& p = prj.inp;
+    p.Wave_formula = 2;
+    p.Wave_h13 = {1.0, 1.0, 1.0, 1.0, 0};
+    p.Design_code = 1;
+    Expect_pass(prj);
+    // Port standard, HD 1 mm: e = r3(0.0005) = 0.001, H - e = 0.
+    p.Wave_h[0] = 0.001;
+    Expect_box(prj, {"引き波の深さ H-e = 0 m が 0 以下です（波高 H = 0.001 m、e = 0.5H = 0.001 m、いずれも mm 単位）。"
+                     "波の谷の深さが 1 mm に満たず、引き波の波圧は求まりません。"
+                     "波高は 0.002 m 以上とするか、この潮位の引き波ＳＷを「検討しない」として下さい",
+                     "入力エラー", 5});
+    // Not studied, the trough asks nothing.
+    p.Wave_back[0] = 2;
+    Expect_pass(prj);
+    p.Wave_back[0] = 1;
+    p.Wave_h[0] = 0.002;  // e = 0.001, H - e = 0.001
+    Expect_pass(prj);
+    // Fishing-port standard, HD 26 m at 20 s over h = 10 m: L = 194.764 m
+    // (tanh(2 pi 10 / 194.764) = 0.311861), delta0 = pi 26^2 / 194.764 /
+    // 0.311861 = 34.965 m, H - delta0 = -8.965 m.
+    p.Design_code = 2;
+    p.Wave_h[0] = 26.0;
+    p.Wave_t[0] = 20.0;
+    Expect_box(prj, {"重複波の引き波の深さ H-e = -8.965 m が 0 以下です（波高 H = 26 m、波長 L = 194.764 m、水深 h = 10 m、"
+                     "e = δ0 = πH^2/L・coth(2πh/L) = 34.965 m）。波の谷が静水面より下にできず、引き波の波圧は求まりません"
+                     "（水深と波長に比べて波が高く、重複波として立ちません）。波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直すか、"
+                     "この潮位の引き波ＳＷを「検討しない」として下さい",
+                     "入力エラー", 5});
+    // The same wave as the curtain plate's serviceability wave in
+    // limit-state design (the new document's design: H.H.W.L. 2.8 over the
+    // ground at -10.0, h = 12.8 m, L = 219.295 m, tanh(2 pi 12.8 / 219.295)
+    // = 0.351139, delta0 = pi 26^2 / 219.295 / 0.351139 = 27.580 m), whose
+    // trough has no switch.
+    Project lsd;
+    lsd.inp = Default_input();
+    lsd.inp.Design_method = 1;
+    lsd.inp.Design_code = 2;
+    lsd.inp.Wave_formula = 2;
+    auto& sg = lsd.inp.CWsg_data;
+    sg.Sg_h[0] = 26.0, sg.Sg_t[0] = 20.0;
+    Expect_box(lsd, {"重複波の引き波の深さ H-e = -1.58 m が 0 以下です（波高 H = 26 m、波長 L = 219.295 m、水深 h = 12.8 m、"
+                     "e = δ0 = πH^2/L・coth(2πh/L) = 27.58 m）。波の谷が静水面より下にできず、引き波の波圧は求まりません"
+                     "（水深と波長に比べて波が高く、重複波として立ちません）。波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直して下さい",
+                     "入力エラー", 10});
+}
+
 // A stored direct-load table out of order never reaches the calculation:
 // the second case's table is refused with the table check's text and title.
 TEST(CheckInputs, DirectLoadTableOutOfOrder) {

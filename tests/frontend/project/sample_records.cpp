@@ -742,9 +742,8 @@ void supported_alpha(Project_input& d) {
         const Doso_rec& s = d.Doso_data[r];
         int first = s.Doso_n;
         while (first > 0 && s.Doso_fric[first - 1] == 3) --first;
-        const double cs = std::cos(d.Kui_angle[r] * M_PI / 180.0);
-        const double tip = d.Level[1] - (d.Kui_len[r] - d.Kui_embed[r]) * cs;
-        const double embed = (s.Doso_elev[first] - tip) / cs;
+        const double tip = standards::pile_tip_elevation(d.Level[1], d.Kui_len[r] - d.Kui_embed[r], d.Kui_angle[r]);
+        const double embed = standards::open_pipe_tip_embedment(tip, s.Doso_elev[first], d.Kui_angle[r]);
         d.Drv_alpha[r] = std::floor(standards::open_pipe_plug_alpha(embed, d.Kui_dia[r] / 1000.0) * 100.0 + 1e-9) / 100.0;
     }
 }

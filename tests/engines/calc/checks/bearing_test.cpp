@@ -61,6 +61,15 @@ void set_layers(ru_sou& t, const std::vector<Layer>& ls) {
     }
 }
 
+// The same for a driven pile standing vertically with its tip at the end of
+// the table: its embedment into the bearing layer (the driver's, from the
+// elevations) is the length of the bearing layers the table ends with.
+void set_layers(p_ru_uckm& r, const std::vector<Layer>& ls) {
+    set_layers(r.sou, ls);
+    r.embed = 0.0;
+    for (auto l = ls.rbegin(); l != ls.rend() && l->sw == SOU_SHIJI; ++l) r.embed += l->l;
+}
+
 // The pile of most tests: a vertical front pipe 800 x 12 mm, 30 m below the
 // superstructure, no joint, the tide 2 m below the superstructure bottom.
 // Element model: 10 m with A = 0.029 m2, then 20 m with A = 0.028 m2 down
@@ -110,7 +119,7 @@ protected:
 const std::vector<Layer> kThree = {{8.0004, 5.0, 0.0, 1}, {12.0, 0.0, 120.0, 0}, {5.0, 30.0, 0.0, 2}};
 
 TEST_F(Bearing, DrivenPipeThreeLayersPushed) {
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     driven(1000.0);
     // Hand calculation, Ru = r1((sum 2 N L + sum c L) U + 300 N A alpha):
     //   layer lengths r3: 8.0, 12.0, 5.0;
@@ -190,7 +199,7 @@ TEST_F(Bearing, DrivenPipeThreeLayersPushed) {
 }
 
 TEST_F(Bearing, DrivenPipePulledUsesFrictionAndSelfWeight) {
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     driven(-500.0);
     // -500 + 57.4508 + 30.95 < 0: pulled. Fs = 3.0; friction 1580 x 2.513 = 3970.54 (not rounded);
     // Ta = r1(3970.54 / 3 + 57.4508 + 30.95) = r1(1411.914) = 1411.9 with the corroded
@@ -237,7 +246,7 @@ TEST_F(Bearing, NAboveFiftyIsTakenAsFifty) {
     //   Ru' = r1(500 x 2.513 + 300 x 50 x 0.503 x 0.6) = r1(1256.5 + 4527) = 5783.5.
     g.sen_n[0] = 150.0;
     g.hei_n[0] = 120.0;
-    set_layers(uc.sou, {{8.0, 60.0, 0.0, 1}, {10.0, 80.0, 0.0, 0}, {5.0, 150.0, 0.0, 2}});
+    set_layers(uc, {{8.0, 60.0, 0.0, 1}, {10.0, 80.0, 0.0, 0}, {5.0, 150.0, 0.0, 2}});
     driven(1000.0);
     EXPECT_DOUBLE_EQ(uc.n1, 50.0);
     EXPECT_DOUBLE_EQ(uc.n2, 50.0);
@@ -259,16 +268,16 @@ TEST_F(Bearing, NAboveFiftyIsTakenAsFifty) {
 
 TEST_F(Bearing, PushPullDecisionAtTheSelfWeight) {
     // Corroded weight plus Wc = 57.4508 + 30.95 = 88.4008 holds the pile down.
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     driven(-88.40);
     EXPECT_EQ(uc.hiki, 0);
     uc = {};
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     driven(-88.41);
     EXPECT_EQ(uc.hiki, 1);
     // Without the curtain plate (rear row) 57.4508 alone decides.
     uc = {};
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     g.sen_n[1] = 30.0;
     g.hei_n[1] = 24.0;
     stuckmra(g, 0, 0.8, 0.012, 140000.0, -57.46, 30.0, 2.0, uc, nf, 1, 0.0, 1e38, 0, elm, 0.0);
@@ -300,7 +309,7 @@ TEST(BearingFs, SafetyFactorsBySituationAndDirection) {
 
 TEST_F(Bearing, DrivenClayTipInEarthquake) {
     // 6 m sand N = 10 with negative friction only (kind 4), 4 m clay c = 150 bearing.
-    set_layers(uc.sou, {{6.0, 10.0, 0.0, 4}, {4.0, 0.0, 150.0, 2}});
+    set_layers(uc, {{6.0, 10.0, 0.0, 4}, {4.0, 0.0, 150.0, 2}});
     driven(1000.0, 1);
     // Hand calculation: positive friction only from the clay, capped c = 100: 100 x 4 = 400;
     // tip cohesion 150 (not capped), qd = r3(8 x 150) = 1200;
@@ -336,7 +345,7 @@ TEST_F(Bearing, DrivenClayTipInEarthquake) {
 // keeps no tip term and no bearing friction: 0. (The input reader refuses
 // a row whose last layer is not the bearing layer; the routine stays sound.)
 TEST_F(Bearing, NoBearingLayerLeavesNoTipTerm) {
-    set_layers(uc.sou, {{20.0, 5.0, 0.0, 0}});
+    set_layers(uc, {{20.0, 5.0, 0.0, 0}});
     driven(1000.0);
     EXPECT_EQ(uc.shiji_no, 0);
     EXPECT_EQ(uc.nen_sen, 0);
@@ -350,15 +359,15 @@ TEST_F(Bearing, NoBearingLayerLeavesNoTipTerm) {
 // from an embedment into the bearing layer of 5 D, in proportion below
 // (Specifications for Highway Bridges, Part IV, driven open-ended steel pipe
 // piles: qd = 60 N L/D up to 300 N): alpha = min(typed, L / 5D) with D the
-// pipe's diameter 0.8 m, so 5 D = 4.0 m. Above the bearing layer 16 m of
+// pipe's diameter 0.8 m, so 5 D = 4.0 m; the embedment L is the driver's
+// (kuiso_embed, from the elevations). Above the bearing layer 16 m of
 // sand N = 5. Hand, typed alpha 0.6, qd = 8100, A 0.503, U 2.513:
 //   L = 2.0 m: alpha = 2.0 / 4.0 = 0.5,
 //     Ru = r1((2 x 5 x 16 + 2 x 30 x 2) x 2.513 + 8100 x 0.503 x 0.5) = r1(703.64 + 2037.15) = 2740.8;
-//   L = 1.0 + 1.0 m of two bearing layers: the same 2.0 m and 0.5, the same Ru;
 //   L = 4.0 m: alpha = 1.0, above the typed 0.6, which stands:
 //     Ru = r1((160 + 240) x 2.513 + 8100 x 0.503 x 0.6) = r1(1005.2 + 2444.58) = 3449.8;
-//   L = 2.0 m in a layer over a last one that is not a bearing layer: no
-//     embedment at the tip, alpha = 0, Ru = r1((160 + 120 + 2 x 10 x 3) x 2.513) = 854.4.
+//   no embedment (the tip in a layer over the bearing one): alpha = 0,
+//     Ru = r1((160 + 120 + 2 x 10 x 3) x 2.513) = 854.4.
 // Ru' takes the same alpha, also for a pulled pile.
 TEST_F(Bearing, OpenPipeTakesTheClosureRatioItsEmbedmentSupports) {
     struct Case {
@@ -368,16 +377,16 @@ TEST_F(Bearing, OpenPipeTakesTheClosureRatioItsEmbedmentSupports) {
     };
     const Case cases[] = {
         {"2 m into the bearing layer", {{16.0, 5.0, 0.0, 0}, {2.0, 30.0, 0.0, 2}}, 2.0, 0.5, 2740.8},
-        {"two bearing layers of 1 m", {{16.0, 5.0, 0.0, 0}, {1.0, 30.0, 0.0, 2}, {1.0, 30.0, 0.0, 2}}, 2.0, 0.5, 2740.8},
         {"5 D into it: the typed 0.6", {{16.0, 5.0, 0.0, 0}, {4.0, 30.0, 0.0, 2}}, 4.0, 0.6, 3449.8},
-        {"tip below the bearing layer", {{16.0, 5.0, 0.0, 0}, {2.0, 30.0, 0.0, 2}, {3.0, 10.0, 0.0, 0}}, 0.0, 0.0, 854.4},
+        {"no embedment", {{16.0, 5.0, 0.0, 0}, {2.0, 30.0, 0.0, 2}, {3.0, 10.0, 0.0, 0}}, 0.0, 0.0, 854.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         uc = {};
-        set_layers(uc.sou, c.layers);
+        set_layers(uc, c.layers);
+        uc.embed = c.embed;
         driven(1000.0);
-        EXPECT_NEAR(uc.embed, c.embed, 1e-9);
+        EXPECT_DOUBLE_EQ(uc.embed, c.embed);
         EXPECT_NEAR(uc.alpha, c.alpha, 1e-12);
         EXPECT_NEAR(uc.alpha_tip, c.alpha, 1e-12);
         EXPECT_DOUBLE_EQ(uc.alpha_in, 0.6);
@@ -389,7 +398,7 @@ TEST_F(Bearing, NegativeFrictionTakesTheCohesionUncapped) {
     // 4 m clay c = 150 with negative friction (kind 1): positive friction with the cap,
     // 100 x 4 = 400; negative friction with the cohesion as given, 150 x 4 = 600;
     // PNF = r1(600 x 2.513) = 1507.8.
-    set_layers(uc.sou, {{4.0, 0.0, 150.0, 1}, {5.0, 30.0, 0.0, 2}});
+    set_layers(uc, {{4.0, 0.0, 150.0, 1}, {5.0, 30.0, 0.0, 2}});
     driven(1000.0);
     EXPECT_DOUBLE_EQ(uc.sou.f_cl[0], 400.0);
     EXPECT_DOUBLE_EQ(uc.sou.fn_cl[0], 600.0);
@@ -461,7 +470,7 @@ TEST_F(Bearing, DrivenHSection) {
     g.sen_n[0] = 20.0;
     g.hei_n[0] = 16.0;
     g.uckm_alpha[0] = 1.0;
-    set_layers(uc.sou, {{15.0, 4.0, 0.0, 0}, {5.0, 20.0, 0.0, 2}});
+    set_layers(uc, {{15.0, 4.0, 0.0, 0}, {5.0, 20.0, 0.0, 2}});
     stuckmra2(g, 0, 0.4, 0.2, 0.008, 0.013, 140000.0, 1000.0, 20.0, 2.0, uc, nf, 0, 1e38, 0, elm,
               0.0);
     // Hand calculation: A = 0.398 x 0.198 = 0.078804, U = 2 (0.398 + 0.198) = 1.192 (not rounded);
@@ -489,7 +498,7 @@ TEST_F(Bearing, DrivenHSection) {
 TEST_F(Bearing, LayerTableHoldsEverySoilLayer) {
     // Twenty 1 m sand layers of N = 1: 20 x 2 x 1 x 1 = 40.
     std::vector<Layer> ls(DOSO_MAX, Layer{1.0, 1.0, 0.0, 0});
-    set_layers(uc.sou, ls);
+    set_layers(uc, ls);
     driven(1000.0);
     EXPECT_EQ(uc.sou.cnt, 20);
     EXPECT_DOUBLE_EQ(uc.sum_sn, 40.0);
@@ -792,7 +801,7 @@ TEST_F(BearingDeathTest, ImpossibleUltimateResistanceStops) {
 }
 
 TEST_F(BearingDeathTest, NoTipSectionStopsNamingThePileRow) {
-    set_layers(uc.sou, kThree);
+    set_layers(uc, kThree);
     elm = pipe_elm({{30.0, 0.0, 0.029}});
     g.sen_n[1] = 30.0;
     EXPECT_EXIT(stuckmra(g, 0, 0.8, 0.012, 140000.0, 1000.0, 30.0, 2.0, uc, nf, 1, 0.0, 1e38, 0,

@@ -327,6 +327,45 @@ TEST(KuiSoTest, CohesionLawOfTheRowsOwnReference) {
     EXPECT_NEAR(t.cn[0], 9.0, 1e-12);
 }
 
+// The embedment of the tip into the bearing layers the soil ends with, from
+// the elevations (the rule of the check list and the report,
+// standards::open_pipe_tip_embedment). Superstructure bottom +2.0; layer
+// tops 4, 20 and 28 m below it (elevations -2.0, -18.0, -26.0). Hand:
+//   vertical, 30 m: tip 2 - 30 = -28.0, bearing top -26.0: L = 2.0;
+//   the last two layers bearing: from -18.0, L = 10.0;
+//   a bearing layer over a last one that is not: no embedment (the reader
+//     refuses such a soil; the rule stays sound);
+//   battered 15 deg, 30 m: tip 2 - 30 x 0.96592583 = -26.977775,
+//     L = 0.977775 / 0.96592583 = 1.012262 -> 1.012;
+//   vertical, 27 m: tip -25.0 above the top -26.0: 0.
+TEST(KuiSoTest, EmbedmentOfTheTipIntoTheBearingLayers) {
+    struct Case {
+        const char* what;
+        int kind[3];
+        double batter, length, embed;
+    };
+    const Case cases[] = {
+        {"vertical", {0, 0, 2}, 0.0, 30.0, 2.0},
+        {"two bearing layers", {0, 2, 2}, 0.0, 30.0, 10.0},
+        {"last layer not bearing", {0, 2, 0}, 0.0, 30.0, 0.0},
+        {"battered", {0, 0, 2}, 15.0, 30.0, 1.012},
+        {"tip above the layer", {0, 0, 2}, 0.0, 27.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Soil t;
+        t.g.ref_el = 2.0;
+        t.h.kakudo[0] = c.batter;
+        t.h.len_net[0] = c.length;
+        const double dep[] = {4.0, 20.0, 28.0};
+        for (int i = 0; i < 3; ++i) {
+            t.layer(i < 2 ? dep[i + 1] - dep[i] : 10.0, 0.0, 0.0, 20.0, c.kind[i]);
+            t.s.dep[i] = dep[i];
+        }
+        EXPECT_NEAR(kuiso_embed(t.g, 0, t.h, t.s), c.embed, 1e-12);
+    }
+}
+
 TEST(KuiSoTest, PileBelowTheLastLayerCountsEveryLayer) {
     Soil t;
     t.h.len_net[0] = 50.0;

@@ -78,6 +78,85 @@ TEST(WaveDomain, TheFloorIsTheMoundTopWhereThereIsAMound) {
     EXPECT_EQ(m.level, -3.0);
 }
 
+TEST(WaveDomain, TheWaveLengthIsTheRootOfTheDispersionRelation) {
+    // 10 s over 15 m: L = L0 tanh(2 pi 15 / L) with L0 = 156.131 m has its
+    // root at 109.0495 m (tanh(0.864264) = 0.698428, x 156.131 = 109.0495).
+    EXPECT_NEAR(Wave_length(10.0, 15.0), 109.0495, 0.0005);
+    EXPECT_EQ(Wave_length(10.0, 0.0), 0.0);
+}
+
+// The trough of the Kuroda/Hiroi and along-wall formulas lies g = H - e
+// below the still water, e to the millimetre (half away from zero).
+TEST(WaveDomain, ATroughThatDoesNotFallBelowTheStillWaterIsRefused) {
+    struct Case {
+        const char* what;
+        bool fishing_port;
+        double over_mound, h13, height, length, depth;
+        bool standing;
+        double e, gap;
+        bool refused;
+    };
+    const Case cases[] = {
+        // Port standard, standing (20 m over the mound, 2 x 1.7 below it):
+        // H 0.001, e = r3(0.0005) = 0.001, g = 0; the trough 0.5 mm down
+        // has no millimetre to stand at.
+        {"port 1 mm", false, 20.0, 1.7, 0.001, 0.0, 20.0, true, 0.001, 0.0, true},
+        // H 0.002: e = 0.001, g = 0.001.
+        {"port 2 mm", false, 20.0, 1.7, 0.002, 0.0, 20.0, true, 0.001, 0.001, false},
+        // Breaking (4 m over the mound = 2 x H1/3 2.0, equality breaks):
+        // H 0.001 as the standing wave; H 0.003, e = r3(0.0015) = 0.002.
+        {"breaking 1 mm", false, 4.0, 2.0, 0.001, 0.0, 4.0, false, 0.001, 0.0, true},
+        {"breaking 3 mm", true, 4.0, 2.0, 0.003, 0.0, 4.0, false, 0.002, 0.001, false},
+        // Fishing-port standing trough, the worked example: H 2.0, L 50,
+        // h 10: delta0 = pi 4 / 50 / tanh(1.256637) = 0.251327 / 0.850134 =
+        // 0.2956 -> 0.296, g = 1.704.
+        {"fishing-port example", true, 20.0, 1.0, 2.0, 50.0, 10.0, true, 0.296, 1.704, false},
+        // L 20 m over h 5 m: tanh(pi / 2) = 0.917152, delta0 = pi H^2 /
+        // (20 x 0.917152) = 0.171272 H^2, which reaches H at H = 5.8387.
+        // H 5.8: delta0 = 5.76148 -> 5.761, g = 0.039.
+        {"fishing-port 5.8 m", true, 20.0, 1.0, 5.8, 20.0, 5.0, true, 5.761, 0.039, false},
+        // H 5.838: delta0 = 5.83723 -> 5.837, g = 0.001 (the last taken).
+        {"fishing-port 5.838 m", true, 20.0, 1.0, 5.838, 20.0, 5.0, true, 5.837, 0.001, false},
+        // H 5.839: delta0 = 5.83923 -> 5.839, g = 0.
+        {"fishing-port 5.839 m", true, 20.0, 1.0, 5.839, 20.0, 5.0, true, 5.839, 0.0, true},
+        // H 6.0: delta0 = 6.16568 -> 6.166, g = -0.166 (above the still water).
+        {"fishing-port 6 m", true, 20.0, 1.0, 6.0, 20.0, 5.0, true, 6.166, -0.166, true},
+        // The same wave breaking over a shallow mound takes e = 0.5 H: 3.0.
+        {"fishing-port 6 m breaking", true, 2.0, 1.0, 6.0, 20.0, 5.0, false, 3.0, 3.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trough_wave w;
+        w.fishing_port = c.fishing_port;
+        w.depth_over_mound = c.over_mound;
+        w.h13 = c.h13;
+        w.height = c.height;
+        w.length = c.length;
+        w.depth = c.depth;
+        const Trough_level t = Trough_of(w);
+        EXPECT_EQ(t.standing, c.standing);
+        EXPECT_NEAR(t.e, c.e, 1e-9);
+        EXPECT_NEAR(t.gap, c.gap, 1e-9);
+        const std::string why = Wave_trough_error(w);
+        EXPECT_EQ(!why.empty(), c.refused) << why;
+        if (c.refused) EXPECT_TRUE(Has(why, "引き波の深さ H-e = ")) << why;
+    }
+    // Without a length the fishing-port standing trough is left to the
+    // checks that name the length.
+    Trough_wave w;
+    w.fishing_port = true;
+    w.depth_over_mound = 20.0, w.h13 = 1.0, w.height = 2.0, w.depth = 10.0;
+    EXPECT_EQ(Wave_trough_error(w), "");
+}
+
+TEST(WaveDomain, AWaveStandsOverAMoundDeeperThanTwiceItsH13) {
+    EXPECT_FALSE(Standing_wave(4.0, 2.0));  // equality breaks
+    EXPECT_TRUE(Standing_wave(4.002, 2.0));
+    // A tide of -7.983 over a mound at -11.983 is 4.000000000000001 m deep
+    // in binary: judged as the 4.000 m typed, at the equality that breaks.
+    EXPECT_FALSE(Standing_wave(-7.983 - (-11.983), 2.0));
+}
+
 TEST(RecordRoom, ThePlateThicknessAndTheFrameBeamStayWithinTheRecordsBound) {
     // b a^2 / 6 <= 1e12 mm3 with b = 1000 mm: a <= sqrt(6e9) = 77459.67 mm.
     EXPECT_DOUBLE_EQ(Plate_thickness_room(), 77.459);

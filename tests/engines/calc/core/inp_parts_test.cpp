@@ -87,7 +87,7 @@ TEST(CopyName, CutsAtACharacterBoundary) {
 
 // Root of the dispersion relation L = (g T^2 / 2 pi) tanh(2 pi h / L), g
 // 9.81 (the g of the unit weights and of w0 / g on the same page), by a long
-// bisection: the reference the engine's short search must meet.
+// bisection: the reference the engine's search must meet.
 double dispersion_root(double T, double h) {
     constexpr double g = 9.81, pi = 3.14159265358979;
     double a = 1e-6, b = 1e4;
@@ -103,21 +103,23 @@ TEST(KeiHacho, WaveLengthsOfTheDispersionRelation) {
     struct Case {
         double T, h, L;
     };
-    // Hand roots with g 9.81 (long bisection, 3 decimals): T 8 s over 10 m
-    // 70.898; 10 s over 15 m 109.0495 (the search stops 0.0002 short:
-    // 109.049); 6 s over 8 m 45.224; 12 s over 20 m 152.359; the sample's
-    // 8 s over 14.8 m 81.441 (81.384 with the 9.8 the length once took).
-    const Case cases[] = {{8, 10, 70.898}, {10, 15, 109.049}, {6, 8, 45.224}, {12, 20, 152.359}, {8, 14.8, 81.441}};
+    // Hand roots with g 9.81 (long bisection, to the millimetre, a tie away
+    // from zero): T 8 s over 10 m 70.8984 -> 70.898; 10 s over 15 m
+    // 109.04954 -> 109.050; 6 s over 8 m 45.224; 12 s over 20 m 152.359; the
+    // sample's 8 s over 14.8 m 81.441 (81.384 with the 9.8 the length once
+    // took). Deep water, where L -> L0 = g T^2 / 2 pi: 5 s over 400 m
+    // 39.0327 -> 39.033 (L0 = 39.0327); 1 s over 14.8 m 1.5613 -> 1.561
+    // (L0 = 1.56131, tanh(2 pi 14.8 / 1.561) = 1); 0.08 s over 14.8 m
+    // L0 = 9.81 x 0.0064 / 2 pi = 0.009992 -> 0.010. Shallow water, where
+    // L -> T sqrt(g h): 30 s over 0.5 m 66.4169 (T sqrt(g h) = 66.442) ->
+    // 66.417.
+    const Case cases[] = {{8, 10, 70.898},     {10, 15, 109.050}, {6, 8, 45.224},    {12, 20, 152.359},
+                          {8, 14.8, 81.441},   {5, 400, 39.033},  {1, 14.8, 1.561},  {0.08, 14.8, 0.010},
+                          {30, 0.5, 66.417}};
     for (const Case& c : cases) {
         EXPECT_NEAR(kei_hacho(c.T, c.h), c.L, 1e-9) << c.T << " " << c.h;
-        EXPECT_NEAR(kei_hacho(c.T, c.h), dispersion_root(c.T, c.h), 0.001) << c.T << " " << c.h;
+        EXPECT_NEAR(kei_hacho(c.T, c.h), dispersion_root(c.T, c.h), 0.0005) << c.T << " " << c.h;
     }
-}
-
-TEST(KeiHacho, DeepWaterBeyondTheSearchReturnsTheLastTrial) {
-    // T 5 s over 400 m: the root 39.03 m lies below 0.2 of the start value
-    // 5 sqrt(9.81 x 400) = 313.209 m, so the walk ends at 62.642 m.
-    EXPECT_NEAR(kei_hacho(5, 400), 62.642, 1e-9);
 }
 
 TEST(KeiHachoDeathTest, DepthOrPeriodOfZeroStops) {

@@ -100,6 +100,44 @@ TEST(Tqrcal, InputTheEngineCannotCalculateWithStops) {
         {[](Project_input& d) { d.Wave_t[0] = 0.05; },
          u8"（波条件）波条件「波高HD(m)」(Ｈ．Ｈ．Ｗ．Ｌ)、波条件「周期Ｔ(s)」(Ｈ．Ｈ．Ｗ．Ｌ)：波高 5.4 m が砕波限界 0.17 L0 = 0.000664 m を超えています"
          u8"（沖波波長 L0 = 0.0039 m、L0 = gT^2/2π）。砕けずに進む波はこの高さを超えません。周期（波長）を長くするか、波高を見直して下さい"},
+        // The Kuroda/Hiroi trough of the port standard at HD 1 mm: e =
+        // r3(0.5 x 0.001) = 0.001, H - e = 0.
+        {[](Project_input& d) {
+             d.Wave_formula = 2;
+             d.Wave_h[0] = 0.001;
+         },
+         u8"（波条件）波条件「波高HD(m)」(Ｈ．Ｈ．Ｗ．Ｌ)、波条件「周期Ｔ(s)」(Ｈ．Ｈ．Ｗ．Ｌ)：引き波の深さ H-e = 0 m が 0 以下です"
+         u8"（波高 H = 0.001 m、e = 0.5H = 0.001 m、いずれも mm 単位）。波の谷の深さが 1 mm に満たず、引き波の波圧は求まりません。"
+         u8"波高は 0.002 m 以上とするか、この潮位の引き波ＳＷを「検討しない」として下さい"},
+        // The fishing-port standing trough of HD 26 m at 20 s in h = 2.8 -
+        // (-10.0) = 12.8 m (12.8 / 2 = 6.4 above H1/3 3.0): L0 = 624.524 m,
+        // L = L0 tanh(2 pi 12.8 / L) = 219.295 m (tanh 0.366747 = 0.351139),
+        // delta0 = pi 26^2 / 219.295 / 0.351139 = 27.580 m above H.
+        {[](Project_input& d) {
+             d.Design_code = 2;
+             d.Wave_formula = 2;
+             d.Wave_h[0] = 26.0;
+             d.Wave_t[0] = 20.0;
+         },
+         u8"（波条件）波条件「波高HD(m)」(Ｈ．Ｈ．Ｗ．Ｌ)、波条件「周期Ｔ(s)」(Ｈ．Ｈ．Ｗ．Ｌ)：重複波の引き波の深さ H-e = -1.58 m が 0 以下です"
+         u8"（波高 H = 26 m、波長 L = 219.295 m、水深 h = 12.8 m、e = δ0 = πH^2/L・coth(2πh/L) = 27.58 m）。"
+         u8"波の谷が静水面より下にできず、引き波の波圧は求まりません（水深と波長に比べて波が高く、重複波として立ちません）。"
+         u8"波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直すか、この潮位の引き波ＳＷを「検討しない」として下さい"},
+        // The same wave as the curtain plate's serviceability wave in
+        // limit-state design (H1/3 1.1 m, 12.8 / 2 above it): its trough
+        // would be drawn 1.58 m above the still water.
+        {[](Project_input& d) {
+             d.Design_method = 1;
+             d.Design_code = 2;
+             d.Wave_formula = 2;
+             d.CWsg_data.Sg_h[0] = 26.0;
+             d.CWsg_data.Sg_t[0] = 20.0;
+         },
+         u8"（波条件）カーテン版－波条件〔限界状態用〕「波条件〔使用限界用〕の波高HD(m)」(Ｈ．Ｈ．Ｗ．Ｌ)、"
+         u8"カーテン版－波条件〔限界状態用〕「波条件〔使用限界用〕の周期Ｔ(s)」(Ｈ．Ｈ．Ｗ．Ｌ)：重複波の引き波の深さ H-e = -1.58 m が 0 以下です"
+         u8"（波高 H = 26 m、波長 L = 219.295 m、水深 h = 12.8 m、e = δ0 = πH^2/L・coth(2πh/L) = 27.58 m）。"
+         u8"波の谷が静水面より下にできず、引き波の波圧は求まりません（水深と波長に比べて波が高く、重複波として立ちません）。"
+         u8"波高、周期（波長）、潮位と地盤高（マウンド天端高）を見直して下さい"},
         // The deck's second point 160 m out: its first side crosses the
         // back face x = 3.
         {[](Project_input& d) { d.Jbk_x[1] = 160.0; },

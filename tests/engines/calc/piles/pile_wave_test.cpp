@@ -137,6 +137,44 @@ TEST_F(PileWave, HSectionTakesTheRectangleWithItsFacingWidth) {
     EXPECT_NEAR(n.F, -3.26227, 1e-5);
 }
 
+// Waves short against the depth, loaded from the still water level (the
+// plate 0.1 m below the head, above the tide): deep water, where
+// cosh(k s) / sinh(kh) = e^k(s-h) to the last digit, so u = pi H / T at the
+// surface, next to nothing at the bed, and F = 1/2 rho CD D (pi H / T)^2 / (2k) at a
+// depth 1 / (2k) below the still water level. Hand, rho 1.029562, D 1.5:
+//   H 0.2 m, T 1 s, L 1.561 m (14.8 m of water): k = 4.025103, kh = 59.57;
+//     u = 0.628319 m/s, C = 0.5 x 1.029562 x 1.5 x 0.394784 = 0.304841,
+//     F = 0.304841 / 8.050205 = 0.0378675 kN, zf = 0.2 + 0.124220;
+//   H 1 mm, T 0.08 s, L 0.010 m (a ripple): k = 628.3185, kh = 9299, where
+//     sinh(kh) and sinh(2 k s) pass the range of a double (the force came
+//     out NaN); u = 0.0392699 m/s, C = 0.00119079, F = 0.00119079 /
+//     1256.637 = 9.47597e-7 kN, zf = 0.2 + 0.000796.
+TEST_F(PileWave, ShortWavesInDeepWaterByTheirExponentialForm) {
+    struct Case {
+        double H, T, L;
+        double u1, F, zf;
+    };
+    const Case cases[] = {
+        {0.2, 1.0, 1.561, 0.628319, 0.0378675, 0.324220},
+        {0.001, 0.08, 0.010, 0.0392699, 9.47597e-7, 0.200796},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        g.cw_kabu = 0.1;
+        g.nami_h[0] = c.H;
+        g.shuki[0] = c.T;
+        g.hacho[0] = c.L;
+        kei_kui_nami(g, r, nami);
+        const kui_nami& n = rec(0, 0);
+        ASSERT_EQ(n.on, 1);
+        EXPECT_EQ(n.top_kind, NAMI_TOP_SWL);
+        EXPECT_NEAR(n.u1, c.u1, 1e-6 * c.u1);
+        EXPECT_LT(n.u2, 1e-20);  // 2 (pi H / T) e^-kh at the bed
+        EXPECT_NEAR(n.F, -c.F, 1e-5 * c.F);
+        EXPECT_NEAR(n.zf, c.zf, 1e-6);
+    }
+}
+
 TEST_F(PileWave, MemberLoadsAreChordsOfTheDragOnTheInclinedAxis) {
     kei_kui_nami(g, r, nami);
     // The rear row battered 15 degrees: positions along the axis z / cos,

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "Field_label.h"
 #include "File_io.h"
 #include "Input_ranges.h"
+#include "Wave_domain.h"
 #include "test_support.h"
 #include "tqr_text.h"
 
@@ -117,11 +120,12 @@ bool Read(Sample& s, const std::string& path) {
 
 // A sample changed by a variant: the record is written anew as the
 // document writer lays it out (its version line kept).
-bool Make_variant(const Variant& v, Sample& s) {
-    s.document = v.name;
-    s.prj.Doc_name = v.name;
-    if (!Read(s, tqr::test::document_path(v.base))) return false;
-    v.change(s.prj.inp);
+bool Make_variant(const std::string& name, const std::string& base, const std::function<void(Project_input&)>& change,
+                  Sample& s) {
+    s.document = name;
+    s.prj.Doc_name = name;
+    if (!Read(s, tqr::test::document_path(base))) return false;
+    change(s.prj.inp);
     std::string text;
     if (!File_io::Layout_fields(s.prj, &s.fields, &text)) return false;
     const std::string version = s.lines.at(0);
@@ -141,7 +145,7 @@ const std::vector<Sample>& Samples() {
         }
         for (const Variant& v : Variants) {
             Sample s;
-            if (Make_variant(v, s)) out.push_back(std::move(s));
+            if (Make_variant(v.name, v.base, v.change, s)) out.push_back(std::move(s));
         }
         return out;
     }();
@@ -153,12 +157,114 @@ const std::vector<Sample>& Combo_samples() {
         std::vector<Sample> out;
         for (const Variant& v : Combos) {
             Sample s;
-            if (Make_variant(v, s)) out.push_back(std::move(s));
+            if (Make_variant(v.name, v.base, v.change, s)) out.push_back(std::move(s));
         }
         return out;
     }();
     return samples;
 }
+
+// The design wave's height and period together, at the low ends (a ripple
+// of a millimetre and hundredths of a second, where the wave length is a
+// centimetre over metres of water) and the high ends (the height the
+// breaker index 0.17 L0 lets through, up to the field's 30 m, with the
+// longest periods, where the water is shallow against the length), on the
+// deep water of SAMPLE (14.8 m at H.H.W.L.) and the shallow of CHANG's
+// wall (5 m at L.W.L.), with the troughs of the Kuroda/Hiroi formula by the
+// fishing-port standard (HSECTION) and of the wave along the wall by the
+// port standard (SOIHA), these two under their own H1/3, so that a standing
+// trough meets waves far above it. The one-field sweeps never put the two
+// together.
+// Every studied tide takes the wave, its length from the period; and with
+// the length given (centimetres to a metre, under the samples' periods),
+// where nothing bounds kh by the period.
+struct Wave_pair {
+    double h, t;
+    double l = 0;  // the given length (0: from the period)
+};
+std::vector<Wave_pair> Wave_pairs() {
+    const double periods[] = {0.062, 0.08, 0.1, 0.2, 0.5, 1.0, 2.0, 4.0, 8.0, 14.0, 20.0, 30.0};
+    const double heights[] = {0.001, 0.01, 0.1, 1.0, 5.0};
+    std::vector<Wave_pair> out;
+    for (double t : periods) {
+        for (double h : heights) out.push_back({h, t});
+        // The highest the breaker index lets through, to the field's
+        // millimetre, within its 30 m.
+        const double top = std::min(30.0, std::floor(Input_ranges::Breaker_index_a * Input_ranges::Deep_water_length(t) * 1000.0) / 1000.0);
+        if (top >= 0.001 && std::none_of(std::begin(heights), std::end(heights), [&](double h) { return std::fabs(h - top) < 5e-4; }))
+            out.push_back({top, t});
+    }
+    for (double l : {0.006, 0.01, 0.1, 1.0}) {
+        for (double h : {0.001, 0.01, 0.1}) {
+            if (h <= Input_ranges::Breaker_index_a * l) out.push_back({h, 0.0, l});
+        }
+    }
+    return out;
+}
+std::string Wave_name(const char* base, const Wave_pair& w) {
+    char text[96];
+    if (w.l > 0) std::snprintf(text, sizeof text, "%s_WAVE_H%.3f_L%.3f.pxn", base, w.h, w.l);
+    else std::snprintf(text, sizeof text, "%s_WAVE_H%.3f_T%.3f.pxn", base, w.h, w.t);
+    std::string name = text;
+    std::replace(name.begin(), name.end() - 4, '.', '_');
+    return name;
+}
+
+// The Kuroda/Hiroi and along-wall samples keep their H1/3 (which decides
+// whether the trough stands over the mound) under the design height HD.
+bool Keeps_h13(const std::string& base) { return base == "HSECTION" || base == "SOIHA"; }
+
+Sample Wave_sample(const char* base, const Wave_pair& w) {
+    Sample s;
+    auto change = [w, keep = Keeps_h13(base)](Project_input& d) {
+        for (int k = 0; k < 4; ++k) {
+            d.Wave_h[k] = w.h;
+            if (d.Wave_h13[k] > 0 && !keep) d.Wave_h13[k] = w.h;
+            if (w.l > 0) d.Wave_lsw[k] = 2, d.Wave_l[k] = w.l;
+            else d.Wave_lsw[k] = 1, d.Wave_t[k] = w.t;
+        }
+    };
+    if (!Make_variant(Wave_name(base, w), std::string(base) + ".pxn", change, s)) s.document.clear();
+    return s;
+}
+
+const std::vector<Sample>& Wave_samples() {
+    static const std::vector<Sample> samples = [] {
+        std::vector<Sample> out;
+        for (const char* base : {"SAMPLE", "CHANG", "HSECTION", "SOIHA"}) {
+            for (const Wave_pair& w : Wave_pairs()) {
+                Sample s = Wave_sample(base, w);
+                if (!s.document.empty()) out.push_back(std::move(s));
+            }
+        }
+        return out;
+    }();
+    return samples;
+}
+
+// The few of them the slice takes: the ripple of 1 mm and 0.08 s (its
+// length came out 0.193 m for 0.010); the same ripple with its length of
+// 0.010 m given (kh = 9299: the pile wave force ended on a NaN); 0.1 m at
+// 1 s in 14.8 m of water (1.561 m, not the 2.409 m of the old search); and
+// the highest wave of the field at the longest period on the shallow wall,
+// and on HSECTION's fishing-port standing wave, whose trough pi H^2 / L
+// coth(kh) above the trough reaches past H (refused; the run used to stop
+// in the trough's pressure).
+const std::vector<Sample>& Wave_slice_samples() {
+    static const std::vector<Sample> samples = [] {
+        const std::pair<const char*, Wave_pair> picks[] = {
+            {"SAMPLE", {0.001, 0.08}}, {"SAMPLE", {0.001, 0.0, 0.01}}, {"SAMPLE", {0.1, 1.0}}, {"CHANG", {30.0, 30.0}},
+            {"HSECTION", {30.0, 30.0}}};
+        std::vector<Sample> out;
+        for (const auto& [base, w] : picks) {
+            Sample s = Wave_sample(base, w);
+            if (!s.document.empty()) out.push_back(std::move(s));
+        }
+        return out;
+    }();
+    return samples;
+}
+
 
 size_t Row_index(const Field_range* r) { return static_cast<size_t>(r - File_io::Field_ranges().data()); }
 
@@ -223,6 +329,18 @@ std::string Name_part(const std::string& s) {
         else if (!out.empty() && out.back() != '_') out += '_';
     }
     while (!out.empty() && out.back() == '_') out.pop_back();
+    return out;
+}
+
+std::vector<Sweep_case> Cases_of(const std::vector<Sample>& samples, const char* kind) {
+    std::vector<Sweep_case> out;
+    for (const Sample& s : samples) {
+        Sweep_case c;
+        c.document = s.document;
+        c.kind = kind;
+        c.name = Name_part(std::filesystem::path(s.document).stem().string());
+        out.push_back(c);
+    }
     return out;
 }
 
@@ -328,6 +446,8 @@ std::vector<Sweep_case> Combo_cases() {
     return out;
 }
 
+std::vector<Sweep_case> Wave_cases() { return Cases_of(Wave_samples(), "wave"); }
+
 std::vector<Sweep_case> Full_cases() {
     std::vector<Sweep_case> out;
     std::set<std::string> names;
@@ -380,6 +500,7 @@ std::vector<Sweep_case> Slice_cases() {
         }
     }
     for (Sweep_case& c : Combo_cases()) out.push_back(std::move(c));
+    for (Sweep_case& c : Cases_of(Wave_slice_samples(), "wave")) out.push_back(std::move(c));
     return out;
 }
 
@@ -396,6 +517,14 @@ std::vector<int> Rows_without_case() {
 std::string Edited_document(const Sweep_case& c) {
     for (const Sample& s : Combo_samples()) {
         if (s.document == c.document && c.line == 0) return tqr::test::crlf_text_of_lines(s.lines);
+    }
+    if (c.kind == "wave") {
+        for (const Sample& s : Wave_slice_samples()) {
+            if (s.document == c.document) return tqr::test::crlf_text_of_lines(s.lines);
+        }
+        for (const Sample& s : Wave_samples()) {
+            if (s.document == c.document) return tqr::test::crlf_text_of_lines(s.lines);
+        }
     }
     for (const Sample& s : Samples()) {
         if (s.document != c.document) continue;
@@ -446,12 +575,6 @@ constexpr Domain_stop Domain_stops[] = {
     {"Hsec_b", u8"杭の根入れ部が長すぎて"},
     {"Hsec_tw", u8"杭の根入れ部が長すぎて"},
     {"Hsec_tf", u8"杭の根入れ部が長すぎて"},
-    // The fishing-port standing wave's trough, pi H^2 / L coth(kh) above the
-    // still water, reaching past H: a shallow, steep wave the breaker index
-    // lets through (the message names the wave height).
-    {"Wave_h", u8"引き波の深さ H-e が 0 以下"},
-    {"Wave_t", u8"引き波の深さ H-e が 0 以下"},
-    {"Wave_l", u8"引き波の深さ H-e が 0 以下"},
     // A plate thicker than its cover but not than the centroid of the bar
     // the limit-state check comes to (up to 30 mm below the cover for D41).
     {"CW_dim", u8"カーテン版の有効高さが 0 以下です"},

@@ -28,7 +28,8 @@ struct Sweep_case {
     // "lo", "hi", "mid"; "lo+1" / "hi-1" one printed digit inside a bound,
     // "lo-1" / "hi+1" one beyond it (to be refused); "p10", "p90" at 10 %
     // and 90 % of the range; "log" a log-uniform value in it; "combo" a
-    // design of several extremes, run as it stands.
+    // design of several extremes, run as it stands; "wave" a design wave's
+    // height and period set together.
     std::string kind;
     std::string text;      // the value as written into its columns
     int line = 0, column = 0, width = 0;  // where the document holds it (1-based)
@@ -53,6 +54,11 @@ std::vector<Sweep_case> Wide_cases();
 
 // The designs of several extremes alone (part of the slice too).
 std::vector<Sweep_case> Combo_cases();
+
+// The design wave's height and period together, at their low and high ends,
+// on a deep (SAMPLE) and a shallow sample (CHANG): each run as it stands
+// (range_sweep.sh waves; a few of them are in the slice).
+std::vector<Sweep_case> Wave_cases();
 
 // The slice that CI runs: each row of the table at each of its finite
 // bounds once, on the first sample (and the first element) where it applies.

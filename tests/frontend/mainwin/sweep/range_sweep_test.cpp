@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -24,6 +25,7 @@ std::vector<Sweep_case> Cases() {
     const std::string mode = std::getenv("TQR_SWEEP") ? std::getenv("TQR_SWEEP") : "";
     if (mode == "full") return sweep::Full_cases();
     if (mode == "wide") return sweep::Wide_cases();
+    if (mode == "waves") return sweep::Wave_cases();
     return sweep::Slice_cases();
 }
 
@@ -32,6 +34,11 @@ class RangeSweep : public ::testing::TestWithParam<Sweep_case> {};
 TEST_P(RangeSweep, RunsToAVerdictOrIsRefusedNamingTheField) {
     const Sweep_case& c = GetParam();
     const sweep::Run_result r = sweep::Run_case(c);
+    // The wider sweeps say what came of each case, for range_sweep.sh to count.
+    if (std::getenv("TQR_SWEEP") != nullptr) {
+        static const char* const names[] = {"verdict", "refused", "domain_stop", "no_result", "accepted_beyond", "tie_out"};
+        std::printf("outcome %s %s\n", names[static_cast<int>(r.outcome)], c.name.c_str());
+    }
     EXPECT_TRUE(r.outcome == Outcome::verdict || r.outcome == Outcome::refused || r.outcome == Outcome::domain_stop)
         << c.document << " " << c.field << " = \"" << c.text << "\" (line " << c.line << ", columns " << c.column
         << "-" << c.column + c.width - 1 << ", table row " << c.row << ", " << c.kind << "):\n"
@@ -78,6 +85,10 @@ const Edit Refused_edits[] = {
     {"SAMPLE.pxn", "Wave_t(0)", 30, 1, 8, "   0.050", u8"波高 3.6 m が砕波限界 0.17 L0 = 0.000664 m を超えています"},
     // The same on a fatigue wave of the limit-state plate (2.7 m).
     {"SOIHA.pxn", "Hg_t(0)", 142, 25, 8, "   0.050", u8"波高 2.7 m が砕波限界 0.17 L0 = 0.000664 m を超えています"},
+    // SOIHA's wave along the wall of 1 mm (port standard): its trough
+    // e = r3(0.5 x 0.001) = 0.001 gives H - e = 0 (the run stopped in the
+    // trough's pressure).
+    {"SOIHA.pxn", "Wave_h(0)", 28, 1, 8, "   0.001", u8"引き波の深さ H-e = 0 m が 0 以下です"},
     // CHANG's L.W.L. on its ground at -5.0: no water (h = 0).
     {"CHANG.pxn", "Tide_level(2)", 20, 1, 8, "  -5.000", u8"水深 h = 0 m が 0 以下です"},
     // CHANG's mound top 0.5 m above its L.W.L. of 0.0: h = -0.5 m.
