@@ -55,7 +55,9 @@ TEST(WaveDomain, AWaveAboveTheBreakerIndexIsRefused) {
         SCOPED_TRACE(std::to_string(c.h) + " m, " + std::to_string(c.t) + " s, " + std::to_string(c.l) + " m");
         const std::string why = Wave_steepness_error(c.h, c.sw, c.t, c.l, c.depth);
         EXPECT_EQ(!why.empty(), c.refused) << why;
-        if (c.refused) EXPECT_TRUE(Has(why, "砕波限界 0.17 L0")) << why;
+        if (c.refused) {
+            EXPECT_TRUE(Has(why, "砕波限界 0.17 L0")) << why;
+        }
     }
 }
 
@@ -139,7 +141,9 @@ TEST(WaveDomain, ATroughThatDoesNotFallBelowTheStillWaterIsRefused) {
         EXPECT_NEAR(t.gap, c.gap, 1e-9);
         const std::string why = Wave_trough_error(w);
         EXPECT_EQ(!why.empty(), c.refused) << why;
-        if (c.refused) EXPECT_TRUE(Has(why, "引き波の深さ H-e = ")) << why;
+        if (c.refused) {
+            EXPECT_TRUE(Has(why, "引き波の深さ H-e = ")) << why;
+        }
     }
     // Without a length the fishing-port standing trough is left to the
     // checks that name the length.
