@@ -50,7 +50,7 @@ Lines weight_block(int lead) {
             "   A  : 杭の断面積                                 (m$U2$Z)",
             "   γ : 杭の単位体積重量                           (kN/m$U3$Z)",
             "   L  : 杭の長さ(杭の埋込長は含まない)             (m)",
-            "   γw: 海水の単位体積重量                       (kN/m$U3$Z)",
+            "   γw: 海水の単位体積重量                         (kN/m$U3$Z)",
             "   Lw : 杭の浮力を受ける部分の長さ                 (m)"});
     blank(l);
     return l;
