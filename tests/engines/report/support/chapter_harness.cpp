@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "run_cache.h"
 #include "tqr_text.h"
 #include "test_support.h"
 
@@ -36,17 +37,52 @@ std::string upper(std::string s) {
 
 }  // namespace
 
-SampleRun::SampleRun(const std::string& sample) : folder_(std::make_unique<tqr::test::ProgramFolder>()) {
+namespace {
+
+// A program folder holding the programs of a run, linked in from the build.
+std::unique_ptr<tqr::test::ProgramFolder> folder_with_programs() {
+    auto folder = std::make_unique<tqr::test::ProgramFolder>();
     for (const char* p : run_programs) {
-        if (tqr::test::exists(tqr::test::build_program_folder() + "/" + p)) folder_->add_program(p);
+        if (tqr::test::exists(tqr::test::build_program_folder() + "/" + p)) folder->add_program(p);
     }
-    folder_->add_all_data();
+    return folder;
+}
+
+// A run of the document at `source` of its own, in a fresh program folder.
+std::unique_ptr<tqr::test::ProgramFolder> run_document(const std::string& source, tqr::test::ProgramFolder::Run* run) {
+    auto folder = folder_with_programs();
+    folder->add_all_data();
     // The document lies in a folder of its own, as a user's document would.
-    const std::string doc_dir = folder_->file("doc");
+    const std::string doc_dir = folder->file("doc");
     fs::create_directory(doc_dir);
-    const std::string doc = doc_dir + "/" + fs::path(sample).filename().string();
-    tqr::test::write_bytes(doc, tqr::test::read_bytes(tqr::test::document_path(sample)));
-    run_ = folder_->run("tqr_run", {doc});
+    const std::string doc = doc_dir + "/" + fs::path(source).filename().string();
+    tqr::test::write_bytes(doc, tqr::test::read_bytes(source));
+    *run = folder->run("tqr_run", {doc});
+    return folder;
+}
+
+}  // namespace
+
+// A document of the tree read as it stands runs once per build: later runs
+// are copies of the first (see run_cache.h). A document a test made runs
+// on its own.
+SampleRun::SampleRun(const std::string& sample) {
+    const std::string source = tqr::test::document_path(sample);
+    if (!is_kept_document(source)) {
+        log_run("own", source);
+        folder_ = run_document(source, &run_);
+        return;
+    }
+    const CachedRun cached(source);
+    auto copy = folder_with_programs();
+    if (cached.fill(*copy, &run_)) {
+        log_run("reused", source);
+        folder_ = std::move(copy);
+        return;
+    }
+    log_run("made", source);
+    folder_ = run_document(source, &run_);
+    cached.keep(*folder_, run_);
 }
 
 std::string fixture_document(const std::string& name) {
