@@ -280,12 +280,13 @@ TEST_P(ReportChecks, EveryPrintedVerdictIsListedSummedAndNamedAtTheEnd) {
         // factor is the bearing page's Ra >= R, not a check of its own.
         EXPECT_EQ(last[0].rfind("verdict: " + std::to_string(listed_out) + " OUT/NG: ", 0), 0u)
             << last[0];
+        // Laid out once: a design with many failures names many places.
+        const tqr::viewer::Report report = tqr::viewer::layout_report(r.run->folder().path());
         for (const Listed& c : checks) {
             if (c.ok) continue;
             EXPECT_NE(last[0].find(shown(c.name)), std::string::npos) << shown(c.name);
             for (const std::string& d : c.out_places) {
-                const int page = tqr::viewer::page_of_line(tqr::viewer::layout_report(r.run->folder().path()),
-                                                           doc_and_line(d).first, doc_and_line(d).second);
+                const int page = tqr::viewer::page_of_line(report, doc_and_line(d).first, doc_and_line(d).second);
                 EXPECT_NE(last[0].find("P." + std::to_string(page)), std::string::npos) << d;
             }
         }
