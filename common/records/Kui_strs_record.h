@@ -6,28 +6,26 @@
 // the table's order and the reader takes them by the same table, so a field
 // added to the record is written and read alike or the build stops.
 //
-// Six lines per record, values separated by one blank (integers as such,
+// Five lines per record, values separated by one blank (integers as such,
 // reals with six decimals):
 //   kui N M lk r lr sta sca
 //   A Z sc sb
 //   hi st sta_t ss sta
 //    kt[0] .. kt[8] ka            (the line begins with a blank)
 //   kb cw_w x at_joint d[0] d[1] d[2] d[3] ltb_b ltb_awac
-//      lk_plane r_plane lk_row r_row ltb_l bl_h bl_depth bl_top bl_sum bl_beta bl_n
-//   bl_l[0] bl_b[0] .. bl_l[KUI_STRS_BL_MAX - 1] bl_b[KUI_STRS_BL_MAX - 1]
-// The fifth line has four shorter forms, and a record of one of them has no
-// sixth line: "kb" alone in the last section of the sheet-pile methods,
-// "kb cw_w x at_joint" in a file of a run before the checked section was
-// recorded, up to ltb_awac in one before each axis of buckling was, and up
-// to bl_beta in one before the layers of the sum of beta l were (bl_n ends
-// the fifth line where the sixth follows). The layers take a line of their
-// own: every line of the file stays within the report's line reader.
+//      lk_plane r_plane lk_row r_row ltb_l bl_h bl_depth bl_top bl_sum bl_beta
+//      bl_l[0] bl_b[0] .. bl_l[KUI_STRS_BL_MAX - 1] bl_b[KUI_STRS_BL_MAX - 1]
+// The fifth line has four shorter forms: "kb" alone in the last section of
+// the sheet-pile methods, "kb cw_w x at_joint" in a file of a run before
+// the checked section was recorded, up to ltb_awac in one before each
+// axis of buckling was, and up to bl_beta in one before the layers of the
+// sum of beta l were.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
-constexpr int KUI_STRS_LINES = 6;
+constexpr int KUI_STRS_LINES = 5;
 constexpr int KUI_STRS_KT = 9;   // grade constants of the allowable stresses
 // The grade constants' places on their line: the lower and the upper
 // slenderness limit, the base allowable stress and the stress at the offset
@@ -39,18 +37,18 @@ constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
 // Layers of the sum of beta l the record can name (below the ground, above
 // the layer where the sum passes 1); a sum of more layers is recorded
 // without them.
-constexpr int KUI_STRS_BL_MAX = 10;
+constexpr int KUI_STRS_BL_MAX = 12;
 
 // The forms of the fifth line, by the values they hold.
 constexpr int KUI_STRS_KB_ONLY = 0;     // kb alone
 constexpr int KUI_STRS_NO_SECTION = 1;  // up to at_joint (a file of an earlier run)
 constexpr int KUI_STRS_NO_AXES = 2;     // up to ltb_awac (a file of an earlier run)
 constexpr int KUI_STRS_NO_LAYERS = 3;   // up to bl_beta (a file of an earlier run)
-constexpr int KUI_STRS_FULL = 4;        // every value, the sixth line too
+constexpr int KUI_STRS_FULL = 4;        // every value
 
 // The grade-constant line has always begun with a blank; the readers pass a
 // blank before a value over, and the file stays as it has been.
-constexpr std::array<bool, KUI_STRS_LINES> KUI_STRS_LEAD_BLANK{false, false, false, true, false, false};
+constexpr std::array<bool, KUI_STRS_LINES> KUI_STRS_LEAD_BLANK{false, false, false, true, false};
 
 // One record in the file's units. The integers come first and in an even
 // count, the reals after them: the record has no hole, so that a member
@@ -98,13 +96,11 @@ struct Kui_strs_record {
     // earlier run.
     double lk_plane = 0, r_plane = 0, lk_row = 0, r_row = 0, ltb_l = 0;
     double bl_h = 0, bl_depth = 0, bl_top = 0, bl_sum = 0, bl_beta = 0;
-    // The layers bl_sum is made of, from the ground down, bl_n of them: each
-    // one's thickness (m, to the mm) and beta (to six decimals) as the sum
-    // worked them, bl_sum being the sum of bl_l x bl_b, each product to six
+    // The layers bl_sum is made of, from the ground down: each one's
+    // thickness (m, to the mm) and beta (to six decimals) as the sum worked
+    // them, bl_sum being the sum of bl_l x bl_b, each product to six
     // decimals. Unused places and every place of a sum of more layers than
-    // the record holds (bl_n 0), or of a file of an earlier run, are 0. The
-    // count is a real of the line, as its neighbours are.
-    double bl_n = 0;
+    // the record holds, or of a file of an earlier run, are 0.
     double bl_l[KUI_STRS_BL_MAX] = {}, bl_b[KUI_STRS_BL_MAX] = {};
 };
 
@@ -150,14 +146,14 @@ constexpr Kui_strs_field dim(int at) {
 }
 // A layer's thickness (a length) and its beta.
 constexpr Kui_strs_field layer_l(int at) {
-    return {5, Strs_kind::length, nullptr, nullptr, nullptr, nullptr, &R::bl_l, at, nullptr, 0, 0, KUI_STRS_FULL};
+    return {4, Strs_kind::length, nullptr, nullptr, nullptr, nullptr, &R::bl_l, at, nullptr, 0, 0, KUI_STRS_FULL};
 }
 constexpr Kui_strs_field layer_b(int at) {
-    return {5, Strs_kind::real, nullptr, nullptr, nullptr, nullptr, &R::bl_b, at, nullptr, 0, 0, KUI_STRS_FULL};
+    return {4, Strs_kind::real, nullptr, nullptr, nullptr, nullptr, &R::bl_b, at, nullptr, 0, 0, KUI_STRS_FULL};
 }
 }  // namespace kui_strs_fields
 
-constexpr int KUI_STRS_FIXED_COUNT = 48;  // the fields before the layers
+constexpr int KUI_STRS_FIXED_COUNT = 47;  // the fields before the layers
 constexpr int KUI_STRS_FIELD_COUNT = KUI_STRS_FIXED_COUNT + 2 * KUI_STRS_BL_MAX;
 
 constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] {
@@ -176,7 +172,6 @@ constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] 
         real(4, &R::ltb_l, KUI_STRS_NO_LAYERS), length(4, &R::bl_h, KUI_STRS_NO_LAYERS),
         length(4, &R::bl_depth, KUI_STRS_NO_LAYERS), length(4, &R::bl_top, KUI_STRS_NO_LAYERS),
         real(4, &R::bl_sum, KUI_STRS_NO_LAYERS), real(4, &R::bl_beta, KUI_STRS_NO_LAYERS),
-        real(4, &R::bl_n, KUI_STRS_FULL),
     };
     std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> all{};
     for (int i = 0; i < KUI_STRS_FIXED_COUNT; ++i) all[static_cast<std::size_t>(i)] = fixed[static_cast<std::size_t>(i)];
@@ -218,7 +213,8 @@ constexpr bool kui_strs_table_whole() {
         const int room = f.wholes != nullptr ? KUI_STRS_KT : f.layers != nullptr ? KUI_STRS_BL_MAX : KUI_STRS_DIM;
         if (array ? f.at < 0 || f.at >= room : f.at != 0) return false;
         if (f.kind == Strs_kind::code ? f.what == nullptr || f.lo > f.hi : f.what != nullptr) return false;
-        if (f.form < form || f.form > KUI_STRS_FULL || (f.form != KUI_STRS_KB_ONLY && f.line < 4)) return false;
+        if (f.form < form || f.form > KUI_STRS_FULL || (f.form != KUI_STRS_KB_ONLY && f.line != KUI_STRS_LINES - 1))
+            return false;
         form = f.form;
         bytes += ints == 1 ? sizeof(int) : sizeof(double);
     }

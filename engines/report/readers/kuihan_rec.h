@@ -111,10 +111,7 @@ struct BuckleAxes {
 };
 inline BuckleAxes buckle_axes(const Kui_strs_record& s) {
     BuckleAxes a{s.lk_plane, s.r_plane, s.lk_row, s.r_row, s.ltb_l, s.bl_h, s.bl_depth, s.bl_top, s.bl_sum, s.bl_beta, {}};
-    // A count that is no whole number of places names no layers.
-    const bool whole = s.bl_n > 0.0 && s.bl_n <= KUI_STRS_BL_MAX && s.bl_n == static_cast<int>(s.bl_n);
-    const int n = whole ? static_cast<int>(s.bl_n) : 0;
-    for (int i = 0; i < n; ++i) a.layers.push_back({s.bl_l[i], s.bl_b[i]});
+    for (int i = 0; i < KUI_STRS_BL_MAX && s.bl_b[i] > 0.0; ++i) a.layers.push_back({s.bl_l[i], s.bl_b[i]});
     return a;
 }
 

@@ -21,17 +21,13 @@ Kui_strs_record read_kui_strs(KuiIn& in) {
     int line = -1;
     int form_seen = KUI_STRS_NO_SECTION;
     for (const Kui_strs_field& f : KUI_STRS_FIELDS) {
-        // A record of a shorter form has no sixth line.
-        if (f.form > s.fifth) continue;
         if (f.line != line) {
             in.next();
             line = f.line;
         }
         // A file of an earlier run ends the fifth line before the checked
-        // section, before the axes of buckling, or before the count of the
-        // layers of the sum of beta l (and has no sixth line); a line that
-        // names part of one is damaged and stops the run on the first value
-        // missing.
+        // section, or before the axes of buckling; a line that names part of
+        // one is damaged and stops the run on the first value missing.
         if (f.form > form_seen && s.fifth == KUI_STRS_FULL) {
             form_seen = f.form;
             if (!in.more()) s.fifth = f.form - 1;

@@ -75,7 +75,7 @@ Kui_strs_record expected(int p) {
         // lateral-torsional length is the row's.
         r.lk_plane = 2337.8, r.r_plane = 27.85, r.lk_row = 1168.9, r.r_row = 27.85, r.ltb_l = 1168.9;
         r.bl_h = 6.5, r.bl_depth = 5.189, r.bl_top = 2.0, r.bl_sum = 0.416528, r.bl_beta = 0.183296;
-        r.bl_n = 2, r.bl_l[0] = 1.5, r.bl_b[0] = 0.201442, r.bl_l[1] = 0.5, r.bl_b[1] = 0.22873;
+        r.bl_l[0] = 1.5, r.bl_b[0] = 0.201442, r.bl_l[1] = 0.5, r.bl_b[1] = 0.22873;
     } else {
         r.N = -310.25, r.M = 402.5, r.lk = 875, r.r = 12.75, r.lr = 68.627, r.sta = 152.25, r.sca = 121.75;
         r.A = 187.55, r.Z = 4125, r.sc = -16.54, r.sb = 97.58;
@@ -136,8 +136,7 @@ std::string zero_layers(int n) {
 }
 
 // The lines byte for byte: one blank between values, the grade constants'
-// line begun with a blank, the layers of the sum of beta l on a line of
-// their own, the lines ended as every result file's; the last
+// line begun with a blank, the lines ended as every result file's; the last
 // section of the sheet-pile methods ends the record with kb alone.
 TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
     report_test::InFolder dir;
@@ -152,7 +151,7 @@ TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
     EXPECT_EQ(dir.get(FILE_NAME), head +
                                       "1200000.000000 35.750000 10.500000 0 800.000000 11.000000 0.000000 "
                                       "0.000000 0.000000 0.000000 2337.800000 27.850000 1168.900000 27.850000 "
-                                      "1168.900000 6.500000 5.189000 2.000000 0.416528 0.183296 2.000000\r\n"
+                                      "1168.900000 6.500000 5.189000 2.000000 0.416528 0.183296 "
                                       "1.500000 0.201442 0.500000 0.228730" +
                                       zero_layers(KUI_STRS_BL_MAX - 2) + "\r\n");
     write_entries(one, true);
@@ -211,6 +210,8 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         want.ltb_b = want.ltb_awac = 0;
         want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
         want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
+        for (double& d : want.bl_l) d = 0;
+        for (double& d : want.bl_b) d = 0;
         expect_record(read_kui_strs(in), want, "earlier fifth line");
     }
     {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Kui_strs_record.h"
 #include "calc_input_util.h"
 #include "eng_shell.h"
 #include "test_support.h"
@@ -142,10 +141,8 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
                 w.line(10);
                 // kb, plate weight, position, joint flag, the section's four
                 // dimensions, flange width, Aw/Ac; both axes of buckling, the
-                // flange's length, h, 1/beta, the layer it is found in and
-                // the count of the layers above it; those layers' l and beta.
-                w.line(21);
-                w.line(2 * KUI_STRS_BL_MAX);
+                // flange's length, h, 1/beta and the layer it is found in.
+                w.line(20);
             }
         }
     }
