@@ -37,7 +37,13 @@ constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
 // Layers of the sum of beta l the record can name (below the ground, above
 // the layer where the sum passes 1); a sum of more layers is recorded
 // without them.
-constexpr int KUI_STRS_BL_MAX = 12;
+constexpr int KUI_STRS_BL_MAX = 10;
+
+// The fifth line names the layers of the sum of beta l besides some thirty
+// values: the buffer of a line of the pile result files the report's reader
+// takes, room for the line however long its values (each at most some
+// twenty characters).
+constexpr int KUI_STRS_LINE_LEN = 1024;
 
 // The forms of the fifth line, by the values they hold.
 constexpr int KUI_STRS_KB_ONLY = 0;     // kb alone

@@ -76,7 +76,7 @@ constexpr int KUI_PT_CASE_MAX = 50;
 // The layers the sum is made of (below the ground, beta > 0), each as it
 // was summed: thickness to the mm, beta to six decimals; n is 0 when there
 // are more than the table holds (the sum stands then without them).
-constexpr int KUI_BLEN_LAYERS = 12;
+constexpr int KUI_BLEN_LAYERS = 10;
 struct kui_blen {
     double h = 0.0, depth = 0.0;
     double top = 0.0, sum = 0.0, beta = 0.0;

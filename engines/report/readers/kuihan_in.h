@@ -74,9 +74,9 @@ private:
 
     FILE* fp_;
     std::string name_;
-    // The stress record's fifth line names the layers of the sum of beta l
-    // besides some thirty values: longer than the lines of the other files.
-    static constexpr int KUI_LINE_LEN = 4 * LINE_LEN;
+    // The stress record's fifth line is longer than the lines of the other
+    // result files.
+    static constexpr int KUI_LINE_LEN = KUI_STRS_LINE_LEN;
     char line_[KUI_LINE_LEN] = {};
     char tok_[KUI_LINE_LEN] = {};
     int line_no_ = 0;   // of the current line, counting every line of the file
