@@ -40,10 +40,10 @@ constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
 constexpr int KUI_STRS_BL_MAX = 10;
 
 // The fifth line names the layers of the sum of beta l besides some thirty
-// values: the buffer of a line of the pile result files the report's reader
-// takes, room for the line however long its values (each at most some
-// twenty characters).
-constexpr int KUI_STRS_LINE_LEN = 1024;
+// values: the longest line of the pile result files the report's reader
+// takes (with its end), room for the fifth line's fifty values at forty
+// characters each; a longer line stops the reader as damaged.
+constexpr int KUI_STRS_LINE_LEN = 2048;
 
 // The forms of the fifth line, by the values they hold.
 constexpr int KUI_STRS_KB_ONLY = 0;     // kb alone
