@@ -14,10 +14,12 @@
 //    kt[0] .. kt[8] ka            (the line begins with a blank)
 //   kb cw_w x at_joint d[0] d[1] d[2] d[3] ltb_b ltb_awac
 //      lk_plane r_plane lk_row r_row ltb_l bl_h bl_depth bl_top bl_sum bl_beta
-// The fifth line has three shorter forms: "kb" alone in the last section of
+//      bl_l[0] bl_b[0] .. bl_l[KUI_STRS_BL_MAX - 1] bl_b[KUI_STRS_BL_MAX - 1]
+// The fifth line has four shorter forms: "kb" alone in the last section of
 // the sheet-pile methods, "kb cw_w x at_joint" in a file of a run before
-// the checked section was recorded, and up to ltb_awac in one before each
-// axis of buckling was.
+// the checked section was recorded, up to ltb_awac in one before each
+// axis of buckling was, and up to bl_beta in one before the layers of the
+// sum of beta l were.
 #pragma once
 
 #include <array>
@@ -32,12 +34,23 @@ constexpr int KUI_STRS_KT = 9;   // grade constants of the allowable stresses
 constexpr int KUI_STRS_KT_LR_LOW = 0, KUI_STRS_KT_SA = 1, KUI_STRS_KT_LR_OFS = 2, KUI_STRS_KT_LR_UP = 3,
               KUI_STRS_KT_SA_OFS = 4, KUI_STRS_KT_DEN = 8;
 constexpr int KUI_STRS_DIM = 4;  // dimensions of the checked section
+// Layers of the sum of beta l the record can name (below the ground, above
+// the layer where the sum passes 1); a sum of more layers is recorded
+// without them.
+constexpr int KUI_STRS_BL_MAX = 10;
+
+// The fifth line names the layers of the sum of beta l besides some thirty
+// values: the longest line of the pile result files the report's reader
+// takes (with its end), room for the fifth line's fifty values at forty
+// characters each; a longer line stops the reader as damaged.
+constexpr int KUI_STRS_LINE_LEN = 2048;
 
 // The forms of the fifth line, by the values they hold.
 constexpr int KUI_STRS_KB_ONLY = 0;     // kb alone
 constexpr int KUI_STRS_NO_SECTION = 1;  // up to at_joint (a file of an earlier run)
 constexpr int KUI_STRS_NO_AXES = 2;     // up to ltb_awac (a file of an earlier run)
-constexpr int KUI_STRS_FULL = 3;        // every value
+constexpr int KUI_STRS_NO_LAYERS = 3;   // up to bl_beta (a file of an earlier run)
+constexpr int KUI_STRS_FULL = 4;        // every value
 
 // The grade-constant line has always begun with a blank; the readers pass a
 // blank before a value over, and the file stays as it has been.
@@ -89,6 +102,12 @@ struct Kui_strs_record {
     // earlier run.
     double lk_plane = 0, r_plane = 0, lk_row = 0, r_row = 0, ltb_l = 0;
     double bl_h = 0, bl_depth = 0, bl_top = 0, bl_sum = 0, bl_beta = 0;
+    // The layers bl_sum is made of, from the ground down: each one's
+    // thickness (m, to the mm) and beta (to six decimals) as the sum worked
+    // them, bl_sum being the sum of bl_l x bl_b, each product to six
+    // decimals. Unused places and every place of a sum of more layers than
+    // the record holds, or of a file of an earlier run, are 0.
+    double bl_l[KUI_STRS_BL_MAX] = {}, bl_b[KUI_STRS_BL_MAX] = {};
 };
 
 // How a field is written and read: a code ("%d", an integer from lo to hi
@@ -99,11 +118,12 @@ enum class Strs_kind { code, whole, real, length };
 struct Kui_strs_field {
     int line;  // 0 to KUI_STRS_LINES - 1
     Strs_kind kind;
-    // The field's member: one of the four, the entry `at` of an array.
+    // The field's member: one of the five, the entry `at` of an array.
     int Kui_strs_record::*whole;
     int (Kui_strs_record::*wholes)[KUI_STRS_KT];
     double Kui_strs_record::*value;
     double (Kui_strs_record::*values)[KUI_STRS_DIM];
+    double (Kui_strs_record::*layers)[KUI_STRS_BL_MAX];
     int at;
     const char* what;  // a code's name in a reader's message
     int lo, hi;        // a code's range
@@ -113,30 +133,38 @@ struct Kui_strs_field {
 namespace kui_strs_fields {
 using R = Kui_strs_record;
 constexpr Kui_strs_field whole(int line, int R::*m) {
-    return {line, Strs_kind::whole, m, nullptr, nullptr, nullptr, 0, nullptr, 0, 0, KUI_STRS_KB_ONLY};
+    return {line, Strs_kind::whole, m, nullptr, nullptr, nullptr, nullptr, 0, nullptr, 0, 0, KUI_STRS_KB_ONLY};
 }
 constexpr Kui_strs_field grade(int at) {
-    return {3, Strs_kind::whole, nullptr, &R::kt, nullptr, nullptr, at, nullptr, 0, 0, KUI_STRS_KB_ONLY};
+    return {3, Strs_kind::whole, nullptr, &R::kt, nullptr, nullptr, nullptr, at, nullptr, 0, 0, KUI_STRS_KB_ONLY};
 }
 constexpr Kui_strs_field code(int line, int R::*m, const char* what, int lo, int hi, int form) {
-    return {line, Strs_kind::code, m, nullptr, nullptr, nullptr, 0, what, lo, hi, form};
+    return {line, Strs_kind::code, m, nullptr, nullptr, nullptr, nullptr, 0, what, lo, hi, form};
 }
 constexpr Kui_strs_field real(int line, double R::*m, int form = KUI_STRS_KB_ONLY) {
-    return {line, Strs_kind::real, nullptr, nullptr, m, nullptr, 0, nullptr, 0, 0, form};
+    return {line, Strs_kind::real, nullptr, nullptr, m, nullptr, nullptr, 0, nullptr, 0, 0, form};
 }
 constexpr Kui_strs_field length(int line, double R::*m, int form) {
-    return {line, Strs_kind::length, nullptr, nullptr, m, nullptr, 0, nullptr, 0, 0, form};
+    return {line, Strs_kind::length, nullptr, nullptr, m, nullptr, nullptr, 0, nullptr, 0, 0, form};
 }
 constexpr Kui_strs_field dim(int at) {
-    return {4, Strs_kind::real, nullptr, nullptr, nullptr, &R::dim, at, nullptr, 0, 0, KUI_STRS_NO_AXES};
+    return {4, Strs_kind::real, nullptr, nullptr, nullptr, &R::dim, nullptr, at, nullptr, 0, 0, KUI_STRS_NO_AXES};
+}
+// A layer's thickness (a length) and its beta.
+constexpr Kui_strs_field layer_l(int at) {
+    return {4, Strs_kind::length, nullptr, nullptr, nullptr, nullptr, &R::bl_l, at, nullptr, 0, 0, KUI_STRS_FULL};
+}
+constexpr Kui_strs_field layer_b(int at) {
+    return {4, Strs_kind::real, nullptr, nullptr, nullptr, nullptr, &R::bl_b, at, nullptr, 0, 0, KUI_STRS_FULL};
 }
 }  // namespace kui_strs_fields
 
-constexpr int KUI_STRS_FIELD_COUNT = 47;
+constexpr int KUI_STRS_FIXED_COUNT = 47;  // the fields before the layers
+constexpr int KUI_STRS_FIELD_COUNT = KUI_STRS_FIXED_COUNT + 2 * KUI_STRS_BL_MAX;
 
 constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] {
     using namespace kui_strs_fields;
-    return std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT>{
+    const std::array<Kui_strs_field, KUI_STRS_FIXED_COUNT> fixed{
         whole(0, &R::kui), real(0, &R::N), real(0, &R::M), real(0, &R::lk), real(0, &R::r), real(0, &R::lr),
         real(0, &R::sta), real(0, &R::sca),
         real(1, &R::A), real(1, &R::Z), real(1, &R::sc), real(1, &R::sb),
@@ -145,11 +173,19 @@ constexpr std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> KUI_STRS_FIELDS = [] 
         real(4, &R::kb), real(4, &R::cw_w, KUI_STRS_NO_SECTION), length(4, &R::x, KUI_STRS_NO_SECTION),
         code(4, &R::at_joint, "継手位置の照査", 0, 1, KUI_STRS_NO_SECTION),
         dim(0), dim(1), dim(2), dim(3), length(4, &R::ltb_b, KUI_STRS_NO_AXES), real(4, &R::ltb_awac, KUI_STRS_NO_AXES),
-        real(4, &R::lk_plane, KUI_STRS_FULL), real(4, &R::r_plane, KUI_STRS_FULL), real(4, &R::lk_row, KUI_STRS_FULL),
-        real(4, &R::r_row, KUI_STRS_FULL), real(4, &R::ltb_l, KUI_STRS_FULL), length(4, &R::bl_h, KUI_STRS_FULL),
-        length(4, &R::bl_depth, KUI_STRS_FULL), length(4, &R::bl_top, KUI_STRS_FULL), real(4, &R::bl_sum, KUI_STRS_FULL),
-        real(4, &R::bl_beta, KUI_STRS_FULL),
+        real(4, &R::lk_plane, KUI_STRS_NO_LAYERS), real(4, &R::r_plane, KUI_STRS_NO_LAYERS),
+        real(4, &R::lk_row, KUI_STRS_NO_LAYERS), real(4, &R::r_row, KUI_STRS_NO_LAYERS),
+        real(4, &R::ltb_l, KUI_STRS_NO_LAYERS), length(4, &R::bl_h, KUI_STRS_NO_LAYERS),
+        length(4, &R::bl_depth, KUI_STRS_NO_LAYERS), length(4, &R::bl_top, KUI_STRS_NO_LAYERS),
+        real(4, &R::bl_sum, KUI_STRS_NO_LAYERS), real(4, &R::bl_beta, KUI_STRS_NO_LAYERS),
     };
+    std::array<Kui_strs_field, KUI_STRS_FIELD_COUNT> all{};
+    for (int i = 0; i < KUI_STRS_FIXED_COUNT; ++i) all[static_cast<std::size_t>(i)] = fixed[static_cast<std::size_t>(i)];
+    for (int i = 0; i < KUI_STRS_BL_MAX; ++i) {
+        all[static_cast<std::size_t>(KUI_STRS_FIXED_COUNT + 2 * i)] = layer_l(i);
+        all[static_cast<std::size_t>(KUI_STRS_FIXED_COUNT + 2 * i + 1)] = layer_b(i);
+    }
+    return all;
 }();
 
 constexpr bool kui_strs_integer(const Kui_strs_field& f) { return f.kind == Strs_kind::code || f.kind == Strs_kind::whole; }
@@ -161,6 +197,7 @@ constexpr auto& kui_strs_int(Rec& r, const Kui_strs_field& f) {
 }
 template <class Rec>
 constexpr auto& kui_strs_real(Rec& r, const Kui_strs_field& f) {
+    if (f.layers != nullptr) return (r.*f.layers)[f.at];
     return f.values != nullptr ? (r.*f.values)[f.at] : r.*f.value;
 }
 
@@ -176,10 +213,10 @@ constexpr bool kui_strs_table_whole() {
         if (f.line < line || f.line > line + 1 || f.line >= KUI_STRS_LINES) return false;
         line = f.line;
         const int ints = (f.whole != nullptr ? 1 : 0) + (f.wholes != nullptr ? 1 : 0);
-        const int reals = (f.value != nullptr ? 1 : 0) + (f.values != nullptr ? 1 : 0);
+        const int reals = (f.value != nullptr ? 1 : 0) + (f.values != nullptr ? 1 : 0) + (f.layers != nullptr ? 1 : 0);
         if (ints + reals != 1 || (ints == 1) != kui_strs_integer(f)) return false;
-        const bool array = f.wholes != nullptr || f.values != nullptr;
-        const int room = f.wholes != nullptr ? KUI_STRS_KT : KUI_STRS_DIM;
+        const bool array = f.wholes != nullptr || f.values != nullptr || f.layers != nullptr;
+        const int room = f.wholes != nullptr ? KUI_STRS_KT : f.layers != nullptr ? KUI_STRS_BL_MAX : KUI_STRS_DIM;
         if (array ? f.at < 0 || f.at >= room : f.at != 0) return false;
         if (f.kind == Strs_kind::code ? f.what == nullptr || f.lo > f.hi : f.what != nullptr) return false;
         if (f.form < form || f.form > KUI_STRS_FULL || (f.form != KUI_STRS_KB_ONLY && f.line != KUI_STRS_LINES - 1))
@@ -193,8 +230,8 @@ constexpr bool kui_strs_table_whole() {
             const Kui_strs_field& b = KUI_STRS_FIELDS[j];
             if (a.whole != nullptr && a.whole == b.whole) return false;
             if (a.value != nullptr && a.value == b.value) return false;
-            if ((a.wholes != nullptr || a.values != nullptr) && a.wholes == b.wholes && a.values == b.values &&
-                a.at == b.at)
+            if ((a.wholes != nullptr || a.values != nullptr || a.layers != nullptr) && a.wholes == b.wholes &&
+                a.values == b.values && a.layers == b.layers && a.at == b.at)
                 return false;
         }
     return line == KUI_STRS_LINES - 1 && form == KUI_STRS_FULL && bytes == sizeof(Kui_strs_record);

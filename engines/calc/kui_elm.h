@@ -73,10 +73,16 @@ constexpr int KUI_PT_CASE_MAX = 50;
 // ground, the sum above it and its beta (0 where the layers never reach 1).
 // The column's length in the plane of the load, along the row and the
 // lateral-torsional length of the flange each take their own factor.
+// The layers the sum is made of (below the ground, beta > 0), each as it
+// was summed: thickness to the mm, beta to six decimals; n is 0 when there
+// are more than the table holds (the sum stands then without them).
+constexpr int KUI_BLEN_LAYERS = 10;
 struct kui_blen {
     double h = 0.0, depth = 0.0;
     double top = 0.0, sum = 0.0, beta = 0.0;
     double plane = 0.0, row = 0.0, ltb = 0.0;
+    int n = 0;
+    double l[KUI_BLEN_LAYERS] = {}, b[KUI_BLEN_LAYERS] = {};
 };
 
 struct kui_pt_rec {

@@ -10,6 +10,7 @@
 kui_blen nkr_beta_walk(const kui_elm& e, bool& found) {
     kui_blen w;
     double sum = 0.0, len = 0.0;
+    bool room = true;
     for (int i = 0; i < e.n; ++i) {
         // The layer as the spring-constant table prints it (its thickness to
         // the millimetre, beta to six decimals), so that the sum and the
@@ -28,6 +29,18 @@ kui_blen nkr_beta_walk(const kui_elm& e, bool& found) {
         }
         sum += term;
         len += l;
+        // The layers of the sum, named on the stress pages so that it
+        // recomputes there (the protrusion's layers add nothing).
+        if (term != 0.0 && room) {
+            if (w.n < KUI_BLEN_LAYERS) {
+                w.l[w.n] = l;
+                w.b[w.n] = beta;
+                ++w.n;
+            } else {
+                room = false;
+                w.n = 0;
+            }
+        }
     }
     found = false;
     w.depth = e.zentyo - e.tosyutu;

@@ -69,6 +69,8 @@ Kui_strs_record strs_record_of(const p_kui_strs& s, int p, bool kb_only) {
     r.bl_top = b.top;
     r.bl_sum = b.sum;
     r.bl_beta = b.beta;
+    static_assert(KUI_BLEN_LAYERS == KUI_STRS_BL_MAX);
+    for (int i = 0; i < b.n; ++i) r.bl_l[i] = b.l[i], r.bl_b[i] = b.b[i];
     return r;
 }
 

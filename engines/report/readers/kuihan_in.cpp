@@ -27,7 +27,7 @@ void KuiIn::bad(const char* what, long value, long lo, long hi) {
 }
 
 void KuiIn::next() {
-    const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
+    const LineFetch got = fetch_line(fp_, line_, KUI_LINE_LEN, line_no_);
     field_no_ = 0;
     if (got == LineFetch::end) stop("報告書作成用ファイル(" + name_ + ")が途中で終わっています。");
     if (got == LineFetch::cut) stop("報告書作成用ファイル(" + name_ + ")" + cut_text(line_no_));
@@ -38,7 +38,7 @@ void KuiIn::next() {
 void KuiIn::done(bool nothing_after) {
     const int last = line_no_;
     for (;;) {
-        const LineFetch got = fetch_line(fp_, line_, LINE_LEN, line_no_);
+        const LineFetch got = fetch_line(fp_, line_, KUI_LINE_LEN, line_no_);
         if (got == LineFetch::end) return;
         if (got == LineFetch::data && nothing_after)
             stop("報告書作成用ファイル(" + name_ + ")" + extra_line_text(line_no_, last));

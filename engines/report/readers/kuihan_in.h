@@ -74,8 +74,11 @@ private:
 
     FILE* fp_;
     std::string name_;
-    char line_[LINE_LEN] = {};
-    char tok_[LINE_LEN] = {};
+    // The stress record's fifth line is longer than the lines of the other
+    // result files.
+    static constexpr int KUI_LINE_LEN = KUI_STRS_LINE_LEN;
+    char line_[KUI_LINE_LEN] = {};
+    char tok_[KUI_LINE_LEN] = {};
     int line_no_ = 0;   // of the current line, counting every line of the file
     int field_no_ = 0;  // of the last value taken from it
 

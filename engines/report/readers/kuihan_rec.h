@@ -99,12 +99,20 @@ struct Kms {
 // protrusion h and the depth 1/beta (m), and the layer where the sum of
 // beta l passed 1 (its top below the ground, m, the sum above it and its
 // beta; beta 0 where not recorded or never reached).
+// The layers of the sum (li to the mm, βi to six decimals, from the ground
+// down) where the record names them: none in a file of an earlier run.
+struct BetaLayer {
+    double l = 0, beta = 0;
+};
 struct BuckleAxes {
     double lk_plane = 0, r_plane = 0, lk_row = 0, r_row = 0, ltb_l = 0;
     double h = 0, depth = 0, top = 0, sum = 0, beta = 0;
+    std::vector<BetaLayer> layers;
 };
 inline BuckleAxes buckle_axes(const Kui_strs_record& s) {
-    return {s.lk_plane, s.r_plane, s.lk_row, s.r_row, s.ltb_l, s.bl_h, s.bl_depth, s.bl_top, s.bl_sum, s.bl_beta};
+    BuckleAxes a{s.lk_plane, s.r_plane, s.lk_row, s.r_row, s.ltb_l, s.bl_h, s.bl_depth, s.bl_top, s.bl_sum, s.bl_beta, {}};
+    for (int i = 0; i < KUI_STRS_BL_MAX && s.bl_b[i] > 0.0; ++i) a.layers.push_back({s.bl_l[i], s.bl_b[i]});
+    return a;
 }
 
 // Pile stress check of a case: kou above the joint, kour below it.

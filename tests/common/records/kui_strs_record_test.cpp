@@ -13,6 +13,7 @@
 #include "kernel/report_test_util.h"
 #include "kui_strs.h"
 #include "kuihan_in.h"
+#include "kuihan_rec.h"
 #include "p_kuihan.h"
 #include "test_support.h"
 #include "tqr_text.h"
@@ -45,7 +46,9 @@ p_kui_strs two_entries() {
     s.cw_w[1] = 12.125, s.x[1] = 21.25, s.at_joint[1] = 1;
     s.dim[1][0] = 0.588, s.dim[1][1] = 0.3, s.dim[1][2] = 0.012, s.dim[1][3] = 0.02;
     s.ltb[1] = {0.3, 0.912, 7.329};
-    s.bl[0] = {6.5, 5.189, 2.0, 0.416528, 0.183296, 23.378, 11.689, 11.689};
+    // The sum above the 1/beta layer made of two layers below the ground:
+    // 1.500 x 0.201442 + 0.500 x 0.228730 = 0.302163 + 0.114365 = 0.416528.
+    s.bl[0] = {6.5, 5.189, 2.0, 0.416528, 0.183296, 23.378, 11.689, 11.689, 2, {1.5, 0.5}, {0.201442, 0.22873}};
     s.bl[1] = {4.5, 2.829, 0.0, 0.0, 0.35384, 14.658, 7.329, 7.329};
     s.r_plane[1] = 0.1855, s.r_row[1] = 0.139;
     return s;
@@ -72,6 +75,7 @@ Kui_strs_record expected(int p) {
         // lateral-torsional length is the row's.
         r.lk_plane = 2337.8, r.r_plane = 27.85, r.lk_row = 1168.9, r.r_row = 27.85, r.ltb_l = 1168.9;
         r.bl_h = 6.5, r.bl_depth = 5.189, r.bl_top = 2.0, r.bl_sum = 0.416528, r.bl_beta = 0.183296;
+        r.bl_l[0] = 1.5, r.bl_b[0] = 0.201442, r.bl_l[1] = 0.5, r.bl_b[1] = 0.22873;
     } else {
         r.N = -310.25, r.M = 402.5, r.lk = 875, r.r = 12.75, r.lr = 68.627, r.sta = 152.25, r.sca = 121.75;
         r.A = 187.55, r.Z = 4125, r.sc = -16.54, r.sb = 97.58;
@@ -123,6 +127,14 @@ TEST(KuiStrsRecord, TheCaseCheckKeepsTheRecordItRead) {
     for (int p = 0; p < 2; ++p) expect_record(k.strs[p], expected(p), "entry " + std::to_string(p));
 }
 
+// The unused places of the layers of the sum of beta l: a 0 for each
+// thickness and each beta.
+std::string zero_layers(int n) {
+    std::string s;
+    for (int i = 0; i < 2 * n; ++i) s += " 0.000000";
+    return s;
+}
+
 // The lines byte for byte: one blank between values, the grade constants'
 // line begun with a blank, the lines ended as every result file's; the last
 // section of the sheet-pile methods ends the record with kb alone.
@@ -139,7 +151,9 @@ TEST(KuiStrsRecord, TheWriterPutsTheFileLayout) {
     EXPECT_EQ(dir.get(FILE_NAME), head +
                                       "1200000.000000 35.750000 10.500000 0 800.000000 11.000000 0.000000 "
                                       "0.000000 0.000000 0.000000 2337.800000 27.850000 1168.900000 27.850000 "
-                                      "1168.900000 6.500000 5.189000 2.000000 0.416528 0.183296\r\n");
+                                      "1168.900000 6.500000 5.189000 2.000000 0.416528 0.183296 "
+                                      "1.500000 0.201442 0.500000 0.228730" +
+                                      zero_layers(KUI_STRS_BL_MAX - 2) + "\r\n");
     write_entries(one, true);
     EXPECT_EQ(dir.get(FILE_NAME), head + "1200000.000000\r\n");
 }
@@ -196,6 +210,8 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         want.ltb_b = want.ltb_awac = 0;
         want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
         want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
+        for (double& d : want.bl_l) d = 0;
+        for (double& d : want.bl_b) d = 0;
         expect_record(read_kui_strs(in), want, "earlier fifth line");
     }
     {
@@ -211,6 +227,22 @@ TEST(KuiStrsRecord, AnEarlierFifthLineReadsWithoutTheSection) {
         want.lk_plane = want.r_plane = want.lk_row = want.r_row = want.ltb_l = 0;
         want.bl_h = want.bl_depth = want.bl_top = want.bl_sum = want.bl_beta = 0;
         expect_record(read_kui_strs(in), want, "fifth line without the axes");
+    }
+    {
+        // One before the layers of the sum of beta l were recorded ends
+        // after the 1/beta layer's beta: the layers read as zeros, and the
+        // page prints the sum without them.
+        report_test::InFolder dir;
+        dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1 588.000000 300.000000 12.000000 20.000000 "
+                                  "0.300000 0.912000 1465.800000 18.550000 732.900000 13.900000 732.900000 "
+                                  "4.500000 2.829000 0.000000 0.000000 0.353840\n");
+        KuiIn in(FILE_NAME, "missing");
+        Kui_strs_record want = expected(1);
+        want.hi = 0.775;  // as this file has it
+        want.fifth = KUI_STRS_NO_LAYERS;
+        const Kui_strs_record got = read_kui_strs(in);
+        expect_record(got, want, "fifth line without the layers");
+        EXPECT_TRUE(buckle_axes(got).layers.empty());
     }
     report_test::InFolder dir;
     dir.put(FILE_NAME, head + "900000.000000 12.125000 21.250000 1 588.000000 300.000000\n");

@@ -404,7 +404,16 @@ bool shaped(const std::vector<PrintedNumber>& n, const std::vector<int>& decimal
 //   table of its case: the protrusion's layers (Kh 0) left out, the layers
 //   whose sum stays within 1.001 summed row by row, the next one's beta
 //   dividing the rest (SOIHA's crest once printed 0.949353 where 2.000 x
-//   0.191389 + 4.000 x 0.141644 = 0.949354).
+//   0.191389 + 4.000 x 0.141644 = 0.949354);
+// - a sheet-pile wall's 1/β, whose corroded layers no table prints, names
+//   them on the line under it, "Σβi・li = l1 x β1 + ... = S" (over more lines
+//   "+ ..." where it is long): each product to six decimals adds up to the S
+//   of the 1/β line, the layers' l add up to its top, and the depth is
+//   top + (1.001 - S)/β to the mm. CHANG's first case by hand: one layer of
+//   the corroded wall 3.000 m below the ground with β = 0.174399, 3.000 x
+//   0.174399 = 0.523197; the next layer's β = 0.136653 takes the rest,
+//   (1.001 - 0.523197)/0.136653 = 0.477803/0.136653 = 3.49647 -> 3.496, and
+//   1/β = 3.000 + 3.496 = 6.496 m.
 TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
     const std::string sample = GetParam();
     const report_test::SampleReport& r = report_test::sample_report(sample);
@@ -415,10 +424,48 @@ TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
     std::vector<Layer> springs;
     double sum = 0;
     bool in_embedment = false;
-    int rows = 0, depths = 0;
+    int rows = 0, depths = 0, walls = 0;
+    // A sheet-pile wall's 1/β line (top, S, β, depth) waiting for the
+    // layers of its S, and the terms read of them so far.
+    struct WallDepth {
+        bool open = false;
+        double top = 0, s = 0, beta = 0, depth = 0;
+        std::vector<PrintedNumber> terms;
+    } wall;
+    const std::string layer_sum = "Σβi・li = ";
     for (const report_test::PrintedLine& l : r.lines) {
         const std::string where = l.document + " page " + std::to_string(l.page) + ": " + utf8(l.text);
         const std::vector<PrintedNumber> n = numbers_of(l.text);
+        if (wall.open) {
+            const size_t at = l.text.find(layer_sum);
+            const bool first = wall.terms.empty() && at != std::string::npos && l.text.find(" x ") != std::string::npos;
+            const bool more = !wall.terms.empty() && l.text.find_first_not_of(' ') != std::string::npos &&
+                              l.text[l.text.find_first_not_of(' ')] == '+';
+            if (!first && !more) {
+                ADD_FAILURE() << sample << " " << where << ": the layers of Σβi・li = " << wall.s << " are not named";
+                wall = {};
+            } else {
+                for (const PrintedNumber& p : numbers_of(first ? l.text.substr(at) : l.text)) wall.terms.push_back(p);
+                // l x β pairs and the total last: an odd count ends the sum.
+                if (wall.terms.size() % 2 == 1) {
+                    ++walls;
+                    double s = 0, top = 0;
+                    for (size_t i = 0; i + 1 < wall.terms.size(); i += 2) {
+                        EXPECT_EQ(wall.terms[i].decimals, 3) << sample << " " << where;
+                        EXPECT_EQ(wall.terms[i + 1].decimals, 6) << sample << " " << where;
+                        s = printed_at(s + printed_at(wall.terms[i].v * wall.terms[i + 1].v, 6), 6);
+                        top = printed_at(top + wall.terms[i].v, 3);
+                    }
+                    EXPECT_DOUBLE_EQ(wall.terms.back().v, s) << sample << " " << where;
+                    EXPECT_DOUBLE_EQ(wall.s, s) << sample << " " << where;
+                    EXPECT_DOUBLE_EQ(wall.top, top) << sample << " " << where;
+                    EXPECT_DOUBLE_EQ(wall.depth, printed_at(top + printed_at((1.001 - s) / wall.beta, 3), 3))
+                        << sample << " " << where;
+                    wall = {};
+                }
+                continue;
+            }
+        }
         if (shaped(n, {0, 3, 1, 0, 6, 6})) {
             if (n[0].v == 1) sum = 0, in_embedment = true;
             if (!in_embedment) continue;
@@ -439,8 +486,11 @@ TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
         const bool layered = shaped(n, {0, 3, 3, 6, 6, 3}) && n[2].v == 1.001;
         if (!layered && !(shaped(n, {0, 3, 6, 3}) && n[1].v == 1.001)) continue;
         // A sheet-pile wall's 1/β is worked from the β of its corroded
-        // sections, which no table prints: only the piles' are read here.
-        if (springs.empty()) continue;
+        // sections, which no table prints: the line under it names them.
+        if (springs.empty()) {
+            if (layered) wall = {true, n[1].v, n[3].v, n[4].v, n[5].v, {}};
+            continue;
+        }
         ++depths;
         size_t k = 0;
         while (k < springs.size() && springs[k].kh == 0) ++k;
@@ -461,6 +511,11 @@ TEST_P(ReportAuditSample, BetaSumsAreTheArithmeticOfTheirRows) {
     if (sample == "HSECTION.pxn" || sample == "KURODA.pxn" || sample == "SOIHA.pxn") {
         EXPECT_GT(depths, 0) << sample << ": no 1/β line read";
     }
+    // The sheet-pile samples' walls reach the 1/β layer below their first.
+    if (sample == "CHANG.pxn" || sample == "CSTYPE.pxn" || sample == "STYPE.pxn") {
+        EXPECT_GT(walls, 0) << sample << ": no sheet-pile 1/β recomputed from its layers";
+    }
+    EXPECT_FALSE(wall.open) << sample << ": the last 1/β's layers are not named";
 }
 
 // The wave chapter's pressure figure of a case names what its pressure acts

@@ -6,7 +6,9 @@
 // free to turn (a cantilever's, twice the column's length).
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "Design_standards.h"
 #include "kork.h"
@@ -290,6 +292,30 @@ void beta_source(const Report& rp, NoteSink& fp) {
 // than where the sum reaches 1 (the buckling length on the long side).
 void margin_note(NoteSink& fp) { note(fp, "      1.001 : Σβi・li = 1 に 0.1 % の余裕 (座屈長を長めに取る)"); }
 
+// The layers the sum above the 1/beta layer is made of, li x βi each (the
+// products to six decimals add up to the sum), so that the sum recomputes on
+// the page; a long sum goes on over lines of two terms, each "+" under the
+// "=" of the first.
+// A file of an earlier run names no layers: the sum stands alone. The piles'
+// layers stand in the spring-constant table of their case already.
+constexpr std::size_t LAYER_TERMS_PER_LINE = 2;
+void layer_sum_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
+    const std::vector<BetaLayer>& ls = c.ax.layers;
+    if (ls.empty() || rp.kei_sw <= 1) return;
+    std::string line = "      Σβi・li = ";
+    char buf[64];
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+        if (i > 0 && i % LAYER_TERMS_PER_LINE == 0) {
+            note(fp, line.c_str());
+            line = "               ";
+        }
+        rep_snprintf(buf, sizeof buf, "%s%.3f x %.6f", i == 0 ? "" : " + ", ls[i].l, ls[i].beta);
+        line += buf;
+    }
+    rep_snprintf(buf, sizeof buf, " = %.6f", c.ax.sum);
+    note(fp, (line + buf).c_str());
+}
+
 // Where h and 1/beta come from: the protrusion, and the depth below the
 // ground where the sum of beta l of the layers of the spring-constant table
 // of the case passes 1 (with the rule's margin of 0.001), worked from the
@@ -309,11 +335,13 @@ void origin_notes(const Report& rp, NoteSink& fp, const KorkCheck& c) {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f + (1.001 - %.6f)/%.6f = %.3f m", c.ax.top, c.ax.sum, c.ax.beta,
                      c.ax.depth);
         note(fp, buf);
+        layer_sum_notes(rp, fp, c);
         beta_source(rp, fp);
         margin_note(fp);
     } else if (c.ax.sum > 0.0) {
         rep_snprintf(buf, sizeof buf, "    Σβi・li = %.6f ≦ 1 : 1/β に地表面下の杭長 %.3f m を用いる", c.ax.sum, c.ax.depth);
         note(fp, buf);
+        layer_sum_notes(rp, fp, c);
     } else {
         rep_snprintf(buf, sizeof buf, "    1/β = %.3f m", c.ax.depth);
         note(fp, buf);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Kui_strs_record.h"
 #include "calc_input_util.h"
 #include "loads_util.h"
 
@@ -104,8 +105,9 @@ Strs strs_lines(Lines& in, bool kb_only) {
     // kb, then the plate weight, the section's position, its joint flag and
     // the four dimensions of the section checked, then the compression flange
     // of lateral-torsional buckling (none on a pipe), then the axes of
-    // buckling and what the length is made of.
-    in.next(kb_only ? 1 : 20);
+    // buckling and what the length is made of, and the layers of the sum of
+    // beta l.
+    in.next(kb_only ? 1 : 20 + 2 * KUI_STRS_BL_MAX);
     return {l1[1], l1[2], l1[4], l2[0], l2[1]};
 }
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Kui_strs_record.h"
 #include "calc_input_util.h"
 #include "eng_shell.h"
 #include "test_support.h"
@@ -18,11 +20,11 @@
 namespace {
 
 std::vector<std::string> tokens(const std::string& line) {
-    char buf[LINE_LEN] = {};
-    std::strncpy(buf, line.c_str(), LINE_LEN - 1);
+    char buf[KUI_STRS_LINE_LEN] = {};
+    std::strncpy(buf, line.c_str(), KUI_STRS_LINE_LEN - 1);
     std::vector<std::string> out;
-    for (int guard = 0; guard < LINE_LEN; ++guard) {
-        char tok[LINE_LEN] = {};
+    for (int guard = 0; guard < KUI_STRS_LINE_LEN; ++guard) {
+        char tok[KUI_STRS_LINE_LEN] = {};
         get_token(buf, tok);
         if (tok[0] == '\0') break;
         out.emplace_back(tok);
@@ -31,11 +33,12 @@ std::vector<std::string> tokens(const std::string& line) {
 }
 
 // The data lines of a result file, as the report's line reader sees them;
-// empty or over-long lines are failures of the format.
-std::vector<std::string> data_lines(const std::string& bytes) {
+// empty or over-long lines are failures of the format (the pile result
+// files' reader takes the stress record's longer fifth line).
+std::vector<std::string> data_lines(const std::string& bytes, std::size_t longest = LINE_LEN - 2) {
     std::vector<std::string> out;
     for (const std::string& l : calc_test::split_lines(bytes)) {
-        EXPECT_LE(l.size(), 254u) << l;
+        EXPECT_LE(l.size(), longest) << l;
         EXPECT_FALSE(l.empty());
         if (!l.empty() && l[0] != '$') out.push_back(l);
     }
@@ -141,8 +144,9 @@ int walk_kuihan(Walk& w, int rows, bool h_section, int dasetu, int neg_f) {
                 w.line(10);
                 // kb, plate weight, position, joint flag, the section's four
                 // dimensions, flange width, Aw/Ac; both axes of buckling, the
-                // flange's length, h, 1/beta and the layer it is found in.
-                w.line(20);
+                // flange's length, h, 1/beta and the layer it is found in, and
+                // the layers of the sum of beta l above it.
+                w.line(20 + 2 * KUI_STRS_BL_MAX);
             }
         }
     }
@@ -223,7 +227,7 @@ TEST_P(KuihanRun, EveryResultFileIsThereAndAgreesWithItsCounts) {
     for (const char* f : {"cwall.sik", "p_gairyk.sik", "kuihan.sik", "kuihan2.sik", "cwall2.sik", "K_NEIRE.SIK"})
         EXPECT_TRUE(std::filesystem::exists(run.pf.file(f))) << f;
 
-    Walk k{data_lines(run.bytes("kuihan.sik"))};
+    Walk k{data_lines(run.bytes("kuihan.sik"), KUI_STRS_LINE_LEN - 2)};
     // The settings block carries what the branches of the walk depend on.
     auto g1 = tokens(k.lines.at(0));
     auto g9 = tokens(k.lines.at(8));
@@ -251,7 +255,7 @@ TEST(KuihanRun, LimitStateFilesHaveTheirBlocks) {
     const int rows = 2;
     // The pile files keep their layout; the pile cases of limit-state design
     // are not among their cases.
-    Walk k{data_lines(run.bytes("kuihan.sik"))};
+    Walk k{data_lines(run.bytes("kuihan.sik"), KUI_STRS_LINE_LEN - 2)};
     const int dasetu = std::atoi(tokens(k.lines.at(8)).at(0).c_str());
     int neg = 0;
     for (int r = 0; r < rows; ++r) neg |= std::atoi(tokens(k.lines.at(10 + rows + r)).at(2).c_str());

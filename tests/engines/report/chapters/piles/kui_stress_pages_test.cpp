@@ -360,6 +360,34 @@ TEST(KuiStressPages, OneRowOfHPilesTakesEachAxisAndTheFlangeFromTheHead) {
     EXPECT_TRUE(has(d, "00      σca は大きい方の l/r = 79.232 (荷重面内) による"));
 }
 
+// A sheet-pile wall's 1/beta names the corroded layers its sum is made of,
+// which no table of its pages prints, two to a line; a file of an earlier
+// run names none and the sum stands alone. Hand: 1.000 x 0.150000 + 1.500 x
+// 0.160000 + 0.500 x 0.170000 + 1.000 x 0.180000 = 0.150000 + 0.240000 +
+// 0.085000 + 0.180000 = 0.655000 over 4.000 m; the next layer's beta 0.190000
+// takes the rest, (1.001 - 0.655000)/0.190000 = 1.821, 1/beta = 5.821 m.
+TEST(KuiStressPages, SheetPileDepthNamesTheLayersOfItsSum) {
+    for (const bool layers : {true, false}) {
+        SCOPED_TRACE(layers);
+        InFolder dir;
+        Report rp = stress_piles(1);
+        rp.kei_sw = 2;
+        rp.gaibu.zakutu_sw = 1;
+        Kui_strs_record& s = rp.kou[0].strs[0];
+        s.bl_h = 4.5, s.bl_depth = 5.821, s.bl_top = 4.0, s.bl_sum = 0.655, s.bl_beta = 0.19;
+        if (layers) {
+            const double l[] = {1.0, 1.5, 0.5, 1.0}, b[] = {0.15, 0.16, 0.17, 0.18};
+            std::copy(l, l + 4, s.bl_l);
+            std::copy(b, b + 4, s.bl_b);
+        }
+        const Lines d = doc_of([&](FILE* fp) { put_kork(rp, fp, 0); });
+        EXPECT_TRUE(has(d, "00      1/β = 4.000 + (1.001 - 0.655000)/0.190000 = 5.821 m"));
+        EXPECT_EQ(has(d, "00        Σβi・li = 1.000 x 0.150000 + 1.500 x 0.160000"), layers);
+        EXPECT_EQ(has(d, "00                  + 0.500 x 0.170000 + 1.000 x 0.180000 = 0.655000"), layers);
+        EXPECT_TRUE(has(d, "00        (βi = (kh・B/4EI)^(1/4) : 腐食後の断面の各層)"));
+    }
+}
+
 // The lateral-torsional line prints the value its own operands give and the
 // local-buckling bound takes the smaller on a line of its own (HSECTION with
 // an 18 mm flange, corroded 425 x 524 x 17 x 15, as an earlier run recorded
