@@ -151,16 +151,16 @@ std::vector<std::string> split_blanks(const std::string& line) {
     std::vector<std::string> out;
     // A figure's command has up to eight: room for them at once.
     out.reserve(8);
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size()) break;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') j += char_len(line, j);
-        out.push_back(line.substr(i, j - i));
-        i = j;
-    }
+    for (auto t = next_blank_token(line, 0); t.first < line.size(); t = next_blank_token(line, t.second))
+        out.push_back(line.substr(t.first, t.second - t.first));
     return out;
+}
+
+std::pair<size_t, size_t> next_blank_token(const std::string& line, size_t i) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') j += char_len(line, j);
+    return {i, j};
 }
 
 std::vector<std::string> split_commas(const std::string& line) {

@@ -37,15 +37,9 @@ struct Tokens {
 
 Tokens tokens_of(const std::string& line) {
     Tokens t;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size()) break;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t') j += char_len(line, j);
-        if (t.count < MAX_TOKENS) t.at[t.count] = std::string_view(line).substr(i, j - i);
+    for (auto k = next_blank_token(line, 0); k.first < line.size(); k = next_blank_token(line, k.second)) {
+        if (t.count < MAX_TOKENS) t.at[t.count] = std::string_view(line).substr(k.first, k.second - k.first);
         ++t.count;
-        i = j;
     }
     return t;
 }

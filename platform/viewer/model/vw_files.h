@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tqr::viewer {
@@ -26,6 +27,10 @@ bool parse_int(const std::string& token, int* value);
 bool parse_number(std::string_view token, double* value);
 
 std::vector<std::string> split_blanks(const std::string& line);
+// The next blank-separated token of line from i on, as [begin, end) (both
+// line.size() when none is left): the one walk split_blanks and the
+// figures' command reader share.
+std::pair<size_t, size_t> next_blank_token(const std::string& line, size_t i);
 std::vector<std::string> split_commas(const std::string& line);
 std::string trim(const std::string& s);
 
